@@ -43,9 +43,7 @@ public:
   }
 
   /// Element by element with the element type's own equality, so a NaN never matches; an array always equals itself.
-  bool equals(const Array& other) const {
-    return this == &other || std::ranges::equal(elements(), other.elements());
-  }
+  bool equals(const Array& other) const { return this == &other || std::ranges::equal(elements(), other.elements()); }
   bool operator==(const Array& other) const { return equals(other); }
 
   std::span<T> elements() { return {elements_.get(), size()}; }

@@ -97,8 +97,8 @@ private:
 
   /// The value that stays while `changed` moves.
   SpanValue kept(SpanValue changed) const {
-    const bool keepPosition = lastChanged_ != changed && lastChanged_ != SpanValue::None &&
-                              lastChanged_ != SpanValue::Length;
+    const bool keepPosition =
+        lastChanged_ != changed && lastChanged_ != SpanValue::None && lastChanged_ != SpanValue::Length;
     if (keepPosition) return lastChanged_;
     return changed == SpanValue::Length ? SpanValue::Start : SpanValue::Length;
   }

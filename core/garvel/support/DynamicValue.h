@@ -66,8 +66,7 @@ public:
   /// Follows `reference` times `scale` from now on, replacing any earlier reference. A reference whose chain leads back
   /// to this value is refused and changes nothing. With `push`, the own value is first written into the reference.
   void setReference(DynamicValue& reference, float scale, bool push) {
-    if (reference.leadsTo(*this))
-      throw Exception(Result::BadArgument, "DynamicValue: Can't set a reference to itself");
+    if (reference.leadsTo(*this)) throw Exception(Result::BadArgument, "DynamicValue: Can't set a reference to itself");
     if (reference_) reference_->removeListener(*this);
     reference_ = &reference;
     scale_ = scale;

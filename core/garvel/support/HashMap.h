@@ -58,7 +58,7 @@ using DwordHashMap = detail::HashMap<std::uint32_t, V, std::hash<std::uint32_t>,
 /// K is a pointer to an object with `hashCode()` and `equals(const Object&)`; an equal object given as another pointer
 /// finds the same entry. Null is a key of its own.
 template <typename K, typename V>
-  requires std::is_pointer_v<K>
+requires std::is_pointer_v<K>
 using FastHashMap = detail::HashMap<K, V, detail::ObjectKey<K>, detail::ObjectKey<K>>;
 
 /// Deletes every value, which must be a pointer; the entries stay, with their now dangling values, until the caller

@@ -28,9 +28,7 @@ public:
   bool operator==(const Range& other) const { return equals(other); }
 
   /// "first..last" in decimal, or "(empty)".
-  String toString() const {
-    return valid_ ? std::to_string(first_) + ".." + std::to_string(last_) : String("(empty)");
-  }
+  String toString() const { return valid_ ? std::to_string(first_) + ".." + std::to_string(last_) : String("(empty)"); }
 
 private:
   T first_{};

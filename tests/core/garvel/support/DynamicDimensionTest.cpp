@@ -32,20 +32,20 @@ TEST(DynamicDimension, KeepsWhatWasSetBefore) {
     Span expected;
     SpanValue last;
   } steps[] = {
-      {length, 100, {0, 50, 100, 100}, SpanValue::Length},    // nothing set before: the start stays
-      {center, 200, {150, 200, 250, 100}, SpanValue::Center},  // the length stays
-      {length, 101, {150, 200, 251, 101}, SpanValue::Length},  // the center stays
-      {end, 300, {199, 249, 300, 101}, SpanValue::End},        // the length stays
-      {start, 0, {0, 150, 300, 300}, SpanValue::Start},        // the end stays
-      {center, 100, {0, 100, 200, 200}, SpanValue::Center},    // the start stays
-      {end, 260, {-60, 100, 260, 320}, SpanValue::End},        // the center stays
-      {start, -100, {-100, 80, 260, 360}, SpanValue::Start},   // the end stays
-      {end, 300, {-100, 100, 300, 400}, SpanValue::End},       // the start stays
-      {end, 310, {-90, 110, 310, 400}, SpanValue::End},        // the same value again: the length stays
+      {length, 100, {0, 50, 100, 100}, SpanValue::Length},      // nothing set before: the start stays
+      {center, 200, {150, 200, 250, 100}, SpanValue::Center},   // the length stays
+      {length, 101, {150, 200, 251, 101}, SpanValue::Length},   // the center stays
+      {end, 300, {199, 249, 300, 101}, SpanValue::End},         // the length stays
+      {start, 0, {0, 150, 300, 300}, SpanValue::Start},         // the end stays
+      {center, 100, {0, 100, 200, 200}, SpanValue::Center},     // the start stays
+      {end, 260, {-60, 100, 260, 320}, SpanValue::End},         // the center stays
+      {start, -100, {-100, 80, 260, 360}, SpanValue::Start},    // the end stays
+      {end, 300, {-100, 100, 300, 400}, SpanValue::End},        // the start stays
+      {end, 310, {-90, 110, 310, 400}, SpanValue::End},         // the same value again: the length stays
       {center, -10, {-330, -10, 310, 640}, SpanValue::Center},  // the end stays
-      {start, 0, {0, -10, -20, -20}, SpanValue::Start},        // the center stays
-      {center, 100, {0, 100, 200, 200}, SpanValue::Center},    // the start stays
-      {start, 50, {50, 100, 150, 100}, SpanValue::Start},      // the center stays
+      {start, 0, {0, -10, -20, -20}, SpanValue::Start},         // the center stays
+      {center, 100, {0, 100, 200, 200}, SpanValue::Center},     // the start stays
+      {start, 50, {50, 100, 150, 100}, SpanValue::Start},       // the center stays
   };
   DynamicDimension<int> span;
   for (const auto& [value, set, expected, last] : steps) {

@@ -124,8 +124,8 @@ TEST(DynamicValue, MovesBetweenReferencesWithoutStandingTwice) {
 
   Transcript heard;
   Ear<int> stranger("S", heard);
-  EXPECT_TRUE(failsWith([&] { a.removeListener(stranger); }, Result::OutOfRange,
-                        "ArrayList.remove(): invalid parameter"));
+  EXPECT_TRUE(
+      failsWith([&] { a.removeListener(stranger); }, Result::OutOfRange, "ArrayList.remove(): invalid parameter"));
 }
 
 TEST(DynamicValue, FollowerKeepsTheLastValueOfADestroyedReference) {
