@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Failure.h"
+#include "Helpers.h"
 #include "abi/Gdi.h"
 #include "garvel/support/Array.h"
 #include "garvel/support/ArrayList.h"
@@ -147,12 +147,6 @@ TEST(ArrayList, KeepsValuesOfEveryWidth) {
   EXPECT_EQ(numbers.get(0), -0.125);
   EXPECT_EQ(points.get(0), (GDIPOINTtag{-3, 2'000'000'000}));
 }
-
-struct Counted {
-  explicit Counted(int& deaths) : deaths(deaths) {}
-  ~Counted() { ++deaths; }
-  int& deaths;
-};
 
 TEST(ArrayList, DeletesItsContentsOnlyWhenAsked) {
   int deaths = 0;

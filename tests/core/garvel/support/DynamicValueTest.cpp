@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Failure.h"
+#include "Helpers.h"
 #include "garvel/support/DynamicValue.h"
 
 namespace zvt {

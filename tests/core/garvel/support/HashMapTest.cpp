@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Helpers.h"
 #include "garvel/support/HashMap.h"
 #include "garvel/support/Range.h"
 
@@ -41,12 +42,6 @@ TEST(DwordHashMap, FindsEveryKeyAfterGrowing) {
   EXPECT_TRUE(map.empty());
   EXPECT_EQ(map.get(128), 0U);
 }
-
-struct Counted {
-  explicit Counted(int& deaths) : deaths(deaths) {}
-  ~Counted() { ++deaths; }
-  int& deaths;
-};
 
 TEST(DwordHashMap, DeletesItsValuesOnlyWhenAsked) {
   int deaths = 0;

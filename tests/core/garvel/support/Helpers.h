@@ -1,4 +1,5 @@
-// Checks that an action fails with a given code and message.
+// What the template tests share: a check that an action fails with a given code and message, and an object that
+// counts its deaths, for containers that must delete their contents only when asked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,5 +20,11 @@ template <typename Action>
   }
   return ::testing::AssertionFailure() << "did not fail";
 }
+
+struct Counted {
+  explicit Counted(int& deaths) : deaths(deaths) {}
+  ~Counted() { ++deaths; }
+  int& deaths;
+};
 
 }  // namespace zvt
