@@ -20,7 +20,4 @@ class VArc;
 class VRect;
 class VectorHotspot;
 
-template <typename T>
-class Range;
-
 }  // namespace zvt

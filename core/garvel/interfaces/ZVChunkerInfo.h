@@ -4,6 +4,7 @@
 
 #include "abi/Gdi.h"
 #include "garvel/interfaces/Forward.h"
+#include "garvel/support/Range.h"
 
 namespace zvt {
 
