@@ -8,14 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 
-/// A point with unrounded coordinates, for curves flattened in double precision.
-struct ZVTDPOINTtag {
-  double x = 0;
-  double y = 0;
-
-  bool operator==(const ZVTDPOINTtag&) const = default;
-};
-
 // --- Alignment ------------------------------------------------------------------------------------------------
 
 /// Horizontal alignment; also the low half of an alignment point.
