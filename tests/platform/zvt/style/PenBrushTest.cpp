@@ -62,6 +62,28 @@ TEST(Palette, ReadsEntriesAsRedGreenBlue) {
   }
 }
 
+TEST(HSLColor, RoundTripsColoursThroughHueSaturationAndLightness) {
+  const struct {
+    ColorRef rgb;
+    float hue, saturation, lightness;
+  } cases[] = {
+      {kRed, 0, 1, 0.5f},
+      {0x00FF00, 120, 1, 0.5f},
+      {kBlue, 240, 1, 0.5f},
+      {0x808080, 0, 0, 128 / 255.0f},
+      {0x804020, 220, 0.6f, 0.3137f},
+  };
+  for (const auto& [rgb, hue, saturation, lightness] : cases) {
+    const HSLColor hsl = HSLColor::fromRGB(rgb);
+    EXPECT_EQ(hsl.getRGB(), rgb) << std::hex << rgb;
+    EXPECT_NEAR(hsl.hue(), hue, 1e-3);
+    EXPECT_NEAR(hsl.saturation(), saturation, 1e-3);
+    EXPECT_NEAR(hsl.lightness(), lightness, 1e-3);
+  }
+  EXPECT_EQ(HSLColor(360 + 120, 1, 0.5f).getRGB(), 0x00FF00u);
+  EXPECT_EQ(twoColours().hslColor(1).alpha(), 128);
+}
+
 TEST(Pen, DefaultIsNullAndColourConstructorIsSolid) {
   EXPECT_TRUE(Pen().isNull());
   const Pen pen(kRed, 10);
