@@ -1,5 +1,7 @@
 #include "zvt/style/RectBorderStyle.h"
 
+#include <cstdint>
+
 #include "zvt/base/Saturate.h"
 #include "zvt/style/Palette.h"
 
@@ -17,11 +19,14 @@ void setSide(BorderStyle& side, const SOBORDERtag& record, const Palette* palett
   side.setPadding(std::max(record.padding, 0));
 }
 
+// Sizes come from documents, so sums are taken wide and saturated. Negating a size is safe in 64 bits too.
+int grow(int value, std::int64_t by, std::int64_t more = 0) { return saturate(std::int64_t{value} + by + more); }
+
 }  // namespace
 
 void BorderStyle::setLine(ColorRef color, int width, PenStyle style) { pen_.setPen(color, 0, width, width, style); }
 
-int BorderStyle::size() const { return addSat(addSat(margin_, lineWidth()), padding_); }
+int BorderStyle::size() const { return grow(margin_, lineWidth(), padding_); }
 
 RectBorderStyle::RectBorderStyle(const SOFRAMEBORDERtag& border, const Palette* palette, const ZQRDGENINFOtag*) {
   setSide(top_, border.top, palette);
@@ -42,18 +47,26 @@ void RectBorderStyle::setPadding(int padding) {
   for (BorderStyle* side : {&top_, &left_, &bottom_, &right_}) side->setPadding(padding);
 }
 
-int RectBorderStyle::outsideWidth() const { return addSat(left_.size(), right_.size()); }
+int RectBorderStyle::getOutsideWidth(int client) const { return grow(client, leftInset(), rightInset()); }
 
-int RectBorderStyle::outsideHeight() const { return addSat(top_.size(), bottom_.size()); }
+int RectBorderStyle::getOutsideHeight(int client) const { return grow(client, topInset(), bottomInset()); }
+
+int RectBorderStyle::getClientWidth(int outside) const {
+  return grow(outside, -std::int64_t{leftInset()}, -std::int64_t{rightInset()});
+}
+
+int RectBorderStyle::getClientHeight(int outside) const {
+  return grow(outside, -std::int64_t{topInset()}, -std::int64_t{bottomInset()});
+}
 
 GDIRECTtag RectBorderStyle::clientRect(const GDIRECTtag& outside) const {
-  return {addSat(outside.left, left_.size()), addSat(outside.top, top_.size()), addSat(outside.right, -right_.size()),
-          addSat(outside.bottom, -bottom_.size())};
+  return {grow(outside.left, leftInset()), grow(outside.top, topInset()),
+          grow(outside.right, -std::int64_t{rightInset()}), grow(outside.bottom, -std::int64_t{bottomInset()})};
 }
 
 GDIRECTtag RectBorderStyle::outsideRect(const GDIRECTtag& client) const {
-  return {addSat(client.left, -left_.size()), addSat(client.top, -top_.size()), addSat(client.right, right_.size()),
-          addSat(client.bottom, bottom_.size())};
+  return {grow(client.left, -std::int64_t{leftInset()}), grow(client.top, -std::int64_t{topInset()}),
+          grow(client.right, rightInset()), grow(client.bottom, bottomInset())};
 }
 
 }  // namespace zvt

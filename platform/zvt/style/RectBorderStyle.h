@@ -66,9 +66,16 @@ public:
   void setMargin(int margin);
   void setPadding(int padding);
 
-  /// Room the frame takes across and down.
-  int outsideWidth() const;
-  int outsideHeight() const;
+  /// Room the frame takes on each side.
+  int leftInset() const { return left_.size(); }
+  int topInset() const { return top_.size(); }
+  int rightInset() const { return right_.size(); }
+  int bottomInset() const { return bottom_.size(); }
+  /// The size with the frame around `client`, and the size left inside the frame of `outside`.
+  int getOutsideWidth(int client) const;
+  int getOutsideHeight(int client) const;
+  int getClientWidth(int outside) const;
+  int getClientHeight(int outside) const;
   /// The rectangle inside the frame of `outside`, and the outside of a frame around `client`. Corners are not
   /// reordered: a frame larger than its rectangle gives an inverted client.
   GDIRECTtag clientRect(const GDIRECTtag& outside) const;

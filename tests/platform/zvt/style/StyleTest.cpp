@@ -144,8 +144,9 @@ TEST(RectBorderStyle, ReadsTheHostBorderAndAnswersItsSizes) {
   EXPECT_EQ(border.top().lineWidth(), 2);
   EXPECT_EQ(border.left().pen().color(), kBlue);
   EXPECT_TRUE(border.bottom().pen().isNull());
-  EXPECT_EQ(border.outsideHeight(), 2 + 3 + 4);
-  EXPECT_EQ(border.outsideWidth(), 1);
+  EXPECT_EQ(border.getOutsideHeight(10), 10 + 2 + 3 + 4);
+  EXPECT_EQ(border.getClientWidth(10), 9);
+  EXPECT_EQ(border.rightInset(), 0);
   const GDIRECTtag client = border.clientRect({0, 0, 100, 50});
   EXPECT_EQ(client, (GDIRECTtag{1, 5, 100, 46}));
   EXPECT_EQ(border.outsideRect(client), (GDIRECTtag{0, 0, 100, 50}));
@@ -153,7 +154,7 @@ TEST(RectBorderStyle, ReadsTheHostBorderAndAnswersItsSizes) {
   RectBorderStyle padded;
   padded.setBorder(border);
   padded.setPadding(20);
-  EXPECT_EQ(padded.outsideWidth(), 1 + 20 + 20);
+  EXPECT_EQ(padded.getOutsideWidth(0), 1 + 20 + 20);
   EXPECT_EQ(padded.top().lineWidth(), 2);
 }
 
