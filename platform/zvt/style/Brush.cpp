@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -97,6 +98,31 @@ void Brush::setImageTileBrush(ImageTile tile) {
   clearKind();
   style_ = BrushStyle::ImageTile;
   tile_ = std::move(tile);
+}
+
+bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
+  const bool radial = (gradient_.flags & kGradientTypeMask) == 1 || (gradient_.flags & kGradientTypeMask) == 2;
+  if (style_ != BrushStyle::Gradient || radial) return false;
+
+  // The gradient runs along (cos a, sin a) on a page whose y grows downward. Follow a long vector from the origin
+  // through the transform and read its new direction; the length keeps rounding to whole units out of the angle.
+  constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+  constexpr double kLength = 1 << 20;
+  const double angle = gradient_.angle / kDegrees;
+  const GDIPOINTtag origin = map({0, 0});
+  const GDIPOINTtag tip = map({static_cast<std::int32_t>(std::lround(kLength * std::cos(angle))),
+                               static_cast<std::int32_t>(std::lround(kLength * std::sin(angle)))});
+  const double dx = static_cast<double>(tip.x) - origin.x, dy = static_cast<double>(tip.y) - origin.y;
+  if (dx == 0 && dy == 0) return false;  // the transform collapses the shape
+  long turned = std::lround(std::atan2(dy, dx) * kDegrees) % 360;
+  if (turned < 0) turned += 360;
+  long before = gradient_.angle % 360;
+  if (before < 0) before += 360;
+  if (turned == before) return false;
+
+  out = *this;
+  out.gradient_.angle = static_cast<std::int32_t>(turned);
+  return true;
 }
 
 std::size_t Brush::hashCode() const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -105,6 +106,20 @@ public:
   void setPolyFillMode(ZVPolyFillModetag mode) { fillMode_ = mode; }
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }
 
+  /// Turns what in the brush has a direction along with a shape that a transform stack moves: the angle of a linear
+  /// gradient. True when it wrote such a changed copy into `out`; false (and `out` untouched) when the transform
+  /// leaves the brush as it is. Any stack with `transformPoint(in, out)` on points will do.
+  template <typename Stack>
+  bool transform(const Stack& stack, Brush& out) const {
+    return transformWith(
+        [&stack](const GDIPOINTtag& in) {
+          GDIPOINTtag moved;
+          stack.transformPoint(in, moved);
+          return moved;
+        },
+        out);
+  }
+
   std::size_t hashCode() const;
   bool operator==(const Brush& other) const;
 
@@ -113,6 +128,7 @@ public:
 
 private:
   void clearKind();
+  bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
 
   BrushStyle style_ = BrushStyle::Solid;
   ColorRef color_ = 0;

@@ -16,6 +16,7 @@ namespace {
 using test::RecordBytes;
 
 constexpr ColorRef kRed = 0x0000FF;
+constexpr ColorRef kGreen = 0x00FF00;
 constexpr ColorRef kBlue = 0xFF0000;
 
 Palette twoColours() {
@@ -257,6 +258,43 @@ TEST(Brush, EqualBrushesHashAlikeAndShareOneKey) {
   Brush winding = hatched(kRed);
   winding.setPolyFillMode(ZVPolyFillModetag::Winding);
   EXPECT_NE(winding, hatched(kRed));
+}
+
+// A stand-in for a transform stack: turns points a quarter counter-clockwise about the origin on a page whose y
+// grows downward, or mirrors them left to right.
+struct QuarterTurn {
+  bool mirror = false;
+  void transformPoint(const GDIPOINTtag& in, GDIPOINTtag& out) const {
+    out = mirror ? GDIPOINTtag{-in.x, in.y} : GDIPOINTtag{in.y, -in.x};
+  }
+};
+
+TEST(Brush, TurnsALinearGradientWithItsShape) {
+  const struct {
+    std::uint32_t type;
+    std::int32_t angle;
+    bool mirror;
+    bool changed;
+    std::int32_t turned;
+  } cases[] = {
+      {0, 0, false, true, 270},  // +x turns to -y, which is up
+      {0, 90, false, true, 0},   // down turns to +x
+      {0, 45, true, true, 135},  // mirrored
+      {0, 90, true, false, 90},  // a vertical gradient keeps its angle in a left-right mirror
+      {1, 0, false, false, 0},   // radial: nothing to turn
+  };
+  for (const auto& [type, angle, mirror, changed, turned] : cases) {
+    Brush gradient;
+    gradient.setGradientBrush({type, 0, 0, angle, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+    Brush out(kGreen, 0);
+    EXPECT_EQ(gradient.transform(QuarterTurn{mirror}, out), changed) << angle;
+    EXPECT_EQ(out.gradient().angle, changed ? turned : 0);
+    if (!changed) {
+      EXPECT_EQ(out, Brush(kGreen, 0));
+    }
+  }
+  Brush solid(kRed, 0), out;
+  EXPECT_FALSE(solid.transform(QuarterTurn{}, out));
 }
 
 TEST(Brush, KeepsItsRenderEffectAliveAfterOthersLetGo) {
