@@ -69,6 +69,24 @@ void BasicStyle::copy(const Style& style, bool inherited) {
   if ((inherited || style.isCharsetSet()) && style.hasCharset()) charset_ = style.charset();
 }
 
+void BasicStyle::applyCharStyle(const SOCHARSTYLEtag& record) {
+  using Set = SOCHARSTYLEtag::Set;
+  auto has = [&](Set field) { return (record.set & field) != 0; };
+  if (has(Set::kName) || has(Set::kHeight) || has(Set::kWeight) || has(Set::kItalic) || has(Set::kDecorations)) {
+    Font& font = editFont();
+    if (has(Set::kName)) {
+      const std::u16string_view field(record.name, kFontNameLength);
+      font.setName(WString(field.substr(0, field.find(u'\0'))));
+    }
+    if (has(Set::kHeight)) font.setSize(record.height);
+    if (has(Set::kWeight)) font.setWeight(record.weight);
+    if (has(Set::kItalic)) font.setItalic(record.italic != 0);
+    if (has(Set::kDecorations)) font.setDecorations(record.decorations);
+  }
+  if (has(Set::kColor)) editTextBrush().setSolidBrush(resolveColor(record.color, palette()));
+  if (has(Set::kCharset)) setCharset(record.charset);
+}
+
 void InheritingStyle::setInheritFrom(const Style* parent) {
   for (const Style* link = parent; link; link = link->parentStyle()) {
     if (link == this) throw IllegalArgumentException("A style cannot inherit from itself");

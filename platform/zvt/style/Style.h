@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "abi/StyleRecords.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/CharStyle.h"
 #include "zvt/style/Font.h"
@@ -94,6 +95,10 @@ public:
   void clearBackgroundBrush() { backgroundBrush_.reset(); }
   void clearCharset() { charset_.reset(); }
   void clearPalette() { palette_.reset(); }
+
+  /// Takes the fields that a character style item marks as set: font properties edit the font in force, the
+  /// colour becomes a solid text brush (palette colours resolved through the style's palette). Others stay.
+  void applyCharStyle(const SOCHARSTYLEtag& record);
 
   /// Unsets every attribute. The style id and any parent stay.
   void reset();

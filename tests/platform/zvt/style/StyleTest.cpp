@@ -117,6 +117,29 @@ TEST(InheritingStyle, RefusesALoopAndKeepsItsParent) {
   EXPECT_THROW(a.setInheritFrom(&a), IllegalArgumentException);
 }
 
+TEST(BasicStyle, AppliesACharacterStyleOverTheInheritedFont) {
+  BasicStyle root(true);
+  root.editPalette().addColor(kBlue);
+  InheritingStyle style(&root);
+
+  SOCHARSTYLEtag record;
+  record.set = SOCHARSTYLEtag::kWeight | SOCHARSTYLEtag::kColor | SOCHARSTYLEtag::kName;
+  record.weight = Font::kBold;
+  record.color = kPaletteColorFlag | 0;
+  std::u16string_view name = u"Mono";
+  name.copy(record.name, name.size());
+  record.height = 999;  // not marked as set
+  style.applyCharStyle(record);
+
+  ASSERT_TRUE(style.isFontSet());
+  EXPECT_TRUE(style.font()->isBold());
+  EXPECT_EQ(style.font()->name(), u"Mono");
+  EXPECT_EQ(style.font()->size(), BasicStyle::kDefaultFontSize);
+  EXPECT_EQ(style.textBrush()->color(), kBlue);
+  EXPECT_FALSE(style.isCharsetSet());
+  EXPECT_FALSE(root.font()->isBold());
+}
+
 class Node : public StyledObject {
 public:
   const Style* style() const override { return style_; }
