@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/StyleRecords.h"
+
 // --- Alignment ------------------------------------------------------------------------------------------------
 
 /// Horizontal alignment; also the low half of an alignment point.
@@ -58,12 +60,6 @@ static_assert(verticalPart(ZVAlignPointtag::BaselineCentre) == ZVVertAligntag::B
 
 // --- Frames and embedded objects ------------------------------------------------------------------------------
 
-/// One side of a frame's border. Only its width is read.
-struct SOFRAMEBORDERtag {
-  std::uint32_t width = 0;
-  std::byte reserved[16] = {};
-};
-
 /// The frame that an embedded object is placed in (188 bytes).
 struct SOFRAMEtag {
   std::byte reserved0[4] = {};
@@ -74,14 +70,13 @@ struct SOFRAMEtag {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   std::byte reserved84[8] = {};
-  SOFRAMEBORDERtag top;
-  SOFRAMEBORDERtag left;
-  SOFRAMEBORDERtag bottom;
-  SOFRAMEBORDERtag right;
+  SOBORDERtag top;  ///< The sides of the frame's border.
+  SOBORDERtag left;
+  SOBORDERtag bottom;
+  SOBORDERtag right;
   std::byte reserved172[16] = {};
 };
 
-static_assert(sizeof(SOFRAMEBORDERtag) == 20);
 static_assert(sizeof(SOFRAMEtag) == 188);
 static_assert(offsetof(SOFRAMEtag, locationType) == 4);
 static_assert(offsetof(SOFRAMEtag, originX) == 8 && offsetof(SOFRAMEtag, originY) == 12);

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "zvt/base/Exception.h"
+#include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt::test {
 namespace {
@@ -90,11 +92,24 @@ std::string name(const unsigned short* text) {
 
 std::string position(const ZQRPOStag& p) { return "@" + num(p.item) + ":" + num(p.offset); }
 
-// The value classes print by presence for now; their contents join the line once their headers are settled.
-std::string pen(const Pen* p) { return p ? "pen" : "nopen"; }
+/// The colour, and its alpha when it is not opaque.
+std::string color(unsigned int bgr, std::uint8_t alpha) { return color(bgr) + (alpha ? "@" + num(alpha) : ""); }
+
+/// pen(style,width,colour), or nopen for a null pointer.
+std::string pen(const Pen* p) {
+  if (p == nullptr) return "nopen";
+  return "pen(" + num(p->style()) + "," + num(p->width()) + "," + color(p->color(), p->alpha()) + ")";
+}
 std::string pen(const Pen& p) { return pen(&p); }
-std::string brush(const Brush* b) { return b ? "brush" : "nobrush"; }
+
+/// brush(style,colour), or nobrush for a null pointer.
+std::string brush(const Brush* b) {
+  if (b == nullptr) return "nobrush";
+  return "brush(" + num(b->style()) + "," + color(b->color(), b->alpha()) + ")";
+}
 std::string brush(const Brush& b) { return brush(&b); }
+
+// The other value classes print by presence until their contents matter to a test.
 std::string style(const CharStyle* s) { return s ? "charstyle" : "nocharstyle"; }
 std::string transform(const TransformStack* t) { return t ? "t" : ""; }
 

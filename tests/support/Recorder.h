@@ -2,7 +2,7 @@
 // their neighbours and writes each call as one short line into a shared transcript, so that a test compares a few
 // readable lines:
 //
-//     polygon (0,0) (10,0) (10,10) pen brush
+//     polygon (0,0) (10,0) (10,10) pen(0,20,#000000) brush(0,#4472C4)
 //     createTextAtPoint "Total" width 0 align 1 -> 50x20
 //
 // Text is measured without fonts: every character is kAdvance wide and every line kLineHeight high, so tests can

@@ -2,6 +2,8 @@
 
 #include "support/Recorder.h"
 #include "zvt/base/Exception.h"
+#include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt::test {
 namespace {
@@ -19,7 +21,12 @@ TEST(Recorder, WritesOneLinePerDrawingCall) {
   const unsigned int counts[] = {2, 1};
 
   vect.beginGroup(0, 0, 100, 50, true);
-  vect.polygon(triangle, 3, nullptr, nullptr, nullptr);
+  const Pen pen(0x000000, 0);
+  Pen thick(0x0000FF, 128);
+  thick.setWidth(20);
+  const Brush brush(0xC47244, 0);
+  vect.polygon(triangle, 3, &pen, &brush, nullptr);
+  vect.line(0, 0, 5, 5, &thick, nullptr);
   vect.polyPolygon(triangle, counts, 2, nullptr, nullptr, nullptr);
   vect.setPixel(1, 2, 0x00C47244, nullptr);
   const auto tip = u"tip"_u;
@@ -29,7 +36,8 @@ TEST(Recorder, WritesOneLinePerDrawingCall) {
 
   EXPECT_EQ(recorder.lines(), (Lines{
                                   "beginGroup [0,0,100,50] hidden",
-                                  "polygon (0,0) (10,0) (10,10) nopen nobrush",
+                                  "polygon (0,0) (10,0) (10,10) pen(0,0,#000000) brush(0,#4472C4)",
+                                  "line (0,0) (5,5) pen(0,20,#FF0000@128)",
                                   "polyPolygon {2,1} (0,0) (10,0) (10,10) nopen nobrush",
                                   "setPixel (1,2) #4472C4",
                                   "setTooltipHotspot (0,0) (10,0) (10,10) \"tip\"",
