@@ -32,10 +32,10 @@ struct ZQRPAGEINFOtag {
 static_assert(sizeof(ZQRPAGEINFOtag) == 12);
 
 struct ZQRDGENINFOtag {
-  SYSNATIVEHANDLE record;          ///< A host record; its 32-bit word at byte 116 is the character set.
-  std::uint64_t chunker;           ///< The document's chunk stream handle.
-  std::uint16_t section;           ///< The current section.
-  std::uint16_t hostWord;          ///< 1654 asks for the start item even at section 0.
+  SYSNATIVEHANDLE record;  ///< A host record; its 32-bit word at byte 116 is the character set.
+  std::uint64_t chunker;   ///< The document's chunk stream handle.
+  std::uint16_t section;   ///< The current section.
+  std::uint16_t hostWord;  ///< 1654 asks for the start item even at section 0.
   std::uint8_t reserved20[4];
   std::uint32_t sectionType;
   std::uint8_t reserved28[12];
@@ -61,12 +61,12 @@ struct ZQRDGENINFOtag {
   std::uint8_t reserved252[164];
   std::uint64_t redrawGuard;  ///< While set, a change of option 0x52783 does not redraw.
   std::uint8_t reserved424[540];
-  std::uint32_t pageInfoCount;       ///< Entries of the page-information table.
-  SYSNATIVEHANDLE pageInfoTable;     ///< The stand-in host's own field: movable memory of ZQRPAGEINFOtag entries.
+  std::uint32_t pageInfoCount;    ///< Entries of the page-information table.
+  SYSNATIVEHANDLE pageInfoTable;  ///< The stand-in host's own field: movable memory of ZQRPAGEINFOtag entries.
   std::uint8_t reserved976[32];
-  std::uint16_t counterTrackReady;   ///< Set to 1 before the counter track starts.
+  std::uint16_t counterTrackReady;  ///< Set to 1 before the counter track starts.
   std::uint8_t reserved1010[350];
-  std::uint16_t clampNegativeTop;    ///< When set, a vector header's negative top is moved to 0.
+  std::uint16_t clampNegativeTop;  ///< When set, a vector header's negative top is moved to 0.
   std::uint8_t reserved1362[6];
   void* pageRecord;
   std::uint8_t reserved1376[16];

@@ -56,9 +56,9 @@ struct GlobalSettings {
 
   /// Zoom steps in percent. The thirds are stored to two decimals, as hosts show them.
   static constexpr std::array<float, 34> fixedZoomPercentages = {
-      0.05f, 0.1f, 0.2f, 0.3f,   0.4f, 0.5f,  0.7f,  1.f,    1.5f,   2.f,    3.f,    4.f,
-      5.f,   6.25f, 8.33f, 12.5f, 16.67f, 25.f, 33.33f, 50.f, 66.67f, 100.f,  200.f,  300.f,
-      400.f, 500.f, 600.f, 700.f, 800.f, 1200.f, 1600.f, 2500.f, 3200.f, 5000.f};
+      0.05f, 0.1f,  0.2f,  0.3f,  0.4f,   0.5f,   0.7f,   1.f,    1.5f,   2.f,   3.f,   4.f,
+      5.f,   6.25f, 8.33f, 12.5f, 16.67f, 25.f,   33.33f, 50.f,   66.67f, 100.f, 200.f, 300.f,
+      400.f, 500.f, 600.f, 700.f, 800.f,  1200.f, 1600.f, 2500.f, 3200.f, 5000.f};
   static constexpr float minZoom = 0.05f;
   static constexpr float defaultZoom = 100.0f;
   static constexpr float maxZoom = 5000.0f;
@@ -69,8 +69,7 @@ struct GlobalSettings {
   static constexpr int primaryChunkDisplayIncrement = 5;
   static constexpr int secondaryChunkDisplayIncrement = 20;
   static constexpr int maxChunkDisplayTime = 500;
-  static constexpr std::array<ColorRef, 6> outlineColors = {0xFF7FFF, 0xFF7F7F, 0xFFFF7F,
-                                                           0x7FFF7F, 0x7FFFFF, 0x7F7FFF};
+  static constexpr std::array<ColorRef, 6> outlineColors = {0xFF7FFF, 0xFF7F7F, 0xFFFF7F, 0x7FFF7F, 0x7FFFFF, 0x7F7FFF};
   static constexpr char const* simpleToStreamStylesheet = "simpletosvg.xslt";
 
   // Switches for an embedding program; false at load.

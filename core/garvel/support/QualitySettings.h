@@ -32,10 +32,10 @@ struct QualitySettings {
   void setQuality(int level);
 
   int quality = 0;
-  int ellipseSteps = 0;   ///< Segments of a full ellipse or circle.
-  int bezierSteps = 0;    ///< Segments of one Bezier curve.
-  int shape3DSteps = 0;   ///< Facets of a round 3D shape.
-  int gradientColors = 0; ///< Colour bands of a gradient.
+  int ellipseSteps = 0;    ///< Segments of a full ellipse or circle.
+  int bezierSteps = 0;     ///< Segments of one Bezier curve.
+  int shape3DSteps = 0;    ///< Facets of a round 3D shape.
+  int gradientColors = 0;  ///< Colour bands of a gradient.
   bool usePens = false;
   bool usePatternBrushes = false;
   bool useGradientBrushes = false;

@@ -67,9 +67,8 @@ std::uint32_t ComponentImpl::bindParameter(unsigned int* value, std::uint32_t id
 
 std::string ComponentImpl::toString() const { return "ComponentImpl " + info_.identifier(); }
 
-ComponentInfoImpl::ComponentInfoImpl(std::string urn, std::string, std::string, std::string version,
-                                     std::string vendor, void* (*)(char const*, void*, void*),
-                                     void (*)(void*, char const*, void*), void*)
+ComponentInfoImpl::ComponentInfoImpl(std::string urn, std::string, std::string, std::string version, std::string vendor,
+                                     void* (*)(char const*, void*, void*), void (*)(void*, char const*, void*), void*)
     : urn_(std::move(urn)), version_(std::move(version)), vendor_(std::move(vendor)) {}
 
 void ComponentInfoImpl::requireSetup(char const* operation) const {
@@ -119,16 +118,11 @@ void ComponentInfoImpl::endSetup() {
     return ZVParametertag{p.id, p.type, p.defaultValue.c_str(), p.required ? 1u : 0u};
   });
 
-  host_ = {urn_.c_str(),
-           version_.c_str(),
-           vendor_.c_str(),
-           static_cast<std::uint32_t>(hostInterfaces_.size()),
-           hostInterfaces_.data(),
-           static_cast<std::uint32_t>(hostReferences_.size()),
-           hostReferences_.data(),
-           static_cast<std::uint32_t>(hostParameters_.size()),
-           hostParameters_.data(),
-           this};
+  host_ = {urn_.c_str(),           version_.c_str(),
+           vendor_.c_str(),        static_cast<std::uint32_t>(hostInterfaces_.size()),
+           hostInterfaces_.data(), static_cast<std::uint32_t>(hostReferences_.size()),
+           hostReferences_.data(), static_cast<std::uint32_t>(hostParameters_.size()),
+           hostParameters_.data(), this};
 }
 
 const ZVComponentInfotag* ComponentInfoImpl::toStruct() const {

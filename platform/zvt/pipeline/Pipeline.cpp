@@ -161,7 +161,8 @@ std::uint32_t Pipeline::execute(bool first) {
     if (result != 0) return result;
     ++begun;
   }
-  void* const active = queryPipelineInterface(ZVProtocoltag::Zvt, static_cast<std::uint32_t>(InterfaceId::ActiveComponent));
+  void* const active =
+      queryPipelineInterface(ZVProtocoltag::Zvt, static_cast<std::uint32_t>(InterfaceId::ActiveComponent));
   if (active == nullptr) return code(Result::Unsupported);
 
   const auto result = step_(active, first);
@@ -180,7 +181,8 @@ void* Pipeline::queryPipelineInterface(ZVProtocoltag protocol, std::uint32_t id)
 }
 
 const Pipeline::Instance& Pipeline::instanceOf(const Component& component) const {
-  const auto found = std::ranges::find_if(instances_, [&](const Instance& i) { return i.component.get() == &component; });
+  const auto found =
+      std::ranges::find_if(instances_, [&](const Instance& i) { return i.component.get() == &component; });
   if (found == instances_.end()) throw IllegalArgumentException("Pipeline::bindInterface: unknown component");
   return *found;
 }

@@ -158,19 +158,27 @@ using I = InterfaceId;
 /// The shape of the display road: a source, the stream reader, two alternatives, a reducer and a sink. The sink also
 /// publishes a drawing interface, later than the reducer, which must not be bound past it.
 struct Road {
-  TestRecord source{"source", {{Port::Owner, I::ActiveComponent}, {Port::Downstream, I::GenContext}}, {},
+  TestRecord source{"source",
+                    {{Port::Owner, I::ActiveComponent}, {Port::Downstream, I::GenContext}},
+                    {},
                     {{Port::Downstream, I::Document}, {Port::Downstream, I::Metadata}}};
   TestRecord reader{"reader",
                     {{Port::Downstream, I::ChunkerInfo}, {Port::Owner, I::ChunkerInfo}, {Port::Side2, I::ChunkerInfo}},
                     {},
                     {{Port::Upstream, I::GenContext}, {Port::Downstream, I::Vect}, {Port::Downstream, I::Chart}}};
-  TestRecord chart{"chart", {{Port::Upstream, I::Chart}, {Port::Upstream, I::Document}},
-                   {{Port::Upstream, I::ChunkerInfo}, {Port::Downstream, I::Vect}}, {{Port::Side2, I::ChunkerInfo}}};
+  TestRecord chart{"chart",
+                   {{Port::Upstream, I::Chart}, {Port::Upstream, I::Document}},
+                   {{Port::Upstream, I::ChunkerInfo}, {Port::Downstream, I::Vect}},
+                   {{Port::Side2, I::ChunkerInfo}}};
   TestRecord diagram{"diagram", {{Port::Upstream, I::SmartArt}}, {{Port::Upstream, I::ChunkerInfo}}, {}};
-  TestRecord reducer{"reducer", {{Port::Upstream, I::Vect}},
-                     {{Port::Upstream, I::ChunkerInfo}, {Port::Downstream, I::SimpleVect}}, {}};
+  TestRecord reducer{"reducer",
+                     {{Port::Upstream, I::Vect}},
+                     {{Port::Upstream, I::ChunkerInfo}, {Port::Downstream, I::SimpleVect}},
+                     {}};
   TestRecord sink{"sink",
-                  {{Port::Upstream, I::Document}, {Port::Upstream, I::SimpleVect}, {Port::Upstream, I::Vect},
+                  {{Port::Upstream, I::Document},
+                   {Port::Upstream, I::SimpleVect},
+                   {Port::Upstream, I::Vect},
                    {Port::Owner, I::VectorHotspots}},
                   {{Port::Upstream, I::ChunkerInfo}},
                   {}};
@@ -295,11 +303,8 @@ TEST_F(PipelineTest, TearsDownCleanlyAfterAFailureAtAnyStage) {
     std::uint32_t step;     ///< What executeFirst() answers after a successful create.
     std::size_t ended;      ///< How many components end the step: those whose beginExecute succeeded.
   } cases[] = {
-      {{"chart", "parameterChanged"}, 77, 0, 0},
-      {{"reducer", "attach"}, 77, 0, 0},
-      {{"sink", "create"}, 77, 0, 0},
-      {{"reader", "beginExecute"}, 0, 77, 1},
-      {{"diagram", "endExecute"}, 0, 77, 6},
+      {{"chart", "parameterChanged"}, 77, 0, 0}, {{"reducer", "attach"}, 77, 0, 0},     {{"sink", "create"}, 77, 0, 0},
+      {{"reader", "beginExecute"}, 0, 77, 1},    {{"diagram", "endExecute"}, 0, 77, 6},
   };
   for (const auto& [which, created, step, ended] : cases) {
     SCOPED_TRACE(which.component + " " + which.operation);
