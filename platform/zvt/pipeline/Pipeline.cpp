@@ -200,11 +200,12 @@ std::uint32_t Pipeline::bindInterface(const Component& component, void** out, In
                                                         : &other != &self;
     if (fits) candidates.push_back(&other);
   }
-  if (direction == Direction::Earlier) {
+  // A fan-out takes every publisher in chain order; otherwise the nearest earlier one comes first.
+  const bool fansOut = fanOuts_.contains(address.id);
+  if (direction == Direction::Earlier && !fansOut) {
     std::ranges::stable_sort(candidates, std::ranges::greater{}, &Instance::stage);
   }
 
-  const bool fansOut = fanOuts_.contains(address.id);
   std::vector<void*> publishers;
   for (const Instance* other : candidates) {
     other->component->queryInterfaces(publishedOn, address.protocol, address.id, publishers);

@@ -13,6 +13,17 @@ namespace {
 
 constexpr char kSource[] = "tests/platform/zvt/pipeline/HostCallTest";
 
+template <typename Call>
+void expectFailure(Call&& call, Result code, const char* message) {
+  try {
+    call();
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.code(), code);
+    EXPECT_STREQ(e.what(), message);
+  }
+}
+
 TEST(BailOut, TurnsAnAbandonedCallIntoItsCode) {
   const auto answered = guardedHostCall(kSource, __LINE__, [] { return 5; });
   EXPECT_FALSE(answered.abandoned());
@@ -114,24 +125,12 @@ TEST(GenInfo, GrowsThePageTableOnDemand) {
 
   // A table that cannot be locked is missing page information.
   EXPECT_EQ(SYSNativeFree(block.pageInfoTable), 0u);
-  try {
-    info.pageInfo(0);
-    ADD_FAILURE() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.code(), Result::NoPageInfo);
-    EXPECT_STREQ(e.what(), "PageInfo is NULL in GenInfo::pageInfo()");
-  }
+  expectFailure([&] { info.pageInfo(0); }, Result::NoPageInfo, "PageInfo is NULL in GenInfo::pageInfo()");
   // A locked table cannot grow.
   block = {};
   info.pageInfo(0);
   SYSNativeLock(block.pageInfoTable);
-  try {
-    info.pageInfo(32);
-    ADD_FAILURE() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.code(), Result::OutOfMemory);
-    EXPECT_STREQ(e.what(), "Realloc failed in GenInfo::pageInfo()");
-  }
+  expectFailure([&] { info.pageInfo(32); }, Result::OutOfMemory, "Realloc failed in GenInfo::pageInfo()");
   EXPECT_EQ(block.pageInfoCount, 1u);
   SYSNativeUnlock(block.pageInfoTable);
   SYSNativeFree(block.pageInfoTable);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ constexpr std::uint32_t kLayer = 0x1C020010;
 /// What the components did, one line per call, shared by every test component.
 std::vector<std::string> journal;
 int liveComponents = 0;
+class TestComponent;
+/// The components alive now, by name.
+std::map<std::string, TestComponent*> components;
 
 /// Where a test makes one component fail: its name, the operation, and whether it throws instead of answering.
 struct Failure {
@@ -65,6 +69,7 @@ public:
   ~TestComponent() override {
     note("delete");
     --liveComponents;
+    components.erase(name_);
   }
 
   std::string owner() const override { return name_; }
@@ -129,6 +134,7 @@ public:
 TestComponent::TestComponent(const ComponentInfo& info, ComponentContext& context)
     : ComponentImpl(info, context), name_(info.identifier().substr(info.identifier().rfind(':') + 1)) {
   ++liveComponents;
+  components[name_] = this;
   for (const auto& address : info.interfaces()) {
     void* iface = address.id == static_cast<std::uint32_t>(InterfaceId::Document) ? static_cast<DocumentSink*>(this)
                   : address.id == static_cast<std::uint32_t>(InterfaceId::ActiveComponent)
@@ -229,9 +235,15 @@ TEST_F(PipelineTest, BindsEachReferenceToItsNeighbour) {
   EXPECT_EQ(static_cast<Endpoint*>(road.pipeline.queryPipelineInterface(kZvt, 6009))->owner(), "sink");
   EXPECT_EQ(road.pipeline.queryPipelineInterface(kZvt, 6038), nullptr);
 
-  auto& readerComponent = dynamic_cast<TestComponent&>(*reader);
+  using Names = std::vector<std::string>;
   // The stage after the reader holds the chart, which does not publish a drawing interface: the reducer does.
-  EXPECT_EQ(readerComponent.bound, (std::vector<std::string>{"source", "reducer", "chart"}));
+  EXPECT_EQ(components.at("reader")->bound, (Names{"source", "reducer", "chart"}));
+  EXPECT_EQ(components.at("chart")->bound, (Names{"reader", "reducer", "reader"}));
+  EXPECT_EQ(components.at("diagram")->bound, (Names{"reader"}));
+  EXPECT_EQ(components.at("reducer")->bound, (Names{"reader", "sink"}));
+  EXPECT_EQ(components.at("sink")->bound, (Names{"reader"}));
+  // Two stages publish the document interface, so the source gets one that reaches both; nobody publishes 6039.
+  EXPECT_EQ(components.at("source")->bound, (Names{"documents", "-"}));
   road.pipeline.destroy();
 }
 
