@@ -21,6 +21,18 @@ struct Search {
   ZVComponentPorttag publishedOn;
 };
 
+/// What a lifecycle operation answered; an engine exception becomes its code, in the log, so that the rest of a
+/// teardown still runs.
+template <typename Operation>
+std::uint32_t answerOf(Log& log, Operation&& operation) {
+  try {
+    return operation();
+  } catch (const Exception& exception) {
+    log.logError(exception);
+    return static_cast<std::uint32_t>(exception.code());
+  }
+}
+
 Search searchFor(ZVComponentPorttag port) {
   switch (port) {
     case ZVComponentPorttag::Downstream: return {Direction::Later, ZVComponentPorttag::Upstream};
@@ -102,13 +114,7 @@ std::uint32_t Pipeline::destroy() {
   std::uint32_t first = 0;
   // Every phase reaches every component, whatever another one answered or threw, so that nothing is left half made.
   const auto run = [&](Component& component, std::uint32_t (Component::*operation)()) {
-    std::uint32_t result = 0;
-    try {
-      result = (component.*operation)();
-    } catch (const Exception& exception) {
-      log_.logError(exception);
-      result = static_cast<std::uint32_t>(exception.code());
-    }
+    const auto result = answerOf(log_, [&] { return (component.*operation)(); });
     if (first == 0) first = result;
   };
   for (Instance& instance : instances_ | std::views::reverse) run(*instance.component, &Component::abort);
@@ -148,9 +154,11 @@ std::uint32_t Pipeline::execute(bool first) {
 
   std::size_t begun = 0;
   std::uint32_t endResult = 0;
+  // Ends what began, on every way out; a failure here must not hide the step's own, so it becomes a code.
   const auto endAll = [&] {
     while (begun > 0) {
-      const auto result = instances_[--begun].component->endExecute();
+      Component& component = *instances_[--begun].component;
+      const auto result = answerOf(log_, [&] { return component.endExecute(); });
       if (endResult == 0) endResult = result;
     }
   };

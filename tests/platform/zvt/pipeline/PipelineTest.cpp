@@ -342,21 +342,41 @@ TEST_F(PipelineTest, TearsDownCleanlyAfterAFailureAtAnyStage) {
 }
 
 TEST_F(PipelineTest, TearsDownCleanlyWhenAComponentThrows) {
-  for (const char* operation : {"attach", "create", "beginExecute"}) {
+  enum class During { Create, Step, Destroy };
+  const struct {
+    const char* operation;
+    During during;
+  } cases[] = {{"attach", During::Create},
+               {"create", During::Create},
+               {"beginExecute", During::Step},
+               {"endExecute", During::Step},
+               {"detach", During::Destroy}};
+  for (const auto& [operation, during] : cases) {
     SCOPED_TRACE(operation);
     journal.clear();
     failure = {"reducer", operation, true};
+    SimpleLog log;  // Outlives the pipeline that tells it.
     Road road;
-    if (failure.operation == "beginExecute") {
-      ASSERT_EQ(road.pipeline.create(), 0u);
-      EXPECT_THROW(road.pipeline.executeFirst(), IllegalStateException);
-      EXPECT_EQ(linesOf("endExecute").size(), 4u);  // Those before the reducer had begun.
-      road.pipeline.destroy();
-    } else {
+    road.pipeline.log().addLogListener(log);
+    if (during == During::Create) {
       EXPECT_THROW(road.pipeline.create(), IllegalStateException);
+    } else {
+      ASSERT_EQ(road.pipeline.create(), 0u);
+      if (during == During::Step && failure.operation == "beginExecute") {
+        EXPECT_THROW(road.pipeline.executeFirst(), IllegalStateException);
+        EXPECT_EQ(linesOf("endExecute").size(), 4u);  // Those before the reducer had begun.
+      } else if (during == During::Step) {
+        // A failure while ending a step becomes its code, and every other component still ends it.
+        EXPECT_EQ(road.pipeline.executeFirst(), 9u);
+        EXPECT_EQ(linesOf("endExecute").size(), 6u);
+      }
+      EXPECT_EQ(road.pipeline.destroy(), during == During::Destroy ? 9u : 0u);
     }
     EXPECT_EQ(liveComponents, 0);
     EXPECT_EQ(linesOf("attach").size(), linesOf("detach").size());
+    EXPECT_EQ(linesOf("create").size(), linesOf("destroy").size());
+    // What was turned into a code is in the log.
+    EXPECT_EQ(log.count(Severity::Error), during == During::Create || failure.operation == "beginExecute" ? 0 : 1);
   }
 }
 
