@@ -244,6 +244,13 @@ TEST_F(PipelineTest, BindsEachReferenceToItsNeighbour) {
   EXPECT_EQ(components.at("sink")->bound, (Names{"reader"}));
   // Two stages publish the document interface, so the source gets one that reaches both; nobody publishes 6039.
   EXPECT_EQ(components.at("source")->bound, (Names{"documents", "-"}));
+
+  // What a component logs reaches the pipeline's listeners.
+  SimpleLog log;
+  road.pipeline.log().addLogListener(log);
+  components.at("chart")->logWarning("axis without values");
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].message, "axis without values");
   road.pipeline.destroy();
 }
 
