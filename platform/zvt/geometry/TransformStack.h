@@ -68,7 +68,7 @@ public:
   /// Rounds to the nearest integer point, saturating.
   void transformPoint(const GDIPOINTtag& in, GDIPOINTtag& out) const;
   void transformPoint(const ZVTDPOINTtag& in, ZVTDPOINTtag& out) const;
-  /// in and out may be the same array.
+  /// in and out may be the same array. The flag is accepted for callers that pass it and changes nothing.
   void transformPoints(const GDIPOINTtag* in, GDIPOINTtag* out, int count, bool = false) const;
   void transformPoints(const ZVTDPOINTtag* in, ZVTDPOINTtag* out, int count, bool = false) const;
 

@@ -64,7 +64,6 @@ public:
   GDIRECTtag boundingRect() const;
 
 private:
-  VArc() = default;
   void setRectangle(int x1, int y1, int x2, int y2);
   void setAngles(float startAngle, float endAngle, bool decreasing);
   GDIPOINTtag pointAt(float angle) const;
