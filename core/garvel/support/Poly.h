@@ -21,7 +21,7 @@
 namespace zvt {
 
 template <typename P, typename T>
-class Poly final : public VShape {
+class Poly : public VShape {
   static constexpr bool integral = std::same_as<T, int>;
 
 public:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "garvel/support/Poly.h"
+#include "garvel/support/Symbol.h"
 #include "zvt/geometry/Math.h"
 
 namespace zvt {
@@ -191,6 +192,24 @@ TEST(Poly, TurnsSplinesIntoBezierChains) {
     EXPECT_EQ(pointsOf(poly), out) << in.size();
     EXPECT_EQ(poly.pointCount(), in.empty() ? 0 : std::max<int>(1, 3 * static_cast<int>(in.size()) - 2));
   }
+}
+
+TEST(Symbol, KeepsItsOutlineAndIdsThroughCopies) {
+  Symbol symbol;
+  symbol.addPoint(1, 1, true);
+  symbol.begin(7, {0, 0, 10, 10}, nullptr, nullptr);
+  EXPECT_EQ(symbol.pointCount(), 0);
+  EXPECT_EQ(symbol.endId(), Symbol::NoId);
+  symbol.addPoint(2, 3, true);
+  symbol.addPoint(4, 5, true);
+  symbol.end(9);
+
+  const auto clone = symbol.clone();
+  const auto& copy = dynamic_cast<const Symbol&>(*clone);
+  EXPECT_EQ(pointsOf(copy), (Points{{2, 3}, {4, 5}}));
+  EXPECT_EQ(copy.rect(), (GDIRECTtag{0, 0, 10, 10}));
+  EXPECT_EQ(copy.beginId(), 7u);
+  EXPECT_EQ(copy.endId(), 9u);
 }
 
 }  // namespace
