@@ -21,9 +21,8 @@ constexpr double DegreesPerTurn = 360.0;
 int arcSegments(float sweep, int rx, int ry, int steps) {
   const float sweepSteps = DegreesPerHalfTurn * sweep / Math::Pi * static_cast<float>(steps);
   const int bySweep = std::abs(static_cast<int>(Math::floor(static_cast<double>(sweepSteps) / DegreesPerTurn)));
-  const float perimeter =
-      Math::Pi * (static_cast<float>(3 * (rx + ry)) -
-                  Math::sqrt(static_cast<float>(3 * rx + ry) * static_cast<float>(rx + 3 * ry)));
+  const float perimeter = Math::Pi * (static_cast<float>(3 * (rx + ry)) -
+                                      Math::sqrt(static_cast<float>(3 * rx + ry) * static_cast<float>(rx + 3 * ry)));
   const int byPerimeter = static_cast<int>(perimeter) / 3 + 1;
   return std::min(bySweep, byPerimeter);
 }
@@ -32,8 +31,12 @@ int arcSegments(float sweep, int rx, int ry, int steps) {
 
 template <typename P, typename T>
 Poly<P, T>::Poly(const Poly& other)
-    : VShape(), pointCapacity_(other.pointCount_), pointCount_(other.pointCount_), countCapacity_(other.polyCount_),
-      polyCount_(other.polyCount_), pending_(other.pending_) {
+    : VShape(),
+      pointCapacity_(other.pointCount_),
+      pointCount_(other.pointCount_),
+      countCapacity_(other.polyCount_),
+      polyCount_(other.polyCount_),
+      pending_(other.pending_) {
   if (pointCount_ > 0) {
     points_ = std::make_unique<P[]>(static_cast<std::size_t>(pointCount_));
     std::copy_n(other.points_.get(), pointCount_, points_.get());
@@ -193,9 +196,7 @@ void Poly<P, T>::addArc(const VArc& arc, int steps) {
 }
 
 template <typename P, typename T>
-void Poly<P, T>::addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bool, bool, int)
-  requires integral
-{
+void Poly<P, T>::addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bool, bool, int) requires integral {
   endPoly(false);
   const int left = std::min(x1, x2);
   const int right = std::max(x1, x2);
@@ -215,9 +216,7 @@ void Poly<P, T>::addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bo
 }
 
 template <typename P, typename T>
-void Poly<P, T>::splineToBezier()
-  requires integral
-{
+void Poly<P, T>::splineToBezier() requires integral {
   const int n = pointCount_;
   if (n <= 1) return;
   if (n == 2) {

@@ -45,12 +45,10 @@ public:
   void addArc(const VArc& arc, int steps);
   /// Ends the open sub-polygon and adds the rectangle with elliptical corners as one of its own. The last three
   /// arguments are accepted for callers that pass them: every corner is flattened at 360 steps a turn.
-  void addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bool, bool, int)
-    requires integral;
+  void addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bool, bool, int) requires integral;
   /// Reads the points as the points a smooth curve passes through and rewrites them as a chain of cubic Bezier
   /// segments: start, control, control, end, each end the next start.
-  void splineToBezier()
-    requires integral;
+  void splineToBezier() requires integral;
 
   P* points() { return points_.get(); }
   const P* points() const { return points_.get(); }

@@ -2,8 +2,7 @@
 
 namespace zvt {
 
-Symbol::Symbol(const Symbol& other)
-    : Poly(other), rect_(other.rect_), beginId_(other.beginId_), endId_(other.endId_) {
+Symbol::Symbol(const Symbol& other) : Poly(other), rect_(other.rect_), beginId_(other.beginId_), endId_(other.endId_) {
   setPen(other.pen());
   setBrush(other.brush());
 }

@@ -23,9 +23,7 @@ float angleBetweenPoints(const GDIPOINTtag& from, const GDIPOINTtag& to) {
 
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-int distanceBetweenPoints(int x1, int y1, int x2, int y2) {
-  return saturate(std::round(distance(x1, y1, x2, y2)));
-}
+int distanceBetweenPoints(int x1, int y1, int x2, int y2) { return saturate(std::round(distance(x1, y1, x2, y2))); }
 
 namespace {
 

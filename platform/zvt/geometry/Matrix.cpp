@@ -12,9 +12,7 @@ Matrix Matrix::rotation(double radians) {
   return {cosine, -sine, sine, cosine, 0, 0};
 }
 
-Matrix Matrix::about(double x, double y, const Matrix& m) {
-  return translation(x, y) * m * translation(-x, -y);
-}
+Matrix Matrix::about(double x, double y, const Matrix& m) { return translation(x, y) * m * translation(-x, -y); }
 
 GDIPOINTtag Matrix::apply(const GDIPOINTtag& p) const {
   const auto [x, y] = apply(static_cast<double>(p.x), static_cast<double>(p.y));

@@ -15,19 +15,13 @@ int roundToInt(double value) { return saturate(std::round(value)); }
 
 // The direction of a point from a centre, in the arcs' sense: from +x towards +y.
 float directionOf(const GDIPOINTtag& centre, const GDIPOINTtag& p) {
-  return static_cast<float>(
-      std::atan2(static_cast<double>(p.y) - centre.y, static_cast<double>(p.x) - centre.x));
+  return static_cast<float>(std::atan2(static_cast<double>(p.y) - centre.y, static_cast<double>(p.x) - centre.x));
 }
 
 }  // namespace
 
 VArc::VArc(const GDIPOINTtag& centre, float startAngle, float sweep, int rx, int ry, float rotation)
-    : centre_(centre),
-      rx_(absSat(rx)),
-      ry_(absSat(ry)),
-      startAngle_(startAngle),
-      sweep_(sweep),
-      rotation_(rotation) {}
+    : centre_(centre), rx_(absSat(rx)), ry_(absSat(ry)), startAngle_(startAngle), sweep_(sweep), rotation_(rotation) {}
 
 VArc::VArc(int x1, int y1, int x2, int y2, float startAngle, float endAngle, float rotation, bool decreasing)
     : rotation_(rotation) {

@@ -102,11 +102,9 @@ TEST(TransformStack, ReadsHostRecords) {
     GDIPOINTtag in;
     GDIPOINTtag out;
   } cases[] = {
-      {mirror, {10, 20}, {110, 70}},  // an exact mirror of the page onto itself
-      {mirror, {30, 25}, {90, 65}},
-      {quarter, {110, 20}, {10, 20}},  // the turned page keeps its left top corner
-      {quarter, {10, 70}, {60, 120}},
-      {half, {120, 7}, {110, 7}},
+      {mirror, {10, 20}, {110, 70}},                                   // an exact mirror of the page onto itself
+      {mirror, {30, 25}, {90, 65}},   {quarter, {110, 20}, {10, 20}},  // the turned page keeps its left top corner
+      {quarter, {10, 70}, {60, 120}}, {half, {120, 7}, {110, 7}},
   };
   for (const auto& [record, in, out] : cases) {
     TransformStack stack;
@@ -197,8 +195,12 @@ TEST(VArc, SweepsStayWithinOneTurnAndMayFillIt) {
     bool decreasing;
     float sweep;
   } cases[] = {
-      {0, Math::TwoPi, false, Math::TwoPi}, {0, -Math::TwoPi, true, -Math::TwoPi}, {0, Math::Pi, true, -Math::Pi},
-      {Math::Pi, 0, false, Math::Pi},       {1, 1, false, 0},                      {0, 3 * Math::TwoPi + 1, false, 1},
+      {0, Math::TwoPi, false, Math::TwoPi},
+      {0, -Math::TwoPi, true, -Math::TwoPi},
+      {0, Math::Pi, true, -Math::Pi},
+      {Math::Pi, 0, false, Math::Pi},
+      {1, 1, false, 0},
+      {0, 3 * Math::TwoPi + 1, false, 1},
   };
   for (const auto& [start, end, decreasing, sweep] : cases) {
     const VArc arc(0, 0, 10, 10, start, end, 0.0f, decreasing);
