@@ -27,6 +27,14 @@ int arcSegments(float sweep, int rx, int ry, int steps) {
   return std::min(bySweep, byPerimeter);
 }
 
+// Replaces an array by a larger one that starts with the entries in use.
+template <typename E>
+void regrow(std::unique_ptr<E[]>& array, int inUse, int capacity) {
+  auto grown = std::make_unique<E[]>(static_cast<std::size_t>(capacity));
+  std::copy_n(array.get(), inUse, grown.get());
+  array = std::move(grown);
+}
+
 }  // namespace
 
 template <typename P, typename T>
@@ -52,9 +60,7 @@ void Poly<P, T>::growPoints(int more) {
   if (pointCount_ + more <= pointCapacity_) return;
   int capacity = pointCapacity_ == 0 ? FirstPointCapacity : pointCapacity_;
   while (capacity < pointCount_ + more) capacity *= 2;
-  auto grown = std::make_unique<P[]>(static_cast<std::size_t>(capacity));
-  std::copy_n(points_.get(), pointCount_, grown.get());
-  points_ = std::move(grown);
+  regrow(points_, pointCount_, capacity);
   pointCapacity_ = capacity;
 }
 
@@ -62,9 +68,7 @@ template <typename P, typename T>
 void Poly<P, T>::growCountsIfFull() {
   if (polyCount_ < countCapacity_) return;
   const int capacity = countCapacity_ == 0 ? FirstCountCapacity : 2 * countCapacity_;
-  auto grown = std::make_unique<int[]>(static_cast<std::size_t>(capacity));
-  std::copy_n(counts_.get(), polyCount_, grown.get());
-  counts_ = std::move(grown);
+  regrow(counts_, polyCount_, capacity);
   countCapacity_ = capacity;
 }
 

@@ -41,12 +41,8 @@ VArc::VArc(const GDIRECTtag& rect, const GDIPOINTtag& from, const GDIPOINTtag& t
 VArc::VArc(int x, int y, float startAngle, float sweep, int rx, int ry, float rotation)
     : rx_(absSat(rx)), ry_(absSat(ry)), startAngle_(startAngle), sweep_(sweep), rotation_(rotation) {
   // The start point is the ellipse point in the direction of the start angle, so the centre lies that far back.
-  const float t = Geometry::ellipseAngle(static_cast<float>(rx_), static_cast<float>(ry_), startAngle - rotation);
-  const float px = static_cast<float>(rx_) * Math::cos(t);
-  const float py = static_cast<float>(ry_) * Math::sin(t);
-  const float cr = Math::cos(rotation);
-  const float sr = Math::sin(rotation);
-  centre_ = {roundToInt(x - (cr * px - sr * py)), roundToInt(y - (sr * px + cr * py))};
+  const auto [dx, dy] = offsetAt(startAngle);
+  centre_ = {roundToInt(x - dx), roundToInt(y - dy)};
   startPoint_ = {x, y};
   computed_ |= StartPoint;
 }
@@ -98,14 +94,18 @@ void VArc::setAngles(float startAngle, float endAngle, bool decreasing) {
   sweep_ = sweep;
 }
 
-GDIPOINTtag VArc::pointAt(float angle) const {
+ZVTDPOINTtag VArc::offsetAt(float angle) const {
   const float t = Geometry::ellipseAngle(static_cast<float>(rx_), static_cast<float>(ry_), angle - rotation_);
   const float px = static_cast<float>(rx_) * Math::cos(t);
   const float py = static_cast<float>(ry_) * Math::sin(t);
   const float cr = Math::cos(rotation_);
   const float sr = Math::sin(rotation_);
-  return {roundToInt(centre_.x + static_cast<double>(cr * px - sr * py)),
-          roundToInt(centre_.y + static_cast<double>(sr * px + cr * py))};
+  return {cr * px - sr * py, sr * px + cr * py};
+}
+
+GDIPOINTtag VArc::pointAt(float angle) const {
+  const auto [dx, dy] = offsetAt(angle);
+  return {roundToInt(centre_.x + dx), roundToInt(centre_.y + dy)};
 }
 
 void VArc::calcValues(std::uint32_t value, int) const {

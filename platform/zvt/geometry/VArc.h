@@ -66,6 +66,8 @@ public:
 private:
   void setRectangle(int x1, int y1, int x2, int y2);
   void setAngles(float startAngle, float endAngle, bool decreasing);
+  /// The ellipse point in a direction, from the centre, in single precision as the flattening computes it.
+  ZVTDPOINTtag offsetAt(float angle) const;
   GDIPOINTtag pointAt(float angle) const;
 
   GDIPOINTtag centre_;
