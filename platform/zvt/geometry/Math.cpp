@@ -51,8 +51,8 @@ double roundNumberDown(double value) {
 
 }  // namespace
 
-float normalizeAngle(float radians, float lower) { return normalize(radians, lower, TwoPi); }
-double normalizeAngle(double radians, double lower) { return normalize(radians, lower, TwoPiD); }
+float normalizeRadians(float radians, float lower) { return normalize(radians, lower, TwoPi); }
+double normalizeRadians(double radians, double lower) { return normalize(radians, lower, TwoPiD); }
 
 int normalizeAngle(int tenths, int lower) {
   const std::int64_t offset = (std::int64_t{tenths} - lower) % FullTurnTenths;

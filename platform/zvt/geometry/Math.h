@@ -2,6 +2,8 @@
 // callers derive from them are fixed to that precision; the double forms serve axes and number scales.
 #pragma once
 
+#include <concepts>
+
 namespace zvt::Math {
 
 inline constexpr float Pi = 3.1415927f;
@@ -25,9 +27,15 @@ double log10(double value);
 /// The logarithm of value to the given base.
 double log(double value, double base);
 
-/// Moves an angle by whole turns into [lower, lower + 2π).
-float normalizeAngle(float radians, float lower);
-double normalizeAngle(double radians, double lower);
+float normalizeRadians(float radians, float lower);
+double normalizeRadians(double radians, double lower);
+
+/// Moves an angle by whole turns into [lower, lower + 2π), in the precision of the angle; the lower bound may be
+/// given as any number (normalizeAngle(angle, 0) is the usual call).
+template <std::floating_point F, typename L>
+requires std::convertible_to<L, F> F normalizeAngle(F radians, L lower) {
+  return normalizeRadians(radians, static_cast<F>(lower));
+}
 /// Moves an angle in tenths of a degree by whole turns into [lower, lower + 3600).
 int normalizeAngle(int tenths, int lower);
 

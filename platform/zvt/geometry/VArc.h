@@ -10,6 +10,9 @@
 //
 // The derived values (points, end angle) are computed on demand: calcValues(flag) fills the value of one flag, and
 // the readers call it themselves when the value is not there yet.
+//
+// The rectangle and start-point constructors differ only in which arguments are angles, so give angles as float
+// (0.0f, not 0) wherever an integer could be taken for a coordinate.
 #pragma once
 
 #include <cstdint>

@@ -118,8 +118,8 @@ TEST(Math, NormalizesByWholeTurns) {
   EXPECT_EQ(Math::normalizeAngle(7300, 0), 100);
   EXPECT_EQ(Math::normalizeAngle(3600, 0), 0);
   EXPECT_EQ(Math::normalizeAngle(-2147483647 - 1, 0), 2752);
-  EXPECT_FLOAT_EQ(Math::normalizeAngle(-Math::HalfPi, 0.0f), 3 * Math::HalfPi);
-  EXPECT_FLOAT_EQ(Math::normalizeAngle(Math::TwoPi, 0.0f), 0);
+  EXPECT_FLOAT_EQ(Math::normalizeAngle(-Math::HalfPi, 0), 3 * Math::HalfPi);
+  EXPECT_FLOAT_EQ(Math::normalizeAngle(Math::TwoPi, 0), 0);
   EXPECT_DOUBLE_EQ(Math::normalizeAngle(7.0, -Math::PiD), 7.0 - Math::TwoPiD);
 }
 
