@@ -32,6 +32,17 @@ TEST(TransformStack, TurnsCounterClockwiseOnTheYDownPage) {
   tenths.pushRotationTransform({5, 5}, 900);
   EXPECT_EQ(through(radians, {15, 5}), through(tenths, {15, 5}));
   EXPECT_EQ(through(tenths, {15, 5}), (GDIPOINTtag{5, -5}));
+
+  // Double points keep their fractions; integer points round; arrays may be transformed in place.
+  TransformStack half;
+  half.pushScaleTransform({0, 0}, 0.5f, 0.5f);
+  ZVTDPOINTtag exact{3, -5};
+  half.transformPoint(exact, exact);
+  EXPECT_EQ(exact, (ZVTDPOINTtag{1.5, -2.5}));
+  GDIPOINTtag points[] = {{3, 3}, {-3, -3}};
+  half.transformPoints(points, points, 2);
+  EXPECT_EQ(points[0], (GDIPOINTtag{2, 2}));
+  EXPECT_EQ(points[1], (GDIPOINTtag{-2, -2}));
 }
 
 TEST(TransformStack, ActsBeforeItsLiveParent) {
