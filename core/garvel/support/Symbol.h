@@ -1,26 +1,24 @@
 // A symbol: an outline collected between the begin and the end of a symbol, kept whole under its id so that text
-// frames can draw it later. It is a polygon with the pen and brush of the calls that drew it, the rectangle that
-// the begin gave, and two ids, the one given at the begin and the one given at the end.
-//
-// The pen and brush are referred to, not copied: whoever keeps the symbol keeps them alive.
+// frames can draw it later. It is a styled polygon with the rectangle that the begin gave and two ids, the one
+// given at the begin and the one given at the end.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "abi/Gdi.h"
-#include "garvel/support/Poly.h"
+#include "garvel/support/StyledPoly.h"
 
 namespace zvt {
 
-class Symbol final : public Poly<GDIPOINTtag, int> {
+class Symbol final : public StyledPoly {
 public:
   /// The end id of a symbol that has not ended yet.
   static constexpr std::uint32_t NoId = 0xFFFFFFFF;
 
   Symbol() = default;
   /// The copy holds exactly the points in use, and refers to the same pen and brush.
-  Symbol(const Symbol& other);
+  Symbol(const Symbol&) = default;
 
   std::unique_ptr<VShape> clone() const override { return std::make_unique<Symbol>(*this); }
 

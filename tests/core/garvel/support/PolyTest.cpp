@@ -194,10 +194,13 @@ TEST(Poly, TurnsSplinesIntoBezierChains) {
   }
 }
 
-TEST(Symbol, KeepsItsOutlineAndIdsThroughCopies) {
+TEST(Symbol, KeepsItsOutlineIdsPenAndBrushThroughCopies) {
   Symbol symbol;
   symbol.addPoint(1, 1, true);
-  symbol.begin(7, {0, 0, 10, 10}, nullptr, nullptr);
+  const StyledPoly styled;  // stands in for a pen and a brush: only their addresses are compared
+  const auto* pen = static_cast<const Pen*>(static_cast<const void*>(&styled));
+  const auto* brush = static_cast<const Brush*>(static_cast<const void*>(&symbol));
+  symbol.begin(7, {0, 0, 10, 10}, pen, brush);
   EXPECT_EQ(symbol.pointCount(), 0);
   EXPECT_EQ(symbol.endId(), Symbol::NoId);
   symbol.addPoint(2, 3, true);
@@ -210,6 +213,13 @@ TEST(Symbol, KeepsItsOutlineAndIdsThroughCopies) {
   EXPECT_EQ(copy.rect(), (GDIRECTtag{0, 0, 10, 10}));
   EXPECT_EQ(copy.beginId(), 7u);
   EXPECT_EQ(copy.endId(), 9u);
+  EXPECT_EQ(copy.pen(), pen);
+  EXPECT_EQ(copy.brush(), brush);
+
+  // A plain polygon's copy has no pen or brush.
+  IntPoly plain;
+  plain.setPen(pen);
+  EXPECT_EQ(dynamic_cast<const IntPoly&>(*plain.clone()).pen(), nullptr);
 }
 
 }  // namespace
