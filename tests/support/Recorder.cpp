@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "zvt/base/Exception.h"
+#include "zvt/geometry/TransformStack.h"
+#include "zvt/geometry/VArc.h"
+#include "zvt/geometry/VRect.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
 
@@ -109,9 +112,37 @@ std::string brush(const Brush* b) {
 }
 std::string brush(const Brush& b) { return brush(&b); }
 
+/// Where the transform takes the origin and the points 1000 along each axis: t[(x,y) (x,y) (x,y)]. A stack that
+/// maps every point to itself prints t[id]; a null transform prints nothing.
+std::string transform(const TransformStack* t) {
+  if (t == nullptr) return "";
+  if (t->isIdentity()) return "t[id]";
+  constexpr int kUnit = 1000;
+  const GDIPOINTtag probes[] = {{0, 0}, {kUnit, 0}, {0, kUnit}};
+  std::string text = "t[";
+  for (const auto& probe : probes) {
+    GDIPOINTtag image;
+    t->transformPoint(probe, image);
+    text += (probe.x || probe.y ? " " : "") + point(image);
+  }
+  return text + "]";
+}
+
+std::string degrees(float radians) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.4g", double(radians) * 180 / 3.14159265358979323846);
+  return buffer;
+}
+
+/// arc(centre rx,ry from=degrees sweep=degrees), with the ellipse's rotation when it has one.
+std::string arcText(const VArc& a) {
+  return "arc(" + point(a.centre()) + " " + num(a.radiusX()) + "," + num(a.radiusY()) +
+         " from=" + degrees(a.startAngle()) + " sweep=" + degrees(a.sweep()) +
+         (a.rotation() != 0 ? " rot=" + degrees(a.rotation()) : "") + ")";
+}
+
 // The other value classes print by presence until their contents matter to a test.
 std::string style(const CharStyle* s) { return s ? "charstyle" : "nocharstyle"; }
-std::string transform(const TransformStack* t) { return t ? "t" : ""; }
 
 /// Collects the tokens of one call and writes them as one line when the statement ends.
 class Line {
@@ -206,13 +237,13 @@ void VectRecorder::start_vector_section(const GDIRECTtag& bounds, unsigned int h
 }
 void VectRecorder::end_vector_section() { Line(out_, "end_vector_section"); }
 void VectRecorder::objectTransformChanged(const TransformStack* object, const TransformStack* current) {
-  Line(out_, "objectTransformChanged") << (object ? "t" : "identity") << transform(current);
+  Line(out_, "objectTransformChanged") << (object ? transform(object) : "identity") << transform(current);
 }
 void VectRecorder::generalTransformChanged(const TransformStack* general, const TransformStack* current) {
-  Line(out_, "generalTransformChanged") << (general ? "t" : "identity") << transform(current);
+  Line(out_, "generalTransformChanged") << (general ? transform(general) : "identity") << transform(current);
 }
 void VectRecorder::flipTransformChanged(const TransformStack* flip, const TransformStack* current) {
-  Line(out_, "flipTransformChanged") << (flip ? "t" : "identity") << transform(current);
+  Line(out_, "flipTransformChanged") << (flip ? transform(flip) : "identity") << transform(current);
 }
 void VectRecorder::line(int x1, int y1, int x2, int y2, const Pen* p, const TransformStack* t) {
   Line(out_, "line") << point(x1, y1) << point(x2, y2) << pen(p) << transform(t);
@@ -229,14 +260,14 @@ void VectRecorder::roundrect(int left, int top, int right, int bottom, int rx, i
   Line(out_, "roundrect") << box(left, top, right, bottom) << "r=" + num(rx) + "," + num(ry) << pen(p) << brush(b)
                           << transform(t);
 }
-void VectRecorder::arc(const VArc&, const Pen* p, const TransformStack* t) {
-  Line(out_, "arc") << pen(p) << transform(t);
+void VectRecorder::arc(const VArc& a, const Pen* p, const TransformStack* t) {
+  Line(out_, "arc") << arcText(a) << pen(p) << transform(t);
 }
-void VectRecorder::pie(const VArc&, const Pen* p, const Brush* b, const TransformStack* t) {
-  Line(out_, "pie") << pen(p) << brush(b) << transform(t);
+void VectRecorder::pie(const VArc& a, const Pen* p, const Brush* b, const TransformStack* t) {
+  Line(out_, "pie") << arcText(a) << pen(p) << brush(b) << transform(t);
 }
-void VectRecorder::chord(const VArc&, const Pen* p, const Brush* b, const TransformStack* t) {
-  Line(out_, "chord") << pen(p) << brush(b) << transform(t);
+void VectRecorder::chord(const VArc& a, const Pen* p, const Brush* b, const TransformStack* t) {
+  Line(out_, "chord") << arcText(a) << pen(p) << brush(b) << transform(t);
 }
 void VectRecorder::circle(int cx, int cy, int radius, const Pen* p, const Brush* b, const TransformStack* t) {
   Line(out_, "circle") << point(cx, cy) << "r=" + num(radius) << pen(p) << brush(b) << transform(t);
@@ -401,9 +432,13 @@ void SimpleVectRecorder::roundrect(int left, int top, int right, int bottom, int
                                    const Brush* b) {
   Line(out_, "roundrect") << box(left, top, right, bottom) << "r=" + num(rx) + "," + num(ry) << pen(p) << brush(b);
 }
-void SimpleVectRecorder::arc(const VArc&, const Pen* p) { Line(out_, "arc") << pen(p); }
-void SimpleVectRecorder::pie(const VArc&, const Pen* p, const Brush* b) { Line(out_, "pie") << pen(p) << brush(b); }
-void SimpleVectRecorder::chord(const VArc&, const Pen* p, const Brush* b) { Line(out_, "chord") << pen(p) << brush(b); }
+void SimpleVectRecorder::arc(const VArc& a, const Pen* p) { Line(out_, "arc") << arcText(a) << pen(p); }
+void SimpleVectRecorder::pie(const VArc& a, const Pen* p, const Brush* b) {
+  Line(out_, "pie") << arcText(a) << pen(p) << brush(b);
+}
+void SimpleVectRecorder::chord(const VArc& a, const Pen* p, const Brush* b) {
+  Line(out_, "chord") << arcText(a) << pen(p) << brush(b);
+}
 void SimpleVectRecorder::circle(int cx, int cy, int radius, const Pen* p, const Brush* b) {
   Line(out_, "circle") << point(cx, cy) << "r=" + num(radius) << pen(p) << brush(b);
 }
@@ -485,27 +520,30 @@ void SimpleVectRecorder::setTextSelectionHotspot(const GDIPOINTtag* list, int co
 void TextRecorder::storeTextInfo(TextObject* text) {
   if (text != nullptr) Line(out_, "storeTextInfo");
 }
-void* TextRecorder::createTextAtPoint(int width, const unsigned short* text, unsigned int length, VRect&,
+void* TextRecorder::createTextAtPoint(int width, const unsigned short* text, unsigned int length, VRect& rect,
                                       const CharStyle&, ZVHorizAligntag align) {
   void* h = atPoint_.add(layOut(view(text, length), width));
   const auto& layout = atPoint_.get(h);
+  rect.setSize(layout.width, layout.height);
   Line(out_, "createTextAtPoint") << quoted(text, length) << "width=" + num(width) << "align=" + num(align) << "->"
                                   << size(layout) << handle(layout);
   return h;
 }
 int TextRecorder::textAtPointLineCount(void* h) { return int(atPoint_.get(h).lines.size()); }
 int TextRecorder::textAtPointLineHeight(void* h, int line) { return lineHeight(atPoint_.get(h), line); }
-void TextRecorder::displayTextAtPoint(void* h, const VRect&, const CharStyle&) {
-  Line(out_, "displayTextAtPoint") << handle(atPoint_.get(h));
+void TextRecorder::displayTextAtPoint(void* h, const VRect& rect, const CharStyle&) {
+  Line(out_, "displayTextAtPoint") << handle(atPoint_.get(h)) << "at" << point(rect.origin());
 }
 void TextRecorder::destroyTextAtPoint(void* h) {
   Line(out_, "destroyTextAtPoint") << handle(atPoint_.get(h));
   atPoint_.drop(h);
 }
 void* TextRecorder::createTextFrame(unsigned int changeItem, unsigned int flags, float xScale, float yScale, int xUnits,
-                                    int yUnits, float fontScale, const VRect&, VRect&, const CharStyle&) {
-  void* h = frames_.add(layOut(frameTexts_[changeItem], 0));
+                                    int yUnits, float fontScale, const VRect& rect, VRect& laidOut, const CharStyle&) {
+  void* h = frames_.add(layOut(frameTexts_[changeItem], rect.width()));
   const auto& layout = frames_.get(h);
+  laidOut = rect;
+  laidOut.setSize(layout.width, layout.height);
   Line(out_, "createTextFrame") << "item=" + num(changeItem) << "flags=" + num(flags)
                                 << "scale=" + num(double(xScale)) + "," + num(double(yScale))
                                 << "upi=" + num(xUnits) + "," + num(yUnits) << "font=" + num(double(fontScale)) << "->"
@@ -514,8 +552,8 @@ void* TextRecorder::createTextFrame(unsigned int changeItem, unsigned int flags,
 }
 int TextRecorder::textFrameLineCount(void* h) { return int(frames_.get(h).lines.size()); }
 int TextRecorder::textFrameLineHeight(void* h, int line) { return lineHeight(frames_.get(h), line); }
-void TextRecorder::displayTextFrame(void* h, const VRect&, const CharStyle&) {
-  Line(out_, "displayTextFrame") << handle(frames_.get(h));
+void TextRecorder::displayTextFrame(void* h, const VRect& rect, const CharStyle&) {
+  Line(out_, "displayTextFrame") << handle(frames_.get(h)) << "at" << point(rect.origin());
 }
 void TextRecorder::destroyTextFrame(void* h) {
   Line(out_, "destroyTextFrame") << handle(frames_.get(h));
@@ -532,9 +570,10 @@ void FrameWrapperRecorder::applyClippingRect(const GDIRECTtag& rect) { Line(out_
 void FrameWrapperRecorder::removeClipping() { Line(out_, "removeClipping"); }
 unsigned int FrameWrapperRecorder::createTextAtPoint(GenInfo&, int width, const unsigned short* text,
                                                      unsigned int length, int xUnits, int yUnits, ZVHorizAligntag align,
-                                                     VRect&, void** h) {
+                                                     VRect& extent, void** h) {
   *h = atPoint_.add(layOut(view(text, length), width));
   const auto& layout = atPoint_.get(*h);
+  extent.setSize(layout.width, layout.height);
   Line(out_, "createTextAtPoint") << quoted(text, length) << "width=" + num(width)
                                   << "upi=" + num(xUnits) + "," + num(yUnits) << "align=" + num(align) << "->"
                                   << size(layout) << handle(layout);
@@ -551,14 +590,16 @@ unsigned int FrameWrapperRecorder::destroyTextAtPoint(void* h) {
   atPoint_.drop(h);
   return 0;
 }
-unsigned int FrameWrapperRecorder::createFrame(GenInfo&, const VRect&, unsigned int changeItem, unsigned int flags,
+unsigned int FrameWrapperRecorder::createFrame(GenInfo&, const VRect& rect, unsigned int changeItem, unsigned int flags,
                                                float xScale, float yScale, int xUnits, int yUnits, float fontScale,
-                                               ZVSymbolRenderer&, VRect&, void** h) {
+                                               ZVSymbolRenderer&, VRect& formatted, void** h) {
   // The same refusals as the real wrapper, so that callers' tests meet them.
   if (xScale < 0 || yScale < 0) throw IllegalArgumentException("Scale must not be less than zero");
   if (xUnits < 1 || yUnits < 1) throw IllegalArgumentException("Document UPI must be greater than zero");
-  *h = frames_.add(layOut(frameTexts_[changeItem], 0));
+  *h = frames_.add(layOut(frameTexts_[changeItem], rect.width()));
   const auto& layout = frames_.get(*h);
+  formatted = rect;
+  formatted.setSize(layout.width, layout.height);
   Line(out_, "createFrame") << "item=" + num(changeItem) << "flags=" + num(flags)
                             << "scale=" + num(double(xScale)) + "," + num(double(yScale))
                             << "upi=" + num(xUnits) + "," + num(yUnits) << "font=" + num(double(fontScale)) << "->"
@@ -567,8 +608,8 @@ unsigned int FrameWrapperRecorder::createFrame(GenInfo&, const VRect&, unsigned 
 }
 int FrameWrapperRecorder::frameLineCount(void* h) { return int(frames_.get(h).lines.size()); }
 int FrameWrapperRecorder::frameLineHeight(void* h, int line) { return lineHeight(frames_.get(h), line); }
-unsigned int FrameWrapperRecorder::displayFrame(const VRect&, void* h) {
-  Line(out_, "displayFrame") << handle(frames_.get(h));
+unsigned int FrameWrapperRecorder::displayFrame(const VRect& rect, void* h) {
+  Line(out_, "displayFrame") << handle(frames_.get(h)) << "at" << point(rect.origin());
   return 0;
 }
 unsigned int FrameWrapperRecorder::destroyFrame(void* h) {
@@ -652,7 +693,7 @@ std::string token(const CharStyle& s) { return style(&s); }
 std::string token(const Style&) { return "style"; }
 std::string token(const RectBorderStyle&) { return "border"; }
 std::string token(const Palette&) { return "palette"; }
-std::string token(const TransformStack* t) { return t ? "t" : "not"; }
+std::string token(const TransformStack* t) { return t ? transform(t) : "not"; }
 std::string token(const ZQRDGENINFOtag* gen) { return gen ? "gen" : "nogen"; }
 std::string token(const SOBARINFOtag& bar) {
   return "bar(" + num(bar.gapPercent) + "," + num(bar.overlapPercent) + "," + num(bar.flags) + "," +

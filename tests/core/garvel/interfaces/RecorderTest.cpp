@@ -2,8 +2,12 @@
 
 #include "support/Recorder.h"
 #include "zvt/base/Exception.h"
+#include "zvt/geometry/TransformStack.h"
+#include "zvt/geometry/VArc.h"
+#include "zvt/geometry/VRect.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
+#include "zvt/style/Style.h"
 
 namespace zvt::test {
 namespace {
@@ -27,6 +31,12 @@ TEST(Recorder, WritesOneLinePerDrawingCall) {
   const Brush brush(0xC47244, 0);
   vect.polygon(triangle, 3, &pen, &brush, nullptr);
   vect.line(0, 0, 5, 5, &thick, nullptr);
+  TransformStack turned;
+  turned.pushRotationTransform(GDIPOINTtag{0, 0}, 900);
+  vect.rect(0, 0, 10, 10, nullptr, &brush, &turned);
+  vect.objectTransformChanged(nullptr, &turned);
+  const TransformStack identity;
+  vect.arc(VArc(GDIPOINTtag{50, 50}, 0.0f, -3.14159265f, 20, 10, 0.0f), &pen, &identity);
   vect.polyPolygon(triangle, counts, 2, nullptr, nullptr, nullptr);
   vect.setPixel(1, 2, 0x00C47244, nullptr);
   const auto tip = u"tip"_u;
@@ -38,6 +48,9 @@ TEST(Recorder, WritesOneLinePerDrawingCall) {
                                   "beginGroup [0,0,100,50] hidden",
                                   "polygon (0,0) (10,0) (10,10) pen(0,0,#000000) brush(0,#4472C4)",
                                   "line (0,0) (5,5) pen(0,20,#FF0000@128)",
+                                  "rect [0,0,10,10] nopen brush(0,#4472C4) t[(0,0) (0,-1000) (1000,0)]",
+                                  "objectTransformChanged identity t[(0,0) (0,-1000) (1000,0)]",
+                                  "arc arc((50,50) 20,10 from=0 sweep=-180) pen(0,0,#000000) t[id]",
                                   "polyPolygon {2,1} (0,0) (10,0) (10,10) nopen nobrush",
                                   "setPixel (1,2) #4472C4",
                                   "setTooltipHotspot (0,0) (10,0) (10,10) \"tip\"",
@@ -60,6 +73,40 @@ TEST(Recorder, MeasuresTextWithAFixedAdvance) {
       {u"abc", 5, {u"a", u"b", u"c"}},  // narrower than one character: one per line
   };
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(breakLines(text, width), lines) << toUtf8(text);
+
+  Recorder recorder;
+  ZVText& text = recorder.text;
+  const BasicStyle style;
+  const auto words = u"ab\ncde"_u;
+  VRect rect;
+  void* handle = text.createTextAtPoint(0, wide(words), unsigned(words.size()), rect, style, ZVHorizAligntag::Centre);
+  EXPECT_EQ(rect.width(), 3 * kAdvance);
+  EXPECT_EQ(rect.height(), 2 * kLineHeight);
+  EXPECT_EQ(text.textAtPointLineCount(handle), 2);
+  EXPECT_EQ(text.textAtPointLineHeight(handle, 1), kLineHeight);
+  EXPECT_EQ(text.textAtPointLineHeight(handle, 2), 0);
+  rect.setOrigin(5, 7);
+  text.displayTextAtPoint(handle, rect, style);
+  text.destroyTextAtPoint(handle);
+  EXPECT_EQ(recorder.text.liveHandles(), 0u);
+
+  // A frame wraps the text of its change item to the frame's width.
+  recorder.text.setFrameText(12, u"abcdef");
+  VRect frame(GDIRECTtag{0, 0, 40, 100}, VRect::LeftTop, nullptr, nullptr);
+  VRect laidOut;
+  void* framed = text.createTextFrame(12, 0x800, 1, 1, 96, 96, 1, frame, laidOut, style);
+  EXPECT_EQ(text.textFrameLineCount(framed), 2);
+  EXPECT_EQ(laidOut.height(), 2 * kLineHeight);
+  text.destroyTextFrame(framed);
+
+  EXPECT_EQ(recorder.lines(), (Lines{
+                                  "createTextAtPoint \"ab\\ncde\" width=0 align=3 -> 30x40 #1",
+                                  "displayTextAtPoint #1 at (5,7)",
+                                  "destroyTextAtPoint #1",
+                                  "createTextFrame item=12 flags=2048 scale=1,1 upi=96,96 font=1 -> 40x40 #1",
+                                  "destroyTextFrame #1",
+                              }));
+  EXPECT_THROW(text.textAtPointLineCount(handle), Exception);
 
   TextLayouts layouts;
   void* first = layouts.add({breakLines(u"ab\ncde", 0)});
