@@ -51,6 +51,13 @@ std::string points(const GDIPOINTtag* list, long long count) {
   return count > 0 ? text : "()";
 }
 
+/// The points of a poly-polygon, over all its polygons.
+unsigned int total(const unsigned int* sizes, unsigned int polygons) {
+  unsigned int sum = 0;
+  for (unsigned int i = 0; i < polygons; ++i) sum += sizes[i];
+  return sum;
+}
+
 std::string counts(const unsigned int* list, unsigned int polygons) {
   std::string text = "{";
   for (unsigned int i = 0; i < polygons; ++i) text += (i ? "," : "") + num(list[i]);
@@ -302,9 +309,8 @@ void VectRecorder::polygon(const GDIPOINTtag* list, unsigned int count, const Pe
 }
 void VectRecorder::polyPolygon(const GDIPOINTtag* list, const unsigned int* sizes, unsigned int polygons, const Pen* p,
                                const Brush* b, const TransformStack* t) {
-  unsigned int total = 0;
-  for (unsigned int i = 0; i < polygons; ++i) total += sizes[i];
-  Line(out_, "polyPolygon") << counts(sizes, polygons) << points(list, total) << pen(p) << brush(b) << transform(t);
+  Line(out_, "polyPolygon") << counts(sizes, polygons) << points(list, total(sizes, polygons)) << pen(p) << brush(b)
+                            << transform(t);
 }
 void VectRecorder::endPolygon() { Line(out_, "endPolygon"); }
 void VectRecorder::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag&, unsigned int objectId,
@@ -330,9 +336,7 @@ void VectRecorder::addClipRegion(const GDIPOINTtag* list, unsigned int count, ZV
 }
 void VectRecorder::addClipRegion(const GDIPOINTtag* list, const unsigned int* sizes, unsigned int polygons,
                                  ZVClipModetag mode, ZVPolyFillModetag fillMode, const TransformStack* t) {
-  unsigned int total = 0;
-  for (unsigned int i = 0; i < polygons; ++i) total += sizes[i];
-  Line(out_, "addClipRegion") << counts(sizes, polygons) << points(list, total) << "mode=" + num(mode)
+  Line(out_, "addClipRegion") << counts(sizes, polygons) << points(list, total(sizes, polygons)) << "mode=" + num(mode)
                               << "fill=" + num(fillMode) << transform(t);
 }
 void VectRecorder::setClipping(unsigned int on) { Line(out_, "setClipping") << num(on); }
@@ -453,9 +457,7 @@ void SimpleVectRecorder::polygon(const GDIPOINTtag* list, unsigned int count, co
 }
 void SimpleVectRecorder::polyPolygon(const GDIPOINTtag* list, const unsigned int* sizes, unsigned int polygons,
                                      const Pen* p, const Brush* b) {
-  unsigned int total = 0;
-  for (unsigned int i = 0; i < polygons; ++i) total += sizes[i];
-  Line(out_, "polyPolygon") << counts(sizes, polygons) << points(list, total) << pen(p) << brush(b);
+  Line(out_, "polyPolygon") << counts(sizes, polygons) << points(list, total(sizes, polygons)) << pen(p) << brush(b);
 }
 void SimpleVectRecorder::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag&, unsigned int objectId) {
   Line(out_, "objectFrame") << point(frame.originX, frame.originY) << num(frame.width) + "x" + num(frame.height)
@@ -477,9 +479,7 @@ void SimpleVectRecorder::addClipRegion(const GDIPOINTtag* list, unsigned int cou
 }
 void SimpleVectRecorder::addClipRegion(const GDIPOINTtag* list, const unsigned int* sizes, unsigned int polygons,
                                        ZVClipModetag mode, ZVPolyFillModetag fillMode) {
-  unsigned int total = 0;
-  for (unsigned int i = 0; i < polygons; ++i) total += sizes[i];
-  Line(out_, "addClipRegion") << counts(sizes, polygons) << points(list, total) << "mode=" + num(mode)
+  Line(out_, "addClipRegion") << counts(sizes, polygons) << points(list, total(sizes, polygons)) << "mode=" + num(mode)
                               << "fill=" + num(fillMode);
 }
 void SimpleVectRecorder::setClipping(unsigned int on) { Line(out_, "setClipping") << num(on); }

@@ -3,7 +3,13 @@
 // readable lines:
 //
 //     polygon (0,0) (10,0) (10,10) pen(0,20,#000000) brush(0,#4472C4)
-//     createTextAtPoint "Total" width 0 align 1 -> 50x20
+//     rect [0,0,10,10] nopen brush(0,#4472C4) t[(0,0) (0,-1000) (1000,0)]
+//     createTextAtPoint "Total" width=0 align=1 -> 50x20 #1
+//
+// Pens print as pen(style,width,colour) and brushes as brush(style,colour), colours as #RRGGBB with @alpha when
+// not opaque; null ones as nopen and nobrush. A transform prints where it takes (0,0), (1000,0) and (0,1000), and
+// nothing when it is null. Text handles print as #n, counted from 1 for each kind (text at a point, frames). Line
+// counts and heights are queries and write no line.
 //
 // Text is measured without fonts: every character is kAdvance wide and every line kLineHeight high, so tests can
 // state exact sizes. The interfaces are implemented by separate small classes because some of them share an
