@@ -210,6 +210,12 @@ const TextLayouts::Layout& TextLayouts::get(void* handle) const {
   return *layout;
 }
 
+int TextLayouts::lineCount(void* handle) const { return int(get(handle).lines.size()); }
+
+int TextLayouts::lineHeight(void* handle, int line) const {
+  return line >= 0 && line < lineCount(handle) ? kLineHeight : 0;
+}
+
 bool TextLayouts::drop(void* handle) {
   const auto before = layouts_.size();
   std::erase_if(layouts_, [handle](const auto& layout) { return layout.get() == handle; });
@@ -227,11 +233,14 @@ TextLayouts::Layout layOut(std::u16string_view text, int width) {
 
 std::string size(const TextLayouts::Layout& layout) { return num(layout.width) + "x" + num(layout.height); }
 
-std::string handle(const TextLayouts::Layout& layout) { return "#" + num(layout.number); }
-
-int lineHeight(const TextLayouts::Layout& layout, int line) {
-  return line >= 0 && line < int(layout.lines.size()) ? kLineHeight : 0;
+/// The arguments of both frame-creating calls.
+std::string frameArguments(unsigned int changeItem, unsigned int flags, float xScale, float yScale, int xUnits,
+                           int yUnits, float fontScale) {
+  return "item=" + num(changeItem) + " flags=" + num(flags) + " scale=" + num(double(xScale)) + "," +
+         num(double(yScale)) + " upi=" + num(xUnits) + "," + num(yUnits) + " font=" + num(double(fontScale));
 }
+
+std::string handle(const TextLayouts::Layout& layout) { return "#" + num(layout.number); }
 
 }  // namespace
 
@@ -313,10 +322,10 @@ void VectRecorder::polyPolygon(const GDIPOINTtag* list, const unsigned int* size
                             << transform(t);
 }
 void VectRecorder::endPolygon() { Line(out_, "endPolygon"); }
-void VectRecorder::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag&, unsigned int objectId,
+void VectRecorder::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag&, unsigned int changeItem,
                                const TransformStack* t, const RenderEffect* effect) {
   Line(out_, "objectFrame") << point(frame.originX, frame.originY) << num(frame.width) + "x" + num(frame.height)
-                            << "object=" + num(objectId) << (effect ? "effect" : "") << transform(t);
+                            << "item=" + num(changeItem) << (effect ? "effect" : "") << transform(t);
 }
 void VectRecorder::floodFill(int x, int y, unsigned int c, const TransformStack* t) {
   Line(out_, "floodFill") << point(x, y) << color(c) << transform(t);
@@ -459,9 +468,9 @@ void SimpleVectRecorder::polyPolygon(const GDIPOINTtag* list, const unsigned int
                                      const Pen* p, const Brush* b) {
   Line(out_, "polyPolygon") << counts(sizes, polygons) << points(list, total(sizes, polygons)) << pen(p) << brush(b);
 }
-void SimpleVectRecorder::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag&, unsigned int objectId) {
+void SimpleVectRecorder::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag&, unsigned int changeItem) {
   Line(out_, "objectFrame") << point(frame.originX, frame.originY) << num(frame.width) + "x" + num(frame.height)
-                            << "object=" + num(objectId);
+                            << "item=" + num(changeItem);
 }
 void SimpleVectRecorder::beginGroup(bool hidden) { Line(out_, "beginGroup") << (hidden ? "hidden" : ""); }
 void SimpleVectRecorder::endGroup() { Line(out_, "endGroup"); }
@@ -529,8 +538,8 @@ void* TextRecorder::createTextAtPoint(int width, const unsigned short* text, uns
                                   << size(layout) << handle(layout);
   return h;
 }
-int TextRecorder::textAtPointLineCount(void* h) { return int(atPoint_.get(h).lines.size()); }
-int TextRecorder::textAtPointLineHeight(void* h, int line) { return lineHeight(atPoint_.get(h), line); }
+int TextRecorder::textAtPointLineCount(void* h) { return atPoint_.lineCount(h); }
+int TextRecorder::textAtPointLineHeight(void* h, int line) { return atPoint_.lineHeight(h, line); }
 void TextRecorder::displayTextAtPoint(void* h, const VRect& rect, const CharStyle&) {
   Line(out_, "displayTextAtPoint") << handle(atPoint_.get(h)) << "at" << point(rect.origin());
 }
@@ -544,14 +553,12 @@ void* TextRecorder::createTextFrame(unsigned int changeItem, unsigned int flags,
   const auto& layout = frames_.get(h);
   laidOut = rect;
   laidOut.setSize(layout.width, layout.height);
-  Line(out_, "createTextFrame") << "item=" + num(changeItem) << "flags=" + num(flags)
-                                << "scale=" + num(double(xScale)) + "," + num(double(yScale))
-                                << "upi=" + num(xUnits) + "," + num(yUnits) << "font=" + num(double(fontScale)) << "->"
+  Line(out_, "createTextFrame") << frameArguments(changeItem, flags, xScale, yScale, xUnits, yUnits, fontScale) << "->"
                                 << size(layout) << handle(layout);
   return h;
 }
-int TextRecorder::textFrameLineCount(void* h) { return int(frames_.get(h).lines.size()); }
-int TextRecorder::textFrameLineHeight(void* h, int line) { return lineHeight(frames_.get(h), line); }
+int TextRecorder::textFrameLineCount(void* h) { return frames_.lineCount(h); }
+int TextRecorder::textFrameLineHeight(void* h, int line) { return frames_.lineHeight(h, line); }
 void TextRecorder::displayTextFrame(void* h, const VRect& rect, const CharStyle&) {
   Line(out_, "displayTextFrame") << handle(frames_.get(h)) << "at" << point(rect.origin());
 }
@@ -579,8 +586,8 @@ unsigned int FrameWrapperRecorder::createTextAtPoint(GenInfo&, int width, const 
                                   << size(layout) << handle(layout);
   return 0;
 }
-int FrameWrapperRecorder::textAtPointLineCount(void* h) { return int(atPoint_.get(h).lines.size()); }
-int FrameWrapperRecorder::textAtPointLineHeight(void* h, int line) { return lineHeight(atPoint_.get(h), line); }
+int FrameWrapperRecorder::textAtPointLineCount(void* h) { return atPoint_.lineCount(h); }
+int FrameWrapperRecorder::textAtPointLineHeight(void* h, int line) { return atPoint_.lineHeight(h, line); }
 unsigned int FrameWrapperRecorder::displayTextAtPoint(void* h, const GDIPOINTtag& origin) {
   Line(out_, "displayTextAtPoint") << handle(atPoint_.get(h)) << point(origin);
   return 0;
@@ -600,14 +607,12 @@ unsigned int FrameWrapperRecorder::createFrame(GenInfo&, const VRect& rect, unsi
   const auto& layout = frames_.get(*h);
   formatted = rect;
   formatted.setSize(layout.width, layout.height);
-  Line(out_, "createFrame") << "item=" + num(changeItem) << "flags=" + num(flags)
-                            << "scale=" + num(double(xScale)) + "," + num(double(yScale))
-                            << "upi=" + num(xUnits) + "," + num(yUnits) << "font=" + num(double(fontScale)) << "->"
+  Line(out_, "createFrame") << frameArguments(changeItem, flags, xScale, yScale, xUnits, yUnits, fontScale) << "->"
                             << size(layout) << handle(layout);
   return 0;
 }
-int FrameWrapperRecorder::frameLineCount(void* h) { return int(frames_.get(h).lines.size()); }
-int FrameWrapperRecorder::frameLineHeight(void* h, int line) { return lineHeight(frames_.get(h), line); }
+int FrameWrapperRecorder::frameLineCount(void* h) { return frames_.lineCount(h); }
+int FrameWrapperRecorder::frameLineHeight(void* h, int line) { return frames_.lineHeight(h, line); }
 unsigned int FrameWrapperRecorder::displayFrame(const VRect& rect, void* h) {
   Line(out_, "displayFrame") << handle(frames_.get(h)) << "at" << point(rect.origin());
   return 0;

@@ -93,7 +93,7 @@ public:
   void polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, const Pen* pen,
                    const Brush* brush, const TransformStack* transform) override;
   void endPolygon() override;
-  void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int objectId,
+  void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int changeItem,
                    const TransformStack* transform, const RenderEffect* effect) override;
   void floodFill(int x, int y, unsigned int color, const TransformStack* transform) override;
   void setPixel(int x, int y, unsigned int color, const TransformStack* transform) override;
@@ -169,7 +169,7 @@ public:
   void polygon(const GDIPOINTtag* points, unsigned int count, const Pen* pen, const Brush* brush) override;
   void polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, const Pen* pen,
                    const Brush* brush) override;
-  void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int objectId) override;
+  void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int changeItem) override;
   void beginGroup(bool hidden) override;
   void endGroup() override;
   void floodFill(int x, int y, unsigned int color) override;
@@ -214,6 +214,9 @@ public:
   void* add(Layout layout);
   /// The layout behind a handle; a handle that this store did not hand out, or has dropped, raises exception 15.
   const Layout& get(void* handle) const;
+  int lineCount(void* handle) const;
+  /// kLineHeight for each of its lines, 0 past them.
+  int lineHeight(void* handle, int line) const;
   /// The layout behind a handle that this store handed out and has not yet dropped; null otherwise.
   const Layout* find(void* handle) const;
   bool drop(void* handle);

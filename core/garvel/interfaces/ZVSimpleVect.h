@@ -33,7 +33,7 @@ public:
   virtual void polygon(const GDIPOINTtag* points, unsigned int count, const Pen* pen, const Brush* brush) = 0;
   virtual void polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, const Pen* pen,
                            const Brush* brush) = 0;
-  virtual void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int objectId) = 0;
+  virtual void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int changeItem) = 0;
   /// Output inside a hidden group, or inside any group within one, is suppressed.
   virtual void beginGroup(bool hidden) = 0;
   virtual void endGroup() = 0;

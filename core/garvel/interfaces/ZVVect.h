@@ -79,7 +79,7 @@ public:
   /// Ends the current figure of the path or clip path being collected.
   virtual void endPolygon() = 0;
 
-  virtual void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int objectId,
+  virtual void objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int changeItem,
                            const TransformStack* transform, const RenderEffect* effect) = 0;
   virtual void floodFill(int x, int y, unsigned int color, const TransformStack* transform) = 0;
   virtual void setPixel(int x, int y, unsigned int color, const TransformStack* transform) = 0;
