@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace host {
 
@@ -109,6 +110,12 @@ void DeviceContext::applyClip() {
   }
   // An empty path clips everything away, which is what an empty clip region means.
   cairo_clip(cairo_);
+}
+
+void DeviceContext::recover() {
+  if (cairo_status(cairo_) == CAIRO_STATUS_SUCCESS) return;
+  cairo_destroy(cairo_);
+  cairo_ = cairo_create(surface_);
 }
 
 std::int16_t DeviceContext::saveState() {

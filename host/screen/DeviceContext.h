@@ -47,6 +47,9 @@ public:
   Region reachable() const;
   /// Gives Cairo the clip; every drawing operation calls it first.
   void applyClip();
+  /// Replaces a Cairo context that an operation left in an error state, so that later drawing still shows. The
+  /// state of the device context itself is kept.
+  void recover();
 
   const zvt::MappingMode& mapping() const { return state_.mapping; }
   void setMapping(const zvt::MappingMode& mapping) { state_.mapping = mapping; }
