@@ -1,0 +1,63 @@
+#include "garvel/component/smartarttovect/shapes/Figure.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace smartarttovect {
+
+Path& Path::add(Verb verb, std::initializer_list<float> values) {
+  Command command{verb, {}};
+  std::copy(values.begin(), values.end(), command.values);
+  commands_.push_back(command);
+  return *this;
+}
+
+Path& Path::lines(std::initializer_list<Point> points) {
+  bool first = true;
+  for (const Point& point : points) {
+    if (first) {
+      moveTo(point);
+    } else {
+      lineTo(point);
+    }
+    first = false;
+  }
+  return *this;
+}
+
+Path polygon(std::initializer_list<Point> points) {
+  Path path;
+  path.lines(points).close();
+  return path;
+}
+
+Path polyline(std::initializer_list<Point> points) {
+  Path path;
+  path.lines(points);
+  return path;
+}
+
+void Figure::solid(Path path) {
+  fill(path);
+  stroke(std::move(path));
+}
+
+void Figure::fill(Path path, PathFillMode mode) { pass(mode, false, {std::move(path)}); }
+
+void Figure::stroke(Path path) { pass(PathFillMode::None, true, {std::move(path)}); }
+
+void Figure::fillAndStroke(Path path, PathFillMode mode) { pass(mode, true, {std::move(path)}); }
+
+void Figure::pass(PathFillMode fill, bool stroke, std::vector<Path> groups) {
+  passes_.push_back({fill, stroke, std::move(groups)});
+}
+
+void Figure::clear() {
+  passes_.clear();
+  text_ = {};
+  rounding_ = Rounding::Nearest;
+  unclipped_ = false;
+  nonZero_ = false;
+}
+
+}  // namespace smartarttovect
