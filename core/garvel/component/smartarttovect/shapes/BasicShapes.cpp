@@ -301,10 +301,212 @@ void DodecagonShape::define(const Box& box, Figure& figure) const {
   figure.text(x1, y1, x4, y4);
 }
 
+/// The share of a corner's radius by which the rounded rectangles inset their text: 1 - cos 45 degrees.
+constexpr float roundInset = 29289;
+
+void RectShape::define(const Box& box, Figure& figure) const {
+  figure.solid(polygon({{0, 0}, {box.r, 0}, {box.r, box.b}, {0, box.b}}));
+  figure.text(0, 0, box.r, box.b);
+}
+
+void RoundRectShape::define(const Box& box, Figure& figure) const {
+  const float x1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float x2 = box.w - x1;
+  const float y2 = box.h - x1;
+  const float il = roundInset * x1 / 100000;
+  Path path;
+  path.moveTo({0, x1})
+      .arcTo(x1, x1, radian::cd2, radian::cd4)
+      .lineTo({x2, 0})
+      .arcTo(x1, x1, radian::threeCd4, radian::cd4)
+      .lineTo({box.r, y2})
+      .arcTo(x1, x1, 0, radian::cd4)
+      .lineTo({x1, box.b})
+      .arcTo(x1, x1, radian::cd4, radian::cd4)
+      .close();
+  figure.solid(path);
+  figure.text(il, il, box.w - il, box.h - il);
+}
+
+void Round1RectShape::define(const Box& box, Figure& figure) const {
+  const float dx1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  Path path;
+  path.moveTo({0, 0})
+      .lineTo({box.w - dx1, 0})
+      .arcTo(dx1, dx1, radian::threeCd4, radian::cd4)
+      .lineTo({box.r, box.b})
+      .lineTo({0, box.b})
+      .close();
+  figure.solid(path);
+  figure.text(0, 0, box.w - dx1 * roundInset / 100000, box.b);
+}
+
+void Round2SameRectShape::define(const Box& box, Figure& figure) const {
+  const float tx1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float bx1 = box.ss * pin(0, box.adjust(1), 50000) / 100000;
+  const float tdx = tx1 * roundInset / 100000;
+  const float bdx = bx1 * roundInset / 100000;
+  const float il = ifPositive(tx1 - bx1, tdx, bdx);
+  Path path;
+  path.moveTo({tx1, 0})
+      .lineTo({box.w - tx1, 0})
+      .arcTo(tx1, tx1, radian::threeCd4, radian::cd4)
+      .lineTo({box.r, box.h - bx1})
+      .arcTo(bx1, bx1, 0, radian::cd4)
+      .lineTo({bx1, box.b})
+      .arcTo(bx1, bx1, radian::cd4, radian::cd4)
+      .lineTo({0, tx1})
+      .arcTo(tx1, tx1, radian::cd2, radian::cd4)
+      .close();
+  figure.solid(path);
+  figure.text(il, tdx, box.w - il, box.h - bdx);
+}
+
+void Round2DiagRectShape::define(const Box& box, Figure& figure) const {
+  const float x1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float a = box.ss * pin(0, box.adjust(1), 50000) / 100000;
+  const float dx1 = x1 * roundInset / 100000;
+  const float dx2 = a * roundInset / 100000;
+  const float dx = ifPositive(dx1 - dx2, dx1, dx2);
+  Path path;
+  path.moveTo({x1, 0})
+      .lineTo({box.w - a, 0})
+      .arcTo(a, a, radian::threeCd4, radian::cd4)
+      .lineTo({box.r, box.h - x1})
+      .arcTo(x1, x1, 0, radian::cd4)
+      .lineTo({a, box.b})
+      .arcTo(a, a, radian::cd4, radian::cd4)
+      .lineTo({0, x1})
+      .arcTo(x1, x1, radian::cd2, radian::cd4)
+      .close();
+  figure.solid(path);
+  figure.text(dx, dx, box.w - dx, box.h - dx);
+}
+
+void Snip1RectShape::define(const Box& box, Figure& figure) const {
+  const float dx1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float x1 = box.w - dx1;
+  figure.solid(polygon({{0, 0}, {x1, 0}, {box.r, dx1}, {box.r, box.b}, {0, box.b}}));
+  figure.text(0, dx1 * 0.5f, (x1 + box.w) * 0.5f, box.b);
+}
+
+void Snip2SameRectShape::define(const Box& box, Figure& figure) const {
+  const float tx1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float bx1 = box.ss * pin(0, box.adjust(1), 50000) / 100000;
+  const float by1 = box.h - bx1;
+  const float il = ifPositive(tx1 - bx1, tx1, bx1) * 0.5f;
+  figure.solid(polygon({{tx1, 0},
+                        {box.w - tx1, 0},
+                        {box.r, tx1},
+                        {box.r, by1},
+                        {box.w - bx1, box.b},
+                        {bx1, box.b},
+                        {0, by1},
+                        {0, tx1}}));
+  figure.text(il, tx1 * 0.5f, box.w - il, (by1 + box.h) * 0.5f);
+}
+
+void Snip2DiagRectShape::define(const Box& box, Figure& figure) const {
+  const float lx1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float rx1 = box.ss * pin(0, box.adjust(1), 50000) / 100000;
+  const float il = ifPositive(lx1 - rx1, lx1, rx1) * 0.5f;
+  figure.solid(polygon({{lx1, 0},
+                        {box.w - rx1, 0},
+                        {box.r, rx1},
+                        {box.r, box.h - lx1},
+                        {box.w - lx1, box.b},
+                        {rx1, box.b},
+                        {0, box.h - rx1},
+                        {0, lx1}}));
+  figure.text(il, il, box.w - il, box.h - il);
+}
+
+void SnipRoundRectShape::define(const Box& box, Figure& figure) const {
+  const float x1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float dx2 = box.ss * pin(0, box.adjust(1), 50000) / 100000;
+  const float x2 = box.w - dx2;
+  const float il = roundInset * x1 / 100000;
+  Path path;
+  path.moveTo({x1, 0})
+      .lineTo({x2, 0})
+      .lineTo({box.r, dx2})
+      .lineTo({box.r, box.b})
+      .lineTo({0, box.b})
+      .lineTo({0, x1})
+      .arcTo(x1, x1, radian::cd2, radian::cd4)
+      .close();
+  figure.solid(path);
+  figure.text(il, il, (x2 + box.w) * 0.5f, box.b);
+}
+
+void FrameShape::define(const Box& box, Figure& figure) const {
+  const float x1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float x4 = box.w - x1;
+  const float y4 = box.h - x1;
+  Path path = polygon({{0, 0}, {box.r, 0}, {box.r, box.b}, {0, box.b}});
+  path.lines({{x1, x1}, {x1, y4}, {x4, y4}, {x4, x1}}).close();
+  figure.solid(path);
+  figure.text(x1, x1, x4, y4);
+}
+
+void HalfFrameShape::define(const Box& box, Figure& figure) const {
+  const float maxAdj2 = 100000 * box.w / box.ss;
+  const float x1 = box.ss * pin(0, box.adjust(1), maxAdj2) / 100000;
+  const float g2 = box.h - box.h * x1 / box.w;
+  const float maxAdj1 = 100000 * g2 / box.ss;
+  const float y1 = box.ss * pin(0, box.adjust(0), maxAdj1) / 100000;
+  const float x2 = box.w - y1 * box.w / box.h;
+  const float y2 = box.h - x1 * box.h / box.w;
+  figure.solid(polygon({{0, 0}, {box.r, 0}, {x2, y1}, {x1, y1}, {x1, y2}, {0, box.b}}));
+  figure.text(0, 0, box.r, box.b);
+}
+
+void CornerShape::define(const Box& box, Figure& figure) const {
+  const float maxAdj1 = 100000 * box.h / box.ss;
+  const float maxAdj2 = 100000 * box.w / box.ss;
+  const float a1 = pin(0, box.adjust(0), maxAdj1);
+  const float a2 = pin(0, box.adjust(1), maxAdj2);
+  const float x1 = box.ss * a2 / 100000;
+  const float y1 = box.h - box.ss * a1 / 100000;
+  const float d = box.w - box.h;
+  figure.solid(polygon({{0, 0}, {x1, 0}, {x1, y1}, {box.r, y1}, {box.r, box.b}, {0, box.b}}));
+  figure.text(0, ifPositive(d, y1, 0), ifPositive(d, box.w, x1), box.b);
+}
+
+void DiagStripeShape::define(const Box& box, Figure& figure) const {
+  const float a = pin(0, box.adjust(0), 100000);
+  const float x2 = box.w * a / 100000;
+  const float y2 = box.h * a / 100000;
+  figure.solid(polygon({{0, y2}, {x2, 0}, {box.r, 0}, {0, box.b}}));
+  figure.text(0, 0, (box.w + x2) * 0.5f, (box.h + y2) * 0.5f);
+}
+
+void PlusShape::define(const Box& box, Figure& figure) const {
+  const float x1 = box.ss * pin(0, box.adjust(0), 50000) / 100000;
+  const float x2 = box.w - x1;
+  const float y2 = box.h - x1;
+  const float d = box.w - box.h;
+  figure.solid(polygon({{0, x1},
+                        {x1, x1},
+                        {x1, 0},
+                        {x2, 0},
+                        {x2, x1},
+                        {box.r, x1},
+                        {box.r, y2},
+                        {x2, y2},
+                        {x2, box.b},
+                        {x1, box.b},
+                        {x1, y2},
+                        {0, y2}}));
+  figure.text(ifPositive(d, 0, x1), ifPositive(d, x1, 0), ifPositive(d, box.w, x2), ifPositive(d, y2, box.h));
+}
+
 std::span<const ShapeFactoryEntry> basicShapeEntries() {
   static constexpr ShapeFactoryEntry entries[] = {
       {771, makeShape<EllipseShape>},
       {773, makeShape<LineShape>},
+      {777, makeShape<RectShape>},
+      {784, makeShape<RoundRectShape>},
       {800, makeShape<ArcShape>},
       {819, makeShape<TriangleShape>},
       {820, makeShape<TrapezoidShape>},
@@ -316,7 +518,19 @@ std::span<const ShapeFactoryEntry> basicShapeEntries() {
       {826, makeShape<OctagonShape>},
       {827, makeShape<DecagonShape>},
       {828, makeShape<DodecagonShape>},
+      {829, makeShape<HalfFrameShape>},
+      {830, makeShape<CornerShape>},
+      {831, makeShape<DiagStripeShape>},
+      {832, makeShape<PlusShape>},
       {863, makeShape<RtTriangleShape>},
+      {909, makeShape<FrameShape>},
+      {912, makeShape<Snip2SameRectShape>},
+      {913, makeShape<Snip2DiagRectShape>},
+      {914, makeShape<Snip1RectShape>},
+      {915, makeShape<SnipRoundRectShape>},
+      {916, makeShape<Round2SameRectShape>},
+      {917, makeShape<Round2DiagRectShape>},
+      {918, makeShape<Round1RectShape>},
       {946, makeShape<BlockArcShape>},
       {947, makeShape<ChordShape>},
       {948, makeShape<PieShape>},

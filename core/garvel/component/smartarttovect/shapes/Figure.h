@@ -41,12 +41,12 @@ using PathFillMode = PathFillModetag;
 /// One path: sub-paths of drawing commands, in box units or in a path space of its own.
 class Path {
 public:
-  enum class Verb : std::uint8_t { Move, Line, Arc, Cubic, Quad, Close };
+  enum class Verb : std::uint8_t { Move, Line, Arc, Cubic, Quad, Close, Curve, EllipseArc };
 
   /// One command; `values` hold its points, or for an arc the radii and the start and sweep angles in radians.
   struct Command {
     Verb verb;
-    float values[6];
+    float values[8];
   };
 
   /// A path in box units.
@@ -67,6 +67,17 @@ public:
   }
   Path& quadTo(Point control, Point to) { return add(Verb::Quad, {control.x, control.y, to.x, to.y}); }
   Path& close() { return add(Verb::Close, {}); }
+
+  // The custom shapes' two curves, which carry their own start.
+  /// A cubic curve from `from`, flattened as one run that starts with `from` itself.
+  Path& curve(Point from, Point control1, Point control2, Point to) {
+    return add(Verb::Curve, {from.x, from.y, control1.x, control1.y, control2.x, control2.y, to.x, to.y});
+  }
+  /// The arc of the ellipse inscribed in (left, top, right, bottom) from angle `start` to `end` (radians), turning
+  /// towards decreasing angles when `decreasing` is set.
+  Path& ellipseArc(float left, float top, float right, float bottom, float start, float end, bool decreasing) {
+    return add(Verb::EllipseArc, {left, top, right, bottom, start, end, decreasing ? 1.0f : 0.0f});
+  }
 
   /// Lines through the points, as one open sub-path.
   Path& lines(std::initializer_list<Point> points);

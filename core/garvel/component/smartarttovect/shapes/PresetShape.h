@@ -27,6 +27,7 @@
 #include "garvel/component/smartarttovect/shapes/Box.h"
 #include "garvel/component/smartarttovect/shapes/Figure.h"
 #include "garvel/component/smartarttovect/shapes/Guides.h"
+#include "garvel/component/smartarttovect/shapes/SmartArtShape.h"
 
 namespace zvt {
 class QualitySettings;
@@ -34,17 +35,15 @@ class QualitySettings;
 
 namespace smartarttovect {
 
-class PresetShape {
+class PresetShape : public SmartArtShape {
 public:
-  virtual ~PresetShape() = default;
-
   /// Stores adjust value `index` unchanged (the guides pin it); an index the shape does not have changes nothing.
-  void setAdjustValue(int index, float value);
+  void setAdjustValue(int index, float value) override;
   /// Restores the defaults.
-  void resetAdjustValues();
+  void resetAdjustValues() override;
 
   /// The shape's figure for a box of this size and the current adjust values.
-  Figure figure(int width, int height) const;
+  Figure figure(int width, int height) const override;
 
 protected:
   PresetShape(unsigned int type, const zvt::QualitySettings* quality, std::initializer_list<float> defaults = {});

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
+#include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 
 namespace smartarttovect {
 namespace {
@@ -12,11 +14,13 @@ namespace {
 constexpr unsigned int firstType = 771;
 constexpr unsigned int typeCount = 236;
 
-using Maker = std::unique_ptr<PresetShape> (*)(const zvt::QualitySettings*);
+using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
 // Each family adds its table here.
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     basicShapeEntries,
+    customShapeEntries,
+    connectorShapeEntries,
 };
 
 std::array<Maker, typeCount> buildTable() {
@@ -29,7 +33,7 @@ std::array<Maker, typeCount> buildTable() {
 
 }  // namespace
 
-std::unique_ptr<PresetShape> createShape(unsigned int type, const zvt::QualitySettings* quality) {
+std::unique_ptr<SmartArtShape> createShape(unsigned int type, const zvt::QualitySettings* quality) {
   static const std::array<Maker, typeCount> table = buildTable();
   const unsigned int index = type - firstType;  // wraps for types below the first, which the test then refuses
   if (index >= typeCount || table[index] == nullptr) return nullptr;
