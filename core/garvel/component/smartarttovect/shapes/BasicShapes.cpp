@@ -37,13 +37,6 @@ void arcTextRect(const Box& box, Figure& figure, float start, float sweep, std::
               right ? box.w : maxX.x, reaches(angle::cd4, 27000000) ? box.h : maxY.y);
 }
 
-/// The inscribed square of the ellipse that the round shapes take as their text rectangle.
-void ellipseTextRect(const Box& box, Figure& figure) {
-  const float idx = box.w * 0.5f * cos45;
-  const float idy = box.h * 0.5f * cos45;
-  figure.text(box.w * 0.5f - idx, box.h * 0.5f - idy, box.w * 0.5f + idx, box.h * 0.5f + idy);
-}
-
 }  // namespace
 
 void EllipseShape::define(const Box& box, Figure& figure) const {
@@ -55,7 +48,7 @@ void EllipseShape::define(const Box& box, Figure& figure) const {
       .arcTo(box.hc, box.vc, radian::cd4, radian::cd4)
       .close();
   figure.solid(path);
-  ellipseTextRect(box, figure);
+  ellipseText(box, figure);
 }
 
 void ArcShape::define(const Box& box, Figure& figure) const {
@@ -104,7 +97,7 @@ void ChordShape::define(const Box& box, Figure& figure) const {
       .arcTo(box.hc, box.vc, radians(start), radians(sweepBetween(start, end)))
       .close();
   figure.solid(path);
-  ellipseTextRect(box, figure);
+  ellipseText(box, figure);
 }
 
 void PieShape::define(const Box& box, Figure& figure) const {
@@ -116,7 +109,7 @@ void PieShape::define(const Box& box, Figure& figure) const {
       .lineTo({box.hc, box.vc})
       .close();
   figure.solid(path);
-  ellipseTextRect(box, figure);
+  ellipseText(box, figure);
 }
 
 void PieWedgeShape::define(const Box& box, Figure& figure) const {

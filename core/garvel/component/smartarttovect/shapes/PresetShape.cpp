@@ -23,4 +23,10 @@ Figure PresetShape::figure(int width, int height) const {
   return result;
 }
 
+void ellipseText(const Box& box, Figure& figure) {
+  const float idx = box.w * 0.5f * cos45;
+  const float idy = box.h * 0.5f * cos45;
+  figure.text(box.w * 0.5f - idx, box.h * 0.5f - idy, box.w * 0.5f + idx, box.h * 0.5f + idy);
+}
+
 }  // namespace smartarttovect

@@ -57,6 +57,9 @@ private:
   int count_ = 0;
 };
 
+/// The text rectangle of the round presets: the square inscribed in the ellipse of the box.
+void ellipseText(const Box& box, Figure& figure);
+
 }  // namespace smartarttovect
 
 /// Declares a preset shape class of the catalogue: its name and its adjust defaults, in the preset's order.

@@ -6,6 +6,7 @@
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
+#include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
 namespace {
@@ -21,6 +22,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     basicShapeEntries,
     customShapeEntries,
     connectorShapeEntries,
+    symbolShapeEntries,
 };
 
 std::array<Maker, typeCount> buildTable() {
