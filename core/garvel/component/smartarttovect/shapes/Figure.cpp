@@ -1,7 +1,10 @@
 #include "garvel/component/smartarttovect/shapes/Figure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "garvel/component/smartarttovect/shapes/Guides.h"
 
 namespace smartarttovect {
 
@@ -50,6 +53,14 @@ void Figure::fillAndStroke(Path path, PathFillMode mode) { pass(mode, true, {std
 
 void Figure::pass(PathFillMode fill, bool stroke, std::vector<Path> groups) {
   passes_.push_back({fill, stroke, std::move(groups)});
+}
+
+GDIRECTtag Figure::textRect(int width, int height) const {
+  auto edge = [this](float value, int boxEdge) {
+    if (!std::isfinite(value)) return boxEdge;
+    return rounding_ == Rounding::Nearest ? round(value) : truncate(value);
+  };
+  return {edge(text_.left, 0), edge(text_.top, 0), edge(text_.right, width), edge(text_.bottom, height)};
 }
 
 void Figure::clear() {

@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+#include "abi/Gdi.h"
+
 namespace smartarttovect {
 
 /// A point of a path. It takes guides (floats) and the box's integer built-ins alike.
@@ -139,6 +141,9 @@ public:
 
   std::span<const Pass> passes() const { return passes_; }
   const TextEdges& textEdges() const { return text_; }
+  /// The text rectangle in integers for a box of this size: each edge by the figure's rounding, an edge that is
+  /// not finite replaced by the box's edge on that side.
+  GDIRECTtag textRect(int width, int height) const;
   Rounding rounding() const { return rounding_; }
   bool isUnclipped() const { return unclipped_; }
   bool isNonZeroFill() const { return nonZero_; }
