@@ -437,7 +437,7 @@ void FrameShape::define(const Box& box, Figure& figure) const {
   const float x4 = box.w - x1;
   const float y4 = box.h - x1;
   Path path = polygon({{0, 0}, {box.r, 0}, {box.r, box.b}, {0, box.b}});
-  path.lines({{x1, x1}, {x1, y4}, {x4, y4}, {x4, x1}}).close();
+  path.subPath({{x1, x1}, {x1, y4}, {x4, y4}, {x4, x1}}).close();
   figure.solid(path);
   figure.text(x1, x1, x4, y4);
 }

@@ -15,28 +15,27 @@ Path& Path::add(Verb verb, std::initializer_list<float> values) {
   return *this;
 }
 
-Path& Path::lines(std::initializer_list<Point> points) {
-  bool first = true;
-  for (const Point& point : points) {
-    if (first) {
-      moveTo(point);
-    } else {
-      lineTo(point);
-    }
-    first = false;
-  }
+Path& Path::lineTo(std::initializer_list<Point> points) {
+  for (const Point& point : points) lineTo(point);
+  return *this;
+}
+
+Path& Path::subPath(std::initializer_list<Point> points) {
+  if (points.size() == 0) return *this;
+  moveTo(*points.begin());
+  for (auto point = points.begin() + 1; point != points.end(); ++point) lineTo(*point);
   return *this;
 }
 
 Path polygon(std::initializer_list<Point> points) {
   Path path;
-  path.lines(points).close();
+  path.subPath(points).close();
   return path;
 }
 
 Path polyline(std::initializer_list<Point> points) {
   Path path;
-  path.lines(points);
+  path.subPath(points);
   return path;
 }
 

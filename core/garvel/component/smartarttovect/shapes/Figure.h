@@ -81,8 +81,10 @@ public:
     return add(Verb::EllipseArc, {left, top, right, bottom, start, end, decreasing ? 1.0f : 0.0f});
   }
 
-  /// Lines through the points, as one open sub-path.
-  Path& lines(std::initializer_list<Point> points);
+  /// Lines on from the current point through each of the points.
+  Path& lineTo(std::initializer_list<Point> points);
+  /// A new sub-path through the points: a moveTo to the first, lines to the others.
+  Path& subPath(std::initializer_list<Point> points);
 
   int width() const { return width_; }
   int height() const { return height_; }

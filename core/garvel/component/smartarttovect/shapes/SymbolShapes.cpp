@@ -106,7 +106,7 @@ void Gear6Shape::define(const Box& box, Figure& figure) const {
   const float rw = g.rim.rw, rh = g.rim.rh;
   Path path;
   path.moveTo({t1.a.x, t1.a.y})
-      .lines({t1.b, t1.c, {t1.d.x, t1.d.y}})
+      .lineTo({t1.b, t1.c, {t1.d.x, t1.d.y}})
       .arcTo(rw, rh, radians(t1.d.angle), radians(swAng2))
       .lineTo({t1.c.x, yB2})
       .lineTo({t1.b.x, yC2})
@@ -164,7 +164,7 @@ void Gear9Shape::define(const Box& box, Figure& figure) const {
         .arcTo(rw, rh, radians(start), radians(sweep));
   };
   auto full = [&](Path& path, const Tooth& t, float sweep) {
-    path.lines({t.b, t.c, {t.d.x, t.d.y}}).arcTo(rw, rh, radians(t.d.angle), radians(sweep));
+    path.lineTo({t.b, t.c, {t.d.x, t.d.y}}).arcTo(rw, rh, radians(t.d.angle), radians(sweep));
   };
   Path path;
   path.moveTo({t1.a.x, t1.a.y});
@@ -211,13 +211,13 @@ void SunShape::define(const Box& box, Figure& figure) const {
   auto x = [&](float g) { return box.w * g / 100000; };
   auto y = [&](float g) { return box.h * g / 100000; };
   Path path = polygon({{box.r, box.vc}, {x(g15), y(g18)}, {x(g15), y(g14)}});
-  path.lines({{ox1, oy1}, {x(g16), y(g13)}, {x(g17), y(g12)}}).close();
-  path.lines({{box.hc, 0}, {x(g18), y(g10)}, {x(g14), y(g10)}}).close();
-  path.lines({{ox2, oy1}, {x(g13), y(g12)}, {x(g12), y(g13)}}).close();
-  path.lines({{0, box.vc}, {x(g10), y(g14)}, {x(g10), y(g18)}}).close();
-  path.lines({{ox2, oy2}, {x(g12), y(g17)}, {x(g13), y(g16)}}).close();
-  path.lines({{box.hc, box.b}, {x(g14), y(g15)}, {x(g18), y(g15)}}).close();
-  path.lines({{ox1, oy2}, {x(g17), y(g16)}, {x(g16), y(g17)}}).close();
+  path.subPath({{ox1, oy1}, {x(g16), y(g13)}, {x(g17), y(g12)}}).close();
+  path.subPath({{box.hc, 0}, {x(g18), y(g10)}, {x(g14), y(g10)}}).close();
+  path.subPath({{ox2, oy1}, {x(g13), y(g12)}, {x(g12), y(g13)}}).close();
+  path.subPath({{0, box.vc}, {x(g10), y(g14)}, {x(g10), y(g18)}}).close();
+  path.subPath({{ox2, oy2}, {x(g12), y(g17)}, {x(g13), y(g16)}}).close();
+  path.subPath({{box.hc, box.b}, {x(g14), y(g15)}, {x(g18), y(g15)}}).close();
+  path.subPath({{ox1, oy2}, {x(g17), y(g16)}, {x(g16), y(g17)}}).close();
   path.moveTo({x(a), box.vc}).arcTo(x(g0), y(g0), radian::cd2, radian::full).close();
   figure.solid(path);
   figure.text(x(g9), y(g9), x(g8), y(g8));
@@ -311,17 +311,17 @@ void LightningBoltShape::define(const Box& box, Figure& figure) const {
   // A fixed zigzag in a path space of its own.
   constexpr int space = 21600;
   Path bolt(space, space);
-  bolt.lines({{8472, 0},
-              {12860, 6080},
-              {11050, 6797},
-              {16577, 12007},
-              {14767, 12877},
-              {21600, 21600},
-              {10012, 14915},
-              {12222, 13987},
-              {5022, 9705},
-              {7602, 8382},
-              {0, 3890}})
+  bolt.subPath({{8472, 0},
+                {12860, 6080},
+                {11050, 6797},
+                {16577, 12007},
+                {14767, 12877},
+                {21600, 21600},
+                {10012, 14915},
+                {12222, 13987},
+                {5022, 9705},
+                {7602, 8382},
+                {0, 3890}})
       .close();
   figure.solid(bolt);
   figure.text(box.w * 8757 / 21600, box.h * 7437 / 21600, box.w * 13917 / 21600, box.h * 14277 / 21600);
