@@ -15,8 +15,7 @@ namespace {
 constexpr double kGuardMargin = 16;
 
 cairo_fill_rule_t fillRule(const zvt::Brush* brush) {
-  return brush && brush->fillMode() == ZVPolyFillModetag::Winding ? CAIRO_FILL_RULE_WINDING
-                                                                     : CAIRO_FILL_RULE_EVEN_ODD;
+  return brush && brush->fillMode() == ZVPolyFillModetag::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
 }
 
 /// Splits a flat list of points into its polygons; counts that reach past the points stop at their end.
@@ -130,7 +129,8 @@ void CairoLayer::roundRect(int x1, int y1, int x2, int y2, int rx, int ry, const
                               {l + radiusX, b - radiusY, quarter}};
     Figure figure{{}, true};
     for (const Corner& corner : corners)
-      for (const DevicePoint& p : ellipsePoints({corner.cx, corner.cy}, radiusX, radiusY, corner.from, quarter, scale()))
+      for (const DevicePoint& p :
+           ellipsePoints({corner.cx, corner.cy}, radiusX, radiusY, corner.from, quarter, scale()))
         figure.points.push_back(toDevice(p.x, p.y));
     return figure;
   };
@@ -173,16 +173,15 @@ void CairoLayer::circle(int cx, int cy, int radius, const zvt::Pen* pen, const z
 
 void CairoLayer::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen* pen, const zvt::Brush* brush) {
   constexpr double turn = 2 * std::numbers::pi;
-  paint({ellipseFigure(cx, cy, rx, ry, 0, turn, 0)}, {ellipseFigure(cx, cy, rx, ry, 0, turn, strokeOffset(pen))},
-        pen, brush);
+  paint({ellipseFigure(cx, cy, rx, ry, 0, turn, 0)}, {ellipseFigure(cx, cy, rx, ry, 0, turn, strokeOffset(pen))}, pen,
+        brush);
 }
 
 void CairoLayer::polyline(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen) {
   paint({}, {figure(points, count, false, strokeOffset(pen))}, pen, nullptr);
 }
 
-void CairoLayer::polygon(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen,
-                         const zvt::Brush* brush) {
+void CairoLayer::polygon(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen, const zvt::Brush* brush) {
   paint({figure(points, count, true, 0)}, {figure(points, count, true, strokeOffset(pen))}, pen, brush);
 }
 
@@ -287,13 +286,14 @@ void CairoRegion::combinePolygon(zvt::GdiLayer& layer, const GDIPOINTtag* points
 void CairoRegion::combinePolyPolygon(zvt::GdiLayer& layer, const GDIPOINTtag* points, const unsigned int* counts,
                                      unsigned int polygons, ZVPolyFillModetag fillMode, zvt::RegionMode mode, int) {
   auto* cairoLayer = dynamic_cast<CairoLayer*>(&layer);
-  combineShape(*this, layer, cairoLayer ? cairoLayer->devicePolygons(points, counts, polygons) : std::vector<DevicePolygon>{},
+  combineShape(*this, layer,
+               cairoLayer ? cairoLayer->devicePolygons(points, counts, polygons) : std::vector<DevicePolygon>{},
                fillMode, mode);
 }
 
 void CairoRegion::combineRect(zvt::GdiLayer& layer, const GDIRECTtag& rect, zvt::RegionMode mode) {
-  const GDIPOINTtag corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
-                                 {rect.left, rect.bottom}};
+  const GDIPOINTtag corners[] = {
+      {rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
   combinePolygon(layer, corners, 4, ZVPolyFillModetag::Alternate, mode, 0);
 }
 

@@ -28,8 +28,7 @@ public:
 
   void line(int x1, int y1, int x2, int y2, const zvt::Pen* pen) override;
   void rect(int left, int top, int right, int bottom, const zvt::Pen* pen, const zvt::Brush* brush) override;
-  void roundRect(int x1, int y1, int x2, int y2, int rx, int ry, const zvt::Pen* pen,
-                 const zvt::Brush* brush) override;
+  void roundRect(int x1, int y1, int x2, int y2, int rx, int ry, const zvt::Pen* pen, const zvt::Brush* brush) override;
   void arc(const zvt::VArc& arc, const zvt::Pen* pen) override;
   void pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush) override;
   void chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush) override;
@@ -85,8 +84,8 @@ public:
   void setRegion(Region region) { region_ = std::move(region); }
 
   void combineRegion(const zvt::GdiRegion& other, zvt::RegionMode mode) override;
-  void combinePolygon(zvt::GdiLayer& layer, const GDIPOINTtag* points, unsigned int count,
-                      ZVPolyFillModetag fillMode, zvt::RegionMode mode, int reserved) override;
+  void combinePolygon(zvt::GdiLayer& layer, const GDIPOINTtag* points, unsigned int count, ZVPolyFillModetag fillMode,
+                      zvt::RegionMode mode, int reserved) override;
   void combinePolyPolygon(zvt::GdiLayer& layer, const GDIPOINTtag* points, const unsigned int* counts,
                           unsigned int polygons, ZVPolyFillModetag fillMode, zvt::RegionMode mode,
                           int reserved) override;

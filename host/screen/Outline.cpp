@@ -26,9 +26,7 @@ struct Side {
   bool keepBelow;
 
   double coordinate(const DevicePoint& p) const { return axis == 0 ? p.x : p.y; }
-  bool inside(const DevicePoint& p) const {
-    return keepBelow ? coordinate(p) <= limit : coordinate(p) >= limit;
-  }
+  bool inside(const DevicePoint& p) const { return keepBelow ? coordinate(p) <= limit : coordinate(p) >= limit; }
   DevicePoint cross(const DevicePoint& a, const DevicePoint& b) const {
     const double t = (limit - coordinate(a)) / (coordinate(b) - coordinate(a));
     DevicePoint p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -115,7 +113,8 @@ void addStrokePath(cairo_t* cairo, const Outline& outline, const DeviceBox& guar
   for (const Figure& figure : outline) {
     std::vector<DevicePoint> points = finitePoints(figure);
     if (points.empty()) continue;
-    const bool wholly = std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return inside(guard, p); });
+    const bool wholly =
+        std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return inside(guard, p); });
     if (wholly) {
       // Whole figures keep their joins, and a closed one its closing join.
       cairo_move_to(cairo, points[0].x, points[0].y);
@@ -146,8 +145,8 @@ std::vector<DevicePoint> ellipsePoints(DevicePoint centre, double rx, double ry,
   // A chord of angle a strays r (1 - cos(a / 2)) from its arc.
   const double step = radius > kFlatness ? 2 * std::acos(1 - kFlatness / radius) : std::numbers::pi / 4;
   const double turns = std::min(std::abs(sweep) / (2 * std::numbers::pi), 1.0);
-  const double full = std::clamp(std::ceil(2 * std::numbers::pi / step), double{kMinCurveSegments},
-                                 double{kMaxCurveSegments});
+  const double full =
+      std::clamp(std::ceil(2 * std::numbers::pi / step), double{kMinCurveSegments}, double{kMaxCurveSegments});
   const int segments = std::max(1, static_cast<int>(std::ceil(full * turns)));
   std::vector<DevicePoint> points;
   points.reserve(static_cast<std::size_t>(segments) + 1);

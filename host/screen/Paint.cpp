@@ -95,7 +95,8 @@ cairo_pattern_t* linearGradient(const SOGRADIENTtag& gradient) {
 
 bool setGradient(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) {
   if (brush.gradientStopCount() == 0) return false;
-  cairo_pattern_t* pattern = isRadial(brush.gradient()) ? radialGradient(brush.gradient()) : linearGradient(brush.gradient());
+  cairo_pattern_t* pattern =
+      isRadial(brush.gradient()) ? radialGradient(brush.gradient()) : linearGradient(brush.gradient());
   addStops(pattern, brush);
   spanBox(pattern, box);
   setSource(cairo, pattern);

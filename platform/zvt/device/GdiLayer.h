@@ -74,8 +74,8 @@ public:
   virtual void polyline(const GDIPOINTtag* points, unsigned int count, const Pen* pen) = 0;
   /// Filled by the brush's fill rule.
   virtual void polygon(const GDIPOINTtag* points, unsigned int count, const Pen* pen, const Brush* brush) = 0;
-  virtual void polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
-                           const Pen* pen, const Brush* brush) = 0;
+  virtual void polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, const Pen* pen,
+                           const Brush* brush) = 0;
   /// Paints `color` over the connected area of device pixels around the point that have the colour the point has.
   virtual void floodFill(int x, int y, ColorRef color) = 0;
   virtual void setPixel(int x, int y, ColorRef color) = 0;

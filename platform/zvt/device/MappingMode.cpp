@@ -55,12 +55,8 @@ double MappingMode::yScale() const {
   return mode_ == MapMode::Device ? 1.0 : static_cast<double>(viewportExtent_.y) / windowExtent_.y;
 }
 
-double MappingMode::xToDevice(double x) const {
-  return (x - windowOrigin_.x) * xScale() + viewportOrigin_.x;
-}
+double MappingMode::xToDevice(double x) const { return (x - windowOrigin_.x) * xScale() + viewportOrigin_.x; }
 
-double MappingMode::yToDevice(double y) const {
-  return (y - windowOrigin_.y) * yScale() + viewportOrigin_.y;
-}
+double MappingMode::yToDevice(double y) const { return (y - windowOrigin_.y) * yScale() + viewportOrigin_.y; }
 
 }  // namespace zvt
