@@ -12,6 +12,7 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/display/ComponentRecords.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
@@ -28,4 +29,10 @@ GARVEL_ENTRY const ZVComponentInfotag* ZVGetComponentInfo(std::uint32_t index) {
   const auto table = records();
   if (index >= table.size() || table[index] == nullptr) return nullptr;
   return table[index]->toStruct();
+}
+
+const zvt::ComponentInfo* zvt::registeredComponent(ComponentIndex index) {
+  const auto table = records();
+  const auto slot = static_cast<std::size_t>(index);
+  return slot < table.size() ? table[slot] : nullptr;
 }
