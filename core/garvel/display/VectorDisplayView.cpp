@@ -129,9 +129,19 @@ void VectorDisplayView::dropRegions() {
 
 // --- Chunks ------------------------------------------------------------------------------------------------------
 
+void VectorDisplayView::drawOverlays() {
+  if (hotspots_ == nullptr || layer_ == nullptr) return;
+  layer_->setMappingMode(identityMapping_);
+  hotspots_->renderHotspots(*layer_);
+}
+
 std::uint32_t VectorDisplayView::displayFirstChunk(const GDIRECTtag* updateRect) {
+  if (hotspots_) hotspots_->reset();
   beginDraw();
-  const ScopeExit close([this] { endDraw(); });
+  const ScopeExit close([this] {
+    drawOverlays();
+    endDraw();
+  });
   failed_ = false;
   if (layer_ == nullptr) throw Exception(Result::BadState, "VectorDisplayView: no device context to draw on");
 
@@ -170,7 +180,10 @@ std::uint32_t VectorDisplayView::displayFirstChunk(const GDIRECTtag* updateRect)
 std::uint32_t VectorDisplayView::displayNextChunk() {
   if (failed_) return static_cast<std::uint32_t>(Result::Finished);
   beginDraw();
-  const ScopeExit close([this] { endDraw(); });
+  const ScopeExit close([this] {
+    drawOverlays();
+    endDraw();
+  });
   if (layer_ == nullptr) throw Exception(Result::BadState, "VectorDisplayView: no device context to draw on");
 
   layer_->setMappingMode(displayRect_);
@@ -448,10 +461,56 @@ void VectorDisplayView::disableCursor() {
 
 // --- Hotspots ----------------------------------------------------------------------------------------------------
 
-bool VectorDisplayView::activateHotspots(int, int) { return false; }
-bool VectorDisplayView::testForText(int, int) { return false; }
-bool VectorDisplayView::testForHyperlink(int, int) { return false; }
-bool VectorDisplayView::getTextFramePosition(const ZQRPOStag&, GDIRECTtag&) { return false; }
-bool VectorDisplayView::annotationEvent(std::uint32_t, int, int) { return false; }
+VectorDisplayHotspots* VectorDisplayView::vectorHotspots() {
+  if (!hotspots_) {
+    ZVVectorHotspots* list = pipeline().hotspots();
+    const ZVChunkerInfo* info = pipeline().chunkerInfo();
+    if (list == nullptr || info == nullptr || list->hotspotCount() == 0) return nullptr;
+    hotspots_ = std::make_unique<VectorDisplayHotspots>(*list, displayRect_, info->vectorBoundingRect(), displayRect_,
+                                                        engine_.genInfo());
+    hotspots_->showCursorPos = GlobalSettings::showCursorPos;
+  }
+  return hotspots_.get();
+}
+
+VectorDisplayHotspots* VectorDisplayView::queryableHotspots() {
+  VectorDisplayHotspots* hotspots = vectorHotspots();
+  if (hotspots == nullptr || (!hotspots->showCursorPos && hotspots->count() == 0)) return nullptr;
+  return hotspots;
+}
+
+bool VectorDisplayView::activateHotspots(int x, int y) {
+  VectorDisplayHotspots* hotspots = queryableHotspots();
+  if (hotspots == nullptr) return false;
+  beginDraw();
+  const ScopeExit close([this] { endDraw(); });
+  if (layer_ == nullptr) return false;
+  GDIRECTtag repaint{};
+  if (!hotspots->activateHotspots(x, y, *layer_, &repaint)) return false;
+  invalidate(&repaint, kErase);
+  return true;
+}
+
+bool VectorDisplayView::testForText(int x, int y) {
+  VectorDisplayHotspots* hotspots = queryableHotspots();
+  return hotspots != nullptr && hotspots->testForText(x, y);
+}
+
+bool VectorDisplayView::testForHyperlink(int x, int y) {
+  VectorDisplayHotspots* hotspots = queryableHotspots();
+  return hotspots != nullptr && hotspots->testForHyperlink(x, y);
+}
+
+bool VectorDisplayView::getTextFramePosition(const ZQRPOStag& position, GDIRECTtag& rect) {
+  VectorDisplayHotspots* hotspots = queryableHotspots();
+  return hotspots != nullptr && hotspots->getTextFramePosition(position, rect);
+}
+
+bool VectorDisplayView::annotationEvent(std::uint32_t event, int x, int y) {
+  VectorDisplayHotspots* hotspots = queryableHotspots();
+  if (hotspots == nullptr) return false;
+  hotspots->annotationEvent(event, x, y);
+  return true;
+}
 
 }  // namespace zvt

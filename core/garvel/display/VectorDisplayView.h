@@ -13,6 +13,7 @@
 
 #include "abi/Display.h"
 #include "garvel/display/SelectionBox.h"
+#include "garvel/display/VectorDisplayHotspots.h"
 #include "garvel/display/VectorDisplayRect.h"
 #include "zvt/device/GdiLayer.h"
 
@@ -71,7 +72,9 @@ public:
   const ZQRPOStag& cursorPosition() const { return cursorPosition_; }
   void setCursorPosition(const ZQRPOStag& position) { cursorPosition_ = position; }
 
-  // Hotspots: without a hotspot list every query answers false.
+  // Hotspots: without hotspots on the page every query answers false.
+  /// The page's hotspots, made once the pipeline has a list that is not empty; null before.
+  VectorDisplayHotspots* vectorHotspots();
   bool activateHotspots(int x, int y);
   bool testForText(int x, int y);
   bool testForHyperlink(int x, int y);
@@ -97,6 +100,10 @@ private:
   void onDeviceContext(Draw&& draw);
   void invalidate(const GDIRECTtag* rect, bool erase);
   std::unique_ptr<GdiRegion> newRegion();
+  /// The hotspots when a query may use them.
+  VectorDisplayHotspots* queryableHotspots();
+  /// What every chunk draws over the picture when it ends.
+  void drawOverlays();
 
   VectorDisplayEngine& engine_;
   GdiLayer* layer_ = nullptr;
@@ -122,6 +129,7 @@ private:
   bool cursorEnabled_ = false;
   bool cursorVisible_ = false;
   std::uint16_t blinkCount_ = 0;
+  std::unique_ptr<VectorDisplayHotspots> hotspots_;
   bool failed_ = false;
 };
 
