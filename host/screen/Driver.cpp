@@ -79,7 +79,8 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
   if (message == static_cast<std::uint32_t>(HostMessage::StartItem) && pointer != nullptr) {
     std::memcpy(pointer, &host.startItem, sizeof(host.startItem));
   }
-  host.parentMessages_.push_back({message, argument});
+  const bool numberArgument = message == static_cast<std::uint32_t>(HostMessage::ShowSection);
+  host.parentMessages_.push_back({message, argument, numberArgument ? reinterpret_cast<std::uint64_t>(pointer) : 0});
   if (host.onParentMessage) host.onParentMessage(host.parentMessages_.back());
   return 0;
 }

@@ -33,6 +33,8 @@ struct Outcome {
 struct ParentMessage {
   std::uint32_t message;
   std::uint16_t argument;
+  /// The pointer argument as a number, for the messages that pass a number there; 0 for the others.
+  std::uint64_t value = 0;
 
   bool operator==(const ParentMessage&) const = default;
 };

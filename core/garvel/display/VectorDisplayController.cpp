@@ -248,8 +248,10 @@ void VectorDisplayController::verticalScroll(std::uint16_t code, int position) {
     } else if (vertRange_.section == oldSection + 1) {
       engine_.genInfo().sendParent(static_cast<std::uint32_t>(HostMessage::SectionStep), kSectionStepNext, nullptr);
     } else {
-      engine_.genInfo().sendParent(static_cast<std::uint32_t>(HostMessage::ShowSection),
-                                   getSectionByPageNumber(static_cast<std::uint16_t>(vertRange_.section)), nullptr);
+      // The section travels as the pointer argument.
+      const std::uintptr_t section = getSectionByPageNumber(static_cast<std::uint16_t>(vertRange_.section));
+      engine_.genInfo().sendParent(static_cast<std::uint32_t>(HostMessage::ShowSection), 0,
+                                   reinterpret_cast<void*>(section));
     }
     return;
   }

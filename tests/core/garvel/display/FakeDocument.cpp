@@ -13,6 +13,7 @@ namespace test {
 namespace {
 
 constexpr std::uint32_t kLayer = 0x1C020010;
+constexpr std::uint32_t kQuality = 0x1C020030;
 
 class FakeComponent final : public ComponentImpl, public ZVActiveComponent, public ZVChunkerInfo {
 public:
@@ -32,6 +33,7 @@ public:
     return 0;
   }
   std::uint32_t parameterChanged(std::uint32_t id) override {
+    if (id == kQuality) return bindParameter(&fakeDocument().quality, id);
     if (id != kLayer) return 0;
     void* layer = nullptr;
     bindParameter(&layer, id);
@@ -101,6 +103,7 @@ public:
                  static_cast<std::uint32_t>(InterfaceId::ActiveComponent));
     addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt, static_cast<std::uint32_t>(InterfaceId::ChunkerInfo));
     addOptionalParameter(kLayer, ZVOptionTypetag::Pointer, "");
+    addOptionalParameter(kQuality, ZVOptionTypetag::Integer, "");
     endSetup();
   }
 };

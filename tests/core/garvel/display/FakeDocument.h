@@ -25,6 +25,7 @@ struct FakeDocument {
   int stepsRun = 0;
   int layerSetDuringSteps = 0;
   bool layerLeftSet = false;
+  int quality = -1;  ///< As the last step received it.
   int created = 0;
   int destroyed = 0;
 };
