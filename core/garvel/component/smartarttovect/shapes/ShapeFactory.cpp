@@ -5,8 +5,10 @@
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
+#include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
@@ -20,7 +22,8 @@ using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
 // Each family adds its table here.
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
-    basicShapeEntries, customShapeEntries, connectorShapeEntries, symbolShapeEntries, actionButtonShapeEntries,
+    basicShapeEntries,        customShapeEntries,    connectorShapeEntries, symbolShapeEntries,
+    actionButtonShapeEntries, flowchartShapeEntries, calloutShapeEntries,
 };
 
 std::array<Maker, typeCount> buildTable() {
