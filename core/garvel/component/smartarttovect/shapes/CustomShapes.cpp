@@ -21,9 +21,11 @@ void bevel(Figure& figure, std::initializer_list<Point> corners, PathFillMode ov
 
 }  // namespace
 
-CustomShape::CustomShape(unsigned int, const zvt::QualitySettings*, float maximum,
+CustomShape::CustomShape(unsigned int type, const zvt::QualitySettings* quality, float maximum,
                          std::initializer_list<float> defaults)
-    : maximum_(maximum), count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
+    : SmartArtShape(type, quality),
+      maximum_(maximum),
+      count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
   std::copy_n(defaults.begin(), count_, defaults_.begin());
   resetAdjustValues();
 }
@@ -35,6 +37,15 @@ void CustomShape::setAdjustValue(int index, float value) {
 }
 
 void CustomShape::resetAdjustValues() { adjust_ = defaults_; }
+
+void CustomShape::render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText&) {
+  draw(figure(box().width().value(), box().height().value()), dx, dy, vect);
+}
+
+GDIRECTtag& CustomShape::textRect() {
+  textRect_ = {0, 0, box().width().value(), box().height().value()};
+  return textRect_;
+}
 
 Figure CustomShape::figure(int width, int height) const {
   Figure result;
