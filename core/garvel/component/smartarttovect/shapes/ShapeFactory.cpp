@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
@@ -19,10 +20,7 @@ using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
 // Each family adds its table here.
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
-    basicShapeEntries,
-    customShapeEntries,
-    connectorShapeEntries,
-    symbolShapeEntries,
+    basicShapeEntries, customShapeEntries, connectorShapeEntries, symbolShapeEntries, actionButtonShapeEntries,
 };
 
 std::array<Maker, typeCount> buildTable() {
