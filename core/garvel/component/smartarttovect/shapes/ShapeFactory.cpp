@@ -7,6 +7,7 @@
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
+#include "garvel/component/smartarttovect/shapes/SolidShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
@@ -20,7 +21,8 @@ using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
 // Each family adds its table here.
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
-    basicShapeEntries, customShapeEntries, connectorShapeEntries, symbolShapeEntries, actionButtonShapeEntries,
+    basicShapeEntries,  customShapeEntries, connectorShapeEntries,
+    symbolShapeEntries, solidShapeEntries,  actionButtonShapeEntries,
 };
 
 std::array<Maker, typeCount> buildTable() {

@@ -80,6 +80,23 @@ TEST_F(StandaloneShapesTest, MakesOverlaysAnewFromEachUsesFill) {
   EXPECT_EQ(darkenOf(recorder.lines()), "brush(0,#000000@153)");
 }
 
+TEST_F(StandaloneShapesTest, CubeShadesItsFacesWithFreshOverlays) {
+  // A cube of a translucent fill first: its overlays must not carry over to the next, opaque one.
+  style.editBrush().setSolidBrush(0xC47244, 230);
+  draw(865, {0, 0, 100, 100});
+  recorder.clear();
+  style.editBrush().setSolidBrush(0xC47244, 0);
+  draw(865, {0, 0, 100, 100});
+  const Lines& lines = recorder.lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "polygon (0,25) (25,0) (100,0) (100,75) (75,100) (0,100) (0,25) nopen brush(0,#4472C4)");
+  EXPECT_EQ(lines[1], "polygon (75,25) (100,0) (100,75) (75,100) (75,25) nopen brush(0,#000000@205)");
+  EXPECT_EQ(lines[2], "polygon (0,25) (25,0) (100,0) (75,25) (0,25) nopen brush(0,#FFFFFF@205)");
+  EXPECT_EQ(lines[3], "polyline (0,25) (25,0) (100,0) (100,75) (75,100) (0,100) (0,25) pen(0,20,#000000)");
+  EXPECT_EQ(lines[4], "polyline (0,25) (75,25) (100,0) pen(0,20,#000000)");
+  EXPECT_EQ(lines[5], "polyline (75,25) (75,100) pen(0,20,#000000)");
+}
+
 TEST_F(StandaloneShapesTest, FollowsTheSendersTransform) {
   zvt::TransformStack moved;
   moved.pushTranslationTransform(1000, 0);
