@@ -9,6 +9,7 @@
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
+#include "garvel/component/smartarttovect/shapes/SolidShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
@@ -20,11 +21,19 @@ constexpr unsigned int typeCount = 236;
 
 using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
-// Each family adds its table here.
+// Each family adds its table here, one a line.
+// clang-format off
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
-    basicShapeEntries,        customShapeEntries,    connectorShapeEntries, symbolShapeEntries,
-    actionButtonShapeEntries, flowchartShapeEntries, calloutShapeEntries,
+    basicShapeEntries,
+    customShapeEntries,
+    connectorShapeEntries,
+    symbolShapeEntries,
+    solidShapeEntries,
+    actionButtonShapeEntries,
+    flowchartShapeEntries,
+    calloutShapeEntries,
 };
+// clang-format on
 
 std::array<Maker, typeCount> buildTable() {
   std::array<Maker, typeCount> table{};
