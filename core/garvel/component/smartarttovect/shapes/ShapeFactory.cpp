@@ -10,6 +10,7 @@
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
+#include "garvel/component/smartarttovect/shapes/StarShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
@@ -32,6 +33,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
+    starShapeEntries,
 };
 // clang-format on
 
