@@ -4,6 +4,7 @@
 #include <span>
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
+#include "garvel/component/smartarttovect/shapes/BannerShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
@@ -34,6 +35,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     flowchartShapeEntries,
     calloutShapeEntries,
     starShapeEntries,
+    bannerShapeEntries,
 };
 // clang-format on
 
