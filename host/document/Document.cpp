@@ -102,6 +102,11 @@ void DocumentBuilder::beginSection(SectionType type, std::uint32_t flags, std::u
   pending_.clear();
 }
 
+ItemId DocumentBuilder::nextItemId() const {
+  const auto n = static_cast<std::uint32_t>(pending_.size());
+  return chunk::itemId(document_->sections_.back().firstRun + n / runLength_, n % runLength_);
+}
+
 void DocumentBuilder::changeItem(std::uint32_t kind, std::uint32_t value1, std::uint32_t value2, std::uint32_t value3) {
   pending_.push_back({{kind, value1, value2, value3}, {}, {}});
 }

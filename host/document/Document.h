@@ -87,6 +87,8 @@ public:
 
   /// The number of items of the open section so far.
   std::size_t itemCount() const { return pending_.size(); }
+  /// The id that the open section's next item will have.
+  ItemId nextItemId() const;
 
   void changeItem(std::uint32_t kind, std::uint32_t value1 = 0, std::uint32_t value2 = 0, std::uint32_t value3 = 0);
   void record(std::uint32_t kind, std::vector<std::uint8_t> bytes);

@@ -55,6 +55,8 @@ enum class SectionType : std::uint32_t {
   LastKnown = 12,
 };
 
+constexpr std::uint32_t operator+(SectionType type) { return static_cast<std::uint32_t>(type); }
+
 /// Section flags.
 enum class SectionFlag : std::uint32_t {
   Skipped = 0x1,    ///< Not a page.
@@ -95,6 +97,8 @@ enum class ItemKind : std::uint32_t {
   CellRefId = 0x070,
   CellRefInfo = 0x073,
   CharSpacing = 0x0A9,
+  PropertyStringRef = 0x0B0,       ///< Names a property string (its first value) by a change item.
+  NumberFormatDefinition = 0x0B1,  ///< Inside a number-format tag: the kind (first value) and decimals (second).
   Number = 0x0E0,
   Information = 0x0F9,
   VerticalGrid = 0x0FD,
