@@ -1,1 +1,31 @@
-// The component registry.
+// The component registry: the information records of the engine's components, which a host reads through
+// ZVGetComponentInfo to assemble a pipeline of its own, and which the display pipeline adds to its stages.
+//
+// The records are built when the library is loaded, in the order format switch, chunk stream component, vector
+// reducer, SVG writer, chart, diagram, screen back end, frame wrapper, and destroyed in the reverse order when it is
+// unloaded. A host asks for them by index: 0 chunk stream component, 1 vector reducer, 2 SVG writer, 3 chart,
+// 4 diagram, 5 screen back end, 6 frame wrapper, 7 format switch. Each component adds its record here as it lands.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "abi/ComponentInfo.h"
+#include "abi/Linkage.h"
+#include "zvt/pipeline/Component.h"
+
+namespace {
+
+/// The records by host index; a slot stays empty until its component is built.
+const std::span<const zvt::ComponentInfoImpl* const> records() {
+  static const std::array<const zvt::ComponentInfoImpl*, 0> byIndex{};
+  return byIndex;
+}
+
+}  // namespace
+
+GARVEL_ENTRY const ZVComponentInfotag* ZVGetComponentInfo(std::uint32_t index) {
+  const auto table = records();
+  if (index >= table.size() || table[index] == nullptr) return nullptr;
+  return table[index]->toStruct();
+}

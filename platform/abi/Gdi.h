@@ -10,6 +10,14 @@ struct GDIPOINTtag {
   bool operator==(const GDIPOINTtag&) const = default;
 };
 
+/// A point that keeps its fractions, for geometry that is flattened late.
+struct ZVTDPOINTtag {
+  double x = 0;
+  double y = 0;
+
+  bool operator==(const ZVTDPOINTtag&) const = default;
+};
+
 struct GDIRECTtag {
   std::int32_t left = 0;
   std::int32_t top = 0;

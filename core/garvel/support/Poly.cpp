@@ -1,0 +1,255 @@
+#include "garvel/support/Poly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
+#include "zvt/geometry/Math.h"
+
+namespace zvt {
+
+namespace {
+
+constexpr int RoundCornerSteps = 360;
+constexpr float DegreesPerHalfTurn = 180.0f;
+constexpr double DegreesPerTurn = 360.0;
+
+// The arc's segment count: one for every 360 / steps degrees of sweep, but never more than one for every 3 units of
+// the whole ellipse's perimeter (Ramanujan's estimate), plus one.
+int arcSegments(float sweep, int rx, int ry, int steps) {
+  const float sweepSteps = DegreesPerHalfTurn * sweep / Math::Pi * static_cast<float>(steps);
+  const int bySweep = std::abs(static_cast<int>(Math::floor(static_cast<double>(sweepSteps) / DegreesPerTurn)));
+  const float perimeter = Math::Pi * (static_cast<float>(3 * (rx + ry)) -
+                                      Math::sqrt(static_cast<float>(3 * rx + ry) * static_cast<float>(rx + 3 * ry)));
+  const int byPerimeter = static_cast<int>(perimeter) / 3 + 1;
+  return std::min(bySweep, byPerimeter);
+}
+
+// Replaces an array by a larger one that starts with the entries in use.
+template <typename E>
+void regrow(std::unique_ptr<E[]>& array, int inUse, int capacity) {
+  auto grown = std::make_unique<E[]>(static_cast<std::size_t>(capacity));
+  std::copy_n(array.get(), inUse, grown.get());
+  array = std::move(grown);
+}
+
+}  // namespace
+
+template <typename P, typename T>
+Poly<P, T>::Poly(const Poly& other)
+    : VShape(),
+      pointCapacity_(other.pointCount_),
+      pointCount_(other.pointCount_),
+      countCapacity_(other.polyCount_),
+      polyCount_(other.polyCount_),
+      pending_(other.pending_) {
+  if (pointCount_ > 0) {
+    points_ = std::make_unique<P[]>(static_cast<std::size_t>(pointCount_));
+    std::copy_n(other.points_.get(), pointCount_, points_.get());
+  }
+  if (polyCount_ > 0) {
+    counts_ = std::make_unique<int[]>(static_cast<std::size_t>(polyCount_));
+    std::copy_n(other.counts_.get(), polyCount_, counts_.get());
+  }
+}
+
+template <typename P, typename T>
+void Poly<P, T>::growPoints(int more) {
+  if (pointCount_ + more <= pointCapacity_) return;
+  int capacity = pointCapacity_ == 0 ? FirstPointCapacity : pointCapacity_;
+  while (capacity < pointCount_ + more) capacity *= 2;
+  regrow(points_, pointCount_, capacity);
+  pointCapacity_ = capacity;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::growCountsIfFull() {
+  if (polyCount_ < countCapacity_) return;
+  const int capacity = countCapacity_ == 0 ? FirstCountCapacity : 2 * countCapacity_;
+  regrow(counts_, polyCount_, capacity);
+  countCapacity_ = capacity;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::startPolyIfPending() {
+  if (!pending_ && polyCount_ > 0) return;
+  growCountsIfFull();
+  counts_[polyCount_++] = 0;
+  pending_ = false;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::store(T x, T y) {
+  growPoints(1);
+  points_[pointCount_++] = {x, y};
+}
+
+template <typename P, typename T>
+bool Poly<P, T>::endsOn(T x, T y) const {
+  return pointCount_ > 0 && points_[pointCount_ - 1].x == x && points_[pointCount_ - 1].y == y;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::reset() {
+  pointCount_ = 0;
+  polyCount_ = 0;
+  pending_ = true;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::addPoint(T x, T y, bool skipDuplicate) {
+  // Never skipped at the start of a sub-polygon, even when it repeats the end of the one before.
+  if (skipDuplicate && !pending_ && endsOn(x, y)) return;
+  store(x, y);
+  startPolyIfPending();
+  ++counts_[polyCount_ - 1];
+}
+
+template <typename P, typename T>
+P* Poly<P, T>::addPoints(int n) {
+  if (n < 1) return nullptr;
+  growPoints(n);
+  P* first = points_.get() + pointCount_;
+  pointCount_ += n;
+  startPolyIfPending();
+  counts_[polyCount_ - 1] += n;
+  return first;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::endPoly(bool close) {
+  if (!pending_) {
+    int& count = counts_[polyCount_ - 1];
+    const int first = pointCount_ - count;
+    if (close && count > 0 && !endsOn(points_[first].x, points_[first].y)) {
+      store(points_[first].x, points_[first].y);
+      ++count;
+    }
+    if (count < 2) {
+      pointCount_ -= count;
+      --polyCount_;
+    }
+  }
+  growCountsIfFull();
+  pending_ = true;
+}
+
+template <typename P, typename T>
+void Poly<P, T>::getBoundingRect(GDIRECTtag& rect) const {
+  rect = {};
+  if (pointCount_ == 0) return;
+  T left = points_[0].x, top = points_[0].y, right = left, bottom = top;
+  for (const P& p : pointSpan()) {
+    left = std::min(left, p.x);
+    top = std::min(top, p.y);
+    right = std::max(right, p.x);
+    bottom = std::max(bottom, p.y);
+  }
+  rect = {saturate(left), saturate(top), saturate(right), saturate(bottom)};
+}
+
+template <typename P, typename T>
+void Poly<P, T>::addArc(const VArc& arc, int steps) {
+  if (arc.isStraight()) {
+    const GDIPOINTtag& from = arc.startPoint();
+    const GDIPOINTtag& to = arc.endPoint();
+    addPoint(from.x, from.y, true);
+    addPoint(to.x, to.y, true);
+    return;
+  }
+  const GDIPOINTtag& centre = arc.centre();
+  const int rx = arc.radiusX();
+  const int ry = arc.radiusY();
+  if (rx == 0 && ry == 0) {
+    addPoint(centre.x, centre.y, true);
+    return;
+  }
+  const float sweep = arc.sweep();
+  const int n = arcSegments(sweep, rx, ry, steps);
+  if (n < 1) return;
+  P* out = addPoints(n + 1);
+
+  const auto frx = static_cast<float>(rx);
+  const auto fry = static_cast<float>(ry);
+  const float rotation = arc.rotation();
+  const float a0 = Geometry::ellipseAngle(frx, fry, arc.startAngle() - rotation);
+  const float a1 = Geometry::ellipseAngle(frx, fry, arc.endAngle() - rotation);
+  const float d = sweep > 0 ? std::fabs(a1 - a0) : -std::fabs(a1 - a0);
+  const float cr = Math::cos(rotation);
+  const float sr = Math::sin(rotation);
+  // Integer points are truncated toward zero before the centre is added; double points keep the float value.
+  const auto place = [](int origin, float offset) -> T {
+    if constexpr (integral) {
+      return static_cast<int>(offset) + origin;
+    } else {
+      return origin + static_cast<double>(offset);
+    }
+  };
+  for (int i = 0; i <= n; ++i) {
+    const float t = static_cast<float>(i) * d / static_cast<float>(n) + a0;
+    const float px = frx * Math::cos(t);
+    const float py = fry * Math::sin(t);
+    if (rotation == 0) {
+      out[i] = {place(centre.x, px), place(centre.y, py)};
+    } else {
+      out[i] = {place(centre.x, cr * px - sr * py), place(centre.y, sr * px + cr * py)};
+    }
+  }
+}
+
+template <typename P, typename T>
+void Poly<P, T>::addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bool, bool, int) requires integral {
+  endPoly(false);
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
+  constexpr float ThreeHalfPi = 4.712389f;
+  // The bottom corners' rectangles are given bottom edge first; an arc takes its corners in either order.
+  addArc(VArc(left, top, left + 2 * rx, top + 2 * ry, Math::Pi, ThreeHalfPi, 0.0f), RoundCornerSteps);
+  addPoint(right - rx, top, true);
+  addArc(VArc(right - 2 * rx, top, right, top + 2 * ry, ThreeHalfPi, Math::TwoPi, 0.0f), RoundCornerSteps);
+  addPoint(right, bottom - ry, true);
+  addArc(VArc(right - 2 * rx, bottom, right, bottom - 2 * ry, 0.0f, Math::HalfPi, 0.0f), RoundCornerSteps);
+  addPoint(left + rx, bottom, true);
+  addArc(VArc(left, bottom, left + 2 * rx, bottom - 2 * ry, Math::HalfPi, Math::Pi, 0.0f), RoundCornerSteps);
+  addPoint(left, top + ry, true);
+  endPoly(false);
+}
+
+template <typename P, typename T>
+void Poly<P, T>::splineToBezier() requires integral {
+  const int n = pointCount_;
+  if (n <= 1) return;
+  if (n == 2) {
+    P* p = addPoints(2) - 2;
+    p[3] = p[1];
+    p[2] = p[1];
+    p[1] = p[0];
+    return;
+  }
+  P* p = addPoints(2 * n - 2) - n;
+  for (int i = n - 1; i >= 1; --i) p[3 * i] = p[i];
+  // Catmull-Rom tangents inside, and at the ends the tangent of the parabola through the last three points; a
+  // control point lies a third of the tangent from its point. Divisions truncate toward zero.
+  const auto at = [&](int i) -> const P& { return p[3 * i]; };
+  const auto endControl = [](const P& end, const P& next, const P& after) {
+    return P{end.x - (3 * (end.x - next.x) - (next.x - after.x)) / 6,
+             end.y - (3 * (end.y - next.y) - (next.y - after.y)) / 6};
+  };
+  p[1] = endControl(at(0), at(1), at(2));
+  p[3 * n - 4] = endControl(at(n - 1), at(n - 2), at(n - 3));
+  for (int k = 1; k <= n - 2; ++k) {
+    const int dx = (at(k + 1).x - at(k - 1).x) / 6;
+    const int dy = (at(k + 1).y - at(k - 1).y) / 6;
+    p[3 * k - 1] = {at(k).x - dx, at(k).y - dy};
+    p[3 * k + 1] = {at(k).x + dx, at(k).y + dy};
+  }
+}
+
+template class Poly<GDIPOINTtag, int>;
+template class Poly<ZVTDPOINTtag, double>;
+
+}  // namespace zvt

@@ -1,0 +1,148 @@
+// The host's utility functions: bail-out, status and movable memory.
+#include "host/document/HostUtility.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "abi/HostUtility.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::uint32_t kBadHandle = 15;
+constexpr std::uint32_t kLocked = 9;
+
+/// One allocation of movable memory. Its bytes may move on reallocation, which is refused while it is locked.
+struct NativeBlock {
+  std::vector<std::byte> bytes;
+  std::uint32_t locks = 0;
+};
+
+struct Memory {
+  std::mutex mutex;
+  std::map<SYSNATIVEHANDLE, NativeBlock> blocks;
+  SYSNATIVEHANDLE next = 1;
+};
+
+Memory& memory() {
+  static Memory instance;
+  return instance;
+}
+
+/// The engine's bail-out points, latest last. Guarded calls run on the host's one thread.
+std::vector<ZQRBAILOUTPOINTtag*>& bailOutPoints() {
+  static std::vector<ZQRBAILOUTPOINTtag*> points;
+  return points;
+}
+
+std::map<std::uint64_t, ZQRDGENINFOtag*>& watchedBlocks() {
+  static std::map<std::uint64_t, ZQRDGENINFOtag*> blocks;
+  return blocks;
+}
+
+}  // namespace
+
+void watchStatus(std::uint64_t uniqueHandle, ZQRDGENINFOtag& block) { watchedBlocks()[uniqueHandle] = &block; }
+void forgetStatus(std::uint64_t uniqueHandle) { watchedBlocks().erase(uniqueHandle); }
+
+std::uint64_t liveNativeBlocks() {
+  Memory& m = memory();
+  const std::lock_guard lock(m.mutex);
+  return m.blocks.size();
+}
+
+}  // namespace host
+
+using host::memory;
+
+GARVEL_HOST_API void UTBailOutEx(std::uint32_t code, std::uint32_t, std::uint32_t) {
+  auto& points = host::bailOutPoints();
+  if (!points.empty()) points.back()->code = code;
+  throw host::BailOut{code};
+}
+
+GARVEL_HOST_API std::uint32_t UTStatCallback(std::uint64_t uniqueHandle, std::uint32_t, std::uint32_t) {
+  const auto& blocks = host::watchedBlocks();
+  const auto found = blocks.find(uniqueHandle);
+  if (found == blocks.end() || found->second->status == nullptr) return 0;
+  return found->second->status(found->second);
+}
+
+GARVEL_HOST_API std::uint16_t Win32VPushBailOutEx(ZQRBAILOUTPOINTtag* point, char const*, std::uint32_t) {
+  auto& points = host::bailOutPoints();
+  point->code = 0;
+  points.push_back(point);
+  return static_cast<std::uint16_t>(points.size());
+}
+
+GARVEL_HOST_API void Win32VPopBailOutEx(std::uint16_t token) {
+  auto& points = host::bailOutPoints();
+  if (token >= 1 && token <= points.size()) points.resize(token - 1u);
+}
+
+GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeAlloc(std::uint64_t size) {
+  auto& m = memory();
+  const std::lock_guard lock(m.mutex);
+  try {
+    const SYSNATIVEHANDLE handle = m.next++;
+    m.blocks.emplace(handle, host::NativeBlock{std::vector<std::byte>(size), 0});
+    return handle;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  } catch (const std::length_error&) {
+    return 0;
+  }
+}
+
+GARVEL_HOST_API void* SYSNativeLock(SYSNATIVEHANDLE handle) {
+  auto& m = memory();
+  const std::lock_guard lock(m.mutex);
+  const auto found = m.blocks.find(handle);
+  if (found == m.blocks.end()) return nullptr;
+  ++found->second.locks;
+  // Memory of no bytes still has an address while it is locked.
+  auto& bytes = found->second.bytes;
+  return bytes.empty() ? static_cast<void*>(&found->second) : bytes.data();
+}
+
+GARVEL_HOST_API std::uint32_t SYSNativeUnlock(SYSNATIVEHANDLE handle) {
+  auto& m = memory();
+  const std::lock_guard lock(m.mutex);
+  const auto found = m.blocks.find(handle);
+  if (found == m.blocks.end()) return host::kBadHandle;
+  if (found->second.locks == 0) return host::kLocked;
+  --found->second.locks;
+  return 0;
+}
+
+GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeReAlloc(SYSNATIVEHANDLE handle, std::uint64_t size) {
+  auto& m = memory();
+  const std::lock_guard lock(m.mutex);
+  const auto found = m.blocks.find(handle);
+  if (found == m.blocks.end() || found->second.locks != 0) return 0;
+  try {
+    // Moving to new bytes, as movable memory may, catches users that kept a pointer past their unlock.
+    std::vector<std::byte> moved(size);
+    auto& old = found->second.bytes;
+    std::memcpy(moved.data(), old.data(), std::min<std::size_t>(old.size(), size));
+    old = std::move(moved);
+    return handle;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  } catch (const std::length_error&) {
+    return 0;
+  }
+}
+
+GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle) {
+  auto& m = memory();
+  const std::lock_guard lock(m.mutex);
+  const auto found = m.blocks.find(handle);
+  if (found == m.blocks.end()) return host::kBadHandle;
+  if (found->second.locks != 0) return host::kLocked;
+  m.blocks.erase(found);
+  return 0;
+}

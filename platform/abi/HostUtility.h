@@ -1,0 +1,55 @@
+// The host's utility functions that the engine calls: giving up a call, asking whether to go on, and movable memory.
+#pragma once
+
+#include <cstdint>
+
+#include "abi/Linkage.h"
+
+/// A handle of the host's movable memory; 0 is no memory. The memory may move whenever it is not locked.
+using SYSNATIVEHANDLE = std::uint64_t;
+
+/// Hands a failure code to the host. As a rule the host does not return: it abandons the call in progress and goes
+/// back to the latest bail-out point, or to its own caller of the engine when none is registered.
+GARVEL_HOST_API void UTBailOutEx(std::uint32_t code, std::uint32_t, std::uint32_t);
+
+/// Asks the host whether the work on the document with this unique handle may go on: 20 or 32 mean stop.
+GARVEL_HOST_API std::uint32_t UTStatCallback(std::uint64_t uniqueHandle, std::uint32_t, std::uint32_t);
+
+/// Movable memory, used as allocate, lock, use, unlock. Allocation fills with zeros and answers 0 on failure; a lock
+/// answers null on failure and counts, so each lock needs its unlock. Reallocation and freeing refuse locked memory.
+GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeAlloc(std::uint64_t size);
+GARVEL_HOST_API void* SYSNativeLock(SYSNATIVEHANDLE handle);
+GARVEL_HOST_API std::uint32_t SYSNativeUnlock(SYSNATIVEHANDLE handle);
+/// Keeps the handle and the contents up to the smaller size; new bytes are zero. Answers the handle, or 0 on failure.
+GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeReAlloc(SYSNATIVEHANDLE handle, std::uint64_t size);
+GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle);
+
+/// Where the host comes back to when it abandons a guarded call. It writes the code here first; it stays 0 while the
+/// call runs.
+struct ZQRBAILOUTPOINTtag {
+  std::uint32_t code = 0;
+};
+
+/// Registers a bail-out point for the calls that follow and answers the token that releases it. `source` names the
+/// calling file within the source tree, for the host's diagnostics.
+GARVEL_HOST_API std::uint16_t Win32VPushBailOutEx(ZQRBAILOUTPOINTtag* point, char const* source, std::uint32_t line);
+/// Releases the point of this token and every point registered after it.
+GARVEL_HOST_API void Win32VPopBailOutEx(std::uint16_t token);
+
+/// The host's guard over a registered bail-out point: releases it when the guarded call is over.
+class ZQRExceptionTrap {
+public:
+  ZQRExceptionTrap(std::uint16_t token, char const* source, std::uint32_t line)
+      : token_(token), source_(source), line_(line) {}
+  ZQRExceptionTrap(const ZQRExceptionTrap&) = delete;
+  ZQRExceptionTrap& operator=(const ZQRExceptionTrap&) = delete;
+  ~ZQRExceptionTrap() { Win32VPopBailOutEx(token_); }
+
+  char const* source() const { return source_; }
+  std::uint32_t line() const { return line_; }
+
+private:
+  std::uint16_t token_;
+  char const* source_;
+  std::uint32_t line_;
+};

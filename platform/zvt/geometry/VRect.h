@@ -1,0 +1,62 @@
+// A rectangle that may be turned: an origin, a width and a height, an angle, and an align point that says which
+// point of the rectangle the origin is. The rectangle turns about its origin, counter-clockwise on a page whose y
+// grows downward. Text boxes and labels are placed with it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "abi/Gdi.h"
+#include "zvt/geometry/VShape.h"
+
+namespace zvt {
+
+class TransformStack;
+
+class VRect : public VShape {
+public:
+  /// Which point of the rectangle the origin is: the low word 1 left, 2 right, 3 centre; the high word 1 top,
+  /// 2 bottom, 3 middle. LeftTop is 0x10001.
+  enum Align : std::uint32_t { Left = 1, Right = 2, Centre = 3 };
+  enum VAlign : std::uint32_t { Top = 1, Bottom = 2, Middle = 3 };
+  static constexpr std::uint32_t LeftTop = 0x10001;
+
+  VRect() = default;
+  /// The rectangle between two corners in either order, its origin at the point that the align point names.
+  VRect(const GDIRECTtag& rect, std::uint32_t alignPoint, const Pen* pen, const Brush* brush);
+
+  std::unique_ptr<VShape> clone() const override { return std::make_unique<VRect>(*this); }
+  void getBoundingRect(GDIRECTtag& rect) const override;
+  void reset() override { *this = VRect(); }
+
+  /// Keeps the rectangle where it is and makes a different point of it the origin.
+  void setAlignPoint(std::uint32_t alignPoint);
+  void setOrigin(int x, int y) { origin_ = {x, y}; }
+  void setAngle(float radians) { angle_ = radians; }
+  void setSize(int width, int height);
+
+  std::uint32_t alignPoint() const { return alignPoint_; }
+  const GDIPOINTtag& origin() const { return origin_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Radians, counter-clockwise on a y-down page.
+  float angle() const { return angle_; }
+  /// Left top, right top, right bottom, left bottom of the unturned rectangle, turned.
+  std::array<GDIPOINTtag, 4> corners() const;
+
+  /// Moves the origin through the stack, turns the rectangle by the stack's turn and scales it by the stack's
+  /// scale along each side.
+  void transform(const TransformStack& stack);
+
+private:
+  /// The left top corner of the unturned rectangle, from the origin.
+  GDIPOINTtag offset() const;
+
+  GDIPOINTtag origin_;
+  int width_ = 0;
+  int height_ = 0;
+  float angle_ = 0;
+  std::uint32_t alignPoint_ = LeftTop;
+};
+
+}  // namespace zvt

@@ -1,0 +1,94 @@
+#include "zvt/style/Pen.h"
+
+#include <algorithm>
+
+#include "zvt/style/Palette.h"
+#include "zvt/style/ReadRecord.h"
+
+namespace zvt {
+
+namespace {
+
+// Styles beyond those known draw as solid lines, as a device does with a style it lacks.
+PenStyle penStyleOf(std::uint32_t value) {
+  return value <= static_cast<std::uint32_t>(PenStyle::UserDash) ? static_cast<PenStyle>(value) : PenStyle::Solid;
+}
+
+PenEndCap capOf(std::uint8_t value) {
+  return value <= static_cast<std::uint8_t>(PenEndCap::Flat) ? static_cast<PenEndCap>(value) : PenEndCap::Round;
+}
+
+PenJoin joinOf(std::uint8_t value) {
+  return value <= static_cast<std::uint8_t>(PenJoin::Miter) ? static_cast<PenJoin>(value) : PenJoin::Round;
+}
+
+std::optional<LineEndStyle> lineEndOf(const SOLINEENDtag& end) {
+  if (end.type == static_cast<std::uint8_t>(ZVLineEndTypetag::None) ||
+      end.type > static_cast<std::uint8_t>(ZVLineEndTypetag::Open)) {
+    return std::nullopt;
+  }
+  return LineEndStyle{static_cast<ZVLineEndTypetag>(end.type), end.width, end.length};
+}
+
+}  // namespace
+
+void Pen::setPen(ColorRef color, std::uint8_t alpha, int width, int height, PenStyle style, PenEndCap cap,
+                 PenJoin join) {
+  *this = Pen{};
+  style_ = style;
+  width_ = width;
+  height_ = height;
+  brush_.setSolidBrush(color, alpha);
+  endCap_ = cap;
+  join_ = join;
+}
+
+void Pen::setPen(const Brush& brush, int width, int height, PenStyle style) {
+  *this = Pen{};
+  style_ = style;
+  width_ = width;
+  height_ = height;
+  brush_ = brush;
+}
+
+void Pen::setPen(const SOLOGPENtag& pen, const Palette* palette) {
+  // Widths are sizes: a negative one from a document counts as the thinnest line.
+  setPen(resolveColor(pen.loColor, palette), 0, std::max(pen.loWidth.x, 0), std::max(pen.loWidth.y, 0),
+         penStyleOf(pen.loPenStyle));
+}
+
+void Pen::setPen(std::span<const std::byte> record, const Palette* palette) {
+  const auto head = style::readRecord<SOLOGPENEXtag>(record, 0);
+  const std::size_t count = style::countOf(head.dashCount);
+  style::requireBytes(record, sizeof head, count * sizeof(std::uint32_t));
+  std::vector<std::uint32_t> dashes(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    dashes[i] = style::readRecord<std::uint32_t>(record, sizeof head + i * sizeof(std::uint32_t));
+  }
+
+  setPen(head.pen, palette);
+  brush_.setForegroundAlpha(head.alpha);
+  endCap_ = capOf(head.endCap);
+  join_ = joinOf(head.join);
+  lineStart_ = lineEndOf(head.lineStart);
+  lineEnd_ = lineEndOf(head.lineEnd);
+  dashes_ = std::move(dashes);
+}
+
+bool Pen::equals(const SOLOGPENtag& pen, const Palette* palette) const {
+  Pen made;
+  made.setPen(pen, palette);
+  return *this == made;
+}
+
+std::size_t Pen::hashCode() const {
+  std::size_t seed = brush_.hashCode();
+  for (std::size_t value :
+       {static_cast<std::size_t>(style_), static_cast<std::size_t>(width_), static_cast<std::size_t>(height_),
+        static_cast<std::size_t>(endCap_), static_cast<std::size_t>(join_), dashes_.size()}) {
+    seed = seed * 31 + value;
+  }
+  return seed;
+}
+
+}  // namespace zvt

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Holds the engine library to its boundary: it exports the entries of its version script and nothing else, and it
+# needs no graphics, text, XML or JSON library, which belong to the host.    usage: check-library.sh LIBRARY MAP
+set -euo pipefail
+library=$1
+map=$2
+
+listed=$(sed -n 's/^ *\([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' "$map" | grep -v '^local$' | sort)
+exported=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sed 's/@.*//' | sort -u)
+unlisted=$(comm -13 <(echo "$listed") <(echo "$exported"))
+if [[ -n $unlisted ]]; then
+  echo "exported but not listed: $unlisted" >&2
+  exit 1
+fi
+
+forbidden=$(readelf -d "$library" | grep NEEDED | grep -Ei 'cairo|pango|glib|gobject|fontconfig|freetype|harfbuzz|pugixml|xml|json|rsvg' || true)
+if [[ -n $forbidden ]]; then
+  echo "links a host library: $forbidden" >&2
+  exit 1
+fi
