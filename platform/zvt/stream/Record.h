@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <ranges>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -18,12 +19,15 @@ namespace zvt {
 class Record {
 public:
   Record() = default;
-  explicit Record(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  Record(const void* data, std::size_t size) : bytes_(static_cast<const std::uint8_t*>(data), data ? size : 0) {}
+  Record(const void* data, std::size_t size) : bytes_(static_cast<const std::byte*>(data), data ? size : 0) {}
+  /// Over any contiguous bytes: a span, a vector, an array of bytes or of 8-bit integers.
+  template <std::ranges::contiguous_range Bytes>
+  requires(sizeof(std::ranges::range_value_t<Bytes>) == 1) Record(const Bytes& bytes)
+      : Record(std::ranges::data(bytes), std::ranges::size(bytes)) {}
 
   std::size_t size() const { return bytes_.size(); }
   bool empty() const { return bytes_.empty(); }
-  std::span<const std::uint8_t> bytes() const { return bytes_; }
+  std::span<const std::byte> bytes() const { return bytes_; }
 
   bool holds(std::size_t offset, std::size_t length) const {
     return offset <= bytes_.size() && length <= bytes_.size() - offset;
@@ -73,6 +77,8 @@ public:
     require(offset, length);
     return Record(bytes_.subspan(offset, length));
   }
+  /// The bytes from `offset` to the end; none when the record ends before `offset`.
+  Record rest(std::size_t offset) const { return offset >= bytes_.size() ? Record() : Record(bytes_.subspan(offset)); }
 
 private:
   void require(std::size_t offset, std::size_t length) const {
@@ -80,7 +86,7 @@ private:
   }
   [[noreturn]] void throwShort(std::size_t offset, std::size_t length) const;
 
-  std::span<const std::uint8_t> bytes_;
+  std::span<const std::byte> bytes_;
 };
 
 }  // namespace zvt
