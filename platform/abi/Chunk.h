@@ -451,3 +451,41 @@ GARVEL_HOST_API std::uint32_t CHGetSectionCount(HCHUNKER chunker);
 GARVEL_HOST_API ItemId CHFindTag(HCHUNKER chunker, std::uint32_t tag, std::uint32_t instance);
 /// A value that names the document uniquely while it is open.
 GARVEL_HOST_API void* CHGetHUnique(HCHUNKER chunker);
+
+// Numbers.
+
+/// A number as the host keeps it: the value's bytes, then their type.
+struct SONUMBERtag {
+  std::uint8_t value[12] = {};
+  std::uint32_t type = 0;  ///< NumberType
+};
+static_assert(sizeof(SONUMBERtag) == 16);
+
+enum class NumberType : std::uint32_t { Int32 = 1, Double = 2 };
+
+/// Names a number kept outside the runs: its id among the typed numbers and its type.
+struct CHvecnumbertag {
+  std::uint32_t id = 0;
+  std::uint32_t type = 0;
+};
+static_assert(sizeof(CHvecnumbertag) == 8);
+
+/// Number formats, as the definition item in a number-format tag gives them.
+enum class NumberFormatKind : std::uint32_t { General = 0, Fixed = 1, Thousands = 2, Percent = 3, Date = 4 };
+
+struct ZQRDGENINFOtag;
+
+/// Formats `value` by the number format whose tag begins at change item `format` (kNoItem: general) into
+/// `buffer`, which holds `size` 16-bit characters. A date counts days from the Julian day `dateBase`. Answers
+/// the number of characters written, without a terminating 0, or -1 when the format is unknown or the buffer too
+/// small. `color` and `charset` receive the colour and character set that the format asks for; the stand-in host's
+/// formats ask for none, and leave them as they are.
+GARVEL_HOST_API std::int32_t FMTFormatNumber(ZQRDGENINFOtag* gen, HCHUNKER chunker, std::uint16_t* buffer,
+                                             std::uint32_t size, ItemId format, std::uint32_t dateBase, double value,
+                                             std::uint32_t dateBaseFlags, std::uint32_t reference, std::uint32_t* color,
+                                             std::uint32_t* charset, void* cache, std::uint32_t reserved);
+/// The value of a host number of this type. Answers non-zero on success.
+GARVEL_HOST_API std::uint32_t FMTDataValFromUnion(const void* number, std::uint32_t flags, std::uint32_t type,
+                                                  double* value);
+/// The value of the number item `id`. Answers non-zero on success.
+GARVEL_HOST_API std::uint32_t FMTDataVal(HCHUNKER chunker, ItemId id, double* value);
