@@ -58,7 +58,7 @@ std::vector<ItemSpec> build() {
       item("Section", ItemKind::Section, word("number")),
       item("CharAttributes", ItemKind::CharAttributes, {{"attribute", U32}, {"on", Bool, 1}}),
       item("CharHeight", ItemKind::CharHeight, signedWord("height")),
-      item("Font", ItemKind::Font, word("id")),
+      item("Font", ItemKind::Font, {{"name", String}}),
       item("SpecialChar", ItemKind::SpecialChar, {{"char", U32, 0, 0, kSpecialChars}}),
       item("CharSet", ItemKind::CharSet, word("set")),
       item("CompatibilityOptions", ItemKind::CompatibilityOptions, word("options")),
@@ -373,6 +373,7 @@ std::vector<ItemSpec> build() {
       tag("PresOf", TagId::PresOf),
       tag("Shape", TagId::Shape),
       tag("RenderEffect", TagId::RenderEffect),
+      tag("NamedStyle", TagId::NamedStyle),
   };
   return table;
 }

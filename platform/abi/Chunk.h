@@ -340,6 +340,7 @@ enum class TagId : std::uint32_t {
   TextFrameText = 0xE0240000,
   HeaderOnly = 0xE0270000,
   RenderEffect = 0xA0410000,
+  NamedStyle = 0xA0200000,  ///< Style items that a style item, an axis or a label names by the tag's instance.
   Diagram = 0x202C0010,
   Layout = 0x2D0018,
   Node = 0x2E0014,
