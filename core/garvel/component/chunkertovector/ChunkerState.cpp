@@ -251,24 +251,9 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
 
   const bool mirrorX = has(header_.imageFlags, ImageFlag::MirrorX);
   const bool mirrorY = has(header_.imageFlags, ImageFlag::MirrorY);
-  if (mirrorX || mirrorY) {
-    // Built from the rectangle before it is turned: the mirror acts first, then the page rotation.
-    const SOTRANSFORMtag flip = mirror(bounds, mirrorX, mirrorY);
-    if (mirrorX) {
-      xDir_ = -1;
-      xIsLeft_ = true;
-      objectTransforms_.setXDirection(-1);
-      generalTransforms_.setXDirection(-1);
-    }
-    if (mirrorY) {
-      yDir_ = -1;
-      yIsUp_ = true;
-      objectTransforms_.setYDirection(-1);
-      generalTransforms_.setYDirection(-1);
-    }
-    flipTransforms_.pushTransforms(std::span(&flip, 1), "Flip Transform");
-    flipChanged_ = true;
-  }
+  // The mirror is built from the page before it turns, and acts first. A stack applies what was pushed last first,
+  // so the page rotation goes on before the mirror.
+  const SOTRANSFORMtag flip = mirror(bounds, mirrorX, mirrorY);
   if (header_.imageFlags & static_cast<std::uint32_t>(ImageFlag::Rotations)) {
     SOTRANSFORMtag rotation{};
     rotation.flags = 0xE;
@@ -292,8 +277,23 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
       rotation.xDisplacement = height;
       exchange();
     }
-    // The page rotation acts after the mirror, so it is the outer of the two records.
     flipTransforms_.pushTransforms(std::span(&rotation, 1), "Page Rotation Transform");
+    flipChanged_ = true;
+  }
+  if (mirrorX || mirrorY) {
+    if (mirrorX) {
+      xDir_ = -1;
+      xIsLeft_ = true;
+      objectTransforms_.setXDirection(-1);
+      generalTransforms_.setXDirection(-1);
+    }
+    if (mirrorY) {
+      yDir_ = -1;
+      yIsUp_ = true;
+      objectTransforms_.setYDirection(-1);
+      generalTransforms_.setYDirection(-1);
+    }
+    flipTransforms_.pushTransforms(std::span(&flip, 1), "Flip Transform");
     flipChanged_ = true;
   }
   updateCurrentTransform();
