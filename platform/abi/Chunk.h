@@ -490,3 +490,48 @@ GARVEL_HOST_API std::uint32_t FMTDataValFromUnion(const void* number, std::uint3
                                                   double* value);
 /// The value of the number item `id`. Answers non-zero on success.
 GARVEL_HOST_API std::uint32_t FMTDataVal(HCHUNKER chunker, ItemId id, double* value);
+
+// Data access: documents opened by the host, with their options, listeners and what they tell the host. A
+// data-access handle names the document that the host opened first; its document handle is the same value.
+
+/// What DAOpenDocument is asked to open (32 bytes): an object embedded in a parent document.
+struct DAOPENREQUESTtag {
+  std::uint32_t size = 32;
+  std::uint32_t unset = 0;
+  HDOCUMENT parent = 0;
+  std::uint32_t objectId = 0;
+  std::uint32_t reserved1 = 0xFFFFFFFF;
+  std::uint32_t reserved2 = 0;
+  std::uint32_t reserved3 = 0;
+};
+static_assert(sizeof(DAOPENREQUESTtag) == 32);
+
+/// A listener of a document's named events; the event is the host's record.
+using DAEVENTHANDLER = void (*)(void* listener, const char* name, const void* event);
+
+/// The file id of a document whose format the host does not know.
+inline constexpr std::uint32_t kUnknownFileId = 1999;
+
+GARVEL_HOST_API HDOCUMENT DARetrieveDocHandle(void* dataAccess);
+GARVEL_HOST_API Result DAGetHChunker(HDOCUMENT document, HCHUNKER* chunker);
+GARVEL_HOST_API Result DAOpenDocument(HDOCUMENT* document, std::uint32_t mode, const DAOPENREQUESTtag* request,
+                                      std::uint32_t reserved);
+GARVEL_HOST_API Result DACloseDocument(HDOCUMENT document);
+GARVEL_HOST_API std::uint32_t DAIsOLEObject(HDOCUMENT document);
+GARVEL_HOST_API Result DAGetFileId(HDOCUMENT document, std::uint32_t* fileId);
+/// The format of a file id: its second word is the format's kind.
+GARVEL_HOST_API Result DAGetFormatInfo(std::uint32_t fileId, std::uint32_t reserved, std::uint32_t info[4]);
+GARVEL_HOST_API Result DAGetSelection(HDOCUMENT document, void* selection);
+GARVEL_HOST_API Result DAGetObjectLocator(HDOCUMENT document, void* locator);
+GARVEL_HOST_API Result DAGetHFile(HDOCUMENT document, void** file);
+GARVEL_HOST_API Result DAAddEventListener(HDOCUMENT document, const char* name, DAEVENTHANDLER handler, void* listener);
+GARVEL_HOST_API Result DARemoveEventListener(HDOCUMENT document, const char* name, DAEVENTHANDLER handler,
+                                             void* listener);
+/// Tells the host that something about the document changed: a change number and a value.
+GARVEL_HOST_API Result DAInformationChange(HDOCUMENT document, std::uint32_t change, std::uint32_t value);
+/// Gives the parent what the child told the host.
+GARVEL_HOST_API Result DACopyExportStatusInfoFromHandle(HDOCUMENT child, HDOCUMENT parent, std::uint32_t reserved);
+GARVEL_HOST_API Result DASetOption(HDOCUMENT document, std::uint32_t option, const void* value, std::uint32_t size);
+/// Copies at most *size bytes of the option into `value` and sets *size to its length; NotFound for an option never
+/// set.
+GARVEL_HOST_API Result DAGetOption(HDOCUMENT document, std::uint32_t option, void* value, std::uint32_t* size);
