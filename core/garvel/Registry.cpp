@@ -12,13 +12,34 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
 
+/// Host indices of the records.
+enum RecordIndex : std::size_t {
+  ChunkerToVector,
+  VectToSimple,
+  VectToSvg,
+  ChartToVect,
+  SmartArtToVect,
+  SimpleToGdi,
+  FrameWrapper,
+  FormatSwitch,
+  RecordCount
+};
+
+// Built at load time, in the order the file header gives.
+const simpletogdi::ZVSimpleVectToGdiInfo simpleToGdi;
+
 /// The records by host index; a slot stays empty until its component is built.
 const std::span<const zvt::ComponentInfoImpl* const> records() {
-  static const std::array<const zvt::ComponentInfoImpl*, 0> byIndex{};
+  static const auto byIndex = [] {
+    std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
+    table[SimpleToGdi] = &simpleToGdi;
+    return table;
+  }();
   return byIndex;
 }
 
