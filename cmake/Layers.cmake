@@ -3,7 +3,7 @@
 # Makes one static library of the sources below FOLDER, or of those directly in it that match the pattern.
 # No source folder is ever on the include path. Each layer has a folder of links to its own headers instead, so an
 # include that points at a layer it does not use fails to compile. Headers are named by their path without a leading
-# platform/ or core/.
+# platform/, core/ or tests/.
 function(garvel_layer name folder)
   cmake_parse_arguments(PARSE_ARGV 2 layer "" ONLY "USES;PRIVATE")
   if(layer_ONLY)
@@ -19,7 +19,7 @@ function(garvel_layer name folder)
     if(file MATCHES "\\.cpp$")
       list(APPEND sources ${PROJECT_SOURCE_DIR}/${file})
     elseif(file MATCHES "\\.h$")
-      string(REGEX REPLACE "^(platform|core)/" "" header ${file})
+      string(REGEX REPLACE "^(platform|core|tests)/" "" header ${file})
       cmake_path(GET header PARENT_PATH header_folder)
       file(MAKE_DIRECTORY ${links}/${header_folder})
       file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${file} ${links}/${header} SYMBOLIC)
