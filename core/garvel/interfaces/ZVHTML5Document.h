@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "abi/Addressing.h"
 #include "abi/Gdi.h"
 #include "zvt/base/Stream.h"
 #include "zvt/base/String.h"
@@ -127,8 +126,6 @@ public:
 
 class ZVHTML5Document {
 public:
-  static constexpr InterfaceId id = InterfaceId::Html5Document;
-
   virtual ~ZVHTML5Document() = default;
 
   /// The drawing now open, or null.

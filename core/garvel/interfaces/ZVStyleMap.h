@@ -2,7 +2,6 @@
 // turns the working style into a CSS class of the document when asked.
 #pragma once
 
-#include "abi/Addressing.h"
 #include "zvt/style/Style.h"
 
 namespace zvt {
@@ -16,8 +15,6 @@ public:
 
 class ZVStyleMap {
 public:
-  static constexpr InterfaceId id = InterfaceId::StyleMap;
-
   virtual ~ZVStyleMap() = default;
 
   /// The working style: its pen gives the stroke, its brush the fill; an unset brush leaves the fill to attributes.
