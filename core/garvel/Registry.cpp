@@ -14,6 +14,7 @@
 #include "abi/Linkage.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
@@ -31,6 +32,11 @@ enum RecordIndex : std::size_t {
   RecordCount
 };
 
+const zvt::ComponentInfoImpl& svgWriterInfo() {
+  static const vecttosvg::ZVVectToSVGInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -41,6 +47,7 @@ const zvt::ComponentInfoImpl& simpleToGdiInfo() {
 const std::array<const zvt::ComponentInfoImpl*, RecordCount> byIndex = [] {
   std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
   table[ChunkerToVector] = &chunkertovector::chunkerToVectorInfo();
+  table[VectToSvg] = &svgWriterInfo();
   table[SimpleToGdi] = &simpleToGdiInfo();
   return table;
 }();
