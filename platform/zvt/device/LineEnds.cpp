@@ -26,8 +26,8 @@ void LineEndToPoly::renderLineStart(std::span<const GDIPOINTtag> line, LineEndSh
     if (line[i] != line[0]) return render(line[0], line[i], shape, pen, scale);
 }
 
-void LineEndToPoly::renderLineEnd(std::span<const GDIPOINTtag> line, LineEndShape& shape, Pen& pen, double scale,
-                                  bool, bool) const {
+void LineEndToPoly::renderLineEnd(std::span<const GDIPOINTtag> line, LineEndShape& shape, Pen& pen, double scale, bool,
+                                  bool) const {
   for (std::size_t i = line.size(); i-- > 1;)
     if (line[i - 1] != line.back()) return render(line.back(), line[i - 1], shape, pen, scale);
 }
@@ -64,8 +64,8 @@ void LineEndToPoly::render(const GDIPOINTtag& tip, const GDIPOINTtag& from, Line
     case ZVLineEndTypetag::Open: {
       // Two strokes as one thin closed outline, one pen width thick.
       const double thick = penWidth * scale / 2;
-      polygon = {at(0, 0), at(length, halfWidth), at(length, halfWidth - thick), at(thick, 0),
-                 at(length, -halfWidth + thick), at(length, -halfWidth)};
+      polygon = {at(0, 0),     at(length, halfWidth),          at(length, halfWidth - thick),
+                 at(thick, 0), at(length, -halfWidth + thick), at(length, -halfWidth)};
       break;
     }
     default: return;

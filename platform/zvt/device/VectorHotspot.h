@@ -60,8 +60,7 @@ private:
 
 class VectorMarkerHotspot final : public VectorHotspot {
 public:
-  VectorMarkerHotspot(int x, int y, std::uint32_t type, int size, ColorRef color, const GDIPOINTtag* points,
-                      int count);
+  VectorMarkerHotspot(int x, int y, std::uint32_t type, int size, ColorRef color, const GDIPOINTtag* points, int count);
   GDIPOINTtag markerPoint() const { return point_; }
   ColorRef color() const { return color_; }
   /// The marker shape, with the colour as its pen.

@@ -4,6 +4,7 @@
 
 #include "LayerFixture.h"
 #include "abi/Records.h"
+#include "zvt/device/SelectionRect.h"
 #include "zvt/geometry/VArc.h"
 
 namespace host::test {
@@ -257,6 +258,26 @@ TEST_F(LayerTest, DeviceContextEntriesSaveTheClipAndInvert) {
   zvt::deviceContext::invertRect(handle, {0, 0, 32, 32});
   EXPECT_EQ(at(5, 5), kRed);
   EXPECT_FALSE(zvt::deviceContext::restoreState(handle, 5));
+}
+
+TEST_F(LayerTest, SelectionBoxOutlinesByInvertingAndErasesToWhatWasThere) {
+  layer.rect(0, 0, 32, 64, nullptr, &red);
+  zvt::SelectionRect box;
+  box.setStart(40, 40);
+  box.setEnd(8, 8);
+  EXPECT_EQ(box.rect(), (GDIRECTtag{8, 8, 40, 40}));
+  box.draw(layer.getDeviceContext(), zvt::MappingMode());
+  EXPECT_EQ(at(9, 8), 0xFFFF00u);  // a dot on red, inverted
+  EXPECT_EQ(at(32, 8), kBlack);    // a dot on white
+  EXPECT_EQ(at(13, 8), kRed);      // a gap
+  EXPECT_EQ(at(20, 20), kRed);     // inside
+  box.animate();
+  EXPECT_EQ(at(12, 8), 0xFFFF00u);  // the dots have moved on by a pixel
+  EXPECT_EQ(at(8, 8), kRed);
+  EXPECT_TRUE(box.erase());
+  EXPECT_FALSE(box.erase());
+  for (const int x : {8, 9, 12, 13, 20}) EXPECT_EQ(at(x, 8), kRed);
+  EXPECT_EQ(at(32, 8), kWhite);
 }
 
 }  // namespace
