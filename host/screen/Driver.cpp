@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "host/document/HostUtility.h"
 
@@ -26,6 +27,10 @@ std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
 
 DisplayHost& DisplayHost::of(ZQRDGENINFOtag* block) { return *hosts().at(block); }
 
+std::uint64_t DisplayHost::uniqueHandle() const {
+  return reinterpret_cast<std::uint64_t>(CHGetHUnique(reinterpret_cast<HCHUNKER>(block_.chunker)));
+}
+
 DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width, int height)
     : entry_(entry), displayContext_(kDisplayContextSize) {
   hosts()[&block_] = this;
@@ -35,7 +40,7 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
   block_.parent = parent;
   block_.status = statusOf;
   options_.install(block_);
-  watchStatus(chunker, block_);
+  watchStatus(uniqueHandle(), block_);
   if (width > 0 && height > 0) {
     window_ = std::make_unique<Window>(width, height);
     block_.window = reinterpret_cast<std::uint64_t>(window_->handle());
@@ -65,7 +70,7 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
 DisplayHost::~DisplayHost() {
   // An engine left open is closed as a host does when it shuts down.
   if (block_.engine != nullptr) send(DisplayMessage::Close);
-  forgetStatus(block_.chunker);
+  forgetStatus(uniqueHandle());
   SYSNativeFree(block_.record);
   hosts().erase(&block_);
 }

@@ -79,6 +79,8 @@ private:
   static std::uint32_t statusOf(ZQRDGENINFOtag* block);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
+  /// What the status function knows the document by.
+  std::uint64_t uniqueHandle() const;
 
   DEProcFunction entry_;
   ZQRDGENINFOtag block_{};
