@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "abi/Chunk.h"
 #include "garvel/display/DisplayContext.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
@@ -605,8 +606,29 @@ std::uint32_t VectorDisplayController::findPosition(ZQRVWFINDPOSITION41tag& requ
       request.result = textEnd_;
       return 0;
     case 7: request.result.item = engine_.pipeline().startItem(); return 0;
+    case 8: return findObjectStart(request.result);
     default: return notFound;
   }
+}
+
+std::uint32_t VectorDisplayController::findObjectStart(ZQRPOStag& result) {
+  // The first change item from the start item on that begins an object of kind 2 or 3.
+  constexpr std::uint32_t kObjectKinds[] = {2, 3};
+  const auto chunker = reinterpret_cast<HCHUNKER>(engine_.genInfo().chunker());
+  ItemId id = engine_.pipeline().startItem();
+  // A walk cannot meet more items than item ids exist; a broken chain of next items ends it sooner.
+  for (std::uint64_t steps = 0; steps <= 0xFFFFFFFF; ++steps) {
+    CHCHANGEITEMtag item;
+    ItemId next = kNoItem;
+    if (CHGetChangeItem(chunker, id, &item, &next) != Result::Ok) break;
+    if (item.kind == 0 && std::ranges::find(kObjectKinds, item.value1) != std::end(kObjectKinds)) {
+      result.item = id;
+      return 0;
+    }
+    if (next == id) break;
+    id = next;
+  }
+  return static_cast<std::uint32_t>(Result::NotFound);
 }
 
 std::uint32_t VectorDisplayController::displayPosition(const ZQRVWDISPLAYPOSITION41tag& request) {

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "FakeDocument.h"
+#include "abi/Chunk.h"
 #include "abi/Records.h"
+#include "host/document/DocumentLoader.h"
 #include "host/screen/Driver.h"
 
 GARVEL_ENTRY std::uint32_t DEProc(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument,
@@ -162,6 +164,28 @@ TEST_F(Controller, FindsPositionsItKnowsWithoutText) {
   EXPECT_EQ(find(0), 25u);
   EXPECT_EQ(find(15), 25u);
   EXPECT_EQ(find(1), 25u);  // no text was drawn
+}
+
+TEST(FindPosition, WalksToTheEndOfTheSection) {
+  const auto document = host::loadDocumentFile("samples/hello.json");
+  const auto chunker = reinterpret_cast<HCHUNKER>(document.get());
+  host::DisplayHost host(DEProc, reinterpret_cast<std::uint64_t>(chunker), 100, 100);
+  host.send(DisplayMessage::Open);
+  ZQRVWFINDPOSITION41tag request;
+  request.operation = 8;
+  ASSERT_EQ(host.send(DisplayMessage::FindPosition, 0, &request), Outcome{});
+  CHCHANGEITEMtag item;
+  ASSERT_EQ(CHGetChangeItem(chunker, request.result.item, &item, nullptr), Result::Ok);
+  EXPECT_EQ(item.kind, static_cast<std::uint32_t>(ItemKind::Break));
+  EXPECT_EQ(item.value1, 3u);  // the only section's end is the document's
+
+  // A walk that starts past the document's end finds nothing.
+  host.send(DisplayMessage::Close);
+  host.startItem = 0x7FFF0000;
+  host.block().hostWord = kStartItemHostWord;
+  host.send(DisplayMessage::Open);
+  EXPECT_EQ(host.send(DisplayMessage::FindPosition, 0, &request), (Outcome{25}));
+  EXPECT_EQ(request.result.item, kNoItem);
 }
 
 TEST_F(Controller, LowQualityTakesEffectAtTheNextUpdate) {
