@@ -12,13 +12,20 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
 
+// The records, in the order of their construction at load.
+const vecttosimple::ZVVectToZVSimpleVectInfo vectToSimple;
+
+/// The number of indices that ZVGetComponentInfo answers for.
+constexpr std::size_t RecordCount = 8;
+
 /// The records by host index; a slot stays empty until its component is built.
 const std::span<const zvt::ComponentInfoImpl* const> records() {
-  static const std::array<const zvt::ComponentInfoImpl*, 0> byIndex{};
+  static const std::array<const zvt::ComponentInfoImpl*, RecordCount> byIndex{nullptr, &vectToSimple};
   return byIndex;
 }
 
