@@ -48,7 +48,8 @@ PolyContext& VectToSimpleAdapter::beginPolyContext(PolyContextTypetag type) {
 }
 
 void VectToSimpleAdapter::endPolyContext() {
-  if (depth_ < 0) throw zvt::Exception(Result::Unsupported, "Empty poly context stack in VectToSimpleAdapter::endPolyContext()");
+  if (depth_ < 0)
+    throw zvt::Exception(Result::Unsupported, "Empty poly context stack in VectToSimpleAdapter::endPolyContext()");
   --depth_;
 }
 
@@ -170,8 +171,8 @@ void VectToSimpleAdapter::clipToPath(ZVClipModetag mode, ZVPolyFillModetag fillM
   if (lastPath_.polyCount() == 1) {
     addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, nullptr);
   } else {
-    addClipRegion(lastPath_.points(), unsignedCounts(lastPath_), static_cast<unsigned int>(lastPath_.polyCount()),
-                  mode, fillMode, nullptr);
+    addClipRegion(lastPath_.points(), unsignedCounts(lastPath_), static_cast<unsigned int>(lastPath_.polyCount()), mode,
+                  fillMode, nullptr);
   }
 }
 

@@ -193,9 +193,8 @@ void VectToSimpleAdapter::addClipRegion(const GDIPOINTtag* points, const unsigne
 
 // --- Object frames --------------------------------------------------------------------------------------------
 
-void VectToSimpleAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object,
-                                      unsigned int objectId, const TransformStack* transform,
-                                      const zvt::RenderEffect*) {
+void VectToSimpleAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int objectId,
+                                      const TransformStack* transform, const zvt::RenderEffect*) {
   SOFRAMEtag movedFrame = frame;
   SOEMBEDDEDOBJECTtag movedObject = object;
   if (const TransformStack* t = present(transform)) {

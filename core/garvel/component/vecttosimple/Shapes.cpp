@@ -73,16 +73,15 @@ void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const 
   addOutline(c.poly());
 }
 
-void VectToSimpleAdapter::roundrect(int x1, int y1, int x2, int y2, int rx, int ry, const Pen* pen,
-                                    const Brush* brush, const TransformStack* transform) {
+void VectToSimpleAdapter::roundrect(int x1, int y1, int x2, int y2, int rx, int ry, const Pen* pen, const Brush* brush,
+                                    const TransformStack* transform) {
   const TransformStack* t = present(transform);
   if (t == nullptr && context() == nullptr) {
     simple().roundrect(x1, y1, x2, y2, rx, ry, pen, brush);
     return;
   }
   // The steps are the poly's own: rounded corners keep their shape whatever the quality.
-  curvedShape(pen, brush, t,
-              [&](Outline& outline) { outline.addRoundRect(x1, y1, x2, y2, rx, ry, false, false, 0); });
+  curvedShape(pen, brush, t, [&](Outline& outline) { outline.addRoundRect(x1, y1, x2, y2, rx, ry, false, false, 0); });
 }
 
 void VectToSimpleAdapter::arc(const zvt::VArc& arc, const Pen* pen, const TransformStack* transform) {

@@ -188,8 +188,7 @@ void VectToSimpleAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned 
                                       const Pen* pen, const Brush* brush, const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
     const Brush* moved = transformBrush(brush, *t);
-    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved,
-                nullptr);
+    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved, nullptr);
     return;
   }
   if (PolyContext* c = context()) {

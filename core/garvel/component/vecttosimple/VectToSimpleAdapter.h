@@ -137,9 +137,8 @@ public:
                         unsigned int markerColor, const TransformStack* transform) override;
   void setAnnotationHotspot(int x1, int y1, int x2, int y2, const ZQRPOStag& position, const zvt::WString& target,
                             const zvt::WString& tip, const TransformStack* transform) override;
-  void setAnnotationHotspot(const GDIPOINTtag* points, int count, const ZQRPOStag& position,
-                            const zvt::WString& target, const zvt::WString& tip,
-                            const TransformStack* transform) override;
+  void setAnnotationHotspot(const GDIPOINTtag* points, int count, const ZQRPOStag& position, const zvt::WString& target,
+                            const zvt::WString& tip, const TransformStack* transform) override;
   void startShape(unsigned int) override {}
   void endShape() override {}
   void startText() override {}
@@ -164,8 +163,7 @@ private:
   /// The transformed brush, or the caller's when the transform leaves it as it is; null stays null.
   const Brush* transformBrush(const Brush* brush, const TransformStack& transform);
   /// The corners (x1, y1), (x2, y1), (x2, y2), (x1, y2), transformed when the transform is present.
-  static void transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4],
-                            const TransformStack* transform);
+  static void transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4], const TransformStack* transform);
   /// The bounding box of a transformed frame rectangle that extends from its origin along the page's directions.
   void transformRect(const GDIPOINTtag& origin, std::uint32_t width, std::uint32_t height,
                      const TransformStack& transform, GDIPOINTtag& originOut, std::uint32_t& widthOut,

@@ -89,8 +89,9 @@ TEST_F(ComponentTest, DescribesItselfToHosts) {
   EXPECT_EQ(host.interfaces[0].port, ZVComponentPorttag::Upstream);
   EXPECT_EQ(host.interfaces[0].id, 6002u);
   ASSERT_EQ(host.referenceCount, 3u);
-  const std::pair<ZVComponentPorttag, std::uint32_t> references[] = {
-      {ZVComponentPorttag::Upstream, 6008}, {ZVComponentPorttag::Downstream, 6003}, {ZVComponentPorttag::Downstream, 6005}};
+  const std::pair<ZVComponentPorttag, std::uint32_t> references[] = {{ZVComponentPorttag::Upstream, 6008},
+                                                                     {ZVComponentPorttag::Downstream, 6003},
+                                                                     {ZVComponentPorttag::Downstream, 6005}};
   for (std::uint32_t i = 0; i < 3; ++i) {
     EXPECT_EQ(host.references[i].address.port, references[i].first);
     EXPECT_EQ(host.references[i].address.id, references[i].second);

@@ -206,8 +206,8 @@ TEST_F(ContextsTest, RefusesCallsOutsideTheirContext) {
   adapter.closeSubpath();
   adapter.finishSubpath();
   EXPECT_TRUE(refused([&] { adapter.setPathPen(&pen); }, "VectToSimpleAdapter::setPathPen: Not currently in a path"));
-  EXPECT_TRUE(refused([&] { adapter.finishClipSubpath(); },
-                      "VectToSimpleAdapter::finishClipSubpath: Not currently in a path"));
+  EXPECT_TRUE(
+      refused([&] { adapter.finishClipSubpath(); }, "VectToSimpleAdapter::finishClipSubpath: Not currently in a path"));
   EXPECT_TRUE(
       refused([&] { adapter.closeClipSubpath(); }, "VectToSimpleAdapter::closeClipSubpath: Not currently in a path"));
   EXPECT_TRUE(refused([&] { adapter.endClipPath(); }, "VectToSimpleAdapter::endClipPath: Not currently in a path"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Fixture.h"
+#include "zvt/style/RectBorderStyle.h"
 
 using ::testing::ElementsAre;
 
@@ -38,11 +39,11 @@ TEST_F(PassThroughTest, MovesPolygonHotspotsAndKeepsTheCallersPointsWithoutATran
   adapter.setBorderHotspot(triangle, 3, nullptr, &moved);
   adapter.setAnnotationHotspot(triangle, 3, {1, 0}, u"target", u"tip", &moved);
   adapter.setTooltipHotspot(triangle, -1, kTip, 2, &moved);
-  EXPECT_THAT(lines(), ElementsAre("setTooltipHotspot (0,0) (10,0) (5,8) \"hi\"",
-                                   "setMarkerHotspot (5,5) (15,5) (10,13) (6,6) type=2 #000000",
-                                   "setBorderHotspot (5,5) (15,5) (10,13) nopen",
-                                   "setAnnotationHotspot (5,5) (15,5) (10,13) @1:0 \"tip\"",
-                                   "setTooltipHotspot () \"hi\""));
+  EXPECT_THAT(lines(),
+              ElementsAre("setTooltipHotspot (0,0) (10,0) (5,8) \"hi\"",
+                          "setMarkerHotspot (5,5) (15,5) (10,13) (6,6) type=2 #000000",
+                          "setBorderHotspot (5,5) (15,5) (10,13) nopen",
+                          "setAnnotationHotspot (5,5) (15,5) (10,13) @1:0 \"tip\"", "setTooltipHotspot () \"hi\""));
 }
 
 TEST_F(PassThroughTest, MovesPointsCornersAndClipRegions) {
@@ -54,13 +55,14 @@ TEST_F(PassThroughTest, MovesPointsCornersAndClipRegions) {
   adapter.setPixel(1, 2, 0xFF00, &moved);
   adapter.floodFill(1, 2, 0xFF00, &moved);
   adapter.bitmap(0, 0, 10, 10, header, nullptr, 16, nullptr, 0, &moved);
+  adapter.rect(0, 0, 10, 10, zvt::RectBorderStyle(), &moved);
   adapter.addClipRegion(triangles, 3, ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, &moved);
   adapter.addClipRegion(triangles, counts, 2, ZVClipModetag::Union, ZVPolyFillModetag::Winding, &moved);
   adapter.addClipRegion(triangles, counts, 2, ZVClipModetag::Union, ZVPolyFillModetag::Winding, nullptr);
   EXPECT_EQ(sink.lastPoints, triangles);
   EXPECT_THAT(lines(), ElementsAre("drawMarker (6,7) type=4 #00FF00", "setPixel (6,7) #00FF00",
                                    "floodFill (6,7) #00FF00", "bitmap [5,5,15,15] 2x2 bytes=16 palette=0",
-                                   "addClipRegion (5,5) (15,5) (10,13) mode=1 fill=1",
+                                   "rect [5,5,15,15] border", "addClipRegion (5,5) (15,5) (10,13) mode=1 fill=1",
                                    "addClipRegion {3,3} (5,5) (15,5) (10,13) (25,5) (35,5) (30,13) mode=2 fill=2",
                                    "addClipRegion {3,3} (0,0) (10,0) (5,8) (20,0) (30,0) (25,8) mode=2 fill=2"));
 }

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "Fixture.h"
-#include "zvt/geometry/VArc.h"
 #include "zvt/geometry/Math.h"
+#include "zvt/geometry/VArc.h"
+#include "zvt/style/RectBorderStyle.h"
 
 using ::testing::ElementsAre;
 
@@ -32,17 +30,17 @@ TEST_F(RoutingTest, ForwardsCallsAsTheyAreWithoutTransformOrWithTheIdentity) {
     adapter.drawMarker(3, 4, 2, 0xFF, t);
     adapter.setPixel(3, 4, 0xFF, t);
     adapter.floodFill(3, 4, 0xFF, t);
-    EXPECT_THAT(lines(), ElementsAre("line (1,2) (3,4) pen(0,0,#000000)",
-                                     "rect [10,0,0,10] pen(0,0,#000000) brush(0,#4472C4)",
-                                     "roundrect [0,0,10,10] r=2,3 nopen brush(0,#4472C4)",
-                                     "arc arc((50,50) 20,10 from=0 sweep=90) pen(0,0,#000000)",
-                                     "pie arc((50,50) 20,10 from=0 sweep=90) pen(0,0,#000000) brush(0,#4472C4)",
-                                     "chord arc((50,50) 20,10 from=0 sweep=90) nopen nobrush",
-                                     "circle (5,5) r=4 pen(0,0,#000000) brush(0,#4472C4)",
-                                     "ellipse (5,5) r=4,2 pen(0,0,#000000) nobrush",
-                                     "ellipse (5,5) r=10,2 pen(0,0,#000000) nobrush",
-                                     "polyline (0,0) (10,0) (5,8) pen(0,0,#000000)", "drawMarker (3,4) type=2 #FF0000",
-                                     "setPixel (3,4) #FF0000", "floodFill (3,4) #FF0000"));
+    EXPECT_THAT(
+        lines(),
+        ElementsAre("line (1,2) (3,4) pen(0,0,#000000)", "rect [10,0,0,10] pen(0,0,#000000) brush(0,#4472C4)",
+                    "roundrect [0,0,10,10] r=2,3 nopen brush(0,#4472C4)",
+                    "arc arc((50,50) 20,10 from=0 sweep=90) pen(0,0,#000000)",
+                    "pie arc((50,50) 20,10 from=0 sweep=90) pen(0,0,#000000) brush(0,#4472C4)",
+                    "chord arc((50,50) 20,10 from=0 sweep=90) nopen nobrush",
+                    "circle (5,5) r=4 pen(0,0,#000000) brush(0,#4472C4)",
+                    "ellipse (5,5) r=4,2 pen(0,0,#000000) nobrush", "ellipse (5,5) r=10,2 pen(0,0,#000000) nobrush",
+                    "polyline (0,0) (10,0) (5,8) pen(0,0,#000000)", "drawMarker (3,4) type=2 #FF0000",
+                    "setPixel (3,4) #FF0000", "floodFill (3,4) #FF0000"));
   }
 }
 
@@ -68,11 +66,11 @@ TEST_F(RoutingTest, PassesSectionsGroupsAndClippingOn) {
   adapter.clearClipRegion();
   adapter.symbol(symbol, nullptr);
   adapter.end_vector_section();
-  EXPECT_THAT(lines(), ElementsAre("start_vector_section [0,0,100,50] 96x72 xIsLeft=true yIsUp=false flags=3 "
-                                   "brush(0,#4472C4)",
-                                   "beginGroup hidden", "beginGroup", "endGroup", "setClipping 0", "clearClipRegion",
-                                   "symbol 0/4294967295 [0,0,0,0]", "polyPolygon {} () nopen nobrush",
-                                   "end_vector_section"));
+  EXPECT_THAT(lines(),
+              ElementsAre("start_vector_section [0,0,100,50] 96x72 xIsLeft=true yIsUp=false flags=3 "
+                          "brush(0,#4472C4)",
+                          "beginGroup hidden", "beginGroup", "endGroup", "setClipping 0", "clearClipRegion",
+                          "symbol 0/4294967295 [0,0,0,0]", "polyPolygon {} () nopen nobrush", "end_vector_section"));
 }
 
 TEST_F(RoutingTest, IgnoresAnnouncementsAndBrackets) {
@@ -100,11 +98,11 @@ TEST_F(RoutingTest, TransformsPointListsIntoPolygons) {
   EXPECT_EQ(sink.lastBrush, &brush);  // a solid brush has no direction to turn
   adapter.polyPolygon(triangle, counts, 2, &pen, nullptr, &quarter);
   adapter.rect(10, 20, 0, 0, &pen, &brush, &quarter);
-  EXPECT_THAT(lines(), ElementsAre("line (0,0) (20,-10) pen(0,0,#000000)",
-                                   "polyline (0,0) (0,-10) (20,-10) pen(0,0,#000000)",
-                                   "polygon (0,0) (0,-10) (20,-10) nopen brush(0,#4472C4)",
-                                   "polyPolygon {2,1} (0,0) (0,-10) (20,-10) pen(0,0,#000000) nobrush",
-                                   "polygon (0,0) (0,-10) (20,-10) (20,0) pen(0,0,#000000) brush(0,#4472C4)"));
+  EXPECT_THAT(lines(),
+              ElementsAre("line (0,0) (20,-10) pen(0,0,#000000)", "polyline (0,0) (0,-10) (20,-10) pen(0,0,#000000)",
+                          "polygon (0,0) (0,-10) (20,-10) nopen brush(0,#4472C4)",
+                          "polyPolygon {2,1} (0,0) (0,-10) (20,-10) pen(0,0,#000000) nobrush",
+                          "polygon (0,0) (0,-10) (20,-10) (20,0) pen(0,0,#000000) brush(0,#4472C4)"));
 }
 
 TEST_F(RoutingTest, TurnsADirectedBrushWithTheShape) {
@@ -140,11 +138,11 @@ TEST_F(RoutingTest, FlattensCurvedShapesUnderATransform) {
 }
 
 TEST_F(RoutingTest, RefusesABorderRectangleInsideAContext) {
-  const zvt::RectBorderStyle* border = nullptr;
+  const zvt::RectBorderStyle border;
   adapter.beginPath(nullptr);
   adapter.line(0, 0, 5, 5, &pen, nullptr);
   try {
-    adapter.rect(0, 0, 10, 10, *border, nullptr);
+    adapter.rect(0, 0, 10, 10, border, nullptr);
     FAIL() << "drew a border rectangle in a path";
   } catch (const zvt::Exception& e) {
     EXPECT_EQ(e.code(), Result::BadArgument);

@@ -113,10 +113,10 @@ TEST_F(ShapesTest, CollectsCurvedShapesIntoAPath) {
   const GDIPOINTtag start[] = {{-50, 0}, {-50, -50}};
   adapter.beginPath(nullptr);
   adapter.polyline(start, 2, &pen, nullptr);
-  adapter.arc(quarter, &pen, nullptr);             // continues the open sub-path
-  adapter.pie(quarter, &pen, &brush, nullptr);     // a figure of its own, through the centre back to its start
-  adapter.chord(quarter, &pen, &brush, nullptr);   // back to its start
-  adapter.circle(0, 0, 10, &pen, &brush, nullptr); // a figure of its own
+  adapter.arc(quarter, &pen, nullptr);              // continues the open sub-path
+  adapter.pie(quarter, &pen, &brush, nullptr);      // a figure of its own, through the centre back to its start
+  adapter.chord(quarter, &pen, &brush, nullptr);    // back to its start
+  adapter.circle(0, 0, 10, &pen, &brush, nullptr);  // a figure of its own
   adapter.polygon(start, 2, &pen, &brush, nullptr);
   adapter.polygon(start, 1, &pen, &brush, nullptr);  // continues the figure before it
   adapter.endPath();
