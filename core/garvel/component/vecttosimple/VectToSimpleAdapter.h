@@ -39,6 +39,9 @@ using zvt::TransformStack;
 
 class VectToSimpleAdapter final : public zvt::ZVVect {
 public:
+  /// The quality a new adapter draws at, and the one a quality parameter without a value gives.
+  static constexpr int DefaultQuality = 100;
+
   explicit VectToSimpleAdapter(zvt::Log& log);
   VectToSimpleAdapter(const VectToSimpleAdapter&) = delete;
   VectToSimpleAdapter& operator=(const VectToSimpleAdapter&) = delete;
@@ -196,7 +199,7 @@ private:
 
   void storeLastPath(const Outline& path);
 
-  zvt::QualitySettings quality_{zvt::QualitySettings::MAX_ELLIPSE_QUALITY};
+  zvt::QualitySettings quality_{DefaultQuality};
   zvt::Log& log_;
   const zvt::ZVChunkerInfo* chunkerInfo_ = nullptr;
   zvt::ZVSimpleVect* simple_ = nullptr;

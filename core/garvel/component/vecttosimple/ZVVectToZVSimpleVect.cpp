@@ -10,7 +10,6 @@ constexpr auto Zvt = ZVProtocoltag::Zvt;
 constexpr auto Upstream = ZVComponentPorttag::Upstream;
 constexpr auto Downstream = ZVComponentPorttag::Downstream;
 constexpr auto id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
-constexpr int DefaultQuality = 100;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ std::uint32_t ZVVectToZVSimpleVect::attach() {
 
 std::uint32_t ZVVectToZVSimpleVect::parameterChanged(std::uint32_t parameter) {
   if (parameter != QualityParameter) return 0;
-  int quality = DefaultQuality;
+  int quality = VectToSimpleAdapter::DefaultQuality;
   if (const std::uint32_t result = bindParameter(&quality, parameter)) return result;
   adapter_.quality().setQuality(quality);
   return 0;
