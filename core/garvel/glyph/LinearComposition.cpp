@@ -48,7 +48,7 @@ LineAlign lineAlign(ZVVertAligntag align) {
 }
 
 /// Across the line there is no justification.
-int across(LineAlign align, int room, int size) {
+int placeAcross(LineAlign align, int room, int size) {
   switch (align) {
     case LineAlign::End: return room - size;
     case LineAlign::Middle: return (room - size) / 2;
@@ -62,86 +62,58 @@ bool LinearComposition::isColumn() const {
   return direction == ZVLinearDirectiontag::TopToBottom || direction == ZVLinearDirectiontag::BottomToTop;
 }
 
+// One algorithm for rows and columns: "along" is the line's axis, "across" the other. A column sets each child's
+// width before it asks for the child's preferred height, so that a child whose height follows its width reports
+// the height for the column's width.
 void LinearComposition::layout() {
-  if (isColumn())
-    verticalLayout();
-  else
-    horizontalLayout();
-}
-
-void LinearComposition::horizontalLayout() {
-  const int cw = clientWidth();
-  const int ch = clientHeight();
+  const bool column = isColumn();
+  const int along = column ? clientHeight() : clientWidth();
+  const int across = column ? clientWidth() : clientHeight();
+  const auto extentAlong = [column](Glyph& g) { return column ? g.height() : g.width(); };
+  const auto extentAcross = [column](Glyph& g) { return column ? g.width() : g.height(); };
   const int count = childCount();
-  int tallest = 0;
+
+  // The largest extent across is not reset between passes.
+  int largest = 0;
   int total = 0;
   int previousTotal = 0;
   for (int percent = kFullSize; percent >= kSizeStep; percent -= kSizeStep) {
     total = 0;
     for (int i = 0; i < count; ++i) {
       Glyph& child = *childAt(i);
-      child.setSize(percent * child.preferredWidth(0) / kFullSize, ch);
-      total += child.width();
-      tallest = std::max(tallest, child.height());
+      if (column) {
+        child.setWidth(across);
+        child.setHeight(percent * child.preferredHeight(0) / kFullSize);
+      } else {
+        child.setSize(percent * child.preferredWidth(0) / kFullSize, across);
+      }
+      total += extentAlong(child);
+      largest = std::max(largest, extentAcross(child));
     }
-    if ((total <= cw && tallest <= ch) || total == previousTotal) break;
+    if ((total <= along && largest <= across) || total == previousTotal) break;
     previousTotal = total;
   }
 
-  const LinePlacement line = placeLine(lineAlign(hAlign), cw - total, count);
-  const bool leftward = direction == ZVLinearDirectiontag::RightToLeft;
-  int x = leftward ? cw - line.start : line.start;
+  const LineAlign alongAlign = column ? lineAlign(vAlign) : lineAlign(hAlign);
+  const LineAlign acrossAlign = column ? lineAlign(hAlign) : lineAlign(vAlign);
+  const LinePlacement line = placeLine(alongAlign, along - total, count);
+  // Offsets of a reversed line are measured from its far end.
+  const bool reversed =
+      direction == ZVLinearDirectiontag::RightToLeft || direction == ZVLinearDirectiontag::BottomToTop;
+  int position = reversed ? along - line.start : line.start;
   for (int i = 0; i < count; ++i) {
     GlyphPos& record = recordAt(i);
-    const int w = record.glyph->width();
-    if (leftward) {
-      x -= w;
-      record.x = x;
-      x -= line.gap;
+    const int size = extentAlong(*record.glyph);
+    int at = position;
+    if (reversed) {
+      at = position - size;
+      position = at - line.gap;
     } else {
-      record.x = x;
-      x += w + line.gap;
+      position += size + line.gap;
     }
-    record.y = across(lineAlign(vAlign), ch, record.glyph->height());
-  }
-}
-
-void LinearComposition::verticalLayout() {
-  const int cw = clientWidth();
-  const int ch = clientHeight();
-  const int count = childCount();
-  int widest = 0;
-  int total = 0;
-  int previousTotal = 0;
-  for (int percent = kFullSize; percent >= kSizeStep; percent -= kSizeStep) {
-    total = 0;
-    for (int i = 0; i < count; ++i) {
-      Glyph& child = *childAt(i);
-      // The width first, so that a child whose height follows its width reports the height for this width.
-      child.setWidth(cw);
-      child.setHeight(percent * child.preferredHeight(0) / kFullSize);
-      total += child.height();
-      widest = std::max(widest, child.width());
-    }
-    if ((widest <= cw && total <= ch) || total == previousTotal) break;
-    previousTotal = total;
-  }
-
-  const LinePlacement line = placeLine(lineAlign(vAlign), ch - total, count);
-  const bool upward = direction == ZVLinearDirectiontag::BottomToTop;
-  int y = upward ? ch - line.start : line.start;
-  for (int i = 0; i < count; ++i) {
-    GlyphPos& record = recordAt(i);
-    const int h = record.glyph->height();
-    if (upward) {
-      y -= h;
-      record.y = y;
-      y -= line.gap;
-    } else {
-      record.y = y;
-      y += h + line.gap;
-    }
-    record.x = across(lineAlign(hAlign), cw, record.glyph->width());
+    const int offset = placeAcross(acrossAlign, across, extentAcross(*record.glyph));
+    (column ? record.y : record.x) = at;
+    (column ? record.x : record.y) = offset;
   }
 }
 

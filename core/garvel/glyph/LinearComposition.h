@@ -30,8 +30,6 @@ public:
 
 private:
   bool isColumn() const;
-  void horizontalLayout();
-  void verticalLayout();
 };
 
 }  // namespace zvt
