@@ -1,6 +1,10 @@
 #include "garvel/glyph/GlyphUtils.h"
 
+#include <string>
+
 #include "garvel/glyph/CompoundGlyph.h"
+#include "garvel/interfaces/ZVVect.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt {
 
@@ -89,6 +93,94 @@ void GlyphUtils::adjustAnchorPoint(Glyph& glyph, ZVAlignPointtag align, int& x1,
   x2 -= dx;
   y1 -= dy;
   y2 -= dy;
+}
+
+// --- Debugging hotspots --------------------------------------------------------------------------------------------
+
+void GlyphUtils::drawTooltipHotspot(int x1, int y1, int x2, int y2, const char* text, ZVVect& vect) {
+  const WString tip = toUtf16(text ? text : "");
+  vect.setTooltipHotspot(x1, y1, x2, y2, reinterpret_cast<const unsigned short*>(tip.data()),
+                         static_cast<unsigned int>(tip.size()), nullptr);
+}
+
+void GlyphUtils::drawBorderHotspot(int x1, int y1, int x2, int y2, std::uint32_t colour, ZVPenStyletag style,
+                                   ZVVect& vect) {
+  Pen pen;
+  pen.setPen(colour, 0, 1, 1, style, ZVPenEndCaptag::Round, ZVPenJointag::Round);
+  vect.setBorderHotspot(x1, y1, x2, y2, &pen, nullptr);
+}
+
+namespace {
+
+struct Box {
+  int x1, y1, x2, y2;
+};
+
+/// The glyph's box given at an align point, moved to its top-left.
+Box placedBox(Glyph& glyph, int x, int y, ZVAlignPointtag align) {
+  Box box{x, y, x + glyph.width(), y + glyph.height()};
+  GlyphUtils::adjustAnchorPoint(glyph, align, box.x1, box.y1, box.x2, box.y2);
+  return box;
+}
+
+}  // namespace
+
+void GlyphUtils::drawTooltipHotspot(Glyph& glyph, int x, int y, ZVAlignPointtag align, const char* text, ZVVect& vect) {
+  const Box box = placedBox(glyph, x, y, align);
+  auto n = [](int value) { return std::to_string(value); };
+  const String tip = String(text ? text : glyph.className()) + ": (" + n(box.x1) + "," + n(box.y1) + ")->(" +
+                     n(box.x2) + "," + n(box.y2) + ")\nSize (" + n(glyph.width()) + "," + n(glyph.height()) +
+                     "), MinSize (" + n(glyph.minimumWidth()) + "," + n(glyph.minimumHeight()) + "), PrefSize (" +
+                     n(glyph.preferredWidth(0)) + "," + n(glyph.preferredHeight(0)) + ")";
+  drawTooltipHotspot(box.x1, box.y1, box.x2, box.y2, tip.c_str(), vect);
+}
+
+void GlyphUtils::drawBorderHotspot(Glyph& glyph, int x, int y, ZVAlignPointtag align, std::uint32_t colour,
+                                   ZVPenStyletag style, ZVVect& vect) {
+  const Box box = placedBox(glyph, x, y, align);
+  drawBorderHotspot(box.x1, box.y1, box.x2, box.y2, colour, style, vect);
+}
+
+void GlyphUtils::drawTooltipHotspot(GlyphPos& record, int x, int y, ZVVect& vect) {
+  drawTooltipHotspot(*record.glyph, x + record.x, y + record.y, record.anchor, nullptr, vect);
+}
+
+void GlyphUtils::drawBorderHotspot(GlyphPos& record, int x, int y, std::uint32_t colour, ZVPenStyletag style,
+                                   ZVVect& vect) {
+  drawBorderHotspot(*record.glyph, x + record.x, y + record.y, record.anchor, colour, style, vect);
+}
+
+void GlyphUtils::drawChildBorderHotspots(CompoundGlyph& glyph, int x, int y, ZVAlignPointtag,
+                                         const std::uint32_t* colours, int count, ZVVect& vect) {
+  drawBorderHotspot(x + glyph.clientLeft(), y + glyph.clientTop(), x + glyph.clientRight(), y + glyph.clientBottom(),
+                    colours[0], ZVPenStyletag::Dot, vect);
+  if (count > 1) {
+    ++colours;
+    --count;
+  }
+  for (int i = 0; i < glyph.childCount(); ++i) {
+    Glyph& child = *glyph.childAt(i);
+    const GDIPOINTtag at = glyph.childPosAt(i);
+    const int cx = x + glyph.clientLeft() + at.x;
+    const int cy = y + glyph.clientTop() + at.y;
+    const ZVAlignPointtag anchor = glyph.childAnchorPointAt(i);
+    drawBorderHotspot(child, cx, cy, anchor, colours[0], ZVPenStyletag::Solid, vect);
+    if (auto* compound = dynamic_cast<CompoundGlyph*>(&child))
+      drawChildBorderHotspots(*compound, cx, cy, anchor, colours, count, vect);
+  }
+}
+
+void GlyphUtils::drawChildTooltipHotspots(CompoundGlyph& glyph, int x, int y, ZVAlignPointtag, ZVVect& vect) {
+  for (int i = 0; i < glyph.childCount(); ++i) {
+    Glyph& child = *glyph.childAt(i);
+    const GDIPOINTtag at = glyph.childPosAt(i);
+    const int cx = x + glyph.clientLeft() + at.x;
+    const int cy = y + glyph.clientTop() + at.y;
+    const ZVAlignPointtag anchor = glyph.childAnchorPointAt(i);
+    drawTooltipHotspot(child, cx, cy, anchor, nullptr, vect);
+    if (auto* compound = dynamic_cast<CompoundGlyph*>(&child))
+      drawChildTooltipHotspots(*compound, cx, cy, anchor, vect);
+  }
 }
 
 }  // namespace zvt

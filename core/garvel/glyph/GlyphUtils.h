@@ -1,4 +1,5 @@
-// Conversions between the align points of a box, and the rectangles of placed glyphs.
+// Conversions between the align points of a box, the rectangles of placed glyphs, and debugging hotspots that
+// mark glyph boxes so that a viewer shows the layout.
 //
 // offsetX(x, width, from, to, dir) answers the x of the `to` point of a box whose `from` point is at x. The box's
 // left edge x0 is x for a left point, x - dir * width for a right one and x - dir * (width / 2) for a centre one; the
@@ -10,12 +11,14 @@
 
 #include "abi/Gdi.h"
 #include "abi/Records.h"
+#include "abi/StyleRecords.h"
 
 namespace zvt {
 
 class Glyph;
 class GlyphPos;
 class CompoundGlyph;
+class ZVVect;
 
 class GlyphUtils {
 public:
@@ -34,6 +37,23 @@ public:
                             int yDir);
   /// Shifts a rectangle given at an align point to the glyph's top-left. Directions are not applied.
   static void adjustAnchorPoint(Glyph& glyph, ZVAlignPointtag align, int& x1, int& y1, int& x2, int& y2);
+
+  static void drawTooltipHotspot(int x1, int y1, int x2, int y2, const char* text, ZVVect& vect);
+  static void drawBorderHotspot(int x1, int y1, int x2, int y2, std::uint32_t colour, ZVPenStyletag style,
+                                ZVVect& vect);
+  /// The glyph's box placed by its align point; a null text labels it with the glyph's class name.
+  static void drawTooltipHotspot(Glyph& glyph, int x, int y, ZVAlignPointtag align, const char* text, ZVVect& vect);
+  static void drawBorderHotspot(Glyph& glyph, int x, int y, ZVAlignPointtag align, std::uint32_t colour,
+                                ZVPenStyletag style, ZVVect& vect);
+  /// The record's glyph at (x + record x, y + record y) by its anchor.
+  static void drawTooltipHotspot(GlyphPos& record, int x, int y, ZVVect& vect);
+  static void drawBorderHotspot(GlyphPos& record, int x, int y, std::uint32_t colour, ZVPenStyletag style,
+                                ZVVect& vect);
+  /// The client rectangle in the first colour, dotted, then every child in the next colour, recursing into
+  /// compound children with the colours that remain.
+  static void drawChildBorderHotspots(CompoundGlyph& glyph, int x, int y, ZVAlignPointtag align,
+                                      const std::uint32_t* colours, int count, ZVVect& vect);
+  static void drawChildTooltipHotspots(CompoundGlyph& glyph, int x, int y, ZVAlignPointtag align, ZVVect& vect);
 };
 
 }  // namespace zvt

@@ -228,6 +228,23 @@ TEST(BorderGlyph, AddsTheBorderToItsChildAndDrawsItFirst) {
   EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"rect [50,90,100,100] border"}));
 }
 
+TEST(GlyphUtils, MarksGlyphBoxesAsHotspots) {
+  test::Recorder recorder;
+  MultiGlyph parent(1, 1);
+  parent.setSize(100, 50);
+  Box child(20, 10);
+  parent.addChildEx(child, 30, 40)->anchor = BottomRight;
+  const std::uint32_t colours[] = {0x0000FF, 0x00FF00};
+  GlyphUtils::drawChildBorderHotspots(parent, 5, 5, TopLeft, colours, 2, recorder.vect);
+  GlyphUtils::drawTooltipHotspot(child, 0, 0, Centre, "label", recorder.vect);
+  // The child is compound too: its client area is marked from the point where it was placed.
+  ASSERT_EQ(recorder.lines().size(), 4u);
+  EXPECT_EQ(recorder.lines()[0], "setBorderHotspot [5,5,105,55] pen(2,1,#FF0000)");
+  EXPECT_EQ(recorder.lines()[1], "setBorderHotspot [15,35,35,45] pen(0,1,#00FF00)");
+  EXPECT_EQ(recorder.lines()[2], "setBorderHotspot [35,45,55,55] pen(2,1,#00FF00)");
+  EXPECT_EQ(recorder.lines()[3].rfind("setTooltipHotspot [-10,-5,10,5] \"label: (-10,-5)->(10,5)", 0), 0u);
+}
+
 // --- Linear composition --------------------------------------------------------------------------------------------
 
 TEST(LinearComposition, ShrinksInTenPercentStepsAndAligns) {
