@@ -12,13 +12,14 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
 
 /// The records by host index; a slot stays empty until its component is built.
 const std::span<const zvt::ComponentInfoImpl* const> records() {
-  static const std::array<const zvt::ComponentInfoImpl*, 0> byIndex{};
+  static const std::array<const zvt::ComponentInfoImpl*, 8> byIndex{&chunkertovector::chunkerToVectorInfo()};
   return byIndex;
 }
 
