@@ -1,10 +1,11 @@
 // The host's display-utility functions for text (DU): fonts, text widths and output, and text frames, in which the
 // host formats a stretch of the document's chunk stream into lines inside a rectangle; with the records they pass.
 //
-// Units. A text frame is laid out at the resolutions of its setup (units per inch); font sizes are twentieths of a
-// point. Drawing takes logical units: the four unit fields of the display-utility context say how many of them
-// make an inch while a frame or a text is drawn, and the host scales the frame's layout to them. Every function
-// answers 0 or a failure code, unless it says otherwise; a function may also abandon the call (abi/HostUtility.h).
+// Units. Logical units are the caller's: the four unit fields of the display-utility context say how many of them
+// make an inch while a frame or a text is made or drawn. Font sizes and text at a point are in logical units. A text
+// frame is laid out at the resolutions of its setup (units per inch), and the host scales it to logical units. Every
+// function answers 0 or a failure code, unless it says otherwise; a function may also abandon the call
+// (abi/HostUtility.h).
 #pragma once
 
 #include <algorithm>
@@ -44,7 +45,7 @@ enum class BackgroundMode : std::uint32_t { Transparent = 1, Opaque = 2 };
 /// How text is to be set: face, size, attributes, turn and colours.
 struct ZQRDUFONTSPECtag {
   std::uint16_t faceName[kFaceNameLength] = {};  ///< UTF-16, ends at the first 0 or at the end.
-  std::int16_t size = 0;                         ///< Twentieths of a point.
+  std::int16_t size = 0;                         ///< In logical units.
   std::uint32_t attributes = 0;                  ///< FontAttribute bits.
   std::uint16_t reserved = 0;
   std::int16_t escapement = 0;   ///< Tenths of a degree, counter-clockwise.
