@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "abi/Chunk.h"
+#include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
 
@@ -10,22 +11,23 @@ namespace {
 
 constexpr std::uint32_t kClassify = static_cast<std::uint32_t>(FrameMessage::Classify);
 
-/// The bits of a character-attribute item, and the font attribute that each turns on or off.
+/// The bits of a character-attribute item, as the engine's style map reads them, and the font attribute that each
+/// turns on or off.
 struct AttributeBit {
-  std::uint32_t item;
+  zvt::CharAttribute item;
   FontAttribute attribute;
 };
 constexpr AttributeBit kAttributeBits[] = {
-    {0x1, FontAttribute::Bold},
-    {0x2, FontAttribute::Italic},
-    {0x4, FontAttribute::Underline},
-    {0x8, FontAttribute::Strikeout},
+    {zvt::CharAttribute::Bold, FontAttribute::Bold},
+    {zvt::CharAttribute::Italic, FontAttribute::Italic},
+    {zvt::CharAttribute::Underline, FontAttribute::Underline},
+    {zvt::CharAttribute::StrikeThrough, FontAttribute::Strikeout},
 };
 
 std::uint32_t attributesOf(std::uint32_t itemBits) {
   std::uint32_t attributes = 0;
   for (const AttributeBit& bit : kAttributeBits)
-    if (itemBits & bit.item) attributes |= static_cast<std::uint32_t>(bit.attribute);
+    if (itemBits & static_cast<std::uint32_t>(bit.item)) attributes |= static_cast<std::uint32_t>(bit.attribute);
   return attributes;
 }
 

@@ -16,6 +16,7 @@
 #include "abi/Chunk.h"
 #include "abi/HostText.h"
 #include "host/document/Document.h"
+#include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
@@ -148,6 +149,40 @@ TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   EXPECT_DOUBLE_EQ(frame.device.runs[0].baseline, frame.device.runs[1].baseline);
   EXPECT_EQ(frame.device.placement.x, 100);
   EXPECT_EQ(frame.device.placement.y, 200);
+}
+
+TEST(TextFrame, ReadsTheFrameOfALoadedDocument) {
+  const auto document = loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440],
+    "items": [["TextFrame", {"rect": [360, 360, 5400, 2520], "flags": 64},
+               ["Font", "Liberation Serif"], ["CharHeight", 480], "Hello,\nworld"]]}]})");
+  ZQRDGENINFOtag block{};
+  ZQRDUCONTEXTtag context;
+  context.units[0] = context.units[1] = context.units[2] = context.units[3] = kUnits;
+  block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+  block.displayContext = &context;
+  // The frame starts at the first item of the section whose kind begins a text frame.
+  ItemId start = chunk::itemId(0, 0);
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  while (CHGetChangeItem(document->handle(), start, &item, &next) == Result::Ok &&
+         item.kind != +ItemKind::BeginTextFrame)
+    start = next;
+  tagZVFRAMESETUPSPEC setup;
+  setup.block = &block;
+  setup.startItem = start;
+  setup.xResolution = setup.yResolution = kUnits;
+  setup.callback = endAtFrameEnd;
+  tagZVFRAMESTATE state;
+  DUSetFrameStateDefaultVal(&block, &state);
+  tagZVFRAMEINFO info;
+  ASSERT_EQ(DUCreateFrame(&info, &setup, &state, &state, 0), 0u);
+  EXPECT_EQ(info.lineCount, 2);  // a line feed in the text breaks the line
+  RecordingDevice device;
+  context.device = &device;
+  DUDisplayFrame(&info, 0, 0, 0, nullptr);
+  ASSERT_FALSE(device.runs.empty());
+  EXPECT_DOUBLE_EQ(device.runs[0].size, 480);
+  DUDestroyFrame(&info);
 }
 
 TEST(TextFrame, MeasuresInProportionAtEveryResolution) {
