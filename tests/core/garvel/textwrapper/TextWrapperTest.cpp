@@ -295,6 +295,33 @@ TEST(TextWrapper, ClassifiesTheItemsOfAFrameForTheHost) {
   EXPECT_EQ(word, 5u);
 }
 
+TEST(TextWrapper, HandsTheFramesSymbolRequestsToItsRenderer) {
+  class Symbols final : public ZVSymbolRenderer {
+  public:
+    int getSymbolSize(tagFRAMECB_GETSYMBOLSIZEIN* in, tagFRAMECB_GETSYMBOLSIZEOUT* out) override {
+      out->width = in->symbolId * 2;
+      return 0;
+    }
+    int drawSymbol(tagFRAMECB_DRAWSYMBOLIN*, tagFRAMECB_DRAWSYMBOLOUT*) override { return -1; }
+    int vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) override { return 0; }
+  } symbols;
+  Host host(u"x");
+  SimpleLog log;
+  TextWrapper wrapper(log);
+  wrapper.applyStyle(host.gen, monospaced(), 0);
+  VRect formatted;
+  void* handle = nullptr;
+  wrapper.createFrame(host.gen, box(500, 500), 0, 0, 1, 1, kUnits, kUnits, 1, symbols, formatted, &handle);
+  // The host hands the frame's own callback data back: the handle.
+  tagFRAMECB_GETSYMBOLSIZEIN in{21};
+  tagFRAMECB_GETSYMBOLSIZEOUT out;
+  EXPECT_EQ(FrameCallbackFunc(nullptr, 2, &in, &out, handle), 0);
+  EXPECT_EQ(out.width, 42u);
+  tagFRAMECB_DRAWSYMBOLIN draw;
+  EXPECT_EQ(FrameCallbackFunc(nullptr, 3, &draw, &out, handle), -1);
+  wrapper.destroyFrame(handle);
+}
+
 TEST(TextWrapper, KeepsAFontFailureOnceTheHostHasNoFonts) {
   const std::filesystem::path config =
       std::filesystem::temp_directory_path() / ("garvel-wrapper-no-fonts-" + std::to_string(getpid()) + ".conf");
