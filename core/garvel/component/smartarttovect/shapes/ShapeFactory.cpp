@@ -5,6 +5,7 @@
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/BracketShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
@@ -21,8 +22,13 @@ using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
 // Each family adds its table here.
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
-    basicShapeEntries,  customShapeEntries, connectorShapeEntries,
-    symbolShapeEntries, solidShapeEntries,  actionButtonShapeEntries,
+    basicShapeEntries,         // ellipse and its cuts, lines, polygons, rectangles, frames
+    customShapeEntries,        // the six shapes of the engine's own
+    connectorShapeEntries,     // bent and curved connectors
+    symbolShapeEntries,        // gears, sun, moon, smiley, no-smoking, bolt, heart, teardrop
+    solidShapeEntries,         // bevel, cube, can, folded corner, donut, cloud, funnel, chart marks
+    bracketShapeEntries,       // brackets, braces, plaque, tabs
+    actionButtonShapeEntries,  // action buttons
 };
 
 std::array<Maker, typeCount> buildTable() {
