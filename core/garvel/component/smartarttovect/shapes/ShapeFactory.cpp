@@ -6,8 +6,10 @@
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/BracketShapes.h"
+#include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
+#include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
@@ -20,16 +22,20 @@ constexpr unsigned int typeCount = 236;
 
 using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
-// Each family adds its table here.
+// Each family adds its table here, one a line.
+// clang-format off
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
-    basicShapeEntries,         // ellipse and its cuts, lines, polygons, rectangles, frames
-    customShapeEntries,        // the six shapes of the engine's own
-    connectorShapeEntries,     // bent and curved connectors
-    symbolShapeEntries,        // gears, sun, moon, smiley, no-smoking, bolt, heart, teardrop
-    solidShapeEntries,         // bevel, cube, can, folded corner, donut, cloud, funnel, chart marks
-    bracketShapeEntries,       // brackets, braces, plaque, tabs
-    actionButtonShapeEntries,  // action buttons
+    basicShapeEntries,
+    customShapeEntries,
+    connectorShapeEntries,
+    symbolShapeEntries,
+    solidShapeEntries,
+    bracketShapeEntries,
+    actionButtonShapeEntries,
+    flowchartShapeEntries,
+    calloutShapeEntries,
 };
+// clang-format on
 
 std::array<Maker, typeCount> buildTable() {
   std::array<Maker, typeCount> table{};
