@@ -10,6 +10,7 @@
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
+#include "garvel/component/smartarttovect/shapes/MathShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
@@ -31,6 +32,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     symbolShapeEntries,
     solidShapeEntries,
     bracketShapeEntries,
+    mathShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
