@@ -5,6 +5,7 @@
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/BlockArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/BracketShapes.h"
 #include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
@@ -33,6 +34,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     solidShapeEntries,
     bracketShapeEntries,
     mathShapeEntries,
+    blockArrowShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
