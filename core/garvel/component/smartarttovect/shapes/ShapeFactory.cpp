@@ -4,6 +4,7 @@
 #include <span>
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
+#include "garvel/component/smartarttovect/shapes/ArrowCalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/BlockArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/BracketShapes.h"
@@ -12,6 +13,7 @@
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
 #include "garvel/component/smartarttovect/shapes/MathShapes.h"
+#include "garvel/component/smartarttovect/shapes/PointedArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
@@ -35,6 +37,8 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     bracketShapeEntries,
     mathShapeEntries,
     blockArrowShapeEntries,
+    pointedArrowShapeEntries,
+    arrowCalloutShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
