@@ -10,6 +10,7 @@
 #include "garvel/component/smartarttovect/shapes/BracketShapes.h"
 #include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
+#include "garvel/component/smartarttovect/shapes/CurvedArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
 #include "garvel/component/smartarttovect/shapes/MathShapes.h"
@@ -39,6 +40,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     blockArrowShapeEntries,
     pointedArrowShapeEntries,
     arrowCalloutShapeEntries,
+    curvedArrowShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
