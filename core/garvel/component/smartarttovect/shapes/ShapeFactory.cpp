@@ -6,6 +6,7 @@
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/ArrowCalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/BentArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/BlockArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/BracketShapes.h"
 #include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
@@ -41,6 +42,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     pointedArrowShapeEntries,
     arrowCalloutShapeEntries,
     curvedArrowShapeEntries,
+    bentArrowShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
