@@ -10,6 +10,7 @@
 #include "garvel/component/smartarttovect/shapes/BlockArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/BracketShapes.h"
 #include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
+#include "garvel/component/smartarttovect/shapes/CircularArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CurvedArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
@@ -43,6 +44,7 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     arrowCalloutShapeEntries,
     curvedArrowShapeEntries,
     bentArrowShapeEntries,
+    circularArrowShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
