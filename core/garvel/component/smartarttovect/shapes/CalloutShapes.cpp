@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "garvel/component/smartarttovect/shapes/SolidShapes.h"
+
 namespace smartarttovect {
 namespace {
 
@@ -151,6 +153,46 @@ void WedgeEllipseCalloutShape::define(const Box& box, Figure& figure) const {
   figure.text(hc - idx, vc - idy, hc + idx, vc + idy);
 }
 
+void CloudCalloutShape::define(const Box& box, Figure& figure) const {
+  const float hc = box.w * 0.5f, vc = box.h * 0.5f;
+  const float dxPos = box.w * box.adjust(0) / wholeRatio;
+  const float dyPos = box.h * box.adjust(1) / wholeRatio;
+  const float xPos = hc + dxPos, yPos = vc + dyPos;  // the tail point
+  // (g4, g5): the point of the inscribed ellipse in the tail's direction; (g6, g7) runs from the tail to it.
+  const float ht = cat2(vc, dxPos, dyPos), wt = sat2(hc, dxPos, dyPos);
+  const float g4 = hc + cat2(hc, ht, wt), g5 = vc + sat2(vc, ht, wt);
+  const float g6 = g4 - xPos, g7 = g5 - yPos;
+  const float g8 = mod(g6, g7, 0);
+  const float g11 = (g8 - box.ss * 6600 / 21600) / 3;
+  // The bubbles' radii, smallest at the tail.
+  const float g12 = box.ss * 1800 / 21600, g25 = box.ss * 1200 / 21600, g26 = box.ss * 600 / 21600;
+  // Bubbles 2 and 3 stand on the line from the tail towards the ellipse. A tail on the ellipse leaves no direction:
+  // their coordinates are then not finite, and the figure leaves them out.
+  const float g13 = g11 + g12, g20 = box.ss * 4800 / 21600 + g11 * 2;
+  const float g16 = g13 * g6 / g8 + xPos, g17 = g13 * g7 / g8 + yPos;
+  const float g23 = g20 * g6 / g8 + xPos, g24 = g20 * g7 / g8 + yPos;
+
+  // Each bubble is a circle from its rightmost point.
+  const auto bubble = [](float x, float y, float radius) {
+    Path path;
+    path.moveTo({x, y}).arcTo(radius, radius, 0, radian::full).close();
+    return path;
+  };
+  const Path bubble1 = bubble(xPos + g26, yPos, g26);
+  const Path bubble2 = bubble(g16 + g25, g17, g25);
+  const Path bubble3 = bubble(g23 + g12, g24, g12);
+  // The cloud and its bubbles fill as one shape, where they overlap too, before anything is outlined.
+  figure.nonZeroFill();
+  figure.unclipped();
+  figure.pass(PathFillMode::Norm, false, {cloudOutline(), bubble1, bubble2, bubble3});
+  figure.stroke(cloudOutline());
+  figure.stroke(bubble1);
+  figure.stroke(bubble2);
+  figure.stroke(bubble3);
+  figure.stroke(cloudCurls());
+  figure.text(box.w * 2977 / 21600, box.h * 3262 / 21600, box.w * 17087 / 21600, box.h * 17337 / 21600);
+}
+
 std::span<const ShapeFactoryEntry> calloutShapeEntries() {
   static constexpr ShapeFactoryEntry entries[] = {
       {887, makeShape<Callout1Shape>},
@@ -168,6 +210,7 @@ std::span<const ShapeFactoryEntry> calloutShapeEntries() {
       {899, makeShape<WedgeEllipseCalloutShape>},
       {900, makeShape<WedgeRectCalloutShape>},
       {901, makeShape<WedgeRoundRectCalloutShape>},
+      {902, makeShape<CloudCalloutShape>},
   };
   return entries;
 }

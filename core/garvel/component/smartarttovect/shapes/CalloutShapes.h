@@ -39,6 +39,9 @@ SMARTART_PRESET_SHAPE(WedgeRectCalloutShape, -20833, 62500);
 SMARTART_PRESET_SHAPE(WedgeRoundRectCalloutShape, -20833, 62500, 16667);
 SMARTART_PRESET_SHAPE(WedgeEllipseCalloutShape, -20833, 62500);
 
+// The cloud callout: a cloud, and three bubbles that lead from it to a tail point placed as a wedge's tip is.
+SMARTART_PRESET_SHAPE(CloudCalloutShape, -20833, 62500);
+
 std::span<const ShapeFactoryEntry> calloutShapeEntries();
 
 }  // namespace smartarttovect

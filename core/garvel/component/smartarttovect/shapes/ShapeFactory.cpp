@@ -5,6 +5,7 @@
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
 #include "garvel/component/smartarttovect/shapes/ArrowCalloutShapes.h"
+#include "garvel/component/smartarttovect/shapes/BannerShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
 #include "garvel/component/smartarttovect/shapes/BentArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/BlockArrowShapes.h"
@@ -18,6 +19,7 @@
 #include "garvel/component/smartarttovect/shapes/MathShapes.h"
 #include "garvel/component/smartarttovect/shapes/PointedArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
+#include "garvel/component/smartarttovect/shapes/StarShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
@@ -48,6 +50,8 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,
+    starShapeEntries,
+    bannerShapeEntries,
 };
 // clang-format on
 

@@ -190,3 +190,34 @@ TEST(FlowchartsAndCallouts, EllipseCalloutGoesTheLongWayRound) {
 
 }  // namespace
 }  // namespace smartarttovect
+
+namespace smartarttovect {
+namespace {
+
+constexpr unsigned int cloudCallout = 902;
+
+TEST(CloudCallout, FillsCloudAndBubblesTogetherThenOutlinesEach) {
+  const Figure figure = figureOf(cloudCallout, 1000, 600);
+  EXPECT_TRUE(figure.isNonZeroFill());
+  EXPECT_TRUE(figure.isUnclipped());
+  const auto passes = build(figure);
+  ASSERT_EQ(passes.size(), 6u);
+  EXPECT_EQ(passes[0].subPaths.size(), 4u);
+  for (std::size_t i = 1; i < passes.size(); ++i) EXPECT_TRUE(passes[i].stroke);
+  EXPECT_EQ(passes[5].subPaths.size(), 11u);  // the curls, each open
+  // Bubble 1 is centred on the tail point, (hc - 0.20833 w, vc + 0.625 h), with radius ss / 36.
+  const Points& tail = passes[2].subPaths.at(0);
+  EXPECT_EQ(tail.front(), (GDIPOINTtag{308, 675}));
+  EXPECT_EQ(figure.textRect(1000, 600), (GDIRECTtag{138, 91, 791, 482}));
+}
+
+TEST(CloudCallout, TailOnTheEllipseDrawsOnlyTheFirstBubble) {
+  const auto passes = build(figureOf(cloudCallout, 1000, 600, {50000, 0}));
+  EXPECT_EQ(passes[0].subPaths.size(), 2u);  // the cloud and bubble 1
+  EXPECT_EQ(passes[2].subPaths.size(), 1u);
+  EXPECT_TRUE(passes[3].subPaths.empty());
+  EXPECT_TRUE(passes[4].subPaths.empty());
+}
+
+}  // namespace
+}  // namespace smartarttovect
