@@ -11,9 +11,6 @@ namespace host {
 
 namespace {
 
-/// The size of the display-utility context, and where in it the host's output device context goes.
-constexpr std::size_t kDisplayContextSize = 9280 + 8;
-constexpr std::size_t kOutputDeviceContextOffset = 7528;
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;
 constexpr std::uint32_t kIdleLimit = 100000;
@@ -32,11 +29,11 @@ std::uint64_t DisplayHost::uniqueHandle() const {
 }
 
 DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width, int height)
-    : entry_(entry), displayContext_(kDisplayContextSize) {
+    : entry_(entry), displayContext_(std::make_unique<ZQRDUCONTEXTtag>()) {
   hosts()[&block_] = this;
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
-  block_.displayContext = displayContext_.data();
+  block_.displayContext = displayContext_.get();
   block_.parent = parent;
   block_.status = statusOf;
   options_.install(block_);
@@ -91,10 +88,6 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
 }
 
 std::uint32_t DisplayHost::statusOf(ZQRDGENINFOtag* block) { return of(block).status; }
-
-void DisplayHost::setOutputDeviceContext(HVDC__* context) {
-  std::memcpy(displayContext_.data() + kOutputDeviceContextOffset, &context, sizeof(context));
-}
 
 Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::uint64_t pointer) {
   try {

@@ -707,7 +707,7 @@ void VectorDisplayController::optionChanged(std::uint32_t option) {
     case HostOption::FontsB:
     case HostOption::FontsC:
     case HostOption::FontsD:
-      if (FontCacheRecord* record = fontCacheRecord(block)) {
+      if (DUFONTCACHEtag* record = fontCacheRecord(block)) {
         if (record->cache != nullptr) DUFreeFontCache(record, record->cache);
         record->cache = nullptr;
         record->count = 0;
