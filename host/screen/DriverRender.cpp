@@ -120,3 +120,20 @@ void writePng(DeviceContext& image, const std::filesystem::path& path) {
 }
 
 }  // namespace host
+
+namespace host {
+
+std::string encodePng(DeviceContext& image) {
+  cairo_surface_flush(image.surface());
+  std::string bytes;
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(image.surface(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+    throw RenderError("cannot encode the picture as PNG");
+  }
+  return bytes;
+}
+
+}  // namespace host
