@@ -106,7 +106,10 @@ private:
   bool boxActive() const { return boxDragging_ || boxSelected_; }
   bool hasAnySelection() const { return boxActive() || textSelected_; }
   void redraw();
-  void stopDrawing();
+  void drawUpdate(const GDIRECTtag& rect);
+  /// Draws on until the position's text frame has been drawn; false when the drawing ended without it.
+  bool drawUntilFound(const ZQRPOStag& position, GDIRECTtag& frame);
+  void scrollIntoView(const ZQRVWDISPLAYPOSITION41tag& request, const GDIRECTtag& frame);
 
   VectorDisplayEngine& engine_;
   VectorDisplayView view_;

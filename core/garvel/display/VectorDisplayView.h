@@ -29,9 +29,22 @@ public:
   VectorDisplayView& operator=(const VectorDisplayView&) = delete;
   virtual ~VectorDisplayView();
 
+  /// A drawing bracket that closes on every way out of its scope.
+  class [[nodiscard]] Bracket {
+  public:
+    explicit Bracket(VectorDisplayView& view) : view_(view) { view_.beginDraw(); }
+    Bracket(const Bracket&) = delete;
+    Bracket& operator=(const Bracket&) = delete;
+    ~Bracket() { view_.endDraw(); }
+
+  private:
+    VectorDisplayView& view_;
+  };
+
   // Drawing and pacing.
   void beginDraw();
   void endDraw();
+  Bracket bracket() { return Bracket(*this); }
   void setupDisplay();
   std::uint32_t displayFirstChunk(const GDIRECTtag* updateRect);
   std::uint32_t displayNextChunk();

@@ -82,6 +82,31 @@ TEST_F(Window, ReportsAFailedFirstChunkAndDrawsNothing) {
   EXPECT_EQ(host_.send(DisplayMessage::Close), Outcome{});
 }
 
+int beginDraws = 0;
+int endDraws = 0;
+
+TEST_F(Window, ClosesItsDrawingBracketsWhenAStepThrows) {
+  beginDraws = endDraws = 0;
+  host_.block().beginDraw = [](ZQRDGENINFOtag*) { ++beginDraws; };
+  host_.block().endDraw = [](ZQRDGENINFOtag*) { ++endDraws; };
+  FakeDocument& document = fakeDocument();
+  document.steps.assign(40, 0);
+  host_.send(DisplayMessage::Open);
+  GDIRECTtag client = host_.window()->clientRect();
+  host_.send(DisplayMessage::Update, 0, &client);
+  document.throwAtStep = 8;
+  EXPECT_EQ(host_.send(DisplayMessage::Background), (Outcome{0, 13}));
+  EXPECT_FALSE(document.layerLeftSet);
+  EXPECT_EQ(beginDraws, endDraws);
+  document.throwAtStep = 1;
+  EXPECT_EQ(host_.send(DisplayMessage::Update, 0, &client), (Outcome{0, 13}));
+  EXPECT_EQ(beginDraws, endDraws);
+  EXPECT_GT(beginDraws, 0);
+  EXPECT_EQ(host_.send(DisplayMessage::Close), Outcome{});
+  EXPECT_EQ(host_.block().engine, nullptr);
+  EXPECT_EQ(document.created, document.destroyed);
+}
+
 TEST_F(Window, ZoomsInThroughAnOptionAndScrolls) {
   host_.openWindow();
   host_.options().set(option(HostOption::ZoomCommand), std::uint32_t{1});
