@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
 #include "zvt/base/String.h"
 
@@ -634,8 +635,41 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.record(+ItemKind::InlineBitmap, bytes.take());
       break;
     }
-    case Special::Frame:
-    case Special::None: fail(where, inQuotes(spec.name) + " cannot be spelt yet");
+    case Special::Frame: {
+      noChildren();
+      // The object's tag, holding the embedded-object item, then the frame item that names the tag.
+      const std::uint32_t tag = instance(Json::object(), +TagId::EmbeddedFrame, where);
+      const auto natural = [&](const char* name) {
+        return fields.contains(name) ? word(fields.at(name), spec.fields[1], where + "." + name) : 0u;
+      };
+      const std::uint32_t object = natural("object");
+      const std::uint32_t effect = natural("effect");
+      std::vector<std::int32_t> rect(4);
+      if (fields.contains("rect")) rect = ints(fields.at("rect"), 4, where + ".rect");
+      Bytes embedded;
+      embedded.zeros(20);
+      embedded.u32(natural("height"));
+      embedded.u32(natural("width"));
+      embedded.zeros(kEmbeddedObjectRenderEffectOffset - embedded.size());
+      embedded.u32(effect);
+      embedded.zeros(kEmbeddedObjectSize - embedded.size());
+      builder_.beginTag(+TagId::EmbeddedFrame, tag, {});
+      builder_.nameEmbedded(builder_.nextItemId(), object);
+      builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, embedded.take()));
+      builder_.endTag(+TagId::EmbeddedFrame, tag);
+      Bytes frame;
+      frame.u32(1);  // an embedded-object frame
+      frame.u32(0);
+      frame.i32(rect[0]);
+      frame.i32(rect[1]);
+      frame.zeros(60);
+      frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
+      frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
+      frame.zeros(188 - frame.size());
+      builder_.dataItem(+ItemKind::Frame, 0, tag, frame.take());
+      break;
+    }
+    case Special::None: fail(where, inQuotes(spec.name) + " cannot be spelt");
   }
 }
 

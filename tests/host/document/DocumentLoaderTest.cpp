@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/document/DocumentLoader.h"
+#include "host/document/ItemTable.h"
 #include "zvt/stream/ChunkerReader.h"
 
 namespace host {
@@ -137,6 +139,21 @@ TEST(DocumentLoader, NamesTheFileInItsMessages) {
     EXPECT_STREQ(e.what(), R"(garvel-loader-test.json: sections[0].items[0]: unknown item "Rectangel")");
   }
   std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(DocumentLoader, ListsEveryItemInTheUsersReference) {
+  std::ifstream file("docs/documents.md");
+  std::ostringstream text;
+  text << file.rdbuf();
+  for (const ItemSpec& spec : itemTable()) {
+    EXPECT_NE(text.str().find("| `" + std::string(spec.name) + "` |"), std::string::npos) << spec.name;
+  }
 }
 
 }  // namespace

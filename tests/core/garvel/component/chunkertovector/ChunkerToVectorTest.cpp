@@ -245,3 +245,18 @@ TEST(ChunkerToVector, ReplaysAClipRegionAsAClipPath) {
 
 }  // namespace
 }  // namespace chunkertovector::test
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(ChunkerToVector, FramesAnEmbeddedObjectWithItsRenderEffect) {
+  const Lines lines = body(drawn(R"(["RenderEffect", {"id": 4}, ["RenderEffectsGrayscale"]],
+                                    ["Frame", {"rect": [10, 20, 110, 70], "object": 7, "effect": 4}])",
+                                 R"("embedded": {"7": {"sections": [{"type": 6, "rect": [0, 0, 1, 1]}]}}, )"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("objectFrame")) << lines[0];
+  EXPECT_NE(lines[0].find("effect"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
