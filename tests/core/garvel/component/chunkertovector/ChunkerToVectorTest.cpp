@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "Harness.h"
@@ -256,6 +257,37 @@ TEST(ChunkerToVector, FramesAnEmbeddedObjectWithItsRenderEffect) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with("objectFrame")) << lines[0];
   EXPECT_NE(lines[0].find("effect"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
+
+#include "garvel/component/chunkertovector/Handlers.h"
+#include "host/document/ItemTable.h"
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(ChunkerToVector, LetsDocumentsSpellEveryItemThatHasAHandler) {
+  std::set<std::uint32_t> spelt{+ItemKind::VectorHeader, +ItemKind::Text,        +ItemKind::Number,
+                                +ItemKind::Palette,      +ItemKind::Frame,       +ItemKind::BeginTag,
+                                +ItemKind::EndTag,       +ItemKind::SetClipRgn,  +ItemKind::BeginTextFrame,
+                                +ItemKind::EndTextFrame, +ItemKind::InlineBitmap};
+  for (std::uint32_t kind = +ItemKind::ParamFirst; kind <= +ItemKind::ParamLast; ++kind) spelt.insert(kind);
+  for (const host::ItemSpec& spec : host::itemTable()) {
+    if (spec.shape == host::ItemShape::ChangeItem || spec.shape == host::ItemShape::Record) spelt.insert(spec.id);
+    if (spec.shape == host::ItemShape::Pair) spelt.insert({spec.id, spec.endId});
+  }
+  const zvt::CHANGEITEMDISPATCHERStag& table = dispatchTable();
+  int handled = 0;
+  for (std::uint32_t kind = 0; kind <= +ItemKind::LastRecord; ++kind) {
+    const zvt::CHANGEITEMDISPATCHERtag* entry = table.entry(kind);
+    if (!entry || !entry->handler) continue;
+    ++handled;
+    EXPECT_TRUE(spelt.contains(kind)) << std::hex << kind;
+  }
+  EXPECT_GT(handled, 270);
+  EXPECT_NE(table.shapeHandler, nullptr);  // spelt as PresetShape
 }
 
 }  // namespace
