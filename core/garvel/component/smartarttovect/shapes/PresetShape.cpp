@@ -1,0 +1,44 @@
+#include "garvel/component/smartarttovect/shapes/PresetShape.h"
+
+#include <algorithm>
+#include <span>
+
+namespace smartarttovect {
+
+PresetShape::PresetShape(unsigned int type, const zvt::QualitySettings* quality, std::initializer_list<float> defaults)
+    : SmartArtShape(type, quality),
+      count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
+  std::copy_n(defaults.begin(), count_, defaults_.begin());
+  resetAdjustValues();
+}
+
+void PresetShape::setAdjustValue(int index, float value) {
+  if (index >= 0 && index < count_) adjust_[index] = value;
+}
+
+void PresetShape::resetAdjustValues() { adjust_ = defaults_; }
+
+void PresetShape::layout(zvt::ZVVect&, zvt::ZVText&) {
+  figure_ = figure(box().width().value(), box().height().value());
+}
+
+void PresetShape::render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText&) { draw(figure_, dx, dy, vect); }
+
+GDIRECTtag& PresetShape::textRect() {
+  textRect_ = figure_.textRect(box().width().value(), box().height().value());
+  return textRect_;
+}
+
+Figure PresetShape::figure(int width, int height) const {
+  Figure result;
+  define(Box(width, height, std::span(adjust_).first(count_)), result);
+  return result;
+}
+
+void ellipseText(const Box& box, Figure& figure) {
+  const float idx = box.w * 0.5f * cos45;
+  const float idy = box.h * 0.5f * cos45;
+  figure.text(box.w * 0.5f - idx, box.h * 0.5f - idy, box.w * 0.5f + idx, box.h * 0.5f + idy);
+}
+
+}  // namespace smartarttovect
