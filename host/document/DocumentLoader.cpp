@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -712,6 +713,15 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
     header.u32(background);
     header.u32(0);
     builder_.changeItem(+ItemKind::VectorHeader, builder_.addTypedItem(ItemType::VectorHeader, header.take()));
+  }
+  if (type == +SectionType::Bitmap && json.contains("rect")) {
+    // A bitmap's information: two words of the host's, then its width and height.
+    const std::vector<std::int32_t> rect = ints(json.at("rect"), 4, where + ".rect");
+    Bytes info;
+    info.zeros(8);
+    info.u32(static_cast<std::uint32_t>(std::abs(std::int64_t{rect[2]} - rect[0]) & 0xFFFFFFFF));
+    info.u32(static_cast<std::uint32_t>(std::abs(std::int64_t{rect[3]} - rect[1]) & 0xFFFFFFFF));
+    builder_.changeItem(+ItemKind::BitmapHeader, builder_.addTypedItem(ItemType::BitmapInfo, info.take()));
   }
   if (json.contains("items")) {
     const Json& list = json.at("items");

@@ -69,6 +69,7 @@ enum class ItemKind : std::uint32_t {
   Break = 0x000,  ///< First value: 1 paragraph, 2 end of a section, 3 end of the document.
   Section = 0x001,
   Palette = 0x002,
+  BitmapHeader = 0x003,  ///< Of a bitmap section: names its bitmap information (first value).
   VectorHeader = 0x005,
   Text = 0x007,
   CharAttributes = 0x008,

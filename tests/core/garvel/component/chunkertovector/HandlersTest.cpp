@@ -24,8 +24,9 @@ Lines bodyOf(const std::string& items) {
 // The chart's closing lines after its elements, when it had no type records.
 const Lines kEmptyChartEnd{"graphType 0", "graphSubtype 0", "graphForm 0", "plotBorder border", "endChart"};
 
-Lines chart(Lines inside) {
-  inside.insert(inside.begin(), "beginChart 2 style");
+/// The calls of a chart whose begin record is change item `item` of the section.
+Lines chart(Lines inside, int item = 2) {
+  inside.insert(inside.begin(), "beginChart " + std::to_string(item) + " style");
   inside.insert(inside.end(), kEmptyChartEnd.begin(), kEmptyChartEnd.end());
   return inside;
 }
@@ -89,6 +90,12 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
       // A legend label that holds a null label is one null datum.
       {R"(["Chart", ["Legend", ["Label", ["NullLabel"]]]])",
        chart({"beginLegend", "beginLabel", "nullDatum", "endLabel", "legendBorder border", "endLegend"})},
+      // A number in a label with a number format goes with its formatted text.
+      {R"(["NumberFormat", {"id": 1, "kind": "fixed", "decimals": 2}],
+          ["Chart", ["Series", {"index": 0}, ["SeriesData", ["Label", ["NumberFormatRef", {"format": 1}], 2.5]]]])",
+       chart({"beginSeries 0", "beginSeriesData", "beginLabel",
+              "numberDatum 2.5 \"2.50\" nocharstyle nopen nobrush 0 0", "endLabel", "endSeriesData", "endSeries"},
+             5)},
       {R"(["Chart", ["Series", {"index": 1}, ["SeriesName", "North"]]])",
        chart({"beginSeries 1", "seriesName \"North\"", "endSeries"})},
       {R"(["Chart", ["Title", {"rect": [0, 0, 100, 20], "type": 1}, ["Label", "Sales"]]])",
