@@ -159,3 +159,48 @@ TEST(Handlers, ApplyNamedStylesAndLookAheadForThePalette) {
 
 }  // namespace
 }  // namespace chunkertovector::test
+
+#include <random>
+
+#include "garvel/component/chunkertovector/Handlers.h"
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(Handlers, SurviveRecordsOfAnyLengthAndContent) {
+  // Every record kind that has a handler, with random bytes of several lengths, inside a chart, a diagram, a
+  // label and a path: each item either works or fails with an engine exception; nothing else may happen.
+  std::mt19937 random(7);
+  const char* scopes[][2] = {{"", ""},
+                             {R"(["Chart", ["Series", {}, ["SeriesData", ["Label", )", "]]]]"},
+                             {R"(["Diagram", {}, ["Node", {}, )", "]]"},
+                             {R"(["Path", ["EnablePenChange", true], )", "]"}};
+  const zvt::CHANGEITEMDISPATCHERStag& table = dispatchTable();
+  int survived = 0;
+  for (std::uint32_t kind = +ItemKind::FirstRecord; kind <= +ItemKind::LastRecord; ++kind) {
+    const zvt::CHANGEITEMDISPATCHERtag* entry = table.entry(kind);
+    if (!entry || !entry->handler) continue;
+    for (const std::size_t length : {0, 3, 8, 16, 52, 120, 200}) {
+      std::string hex;
+      for (std::size_t i = 0; i < length; ++i) {
+        char byte[3];
+        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned>(random() & 0xFF));
+        hex += byte;
+      }
+      for (const auto& [open, close] : scopes) {
+        const std::string items =
+            std::string(open) + R"(["Raw", {"id": )" + std::to_string(kind) + R"(, "hex": ")" + hex + R"("}])" + close;
+        Harness harness;
+        try {
+          harness.walk(*section(items));
+        } catch (const zvt::Exception&) {
+        }
+        ++survived;
+      }
+    }
+  }
+  EXPECT_GT(survived, 1000);
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
