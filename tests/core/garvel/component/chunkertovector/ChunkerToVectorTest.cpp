@@ -219,6 +219,11 @@ TEST(ChunkerToVector, NestsSectionsAndAnswersFromTheInner) {
   EXPECT_EQ(harness.component().vectorHDPI(), 1000u);
   harness.component().endChunkerSection(nullptr);
   EXPECT_EQ(harness.component().openSections(), 0u);
+
+  for (int depth = 0; depth < zvt::ChunkerDispatcher::kMaxDepth; ++depth) harness.run(*inner, 0);
+  EXPECT_EQ(codeOf([&] { harness.run(*inner, 0); }), Result::BadArgument);
+  harness.component().destroy();
+  EXPECT_EQ(harness.component().openSections(), 0u);
 }
 
 TEST(ChunkerToVector, EndsOnlySectionsThatStarted) {
