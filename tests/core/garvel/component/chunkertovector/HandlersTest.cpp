@@ -43,6 +43,8 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
       {R"(["StartPoly", 1], ["Points", [[0, 0], [5, 5]]], ["EndPoly"],
           ["StartPoly", 1], ["Points", [[0, 0], [5, 5], [9, 0]]], ["EndPoly"])",
        {"line (0,0) (5,5) pen(0,0,#000000)", "polyline (0,0) (5,5) (9,0) pen(0,0,#000000)"}},
+      {R"(["StartPoly", "spline"], ["Points", [[0, 0], [10, 10], [20, 0]]], ["EndPoly"])",
+       {"cubicBezierLine (0,0) (3,6) (7,10) (10,10) (13,10) (17,6) (20,0) pen(0,0,#000000)"}},
       // Points without an open poly are dropped, and an end without points only resets.
       {R"(["Points", [[1, 1]]], ["StartPoly", 2], ["EndPoly"])", {}},
       // The page grows downward, so arc angles are taken from 3600 down: 900 and 1800 become 2700 and 1800.
