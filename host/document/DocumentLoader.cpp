@@ -690,6 +690,20 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
 
   builder_.beginSection(static_cast<SectionType>(type), flags, name);
   builder_.changeItem(+ItemKind::Section, index);
+  // The name, as hosts give it: the section's information names an item that names the characters.
+  Bytes sectionInfo;
+  if (name.empty()) {
+    sectionInfo.u32(kNoItem);
+  } else {
+    const std::uint32_t characters = builder_.addTypedItem(ItemType::Characters, utf16Bytes(name));
+    const ItemId charactersItem = builder_.nextItemId();
+    builder_.changeItem(+ItemKind::Characters, static_cast<std::uint32_t>(name.size()), characters);
+    sectionInfo.u32(builder_.nextItemId());
+    builder_.changeItem(+ItemKind::SectionName, charactersItem, static_cast<std::uint32_t>(NameFlag::Characters));
+  }
+  if (builder_.addTypedItem(ItemType::SectionInfo, sectionInfo.take()) != index) {
+    fail(where, "sections are numbered in order");  // cannot happen: one information item per section
+  }
   if (isVector(type)) {
     if (!json.contains("rect")) fail(where, "a vector section needs its \"rect\"");
     const std::vector<std::int32_t> rect = ints(json.at("rect"), 4, where + ".rect");
