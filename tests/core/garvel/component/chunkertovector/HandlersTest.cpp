@@ -73,9 +73,13 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
       // A tag nobody takes hides its content when bit 29 of its id says so.
       {R"(["Tag", {"tag": 536870912}, ["Line", {}]], ["Tag", {"tag": 1}, ["Line", {"to": [2, 2]}]])",
        {"line (0,0) (2,2) pen(0,0,#000000)"}},
+      // A frame's text is centred in it with flag 0x40.
+      {R"(["TextFrame", {"rect": [100, 100, 500, 300], "flags": 64}, "Hello"])",
+       {"beginGroup [100,100,500,300]", "createTextFrame item=2 flags=64 scale=1,1 upi=0,0 font=1 -> 0x20 #1",
+        "displayTextFrame #1 at (300,200)", "storeTextInfo", "destroyTextFrame #1", "endGroup"}},
       {R"(["TextAtPoint", {"point": [10, 20], "align": 6}], ["Label", "Hi"])",
-       {"createTextAtPoint \"Hi\" width=0 align=3 -> 20x20 #1", "startText", "displayTextAtPoint #1 at (10,20)",
-        "endText", "destroyTextAtPoint #1"}},
+       {"createTextFrame item=3 flags=2 scale=1,1 upi=1000,1000 font=1 -> 0x20 #1", "startText",
+        "displayTextFrame #1 at (10,20)", "endText", "storeTextInfo", "destroyTextFrame #1"}},
   };
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
