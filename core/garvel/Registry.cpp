@@ -12,17 +12,48 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/chunkertovector/ChunkerToVector.h"
+#include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
 
-/// The records by host index; a slot stays empty until its component is built.
-const std::span<const zvt::ComponentInfoImpl* const> records() {
-  static const vecttosvg::ZVVectToSVGInfo svgWriter;
-  static const std::array<const zvt::ComponentInfoImpl*, 8> byIndex{nullptr, nullptr, &svgWriter};
-  return byIndex;
+/// Host indices of the records.
+enum RecordIndex : std::size_t {
+  ChunkerToVector,
+  VectToSimple,
+  VectToSvg,
+  ChartToVect,
+  SmartArtToVect,
+  SimpleToGdi,
+  FrameWrapper,
+  FormatSwitch,
+  RecordCount
+};
+
+const zvt::ComponentInfoImpl& svgWriterInfo() {
+  static const vecttosvg::ZVVectToSVGInfo info;
+  return info;
 }
+
+const zvt::ComponentInfoImpl& simpleToGdiInfo() {
+  static const simpletogdi::ZVSimpleVectToGdiInfo info;
+  return info;
+}
+
+// Each component hands out its record through a function that makes it on first use. Calling them here, in the
+// load order of the file header, builds them all when the library is loaded and so destroys them in reverse order.
+const std::array<const zvt::ComponentInfoImpl*, RecordCount> byIndex = [] {
+  std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
+  table[ChunkerToVector] = &chunkertovector::chunkerToVectorInfo();
+  table[VectToSvg] = &svgWriterInfo();
+  table[SimpleToGdi] = &simpleToGdiInfo();
+  return table;
+}();
+
+/// The records by host index; a slot stays empty until its component is built.
+std::span<const zvt::ComponentInfoImpl* const> records() { return byIndex; }
 
 }  // namespace
 

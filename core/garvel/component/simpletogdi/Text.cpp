@@ -1,0 +1,202 @@
+// Text, symbols and the text of the drawn page. Laying out and drawing text frames and text at a point belongs to the
+// engine's text wrapper; the lookups and the selection work on the page's text records.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "abi/HostUtility.h"
+#include "garvel/component/simpletogdi/PageInfo.h"
+#include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
+#include "zvt/device/DeviceContext.h"
+
+namespace simpletogdi {
+
+namespace {
+
+constexpr int kSymbolMissing = -1;
+constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
+
+/// Raw text is copied in blocks of this many characters.
+constexpr std::uint64_t kRawTextBlock = 1024;
+
+[[noreturn]] void noTextWrapper() {
+  throw zvt::Exception(Result::Unsupported, "Text frames and text at a point need the engine's text wrapper");
+}
+
+}  // namespace
+
+// --- Text --------------------------------------------------------------------------------------------------------
+
+void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject*) {
+  // Only text frames carry a layout to keep, and frames are laid out by the text wrapper: without it there is none.
+}
+
+void* ZVSimpleVectToGdi::createTextAtPoint(int, const unsigned short*, unsigned int, zvt::VRect&, const zvt::CharStyle&,
+                                           ZVHorizAligntag) {
+  noTextWrapper();
+}
+int ZVSimpleVectToGdi::textAtPointLineCount(void*) { noTextWrapper(); }
+int ZVSimpleVectToGdi::textAtPointLineHeight(void*, int) { noTextWrapper(); }
+void ZVSimpleVectToGdi::displayTextAtPoint(void*, const zvt::VRect&, const zvt::CharStyle&) {
+  if (!suppressed_) noTextWrapper();
+}
+void ZVSimpleVectToGdi::destroyTextAtPoint(void*) { noTextWrapper(); }
+void* ZVSimpleVectToGdi::createTextFrame(unsigned int, unsigned int, float, float, int, int, float, const zvt::VRect&,
+                                         zvt::VRect&, const zvt::CharStyle&) {
+  noTextWrapper();
+}
+int ZVSimpleVectToGdi::textFrameLineCount(void*) { noTextWrapper(); }
+int ZVSimpleVectToGdi::textFrameLineHeight(void*, int) { noTextWrapper(); }
+void ZVSimpleVectToGdi::displayTextFrame(void*, const zvt::VRect& rect, const zvt::CharStyle&) {
+  if (!suppressed_ && rect.height() > 0) noTextWrapper();
+}
+void ZVSimpleVectToGdi::destroyTextFrame(void*) { noTextWrapper(); }
+void ZVSimpleVectToGdi::cleanTextFrame(void*) { noTextWrapper(); }
+
+void ZVSimpleVectToGdi::end_section() {}
+
+// --- Symbols -----------------------------------------------------------------------------------------------------
+
+void ZVSimpleVectToGdi::symbol(const zvt::Symbol& symbol) {
+  if (symbols_.contains(symbol.id())) return;  // the first symbol kept under an id wins
+  KeptSymbol& kept = symbols_[symbol.id()];
+  kept.symbol = std::make_unique<zvt::Symbol>(symbol);
+  // The symbol refers to its pen and brush; the caller's go away after the call, so it refers to copies.
+  if (symbol.pen()) kept.pen = *symbol.pen();
+  if (symbol.brush()) kept.brush = *symbol.brush();
+  kept.symbol->setPen(kept.pen ? &*kept.pen : nullptr);
+  kept.symbol->setBrush(kept.brush ? &*kept.brush : nullptr);
+}
+
+int ZVSimpleVectToGdi::getSymbolSize(tagFRAMECB_GETSYMBOLSIZEIN* in, tagFRAMECB_GETSYMBOLSIZEOUT* out) {
+  if (!in || !out) return kSymbolMissing;
+  const auto found = symbols_.find(in->symbolId);
+  if (found == symbols_.end()) {
+    out->width = out->height = 0;
+    return kSymbolMissing;
+  }
+  const GDIRECTtag& rect = found->second.symbol->rect();
+  GDIPOINTtag topLeft, bottomRight;
+  symbolTransform_.transformPoint(GDIPOINTtag{rect.left, rect.top}, topLeft);
+  symbolTransform_.transformPoint(GDIPOINTtag{rect.right, rect.bottom}, bottomRight);
+  out->width = static_cast<std::uint32_t>(std::llabs(static_cast<long long>(bottomRight.x) - topLeft.x) + 1);
+  out->height = static_cast<std::uint32_t>(std::llabs(static_cast<long long>(bottomRight.y) - topLeft.y) + 1);
+  out->symbolValue = found->second.symbol->endId();
+  out->reserved1 = kAllOnes;
+  return 0;
+}
+
+int ZVSimpleVectToGdi::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOLOUT* out) {
+  if (suppressed_) return 0;
+  if (!in) return kSymbolMissing;
+  tagFRAMECB_GETSYMBOLSIZEIN sizeIn{in->symbolId};
+  tagFRAMECB_GETSYMBOLSIZEOUT size;
+  if (getSymbolSize(&sizeIn, &size) != 0) {
+    if (out) *out = size;
+    return kSymbolMissing;
+  }
+  if (out) *out = size;
+  int x = zvt::addSat(currentFrame_.origin().x, in->offsetX);
+  int y = zvt::addSat(currentFrame_.origin().y, in->offsetY);
+  if (sectionFlag(SectionFlag::XIsLeft)) x = zvt::subSat(x, static_cast<int>(size.width));
+  if (sectionFlag(SectionFlag::YIsUp)) y = zvt::subSat(y, static_cast<int>(size.height));
+  renderSymbol(symbols_.at(in->symbolId), x, y);
+  return 0;
+}
+
+void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, int x, int y) {
+  // The symbol's rectangle, through the symbol transform, is placed with its top-left corner at (x, y).
+  const zvt::Symbol& symbol = *kept.symbol;
+  GDIPOINTtag origin;
+  symbolTransform_.transformPoint(GDIPOINTtag{symbol.rect().left, symbol.rect().top}, origin);
+  std::vector<GDIPOINTtag> points(symbol.pointSpan().begin(), symbol.pointSpan().end());
+  symbolTransform_.transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
+  for (GDIPOINTtag& p : points)
+    p = {zvt::addSat(zvt::subSat(p.x, origin.x), x), zvt::addSat(zvt::subSat(p.y, origin.y), y)};
+  std::vector<unsigned int> counts(symbol.countSpan().begin(), symbol.countSpan().end());
+  if (symbol.brush())
+    polyPolygon(points.data(), counts.data(), static_cast<unsigned int>(counts.size()), symbol.pen(), symbol.brush());
+  else
+    for (std::size_t i = 0, start = 0; i < counts.size(); start += counts[i++])
+      polyline(points.data() + start, counts[i], symbol.pen());
+}
+
+int ZVSimpleVectToGdi::vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) {
+  // The transforms come from an item range of the chunk stream, which the host's chunk access hands out.
+  return 0;
+}
+
+// --- The text of the page ----------------------------------------------------------------------------------------
+
+unsigned int ZVSimpleVectToGdi::findTextPos(unsigned int operation, ZQRPOStag* start, ZQRPOStag* found) {
+  return text_.findTextPos(operation, start, found);
+}
+
+unsigned int ZVSimpleVectToGdi::findTextCoords(const ZQRPOStag* position, GDIPOINTtag* corners) {
+  if (!position || !corners) return static_cast<unsigned int>(Result::NotFound);
+  return text_.findTextCoords(*position, corners);
+}
+
+unsigned int ZVSimpleVectToGdi::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) {
+  return text_.mapCoordsToTextPos(position, x, y);
+}
+
+void ZVSimpleVectToGdi::finalizeTextSelection(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
+                                              GDIPOINTtag& endPoint) {
+  text_.finalizeSelection(start, end, startPoint, endPoint);
+}
+
+void ZVSimpleVectToGdi::drawTextSelectionBox(HVDC__* dc, ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
+                                             GDIPOINTtag& endPoint, const zvt::MappingMode& mapping) {
+  if (!dc || text_.empty()) return;
+  const PageInfo page(genContext_ ? &block() : nullptr);
+  page.set(PageField::SelectionDrawing, std::uint16_t{1});
+  const auto clearFlag = zvt::ScopeExit([&page] { page.set(PageField::SelectionDrawing, std::uint16_t{0}); });
+  text_.selectionBoxes(start, end, startPoint, endPoint, [&](const GDIRECTtag& box) {
+    if (box.left >= box.right) return;
+    zvt::deviceContext::invertRect(dc, mapping.LPtoDP(box));
+  });
+}
+
+void ZVSimpleVectToGdi::getRawText(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint, GDIPOINTtag& endPoint,
+                                   ZQRDRENDERDATAtag& request) {
+  request.data = nullptr;
+  const RenderFormat format = request.format;
+  if (format != RenderFormat::Text8 && format != RenderFormat::Text16) return;
+  const std::vector<std::uint16_t> codes = text_.selectedText(start, end, startPoint, endPoint);
+  if (codes.empty()) return;
+  // The host's memory is taken in blocks, as the text is copied; the result keeps only the used part.
+  const std::uint64_t unit = format == RenderFormat::Text8 ? 1 : 2;
+  const std::uint64_t used = (codes.size() + 1) * unit;
+  const std::uint64_t blocks = (codes.size() + kRawTextBlock) / kRawTextBlock;
+  SYSNATIVEHANDLE memory = SYSNativeAlloc(blocks * kRawTextBlock * unit);
+  if (!memory) return;
+  auto* bytes = static_cast<unsigned char*>(SYSNativeLock(memory));
+  if (!bytes) {
+    SYSNativeFree(memory);
+    return;
+  }
+  for (std::size_t i = 0; i <= codes.size(); ++i) {
+    const std::uint16_t c = i < codes.size() ? codes[i] : 0;
+    if (unit == 1)
+      bytes[i] = static_cast<unsigned char>(c);  // 8-bit copies keep each code's low byte
+    else
+      std::memcpy(bytes + 2 * i, &c, sizeof c);
+  }
+  SYSNativeUnlock(memory);
+  if (used < blocks * kRawTextBlock * unit) {
+    const SYSNATIVEHANDLE shrunk = SYSNativeReAlloc(memory, used);
+    if (!shrunk) {
+      SYSNativeFree(memory);
+      return;
+    }
+    memory = shrunk;
+  }
+  request.data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(memory));
+  request.dataSize = static_cast<std::uint32_t>(used);
+}
+
+}  // namespace simpletogdi

@@ -1,0 +1,408 @@
+#include "garvel/component/simpletogdi/TextRecords.h"
+
+#include <algorithm>
+
+#include "abi/Result.h"
+
+namespace simpletogdi {
+
+namespace {
+
+constexpr unsigned int kFound = 0;
+constexpr auto kNotFound = static_cast<unsigned int>(Result::NotFound);
+constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
+
+constexpr std::uint16_t code(TextCode c) { return static_cast<std::uint16_t>(c); }
+
+bool isBreak(std::uint16_t c) { return c == code(TextCode::SoftBreak) || c == code(TextCode::LineBreak); }
+
+bool encloses(const TextRecord& record, const ZQRPOStag& position) {
+  return record.first.item <= position.item && position.item <= record.last.item;
+}
+
+/// The code as it is copied, or nothing for a character that is left out.
+std::optional<std::uint16_t> copiedCode(const TextEntry& entry) {
+  const std::uint16_t c = entry.code;
+  if (c == code(TextCode::Tab)) return std::uint16_t{'\t'};
+  if ((c >= code(TextCode::FixedSpaceFirst) && c <= code(TextCode::FixedSpaceLast)) ||
+      (c >= code(TextCode::OtherSpaceFirst) && c <= code(TextCode::OtherSpaceLast)))
+    return std::uint16_t{' '};
+  if (c == code(TextCode::LineBreak)) return std::uint16_t{'\n'};
+  if (c == code(TextCode::SoftBreak) && entry.width == 0) return std::nullopt;
+  return c;
+}
+
+}  // namespace
+
+int TextRecords::compare(const ZQRPOStag& a, const ZQRPOStag& b) {
+  if (a.item != b.item) return a.item < b.item ? -1 : 1;
+  if (a.offset != b.offset) return a.offset < b.offset ? -1 : 1;
+  return 0;
+}
+
+bool TextRecords::isSeparator(std::uint16_t c) { return c == 9 || c == 10 || c == 13 || c == 32 || isBreak(c); }
+
+void TextRecords::store(TextRecord record) {
+  const auto same = std::find_if(records_.begin(), records_.end(), [&](const TextRecord& stored) {
+    return stored.first == record.first && stored.last == record.last && stored.rect == record.rect;
+  });
+  if (same != records_.end())
+    *same = std::move(record);
+  else
+    records_.push_back(std::move(record));
+}
+
+const TextLine& TextRecords::lineAt(const Place& place) const {
+  return records_[static_cast<std::size_t>(place.record)].lines[static_cast<std::size_t>(place.line)];
+}
+
+const TextEntry& TextRecords::entryAt(const Place& place) const {
+  return lineAt(place).entries[static_cast<std::size_t>(place.entry)];
+}
+
+GDIRECTtag TextRecords::box(const Place& place) const {
+  const TextRecord& record = records_[static_cast<std::size_t>(place.record)];
+  const TextLine& line = lineAt(place);
+  const TextEntry& entry = entryAt(place);
+  const int left = record.rect.left + line.x + entry.offset;
+  const int top = record.rect.top + line.top;
+  return {left, top, left + entry.width, top + line.height};
+}
+
+int TextRecords::middle(const Place& place) const { return box(place).left + entryAt(place).width / 2; }
+
+TextRecords::Place TextRecords::findEntry(const ZQRPOStag& position) const {
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    const TextRecord& record = records_[r];
+    if (!encloses(record, position)) continue;
+    for (std::size_t l = 0; l < record.lines.size(); ++l)
+      for (std::size_t e = 0; e < record.lines[l].entries.size(); ++e)
+        if (record.lines[l].entries[e].position == position)
+          return {static_cast<int>(r), static_cast<int>(l), static_cast<int>(e)};
+  }
+  return {};
+}
+
+TextRecords::Place TextRecords::anchor(const ZQRPOStag& position, bool needWidth) const {
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    const TextRecord& record = records_[r];
+    if (record.rotated || !encloses(record, position)) continue;
+    for (std::size_t l = 0; l < record.lines.size(); ++l) {
+      if (record.lines[l].vertical) continue;
+      for (std::size_t e = 0; e < record.lines[l].entries.size(); ++e) {
+        const TextEntry& entry = record.lines[l].entries[e];
+        if (entry.position == position && !isBreak(entry.code) && (!needWidth || entry.width > 0))
+          return {static_cast<int>(r), static_cast<int>(l), static_cast<int>(e)};
+      }
+    }
+    return {};  // only the first record that encloses the position is looked at
+  }
+  return {};
+}
+
+bool TextRecords::previousLine(int& record, int& line) const {
+  if (line > 0) {
+    --line;
+    return true;
+  }
+  for (int r = record - 1; r >= 0; --r)
+    if (!records_[static_cast<std::size_t>(r)].lines.empty()) {
+      record = r;
+      line = static_cast<int>(records_[static_cast<std::size_t>(r)].lines.size()) - 1;
+      return true;
+    }
+  return false;
+}
+
+bool TextRecords::nextLine(int& record, int& line) const {
+  if (line + 1 < static_cast<int>(records_[static_cast<std::size_t>(record)].lines.size())) {
+    ++line;
+    return true;
+  }
+  for (int r = record + 1; r < static_cast<int>(records_.size()); ++r)
+    if (!records_[static_cast<std::size_t>(r)].lines.empty()) {
+      record = r;
+      line = 0;
+      return true;
+    }
+  return false;
+}
+
+unsigned int TextRecords::findTextPos(unsigned int operation, const ZQRPOStag* start, ZQRPOStag* result) const {
+  if (!start || !result) return kNotFound;
+  const auto move = static_cast<TextMove>(operation);
+  if (move == TextMove::First) {
+    for (const TextRecord& record : records_)
+      for (const TextLine& line : record.lines)
+        if (!line.entries.empty()) {
+          *result = line.entries[0].position;
+          return kFound;
+        }
+    return kNotFound;
+  }
+  if (move == TextMove::Last) {
+    for (auto record = records_.rbegin(); record != records_.rend(); ++record)
+      for (auto line = record->lines.rbegin(); line != record->lines.rend(); ++line)
+        if (line->entries.size() > 1) {
+          *result = line->entries[line->entries.size() - 2].position;
+          return kFound;
+        }
+    return kNotFound;
+  }
+  if (start->item == kAllOnes) return kNotFound;
+  const Place place = findEntry(*start);
+  if (!place.valid()) return kNotFound;
+
+  const int e = place.entry;
+  const auto count = [this](int record, int line) {
+    return static_cast<int>(
+        records_[static_cast<std::size_t>(record)].lines[static_cast<std::size_t>(line)].entries.size());
+  };
+  const auto answer = [&](int record, int line, int entry) {
+    *result = entryAt({record, line, entry}).position;
+    return kFound;
+  };
+  int record = place.record, line = place.line;
+  const int c = count(record, line);
+  switch (move) {
+    case TextMove::PreviousCharacter:
+      if (e > 0) return answer(record, line, e - 1);
+      if (!previousLine(record, line) || count(record, line) < 2) return kNotFound;
+      return answer(record, line, count(record, line) - 2);
+    case TextMove::NextCharacter:
+      if (e + 1 < c) return answer(record, line, e + 1);
+      if (!nextLine(record, line) || count(record, line) == 0) return kNotFound;
+      return answer(record, line, 0);
+    case TextMove::LineStart: return answer(record, line, 0);
+    case TextMove::LineEnd: return c < 2 ? kFound : answer(record, line, c - 2);
+    case TextMove::LineUp:
+    case TextMove::LineDown: {
+      const bool found = move == TextMove::LineUp ? previousLine(record, line) : nextLine(record, line);
+      if (!found) return kNotFound;
+      const int other = count(record, line);
+      return other < 2 ? kFound : answer(record, line, std::min(e, other - 2));
+    }
+    case TextMove::PreviousWord: return previousWord(place, *result);
+    case TextMove::NextWord: return nextWord(place, *result);
+    default: return kNotFound;
+  }
+}
+
+unsigned int TextRecords::previousWord(Place place, ZQRPOStag& result) const {
+  // Moves to the entry before, across the line's start to the last character of the line before.
+  const auto back = [this](Place& p) {
+    if (p.entry > 0) {
+      --p.entry;
+      return true;
+    }
+    if (!previousLine(p.record, p.line)) return false;
+    const int c = static_cast<int>(lineAt(p).entries.size());
+    if (c < 2) return false;
+    p.entry = c - 2;
+    return true;
+  };
+  if (!back(place)) return kNotFound;
+  bool insideWord = false;
+  for (;;) {
+    if (isSeparator(entryAt(place).code)) {
+      if (insideWord) {
+        result = entryAt({place.record, place.line, place.entry + 1}).position;
+        return kFound;
+      }
+      if (!back(place)) return kNotFound;
+      continue;
+    }
+    if (place.entry == 0) {
+      result = entryAt(place).position;
+      return kFound;
+    }
+    insideWord = true;
+    --place.entry;
+  }
+}
+
+unsigned int TextRecords::nextWord(Place place, ZQRPOStag& result) const {
+  bool separatorSeen = false;
+  for (;;) {
+    const TextLine& line = lineAt(place);
+    for (int e = place.entry; e < static_cast<int>(line.entries.size()); ++e) {
+      const std::uint16_t c = line.entries[static_cast<std::size_t>(e)].code;
+      if (isSeparator(c)) {
+        separatorSeen = true;
+      } else if (separatorSeen) {
+        result = line.entries[static_cast<std::size_t>(e)].position;
+        return kFound;
+      }
+    }
+    const int record = place.record;
+    if (!nextLine(place.record, place.line)) return kNotFound;
+    if (place.record != record) separatorSeen = true;
+    place.entry = 0;
+  }
+}
+
+unsigned int TextRecords::findTextCoords(const ZQRPOStag& position, GDIPOINTtag corners[2]) const {
+  const auto record =
+      std::find_if(records_.begin(), records_.end(), [&](const TextRecord& r) { return encloses(r, position); });
+  if (record == records_.end() || record->rotated || record->lines.empty()) return kNotFound;
+  const int r = static_cast<int>(record - records_.begin());
+  for (int l = 0; l < static_cast<int>(record->lines.size()); ++l) {
+    const TextLine& line = record->lines[static_cast<std::size_t>(l)];
+    if (line.entries.size() < 2 || line.vertical) continue;
+    for (int e = 0; e + 1 < static_cast<int>(line.entries.size()); ++e) {
+      const TextEntry& entry = line.entries[static_cast<std::size_t>(e)];
+      if (entry.position == position && !isBreak(entry.code)) {
+        const GDIRECTtag rect = box({r, l, e});
+        corners[0] = {rect.left, rect.top};
+        corners[1] = {rect.right, rect.bottom};
+        return kFound;
+      }
+    }
+  }
+  return kNotFound;
+}
+
+unsigned int TextRecords::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) const {
+  const auto record = std::find_if(records_.begin(), records_.end(), [&](const TextRecord& r) {
+    return !r.rotated && r.rect.left <= x && x <= r.rect.right && r.rect.top <= y && y <= r.rect.bottom;
+  });
+  if (record == records_.end()) return kNotFound;
+  const long long dy = static_cast<long long>(y) - record->rect.top;
+  const long long dx = static_cast<long long>(x) - record->rect.left;
+  for (const TextLine& line : record->lines) {
+    if (line.entries.size() < 2 || line.vertical || static_cast<long long>(line.top) + line.height <= dy) continue;
+    const auto reaches = [&](std::size_t i) { return static_cast<long long>(line.x) + line.entries[i].offset > dx; };
+    if (reaches(1)) {
+      position = line.entries[0].position;
+      return kFound;
+    }
+    for (std::size_t i = 2; i < line.entries.size(); ++i)
+      if (reaches(i)) {
+        position = line.entries[i - 1].position;
+        return kFound;
+      }
+    return kNotFound;
+  }
+  return kNotFound;
+}
+
+bool TextRecords::step(Place& place, bool forward) const {
+  const auto passable = [this](int record, int line) {
+    const TextRecord& r = records_[static_cast<std::size_t>(record)];
+    return !r.rotated && !r.lines[static_cast<std::size_t>(line)].vertical &&
+           !r.lines[static_cast<std::size_t>(line)].entries.empty();
+  };
+  if (forward) {
+    if (place.entry + 1 < static_cast<int>(lineAt(place).entries.size())) {
+      ++place.entry;
+      return true;
+    }
+    int record = place.record, line = place.line;
+    while (nextLine(record, line))
+      if (passable(record, line)) {
+        place = {record, line, 0};
+        return true;
+      }
+    return false;
+  }
+  if (place.entry > 0) {
+    --place.entry;
+    return true;
+  }
+  int record = place.record, line = place.line;
+  while (previousLine(record, line))
+    if (passable(record, line)) {
+      place = {record, line, static_cast<int>(lineAt({record, line, 0}).entries.size()) - 1};
+      return true;
+    }
+  return false;
+}
+
+void TextRecords::finalizeSelection(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
+                                    GDIPOINTtag& endPoint) const {
+  if (start.item == kAllOnes || end.item == kAllOnes) return;
+  if (compare(start, end) > 0) {
+    std::swap(start, end);
+    std::swap(startPoint, endPoint);
+  }
+  // Walks forward from the anchor, over entries coded 0, to the first that the test accepts.
+  const auto settle = [this](const ZQRPOStag& position, const auto& accept) -> std::optional<ZQRPOStag> {
+    Place place = anchor(position, true);
+    if (!place.valid()) return std::nullopt;
+    do {
+      if (entryAt(place).code != 0 && accept(middle(place))) return entryAt(place).position;
+    } while (step(place, true));
+    return std::nullopt;
+  };
+  if (const auto settled = settle(start, [&](int mid) { return mid >= startPoint.x; })) start = *settled;
+  const auto settledEnd = compare(start, end) == 0
+                              ? settle(end, [&](int mid) { return mid >= endPoint.x || mid < startPoint.x; })
+                              : settle(end, [&](int mid) { return mid >= endPoint.x; });
+  if (settledEnd) end = *settledEnd;
+}
+
+void TextRecords::selectionBoxes(const ZQRPOStag& start, const ZQRPOStag& end, const GDIPOINTtag& startPoint,
+                                 const GDIPOINTtag& endPoint,
+                                 const std::function<void(const GDIRECTtag&)>& draw) const {
+  Place place = anchor(start, false);
+  if (!place.valid()) return;
+  const int order = compare(start, end);
+  const bool forward = order < 0 || (order == 0 && startPoint.x <= endPoint.x);
+  bool first = true;
+  do {
+    const TextEntry& entry = entryAt(place);
+    if (entry.position.offset == kAllOnes) {
+      if (entry.position.item == end.item && end.offset == kAllOnes) return;
+      continue;
+    }
+    if (isBreak(entry.code) && entry.width == 0) continue;
+    const GDIRECTtag rect = box(place);
+    const int mid = middle(place);
+    const int against = compare(entry.position, end);
+    const bool reached = forward ? against >= 0 : against <= 0;
+    if (!reached) {
+      const bool passed = forward ? mid < startPoint.x : mid >= startPoint.x;
+      if (!(first && passed)) draw(rect);
+      first = false;
+      continue;
+    }
+    bool drawn;
+    if (order == 0)
+      drawn = forward ? mid >= startPoint.x && mid < endPoint.x : mid < startPoint.x && mid >= endPoint.x;
+    else
+      drawn = forward ? mid < endPoint.x : mid >= endPoint.x;
+    if (drawn) draw(rect);
+    return;
+  } while (step(place, forward));
+}
+
+std::vector<std::uint16_t> TextRecords::selectedText(ZQRPOStag start, ZQRPOStag end, GDIPOINTtag startPoint,
+                                                     GDIPOINTtag endPoint) const {
+  std::vector<std::uint16_t> text;
+  if (start.item == kAllOnes || end.item == kAllOnes) return text;
+  if (compare(start, end) > 0) {
+    std::swap(start, end);
+    std::swap(startPoint, endPoint);
+  }
+  Place place = anchor(start, true);
+  if (!place.valid()) return text;
+  const bool same = compare(start, end) == 0;
+  const auto keep = [&](const TextEntry& entry) {
+    if (const auto c = copiedCode(entry)) text.push_back(*c);
+  };
+  bool first = true;
+  do {
+    const TextEntry& entry = entryAt(place);
+    if (entry.code == 0) continue;
+    const int mid = middle(place);
+    if (compare(entry.position, end) >= 0) {
+      if (same ? mid >= startPoint.x && mid < endPoint.x : mid < endPoint.x) keep(entry);
+      return text;
+    }
+    if (!(first && mid < startPoint.x)) keep(entry);
+    first = false;
+  } while (step(place, true));
+  return text;
+}
+
+}  // namespace simpletogdi

@@ -1,0 +1,195 @@
+#include "host/screen/DeviceContext.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+std::int16_t saveStateEntry(HVDC__* handle) {
+  DeviceContext* context = DeviceContext::from(handle);
+  return context ? context->saveState() : 0;
+}
+
+std::int32_t restoreStateEntry(HVDC__* handle, std::int16_t state) {
+  DeviceContext* context = DeviceContext::from(handle);
+  return context && context->restoreState(state) ? 1 : 0;
+}
+
+std::int32_t invertRectEntry(HVDC__* handle, const GDIRECTtag* rect) {
+  DeviceContext* context = DeviceContext::from(handle);
+  if (!context || !rect) return 0;
+  context->invertRect(*rect);
+  return 1;
+}
+
+std::int32_t setDrawModeEntry(HVDC__* handle, std::int32_t mode) {
+  DeviceContext* context = DeviceContext::from(handle);
+  return context ? context->setDrawMode(mode) : 0;
+}
+
+std::uint32_t setTextAlignEntry(HVDC__* handle, std::uint32_t alignment) {
+  DeviceContext* context = DeviceContext::from(handle);
+  return context ? context->setTextAlign(alignment) : 0;
+}
+
+template <typename Func>
+Win32VOperation operation(Func func) {
+  return reinterpret_cast<Win32VOperation>(func);
+}
+
+const std::array<Win32VOperation, DeviceContextEntry::Count>& operationTable() {
+  static const auto table = [] {
+    std::array<Win32VOperation, DeviceContextEntry::Count> entries{};
+    entries[DeviceContextEntry::SaveState] = operation(&saveStateEntry);
+    entries[DeviceContextEntry::RestoreState] = operation(&restoreStateEntry);
+    entries[DeviceContextEntry::InvertRect] = operation(&invertRectEntry);
+    entries[DeviceContextEntry::SetDrawMode] = operation(&setDrawModeEntry);
+    entries[DeviceContextEntry::SetTextAlign] = operation(&setTextAlignEntry);
+    return entries;
+  }();
+  return table;
+}
+
+/// Cairo's pixels are premultiplied 0xAARRGGBB words.
+std::uint32_t* pixelAddress(cairo_surface_t* surface, int x, int y) {
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride) + x;
+}
+
+std::uint32_t opaquePixel(ColorRef color) {
+  return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(int width, int height) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, 32767), std::clamp(height, 1, 32767));
+  adopt(surface);
+  cairo_surface_destroy(surface);
+}
+
+DeviceContext::DeviceContext(cairo_surface_t* surface) { adopt(surface); }
+
+void DeviceContext::adopt(cairo_surface_t* surface) {
+  operations = operationTable().data();
+  surface_ = cairo_surface_reference(surface);
+  cairo_ = cairo_create(surface_);
+  width_ = cairo_image_surface_get_width(surface_);
+  height_ = cairo_image_surface_get_height(surface_);
+}
+
+DeviceContext::~DeviceContext() {
+  cairo_destroy(cairo_);
+  cairo_surface_destroy(surface_);
+}
+
+DeviceContext* DeviceContext::from(HVDC__* handle) {
+  if (!handle || handle->operations != operationTable().data()) return nullptr;
+  return static_cast<DeviceContext*>(handle);
+}
+
+Region DeviceContext::reachable() const {
+  Region area(bounds());
+  if (state_.clip) area.combine(*state_.clip, zvt::RegionMode::Intersect);
+  return area;
+}
+
+void DeviceContext::applyClip() {
+  cairo_reset_clip(cairo_);
+  if (!state_.clip) return;
+  const Region area = reachable();
+  cairo_new_path(cairo_);
+  for (int i = 0; i < area.rectangleCount(); ++i) {
+    const GDIRECTtag rect = area.rectangle(i);
+    cairo_rectangle(cairo_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  }
+  // An empty path clips everything away, which is what an empty clip region means.
+  cairo_clip(cairo_);
+}
+
+void DeviceContext::recover() {
+  if (cairo_status(cairo_) == CAIRO_STATUS_SUCCESS) return;
+  cairo_destroy(cairo_);
+  cairo_ = cairo_create(surface_);
+}
+
+std::int16_t DeviceContext::saveState() {
+  if (saved_.size() >= static_cast<std::size_t>(INT16_MAX)) return 0;
+  saved_.push_back(state_);
+  return static_cast<std::int16_t>(saved_.size());
+}
+
+bool DeviceContext::restoreState(std::int16_t state) {
+  // A negative number counts back from the latest saved state.
+  const long index = state < 0 ? static_cast<long>(saved_.size()) + state : state - 1L;
+  if (index < 0 || index >= static_cast<long>(saved_.size())) return false;
+  state_ = saved_[static_cast<std::size_t>(index)];
+  saved_.resize(static_cast<std::size_t>(index));
+  return true;
+}
+
+void DeviceContext::invertRect(const GDIRECTtag& rect) {
+  Region area(rect);
+  area.combine(reachable(), zvt::RegionMode::Intersect);
+  cairo_surface_flush(surface_);
+  for (int i = 0; i < area.rectangleCount(); ++i) {
+    const GDIRECTtag box = area.rectangle(i);
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) {
+        std::uint32_t* pixel = pixelAddress(surface_, x, y);
+        // Inverting a premultiplied colour keeps it within its alpha.
+        const std::uint32_t alpha = *pixel >> 24;
+        const std::uint32_t inverted = alpha * 0x010101u - (*pixel & 0x00FFFFFFu);
+        *pixel = (*pixel & 0xFF000000u) | inverted;
+      }
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
+std::int32_t DeviceContext::setDrawMode(std::int32_t mode) { return std::exchange(state_.drawMode, mode); }
+
+std::uint32_t DeviceContext::setTextAlign(std::uint32_t alignment) {
+  return std::exchange(state_.textAlign, alignment);
+}
+
+void DeviceContext::clear(ColorRef color) {
+  cairo_save(cairo_);
+  cairo_reset_clip(cairo_);
+  cairo_set_operator(cairo_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cairo_, (color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0);
+  cairo_paint(cairo_);
+  cairo_restore(cairo_);
+}
+
+std::uint32_t DeviceContext::pixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFF000000u;
+  cairo_surface_flush(surface_);
+  const std::uint32_t argb = *pixelAddress(surface_, x, y);
+  const std::uint32_t alpha = argb >> 24;
+  const auto unpremultiply = [alpha](std::uint32_t channel) {
+    return alpha == 0 ? 0u : std::min(255u, (channel * 255 + alpha / 2) / alpha);
+  };
+  const std::uint32_t red = unpremultiply(argb >> 16 & 0xFF);
+  const std::uint32_t green = unpremultiply(argb >> 8 & 0xFF);
+  const std::uint32_t blue = unpremultiply(argb & 0xFF);
+  return (255 - alpha) << 24 | blue << 16 | green << 8 | red;
+}
+
+void DeviceContext::setPixel(int x, int y, ColorRef color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (state_.clip && !state_.clip->contains(x, y)) return;
+  cairo_surface_flush(surface_);
+  *pixelAddress(surface_, x, y) = opaquePixel(color);
+  cairo_surface_mark_dirty(surface_);
+}
+
+}  // namespace host
+
+GARVEL_HOST_API Win32VObject* Win32VGetHandlePointerFunc(const void* handle) {
+  return const_cast<Win32VObject*>(static_cast<const Win32VObject*>(handle));
+}

@@ -1,0 +1,277 @@
+#include "host/screen/Paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Math.h"
+
+namespace host {
+
+namespace {
+
+/// A hatch tile is this many device pixels square.
+constexpr int kHatchTile = 8;
+/// The largest pattern bitmap drawn, in pixels along either side.
+constexpr std::uint32_t kMaxPatternSide = 4096;
+/// Pens are never drawn wider than this many pixels: wider ones cover any device anyway.
+constexpr double kMaxPenWidth = 65536;
+/// Percentages of a shape's box.
+constexpr double kPercent = 100;
+/// PNG-style alpha that the masking mode gives a pattern's foreground (its background becomes transparent).
+constexpr double kMaskedForegroundOpacity = 127.0 / 255.0;
+
+double red(ColorRef color) { return (color & 0xFF) / 255.0; }
+double green(ColorRef color) { return (color >> 8 & 0xFF) / 255.0; }
+double blue(ColorRef color) { return (color >> 16 & 0xFF) / 255.0; }
+double opacity(std::uint8_t alpha) { return (255 - alpha) / 255.0; }
+
+void setColor(cairo_t* cairo, ColorRef color, std::uint8_t alpha) {
+  cairo_set_source_rgba(cairo, red(color), green(color), blue(color), opacity(alpha));
+}
+
+/// Takes over a pattern as the source.
+void setSource(cairo_t* cairo, cairo_pattern_t* pattern) {
+  cairo_set_source(cairo, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+/// Maps the unit square onto the box, for patterns laid out in fractions of a shape.
+void spanBox(cairo_pattern_t* pattern, const DeviceBox& box) {
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, std::max(box.width(), 1e-6), 0, 0, std::max(box.height(), 1e-6), box.left, box.top);
+  cairo_matrix_invert(&matrix);
+  cairo_pattern_set_matrix(pattern, &matrix);
+}
+
+void addStops(cairo_pattern_t* pattern, const zvt::Brush& brush) {
+  for (std::size_t i = brush.gradientStopCount(); i-- > 0;) {
+    const ColorRef color = brush.gradientStopColor(i);
+    const double offset = 1 - std::min<std::uint32_t>(brush.gradientStopPercent(i), 100) / kPercent;
+    cairo_pattern_add_color_stop_rgba(pattern, offset, red(color), green(color), blue(color), opacity(brush.alpha()));
+  }
+}
+
+bool isRadial(const SOGRADIENTtag& gradient) {
+  const std::uint32_t type = gradient.flags & kGradientTypeMask;
+  return type == 1 || type == 2;
+}
+
+cairo_pattern_t* radialGradient(const SOGRADIENTtag& gradient) {
+  const double cx = static_cast<float>(gradient.xPercent) / 100.0f;
+  const double cy = static_cast<float>(gradient.yPercent) / 100.0f;
+  const double radius = cx == 0.5 && cy == 0.5 ? 0.5 : std::hypot(cx - 0.5, cy - 0.5) + 0.5;
+  cairo_pattern_t* pattern = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  return pattern;
+}
+
+/// The vector of a linear gradient in percent of the box, from its angle and start.
+cairo_pattern_t* linearGradient(const SOGRADIENTtag& gradient) {
+  constexpr int kTurn = 3600;  // tenths of a degree
+  const int angle = zvt::Math::normalizeAngle(zvt::mulSat(gradient.angle, 10), 0);
+  const int p = gradient.xPercent;
+  const int q = p < 50 ? 100 - p : p;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  switch (angle % kTurn) {
+    case 0: x1 = p, x2 = p + q; break;
+    case 900: y1 = p, y2 = p + q; break;
+    case 1800: x1 = p + q, x2 = p; break;
+    case 2700: y1 = p + q, y2 = p; break;
+    default: {
+      const float radians = static_cast<float>(angle) * 3.1415927f / 1800.0f;
+      const int x = static_cast<int>(static_cast<float>(q) * std::cos(radians));
+      const int y = static_cast<int>(static_cast<float>(q) * std::sin(radians));
+      x1 = x < 0 ? -x : 0, x2 = x < 0 ? 0 : x;
+      y1 = y < 0 ? -y : 0, y2 = y < 0 ? 0 : y;
+    }
+  }
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(x1 / kPercent, y1 / kPercent, x2 / kPercent, y2 / kPercent);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT);
+  return pattern;
+}
+
+bool setGradient(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) {
+  if (brush.gradientStopCount() == 0) return false;
+  cairo_pattern_t* pattern =
+      isRadial(brush.gradient()) ? radialGradient(brush.gradient()) : linearGradient(brush.gradient());
+  addStops(pattern, brush);
+  spanBox(pattern, box);
+  setSource(cairo, pattern);
+  return true;
+}
+
+/// A repeating tile drawn on an image of its own.
+template <typename Draw>
+cairo_pattern_t* tilePattern(int width, int height, Draw draw) {
+  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* tileCairo = cairo_create(tile);
+  draw(tileCairo);
+  cairo_destroy(tileCairo);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+  cairo_surface_destroy(tile);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  return pattern;
+}
+
+bool setHatch(cairo_t* cairo, const zvt::Brush& brush) {
+  using Hatch = zvt::HatchStyle;
+  const Hatch hatch = brush.hatch();
+  const bool known = hatch >= Hatch::Horizontal && hatch <= Hatch::DiagonalCross;
+  cairo_pattern_t* pattern = tilePattern(kHatchTile, kHatchTile, [&](cairo_t* tile) {
+    if (!known) {
+      setColor(tile, brush.color(), brush.alpha());
+      cairo_paint(tile);
+      return;
+    }
+    if (brush.hasBackground()) {
+      setColor(tile, brush.backgroundColor(), brush.backgroundAlpha());
+      cairo_paint(tile);
+    }
+    setColor(tile, brush.color(), brush.alpha());
+    const bool across = hatch == Hatch::Horizontal || hatch == Hatch::ForwardDiagonal || hatch == Hatch::Cross ||
+                        hatch == Hatch::DiagonalCross;
+    const bool down = hatch == Hatch::Vertical || hatch == Hatch::BackwardDiagonal || hatch == Hatch::Cross ||
+                      hatch == Hatch::DiagonalCross;
+    if (across) cairo_rectangle(tile, 0, 0, kHatchTile, 1);
+    if (down) cairo_rectangle(tile, 0, 0, 1, kHatchTile);
+    cairo_set_fill_rule(tile, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(tile);
+  });
+  if (hatch == Hatch::ForwardDiagonal || hatch == Hatch::BackwardDiagonal || hatch == Hatch::DiagonalCross) {
+    // The tile turns by 45 degrees about its centre; the pattern matrix maps the page onto the tile, so it turns back.
+    cairo_matrix_t matrix;
+    cairo_matrix_init_translate(&matrix, kHatchTile / 2.0, kHatchTile / 2.0);
+    cairo_matrix_rotate(&matrix, -std::numbers::pi / 4);
+    cairo_matrix_translate(&matrix, -kHatchTile / 2.0, -kHatchTile / 2.0);
+    cairo_pattern_set_matrix(pattern, &matrix);
+  }
+  setSource(cairo, pattern);
+  return true;
+}
+
+/// The palette index of a pattern pixel, most significant bits first as in the rows of a PNG.
+unsigned patternIndex(const zvt::PatternBitmap& bitmap, std::uint32_t x, std::uint32_t y) {
+  const std::size_t bit = std::size_t{x} * bitmap.bitDepth;
+  const std::uint8_t byte = bitmap.rows[std::size_t{y} * bitmap.bytesPerRow + bit / 8];
+  const unsigned shift = 8 - bitmap.bitDepth - static_cast<unsigned>(bit % 8);
+  return byte >> shift & ((1u << bitmap.bitDepth) - 1);
+}
+
+bool validPattern(const zvt::PatternBitmap& bitmap) {
+  const unsigned depth = bitmap.bitDepth;
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8) return false;
+  if (bitmap.width == 0 || bitmap.height == 0 || bitmap.width > kMaxPatternSide || bitmap.height > kMaxPatternSide)
+    return false;
+  if (std::uint64_t{bitmap.bytesPerRow} * 8 < std::uint64_t{bitmap.width} * depth) return false;
+  return bitmap.rows.size() >= std::uint64_t{bitmap.bytesPerRow} * bitmap.height;
+}
+
+bool setPattern(cairo_t* cairo, const zvt::Brush& brush) {
+  const zvt::PatternBitmap& bitmap = brush.pattern();
+  if (!validPattern(bitmap)) return false;
+  const bool masked = brush.drawMode() == zvt::DrawMode::Mask;
+  const auto width = static_cast<int>(bitmap.width);
+  const auto height = static_cast<int>(bitmap.height);
+  cairo_pattern_t* pattern = tilePattern(width, height, [&](cairo_t* tile) {
+    for (std::uint32_t y = 0; y < bitmap.height; ++y)
+      for (std::uint32_t x = 0; x < bitmap.width; ++x) {
+        // Index 0 is the brush's colour; every other index shows the background.
+        if (patternIndex(bitmap, x, y) == 0)
+          cairo_set_source_rgba(tile, red(brush.color()), green(brush.color()), blue(brush.color()),
+                                masked ? kMaskedForegroundOpacity : 1.0);
+        else if (masked)
+          continue;
+        else
+          cairo_set_source_rgb(tile, red(brush.backgroundColor()), green(brush.backgroundColor()),
+                               blue(brush.backgroundColor()));
+        cairo_rectangle(tile, x, y, 1, 1);
+        cairo_fill(tile);
+      }
+  });
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  setSource(cairo, pattern);
+  return true;
+}
+
+void setDashes(cairo_t* cairo, const zvt::Pen& pen, double width, double scale) {
+  using Style = zvt::PenStyle;
+  // Dashes and gaps in pen widths, as a device draws its own styles.
+  static const std::vector<double> dash = {3, 1}, dot = {1, 1}, dashDot = {3, 1, 1, 1}, dashDotDot = {3, 1, 1, 1, 1, 1};
+  const std::vector<double>* pattern = nullptr;
+  switch (pen.style()) {
+    case Style::Dash: pattern = &dash; break;
+    case Style::Dot: pattern = &dot; break;
+    case Style::DashDot: pattern = &dashDot; break;
+    case Style::DashDotDot: pattern = &dashDotDot; break;
+    case Style::UserDash: {
+      std::vector<double> lengths;
+      double total = 0;
+      for (const std::uint32_t length : pen.dashes()) {
+        lengths.push_back(std::min(length * std::abs(scale), kMaxPenWidth));
+        total += lengths.back();
+      }
+      // Cairo refuses a pattern of only zeros, and its context would stay broken.
+      if (total > 0) cairo_set_dash(cairo, lengths.data(), static_cast<int>(lengths.size()), 0);
+      return;
+    }
+    default: return;
+  }
+  // Dots of a hairline would vanish: a unit is at least two pixels.
+  const double unit = std::max(width, 2.0);
+  std::vector<double> lengths;
+  for (const double length : *pattern) lengths.push_back(length * unit);
+  cairo_set_dash(cairo, lengths.data(), static_cast<int>(lengths.size()), 0);
+}
+
+}  // namespace
+
+bool brushPaints(const zvt::Brush* brush) {
+  return brush && !brush->isNull() && brush->drawMode() != zvt::DrawMode::NoOperation;
+}
+
+bool penPaints(const zvt::Pen* pen) {
+  return pen && !pen->isNull() && pen->drawMode() != zvt::DrawMode::NoOperation &&
+         pen->brush().drawMode() != zvt::DrawMode::NoOperation;
+}
+
+bool setBrushSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) {
+  using Style = zvt::BrushStyle;
+  switch (brush.style()) {
+    case Style::Null: return false;
+    case Style::Hatched: return setHatch(cairo, brush);
+    case Style::Pattern: return setPattern(cairo, brush);
+    case Style::Gradient: return setGradient(cairo, brush, box);
+    // The host draws an image tile's graphic itself; a drawing layer has no document to take it from.
+    case Style::ImageTile: return false;
+    default: setColor(cairo, brush.color(), brush.alpha()); return true;
+  }
+}
+
+double penDeviceWidth(const zvt::Pen& pen, double scale) {
+  const double width = std::abs(static_cast<double>(pen.width()) * scale);
+  return std::clamp(width, 1.0, kMaxPenWidth);
+}
+
+bool setPenStroke(cairo_t* cairo, const zvt::Pen& pen, double scale, const DeviceBox& box) {
+  if (!penPaints(&pen) || !setBrushSource(cairo, pen.brush(), box)) return false;
+  const double width = penDeviceWidth(pen, scale);
+  cairo_set_line_width(cairo, width);
+  switch (pen.endCap()) {
+    case zvt::PenEndCap::Round: cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND); break;
+    case zvt::PenEndCap::Square: cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE); break;
+    case zvt::PenEndCap::Flat: cairo_set_line_cap(cairo, CAIRO_LINE_CAP_BUTT); break;
+  }
+  switch (pen.join()) {
+    case zvt::PenJoin::Round: cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND); break;
+    case zvt::PenJoin::Bevel: cairo_set_line_join(cairo, CAIRO_LINE_JOIN_BEVEL); break;
+    case zvt::PenJoin::Miter: cairo_set_line_join(cairo, CAIRO_LINE_JOIN_MITER); break;
+  }
+  cairo_set_dash(cairo, nullptr, 0, 0);
+  setDashes(cairo, pen, width, scale);
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,93 @@
+// Host handles and the tables of operations behind them. The window system of a host maps each handle (a device
+// context, a window, a bitmap) to an object whose first word is its table of operations; the engine reaches an
+// operation by its entry number in that table. The entries differ by the kind of object, and each caller knows the
+// type of the entries it calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "abi/Gdi.h"
+#include "abi/Linkage.h"
+
+/// One entry of a table of operations, to be cast to the entry's own type before a call.
+using Win32VOperation = void (*)();
+
+/// The start of every object behind a host handle.
+struct Win32VObject {
+  const Win32VOperation* operations = nullptr;
+};
+
+/// The object behind a handle, or null for a null handle.
+GARVEL_HOST_API Win32VObject* Win32VGetHandlePointerFunc(const void* handle);
+
+/// The entries of a device context's table that the engine calls, with their types.
+namespace DeviceContextEntry {
+/// Saves the context's state (clip, mapping, modes) and answers its number, 0 on failure.
+inline constexpr int SaveState = 53;
+using SaveStateFunc = std::int16_t (*)(HVDC__*);
+/// Restores the state of that number, dropping those saved after it. Answers 0 on failure.
+inline constexpr int RestoreState = 51;
+using RestoreStateFunc = std::int32_t (*)(HVDC__*, std::int16_t);
+/// Inverts the colours of a rectangle in device units, so that a second call restores them.
+inline constexpr int InvertRect = 38;
+using InvertRectFunc = std::int32_t (*)(HVDC__*, const GDIRECTtag*);
+/// Sets how drawing combines with the pixels below; answers the previous mode.
+inline constexpr int SetDrawMode = 67;
+using SetDrawModeFunc = std::int32_t (*)(HVDC__*, std::int32_t);
+/// Sets where text at a point stands against its point; answers the previous alignment.
+inline constexpr int SetTextAlign = 69;
+using SetTextAlignFunc = std::uint32_t (*)(HVDC__*, std::uint32_t);
+inline constexpr int Count = 70;
+}  // namespace DeviceContextEntry
+
+/// Draw modes of DeviceContextEntry::SetDrawMode that the engine uses.
+inline constexpr std::int32_t kDrawModeCopyPen = 13;
+
+/// Text alignments of DeviceContextEntry::SetTextAlign: the point is the text's top-left, or on its baseline.
+inline constexpr std::uint32_t kTextAlignTop = 0;
+inline constexpr std::uint32_t kTextAlignBaseline = 24;
+
+// --- Palettes and frame borders of the display utilities ------------------------------------------------------------
+
+struct ZQRDGENINFOtag;
+struct SOBORDERtag;
+
+/// A host palette; 0 is none.
+using HVPALETTE = std::uint64_t;
+
+/// The colours a palette is made of; an empty description makes the device's default palette.
+struct DUPALETTEDESCtag {
+  std::uint32_t count = 0;
+  const ColorRef* colors = nullptr;
+};
+
+/// Makes a palette and answers 0, or a code.
+GARVEL_HOST_API std::uint32_t DUCreatePalette(ZQRDGENINFOtag* block, const DUPALETTEDESCtag* description,
+                                              HVPALETTE* palette);
+/// Makes the palette the current one of the block's display, and answers the one it replaces.
+GARVEL_HOST_API HVPALETTE DUSelectPalette(ZQRDGENINFOtag* block, HVPALETTE palette);
+GARVEL_HOST_API void DUDeletePalette(ZQRDGENINFOtag* block, HVPALETTE palette);
+
+/// Asks the host to draw a frame border on the block's current device context.
+struct DUDRAWBORDERtag {
+  std::uint32_t flags = 0;
+  std::uint8_t reserved4[4] = {};
+  ZQRDGENINFOtag* block = nullptr;
+  HVPALETTE palette = 0;
+  void* scratch = nullptr;  ///< The caller's room for the host to work in.
+  std::int32_t hres = 0;    ///< Logical units per inch.
+  std::int32_t vres = 0;
+  std::int32_t hres2 = 0;
+  std::int32_t vres2 = 0;
+  GDIRECTtag rect;                     ///< The frame's outer rectangle in logical units.
+  const SOBORDERtag* sides = nullptr;  ///< Top, left, bottom and right, in this order.
+};
+static_assert(offsetof(DUDRAWBORDERtag, block) == 8 && offsetof(DUDRAWBORDERtag, hres) == 32 &&
+              offsetof(DUDRAWBORDERtag, rect) == 48 && offsetof(DUDRAWBORDERtag, sides) == 64);
+
+/// Flags of a border request: draw all four sides, and whether the page's y axis runs upward.
+inline constexpr std::uint32_t kBorderAllSides = 0xFF;
+inline constexpr std::uint32_t kBorderYIsUp = 0x100;
+
+GARVEL_HOST_API std::uint32_t DUDrawBorder(DUDRAWBORDERtag* request);

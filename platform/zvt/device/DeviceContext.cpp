@@ -1,0 +1,42 @@
+#include "zvt/device/DeviceContext.h"
+
+namespace zvt::deviceContext {
+
+namespace {
+
+template <typename Func>
+Func entry(HVDC__* context, int index) {
+  if (!context) return nullptr;
+  const Win32VObject* object = Win32VGetHandlePointerFunc(context);
+  if (!object || !object->operations) return nullptr;
+  return reinterpret_cast<Func>(object->operations[index]);
+}
+
+}  // namespace
+
+std::int16_t saveState(HVDC__* context) {
+  const auto save = entry<DeviceContextEntry::SaveStateFunc>(context, DeviceContextEntry::SaveState);
+  return save ? save(context) : 0;
+}
+
+bool restoreState(HVDC__* context, std::int16_t state) {
+  const auto restore = entry<DeviceContextEntry::RestoreStateFunc>(context, DeviceContextEntry::RestoreState);
+  return restore && restore(context, state) != 0;
+}
+
+void invertRect(HVDC__* context, const GDIRECTtag& rect) {
+  if (const auto invert = entry<DeviceContextEntry::InvertRectFunc>(context, DeviceContextEntry::InvertRect))
+    invert(context, &rect);
+}
+
+void setDrawMode(HVDC__* context, std::int32_t mode) {
+  if (const auto set = entry<DeviceContextEntry::SetDrawModeFunc>(context, DeviceContextEntry::SetDrawMode))
+    set(context, mode);
+}
+
+void setTextAlign(HVDC__* context, std::uint32_t alignment) {
+  if (const auto set = entry<DeviceContextEntry::SetTextAlignFunc>(context, DeviceContextEntry::SetTextAlign))
+    set(context, alignment);
+}
+
+}  // namespace zvt::deviceContext

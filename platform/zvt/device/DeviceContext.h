@@ -1,0 +1,18 @@
+// Typed calls of the operations behind a host's device-context handle. Each call does nothing (and answers 0) for a
+// null context or a context whose table lacks the entry.
+#pragma once
+
+#include <cstdint>
+
+#include "abi/DrawingLayer.h"
+
+namespace zvt::deviceContext {
+
+/// The state number, 0 when nothing was saved.
+std::int16_t saveState(HVDC__* context);
+bool restoreState(HVDC__* context, std::int16_t state);
+void invertRect(HVDC__* context, const GDIRECTtag& rect);
+void setDrawMode(HVDC__* context, std::int32_t mode);
+void setTextAlign(HVDC__* context, std::uint32_t alignment);
+
+}  // namespace zvt::deviceContext
