@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "abi/Chunk.h"
+#include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
@@ -27,6 +29,7 @@ constexpr int kShapesPerComplexity = 10;
 constexpr int kPointsPerComplexity = 30;
 constexpr int kComplexityPerPath = 3;
 constexpr std::uint32_t kFailed = 0xFFFFFFFF;
+constexpr std::uint32_t kCutShort = 15;  // the information change of output cut by the limits
 
 /// Pixels for a length in source units: product in 64 bits, at least one pixel.
 int pixels(std::int64_t units, int dpi, unsigned sourceDpi) {
@@ -180,6 +183,11 @@ void VectorSection::endSection() {
   if (pageScaleGroup_) {
     svg_->endGroup();
     pageScaleGroup_ = false;
+  }
+  // A section cut short by the limits is not an error; the document is told, as a change of its information.
+  if (adapter_->limitExceeded() && settings_.gen) {
+    const PageInfo page(&settings_.gen->gen().block());
+    DAInformationChange(page.get<HDOCUMENT>(PageField::Document), kCutShort, 0);
   }
   adapter_.reset();
   settings_.document->endDrawing();

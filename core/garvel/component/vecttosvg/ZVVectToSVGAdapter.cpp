@@ -1,12 +1,15 @@
 #include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numbers>
 
+#include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Geometry.h"
@@ -858,8 +861,21 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   record.chunker = block_->chunker;
   record.one = 1;
   record.colour = kPlaceholderGrey;
+  PageInfo(block_).set(PageField::CurrentEmbedding, std::uint32_t{id});
   // The border is the host's to draw; the graphic goes inside it.
   if (frame.top.width || frame.left.width || frame.bottom.width || frame.right.width) {
+    std::array<std::byte, sizeof(ZQRDDRAWGRAPHICtag)> scratch{};
+    DUDRAWBORDERtag request;
+    request.flags = kBorderAllSides;
+    request.block = block_;
+    request.scratch = scratch.data();
+    const int hres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorHDPI()) : 1;
+    const int vres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorVDPI()) : 1;
+    request.hres = request.hres2 = hres;
+    request.vres = request.vres2 = vres;
+    request.rect = record.target;
+    request.sides = &frame.top;
+    DUDrawBorder(&request);
     record.target.left = zvt::addSat(record.target.left, frame.left.width);
     record.target.top = zvt::addSat(record.target.top, frame.top.width);
     record.target.right = zvt::subSat(record.target.right, frame.right.width);

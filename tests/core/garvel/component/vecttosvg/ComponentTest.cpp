@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "Fixture.h"
 #include "garvel/component/vecttosvg/VectorSection.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
+#include "host/document/DataAccess.h"
 #include "support/Recorder.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Style.h"
@@ -121,12 +123,24 @@ TEST_F(ComponentTest, WritesNoPageScaleGroupAtOneToOne) {
   EXPECT_STREQ(xml.child("svg").child("svg").attribute("width").value(), "480");
 }
 
-TEST_F(ComponentTest, CutsASectionThatIsTooComplex) {
+TEST_F(ComponentTest, CutsASectionThatIsTooComplexAndTellsTheDocumentOnce) {
+  const host::Document loaded;
+  const host::OpenDocument open(loaded);
+  std::vector<std::byte> page(9288);
+  const HDOCUMENT handle = open.handle();
+  std::memcpy(page.data() + 9280, &handle, sizeof handle);
+  gen.block.displayContext = page.data();
+
   make({{0x45DD7, 1}});
   section();
   for (int i = 0; i < 11; ++i) vect().rect(i, i, i + 10, i + 10, &pen, &brush, nullptr);
   writer->end_section();
-  EXPECT_EQ(count(result(), "rect"), 10);
+  section();
+  vect().rect(0, 0, 1, 1, &pen, &brush, nullptr);
+  writer->end_section();
+  EXPECT_EQ(count(result(), "rect"), 11) << "ten, and one of the next section";
+  ASSERT_EQ(open.changes.size(), 1u);
+  EXPECT_EQ(open.changes[0].first, 15u);
 }
 
 TEST_F(ComponentTest, StoresADpiBelowOneAsTheDefault) {
