@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "abi/Chunk.h"
 #include "garvel/component/vecttosvg/PageInfo.h"
@@ -12,6 +13,7 @@
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/pipeline/GenInfo.h"
+#include "zvt/stream/Record.h"
 #include "zvt/style/CharStyle.h"
 
 namespace vecttosvg {
@@ -29,7 +31,8 @@ constexpr int kShapesPerComplexity = 10;
 constexpr int kPointsPerComplexity = 30;
 constexpr int kComplexityPerPath = 3;
 constexpr std::uint32_t kFailed = 0xFFFFFFFF;
-constexpr std::uint32_t kCutShort = 15;  // the information change of output cut by the limits
+constexpr std::uint32_t kTransformItems = 7;  // the chunk stream's item type of symbol transform lists
+constexpr std::uint32_t kCutShort = 15;       // the information change of output cut by the limits
 
 /// Pixels for a length in source units: product in 64 bits, at least one pixel.
 int pixels(std::int64_t units, int dpi, unsigned sourceDpi) {
@@ -386,10 +389,26 @@ int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOL
   return 0;
 }
 
-int VectorSection::vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) {
-  // The transform records of the frame's items come from the host's chunk stream, which this road does not read;
-  // the symbols keep the identity.
+int VectorSection::vectorTransform(tagFRAMECB_VECTORTRANSFORM* in, tagFRAMECB_VECTORTRANSFORMOUT*) {
+  if (!settings_.gen) return 0;
+  const ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  const void* data = nullptr;
+  if (CHLockItemRange(reinterpret_cast<HCHUNKER>(block.chunker), kTransformItems, in->firstItem, in->lastItem, &data) !=
+      Result::Ok)
+    return 0;
+  // A count, then that many transform records; a list that ends early changes nothing.
+  const zvt::Record record(data, in->lastItem);
+  std::vector<SOTRANSFORMtag> transforms;
+  try {
+    const auto count = record.read<std::uint32_t>();
+    for (std::uint32_t i = 0; i < count; ++i)
+      transforms.push_back(record.read<SOTRANSFORMtag>(sizeof count + std::size_t{i} * sizeof(SOTRANSFORMtag)));
+  } catch (const zvt::Exception& exception) {
+    settings_.log.logWarning(exception.what());
+    return 0;
+  }
   symbolTransform_.reset();
+  if (!transforms.empty()) symbolTransform_.pushTransforms(transforms);
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/LineEnds.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
 
@@ -37,6 +38,7 @@ constexpr int kTenthsPerHalfTurn = 1800;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kThreeHalvesPi = 4.712389f;
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kArcSteps = 360;  // points per whole turn of a flattened arc
 
 bool has(std::uint32_t flags, EmbeddedObjectFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
@@ -75,6 +77,33 @@ zvt::String hexadecimal(unsigned value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%x", value);
   return buffer;
+}
+
+using Figures = std::vector<std::vector<GDIPOINTtag>>;
+
+Figures figuresOf(const zvt::StyledPoly& poly) {
+  Figures figures;
+  const GDIPOINTtag* points = poly.points();
+  for (const int count : poly.countSpan()) {
+    figures.emplace_back(points, points + count);
+    points += count;
+  }
+  return figures;
+}
+
+/// One figure, with a point equal to the one before it left out.
+Figures figureOf(const GDIPOINTtag* points, unsigned count) {
+  Figures figures(1);
+  for (unsigned i = 0; i < count; ++i)
+    if (figures[0].empty() || figures[0].back().x != points[i].x || figures[0].back().y != points[i].y)
+      figures[0].push_back(points[i]);
+  return figures;
+}
+
+std::size_t pointsIn(const Figures& figures) {
+  std::size_t total = 0;
+  for (const auto& figure : figures) total += figure.size();
+  return total;
 }
 
 }  // namespace
@@ -329,6 +358,11 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
     path->line(x1, y1, x2, y2);
     return;
   }
+  if (pen && pen->hasLineEnds()) {
+    const GDIPOINTtag ends[] = {{x1, y1}, {x2, y2}};
+    polylineWithLineEnds(figureOf(ends, 2), *pen, nullptr, 0, 0, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
@@ -366,7 +400,15 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
     pathStack_.back()->arc(arc);
     return;
   }
-  if (suppressed() || !count(1, 2)) return;
+  if (suppressed()) return;
+  if (pen && pen->hasLineEnds()) {
+    zvt::StyledPoly flattened;
+    flattened.addArc(arc, kArcSteps);
+    polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), *pen, nullptr, 0,
+                         0, true);
+    return;
+  }
+  if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
   appendArc(path, arc);
@@ -530,6 +572,10 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     pathStack_.back()->polyline(points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) {
+    polylineWithLineEnds(Figures{std::vector<GDIPOINTtag>(points, points + n)}, *pen, nullptr, 0, 0, true);
+    return;
+  }
   if (!count(1, n) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
@@ -578,6 +624,54 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
 void ZVVectToSVGAdapter::endPolygon() {
   // Ends the figure of the open path, so that the next one does not join it with a line.
   if (!pathStack_.empty()) pathStack_.back()->finishSubpath();
+}
+
+void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pen& pen, const zvt::Brush* brush,
+                                              int width, int height, bool withObject) {
+  if (suppressed() || pointsIn(line) == 0) return;
+  zvt::Pen startPen = pen;
+  zvt::Pen endPen = pen;
+  Figures startShape;
+  Figures endShape;
+  applyPenScale(withObject);
+  const StyleTracker::Context* context = styles_.current();
+  const double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
+  const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
+  // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
+  if (pen.lineStart() && !line.front().empty())
+    zvt::LineEndToPoly(*pen.lineStart()).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+  if (pen.lineEnd() && !line.back().empty())
+    zvt::LineEndToPoly(*pen.lineEnd()).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+
+  if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
+    zvt::SVGWriter::Path path;
+    for (const auto& figure : line) {
+      for (std::size_t i = 0; i < figure.size(); ++i)
+        i == 0 ? path.moveTo(figure[i].x, figure[i].y, false) : path.lineTo(figure[i].x, figure[i].y, false);
+    }
+    writePath(path, &pen, brush, width, height, nullptr, withObject);
+  }
+  renderLineEnd(startShape, startPen, pen.brush(), withObject);
+  renderLineEnd(endShape, endPen, pen.brush(), withObject);
+}
+
+void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen& pen, const zvt::Brush& brush,
+                                       bool withObject) {
+  const std::size_t total = pointsIn(decoration);
+  if (total == 0) return;
+  zvt::SVGWriter::Path path;
+  std::vector<GDIPOINTtag> all;
+  for (const auto& figure : decoration) {
+    if (figure.empty()) continue;
+    path.moveTo(figure[0].x, figure[0].y, false);
+    for (std::size_t i = 1; i < figure.size(); ++i) path.lineTo(figure[i].x, figure[i].y, false);
+    path.closepath();
+    all.insert(all.end(), figure.begin(), figure.end());
+  }
+  if (!count(1, static_cast<std::int64_t>(total))) return;
+  const GDIRECTtag box = boundsOf(all.data(), static_cast<unsigned>(all.size()));
+  writePath(path, &pen, &brush, box.right - box.left, box.bottom - box.top, nullptr, withObject);
 }
 
 // --- paths -------------------------------------------------------------------------------------------------------
@@ -630,11 +724,14 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
     return;
   }
   const GDIRECTtag bounds = lastEnded_->objectBoundingRect();
-  if (!count(1, lastEnded_->outline().pointCount())) return;
+  const int width = bounds.right - bounds.left;
+  const int height = bounds.bottom - bounds.top;
+  const bool decorated = pen && pen->hasLineEnds();
+  if (!decorated && !count(1, lastEnded_->outline().pointCount())) return;
   // The path holds the object transform already: its groups close, the others open, and the move encloses only
   // the path.
   applyPenScale(false);
-  if (!styles_.buildStyle(pen, brush, bounds.right - bounds.left, bounds.bottom - bounds.top, transform, svg_)) return;
+  if (!decorated && !styles_.buildStyle(pen, brush, width, height, transform, svg_)) return;
   enableObjectTransforms(false);
   restoreTransformsAndClipping(false);
   const bool moved = dx != 0 || dy != 0;
@@ -642,8 +739,12 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
     const Matrix shift = Matrix::translation(dx, dy);
     svg_.beginGroup(&shift, nullptr, nullptr);
   }
-  svg_.path(lastEnded_->path());
-  finishElement();
+  if (decorated) {
+    polylineWithLineEnds(figuresOf(lastEnded_->outline()), *pen, brush, width, height, false);
+  } else {
+    svg_.path(lastEnded_->path());
+    finishElement();
+  }
   if (moved) svg_.endGroup();
 }
 

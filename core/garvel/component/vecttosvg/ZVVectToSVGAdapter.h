@@ -178,7 +178,14 @@ public:
   void cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen,
                        const zvt::TransformStack* transform);
 
+  /// A line that carries decorations at its ends: the line as one path through its figures, each begun with a move,
+  /// then each decoration as a closed path in the pen's colour.
+  void polylineWithLineEnds(const std::vector<std::vector<GDIPOINTtag>>& line, const zvt::Pen& pen,
+                            const zvt::Brush* brush, int width, int height, bool withObject);
+
 private:
+  void renderLineEnd(const std::vector<std::vector<GDIPOINTtag>>& decoration, const zvt::Pen& pen,
+                     const zvt::Brush& brush, bool withObject);
   bool suppressed() const { return limitExceeded() || hidden_; }
   /// Adds to the counters; false when the element must not be written.
   bool count(int shapes, std::int64_t points);
