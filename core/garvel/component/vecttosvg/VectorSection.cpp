@@ -125,12 +125,14 @@ void VectorSection::init(int x, int y, int width, int height, int dpi, float sca
                          const GDIRECTtag* crop, const unsigned short* name, unsigned flags, bool embedded) {
   const zvt::ZVChunkerInfo& chunker = *settings_.chunkerInfo;
   const GDIRECTtag& header = chunker.vectorBoundingRect();
-  double tx = std::trunc(-header.left * static_cast<double>(scaleX));
-  double ty = std::trunc(-header.top * static_cast<double>(scaleY));
+  // In single precision, as the offsets of every drawing have always been computed.
+  const auto scaled = [](int value, float scale) { return std::trunc(static_cast<float>(value) * scale); };
+  float tx = scaled(zvt::negSat(header.left), scaleX);
+  float ty = scaled(zvt::negSat(header.top), scaleY);
   bool clip = (flags & kClipToRect) != 0;
   if (crop) {
-    tx -= std::trunc(crop->left * static_cast<double>(scaleX));
-    ty -= std::trunc(crop->top * static_cast<double>(scaleY));
+    tx -= scaled(crop->left, scaleX);
+    ty -= scaled(crop->top, scaleY);
     clip = clip || crop->left || crop->top || crop->right || crop->bottom;
   }
   const zvt::Matrix pageScale{scaleX, 0, 0, scaleY, tx, ty};

@@ -190,6 +190,31 @@ TEST_F(ComponentTest, NestsAnEmbeddedSectionAndReturnsToItsParent) {
   EXPECT_TRUE(xml.select_node("//g[@id='zvt-pagescale']/rect[@x='300']")) << "the parent draws on after it";
 }
 
+TEST_F(ComponentTest, MovesTheHeaderToTheOriginAndCropsAnEmbedding) {
+  chunker.header = {100, 200, 1100, 1200};
+  chunker.dpi = 96;
+  make();
+  const GDIRECTtag crop{10, 0, 0, 0};  // a tenth off the left, in percent
+  writer->start_embedding(0, 0, 450, 500, &crop, 0, 1, 0);
+  section();
+  writer->end_section();
+  writer->end_embedding();
+  chunker.header = {0, 0, 1000, 5};
+  writer->start_embedding(0, 0, 400, 200, nullptr, 0, 2, 0);
+  section(8);
+  writer->end_section();
+  writer->end_embedding();
+
+  const pugi::xml_document xml = result();
+  const pugi::xml_node cropped = xml.select_node("//svg/svg[1]").node();
+  EXPECT_STREQ(cropped.attribute("overflow").value(), "hidden");
+  // 900 x 1000 visible units into 450 x 500: half scale, moved by the header's corner and the crop.
+  EXPECT_STREQ(cropped.child("g").attribute("transform").value(), "matrix(0.5 0 0 0.5 -100 -100)");
+  // A strip 5 units high takes its height from the target's aspect: 1000 x 500 into 400 x 200.
+  const pugi::xml_node strip = xml.select_node("//svg/svg[2]").node();
+  EXPECT_STREQ(strip.child("g").attribute("transform").value(), "matrix(0.4 0 0 0.4 0 0)");
+}
+
 TEST_F(ComponentTest, EscapesAHostileSectionName) {
   make();
   section(6, 0, u"<script>alert(\"x\")</script>\x01");
