@@ -11,8 +11,20 @@
 namespace vecttosvg {
 
 enum class PageField : std::size_t {
-  CurrentEmbedding = 9112,  ///< 32-bit object id of the embedding being drawn.
-  Document = 9280,          ///< 64-bit handle of the document being converted.
+  HorizontalDpi = 28,  ///< 32-bit each: the resolution text is measured at, twice over.
+  VerticalDpi = 32,
+  HorizontalDpi2 = 36,
+  VerticalDpi2 = 40,
+  CurrentDeviceContext = 7528,  ///< 64-bit device-context handle that text draws on.
+  Device0 = 7616,               ///< 64-bit each: the devices the page's text may use.
+  Device1 = 7624,
+  Device2 = 7632,
+  Device3 = 7640,
+  Device4 = 7648,
+  Device5 = 7656,
+  DeviceContextCounter = 7696,  ///< 16-bit count of those who hold the context.
+  CurrentEmbedding = 9112,      ///< 32-bit object id of the embedding being drawn.
+  Document = 9280,              ///< 64-bit handle of the document being converted.
 };
 
 /// Reads and writes the page information of a block; without one, reads give 0 and writes do nothing.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "abi/Chunk.h"
+#include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -31,6 +32,11 @@ constexpr int kShapesPerComplexity = 10;
 constexpr int kPointsPerComplexity = 30;
 constexpr int kComplexityPerPath = 3;
 constexpr std::uint32_t kFailed = 0xFFFFFFFF;
+// The entries of the host's tables: the host object behind the host handle gives a device, a device releases itself.
+constexpr int kDeviceEntry = 10;
+constexpr int kReleaseEntry = 81;
+using DeviceFunc = void* (*)(void* hostHandle);
+using ReleaseFunc = void (*)(void* device);
 constexpr std::uint32_t kTransformItems = 7;  // the chunk stream's item type of symbol transform lists
 constexpr std::uint32_t kCutShort = 15;       // the information change of output cut by the limits
 
@@ -56,6 +62,7 @@ int VectorSection::angleTenths(float radians) {
 }
 
 VectorSection::~VectorSection() {
+  releaseDevice();
   adapter_.reset();
   if (contextOpen_ && settings_.styles) settings_.styles->endContext();
 }
@@ -196,6 +203,7 @@ void VectorSection::endSection() {
   }
   adapter_.reset();
   settings_.document->endDrawing();
+  releaseDevice();
   drawing_ = nullptr;
   svg_ = nullptr;
   if (contextOpen_) {
@@ -206,9 +214,28 @@ void VectorSection::endSection() {
 
 // --- the drawing bracket -----------------------------------------------------------------------------------------
 
+// Text is measured and drawn by the host on a device that the host object behind the host handle gives; the
+// page information names it as the current device while a bracket is open.
 void VectorSection::beginDraw() {
   if (++drawDepth_ > 1 || !settings_.gen) return;
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  const PageInfo page(&block);
+  if (!device_ && settings_.hostHandle) {
+    const Win32VObject* host = Win32VGetHandlePointerFunc(settings_.hostHandle);
+    if (host && host->operations && host->operations[kDeviceEntry]) {
+      device_ = reinterpret_cast<DeviceFunc>(host->operations[kDeviceEntry])(settings_.hostHandle);
+      const auto handle = reinterpret_cast<std::uint64_t>(device_);
+      for (const PageField field : {PageField::Device2, PageField::Device3, PageField::Device4, PageField::Device5})
+        page.set(field, handle);
+      for (const PageField field :
+           {PageField::HorizontalDpi, PageField::VerticalDpi, PageField::HorizontalDpi2, PageField::VerticalDpi2})
+        page.set(field, static_cast<std::uint32_t>(settings_.dpi));
+    }
+  }
+  savedDevice_ = page.get<std::uint64_t>(PageField::CurrentDeviceContext);
+  page.set(PageField::CurrentDeviceContext, reinterpret_cast<std::uint64_t>(device_));
+  page.set(PageField::DeviceContextCounter,
+           static_cast<std::uint16_t>(page.get<std::uint16_t>(PageField::DeviceContextCounter) + 1));
   if (block.beginDraw) block.beginDraw(&block);
 }
 
@@ -216,6 +243,25 @@ void VectorSection::endDraw() {
   if (drawDepth_ == 0 || --drawDepth_ > 0 || !settings_.gen) return;
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (block.endDraw) block.endDraw(&block);
+  const PageInfo page(&block);
+  page.set(PageField::CurrentDeviceContext, savedDevice_);
+  if (const auto holders = page.get<std::uint16_t>(PageField::DeviceContextCounter))
+    page.set(PageField::DeviceContextCounter, static_cast<std::uint16_t>(holders - 1));
+}
+
+void VectorSection::releaseDevice() {
+  if (!device_) return;
+  const Win32VObject* object = Win32VGetHandlePointerFunc(device_);
+  if (object && object->operations && object->operations[kReleaseEntry])
+    reinterpret_cast<ReleaseFunc>(object->operations[kReleaseEntry])(device_);
+  if (settings_.gen) {
+    const PageInfo page(&settings_.gen->gen().block());
+    const auto handle = reinterpret_cast<std::uint64_t>(device_);
+    for (const PageField field : {PageField::Device0, PageField::Device1, PageField::Device2, PageField::Device3,
+                                  PageField::Device4, PageField::Device5})
+      if (page.get<std::uint64_t>(field) == handle) page.set(field, std::uint64_t{0});
+  }
+  device_ = nullptr;
 }
 
 template <typename Call, typename Result>

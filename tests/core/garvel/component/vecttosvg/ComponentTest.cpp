@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 
 #include "Fixture.h"
+#include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/VectorSection.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "host/document/DataAccess.h"
@@ -261,6 +263,54 @@ TEST_F(ComponentTest, LaysOutTextThroughTheFrameWrapperAtTheBaseline) {
   EXPECT_NE(transcript.text().find("displayTextAtPoint #1 (0,75)"), std::string::npos) << transcript.text();
   EXPECT_EQ(wrapper.liveHandles(), 0u);
   EXPECT_EQ(context.entries.count(zvt::Severity::Error), 1);
+}
+
+/// A host object whose table gives one device, and the device, which counts its releases.
+struct HostObject : Win32VObject {
+  std::array<Win32VOperation, 82> table{};
+  Win32VObject device;
+  std::array<Win32VOperation, 82> deviceTable{};
+  int releases = 0;
+};
+HostObject* hostObject = nullptr;
+std::uint64_t deviceWhileDrawing = 0;
+std::vector<std::byte>* pageInfo = nullptr;
+
+TEST_F(ComponentTest, DrawsTextOnTheHostsDeviceInsideTheBracket) {
+  HostObject host;
+  hostObject = &host;
+  host.operations = host.table.data();
+  host.device.operations = host.deviceTable.data();
+  host.table[10] = reinterpret_cast<Win32VOperation>(+[](void*) -> void* { return &hostObject->device; });
+  host.deviceTable[81] = reinterpret_cast<Win32VOperation>(+[](void*) { ++hostObject->releases; });
+  std::vector<std::byte> page(9288);
+  pageInfo = &page;
+  gen.block.displayContext = page.data();
+  gen.block.beginDraw = [](ZQRDGENINFOtag*) { std::memcpy(&deviceWhileDrawing, pageInfo->data() + 7528, 8); };
+  context.values[0x1C010041] = static_cast<void*>(&host);
+
+  make();
+  ASSERT_EQ(writer->parameterChanged(0x1C010041), 0u);
+  section();
+  std::vector<void*> out;
+  writer->queryInterfaces(ZVComponentPorttag::Upstream, ZVProtocoltag::Zvt, 6005, out);
+  auto& text = *static_cast<zvt::ZVText*>(out.at(0));
+  const std::u16string hello = u"Hi";
+  zvt::VRect rect;
+  const zvt::BasicStyle style;
+  text.destroyTextAtPoint(text.createTextAtPoint(0, reinterpret_cast<const unsigned short*>(hello.data()), 2, rect,
+                                                 style, ZVHorizAligntag{}));
+  EXPECT_EQ(deviceWhileDrawing, reinterpret_cast<std::uint64_t>(&host.device));
+  std::uint64_t after = 1;
+  std::memcpy(&after, page.data() + 7528, 8);
+  EXPECT_EQ(after, 0u) << "the page's own device is back after the bracket";
+  writer->end_section();
+  EXPECT_EQ(host.releases, 1);
+  std::uint64_t kept = 1;
+  std::memcpy(&kept, page.data() + 7656, 8);
+  EXPECT_EQ(kept, 0u);
+  hostObject = nullptr;
+  pageInfo = nullptr;
 }
 
 TEST(VectorSectionAngles, RoundHalfAwayFromZero) {
