@@ -516,6 +516,10 @@ void SvgDocument::closeResource(zvt::OutputStream* stream) {
   openResources_.erase(found);
 }
 
+pugi::xml_node SvgDocument::addPlacedElement(const char* name) {
+  return drawings_.empty() ? pugi::xml_node() : drawings_.back()->writer().addOutsideTransforms(name);
+}
+
 std::string SvgDocument::imageSource(std::string_view reference) const {
   if (const auto found = resources_.find(reference); found != resources_.end()) return found->second;
   if (reference.starts_with("data:image/")) return std::string(reference);

@@ -11,10 +11,6 @@
 namespace vecttosvg {
 
 enum class PageField : std::size_t {
-  HorizontalDpi = 28,  ///< 32-bit each: the resolution text is measured at, twice over.
-  VerticalDpi = 32,
-  HorizontalDpi2 = 36,
-  VerticalDpi2 = 40,
   CurrentDeviceContext = 7528,  ///< 64-bit device-context handle that text draws on.
   Device0 = 7616,               ///< 64-bit each: the devices the page's text may use.
   Device1 = 7624,

@@ -227,9 +227,6 @@ void VectorSection::beginDraw() {
       const auto handle = reinterpret_cast<std::uint64_t>(device_);
       for (const PageField field : {PageField::Device2, PageField::Device3, PageField::Device4, PageField::Device5})
         page.set(field, handle);
-      for (const PageField field :
-           {PageField::HorizontalDpi, PageField::VerticalDpi, PageField::HorizontalDpi2, PageField::VerticalDpi2})
-        page.set(field, static_cast<std::uint32_t>(settings_.dpi));
     }
   }
   savedDevice_ = page.get<std::uint64_t>(PageField::CurrentDeviceContext);
