@@ -55,6 +55,8 @@ const char* attributeName(SVGAttribute id) {
   return found->name;
 }
 
+constexpr std::size_t kMaxNesting = 16;  // drawings inside drawings; far beyond any real document
+
 std::string number(double value) { return SVGWriter::number(value); }
 
 std::string matrixText(const zvt::Matrix& m) {
@@ -467,6 +469,8 @@ zvt::ZVHTML5Drawing* SvgDocument::currentDrawing() { return drawings_.empty() ? 
 
 zvt::ZVHTML5Drawing* SvgDocument::beginDrawing(int x, int y, int width, int height, bool clip, int, bool,
                                                const zvt::TransformStack&, const char16_t* name) {
+  // A document that embeds itself would nest without end; deeper drawings are refused.
+  if (drawings_.size() >= kMaxNesting) return nullptr;
   width = std::max(width, 1);
   height = std::max(height, 1);
   pugi::xml_node element;

@@ -265,3 +265,17 @@ TEST(SvgTextPlacement, TurnsTheOtherWayRoundForSvg) {
 
 }  // namespace
 }  // namespace host::svg
+
+namespace host::svg {
+namespace {
+
+TEST_F(DocumentTest, RefusesDrawingsNestedTooDeep) {
+  int depth = 0;
+  while (document.beginDrawing(0, 0, 10, 10, false, 96, false, page, nullptr) && depth < 100) ++depth;
+  EXPECT_EQ(depth, 16);
+  while (document.currentDrawing()) document.endDrawing();
+  EXPECT_NE(document.beginDrawing(0, 0, 10, 10, false, 96, false, page, nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace host::svg

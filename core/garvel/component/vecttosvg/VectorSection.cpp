@@ -148,6 +148,7 @@ void VectorSection::init(int x, int y, int width, int height, int dpi, float sca
 
   drawing_ = settings_.document->beginDrawing(x, y, width, height, clip, dpi, chunker.autoDPI(), pageStack,
                                               reinterpret_cast<const char16_t*>(name));
+  if (!drawing_) return;  // the host refused it (drawings nested too deep): the section's output is dropped
   svg_ = &drawing_->svg();
   StyleTracker& styles = *settings_.styles;
   styles.startContext(*svg_);
