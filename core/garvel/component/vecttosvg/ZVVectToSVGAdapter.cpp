@@ -156,7 +156,7 @@ void ZVVectToSVGAdapter::reset() {
   generalMatrices_.clear();
   flipMatrices_.clear();
   lastEnded_.reset();
-  while (!pathStack_.empty()) pathStack_.pop_back();
+  pathStack_.clear();
   textClipping_ = objectGroupsOpen_ = generalGroupsOpen_ = flipGroupsOpen_ = false;
   clipGroupsOpen_ = 0;
 }
@@ -272,8 +272,7 @@ void ZVVectToSVGAdapter::end_vector_section() {
 
 void ZVVectToSVGAdapter::objectTransformChanged(const TransformStack* object, const TransformStack*) {
   copyOwn(object, objectTransform_);
-  if (SVGPath* path = pathStack_.empty() ? nullptr : pathStack_.back().get())
-    path->objectTransformChanged(&objectTransform_);
+  if (SVGPath* path = openPath()) path->objectTransformChanged(&objectTransform_);
   enableObjectTransforms(false);
   objectMatrices_.clear();
   collectTransforms(object, objectMatrices_);
@@ -354,7 +353,7 @@ void ZVVectToSVGAdapter::drawMarker(int, int, unsigned int, unsigned int, const 
 // --- shapes ------------------------------------------------------------------------------------------------------
 
 void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pen, const TransformStack*) {
-  if (SVGPath* path = pathStack_.empty() ? nullptr : pathStack_.back().get()) {
+  if (SVGPath* path = openPath()) {
     path->line(x1, y1, x2, y2);
     return;
   }
@@ -370,8 +369,8 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
 
 void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zvt::Pen* pen, const zvt::Brush* brush,
                               const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->rect(left, top, right, bottom);
+  if (SVGPath* path = openPath()) {
+    path->rect(left, top, right, bottom);
     return;
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
@@ -383,7 +382,7 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
 
 void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int rx, int ry, const zvt::Pen* pen,
                                    const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("roundrect (in path)");
     return;
   }
@@ -396,8 +395,8 @@ void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int
 }
 
 void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->arc(arc);
+  if (SVGPath* path = openPath()) {
+    path->arc(arc);
     return;
   }
   if (suppressed()) return;
@@ -417,7 +416,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
 
 void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                              const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("pie (in path)");
     return;
   }
@@ -433,7 +432,7 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                                const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("chord (in path)");
     return;
   }
@@ -448,8 +447,8 @@ void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const 
 
 void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen, const zvt::Brush* brush,
                                 const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->ellipse(cx, cy, radius, radius);
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, radius, radius);
     return;
   }
   const int size = zvt::mulSat(radius, 2);
@@ -460,8 +459,8 @@ void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen,
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen* pen, const zvt::Brush* brush,
                                  const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->ellipse(cx, cy, rx, ry);
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, rx, ry);
     return;
   }
   if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;
@@ -471,7 +470,7 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("ellipse (in path)");
     return;
   }
@@ -506,8 +505,8 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag* points, unsigned int
 
 void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
                                         const zvt::Pen* pen, const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->quadBezierLine(start, points, n);
+  if (SVGPath* path = openPath()) {
+    path->quadBezierLine(start, points, n);
     return;
   }
   if (suppressed() || n < 2 || !count(1, n)) return;
@@ -520,8 +519,8 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
 
 void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
                                          const zvt::Pen* pen, const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->cubicBezierLine(start, points, n);
+  if (SVGPath* path = openPath()) {
+    path->cubicBezierLine(start, points, n);
     return;
   }
   if (suppressed() || n < 3 || !count(1, n)) return;
@@ -535,8 +534,8 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
 
 void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                          const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->quadBezierShape(points, n);
+  if (SVGPath* path = openPath()) {
+    path->quadBezierShape(points, n);
     return;
   }
   if (suppressed() || n < 2 || !count(1, n)) return;
@@ -551,8 +550,8 @@ void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int
 
 void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                           const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->cubicBezierShape(points, n);
+  if (SVGPath* path = openPath()) {
+    path->cubicBezierShape(points, n);
     return;
   }
   if (suppressed() || n < 3 || !count(1, n)) return;
@@ -568,8 +567,8 @@ void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned in
 
 void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                   const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->polyline(points, n);
+  if (SVGPath* path = openPath()) {
+    path->polyline(points, n);
     return;
   }
   if (pen && pen->hasLineEnds()) {
@@ -585,8 +584,8 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
 
 void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->polygon(points, n);
+  if (SVGPath* path = openPath()) {
+    path->polygon(points, n);
     return;
   }
   const auto [w, h] = tileSize(brush, points, n);
@@ -599,8 +598,8 @@ void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, cons
 
 void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
                                      const zvt::Pen* pen, const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->polyPolygon(points, counts, polygons);
+  if (SVGPath* path = openPath()) {
+    path->polyPolygon(points, counts, polygons);
     return;
   }
   if (suppressed()) return;
@@ -623,7 +622,7 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
 
 void ZVVectToSVGAdapter::endPolygon() {
   // Ends the figure of the open path, so that the next one does not join it with a line.
-  if (!pathStack_.empty()) pathStack_.back()->finishSubpath();
+  if (SVGPath* path = openPath()) path->finishSubpath();
 }
 
 void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pen& pen, const zvt::Brush* brush,
@@ -719,7 +718,7 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   }
   pathCount_ = zvt::addSat(pathCount_, 1);
   if (suppressed() || lastEnded_->path().isEmpty()) return;
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("drawPath (in path)");
     return;
   }

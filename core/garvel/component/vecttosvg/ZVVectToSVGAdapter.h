@@ -76,6 +76,9 @@ public:
 
   bool hidden() const { return hidden_; }
   bool limitExceeded() const;
+  int shapeCount() const { return shapeCount_; }
+  int pointCount() const { return pointCount_; }
+  int pathCount() const { return pathCount_; }
   const zvt::TransformStack& flipTransform() const { return flipTransform_; }
   zvt::ZVSVG& svg() { return svg_; }
 
@@ -199,6 +202,8 @@ private:
   void warn(std::string_view message) const;
   void unimplemented(std::string_view operation) const;
   void applyPenScale(bool withObject);
+  /// The path or clip path being collected, or null.
+  SVGPath* openPath() const { return pathStack_.empty() ? nullptr : pathStack_.back().get(); }
   SVGPath* plainPath() const;
   SVGClipPath* clipPath() const;
 
@@ -250,15 +255,6 @@ private:
   int clipGroupsOpen_ = 0;
   int clipCounter_ = 0;
   bool clippingEnabled_ = true;
-
-public:
-  // Read by the section.
-  int shapeLimit() const { return shapeLimit_; }
-  int shapeCount() const { return shapeCount_; }
-  int pointLimit() const { return pointLimit_; }
-  int pointCount() const { return pointCount_; }
-  int pathLimit() const { return pathLimit_; }
-  int pathCount() const { return pathCount_; }
 };
 
 }  // namespace vecttosvg
