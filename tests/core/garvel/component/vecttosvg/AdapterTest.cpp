@@ -6,6 +6,7 @@
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
 #include "zvt/base/Exception.h"
+#include "support/Recorder.h"
 #include "zvt/geometry/VArc.h"
 
 namespace vecttosvg {
@@ -358,6 +359,28 @@ TEST_F(AdapterTest, LeavesTheTileOfAGraphicWithoutSizeEmpty) {
   ASSERT_TRUE(pattern);
   EXPECT_FALSE(pattern.first_child()) << "nothing to scale, nothing drawn";
   EXPECT_STREQ(xml.select_node("//rect").node().attribute("fill").value(), "url(#pat1.1)");
+}
+
+}  // namespace
+}  // namespace vecttosvg
+
+namespace vecttosvg {
+namespace {
+
+TEST_F(AdapterTest, ClipsTextToTheUnionOfTheClipRectanglesOnce) {
+  zvt::test::Transcript transcript;
+  zvt::test::FrameWrapperRecorder wrapper(transcript);
+  adapter->setFrameWrapper(&wrapper);
+  for (const int at : {0, 5}) {
+    adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
+    adapter->rect(at, at, at == 0 ? 10 : 20, at == 0 ? 10 : 20, nullptr, nullptr, nullptr);
+    adapter->endClipPath();
+  }
+  adapter->startText();
+  adapter->startText();
+  adapter->endText();
+  adapter->endText();
+  EXPECT_EQ(transcript.lines(), (std::vector<std::string>{"applyClippingRect [0,0,20,20]", "removeClipping"}));
 }
 
 }  // namespace
