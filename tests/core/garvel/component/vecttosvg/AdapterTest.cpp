@@ -5,8 +5,8 @@
 #include "Fixture.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
-#include "zvt/base/Exception.h"
 #include "support/Recorder.h"
+#include "zvt/base/Exception.h"
 #include "zvt/geometry/VArc.h"
 
 namespace vecttosvg {
