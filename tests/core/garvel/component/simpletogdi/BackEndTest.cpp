@@ -80,6 +80,11 @@ TEST_F(BackEndTest, PaletteLastsAcrossSectionsUnlessHandedToTheHost) {
   gdi->holdDC();
   EXPECT_NE(page().get<HVPALETTE>(PageField::CurrentPalette), selected);
   gdi->releaseDC();
+  // This one is handed over too, and the host frees both.
+  const auto second = field<HVPALETTE>({drawToRect.begin(), drawToRect.end()}, 80);
+  EXPECT_NE(second, selected);
+  DUDeletePalette(&block, selected);
+  DUDeletePalette(&block, second);
 }
 
 TEST_F(BackEndTest, HiddenGroupsSuppressDrawingUntilTheOuterGroupEnds) {
