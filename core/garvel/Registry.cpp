@@ -12,6 +12,7 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "zvt/pipeline/Component.h"
 
@@ -30,18 +31,22 @@ enum RecordIndex : std::size_t {
   RecordCount
 };
 
-// Built at load time, in the order the file header gives.
-const simpletogdi::ZVSimpleVectToGdiInfo simpleToGdi;
+const zvt::ComponentInfoImpl& simpleToGdiInfo() {
+  static const simpletogdi::ZVSimpleVectToGdiInfo info;
+  return info;
+}
+
+// Each component hands out its record through a function that makes it on first use. Calling them here, in the
+// load order of the file header, builds them all when the library is loaded and so destroys them in reverse order.
+const std::array<const zvt::ComponentInfoImpl*, RecordCount> byIndex = [] {
+  std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
+  table[ChunkerToVector] = &chunkertovector::chunkerToVectorInfo();
+  table[SimpleToGdi] = &simpleToGdiInfo();
+  return table;
+}();
 
 /// The records by host index; a slot stays empty until its component is built.
-const std::span<const zvt::ComponentInfoImpl* const> records() {
-  static const auto byIndex = [] {
-    std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
-    table[SimpleToGdi] = &simpleToGdi;
-    return table;
-  }();
-  return byIndex;
-}
+std::span<const zvt::ComponentInfoImpl* const> records() { return byIndex; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "zvt/base/Saturate.h"
@@ -20,10 +21,12 @@ constexpr double DegreesPerTurn = 360.0;
 // the whole ellipse's perimeter (Ramanujan's estimate), plus one.
 int arcSegments(float sweep, int rx, int ry, int steps) {
   const float sweepSteps = DegreesPerHalfTurn * sweep / Math::Pi * static_cast<float>(steps);
-  const int bySweep = std::abs(static_cast<int>(Math::floor(static_cast<double>(sweepSteps) / DegreesPerTurn)));
-  const float perimeter = Math::Pi * (static_cast<float>(3 * (rx + ry)) -
-                                      Math::sqrt(static_cast<float>(3 * rx + ry) * static_cast<float>(rx + 3 * ry)));
-  const int byPerimeter = static_cast<int>(perimeter) / 3 + 1;
+  const int bySweep = absSat(saturate(Math::floor(static_cast<double>(sweepSteps) / DegreesPerTurn)));
+  // The integer sums are taken in 64 bits, so that huge radii stay defined; ordinary ones give the same values.
+  const std::int64_t x = rx, y = ry;
+  const float perimeter = Math::Pi * (static_cast<float>(3 * (x + y)) -
+                                      Math::sqrt(static_cast<float>(3 * x + y) * static_cast<float>(x + 3 * y)));
+  const int byPerimeter = saturate(perimeter) / 3 + 1;
   return std::min(bySweep, byPerimeter);
 }
 
@@ -182,7 +185,7 @@ void Poly<P, T>::addArc(const VArc& arc, int steps) {
   // Integer points are truncated toward zero before the centre is added; double points keep the float value.
   const auto place = [](int origin, float offset) -> T {
     if constexpr (integral) {
-      return static_cast<int>(offset) + origin;
+      return addSat(saturate(offset), origin);
     } else {
       return origin + static_cast<double>(offset);
     }

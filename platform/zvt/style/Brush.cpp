@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "zvt/style/Palette.h"
-#include "zvt/style/ReadRecord.h"
 #include "zvt/style/RenderEffect.h"
 
 namespace zvt {
@@ -175,36 +174,35 @@ void ZVTBrush::setLogBrush(const SOLOGBRUSHtag& brush, ZVBackgroundModetag backg
   }
 }
 
-void ZVTBrush::setLogBrush(std::span<const std::byte> record, ZVBackgroundModetag backgroundMode,
-                           ColorRef backgroundColor, const Palette* palette, const ZQRDGENINFOtag* gen) {
-  using style::countOf;
-  using style::readRecord;
-  const auto head = readRecord<SOLOGBRUSHEXtag>(record, 0);
+namespace {
+/// More than any record can hold; a larger count is read as this one, and so refused all the same.
+constexpr std::uint64_t kMaxRecordBytes = std::uint64_t{1} << 40;
+}  // namespace
+
+void ZVTBrush::setLogBrush(const Record& record, ZVBackgroundModetag backgroundMode, ColorRef backgroundColor,
+                           const Palette* palette, const ZQRDGENINFOtag* gen) {
+  const auto head = record.read<SOLOGBRUSHEXtag>();
   const ColorRef color = resolveColor(head.brush.lbColor, palette);
-  const std::span<const std::byte> rest = record.subspan(sizeof head);
+  const Record rest = record.rest(sizeof head);
 
   // Everything is read before anything changes, so that a broken record leaves the brush as it was.
   Brush built = *this;
   switch (static_cast<BrushStyle>(head.brush.lbStyle)) {
     case BrushStyle::Gradient: {
-      const auto gradient = readRecord<SOGRADIENTtag>(rest, 0);
-      const std::size_t count = countOf(gradient.stopCount);
-      style::requireBytes(rest, sizeof gradient, count * sizeof(SOGRADIENTSTOPtag));
+      const auto gradient = rest.read<SOGRADIENTtag>();
       std::vector<GradientStop> stops;
-      stops.reserve(count);
-      for (std::size_t i = 0; i < count; ++i) {
-        const auto stop = readRecord<SOGRADIENTSTOPtag>(rest, sizeof gradient + i * sizeof(SOGRADIENTSTOPtag));
+      for (const auto& stop : rest.readArray<SOGRADIENTSTOPtag>(sizeof gradient, gradient.stopCount)) {
         stops.push_back({stop.percent, resolveColor(stop.color, palette), stop.flags});
       }
       built.setGradientBrush(gradient, std::move(stops), head.alpha);
       break;
     }
     case BrushStyle::Pattern: {
-      const auto header = readRecord<SOPATTERNtag>(rest, 0);
-      const std::size_t size = std::size_t{header.height} * header.bytesPerRow;
-      style::requireBytes(rest, sizeof header, size);
-      const auto* rows = reinterpret_cast<const std::uint8_t*>(rest.data() + sizeof header);
-      PatternBitmap bitmap{header.width, header.height, header.bytesPerRow, header.bitDepth, {rows, rows + size}};
+      const auto header = rest.read<SOPATTERNtag>();
+      const std::uint64_t size = std::uint64_t{header.height} * header.bytesPerRow;
+      PatternBitmap bitmap{
+          header.width, header.height, header.bytesPerRow, header.bitDepth,
+          rest.readArray<std::uint8_t>(sizeof header, static_cast<std::int64_t>(std::min(size, kMaxRecordBytes)))};
       built.setPatternBrush(std::move(bitmap), color, resolveColor(backgroundColor, palette),
                             static_cast<DrawMode>(header.drawMode));
       built.setForegroundAlpha(head.alpha);
@@ -213,9 +211,9 @@ void ZVTBrush::setLogBrush(std::span<const std::byte> record, ZVBackgroundModeta
     case BrushStyle::ImageTile: {
       ImageTile tile;
       tile.gen = gen;
-      tile.tile = readRecord<SOIMAGETILEtag>(rest, 0);
-      tile.object = readRecord<std::array<std::uint8_t, kEmbeddedObjectSize>>(rest, sizeof(SOIMAGETILEtag));
-      tile.uniqueId = readRecord<std::uint32_t>(rest, sizeof(SOIMAGETILEtag) + kEmbeddedObjectSize);
+      tile.tile = rest.read<SOIMAGETILEtag>();
+      tile.object = rest.read<std::array<std::uint8_t, kEmbeddedObjectSize>>(sizeof(SOIMAGETILEtag));
+      tile.uniqueId = rest.read<std::uint32_t>(sizeof(SOIMAGETILEtag) + kEmbeddedObjectSize);
       built.setImageTileBrush(std::move(tile));
       built.setForegroundAlpha(head.alpha);
       break;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "abi/StyleRecords.h"
+#include "zvt/stream/Record.h"
 
 struct ZQRDGENINFOtag;
 
@@ -157,7 +158,7 @@ public:
                    const Palette* palette, const ZQRDGENINFOtag* gen);
   /// `record` is the whole extended record: the SOLOGBRUSHEXtag and the description of its kind after it. A short
   /// record, or one whose counts reach past its end, throws code 15 and leaves the brush unchanged.
-  void setLogBrush(std::span<const std::byte> record, ZVBackgroundModetag backgroundMode, ColorRef backgroundColor,
+  void setLogBrush(const Record& record, ZVBackgroundModetag backgroundMode, ColorRef backgroundColor,
                    const Palette* palette, const ZQRDGENINFOtag* gen);
 };
 

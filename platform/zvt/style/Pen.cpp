@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "zvt/style/Palette.h"
-#include "zvt/style/ReadRecord.h"
 
 namespace zvt {
 
@@ -57,14 +56,9 @@ void Pen::setPen(const SOLOGPENtag& pen, const Palette* palette) {
          penStyleOf(pen.loPenStyle));
 }
 
-void Pen::setPen(std::span<const std::byte> record, const Palette* palette) {
-  const auto head = style::readRecord<SOLOGPENEXtag>(record, 0);
-  const std::size_t count = style::countOf(head.dashCount);
-  style::requireBytes(record, sizeof head, count * sizeof(std::uint32_t));
-  std::vector<std::uint32_t> dashes(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    dashes[i] = style::readRecord<std::uint32_t>(record, sizeof head + i * sizeof(std::uint32_t));
-  }
+void Pen::setPen(const Record& record, const Palette* palette) {
+  const auto head = record.read<SOLOGPENEXtag>();
+  std::vector<std::uint32_t> dashes = record.readArray<std::uint32_t>(sizeof head, head.dashCount);
 
   setPen(head.pen, palette);
   brush_.setForegroundAlpha(head.alpha);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "abi/StyleRecords.h"
+#include "zvt/stream/Record.h"
 #include "zvt/style/Brush.h"
 
 namespace zvt {
@@ -55,7 +56,7 @@ public:
   void setPen(const SOLOGPENtag& pen, const Palette* palette);
   /// `record` is the whole extended record: the SOLOGPENEXtag and its dash list. A short record, or a dash count
   /// that reaches past its end, throws code 15 and leaves the pen unchanged.
-  void setPen(std::span<const std::byte> record, const Palette* palette);
+  void setPen(const Record& record, const Palette* palette);
 
   void setStyle(PenStyle style) { style_ = style; }
   void setWidth(int width) { width_ = width; }

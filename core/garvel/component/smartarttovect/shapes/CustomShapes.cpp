@@ -1,17 +1,21 @@
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "garvel/component/smartarttovect/shapes/Guides.h"
 
 namespace smartarttovect {
 namespace {
 
+/// Coordinates are integers; sums of them are taken in 64 bits so that no box overflows them.
+using Unit = std::int64_t;
+
 /// A share of a length in adjust units, as the custom shapes take it: in float, truncated toward zero.
-int share(int length, float ratio) { return truncate(static_cast<float>(length) * ratio / wholeRatio); }
+Unit share(Unit length, float ratio) { return truncate(static_cast<float>(length) * ratio / wholeRatio); }
 
 /// The shorter side.
-int shorter(const Box& box) { return std::min(box.width, box.height); }
+Unit shorter(const Box& box) { return std::min(box.width, box.height); }
 
 /// One bevel face of the shaded shapes: the plain fill, then its overlay with the outline.
 void bevel(Figure& figure, std::initializer_list<Point> corners, PathFillMode overlay) {
@@ -21,9 +25,11 @@ void bevel(Figure& figure, std::initializer_list<Point> corners, PathFillMode ov
 
 }  // namespace
 
-CustomShape::CustomShape(unsigned int, const zvt::QualitySettings*, float maximum,
+CustomShape::CustomShape(unsigned int type, const zvt::QualitySettings* quality, float maximum,
                          std::initializer_list<float> defaults)
-    : maximum_(maximum), count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
+    : SmartArtShape(type, quality),
+      maximum_(maximum),
+      count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
   std::copy_n(defaults.begin(), count_, defaults_.begin());
   resetAdjustValues();
 }
@@ -36,6 +42,15 @@ void CustomShape::setAdjustValue(int index, float value) {
 
 void CustomShape::resetAdjustValues() { adjust_ = defaults_; }
 
+void CustomShape::render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText&) {
+  draw(figure(box().width().value(), box().height().value()), dx, dy, vect);
+}
+
+GDIRECTtag& CustomShape::textRect() {
+  textRect_ = {0, 0, box().width().value(), box().height().value()};
+  return textRect_;
+}
+
 Figure CustomShape::figure(int width, int height) const {
   Figure result;
   result.rounding(Figure::Rounding::Truncate);
@@ -46,7 +61,7 @@ Figure CustomShape::figure(int width, int height) const {
 }
 
 void DiamondBevelShape::define(const Box& box, Figure& figure) const {
-  const int d = share(shorter(box), box.adjust(0));
+  const Unit d = share(shorter(box), box.adjust(0));
   const Point top{box.hc, 0}, right{box.r, box.vc}, bottom{box.hc, box.b}, left{0, box.vc};
   const Point innerTop{box.hc, d}, innerRight{box.r - d, box.vc}, innerBottom{box.hc, box.b - d}, innerLeft{d, box.vc};
   figure.fillAndStroke(polygon({innerTop, innerRight, innerBottom, innerLeft}));
@@ -57,17 +72,17 @@ void DiamondBevelShape::define(const Box& box, Figure& figure) const {
 }
 
 void OctagonBevelShape::define(const Box& box, Figure& figure) const {
-  const int w = box.width, h = box.height, hw = box.hc, hh = box.vc;
-  const int d = share(shorter(box), box.adjust(0));
+  const Unit w = box.width, h = box.height, hw = box.hc, hh = box.vc;
+  const Unit d = share(shorter(box), box.adjust(0));
   // The corner cut along a half side: the side over cos 22.5 degrees, times the share of an edge.
-  auto cut = [](int half) { return truncate(static_cast<float>(half) / 0.924f * 0.382f); };
+  auto cut = [](Unit half) -> Unit { return truncate(static_cast<float>(half) / 0.924f * 0.382f); };
   const bool wide = hw > hh;
-  const int s = cut(wide ? hh : hw);
-  const int si = cut((wide ? hh : hw) - d);
-  const int ox = wide ? hw - s : s;
-  const int oy = wide ? s : hh - s;
-  const int ix = wide ? hw - d - si : si;
-  const int iy = wide ? si : hh - d - si;
+  const Unit s = cut(wide ? hh : hw);
+  const Unit si = cut((wide ? hh : hw) - d);
+  const Unit ox = wide ? hw - s : s;
+  const Unit oy = wide ? s : hh - s;
+  const Unit ix = wide ? hw - d - si : si;
+  const Unit iy = wide ? si : hh - d - si;
   const Point o1{0, h - hh + oy}, o2{0, hh - oy}, o3{hw - ox, 0}, o4{w - hw + ox, 0}, o5{w, hh - oy},
       o6{w, h - hh + oy}, o7{w - hw + ox, h}, o8{hw - ox, h};
   // The bevel faces measure the lower and right inner corners from the far edges, the front face from the near
@@ -86,8 +101,8 @@ void OctagonBevelShape::define(const Box& box, Figure& figure) const {
 }
 
 void ArrowURDShape::define(const Box& box, Figure& figure) const {
-  const int m = shorter(box), w = box.width, h = box.height;
-  const int a1 = share(m, box.adjust(0)), a2 = share(m, box.adjust(1)), a3 = share(m, box.adjust(2));
+  const Unit m = shorter(box), w = box.width, h = box.height;
+  const Unit a1 = share(m, box.adjust(0)), a2 = share(m, box.adjust(1)), a3 = share(m, box.adjust(2));
   figure.fillAndStroke(polygon({{a3, a1},
                                 {a2, a1},
                                 {box.hc, 0},
@@ -108,9 +123,9 @@ void ArrowURDShape::define(const Box& box, Figure& figure) const {
 }
 
 void CalloutArrowURShape::define(const Box& box, Figure& figure) const {
-  const int m = shorter(box), w = box.width, h = box.height;
-  const int a1 = share(m, box.adjust(0)), a2 = share(m, box.adjust(1)), a3 = share(m, box.adjust(2)),
-            a4 = share(m, box.adjust(3));
+  const Unit m = shorter(box), w = box.width, h = box.height;
+  const Unit a1 = share(m, box.adjust(0)), a2 = share(m, box.adjust(1)), a3 = share(m, box.adjust(2)),
+             a4 = share(m, box.adjust(3));
   figure.fillAndStroke(polygon({{a3, a3},
                                 {a3, h - a3},
                                 {w - a2, h - a3},
@@ -133,9 +148,9 @@ void CalloutArrowURShape::define(const Box& box, Figure& figure) const {
 }
 
 void DoorplateShape::define(const Box& box, Figure& figure) const {
-  const int w = box.width, h = box.height;
-  const int c = share(shorter(box), box.adjust(0));
-  const int e = c / 2;
+  const Unit w = box.width, h = box.height;
+  const Unit c = share(shorter(box), box.adjust(0));
+  const Unit e = c / 2;
   Path path;
   path.curve({0, c}, {e, c}, {c, e}, {c, 0})
       .curve({w - c, 0}, {w - c, e}, {w - e, c}, {w, c})

@@ -26,6 +26,12 @@ public:
   void setAdjustValue(int index, float value) override;
   void resetAdjustValues() override;
 
+  /// Does nothing: the custom shapes compute their geometry as they draw.
+  void layout(zvt::ZVVect&, zvt::ZVText&) override {}
+  void render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText& text) override;
+  /// The whole box.
+  GDIRECTtag& textRect() override;
+
   /// The shape's figure for a box of this size and the current adjust values.
   Figure figure(int width, int height) const override;
 

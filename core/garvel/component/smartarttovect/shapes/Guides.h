@@ -39,6 +39,11 @@ inline constexpr float threeCd4 = 4.712389f;
 inline constexpr float full = 6.2831855f;
 }  // namespace radian
 
+/// A constant angle of a path, in 60000ths of a degree, as the float nearest its exact radian value.
+constexpr float constantRadians(double angle) {
+  return static_cast<float>(angle * 3.14159265358979323846 / 10800000.0);
+}
+
 /// cos 45 degrees (and sin 45), the constant that ellipse text rectangles use.
 inline constexpr float cos45 = 0.70710677f;
 

@@ -5,8 +5,9 @@
 
 namespace smartarttovect {
 
-PresetShape::PresetShape(unsigned int, const zvt::QualitySettings*, std::initializer_list<float> defaults)
-    : count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
+PresetShape::PresetShape(unsigned int type, const zvt::QualitySettings* quality, std::initializer_list<float> defaults)
+    : SmartArtShape(type, quality),
+      count_(static_cast<int>(std::min<std::size_t>(defaults.size(), Box::maxAdjustValues))) {
   std::copy_n(defaults.begin(), count_, defaults_.begin());
   resetAdjustValues();
 }
@@ -16,6 +17,17 @@ void PresetShape::setAdjustValue(int index, float value) {
 }
 
 void PresetShape::resetAdjustValues() { adjust_ = defaults_; }
+
+void PresetShape::layout(zvt::ZVVect&, zvt::ZVText&) {
+  figure_ = figure(box().width().value(), box().height().value());
+}
+
+void PresetShape::render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText&) { draw(figure_, dx, dy, vect); }
+
+GDIRECTtag& PresetShape::textRect() {
+  textRect_ = figure_.textRect(box().width().value(), box().height().value());
+  return textRect_;
+}
 
 Figure PresetShape::figure(int width, int height) const {
   Figure result;

@@ -42,6 +42,13 @@ public:
   /// Restores the defaults.
   void resetAdjustValues() override;
 
+  /// Evaluates the geometry for the current box and adjust values.
+  void layout(zvt::ZVVect& vect, zvt::ZVText& text) override;
+  /// Draws the geometry of the last layout.
+  void render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText& text) override;
+  /// The text rectangle of the last layout.
+  GDIRECTtag& textRect() override;
+
   /// The shape's figure for a box of this size and the current adjust values.
   Figure figure(int width, int height) const override;
 
@@ -55,6 +62,7 @@ private:
   std::array<float, Box::maxAdjustValues> defaults_{};
   std::array<float, Box::maxAdjustValues> adjust_{};
   int count_ = 0;
+  Figure figure_;
 };
 
 /// The text rectangle of the round presets: the square inscribed in the ellipse of the box.

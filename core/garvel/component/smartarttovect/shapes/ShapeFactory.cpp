@@ -3,9 +3,15 @@
 #include <array>
 #include <span>
 
+#include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
+#include "garvel/component/smartarttovect/shapes/BannerShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
+#include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
+#include "garvel/component/smartarttovect/shapes/SolidShapes.h"
+#include "garvel/component/smartarttovect/shapes/StarShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
 
 namespace smartarttovect {
@@ -17,13 +23,21 @@ constexpr unsigned int typeCount = 236;
 
 using Maker = std::unique_ptr<SmartArtShape> (*)(const zvt::QualitySettings*);
 
-// Each family adds its table here.
+// Each family adds its table here, one a line.
+// clang-format off
 constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     basicShapeEntries,
     customShapeEntries,
     connectorShapeEntries,
     symbolShapeEntries,
+    solidShapeEntries,
+    actionButtonShapeEntries,
+    flowchartShapeEntries,
+    calloutShapeEntries,
+    starShapeEntries,
+    bannerShapeEntries,
 };
+// clang-format on
 
 std::array<Maker, typeCount> buildTable() {
   std::array<Maker, typeCount> table{};

@@ -51,6 +51,19 @@ inline Figure figureOf(unsigned int type, int width, int height, const std::vect
   return shape->figure(width, height);
 }
 
+/// Gives a shape the box (0, 0, width, height) as its owners do: all four values of each span at once.
+inline void placeBox(SmartArtShape& shape, int width, int height) {
+  for (auto [span, length] :
+       {std::pair{&shape.box().horizontal(), width}, std::pair{&shape.box().vertical(), height}}) {
+    span->setUpdating(true);
+    span->center().setValue(length / 2);
+    span->length().setValue(length);
+    span->start().setValue(0);
+    span->end().setValue(length);
+    span->setUpdating(false);
+  }
+}
+
 }  // namespace smartarttovect::testing
 
 inline std::ostream& operator<<(std::ostream& out, const GDIPOINTtag& point) {

@@ -1,0 +1,291 @@
+// The drawing state of one open section of the chunk stream. Every item handler receives it; it keeps what the
+// items before have set (transforms, styles, pens and brushes, scopes of charts, diagrams, labels and symbols, the
+// pending filled rectangle, the polygon being gathered) and answers the ZVChunkerInfo queries for the section.
+//
+// Transforms form one chain: the object stack's parent is the general stack, whose parent is the flip stack. A
+// drawing call gets the whole chain (null when it is the identity). Changes are announced to the drawing interface
+// only from currentTransform(), and only for a stack that differs from what it was last told.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "abi/ChartRecords.h"
+#include "abi/Chunk.h"
+#include "abi/ChunkRecords.h"
+#include "garvel/interfaces/ZVChart.h"
+#include "garvel/interfaces/ZVChunkerInfo.h"
+#include "garvel/interfaces/ZVSmartArt.h"
+#include "garvel/interfaces/ZVText.h"
+#include "garvel/interfaces/ZVVect.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/TransformStack.h"
+#include "zvt/geometry/VRect.h"
+#include "zvt/stream/ChunkerDispatcher.h"
+#include "zvt/stream/ChunkerStyleMap.h"
+#include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
+#include "zvt/style/RenderEffect.h"
+#include "zvt/style/Style.h"
+
+namespace chunkertovector {
+
+class ChunkerToVector;
+
+/// The scopes that the section's items open and close, as bits of one word.
+enum class Scope : std::uint32_t {
+  ClipCollection = 0x2,
+  Diagram = 0x4,
+  DiagramAux = 0x8,
+  Node = 0x10,
+  ConstraintOrRule = 0x20,
+  TextAtPoint = 0x40,
+  TextAtDPoint = 0x80,
+  CPTextAtPoint = 0x100,
+  QuickStyle = 0x200,
+  ChartTitle = 0x400,
+  SeriesData = 0x800,
+  CategoryData = 0x1000,
+  CategoryNames = 0x2000,
+  Label = 0x4000,
+  Legend = 0x8000,
+  Axis = 0x10000,
+  LabelHasDatum = 0x20000,
+  Chart = 0x40000,
+  Series = 0x80000,
+  Category = 0x100000,
+  SeriesBubbleSize = 0x200000,
+  SeriesLabels = 0x400000,
+  SeriesName = 0x800000,
+  Symbol = 0x1000000,
+  TextFrameScan = 0x2000000,
+  SectionStart = 0x4000000,
+  StyleInSeriesLabels = 0x8000000,
+};
+
+/// The scopes inside which text, numbers and cells are chart data.
+inline constexpr std::uint32_t kDatumScopes = 0x800 | 0x1000 | 0x2000 | 0x200000 | 0x400000;
+
+class ChunkerState final : public zvt::ZVChunkerInfo {
+public:
+  ChunkerState(ChunkerToVector& component, zvt::ChunkerDispatcher& dispatcher);
+  ~ChunkerState();
+  ChunkerState(const ChunkerState&) = delete;
+  ChunkerState& operator=(const ChunkerState&) = delete;
+
+  void reset();
+
+  // Scopes.
+  bool in(Scope scope) const { return (flags & static_cast<std::uint32_t>(scope)) != 0; }
+  bool inAny(std::uint32_t scopes) const { return (flags & scopes) != 0; }
+  void set(Scope scope, bool on = true);
+
+  // ZVChunkerInfo.
+  unsigned int currentItemId() const override;
+  zvt::Range<unsigned int> accRange() const override;
+  unsigned int compatibilityOptions() const override { return compatibilityOptions_; }
+  unsigned int dateBase() const override { return dateBase_; }
+  unsigned int dateBaseFlags() const override { return dateBaseFlags_; }
+  unsigned int wpGridLinePitch() const override { return gridLinePitch_; }
+  unsigned int wpGridCharSpace() const override { return gridCharSpace_; }
+  unsigned int vertGridFlags() const override { return vertGridFlags_; }
+  unsigned int horzGridFlags() const override { return horzGridFlags_; }
+  const GDIRECTtag& vectorBoundingRect() const override;
+  unsigned int vectorHDPI() const override;
+  unsigned int vectorVDPI() const override;
+  bool autoDPI() const override;
+  int xDir() const override;
+  int yDir() const override;
+  bool xIsLeft() const override;
+  bool yIsUp() const override;
+  unsigned int vectorImageFlags() const override;
+  const zvt::Brush& vectorBackgroundBrush() const override;
+  zvt::Palette* palette() const override;
+  unsigned int formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,
+                            unsigned int* color, unsigned int* extra) const override;
+
+  // Transforms.
+  void setVectorHeader(const SOVECTORHEADERtag& header, bool automatic);
+  void updateCurrentTransform();
+  const zvt::TransformStack* currentTransform();
+  void pushGeneralTransforms(std::span<const SOTRANSFORMtag> transforms);
+  void popGeneralTransforms();
+  void setObjectTransforms(std::span<const SOTRANSFORMtag> transforms);
+  const zvt::TransformStack& flipStack() const { return flipTransforms_; }
+  const zvt::TransformStack& generalStack() const { return generalTransforms_; }
+  const zvt::TransformStack* symbolStack() const;
+
+  // Styles, pens and brushes.
+  zvt::InheritingStyle& updateCurrentStyle();
+  zvt::InheritingStyle& style() { return *currentStyle_; }
+  const zvt::Pen* pen() const;
+  const zvt::Brush* brush() const;
+  zvt::ChunkerStyleMap& styleMap();
+  zvt::BrushContext brushContext() const;
+  void applyNamedStyleByTagId(std::uint32_t tagId);
+  const zvt::CharStyle* namedCharStyle(std::uint32_t tagId);
+
+  void setClipMode(std::uint32_t mode);
+  std::shared_ptr<zvt::RenderEffect> startRenderEffect(std::uint32_t id);
+  std::shared_ptr<zvt::RenderEffect> renderEffect(std::uint32_t id) const;
+  void endRenderEffect() { currentRenderEffect = nullptr; }
+
+  // The pending filled rectangle: drawn before any other call reaches the drawing interface.
+  void addFilledRect(const GDIRECTtag& rect, ColorRef color);
+  void flushFilledRect();
+  /// The drawing interface, with any pending filled rectangle drawn first; null when none is bound.
+  zvt::ZVVect* vect();
+
+  // Symbols, paths, saved states.
+  void beginSymbol(const GDIRECTtag& rect);
+  void endSymbol();
+  void beginPath(std::span<const SOTRANSFORMtag> transforms);
+  void endPath();
+  void saveState();
+  void restoreState();
+
+  // Text anchors.
+  void beginTextAtPoint(const SOTEXTATPOINTtag& anchor);
+  SOTEXTATPOINTtag endTextAtPoint();
+  void beginTextAtDPoint(const SOTEXTATDPOINTtag& anchor);
+  SOTEXTATDPOINTtag endTextAtDPoint();
+  void beginCPTextAtPoint(const SOCPTEXTATPOINTtag& anchor);
+  SOCPTEXTATPOINTtag endCPTextAtPoint();
+
+  // Chart and diagram scopes.
+  void beginChartScope(Scope scope);
+  void endChartScope(Scope scope);
+  void beginLabel();
+  void beginDiagramScope(Scope scope);
+  void endDiagramScope(Scope scope);
+
+  // Reporting, with the position in the stream.
+  void logWarning(std::string_view message) const;
+  void logError(std::string_view message) const;
+  std::string position() const;
+
+  /// Relative points: each is an offset from the one before.
+  GDIPOINTtag relate(GDIPOINTtag point);
+
+  // The interfaces below, each null when not bound. Any pending filled rectangle is drawn before one is handed out.
+  zvt::ZVText* text();
+  zvt::ZVChart* chart();
+  zvt::ZVSmartArt* smartArt();
+
+  ChunkerToVector& component;
+  zvt::ChunkerDispatcher& dispatcher;
+  ZQRDGENINFOtag* gen = nullptr;
+  /// start_vector_section has been sent, so end_vector_section is owed.
+  bool vectorStarted = false;
+
+  std::uint32_t flags = 0;
+  std::uint32_t charset = 0;
+
+  // Section values.
+  std::uint32_t sectionNumber = 0;
+  std::uint32_t compatibilityOptions_ = 0;
+  std::uint32_t dateBase_ = 0;
+  std::uint32_t dateBaseFlags_ = 0;
+  std::uint32_t gridLinePitch_ = 0;
+  std::uint32_t gridCharSpace_ = 0;
+  std::uint32_t vertGridFlags_ = 0;
+  std::uint32_t horzGridFlags_ = 0;
+  std::array<std::uint32_t, 3> cellRefInfo{kNone, kNone, kNone};
+
+  // Pens, brushes and modes.
+  std::optional<zvt::Pen> labelPen;
+  std::optional<zvt::Brush> labelBrush;
+  bool penChangeEnabled = false;
+  std::uint32_t bkMode = 1;
+  ColorRef bkColor = 0xFFFFFF;
+  std::uint32_t polyFillMode = 1;
+  bool relativePoints = false;
+  bool paletteSeen = false;
+  std::uint32_t clipMode = 0;
+  bool keepClip = false;
+  int pathDepth = -1;
+  std::shared_ptr<zvt::RenderEffect> currentRenderEffect;
+
+  // Positions and anchors.
+  GDIPOINTtag currentPosition{};
+  GDIPOINTtag lastRelated{};
+  SOTEXTATPOINTtag textAtPoint{};
+  SOTEXTATDPOINTtag textAtDPoint{};
+  SOCPTEXTATPOINTtag cpTextAtPoint{};
+
+  // Chart and label scratch.
+  SOCHARTFRAMEtag plotFrame{};
+  std::uint32_t plotFrameFlags = 0;
+  SOCHARTFRAMEtag legendFrame{};
+  std::uint32_t legendFrameFlags = 0;
+  SOTITLEtag title{};
+  std::uint32_t labelFormat = kNone;
+  std::uint32_t labelFormatReference = 0;
+  std::uint32_t graphType = 0, graphSubtype = 0, graphForm = 0, graphClass = 0;
+  bool subtypeSet = false, formSet = false;
+  std::uint32_t seriesType = 0, seriesClass = 0;
+  std::optional<std::uint32_t> seriesPlotAxis, seriesCatAxis;
+  std::uint32_t dataLabelFlags = 0;
+  std::optional<std::int32_t> dataLabelAngle;
+  zvt::WString labelText;
+  ItemId labelStart = kNoItem;
+
+  // Diagram and tag values.
+  std::uint32_t argumentKind = 0;
+  std::optional<std::uint32_t> pendingAttrValue;
+  std::uint32_t quickStyleId = 0;
+  std::array<std::uint32_t, 2> colorStyleWords{};
+  ItemId textStart = kNoItem;
+  std::uint32_t hyperlinkCount = 0;
+
+  // The polygon being gathered.
+  std::uint32_t polyType = 0;
+  std::vector<GDIPOINTtag> polyPoints;
+  bool newSubPolygon = true;
+
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+private:
+  void requireHeader() const;
+  void copyFrom(const ChunkerState& other);
+
+  zvt::ZVVect* vect_ = nullptr;
+  zvt::ZVText* text_ = nullptr;
+  zvt::ZVChart* chart_ = nullptr;
+  zvt::ZVSmartArt* smartArt_ = nullptr;
+
+  SOVECTORHEADERtag header_{};
+  bool headerAvailable_ = false;
+  bool autoDPI_ = false;
+  zvt::ZVTBrush backgroundBrush_;
+  int xDir_ = 1, yDir_ = 1;
+  bool xIsLeft_ = false, yIsUp_ = false;
+
+  zvt::TransformStack flipTransforms_;
+  zvt::TransformStack generalTransforms_;
+  zvt::TransformStack objectTransforms_;
+  zvt::TransformStack symbolTransforms_;
+  zvt::TransformStack sentObject_, sentGeneral_, sentFlip_;
+  const zvt::TransformStack* currentTransformStack_ = nullptr;
+  bool objectChanged_ = true, generalChanged_ = true, flipChanged_ = true;
+  /// How many transforms each general push put on its stack, so that a pop takes them off again.
+  std::vector<int> generalPushes_, symbolPushes_;
+
+  zvt::BasicStyle basicStyle_{false};
+  zvt::InheritingStyle generalStyle_, diagramStyle_, nodeStyle_, diagramAuxStyle_, chartElementStyle_, labelStyle_;
+  zvt::InheritingStyle* currentStyle_ = &generalStyle_;
+  std::unique_ptr<zvt::ChunkerStyleMap> styleMap_;
+
+  std::map<std::uint32_t, std::shared_ptr<zvt::RenderEffect>> renderEffects_;
+
+  std::optional<GDIRECTtag> pendingRect_;
+  ColorRef pendingColor_ = kNone;
+
+  std::unique_ptr<ChunkerState> savedState_;
+};
+
+}  // namespace chunkertovector

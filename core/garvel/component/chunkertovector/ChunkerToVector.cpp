@@ -1,0 +1,225 @@
+#include "garvel/component/chunkertovector/ChunkerToVector.h"
+
+#include "abi/GenInfo.h"
+#include "garvel/component/chunkertovector/ChunkerState.h"
+#include "garvel/component/chunkertovector/Handlers.h"
+
+namespace chunkertovector {
+namespace {
+
+using Port = ZVComponentPorttag;
+constexpr auto kProtocol = ZVProtocoltag::Zvt;
+
+constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
+constexpr unsigned int code(Result result) { return static_cast<unsigned int>(result); }
+
+constexpr std::uint32_t kNotesFlag = static_cast<std::uint32_t>(SectionFlag::Notes);
+constexpr std::uint32_t kNotesSink = 6046;
+
+class ChunkerToVectorInfo final : public zvt::ComponentRecord<ChunkerToVector> {
+public:
+  ChunkerToVectorInfo() : ComponentRecord("urn:x-zvt:c:chunkertovector", "", "", "1.0", "Talvor") {
+    beginSetup();
+    for (std::uint32_t section = id(InterfaceId::ChunkerSectionFirst); section <= id(InterfaceId::ChunkerSectionLast);
+         ++section) {
+      addInterface(Port::Upstream, kProtocol, section);
+    }
+    for (const Port port : {Port::Downstream, Port::Owner, Port::Side2}) {
+      addInterface(port, kProtocol, id(InterfaceId::ChunkerInfo));
+    }
+    addOptionalReference(Port::Upstream, kProtocol, id(InterfaceId::GenContext));
+    for (const InterfaceId below : {InterfaceId::Vect, InterfaceId::Text, InterfaceId::Chart, InterfaceId::SmartArt}) {
+      addOptionalReference(Port::Downstream, kProtocol, id(below));
+    }
+    addOptionalReference(Port::Downstream, kProtocol, kNotesSink);
+    addRequiredParameter(kHostHandleParameter, ZVOptionTypetag::Pointer, "");
+    endSetup();
+  }
+};
+
+/// What every query answers with no section open.
+const GDIRECTtag kNoBounds{};
+const zvt::Brush& noBackground() {
+  static const zvt::Brush brush;
+  return brush;
+}
+constexpr unsigned int kDefaultDpi = 96;
+
+}  // namespace
+
+const zvt::ComponentInfoImpl& chunkerToVectorInfo() {
+  static const ChunkerToVectorInfo info;
+  return info;
+}
+
+struct ChunkerToVector::Instance {
+  Instance(ChunkerToVector& component, HCHUNKER chunks)
+      : dispatcher(chunks, dispatchTable(), nullptr), state(component, dispatcher) {
+    dispatcher.setContext(&state);
+  }
+
+  zvt::ChunkerDispatcher dispatcher;
+  ChunkerState state;
+  bool done = false;
+  bool firstRun = true;
+};
+
+ChunkerToVector::ChunkerToVector(const zvt::ComponentInfo& info, zvt::ComponentContext& context)
+    : ComponentImpl(info, context) {
+  for (std::uint32_t section = id(InterfaceId::ChunkerSectionFirst); section <= id(InterfaceId::ChunkerSectionLast);
+       ++section) {
+    publishInterface(Port::Upstream, kProtocol, section, static_cast<zvt::ZVChunkerSection*>(this));
+  }
+  for (const Port port : {Port::Downstream, Port::Owner, Port::Side2}) {
+    publishInterface(port, kProtocol, id(InterfaceId::ChunkerInfo), static_cast<zvt::ZVChunkerInfo*>(this));
+  }
+}
+
+ChunkerToVector::~ChunkerToVector() { destroy(); }
+
+std::uint32_t ChunkerToVector::attach() {
+  const auto bind = [this](auto*& slot, Port port, std::uint32_t interface) {
+    void* bound = nullptr;
+    const std::uint32_t result = bindInterface(&bound, port, kProtocol, interface);
+    slot = static_cast<std::remove_reference_t<decltype(slot)>>(bound);
+    return result;
+  };
+  if (const auto r = bind(genContext_, Port::Upstream, id(InterfaceId::GenContext)); r != 0) return r;
+  if (const auto r = bind(vect_, Port::Downstream, id(InterfaceId::Vect)); r != 0) return r;
+  if (const auto r = bind(text_, Port::Downstream, id(InterfaceId::Text)); r != 0) return r;
+  if (const auto r = bind(chart_, Port::Downstream, id(InterfaceId::Chart)); r != 0) return r;
+  if (const auto r = bind(smartArt_, Port::Downstream, id(InterfaceId::SmartArt)); r != 0) return r;
+  return bind(notesSink_, Port::Downstream, kNotesSink);
+}
+
+std::uint32_t ChunkerToVector::parameterChanged(std::uint32_t parameter) {
+  if (parameter != kHostHandleParameter) return 0;
+  void* handle = nullptr;
+  if (const std::uint32_t result = bindParameter(&handle, parameter); result != 0) return result;
+  hostHandle_ = handle;
+  return 0;
+}
+
+std::uint32_t ChunkerToVector::destroy() {
+  while (!instances_.empty()) instances_.pop_back();
+  return 0;
+}
+
+unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned long long, void* chunks,
+                                                  unsigned int type, unsigned int, unsigned int flags,
+                                                  const unsigned short*, unsigned int, unsigned int changeItem) {
+  if (type == +SectionType::Presentation && (flags & kNotesFlag) != 0) {
+    // Speaker notes are not drawn. They would go to a notes sink, which no host of this engine binds.
+    notesMode_ = true;
+    return 0;
+  }
+  notesMode_ = false;
+  auto instance = std::make_unique<Instance>(*this, static_cast<HCHUNKER>(chunks));
+  ChunkerState& state = instance->state;
+  if (state.gen) {
+    state.charset = state.gen->characterSet;
+    state.reset();
+  }
+  instances_.push_back(std::move(instance));
+  Instance& open = *instances_.back();
+
+  state.set(Scope::SectionStart);
+  zvt::ChunkerReader& reader = open.dispatcher.reader();
+  Result result = reader.setIdCurChange(changeItem);
+  if (result == Result::Ok) result = open.dispatcher.processToChangeItem(ItemKind::VectorHeader);
+  state.set(Scope::SectionStart, false);
+  if (result == Result::Ok) reader.advanceInSection();  // the runs go on after the header
+  if (chunk::endsSection(result)) {
+    open.done = true;
+    return code(Result::Finished);
+  }
+  return code(result);
+}
+
+unsigned int ChunkerToVector::chunkerDataRun(void*, unsigned int, unsigned int changeItem) {
+  if (notesMode_) return 0;
+  Instance* open = top();
+  if (!open || open->done) return code(Result::Finished);
+  ChunkerState& state = open->state;
+  if (open->firstRun) {
+    open->firstRun = false;
+    const zvt::TransformStack* current = state.currentTransform();
+    const zvt::TransformStack& flip = state.flipStack();
+    if (zvt::ZVVect* vect = state.vect()) vect->flipTransformChanged(flip.isOwnIdentity() ? nullptr : &flip, current);
+  }
+  // A handler may have read on into this run already; the reader never goes back over those items.
+  zvt::ChunkerReader& reader = open->dispatcher.reader();
+  if (!reader.atEnd() && zvt::before(reader.currentItemId(), changeItem)) reader.setIdCurChange(changeItem);
+  const Result result = open->dispatcher.processNextRunInSection();
+  if (chunk::endsSection(result)) {
+    open->done = true;
+    return code(Result::Finished);
+  }
+  return code(result);
+}
+
+void ChunkerToVector::popInstance() {
+  std::unique_ptr<Instance> instance = std::move(instances_.back());
+  instances_.pop_back();
+  ChunkerState& state = instance->state;
+  state.flushFilledRect();
+  if (state.vectorStarted) {
+    if (zvt::ZVVect* vect = state.vect()) vect->end_vector_section();
+  }
+}
+
+unsigned int ChunkerToVector::endChunkerSection(void*) {
+  if (notesMode_) {
+    notesMode_ = false;
+    return 0;
+  }
+  if (instances_.empty()) return code(Result::Finished);
+  popInstance();
+  return 0;
+}
+
+bool ChunkerToVector::processTag(std::uint32_t tag, std::uint32_t instance, bool leaveOutBegin, bool leaveOutEnd) {
+  Instance* open = top();
+  return open && open->dispatcher.processTag(tag, instance, leaveOutBegin, leaveOutEnd) == Result::Ok;
+}
+
+bool ChunkerToVector::processToChangeItem(std::uint32_t kind) {
+  Instance* open = top();
+  return open && open->dispatcher.processToChangeItem(kind) == Result::Ok;
+}
+
+// --- Queries: the top section's, or the defaults ------------------------------------------------------------
+
+unsigned int ChunkerToVector::currentItemId() const { return top() ? top()->state.currentItemId() : kNoItem; }
+zvt::Range<unsigned int> ChunkerToVector::accRange() const {
+  return top() ? top()->state.accRange() : zvt::Range<unsigned int>();
+}
+unsigned int ChunkerToVector::compatibilityOptions() const { return top() ? top()->state.compatibilityOptions() : 0; }
+unsigned int ChunkerToVector::dateBase() const { return top() ? top()->state.dateBase() : 0; }
+unsigned int ChunkerToVector::dateBaseFlags() const { return top() ? top()->state.dateBaseFlags() : 0; }
+unsigned int ChunkerToVector::wpGridLinePitch() const { return top() ? top()->state.wpGridLinePitch() : 0; }
+unsigned int ChunkerToVector::wpGridCharSpace() const { return top() ? top()->state.wpGridCharSpace() : 0; }
+unsigned int ChunkerToVector::vertGridFlags() const { return top() ? top()->state.vertGridFlags() : 0; }
+unsigned int ChunkerToVector::horzGridFlags() const { return top() ? top()->state.horzGridFlags() : 0; }
+const GDIRECTtag& ChunkerToVector::vectorBoundingRect() const {
+  return top() ? top()->state.vectorBoundingRect() : kNoBounds;
+}
+unsigned int ChunkerToVector::vectorHDPI() const { return top() ? top()->state.vectorHDPI() : kDefaultDpi; }
+unsigned int ChunkerToVector::vectorVDPI() const { return top() ? top()->state.vectorVDPI() : kDefaultDpi; }
+bool ChunkerToVector::autoDPI() const { return top() ? top()->state.autoDPI() : false; }
+int ChunkerToVector::xDir() const { return top() ? top()->state.xDir() : 1; }
+int ChunkerToVector::yDir() const { return top() ? top()->state.yDir() : 1; }
+bool ChunkerToVector::xIsLeft() const { return top() ? top()->state.xIsLeft() : false; }
+bool ChunkerToVector::yIsUp() const { return top() ? top()->state.yIsUp() : false; }
+unsigned int ChunkerToVector::vectorImageFlags() const { return top() ? top()->state.vectorImageFlags() : 0; }
+const zvt::Brush& ChunkerToVector::vectorBackgroundBrush() const {
+  return top() ? top()->state.vectorBackgroundBrush() : noBackground();
+}
+zvt::Palette* ChunkerToVector::palette() const { return top() ? top()->state.palette() : nullptr; }
+unsigned int ChunkerToVector::formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,
+                                           unsigned int* color, unsigned int* extra) const {
+  if (!top()) throw zvt::Exception(Result::OutOfRange, "ArrayList.get(): invalid parameter");
+  return top()->state.formatNumber(value, format, buffer, size, color, extra);
+}
+
+}  // namespace chunkertovector

@@ -1,0 +1,446 @@
+// Drawing records: lines, rectangles, ellipses, arcs, pies and chords in their corner, angle, three-point,
+// radius and current-position forms, and polylines, polygons and curves gathered between a start-poly and an
+// end-poly record. Inside a diagram, a few of them are preset shapes of the diagram instead.
+//
+// Angles arrive in tenths of a degree and become radians as angle × 3.1415927 / 1800 in single precision.
+#include <algorithm>
+#include <cmath>
+
+#include "garvel/component/chunkertovector/Handlers.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
+#include "zvt/geometry/Math.h"
+#include "zvt/geometry/VArc.h"
+
+namespace chunkertovector {
+namespace {
+
+using zvt::ChunkerReader;
+using zvt::ChunkItem;
+
+/// The preset shapes that drawing records stand for inside a diagram.
+enum class DiagramShape : std::uint32_t {
+  Ellipse = 771,
+  Line = 773,
+  Rectangle = 777,
+  RoundRectangle = 784,
+  Arc = 800,
+};
+
+float radians(std::int32_t tenths) { return static_cast<float>(tenths) * zvt::Math::Pi / 1800.0f; }
+
+GDIRECTtag pointsToRect(const GDIPOINTtag& a, const GDIPOINTtag& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+/// Sends a drawing record inside a diagram as the preset shape it stands for. False outside a diagram.
+bool asDiagramShape(ChunkerState& state, DiagramShape type, const GDIRECTtag& rect) {
+  if (!state.in(Scope::Diagram)) return false;
+  SOSHAPEINFOtag info;
+  info.left = rect.left;
+  info.top = rect.top;
+  info.right = rect.right;
+  info.bottom = rect.bottom;
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) {
+    diagram->shape(static_cast<std::uint32_t>(type), info, state.style(), transform, state.gen);
+  }
+  return true;
+}
+
+/// A pen, brush and transform, fetched in the order in which the drawing calls take them.
+struct Paint {
+  const zvt::Pen* pen;
+  const zvt::Brush* brush;
+  const zvt::TransformStack* transform;
+  zvt::ZVVect* vect;
+};
+
+Paint paint(ChunkerState& state) {
+  const zvt::TransformStack* transform = state.currentTransform();
+  return {state.pen(), state.brush(), transform, state.vect()};
+}
+
+Result line(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto [from, to] = item.record.read<std::array<GDIPOINTtag, 2>>();
+  if (asDiagramShape(state, DiagramShape::Line, pointsToRect(from, to))) return Result::Ok;
+  const Paint p = paint(state);
+  if (p.vect) p.vect->line(from.x, from.y, to.x, to.y, p.pen, p.transform);
+  return Result::Ok;
+}
+
+Result rectangle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto [a, b] = item.record.read<std::array<GDIPOINTtag, 2>>();
+  const GDIRECTtag rect = pointsToRect(a, b);
+  if (asDiagramShape(state, DiagramShape::Rectangle, rect)) return Result::Ok;
+  const Paint p = paint(state);
+  if (p.vect) p.vect->rect(rect.left, rect.top, rect.right, rect.bottom, p.pen, p.brush, p.transform);
+  return Result::Ok;
+}
+
+Result roundRect(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = pointsToRect(item.record.read<GDIPOINTtag>(0), item.record.read<GDIPOINTtag>(8));
+  const std::int32_t cornerWidth = item.record.signedWord(4);
+  const std::int32_t cornerHeight = item.record.signedWord(5);
+  if (asDiagramShape(state, DiagramShape::RoundRectangle, rect)) return Result::Ok;
+  const auto radius = [](std::int32_t low, std::int32_t high, std::int32_t corner) {
+    const std::int64_t half = (std::int64_t{high} - low + 1) / 2;
+    return zvt::saturate(std::min<std::int64_t>(half, std::max<std::int64_t>(0, corner / 2)));
+  };
+  const int rx = radius(rect.left, rect.right, cornerWidth);
+  const int ry = radius(rect.top, rect.bottom, cornerHeight);
+  const Paint p = paint(state);
+  if (!p.vect) return Result::Ok;
+  if (rx != 0 && ry != 0) {
+    p.vect->roundrect(rect.left, rect.top, rect.right, rect.bottom, rx, ry, p.pen, p.brush, p.transform);
+  } else {
+    p.vect->rect(rect.left, rect.top, rect.right, rect.bottom, p.pen, p.brush, p.transform);
+  }
+  return Result::Ok;
+}
+
+Result filledRectangle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = item.record.read<GDIRECTtag>();
+  state.addFilledRect(rect, item.record.word(4));
+  return Result::Ok;
+}
+
+Result ellipse(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = item.record.read<GDIRECTtag>();
+  const int cx = zvt::middle(rect.left, rect.right);
+  const int cy = zvt::middle(rect.top, rect.bottom);
+  const int rx = zvt::absSat(zvt::subSat(cx, rect.left));
+  const int ry = zvt::absSat(zvt::subSat(cy, rect.top));
+  const GDIRECTtag bounds{zvt::subSat(cx, rx), zvt::subSat(cy, ry), zvt::addSat(cx, rx), zvt::addSat(cy, ry)};
+  if (asDiagramShape(state, DiagramShape::Ellipse, bounds)) return Result::Ok;
+  const Paint p = paint(state);
+  if (p.vect) p.vect->ellipse(cx, cy, rx, ry, p.pen, p.brush, p.transform);
+  return Result::Ok;
+}
+
+Result ellipseRadii(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto w = item.record.read<std::array<std::int32_t, 6>>();
+  const Paint p = paint(state);
+  if (p.vect) p.vect->ellipse(w[0], w[1], w[2], w[3], w[4], w[5], p.pen, p.brush, p.transform);
+  return Result::Ok;
+}
+
+Result cpSet(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto point = item.record.read<GDIPOINTtag>();
+  if (zvt::ZVVect* vect = state.vect()) vect->endPolygon();
+  state.currentPosition = state.relate(point);
+  return Result::Ok;
+}
+
+Result cpLine(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const GDIPOINTtag to = state.relate(item.record.read<GDIPOINTtag>());
+  const GDIPOINTtag from = state.currentPosition;
+  const Paint p = paint(state);
+  if (p.vect) p.vect->line(from.x, from.y, to.x, to.y, p.pen, p.transform);
+  state.currentPosition = to;
+  return Result::Ok;
+}
+
+Result cpRectangle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const GDIPOINTtag to = state.relate(item.record.read<GDIPOINTtag>());
+  const GDIPOINTtag from = state.currentPosition;
+  const Paint p = paint(state);
+  if (p.vect) p.vect->rect(from.x, from.y, to.x, to.y, p.pen, p.brush, p.transform);
+  state.currentPosition = to;
+  return Result::Ok;
+}
+
+Result cpEllipse(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto radii = item.record.read<GDIPOINTtag>();
+  const GDIPOINTtag centre = state.currentPosition;
+  const Paint p = paint(state);
+  if (p.vect) p.vect->ellipse(centre.x, centre.y, radii.x, radii.y, p.pen, p.brush, p.transform);
+  return Result::Ok;
+}
+
+/// How an arc record draws: as an arc, a pie or a chord.
+enum class ArcKind { Arc, Pie, Chord };
+
+ArcKind arcKindOf(std::uint32_t kind) {
+  switch (static_cast<ItemKind>(kind)) {
+    case ItemKind::Pie:
+    case ItemKind::PieAngle:
+    case ItemKind::PieTriple:
+    case ItemKind::PieRadii: return ArcKind::Pie;
+    case ItemKind::Chord:
+    case ItemKind::ChordAngle:
+    case ItemKind::ChordTriple:
+    case ItemKind::ChordRadii: return ArcKind::Chord;
+    default: return ArcKind::Arc;
+  }
+}
+
+void draw(ChunkerState& state, ArcKind kind, const zvt::VArc& arc) {
+  const Paint p = paint(state);
+  if (!p.vect) return;
+  switch (kind) {
+    case ArcKind::Arc: p.vect->arc(arc, p.pen, p.transform); break;
+    case ArcKind::Pie: p.vect->pie(arc, p.pen, p.brush, p.transform); break;
+    case ArcKind::Chord: p.vect->chord(arc, p.pen, p.brush, p.transform); break;
+  }
+}
+
+/// Whether the section's axes run so that angles keep their sense: both mirrored or neither.
+bool sameSense(const ChunkerState& state) { return state.xIsLeft() == state.yIsUp(); }
+
+Result arcByCorners(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto points = item.record.read<std::array<GDIPOINTtag, 4>>();
+  const bool decreasing = item.is(ItemKind::ArcClockwise) ? !sameSense(state) : sameSense(state);
+  draw(state, arcKindOf(item.kind),
+       zvt::VArc(pointsToRect(points[0], points[1]), points[2], points[3], 0.0f, decreasing));
+  return Result::Ok;
+}
+
+Result arcByAngles(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = item.record.read<GDIRECTtag>();
+  std::int32_t first = item.record.signedWord(4);
+  std::int32_t second = item.record.signedWord(5);
+  if (item.is(ItemKind::ArcAngleClockwise) && asDiagramShape(state, DiagramShape::Arc, rect)) return Result::Ok;
+  const ArcKind kind = arcKindOf(item.kind);
+  if (kind == ArcKind::Arc) {
+    // Arcs measure their angles counter-clockwise on a page whose y grows upward; the page here grows downward.
+    if (!state.yIsUp()) {
+      first = zvt::subSat(3600, first);
+      second = zvt::subSat(3600, second);
+    }
+    float a = radians(first);
+    float b = radians(second);
+    const float width = static_cast<float>(std::abs(std::int64_t{rect.right} - rect.left));
+    const float height = static_cast<float>(std::abs(std::int64_t{rect.bottom} - rect.top));
+    if (width != height) {
+      a = zvt::Geometry::inverseEllipseAngle(width, height, a);
+      b = zvt::Geometry::inverseEllipseAngle(width, height, b);
+    }
+    const bool decreasing = item.is(ItemKind::ArcAngle) ? sameSense(state) : !sameSense(state);
+    draw(state, kind, zvt::VArc(rect, a, b, 0.0f, decreasing));
+    return Result::Ok;
+  }
+  if (kind == ArcKind::Chord && state.xDir() * state.yDir() < 0) std::swap(first, second);
+  draw(state, kind, zvt::VArc(rect, radians(first), radians(second), 0.0f, false));
+  return Result::Ok;
+}
+
+Result arcByThreePoints(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto p = item.record.read<std::array<GDIPOINTtag, 3>>();
+  draw(state, arcKindOf(item.kind), zvt::VArc(p[0], p[1], p[2], 0.0f));
+  return Result::Ok;
+}
+
+/// An arc of the ellipse about point 0 whose radii end at points 1 and 2, from the direction of point 3 to that of
+/// point 4, turning towards increasing angles.
+zvt::VArc arcByRadii(const std::array<GDIPOINTtag, 5>& p) {
+  const auto length = [&](const GDIPOINTtag& to) {
+    return zvt::saturate(std::lround(zvt::Geometry::distance(p[0].x, p[0].y, to.x, to.y)));
+  };
+  // Arc angles run from +x towards +y; angleBetweenPoints runs the other way.
+  const auto direction = [&](const GDIPOINTtag& to) { return -zvt::Geometry::angleBetweenPoints(p[0], to); };
+  const float rotation = direction(p[1]);
+  const int rx = length(p[1]);
+  const int ry = length(p[2]);
+  const float start =
+      zvt::Geometry::ellipseAngle(static_cast<float>(rx), static_cast<float>(ry), direction(p[3]) - rotation);
+  float end = zvt::Geometry::ellipseAngle(static_cast<float>(rx), static_cast<float>(ry), direction(p[4]) - rotation);
+  while (end < start) end += zvt::Math::TwoPi;
+  return zvt::VArc(p[0], start, end - start, rx, ry, rotation);
+}
+
+Result arcByRadiusPoints(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto points = item.record.read<std::array<GDIPOINTtag, 5>>();
+  draw(state, arcKindOf(item.kind), arcByRadii(points));
+  return Result::Ok;
+}
+
+Result cpArcTriple(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto [first, second] = item.record.read<std::array<GDIPOINTtag, 2>>();
+  const GDIPOINTtag through = state.relate(first);
+  const GDIPOINTtag to = state.relate(second);
+  draw(state, ArcKind::Arc, zvt::VArc(state.currentPosition, through, to, 0.0f));
+  state.currentPosition = to;
+  return Result::Ok;
+}
+
+/// An arc that starts at the current position: the point gives its radii and the angle its sweep.
+Result cpArcAngle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const GDIPOINTtag radii = state.relate(item.record.read<GDIPOINTtag>());
+  const std::int32_t sweep = item.record.signedWord(2);
+  const GDIPOINTtag from = state.currentPosition;
+  const zvt::VArc arc(from.x, from.y, 0.0f, radians(sweep), zvt::absSat(radii.x), zvt::absSat(radii.y), 0.0f);
+  draw(state, ArcKind::Arc, arc);
+  state.currentPosition = arc.endPoint();
+  return Result::Ok;
+}
+
+// --- Polygons ------------------------------------------------------------------------------------------------
+
+enum class PolyType : std::uint32_t {
+  Polyline = 1,
+  Polygon = 2,
+  Bezier = 3,
+  BezierShape = 4,
+  Spline = 5,
+  SplineShape = 6,
+  CPPolyline = 7,
+  CPPolygon = 8,
+  CPBezier = 9,
+  CPArc = 10,
+  CPArcClockwise = 11,
+};
+
+bool fromCurrentPosition(std::uint32_t type) { return type >= 7 && type <= 11; }
+
+void appendPoints(ChunkerState& state, std::span<const GDIPOINTtag> points) {
+  state.polyPoints.insert(state.polyPoints.end(), points.begin(), points.end());
+  state.newSubPolygon = false;
+}
+
+Result startPoly(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const std::uint32_t type = item.record.word(0);
+  if (fromCurrentPosition(type)) {
+    const GDIPOINTtag& at = state.currentPosition;
+    const bool already = !state.polyPoints.empty() && !state.newSubPolygon && state.polyPoints.back() == at;
+    if (!already) appendPoints(state, std::span(&at, 1));
+  }
+  state.polyType = type;
+  return Result::Ok;
+}
+
+Result points(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const std::vector<GDIPOINTtag> points = item.record.readRest<GDIPOINTtag>(0);
+  if (state.polyType == 0 || points.empty()) return Result::Ok;
+  appendPoints(state, points);
+  return Result::Ok;
+}
+
+/// Splines as Bezier segments: each inner point of the spline becomes a segment through the middles of its legs.
+std::vector<GDIPOINTtag> splineToBezier(const std::vector<GDIPOINTtag>& spline) {
+  if (spline.size() < 3) return spline;
+  std::vector<GDIPOINTtag> bezier{spline.front()};
+  for (std::size_t i = 1; i + 1 < spline.size(); ++i) {
+    const GDIPOINTtag& a = spline[i - 1];
+    const GDIPOINTtag& b = spline[i];
+    const GDIPOINTtag& c = spline[i + 1];
+    const GDIPOINTtag start = i == 1 ? a : GDIPOINTtag{zvt::middle(a.x, b.x), zvt::middle(a.y, b.y)};
+    const GDIPOINTtag end = i + 2 == spline.size() ? c : GDIPOINTtag{zvt::middle(b.x, c.x), zvt::middle(b.y, c.y)};
+    if (i > 1) bezier.push_back(start);
+    bezier.push_back(b);
+    bezier.push_back(b);
+    bezier.push_back(end);
+  }
+  // The segments join at the middles, so the middles between them stand twice; drop the copies.
+  std::vector<GDIPOINTtag> joined{bezier.front()};
+  for (std::size_t i = 1; i < bezier.size(); ++i) {
+    if ((joined.size() - 1) % 3 == 0 && i > 1 && bezier[i] == joined.back()) continue;
+    joined.push_back(bezier[i]);
+  }
+  return joined;
+}
+
+void drawArcPoly(ChunkerState& state) {
+  if (state.polyPoints.size() < 3) {  // the current position, then the record's two
+    state.logError("SOPT_CPARCANGLE and SOPT_CPARCANGLECLOCKWISE require 2 poly points");
+    return;
+  }
+  // The record's own two points: its first carries the radii, its second the start angle and the sweep. The arc
+  // starts at the current position.
+  const GDIPOINTtag radii = state.polyPoints[state.polyPoints.size() - 2];
+  const GDIPOINTtag angles = state.polyPoints.back();
+  const GDIPOINTtag from = state.currentPosition;
+  const zvt::VArc arc(from.x, from.y, radians(angles.x), radians(angles.y), zvt::absSat(radii.x), zvt::absSat(radii.y),
+                      0.0f);
+  draw(state, ArcKind::Arc, arc);
+  state.currentPosition = arc.endPoint();
+}
+
+void drawPoly(ChunkerState& state) {
+  std::vector<GDIPOINTtag>& points = state.polyPoints;
+  const auto type = static_cast<PolyType>(state.polyType);
+  if (type == PolyType::CPArc || type == PolyType::CPArcClockwise) {
+    drawArcPoly(state);
+    return;
+  }
+  if (state.relativePoints &&
+      (type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier)) {
+    state.lastRelated = points.front();
+    for (std::size_t i = 1; i < points.size(); ++i) points[i] = state.relate(points[i]);
+  }
+  const std::vector<GDIPOINTtag> curve =
+      type == PolyType::Spline || type == PolyType::SplineShape ? splineToBezier(points) : points;
+  const auto count = static_cast<unsigned int>(curve.size());
+  const Paint p = paint(state);
+  if (p.vect) {
+    switch (type) {
+      case PolyType::Polyline:
+      case PolyType::CPPolyline:
+        if (count == 2) {
+          p.vect->line(curve[0].x, curve[0].y, curve[1].x, curve[1].y, p.pen, p.transform);
+        } else {
+          p.vect->polyline(curve.data(), count, p.pen, p.transform);
+        }
+        break;
+      case PolyType::Polygon:
+      case PolyType::CPPolygon: p.vect->polygon(curve.data(), count, p.pen, p.brush, p.transform); break;
+      case PolyType::Bezier:
+      case PolyType::Spline:
+      case PolyType::CPBezier: p.vect->cubicBezierLine(curve.data(), count, p.pen, p.transform); break;
+      case PolyType::BezierShape:
+      case PolyType::SplineShape: p.vect->cubicBezierShape(curve.data(), count, p.pen, p.brush, p.transform); break;
+      default: break;
+    }
+  }
+  if (type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier) {
+    state.currentPosition = points.back();
+  }
+}
+
+Result endPoly(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  struct Empty {
+    ChunkerState& state;
+    ~Empty() {
+      state.polyPoints.clear();
+      state.newSubPolygon = true;
+      state.polyType = 0;
+    }
+  } empty{state};
+  if (state.polyType != 0 && !state.polyPoints.empty()) drawPoly(state);
+  return Result::Ok;
+}
+
+Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result::Ok; }
+
+}  // namespace
+
+void addDrawingHandlers(HandlerTable& table) {
+  table.add<line>(ItemKind::Line);
+  table.add<rectangle>(ItemKind::Rectangle);
+  table.add<roundRect>(ItemKind::RoundRect);
+  table.add<filledRectangle>(ItemKind::FilledRectangle);
+  table.add<ellipse>(ItemKind::Ellipse);
+  table.add<ellipseRadii>(ItemKind::EllipseRadii);
+  table.add<cpSet>(ItemKind::CPSet);
+  table.add<cpLine>(ItemKind::CPLine);
+  table.add<cpRectangle>(ItemKind::CPRectangle);
+  table.add<cpEllipse>(ItemKind::CPEllipse);
+  for (const ItemKind kind : {ItemKind::Arc, ItemKind::ArcClockwise, ItemKind::Pie, ItemKind::Chord}) {
+    table.add<arcByCorners>(kind);
+  }
+  for (const ItemKind kind :
+       {ItemKind::ArcAngle, ItemKind::ArcAngleClockwise, ItemKind::PieAngle, ItemKind::ChordAngle}) {
+    table.add<arcByAngles>(kind);
+  }
+  table.add<arcByThreePoints>(+ItemKind::ArcTriple, +ItemKind::ChordTriple);
+  table.add<arcByRadiusPoints>(+ItemKind::ArcRadii, +ItemKind::ChordRadii);
+  table.add<cpArcTriple>(ItemKind::CPArcTriple);
+  table.add<cpArcAngle>(ItemKind::CPArcAngle);
+  table.add<unsupported>(ItemKind::CPPieAngle);
+  table.add<startPoly>(ItemKind::StartPoly);
+  table.add<points>(ItemKind::Points);
+  table.add<endPoly>(ItemKind::EndPoly);
+  table.add<nothing>(ItemKind::MarkerAtPoint);
+}
+
+}  // namespace chunkertovector

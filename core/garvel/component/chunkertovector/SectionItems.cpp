@@ -1,0 +1,482 @@
+// Section-level change items: the vector header and the section's settings, style items, chart data in text and
+// number items, embedded-object frames, and the begin and end tags (diagrams, render effects, skipped content).
+#include <algorithm>
+
+#include "abi/Records.h"
+#include "garvel/component/chunkertovector/Handlers.h"
+#include "garvel/support/GlobalSettings.h"
+#include "zvt/style/Palette.h"
+
+namespace chunkertovector {
+namespace {
+
+using zvt::ChunkerReader;
+using zvt::ChunkItem;
+
+Result section(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.sectionNumber = item.value1;
+  return Result::Ok;
+}
+
+Result applyStyle(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const Result result = state.styleMap().applyStyleChangeItem(reader, item, state.style(), state.component);
+  if (state.in(Scope::SeriesLabels)) state.set(Scope::StyleInSeriesLabels);
+  return result;
+}
+
+Result palette(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  state.paletteSeen = true;
+  return applyStyle(reader, item, state);
+}
+
+Result vectorHeader(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  SOVECTORHEADERtag header;
+  if (const Result result = reader.getItem(ItemType::VectorHeader, item.value1, &header, nullptr);
+      result != Result::Ok) {
+    return result;
+  }
+  GDIRECTtag& bounds = header.bounds;
+  if (bounds.left > bounds.right) std::swap(bounds.left, bounds.right);
+  if (bounds.top > bounds.bottom) std::swap(bounds.top, bounds.bottom);
+  bool automatic = false;
+  if (header.hdpi != 0 && header.vdpi == 0) header.vdpi = header.hdpi;
+  if (header.hdpi == 0) header.hdpi = header.vdpi;
+  if (header.hdpi == 0) {
+    // Whatever the drawing's size, the engine sees it as a page of about this many inches.
+    constexpr int inches = zvt::GlobalSettings::defaultDocumentSize;
+    const auto width = static_cast<std::int64_t>(bounds.right) - bounds.left;
+    const auto height = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
+    header.hdpi = header.vdpi = zvt::saturate(std::max<std::int64_t>(96, std::min(width / inches, height / inches)));
+    automatic = true;
+  }
+  // Negative resolutions make no page; they count as the smallest the engine picks by itself.
+  header.hdpi = std::max(header.hdpi, 1);
+  header.vdpi = std::max(header.vdpi, 1);
+  if (const zvt::Palette* colors = state.palette()) {
+    header.background = colors->resolveColor(header.background);
+    header.backgroundBrush.lbColor = colors->resolveColor(header.backgroundBrush.lbColor);
+  }
+  state.setVectorHeader(header, automatic);
+  if (zvt::ZVVect* vect = state.vect()) {
+    vect->start_vector_section(state.vectorBoundingRect(), state.vectorHDPI(), state.vectorVDPI(), state.xIsLeft(),
+                               state.yIsUp(), state.vectorImageFlags(), state.vectorBackgroundBrush());
+  }
+  state.vectorStarted = true;
+  return Result::Ok;
+}
+
+void resetCellReference(ChunkerState& state) {
+  state.cellRefInfo = {ChunkerState::kNone, ChunkerState::kNone, ChunkerState::kNone};
+}
+
+/// Appends characters to the label's text, as many as its room allows.
+void appendDatumText(ChunkerState& state, std::span<const std::uint16_t> characters) {
+  state.labelText.append(characters.begin(), characters.end());
+}
+
+Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
+  const std::uint32_t dataScopes = 0x800 | 0x400000 | 0x1000 | 0x2000 | 0x200000;
+  if (state.inAny(dataScopes) && item.value2 != 0) {
+    appendDatumText(state, reader.text(item.value1, item.value2));
+  } else if (state.in(Scope::SeriesName)) {
+    const std::span<const std::uint16_t> characters =
+        item.value2 == 0 ? std::span<const std::uint16_t>() : reader.text(item.value1, item.value2);
+    if (zvt::ZVChart* chart = state.chart()) {
+      chart->seriesName(characters.empty() ? nullptr : characters.data(), static_cast<unsigned int>(characters.size()));
+    }
+  }
+  resetCellReference(state);
+  return Result::Ok;
+}
+
+Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  if (!state.inAny(kDatumScopes | static_cast<std::uint32_t>(Scope::Legend))) return Result::Ok;
+  std::uint16_t character = 0;
+  switch (item.value1) {
+    case 1: character = u'\t'; break;
+    case 5: character = u'\n'; break;
+    case 6: character = u' '; break;
+    case 7: character = u'-'; break;
+    default: return Result::Ok;
+  }
+  appendDatumText(state, std::span(&character, 1));
+  return Result::Ok;
+}
+
+Result compatibilityOptions(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.compatibilityOptions_ = item.value1;
+  return Result::Ok;
+}
+
+Result namedStyle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.applyNamedStyleByTagId(item.value2);
+  return Result::Ok;
+}
+
+Result dateBase(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.dateBase_ = item.value1;
+  state.dateBaseFlags_ = item.value2;
+  return Result::Ok;
+}
+
+Result grid(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  if (item.value1 != 1) return Result::Ok;
+  if (item.is(ItemKind::VerticalGrid)) {
+    state.gridLinePitch_ = item.value2;
+    state.vertGridFlags_ = item.value3;
+  } else {
+    state.gridCharSpace_ = item.value2;
+    state.horzGridFlags_ = item.value3;
+  }
+  return Result::Ok;
+}
+
+Result cellRefInfo(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.cellRefInfo = {item.value1, item.value2, item.value3};
+  return Result::Ok;
+}
+
+Result cellRefId(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
+  // This host keeps no spreadsheet cells, so every reference finds none: an empty datum, unless it names a series.
+  if (state.inAny(kDatumScopes | 0x800000 | 0x8000) && !state.in(Scope::SeriesName)) {
+    if (zvt::ZVChart* chart = state.chart()) chart->nullDatum();
+  }
+  resetCellReference(state);
+  return Result::Ok;
+}
+
+Result numberFormatRef(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (!state.in(Scope::Label)) return Result::Ok;
+  state.labelFormat = reader.getTagChangeId(+TagId::NumberFormat, item.value2);
+  state.labelFormatReference = item.value1;
+  return Result::Ok;
+}
+
+/// The label's data-label decorations, inside series labels.
+struct Decorations {
+  const zvt::Pen* pen = nullptr;
+  const zvt::Brush* brush = nullptr;
+  int angle = 0;
+  unsigned int flags = 0;
+};
+
+Decorations decorations(const ChunkerState& state) {
+  Decorations result;
+  if (state.in(Scope::SeriesData)) {
+    if (state.labelPen) result.pen = &*state.labelPen;
+    if (state.labelBrush) result.brush = &*state.labelBrush;
+  }
+  if (state.in(Scope::SeriesLabels)) {
+    result.flags = state.dataLabelFlags;
+    result.angle = state.dataLabelAngle.value_or(0);
+  }
+  return result;
+}
+
+constexpr std::uint32_t kFormattedLength = 256;
+/// The character set that the formatter leaves when the format asks for none.
+constexpr std::uint32_t kNoCharset = 0x14B00000;
+
+Result number(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
+  const bool used = state.inAny(0x800 | 0x1000 | 0x200000) ||
+                    (state.in(Scope::Label) && state.in(Scope::Chart) && !state.in(Scope::Axis));
+  if (!used) return Result::Ok;
+  SONUMBERtag number;
+  std::uint32_t size = 12;
+  if (reader.getItem(ItemType::Number, item.value1, number.value, &size) != Result::Ok) return Result::Ok;
+  double value = 0;
+  if (FMTDataValFromUnion(number.value, item.value2, item.value3, &value) == 0) return Result::Ok;
+  zvt::ZVChart* chart = state.chart();
+  if (!chart) return Result::Ok;
+  const Decorations with = decorations(state);
+  if (state.labelFormat == ChunkerState::kNone) {
+    chart->numberDatum(value, nullptr, 0, nullptr, with.pen, with.brush, with.angle, with.flags);
+    return Result::Ok;
+  }
+  std::uint16_t buffer[kFormattedLength];
+  const zvt::Brush* textBrush = state.style().textBrush();
+  std::uint32_t color = zvt::resolveColor(textBrush ? textBrush->color() : 0, state.palette());
+  std::uint32_t charset = state.style().charset();
+  const std::uint32_t givenColor = color;
+  const std::uint32_t givenCharset = charset;
+  const std::int32_t length =
+      FMTFormatNumber(state.gen, reader.chunker(), buffer, kFormattedLength, state.labelFormat, state.dateBase(), value,
+                      state.dateBaseFlags(), state.labelFormatReference, &color, &charset, nullptr, 0);
+  // A negative length is the formatter's failure: the number goes without text.
+  const auto count = static_cast<unsigned int>(std::max(length, 0));
+  if (color == givenColor && charset == givenCharset) {
+    chart->numberDatum(value, count ? buffer : nullptr, count, nullptr, with.pen, with.brush, with.angle, with.flags);
+    return Result::Ok;
+  }
+  zvt::InheritingStyle style(&state.style());
+  zvt::Brush brush;
+  brush.setSolidBrush(color);
+  style.setTextBrush(brush);
+  style.setCharset(charset);
+  chart->numberDatum(value, count ? buffer : nullptr, count, &style, with.pen, with.brush, with.angle, with.flags);
+  return Result::Ok;
+}
+
+Result frame(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  state.flushFilledRect();
+  const auto frameRecord = reader.binaryData(item.value3, sizeof(SOFRAMEtag)).read<SOFRAMEtag>();
+  constexpr std::int32_t kEmbeddedObjectFrame = 1;
+  if (zvt::Record(&frameRecord, 4).signedWord(0) != kEmbeddedObjectFrame) return Result::Ok;
+  ItemId id = reader.getTagChangeId(+TagId::EmbeddedFrame, item.value2);
+  zvt::ChunkItem object;
+  while (id != kNoItem) {
+    const Result result = reader.getChangeItem(id, object);
+    if (result != Result::Ok) {
+      throw zvt::Exception(result, "Unexpected error in Dispatch_Frame: CHGetItem failed for CHANGE_EMBEDDEDOBJECT");
+    }
+    if (object.is(ItemKind::EmbeddedObject) || object.is(ItemKind::EndTag)) break;
+    id = reader.nextChangeItemId(id);
+  }
+  if (id == kNoItem || !object.is(ItemKind::EmbeddedObject)) return Result::Ok;
+  SOEMBEDDEDOBJECTtag embedded;
+  if (const Result result = reader.getItem(ItemType::EmbeddedObject, object.value1, &embedded, nullptr);
+      result != Result::Ok) {
+    throw zvt::Exception(result, "Unexpected error in Dispatch_Frame: CHGetItem failed for SOEMBEDDEDOBJECT");
+  }
+  const auto effectId = zvt::Record(&embedded, sizeof embedded).word(kEmbeddedObjectRenderEffectOffset / 4);
+  std::shared_ptr<zvt::RenderEffect> effect;
+  if (effectId != 0) {
+    effect = state.renderEffect(effectId);
+    if (!effect) {
+      state.dispatcher.processTag(+TagId::RenderEffect, effectId, false, false);
+      effect = state.renderEffect(effectId);
+    }
+  }
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVVect* vect = state.vect()) vect->objectFrame(frameRecord, embedded, id, transform, effect.get());
+  return Result::Ok;
+}
+
+// --- Tags ----------------------------------------------------------------------------------------------------
+
+Result skip(ChunkerReader& reader, const ChunkItem& item) {
+  reader.skipToEndTag(item.value1, item.value2);
+  return Result::Ok;
+}
+
+/// The tag's data, checked against the run's data window.
+zvt::Record tagData(ChunkerReader& reader, const ChunkItem& item) {
+  return reader.binaryData(item.value3, chunk::tagDataLength(item.value1));
+}
+
+Result beginTag(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const std::uint32_t tag = item.value1;
+  const std::uint32_t instance = item.value2;
+  switch (static_cast<TagId>(tag)) {
+    case TagId::Diagram: {
+      const auto rect = tagData(reader, item).read<GDIRECTtag>();
+      state.beginDiagramScope(Scope::Diagram);
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginDiagram(instance, rect, state.style());
+      return Result::Ok;
+    }
+    case TagId::Layout: {
+      const zvt::Record data = tagData(reader, item);
+      zvt::ZVTBrush brush;
+      const zvt::BrushContext context = state.brushContext();
+      brush.setLogBrush(data.read<SOLOGBRUSHtag>(12), context.backgroundMode, context.backgroundColor, state.palette(),
+                        state.gen);
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) {
+        diagram->beginLayout(instance, data.word(0), data.word(1), data.word(2), &brush);
+      }
+      return Result::Ok;
+    }
+    case TagId::Node: {
+      const auto node = tagData(reader, item).read<SODIAGRAMNODEDATAtag>();
+      state.beginDiagramScope(Scope::Node);
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginNode(instance, node);
+      return Result::Ok;
+    }
+    case TagId::ColorStyle:
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginColorStyle(instance);
+      return Result::Ok;
+    case TagId::QuickStyle:
+      state.set(Scope::QuickStyle);
+      state.quickStyleId = instance;
+      return Result::Ok;
+    case TagId::FillColorStyle:
+    case TagId::LineColorStyle: {
+      const zvt::Record data = tagData(reader, item);
+      const std::array<std::uint32_t, 2> words{data.word(0), data.word(1)};
+      state.beginDiagramScope(Scope::DiagramAux);
+      state.colorStyleWords = words;
+      return Result::Ok;
+    }
+    case TagId::LayoutNode: {
+      const auto node = tagData(reader, item).read<SODIAGRAMLAYOUTNODEDATAtag>();
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginLayoutNode(node);
+      return Result::Ok;
+    }
+    case TagId::Algorithm: {
+      const auto type = static_cast<SODIAGRAM_ALGORITHMtag>(tagData(reader, item).word(0));
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginAlgorithm(type);
+      return Result::Ok;
+    }
+    case TagId::If:
+      state.pendingAttrValue.reset();
+      state.argumentKind = 0;
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginIf();
+      return Result::Ok;
+    case TagId::Constraint:
+    case TagId::Rule:
+      state.set(Scope::ConstraintOrRule);
+      if (zvt::ZVSmartArt* diagram = state.smartArt()) {
+        tag == +TagId::Constraint ? diagram->beginConstraint() : diagram->beginRule();
+      }
+      return Result::Ok;
+    case TagId::Choose:
+    case TagId::Else:
+    case TagId::ForEach:
+    case TagId::PresOf:
+    case TagId::Shape: {
+      zvt::ZVSmartArt* diagram = state.smartArt();
+      if (!diagram) return Result::Ok;
+      switch (static_cast<TagId>(tag)) {
+        case TagId::Choose: diagram->beginChoose(); break;
+        case TagId::Else: diagram->beginElse(); break;
+        case TagId::ForEach: diagram->beginForEach(); break;
+        case TagId::PresOf: diagram->beginPresOf(); break;
+        default: diagram->beginShape(); break;
+      }
+      return Result::Ok;
+    }
+    case TagId::RenderEffect: state.startRenderEffect(instance); return Result::Ok;
+    case TagId::TextFrameStart:
+      if (state.in(Scope::TextFrameScan)) {
+        state.textStart = reader.nextChangeItemId(state.currentItemId());
+        return Result::Ok;
+      }
+      if (state.in(Scope::SectionStart)) return Result::Ok;
+      return skip(reader, item);
+    case TagId::QuickStyleContent: return state.in(Scope::QuickStyle) ? Result::Ok : skip(reader, item);
+    case TagId::VectorSave: return skip(reader, item);
+    case TagId::HeaderOnly: return state.in(Scope::SectionStart) ? Result::Ok : skip(reader, item);
+    default: return chunk::isSkippable(tag) ? skip(reader, item) : Result::Ok;
+  }
+}
+
+void sendPendingValue(ChunkerState& state, zvt::ZVSmartArt& diagram) {
+  if (!state.pendingAttrValue) return;
+  const std::uint32_t value = *state.pendingAttrValue;
+  state.pendingAttrValue.reset();
+  switch (state.argumentKind) {
+    case 1: diagram.attrValue(static_cast<SODIAGRAM_ANIMLVLtag>(value)); break;
+    case 2: diagram.attrValue(static_cast<SODIAGRAM_ANIMONEtag>(value)); break;
+    case 3:
+    case 9: diagram.attrValue(value != 0); break;
+    case 6: diagram.attrValue(static_cast<SODIAGRAM_DIRECTIONtag>(value)); break;
+    case 7: diagram.attrValue(static_cast<SODIAGRAM_HIERBRANCHtag>(value)); break;
+    case 8: throw zvt::Exception(Result::BadArgument, "Unexpected argument type in Dispatch_Diagram_Attr_Value");
+    default: diagram.attrValue(static_cast<int>(value)); break;
+  }
+}
+
+Result endTag(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const std::uint32_t tag = item.value1;
+  zvt::ZVSmartArt* diagram = state.smartArt();
+  switch (static_cast<TagId>(tag)) {
+    case TagId::Diagram:
+      if (diagram) diagram->endDiagram();
+      state.endDiagramScope(Scope::Diagram);
+      break;
+    case TagId::Layout:
+      if (diagram) diagram->endLayout();
+      break;
+    case TagId::Node:
+      if (diagram) diagram->endNode(state.style());
+      state.endDiagramScope(Scope::Node);
+      break;
+    case TagId::ColorStyle:
+      if (diagram) diagram->endColorStyle();
+      break;
+    case TagId::QuickStyle:
+      state.set(Scope::QuickStyle, false);
+      if (diagram) diagram->quickStyle(state.quickStyleId, state.style());
+      break;
+    case TagId::FillColorStyle:
+    case TagId::LineColorStyle: {
+      if (diagram) {
+        static const zvt::Palette none;
+        const zvt::Palette& colors = state.palette() ? *state.palette() : none;
+        tag == +TagId::FillColorStyle ? diagram->fillColorStyle(state.colorStyleWords[1], colors)
+                                      : diagram->lineColorStyle(state.colorStyleWords[1], colors);
+      }
+      state.endDiagramScope(Scope::DiagramAux);
+      break;
+    }
+    case TagId::LayoutNode:
+      if (diagram) diagram->endLayoutNode();
+      break;
+    case TagId::Algorithm:
+      if (diagram) diagram->endAlgorithm();
+      break;
+    case TagId::Choose:
+      if (diagram) diagram->endChoose();
+      break;
+    case TagId::If:
+      if (diagram) {
+        sendPendingValue(state, *diagram);
+        diagram->endIf();
+      }
+      break;
+    case TagId::Else:
+      if (diagram) diagram->endElse();
+      break;
+    case TagId::ForEach:
+      if (diagram) diagram->endForEach();
+      break;
+    case TagId::Constraint:
+    case TagId::Rule:
+      if (diagram) tag == +TagId::Constraint ? diagram->endConstraint() : diagram->endRule();
+      state.set(Scope::ConstraintOrRule, false);
+      break;
+    case TagId::PresOf:
+      if (diagram) diagram->endPresOf();
+      break;
+    case TagId::Shape:
+      if (diagram) diagram->endShape();
+      break;
+    case TagId::RenderEffect: state.endRenderEffect(); break;
+    default: break;
+  }
+  return Result::Ok;
+}
+
+Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result::Ok; }
+
+}  // namespace
+
+void addSectionHandlers(HandlerTable& table) {
+  table.add<section>(ItemKind::Section);
+  table.add<palette>(ItemKind::Palette);
+  table.add<vectorHeader>(ItemKind::VectorHeader);
+  table.add<text>(ItemKind::Text);
+  for (const ItemKind style : {ItemKind::CharAttributes, ItemKind::CharHeight, ItemKind::Font, ItemKind::CharSet,
+                               ItemKind::TextColor, ItemKind::CharSpacing}) {
+    table.add<applyStyle>(+style, +style);
+  }
+  table.add<specialChar>(ItemKind::SpecialChar);
+  table.add<compatibilityOptions>(ItemKind::CompatibilityOptions);
+  table.add<namedStyle>(ItemKind::Style);
+  table.add<frame>(ItemKind::Frame);
+  table.add<beginTag>(ItemKind::BeginTag);
+  table.add<endTag>(ItemKind::EndTag);
+  table.add<dateBase>(ItemKind::DateBase);
+  table.add<numberFormatRef>(ItemKind::NumberFormatRef);
+  table.add<cellRefId>(ItemKind::CellRefId);
+  table.add<cellRefInfo>(ItemKind::CellRefInfo);
+  table.add<number>(ItemKind::Number);
+  // Host information messages go to a host function for them, which this host does not take.
+  table.add<nothing>(ItemKind::Information);
+  table.add<grid>(ItemKind::VerticalGrid);
+  table.add<grid>(ItemKind::HorizontalGrid);
+}
+
+}  // namespace chunkertovector

@@ -1,0 +1,322 @@
+// Structural drawing records: paths (drawn, or collected as a clip path while a clip region is replayed), groups,
+// symbols, text frames, text anchors, hyperlink areas, inline bitmaps, pixels, flood fill and the shape-information
+// records that go to the diagram interface as they are.
+#include <algorithm>
+
+#include "garvel/component/chunkertovector/Handlers.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/VRect.h"
+
+namespace chunkertovector {
+namespace {
+
+using zvt::ChunkerReader;
+using zvt::ChunkItem;
+
+/// Begin-path and begin-group records carry their transforms after a count at these offsets.
+constexpr std::size_t kPathCount = 20;
+constexpr std::size_t kPathTransforms = 24;
+constexpr std::size_t kGroupRect = 4;
+constexpr std::size_t kGroupCount = 20;
+constexpr std::size_t kGroupFlags = 24;
+constexpr std::size_t kGroupTransforms = 28;
+
+std::vector<SOTRANSFORMtag> transformsAt(const zvt::Record& record, std::size_t count, std::size_t first) {
+  return record.readArray<SOTRANSFORMtag>(first, record.read<std::int32_t>(count));
+}
+
+ZVClipModetag clipModeOf(std::uint32_t mode) {
+  return static_cast<ZVClipModetag>(std::clamp<std::uint32_t>(mode, 1, 5));
+}
+ZVPolyFillModetag fillModeOf(std::uint32_t mode) {
+  return mode == static_cast<std::uint32_t>(ZVPolyFillModetag::Winding) ? ZVPolyFillModetag::Winding
+                                                                        : ZVPolyFillModetag::Alternate;
+}
+
+Result beginPath(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const std::vector<SOTRANSFORMtag> transforms = transformsAt(item.record, kPathCount, kPathTransforms);
+  if (state.in(Scope::ClipCollection)) {
+    state.pushGeneralTransforms(transforms);
+    const zvt::TransformStack* transform = state.currentTransform();
+    if (zvt::ZVVect* vect = state.vect()) {
+      vect->beginClipPath(clipModeOf(state.clipMode), fillModeOf(state.polyFillMode), state.keepClip, transform);
+    }
+    return Result::Ok;
+  }
+  state.beginPath(transforms);
+  zvt::TransformStack own;
+  own.pushTransforms(transforms);
+  if (zvt::ZVVect* vect = state.vect()) vect->beginPath(transforms.empty() ? nullptr : &own);
+  return Result::Ok;
+}
+
+Result endPath(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  zvt::ZVVect* vect = state.vect();
+  if (state.in(Scope::ClipCollection)) {
+    if (vect) vect->endClipPath();
+    state.popGeneralTransforms();
+  } else {
+    if (vect) vect->endPath();
+    state.endPath();
+  }
+  return Result::Ok;
+}
+
+Result closeSubpath(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  if (zvt::ZVVect* vect = state.vect())
+    state.in(Scope::ClipCollection) ? vect->closeClipSubpath() : vect->closeSubpath();
+  return Result::Ok;
+}
+
+Result finishSubpath(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  if (zvt::ZVVect* vect = state.vect()) {
+    state.in(Scope::ClipCollection) ? vect->finishClipSubpath() : vect->finishSubpath();
+  }
+  return Result::Ok;
+}
+
+enum class PathFlag : std::uint32_t { Stroke = 0x1, Fill = 0x2 };
+
+Result drawPath(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const std::uint32_t flags = item.record.word(0);
+  const zvt::Pen* pen = (flags & static_cast<std::uint32_t>(PathFlag::Stroke)) ? state.pen() : nullptr;
+  const zvt::Brush* brush = (flags & static_cast<std::uint32_t>(PathFlag::Fill)) ? state.brush() : nullptr;
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVVect* vect = state.vect()) vect->drawPath(0, 0, pen, brush, transform);
+  return Result::Ok;
+}
+
+Result beginGroup(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = item.record.read<GDIRECTtag>(kGroupRect);
+  const std::uint32_t flags = item.record.word(kGroupFlags / 4);
+  state.pushGeneralTransforms(transformsAt(item.record, kGroupCount, kGroupTransforms));
+  if (zvt::ZVVect* vect = state.vect()) vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, flags & 1);
+  return Result::Ok;
+}
+
+Result endGroup(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  if (zvt::ZVVect* vect = state.vect()) vect->endGroup();
+  state.popGeneralTransforms();
+  return Result::Ok;
+}
+
+Result beginSymbol(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = item.record.read<GDIRECTtag>();
+  state.beginSymbol(rect);
+  if (zvt::ZVVect* vect = state.vect()) {
+    vect->beginSymbol(item.id, rect.left, rect.top, rect.right, rect.bottom, state.pen(), state.brush(),
+                      state.symbolStack());
+  }
+  return Result::Ok;
+}
+
+Result endSymbol(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  if (!state.in(Scope::Symbol)) state.endSymbol();  // throws: not in a symbol
+  if (zvt::ZVVect* vect = state.vect()) vect->endSymbol(item.id, state.pen(), state.brush());
+  state.endSymbol();
+  return Result::Ok;
+}
+
+Result textAtPoint(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.beginTextAtPoint(item.record.read<SOTEXTATPOINTtag>());
+  return Result::Ok;
+}
+Result textAtDPoint(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.beginTextAtDPoint(item.record.read<SOTEXTATDPOINTtag>());
+  return Result::Ok;
+}
+Result cpTextAtPoint(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.beginCPTextAtPoint(item.record.read<SOCPTEXTATPOINTtag>());
+  return Result::Ok;
+}
+
+// --- Text frames ---------------------------------------------------------------------------------------------
+
+enum class FrameFlag : std::uint32_t {
+  FixedWidth = 0x2,
+  NoWrap = 0x4,
+  FixedSize = 0x8,
+  Bottom = 0x20,
+  Centred = 0x40,
+  TextInTag = 0x1000,
+  CentredHorizontally = 0x2000,
+  HiddenGroup = 0x40000,
+};
+
+bool has(std::uint32_t flags, FrameFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
+
+Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto frame = item.record.read<SOTEXTFRAMEtag>();
+  const ItemId kept = state.textStart;
+  const ItemId restored = kept != kNoItem ? kept : item.id;
+  struct Restore {
+    ChunkerState& state;
+    ItemId value;
+    ~Restore() { state.textStart = value; }
+  } restore{state, restored};
+  // The text is the frame's own, from its record on, or lies in a tag that the record names.
+  state.textStart = item.id;
+  if (has(frame.flags, FrameFlag::TextInTag)) {
+    state.textStart = reader.nextChangeItemId(reader.getTagChangeId(+TagId::TextFrameText, frame.textTag));
+  }
+  if (state.textStart == kNoItem) return Result::Ok;
+
+  const zvt::TransformStack* current = state.currentTransform();
+  zvt::TransformStack turned;
+  turned.setParent(current);
+  const int sense = state.xDir() * state.yDir();
+  if (frame.rotation != 0) turned.pushRotationTransform(frame.centre, zvt::negSat(zvt::mulSat(sense, frame.rotation)));
+
+  const GDIRECTtag& r = frame.rect;
+  zvt::ZVVect* vect = state.vect();
+  if (vect) vect->beginGroup(r.left, r.top, r.right, r.bottom, has(frame.flags, FrameFlag::HiddenGroup));
+  state.set(Scope::TextFrameScan);
+  runTo(reader, state, ItemKind::EndTextFrame);
+  state.set(Scope::TextFrameScan, false);
+
+  // The frame's text is laid out and drawn by the text interface, in the frame's rectangle turned with it.
+  zvt::VRect rect(r, zvt::VRect::LeftTop, nullptr, nullptr);
+  rect.setOrigin(r.left, r.top);
+  rect.setSize(zvt::subSat(r.right, r.left), zvt::subSat(r.bottom, r.top));
+  if (!turned.isIdentity()) rect.transform(turned);
+  std::uint32_t textFlags = 0;
+  if (has(frame.flags, FrameFlag::NoWrap)) textFlags |= static_cast<std::uint32_t>(zvt::TextFrameFlag::NoWrap);
+  if (has(frame.flags, FrameFlag::FixedSize)) textFlags |= static_cast<std::uint32_t>(zvt::TextFrameFlag::FixedHeight);
+  if (!has(frame.flags, FrameFlag::NoWrap)) textFlags |= static_cast<std::uint32_t>(zvt::TextFrameFlag::WrapOnWords);
+  if (zvt::ZVText* text = state.text()) {
+    zvt::VRect laidOut;
+    void* handle = text->createTextFrame(state.textStart, textFlags, 1.0f, 1.0f, state.xDir(), state.yDir(), 1.0f, rect,
+                                         laidOut, state.style());
+    if (handle) {
+      struct Destroy {
+        zvt::ZVText* text;
+        void* handle;
+        ~Destroy() { text->destroyTextFrame(handle); }
+      } destroy{text, handle};
+      // The laid-out text sits in the frame by the frame's flags: at the top, the bottom or the middle.
+      zvt::VRect placed = rect;
+      const int spare = std::max(0, zvt::subSat(rect.height(), laidOut.height()));
+      const int down = has(frame.flags, FrameFlag::Centred)  ? spare / 2
+                       : has(frame.flags, FrameFlag::Bottom) ? spare
+                                                             : 0;
+      placed.setOrigin(rect.origin().x, zvt::addSat(rect.origin().y, down));
+      placed.setSize(rect.width(), laidOut.height());
+      text->displayTextFrame(handle, placed, state.style());
+    }
+  }
+  if ((vect = state.vect())) vect->endGroup();
+  return Result::Ok;
+}
+
+Result endTextFrame(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  state.set(Scope::TextFrameScan, false);
+  return Result::Ok;
+}
+
+// --- Hyperlinks, bitmaps, pixels -----------------------------------------------------------------------------
+
+constexpr std::uint32_t kTooltipGiven = 0x1;
+constexpr std::uint32_t kNoString = 0xFFFFFFFF;
+
+Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto link = item.record.read<SOAREAHYPERLINKtag>();
+  const zvt::WString url = reader.readLocatorUrlString(link.url);
+  zvt::WString tooltip;
+  if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {
+    state.dispatcher.getPropertyStringByChangeItem(link.tooltip, tooltip);
+  }
+  const ZQRPOStag position{item.id, kNoItem};
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVVect* vect = state.vect()) {
+    vect->setAnnotationHotspot(link.area.left, link.area.top, link.area.right, link.area.bottom, position, url, tooltip,
+                               transform);
+  }
+  return Result::Ok;
+}
+
+constexpr std::size_t kBitmapHeader = 16;
+constexpr std::size_t kBitmapBlockSize = 68;
+constexpr std::size_t kBitmapBlocks = 76;
+
+Result inlineBitmap(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const zvt::Record& record = item.record;
+  const auto destination = record.read<GDIRECTtag>();
+  const auto header = record.read<tagSOBITMAPHEADER>(kBitmapHeader);
+  const std::uint32_t size = record.word(kBitmapBlockSize / 4);
+  const std::uint32_t colors = record.word(kBitmapBlockSize / 4 + 1);
+  const zvt::Record pixels = record.sub(kBitmapBlocks, size);
+  const std::size_t paletteAt = (kBitmapBlocks + std::size_t{size} + 3) / 4 * 4;
+  const std::vector<std::uint32_t> palette = record.readArray<std::uint32_t>(paletteAt, colors);
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVVect* vect = state.vect()) {
+    vect->bitmap(destination.left, destination.top, destination.right, destination.bottom, header,
+                 reinterpret_cast<const unsigned char*>(pixels.bytes().data()), size,
+                 palette.empty() ? nullptr : palette.data(), colors, transform);
+  }
+  return Result::Ok;
+}
+
+Result setPixel(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto point = item.record.read<GDIPOINTtag>();
+  const ColorRef color = item.record.word(2);
+  // A pixel that the next one draws over is left out.
+  if (const std::optional<ChunkItem> next = reader.peekNextChangeInRun(); next && next->is(ItemKind::SetPixel) &&
+                                                                          next->record.holds<GDIPOINTtag>() &&
+                                                                          next->record.read<GDIPOINTtag>() == point) {
+    return Result::Ok;
+  }
+  const zvt::TransformStack* transform = state.currentTransform();
+  GDIPOINTtag placed = point;
+  if (transform) transform->transformPoint(point, placed);
+  const GDIRECTtag& bounds = state.vectorBoundingRect();
+  if (placed.x < bounds.left || placed.x > bounds.right || placed.y < bounds.top || placed.y > bounds.bottom) {
+    return Result::Ok;
+  }
+  if (zvt::ZVVect* vect = state.vect()) vect->setPixel(point.x, point.y, color, transform);
+  return Result::Ok;
+}
+
+Result floodFill(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto point = item.record.read<GDIPOINTtag>();
+  const ColorRef color = item.record.word(2);
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVVect* vect = state.vect()) vect->floodFill(point.x, point.y, color, transform);
+  return Result::Ok;
+}
+
+Result shapeInformation(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  const auto info = item.record.read<SOSHAPEINFOtag>();
+  const zvt::TransformStack* transform = state.currentTransform();
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->shape(item.kind, info, state.style(), transform, state.gen);
+  return Result::Ok;
+}
+
+}  // namespace
+
+void addStructureHandlers(HandlerTable& table) {
+  table.add<beginPath>(ItemKind::BeginPath);
+  table.add<endPath>(ItemKind::EndPath);
+  table.add<closeSubpath>(ItemKind::CloseSubpath);
+  table.add<finishSubpath>(ItemKind::FinishSubPath);
+  table.add<drawPath>(ItemKind::DrawPath);
+  table.add<beginGroup>(ItemKind::BeginGroup);
+  table.add<endGroup>(ItemKind::EndGroup);
+  table.add<beginSymbol>(ItemKind::BeginSymbol);
+  table.add<endSymbol>(ItemKind::EndSymbol);
+  table.add<beginTextFrame>(ItemKind::BeginTextFrame);
+  table.add<endTextFrame>(ItemKind::EndTextFrame);
+  table.add<textAtPoint>(ItemKind::TextAtPoint);
+  table.add<textAtDPoint>(ItemKind::TextAtDPoint);
+  table.add<cpTextAtPoint>(ItemKind::CPTextAtPoint);
+  table.add<areaHyperlink>(ItemKind::AreaHyperlink);
+  table.add<inlineBitmap>(ItemKind::InlineBitmap);
+  table.add<setPixel>(ItemKind::SetPixel);
+  table.add<floodFill>(ItemKind::FloodFill);
+  for (const ItemKind kind : {ItemKind::TextInRect, ItemKind::TextAtArcAngle, ItemKind::TextInPara, ItemKind::ParaEnd,
+                              ItemKind::BeginGeoTextFrame, ItemKind::EndGeoTextFrame}) {
+    table.add<unsupported>(kind);
+  }
+  table.addShapes<shapeInformation>();
+}
+
+}  // namespace chunkertovector

@@ -1,0 +1,187 @@
+#include "host/document/Document.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+// The documents alive now, so that a handle from the engine can be checked before it is followed.
+struct LiveDocuments {
+  std::mutex mutex;
+  std::set<const Document*> documents;
+};
+
+LiveDocuments& live() {
+  static LiveDocuments documents;
+  return documents;
+}
+
+void pad4(std::vector<std::uint8_t>& bytes) {
+  while (bytes.size() % 4 != 0) bytes.push_back(0);
+}
+
+std::uint32_t append(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& bytes) {
+  pad4(to);
+  const auto offset = static_cast<std::uint32_t>(to.size());
+  to.insert(to.end(), bytes.begin(), bytes.end());
+  return offset;
+}
+
+}  // namespace
+
+Document::Document() {
+  const std::scoped_lock lock(live().mutex);
+  live().documents.insert(this);
+}
+
+Document::~Document() {
+  const std::scoped_lock lock(live().mutex);
+  live().documents.erase(this);
+}
+
+HCHUNKER Document::handle() const { return reinterpret_cast<HCHUNKER>(const_cast<Document*>(this)); }
+
+const Document* Document::from(HCHUNKER handle) {
+  const auto* document = reinterpret_cast<const Document*>(handle);
+  const std::scoped_lock lock(live().mutex);
+  return live().documents.contains(document) ? document : nullptr;
+}
+
+const CHCHANGEITEMtag* Document::item(ItemId id) const {
+  const Run* found = run(chunk::runOf(id));
+  if (!found || chunk::indexOf(id) >= found->items.size()) return nullptr;
+  return &found->items[chunk::indexOf(id)];
+}
+
+ItemId Document::next(ItemId id) const {
+  const std::uint32_t runIndex = chunk::runOf(id);
+  const Run* found = run(runIndex);
+  if (!found) return kNoItem;
+  if (chunk::indexOf(id) + 1 < found->items.size()) return id + 1;
+  for (std::uint32_t later = runIndex + 1; later < runs_.size(); ++later) {
+    if (!runs_[later].items.empty()) return chunk::itemId(later, 0);
+  }
+  return kNoItem;
+}
+
+const std::vector<std::uint8_t>* Document::typedItem(ItemType type, std::uint32_t id) const {
+  const auto found = typedItems_.find({type, id});
+  return found == typedItems_.end() ? nullptr : &found->second;
+}
+
+ItemId Document::findTag(std::uint32_t tag, std::uint32_t instance) const {
+  if (instance == chunk::kAnyInstance) {
+    const auto found = tags_.lower_bound({tag, 0});
+    return found != tags_.end() && found->first.first == tag ? found->second : kNoItem;
+  }
+  const auto found = tags_.find({tag, instance});
+  return found == tags_.end() ? kNoItem : found->second;
+}
+
+const Document* Document::embedded(std::uint32_t objectId) const {
+  const auto found = embedded_.find(objectId);
+  return found == embedded_.end() ? nullptr : found->second.get();
+}
+
+DocumentBuilder::DocumentBuilder(std::uint32_t runLength)
+    : runLength_(std::clamp<std::uint32_t>(runLength, 1, chunk::kMaxItemsPerRun)),
+      document_(std::make_unique<Document>()) {}
+
+void DocumentBuilder::beginSection(SectionType type, std::uint32_t flags, std::u16string name) {
+  if (sectionOpen_) throw std::logic_error("DocumentBuilder: a section is open already");
+  sectionOpen_ = true;
+  Section section;
+  section.type = type;
+  section.flags = flags;
+  section.name = std::move(name);
+  section.firstRun = static_cast<std::uint32_t>(document_->runs_.size());
+  document_->sections_.push_back(std::move(section));
+  pending_.clear();
+}
+
+ItemId DocumentBuilder::nextItemId() const {
+  const auto n = static_cast<std::uint32_t>(pending_.size());
+  return chunk::itemId(document_->sections_.back().firstRun + n / runLength_, n % runLength_);
+}
+
+void DocumentBuilder::changeItem(std::uint32_t kind, std::uint32_t value1, std::uint32_t value2, std::uint32_t value3) {
+  pending_.push_back({{kind, value1, value2, value3}, {}, {}});
+}
+
+void DocumentBuilder::record(std::uint32_t kind, std::vector<std::uint8_t> bytes) {
+  pending_.push_back({{kind, 0, static_cast<std::uint32_t>(bytes.size()), 0}, std::move(bytes), {}});
+}
+
+void DocumentBuilder::text(std::u16string characters) {
+  pending_.push_back(
+      {{+ItemKind::Text, 0, static_cast<std::uint32_t>(characters.size()), 0}, {}, std::move(characters)});
+}
+
+void DocumentBuilder::dataItem(std::uint32_t kind, std::uint32_t value1, std::uint32_t value2,
+                               std::vector<std::uint8_t> data) {
+  pending_.push_back({{kind, value1, value2, 0}, std::move(data), {}});
+}
+
+void DocumentBuilder::beginTag(std::uint32_t tag, std::uint32_t instance, std::vector<std::uint8_t> data) {
+  dataItem(+ItemKind::BeginTag, tag, instance, std::move(data));
+}
+
+void DocumentBuilder::endTag(std::uint32_t tag, std::uint32_t instance) {
+  changeItem(+ItemKind::EndTag, tag, instance, 0);
+}
+
+std::uint32_t DocumentBuilder::addTypedItem(ItemType type, std::vector<std::uint8_t> bytes) {
+  const std::uint32_t id = nextTypedId_[type]++;
+  document_->typedItems_[{type, id}] = std::move(bytes);
+  return id;
+}
+
+void DocumentBuilder::addEmbedded(std::uint32_t objectId, std::unique_ptr<Document> document) {
+  document_->embedded_[objectId] = std::move(document);
+}
+
+void DocumentBuilder::endSection() {
+  if (!sectionOpen_) throw std::logic_error("DocumentBuilder: no section is open");
+  sectionOpen_ = false;
+  Document& document = *document_;
+  Section& section = document.sections_.back();
+  const auto sectionIndex = static_cast<std::uint32_t>(document.sections_.size() - 1);
+
+  for (std::size_t first = 0; first < pending_.size() || first == 0; first += runLength_) {
+    Run run;
+    run.section = sectionIndex;
+    const auto runIndex = static_cast<std::uint32_t>(document.runs_.size());
+    if (runIndex > chunk::runOf(kNoItem - 1)) throw std::length_error("too many runs: at most 65535");
+    const std::size_t last = std::min(pending_.size(), first + runLength_);
+    for (std::size_t i = first; i < last; ++i) {
+      PendingItem& pending = pending_[i];
+      CHCHANGEITEMtag item = pending.item;
+      if (item.kind == +ItemKind::Text) {
+        item.value1 = static_cast<std::uint32_t>(run.text.size());
+        run.text += pending.text;
+      } else if (item.kind >= +ItemKind::FirstRecord) {
+        item.value1 = append(run.records, pending.bytes);
+      } else if (!pending.bytes.empty()) {
+        item.value3 = append(run.data, pending.bytes);
+      }
+      if (item.kind == +ItemKind::BeginTag) {
+        document.tags_.emplace(std::pair{item.value1, item.value2}, chunk::itemId(runIndex, run.items.size()));
+      }
+      run.items.push_back(item);
+    }
+    document.runs_.push_back(std::move(run));
+    ++section.runCount;
+    if (last >= pending_.size()) break;
+  }
+  pending_.clear();
+}
+
+std::unique_ptr<Document> DocumentBuilder::finish() {
+  if (sectionOpen_) endSection();
+  return std::move(document_);
+}
+
+}  // namespace host

@@ -1,0 +1,116 @@
+// A document as the host holds it: the chunk stream of its sections, in runs, with the typed items and the
+// embedded documents that its items refer to. A document never changes once built, so the engine may keep
+// pointers into its runs for as long as the document lives.
+//
+// A DocumentBuilder makes one: sections of items, each item a kind and three values, records with their bytes,
+// text items with their characters, tags with their data. The builder cuts each section into runs of a given
+// number of items and places every item's text, data and bytes into its run.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "abi/Chunk.h"
+
+namespace host {
+
+struct Run {
+  std::uint32_t section = 0;
+  std::vector<CHCHANGEITEMtag> items;
+  std::u16string text;
+  std::vector<std::uint8_t> data;
+  std::vector<std::uint8_t> records;
+  ItemId endItem = kNoItem;
+};
+
+struct Section {
+  SectionType type = SectionType::Vector;
+  std::uint32_t flags = 0;
+  std::u16string name;
+  std::uint32_t firstRun = 0;
+  std::uint32_t runCount = 0;
+};
+
+class Document {
+public:
+  Document();
+  ~Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  HCHUNKER handle() const;
+  /// The document behind a handle, or null for a handle that names no live document.
+  static const Document* from(HCHUNKER handle);
+
+  const std::vector<Section>& sections() const { return sections_; }
+  const std::vector<Run>& runs() const { return runs_; }
+  const Run* run(std::uint32_t index) const { return index < runs_.size() ? &runs_[index] : nullptr; }
+  const CHCHANGEITEMtag* item(ItemId id) const;
+  /// The id after `id`, crossing into the next run; kNoItem after the last.
+  ItemId next(ItemId id) const;
+
+  const std::vector<std::uint8_t>* typedItem(ItemType type, std::uint32_t id) const;
+  ItemId findTag(std::uint32_t tag, std::uint32_t instance) const;
+
+  /// An embedded document by its object id, or null.
+  const Document* embedded(std::uint32_t objectId) const;
+
+private:
+  friend class DocumentBuilder;
+
+  std::vector<Section> sections_;
+  std::vector<Run> runs_;
+  std::map<std::pair<ItemType, std::uint32_t>, std::vector<std::uint8_t>> typedItems_;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, ItemId> tags_;  ///< (tag, instance) to its first begin item.
+  std::map<std::uint32_t, std::unique_ptr<Document>> embedded_;
+};
+
+/// An item waiting for its run.
+struct PendingItem {
+  CHCHANGEITEMtag item;
+  std::vector<std::uint8_t> bytes;  ///< A record's bytes, or a tag's data.
+  std::u16string text;              ///< A text item's characters.
+};
+
+class DocumentBuilder {
+public:
+  /// Each section is cut into runs of at most `runLength` items.
+  explicit DocumentBuilder(std::uint32_t runLength = chunk::kMaxItemsPerRun);
+
+  void beginSection(SectionType type, std::uint32_t flags, std::u16string name);
+  void endSection();
+
+  /// The number of items of the open section so far.
+  std::size_t itemCount() const { return pending_.size(); }
+  /// The id that the open section's next item will have.
+  ItemId nextItemId() const;
+
+  void changeItem(std::uint32_t kind, std::uint32_t value1 = 0, std::uint32_t value2 = 0, std::uint32_t value3 = 0);
+  void record(std::uint32_t kind, std::vector<std::uint8_t> bytes);
+  /// A text item over these characters.
+  void text(std::u16string characters);
+  /// A change item whose third value is the offset of `data` in its run's tag data.
+  void dataItem(std::uint32_t kind, std::uint32_t value1, std::uint32_t value2, std::vector<std::uint8_t> data);
+  void beginTag(std::uint32_t tag, std::uint32_t instance, std::vector<std::uint8_t> data);
+  void endTag(std::uint32_t tag, std::uint32_t instance);
+
+  /// Keeps a typed item and answers its id.
+  std::uint32_t addTypedItem(ItemType type, std::vector<std::uint8_t> bytes);
+  void addEmbedded(std::uint32_t objectId, std::unique_ptr<Document> document);
+
+  std::unique_ptr<Document> finish();
+
+private:
+  std::uint32_t runLength_;
+  std::unique_ptr<Document> document_;
+  std::vector<PendingItem> pending_;
+  bool sectionOpen_ = false;
+  std::map<ItemType, std::uint32_t> nextTypedId_;
+};
+
+}  // namespace host

@@ -1,0 +1,785 @@
+#include "host/document/DocumentLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/document/ItemTable.h"
+#include "zvt/base/String.h"
+
+namespace host {
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw DocumentError(where.empty() ? what : where + ": " + what);
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+/// Little-endian bytes of a record or of tag data.
+class Bytes {
+public:
+  void u8(std::uint8_t value) { bytes_.push_back(value); }
+  void u16(std::uint16_t value) { append(&value, 2); }
+  void u32(std::uint32_t value) { append(&value, 4); }
+  void i32(std::int32_t value) { append(&value, 4); }
+  void f64(double value) { append(&value, 8); }
+  void zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
+  void setU32(std::size_t offset, std::uint32_t value) { std::memcpy(bytes_.data() + offset, &value, 4); }
+  std::size_t size() const { return bytes_.size(); }
+  std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+  void append(const void* value, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(value);
+    bytes_.insert(bytes_.end(), bytes, bytes + size);
+  }
+  std::vector<std::uint8_t> bytes_;
+};
+
+std::vector<std::uint8_t> utf16Bytes(const std::u16string& text) {
+  std::vector<std::uint8_t> bytes(text.size() * 2);
+  std::memcpy(bytes.data(), text.data(), bytes.size());
+  return bytes;
+}
+
+/// A double as the host's number: 12 bytes of value, the type word apart.
+inline constexpr std::uint32_t kDoubleNumber = 2;
+
+std::vector<std::uint8_t> numberBytes(double value) {
+  Bytes bytes;
+  bytes.f64(value);
+  bytes.zeros(4);
+  return bytes.take();
+}
+
+bool isVector(std::uint32_t type) {
+  return type == +SectionType::Vector || type == +SectionType::Presentation || type == +SectionType::VectorDrawing;
+}
+
+class Loader {
+public:
+  Loader(DocumentBuilder& builder, int embeddingDepth) : builder_(builder), embeddingDepth_(embeddingDepth) {}
+
+  void document(const Json& json, const std::string& where);
+
+private:
+  void section(const Json& json, const std::string& where, std::uint32_t index, bool last);
+  void items(const Json& list, std::size_t from, const std::string& where, int depth);
+  void item(const Json& json, const std::string& where, int depth);
+  void child(const Json& json, const std::string& where, int depth);
+  void special(const ItemSpec& spec, const Json& fields, const Json& json, std::size_t childrenFrom,
+               const std::string& where, int depth);
+
+  /// The item's fields as an object, from its second element or its bare value.
+  Json fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& childrenFrom, const std::string& where) const;
+  void checkFields(const ItemSpec& spec, const Json& fields, const std::string& where) const;
+  void write(Bytes& bytes, const FieldSpec& field, const Json& fields, const std::string& where);
+  std::vector<std::uint8_t> layout(const ItemSpec& spec, const Json& fields, const std::string& where);
+  std::array<std::uint32_t, 3> values(const ItemSpec& spec, const Json& fields, const std::string& where);
+
+  std::int64_t integer(const Json& value, const FieldSpec& field, std::int64_t min, std::int64_t max,
+                       const std::string& where) const;
+  std::uint32_t word(const Json& value, const FieldSpec& field, const std::string& where);
+  std::uint32_t color(const Json& value, const std::string& where) const;
+  double number(const Json& value, const std::string& where) const;
+  std::vector<std::int32_t> ints(const Json& value, std::size_t count, const std::string& where) const;
+  std::u16string text(const Json& value, const std::string& where) const;
+  void transforms(Bytes& bytes, const Json& list, bool count, bool records, const std::string& where) const;
+  std::uint32_t instance(const Json& fields, std::uint32_t tag, const std::string& where);
+  void numberItem(double value);
+
+  DocumentBuilder& builder_;
+  int embeddingDepth_;
+  std::map<std::uint32_t, std::uint32_t> nextInstance_;
+};
+
+std::int64_t Loader::integer(const Json& value, const FieldSpec& field, std::int64_t min, std::int64_t max,
+                             const std::string& where) const {
+  if (value.is_string()) {
+    for (const EnumName& name : field.names) {
+      if (name.name == value.get_ref<const std::string&>()) return name.value;
+    }
+    fail(where, field.names.empty() ? "expected an integer" : "unknown name " + inQuotes(value.get<std::string>()));
+  }
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (!value.is_number_integer()) fail(where, "expected an integer");
+  const std::int64_t result =
+      value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())
+          ? std::numeric_limits<std::int64_t>::max()
+          : value.get<std::int64_t>();
+  if (result < min || result > max) fail(where, std::to_string(result) + " is out of range");
+  return result;
+}
+
+std::uint32_t Loader::color(const Json& value, const std::string& where) const {
+  if (value.is_number_integer()) {
+    const FieldSpec any{"color", FieldType::U32};
+    return static_cast<std::uint32_t>(integer(value, any, 0, 0xFFFFFFFF, where));
+  }
+  if (!value.is_string()) fail(where, "expected a colour \"#RRGGBB\"");
+  const std::string& spelt = value.get_ref<const std::string&>();
+  if (spelt.size() != 7 || spelt[0] != '#' ||
+      spelt.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+    fail(where, "expected a colour \"#RRGGBB\", not " + inQuotes(spelt));
+  }
+  const auto rgb = static_cast<std::uint32_t>(std::stoul(spelt.substr(1), nullptr, 16));
+  return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+
+double Loader::number(const Json& value, const std::string& where) const {
+  if (!value.is_number()) fail(where, "expected a number");
+  return value.get<double>();
+}
+
+std::vector<std::int32_t> Loader::ints(const Json& value, std::size_t count, const std::string& where) const {
+  if (!value.is_array() || value.size() != count) fail(where, "expected " + std::to_string(count) + " integers");
+  std::vector<std::int32_t> result;
+  const FieldSpec any{"", FieldType::I32};
+  for (std::size_t i = 0; i < count; ++i) {
+    result.push_back(static_cast<std::int32_t>(integer(value[i], any, std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max(),
+                                                       where + "[" + std::to_string(i) + "]")));
+  }
+  return result;
+}
+
+std::u16string Loader::text(const Json& value, const std::string& where) const {
+  if (!value.is_string()) fail(where, "expected a string");
+  return zvt::toUtf16(value.get_ref<const std::string&>());
+}
+
+std::uint32_t Loader::word(const Json& value, const FieldSpec& field, const std::string& where) {
+  switch (field.type) {
+    case FieldType::I32:
+      return static_cast<std::uint32_t>(integer(value, field, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max(), where));
+    case FieldType::U32: return static_cast<std::uint32_t>(integer(value, field, 0, 0xFFFFFFFF, where));
+    case FieldType::Bool:
+      if (!value.is_boolean() && !value.is_number_integer()) fail(where, "expected true or false");
+      return static_cast<std::uint32_t>(integer(value, field, 0, 1, where));
+    case FieldType::Color: return color(value, where);
+    case FieldType::String: return builder_.addTypedItem(ItemType::PropertyString, utf16Bytes(text(value, where)));
+    case FieldType::Url: return builder_.addTypedItem(ItemType::LocatorUrl, utf16Bytes(text(value, where)));
+    default: fail(where, "is not a single value");
+  }
+}
+
+void Loader::transforms(Bytes& bytes, const Json& list, bool count, bool records, const std::string& where) const {
+  if (!list.is_null() && !list.is_array()) fail(where, "expected a list of transforms");
+  const std::size_t n = list.is_array() ? list.size() : 0;
+  if (count) bytes.u32(static_cast<std::uint32_t>(n));
+  if (!records) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Json& transform = list[i];
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    if (!transform.is_object()) fail(at, "expected a transform {origin, angle, scale, offset}");
+    std::uint32_t flags = 0;
+    std::vector<std::int32_t> origin{0, 0}, scale{0, 0}, offset{0, 0};
+    std::int32_t angle = 0;
+    const FieldSpec any{"", FieldType::I32};
+    for (const auto& [key, value] : transform.items()) {
+      const std::string field = at + "." + key;
+      if (key == "origin") {
+        origin = ints(value, 2, field);
+      } else if (key == "angle") {
+        angle = static_cast<std::int32_t>(integer(value, any, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max(), field));
+        flags |= 0x2;
+      } else if (key == "scale") {
+        scale = ints(value, 2, field);
+        flags |= 0x30;
+      } else if (key == "offset") {
+        offset = ints(value, 2, field);
+        flags |= 0xC;
+      } else if (key == "flags") {
+        flags = static_cast<std::uint32_t>(integer(value, any, 0, 0xFFFFFFFF, field));
+      } else {
+        fail(field, "unknown field " + inQuotes(key));
+      }
+    }
+    bytes.u32(flags);
+    bytes.i32(origin[0]);
+    bytes.i32(origin[1]);
+    bytes.i32(angle);
+    bytes.i32(scale[0]);
+    bytes.i32(scale[1]);
+    bytes.i32(offset[0]);
+    bytes.i32(offset[1]);
+  }
+}
+
+void Loader::numberItem(double value) {
+  const std::uint32_t id = builder_.addTypedItem(ItemType::Number, numberBytes(value));
+  builder_.changeItem(+ItemKind::Number, id, 0, kDoubleNumber);
+}
+
+void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, const std::string& where) {
+  const std::string at = where + "." + std::string(field.name);
+  const bool given = fields.contains(field.name);
+  const Json& value = given ? fields.at(field.name) : Json();
+  const auto scalar = [&](FieldType) {
+    if (given) return word(value, field, at);
+    return static_cast<std::uint32_t>(field.fallback);
+  };
+  switch (field.type) {
+    case FieldType::I32:
+    case FieldType::U32:
+    case FieldType::Bool:
+    case FieldType::Color: bytes.u32(scalar(field.type)); break;
+    case FieldType::String:
+    case FieldType::Url: bytes.u32(given ? word(value, field, at) : 0); break;
+    case FieldType::Tooltip:
+      if (given) {
+        const std::uint32_t string = builder_.addTypedItem(ItemType::PropertyString, utf16Bytes(text(value, at)));
+        const ItemId id = builder_.nextItemId();
+        builder_.changeItem(+ItemKind::PropertyStringRef, string);
+        bytes.u32(id);
+      } else {
+        bytes.u32(0);
+      }
+      break;
+    case FieldType::U16:
+      bytes.u16(static_cast<std::uint16_t>(given ? integer(value, field, 0, 0xFFFF, at) : field.fallback));
+      break;
+    case FieldType::U8:
+      bytes.u8(static_cast<std::uint8_t>(given ? integer(value, field, 0, 0xFF, at) : field.fallback));
+      break;
+    case FieldType::Width:
+      bytes.u32(given
+                    ? static_cast<std::uint32_t>(integer(value, field, 0, std::numeric_limits<std::int32_t>::max(), at))
+                    : static_cast<std::uint32_t>(field.fallback));
+      bytes.u32(0);
+      break;
+    case FieldType::Point:
+    case FieldType::Rect: {
+      const std::size_t count = field.type == FieldType::Point ? 2 : 4;
+      const std::vector<std::int32_t> values = given ? ints(value, count, at) : std::vector<std::int32_t>(count);
+      for (const std::int32_t v : values) bytes.i32(v);
+      break;
+    }
+    case FieldType::Border: {
+      const std::vector<std::int32_t> values = given ? ints(value, 4, at) : std::vector<std::int32_t>(4);
+      for (const std::int32_t v : values) bytes.i32(v);
+      bytes.zeros(80);
+      break;
+    }
+    case FieldType::DPoint:
+      if (given && (!value.is_array() || value.size() != 2)) fail(at, "expected 2 numbers");
+      bytes.f64(given ? number(value[0], at + "[0]") : 0);
+      bytes.f64(given ? number(value[1], at + "[1]") : 0);
+      break;
+    case FieldType::Pen:
+    case FieldType::Brush: {
+      static const ItemSpec pen{
+          "pen",
+          ItemShape::Record,
+          0,
+          0,
+          {{"style", FieldType::U32}, {"width", FieldType::Width, 1}, {"color", FieldType::Color}}};
+      static const ItemSpec brush{"brush",
+                                  ItemShape::Record,
+                                  0,
+                                  0,
+                                  {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
+      const ItemSpec& spec = field.type == FieldType::Pen ? pen : brush;
+      const Json nested = given ? value : Json::object();
+      if (!nested.is_object()) fail(at, "expected an object");
+      checkFields(spec, nested, at);
+      for (const FieldSpec& part : spec.fields) write(bytes, part, nested, at);
+      break;
+    }
+    case FieldType::Words: {
+      if (given && !value.is_array()) fail(at, "expected a list of integers");
+      const std::size_t count = given ? value.size() : 0;
+      if (field.fallback > 0 && count > static_cast<std::size_t>(field.fallback)) {
+        fail(at, "at most " + std::to_string(field.fallback) + " values");
+      }
+      if (field.fallback < 0) bytes.u32(static_cast<std::uint32_t>(count));
+      const FieldSpec any{"", FieldType::U32};
+      for (std::size_t i = 0; i < count; ++i) {
+        bytes.u32(static_cast<std::uint32_t>(integer(value[i], any, std::numeric_limits<std::int32_t>::min(),
+                                                     0xFFFFFFFF, at + "[" + std::to_string(i) + "]")));
+      }
+      if (field.fallback > 0) bytes.zeros((static_cast<std::size_t>(field.fallback) - count) * 4);
+      break;
+    }
+    case FieldType::Points: {
+      if (given && !value.is_array()) fail(at, "expected a list of points");
+      for (std::size_t i = 0; given && i < value.size(); ++i) {
+        for (const std::int32_t v : ints(value[i], 2, at + "[" + std::to_string(i) + "]")) bytes.i32(v);
+      }
+      break;
+    }
+    case FieldType::Transforms: transforms(bytes, value, true, true, at); break;
+    case FieldType::TransformCount: transforms(bytes, fields.value("transforms", Json()), true, false, at); break;
+    case FieldType::TransformList: transforms(bytes, value, false, true, at); break;
+    case FieldType::Number: {
+      const double n = given ? number(value, at) : 0;
+      bytes.u32(builder_.addTypedItem(ItemType::Number, numberBytes(n)));
+      bytes.u32(kDoubleNumber);
+      break;
+    }
+    case FieldType::InlineNumber: {
+      const std::vector<std::uint8_t> n = numberBytes(given ? number(value, at) : 0);
+      for (const std::uint8_t b : n) bytes.u8(b);
+      bytes.u32(kDoubleNumber);
+      break;
+    }
+    case FieldType::Name32: {
+      const std::u16string name = given ? text(value, at) : std::u16string();
+      if (name.size() > 32) fail(at, "longer than 32 characters");
+      for (const char16_t c : name) bytes.u16(c);
+      bytes.zeros((32 - name.size()) * 2);
+      break;
+    }
+    case FieldType::Pad: bytes.zeros(static_cast<std::size_t>(field.fallback)); break;
+    case FieldType::SetBits: bytes.u32(0); break;
+  }
+}
+
+void Loader::checkFields(const ItemSpec& spec, const Json& fields, const std::string& where) const {
+  for (const auto& [key, value] : fields.items()) {
+    bool known = key == "id" && spec.shape == ItemShape::Tag;
+    for (const FieldSpec& field : spec.fields) {
+      known = known || (field.name == key && field.type != FieldType::Pad && field.type != FieldType::SetBits &&
+                        field.type != FieldType::TransformCount);
+    }
+    if (!known) fail(where, "unknown field " + inQuotes(key) + " of " + inQuotes(spec.name));
+  }
+}
+
+std::vector<std::uint8_t> Loader::layout(const ItemSpec& spec, const Json& fields, const std::string& where) {
+  Bytes bytes;
+  std::size_t setBitsAt = 0;
+  std::uint32_t setBits = 0;
+  for (const FieldSpec& field : spec.fields) {
+    if (field.type == FieldType::SetBits) setBitsAt = bytes.size();
+    if (fields.contains(field.name)) setBits |= field.setBit;
+    write(bytes, field, fields, where);
+  }
+  if (setBits != 0) bytes.setU32(setBitsAt, setBits);
+  return bytes.take();
+}
+
+std::array<std::uint32_t, 3> Loader::values(const ItemSpec& spec, const Json& fields, const std::string& where) {
+  std::array<std::uint32_t, 3> result{};
+  for (std::size_t i = 0; i < spec.fields.size() && i < result.size(); ++i) {
+    const FieldSpec& field = spec.fields[i];
+    result[i] = fields.contains(field.name) ? word(fields.at(field.name), field, where + "." + std::string(field.name))
+                                            : static_cast<std::uint32_t>(field.fallback);
+  }
+  return result;
+}
+
+Json Loader::fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& childrenFrom,
+                      const std::string& where) const {
+  childrenFrom = 1;
+  if (json.size() < 2) return Json::object();
+  const Json& second = json[1];
+  if (second.is_object()) {
+    childrenFrom = 2;
+    checkFields(spec, second, where);
+    return second;
+  }
+  // A childless item with one field may give its value bare.
+  const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
+                             spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
+                             spec.special == Special::Tag;
+  std::size_t spelt = 0;
+  const FieldSpec* only = nullptr;
+  for (const FieldSpec& field : spec.fields) {
+    if (field.type != FieldType::Pad && field.type != FieldType::SetBits && field.type != FieldType::TransformCount) {
+      ++spelt;
+      only = &field;
+    }
+  }
+  if (spelt == 1 && !takesChildren && json.size() == 2) {
+    childrenFrom = 2;
+    return Json{{std::string(only->name), second}};
+  }
+  return Json::object();
+}
+
+std::uint32_t Loader::instance(const Json& fields, std::uint32_t tag, const std::string& where) {
+  if (fields.contains("id")) {
+    const FieldSpec id{"id", FieldType::U32};
+    return static_cast<std::uint32_t>(integer(fields.at("id"), id, 0, 0xFFFFFFFD, where + ".id"));
+  }
+  // Instances nobody names are numbered from the top, clear of those that documents spell.
+  return 0x7FFF0000 + nextInstance_[tag]++;
+}
+
+void Loader::child(const Json& json, const std::string& where, int depth) {
+  if (json.is_string()) {
+    builder_.text(text(json, where));
+  } else if (json.is_number()) {
+    numberItem(json.get<double>());
+  } else if (json.is_array()) {
+    item(json, where, depth);
+  } else {
+    fail(where, "expected an item, a string or a number");
+  }
+}
+
+void Loader::items(const Json& list, std::size_t from, const std::string& where, int depth) {
+  for (std::size_t i = from; i < list.size(); ++i) child(list[i], where + "[" + std::to_string(i) + "]", depth);
+}
+
+void Loader::item(const Json& json, const std::string& where, int depth) {
+  if (depth > kMaxItemDepth) fail(where, "items nest deeper than " + std::to_string(kMaxItemDepth));
+  if (!json.is_array() || json.empty() || !json[0].is_string()) fail(where, "expected an item [name, fields, ...]");
+  const std::string& name = json[0].get_ref<const std::string&>();
+  const ItemSpec* spec = findItem(name);
+  if (!spec) fail(where, "unknown item " + inQuotes(name));
+  std::size_t childrenFrom = 1;
+  const Json fields = fieldsOf(*spec, json, childrenFrom, where);
+  const bool hasChildren = childrenFrom < json.size();
+
+  switch (spec->shape) {
+    case ItemShape::ChangeItem: {
+      if (hasChildren) fail(where, inQuotes(name) + " takes no children");
+      const auto [v1, v2, v3] = values(*spec, fields, where);
+      builder_.changeItem(spec->id, v1, v2, v3);
+      break;
+    }
+    case ItemShape::Record:
+      if (hasChildren) fail(where, inQuotes(name) + " takes no children");
+      builder_.record(spec->id, layout(*spec, fields, where));
+      break;
+    case ItemShape::Pair:
+      builder_.record(spec->id, layout(*spec, fields, where));
+      items(json, childrenFrom, where, depth + 1);
+      builder_.record(spec->endId, {});
+      break;
+    case ItemShape::Tag: {
+      const std::uint32_t id = instance(fields, spec->id, where);
+      std::vector<std::uint8_t> data = layout(*spec, fields, where);
+      builder_.beginTag(spec->id, id, std::move(data));
+      items(json, childrenFrom, where, depth + 1);
+      builder_.endTag(spec->id, id);
+      break;
+    }
+    case ItemShape::Special: special(*spec, fields, json, childrenFrom, where, depth); break;
+  }
+}
+
+void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json, std::size_t childrenFrom,
+                     const std::string& where, int depth) {
+  const auto noChildren = [&] {
+    if (childrenFrom < json.size()) fail(where, inQuotes(spec.name) + " takes no children");
+  };
+  switch (spec.special) {
+    case Special::Text:
+      if (json.size() != 2) fail(where, "expected [\"Text\", \"...\"]");
+      builder_.text(text(json[1], where + "[1]"));
+      break;
+    case Special::Number:
+      if (json.size() != 2) fail(where, "expected [\"Number\", value]");
+      numberItem(number(json[1].is_object() ? json[1].value("value", Json()) : json[1], where + "[1]"));
+      break;
+    case Special::Palette: {
+      noChildren();
+      const Json colors = fields.value("colors", Json::array());
+      if (!colors.is_array()) fail(where + ".colors", "expected a list of colours");
+      Bytes bytes;
+      bytes.i32(static_cast<std::int32_t>(colors.size()));
+      for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::uint32_t c = color(colors[i], where + ".colors[" + std::to_string(i) + "]");
+        bytes.u8(c & 0xFF);
+        bytes.u8(c >> 8 & 0xFF);
+        bytes.u8(c >> 16 & 0xFF);
+        bytes.u8(0);
+      }
+      builder_.dataItem(+ItemKind::Palette, static_cast<std::uint32_t>(colors.size()), 0, bytes.take());
+      break;
+    }
+    case Special::TextFrame: {
+      Bytes bytes;
+      const FieldSpec* rect = &spec.fields[0];
+      write(bytes, *rect, fields, where);
+      write(bytes, spec.fields[1], fields, where);
+      bytes.u32(0);
+      write(bytes, spec.fields[2], fields, where);
+      write(bytes, spec.fields[3], fields, where);
+      bytes.u32(0);  // the text follows the record, not in a tag
+      builder_.record(+ItemKind::BeginTextFrame, bytes.take());
+      items(json, childrenFrom, where, depth + 1);
+      builder_.record(+ItemKind::EndTextFrame, {});
+      break;
+    }
+    case Special::PresetShape: {
+      noChildren();
+      const FieldSpec typeField = spec.fields[0];
+      if (!fields.contains("type")) fail(where, "a preset shape needs its \"type\"");
+      const auto type = static_cast<std::uint32_t>(
+          integer(fields.at("type"), typeField, +ItemKind::ShapeFirst, +ItemKind::ShapeLast, where + ".type"));
+      Bytes bytes;
+      bytes.u32(88);
+      bytes.u32(0);
+      write(bytes, spec.fields[1], fields, where);
+      const Json adjust = fields.value("adjust", Json::array());
+      if (!adjust.is_array() || adjust.size() > 8) fail(where + ".adjust", "expected at most 8 integers");
+      const FieldSpec any{"", FieldType::I32};
+      for (std::size_t i = 0; i < 8; ++i) {
+        const bool given = i < adjust.size();
+        bytes.u16(given ? 1 : 0);
+        bytes.u16(0);
+        bytes.i32(given ? static_cast<std::int32_t>(integer(adjust[i], any, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max(),
+                                                            where + ".adjust[" + std::to_string(i) + "]"))
+                        : 0);
+      }
+      builder_.record(type, bytes.take());
+      break;
+    }
+    case Special::Raw: {
+      noChildren();
+      if (!fields.contains("id")) fail(where, "a raw record needs its \"id\"");
+      const auto id = static_cast<std::uint32_t>(
+          integer(fields.at("id"), spec.fields[0], +ItemKind::FirstRecord, 0xFFFF, where + ".id"));
+      const Json hex = fields.value("hex", Json(""));
+      if (!hex.is_string()) fail(where + ".hex", "expected a string of hexadecimal digits");
+      const std::string& digits = hex.get_ref<const std::string&>();
+      if (digits.size() % 2 != 0 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        fail(where + ".hex", "expected pairs of hexadecimal digits");
+      }
+      Bytes bytes;
+      for (std::size_t i = 0; i < digits.size(); i += 2) {
+        bytes.u8(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+      }
+      builder_.record(id, bytes.take());
+      break;
+    }
+    case Special::Param: {
+      noChildren();
+      const auto id = static_cast<std::uint32_t>(
+          fields.contains("id")
+              ? integer(fields.at("id"), spec.fields[0], +ItemKind::ParamFirst, +ItemKind::ParamLast, where + ".id")
+              : +ItemKind::ParamFirst);
+      Bytes bytes;
+      write(bytes, spec.fields[1], fields, where);
+      builder_.record(id, bytes.take());
+      break;
+    }
+    case Special::ClipRegion: {
+      const std::uint32_t region = instance(Json::object(), +TagId::VectorSave, where);
+      builder_.beginTag(+TagId::VectorSave, region, {});
+      items(json, childrenFrom, where, depth + 1);
+      builder_.endTag(+TagId::VectorSave, region);
+      Bytes bytes;
+      bytes.u32(region);
+      write(bytes, spec.fields[0], fields, where);
+      builder_.record(+ItemKind::SetClipRgn, bytes.take());
+      break;
+    }
+    case Special::NumberFormat: {
+      noChildren();
+      const std::uint32_t id = instance(fields, +TagId::NumberFormat, where);
+      const auto [unused, kind, decimals] = values(spec, fields, where);
+      if (kind > 4) fail(where + ".kind", "unknown number format " + std::to_string(kind));
+      builder_.beginTag(+TagId::NumberFormat, id, {});
+      builder_.changeItem(+ItemKind::NumberFormatDefinition, kind, decimals);
+      builder_.endTag(+TagId::NumberFormat, id);
+      break;
+    }
+    case Special::Tag: {
+      if (!fields.contains("tag")) fail(where, "a tag needs its \"tag\" id");
+      const auto tag =
+          static_cast<std::uint32_t>(integer(fields.at("tag"), spec.fields[0], 0, 0xFFFFFFFF, where + ".tag"));
+      const std::uint32_t id = instance(fields, tag, where);
+      Bytes data;
+      write(data, FieldSpec{"hex", FieldType::Words}, fields, where);
+      builder_.beginTag(tag, id, data.take());
+      items(json, childrenFrom, where, depth + 1);
+      builder_.endTag(tag, id);
+      break;
+    }
+    case Special::InlineBitmap: {
+      noChildren();
+      Bytes bytes;
+      write(bytes, spec.fields[0], fields, where);
+      const auto [unused, width, height] =
+          values(ItemSpec{"", ItemShape::Record, 0, 0, {{"rect", FieldType::Pad}, spec.fields[1], spec.fields[2]}},
+                 fields, where);
+      const std::uint32_t bits = fields.contains("bitsPerPixel")
+                                     ? word(fields.at("bitsPerPixel"), spec.fields[3], where + ".bitsPerPixel")
+                                     : 32;
+      Bytes pixels;
+      write(pixels, FieldSpec{"pixels", FieldType::Words}, fields, where);
+      Bytes palette;
+      write(palette, FieldSpec{"palette", FieldType::Words}, fields, where);
+      const std::uint64_t line = (std::uint64_t{width} * bits + 31) / 32 * 4;
+      bytes.u32(52);
+      bytes.u32(width);
+      bytes.u32(height);
+      bytes.u32(bits);
+      bytes.u32(static_cast<std::uint32_t>(std::min<std::uint64_t>(line, 0xFFFFFFFF)));
+      bytes.zeros(32);
+      bytes.u32(static_cast<std::uint32_t>(pixels.size()));
+      bytes.u32(static_cast<std::uint32_t>(palette.size() / 4));
+      for (const std::uint8_t b : pixels.take()) bytes.u8(b);
+      for (const std::uint8_t b : palette.take()) bytes.u8(b);
+      builder_.record(+ItemKind::InlineBitmap, bytes.take());
+      break;
+    }
+    case Special::Frame:
+    case Special::None: fail(where, inQuotes(spec.name) + " cannot be spelt yet");
+  }
+}
+
+void Loader::section(const Json& json, const std::string& where, std::uint32_t index, bool last) {
+  if (!json.is_object()) fail(where, "expected a section {type, rect, dpi, items}");
+  static const std::set<std::string> known{"type", "rect", "dpi", "items", "name", "flags", "imageFlags", "background"};
+  for (const auto& [key, value] : json.items()) {
+    if (!known.contains(key)) fail(where, "unknown field " + inQuotes(key) + " of a section");
+  }
+  if (!json.contains("type")) fail(where, "a section needs its \"type\"");
+  const FieldSpec any{"", FieldType::U32};
+  const auto type = static_cast<std::uint32_t>(integer(json.at("type"), any, 0, 255, where + ".type"));
+  const auto flags = json.contains("flags")
+                         ? static_cast<std::uint32_t>(integer(json.at("flags"), any, 0, 0xFFFFFFFF, where + ".flags"))
+                         : 0;
+  const std::u16string name = json.contains("name") ? text(json.at("name"), where + ".name") : std::u16string();
+
+  builder_.beginSection(static_cast<SectionType>(type), flags, name);
+  builder_.changeItem(+ItemKind::Section, index);
+  if (isVector(type)) {
+    if (!json.contains("rect")) fail(where, "a vector section needs its \"rect\"");
+    const std::vector<std::int32_t> rect = ints(json.at("rect"), 4, where + ".rect");
+    const std::vector<std::int32_t> dpi =
+        json.contains("dpi") ? ints(json.at("dpi"), 2, where + ".dpi") : std::vector<std::int32_t>{0, 0};
+    if (dpi[0] < 0 || dpi[1] < 0) fail(where + ".dpi", "resolutions cannot be negative");
+    const std::uint32_t imageFlags =
+        json.contains("imageFlags")
+            ? static_cast<std::uint32_t>(integer(json.at("imageFlags"), any, 0, 0xFFFFFFFF, where + ".imageFlags"))
+            : 0;
+    const std::uint32_t background =
+        json.contains("background") ? color(json.at("background"), where + ".background") : 0xFFFFFF;
+    Bytes header;
+    header.u32(48);
+    for (const std::int32_t v : rect) header.i32(v);
+    header.i32(dpi[0]);
+    header.i32(dpi[1]);
+    header.u32(imageFlags);
+    header.u32(background);
+    header.u32(0);  // a solid brush of the background colour
+    header.u32(background);
+    header.u32(0);
+    builder_.changeItem(+ItemKind::VectorHeader, builder_.addTypedItem(ItemType::VectorHeader, header.take()));
+  }
+  if (json.contains("items")) {
+    const Json& list = json.at("items");
+    if (!list.is_array()) fail(where + ".items", "expected a list of items");
+    items(list, 0, where + ".items", 1);
+  }
+  builder_.changeItem(+ItemKind::Break,
+                      static_cast<std::uint32_t>(last ? BreakKind::DocumentEnd : BreakKind::SectionEnd));
+  builder_.endSection();
+}
+
+void Loader::document(const Json& json, const std::string& where) {
+  if (!json.is_object()) fail(where, "expected a document {\"sections\": [...]}");
+  for (const auto& [key, value] : json.items()) {
+    if (key != "sections" && key != "embedded" && key != "runLength") fail(where, "unknown field " + inQuotes(key));
+  }
+  if (!json.contains("sections") || !json.at("sections").is_array()) fail(where, "expected \"sections\": [...]");
+  const Json& sections = json.at("sections");
+  const std::string prefix = where.empty() ? "" : where + ".";
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    section(sections[i], prefix + "sections[" + std::to_string(i) + "]", static_cast<std::uint32_t>(i),
+            i + 1 == sections.size());
+  }
+  if (!json.contains("embedded")) return;
+  const Json& embedded = json.at("embedded");
+  if (!embedded.is_object()) fail(prefix + "embedded", "expected an object of documents by id");
+  if (embeddingDepth_ >= kMaxEmbeddingDepth) fail(prefix + "embedded", "documents embed too deeply");
+  for (const auto& [key, value] : embedded.items()) {
+    const std::string at = prefix + "embedded." + key;
+    if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos) {
+      fail(at, "an embedded document's id is a decimal number");
+    }
+    std::uint32_t runLength = kDefaultRunLength;
+    if (value.is_object() && value.contains("runLength")) {
+      const FieldSpec any{"", FieldType::U32};
+      runLength =
+          static_cast<std::uint32_t>(integer(value.at("runLength"), any, 1, chunk::kMaxItemsPerRun, at + ".runLength"));
+    }
+    DocumentBuilder builder(runLength);
+    Loader(builder, embeddingDepth_ + 1).document(value, at);
+    builder_.addEmbedded(static_cast<std::uint32_t>(std::stoul(key)), builder.finish());
+  }
+}
+
+/// Refuses text that nests deeper than the limit before the parser sees it.
+void checkDepth(std::string_view json) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth)
+        fail("", "at byte " + std::to_string(i) + ": nesting deeper than " + std::to_string(kMaxJsonDepth));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Document> loadDocument(std::string_view text) {
+  checkDepth(text);
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    std::string message = e.what();
+    if (const auto bracket = message.find("] "); bracket != std::string::npos) message = message.substr(bracket + 2);
+    fail("", "invalid JSON: " + message);
+  }
+  std::uint32_t runLength = kDefaultRunLength;
+  if (json.is_object() && json.contains("runLength")) {
+    const Json& value = json.at("runLength");
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 1 ||
+        value.get<std::int64_t>() > chunk::kMaxItemsPerRun) {
+      fail("runLength", "expected an integer from 1 to 65536");
+    }
+    runLength = value.get<std::uint32_t>();
+  }
+  DocumentBuilder builder(runLength);
+  Loader(builder, 0).document(json, "");
+  return builder.finish();
+}
+
+std::unique_ptr<Document> loadDocumentFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw DocumentError(path.string() + ": cannot be read");
+  std::ostringstream text;
+  text << file.rdbuf();
+  try {
+    return loadDocument(text.str());
+  } catch (const DocumentError& e) {
+    throw DocumentError(path.filename().string() + ": " + e.what());
+  }
+}
+
+}  // namespace host

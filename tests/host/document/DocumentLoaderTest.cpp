@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/document/DocumentLoader.h"
+#include "zvt/stream/ChunkerReader.h"
+
+namespace host {
+namespace {
+
+std::string failure(const std::string& json) {
+  try {
+    loadDocument(json);
+  } catch (const DocumentError& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
+std::string section(const std::string& items) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "items": [)" + items + "]}]}";
+}
+
+TEST(DocumentLoader, RefusesWhatIsMalformedAndSaysWhere) {
+  const struct {
+    std::string json;
+    std::string message;
+  } cases[] = {
+      {"{\"sections\": [", "invalid JSON: parse error at line 1, column 15"},
+      {section(R"(["Rectangle", [0, 0, 1, 1]], ["Rectangel", [0, 0, 1, 1]])"),
+       R"(sections[0].items[1]: unknown item "Rectangel")"},
+      {section(R"(["SelectPen", {"width": 30, "colour": "#000000"}])"),
+       R"(sections[0].items[0]: unknown field "colour" of "SelectPen")"},
+      {section(R"(["SelectPen", {"width": "thick"}])"), "sections[0].items[0].width: expected an integer"},
+      {section(R"(["SelectPen", {"color": "#12345"}])"),
+       R"(sections[0].items[0].color: expected a colour "#RRGGBB", not "#12345")"},
+      {section(R"(["Line", {"from": [0, 4294967296], "to": [0, 0]}])"),
+       "sections[0].items[0].from[1]: 4294967296 is out of range"},
+      {section(R"(["GraphType", -1])"), "sections[0].items[0].type: -1 is out of range"},
+      {section(R"(["Chart", ["Series", ["SeriesData", ["Bogus"]]]])"),
+       R"(sections[0].items[0][1][1][1]: unknown item "Bogus")"},
+      {section(R"(["Line", {"from": [0, 0]}, "text"])"), R"(sections[0].items[0]: "Line" takes no children)"},
+      {section(R"(["PresetShape", {"type": 777}])"), "sections[0].items[0].type: 777 is out of range"},
+      {section(R"(["Raw", {"id": 255}])"), "sections[0].items[0].id: 255 is out of range"},
+      {section(R"(["Raw", {"id": 777, "hex": "0g"}])"),
+       "sections[0].items[0].hex: expected pairs of hexadecimal digits"},
+      {R"({"sections": [{"type": 6}]})", R"(sections[0]: a vector section needs its "rect")"},
+      {R"({"sections": [], "pages": 1})", R"(unknown field "pages")"},
+      {R"({"sections": [], "runLength": 0})", "runLength: expected an integer from 1 to 65536"},
+      {std::string(200, '[') + std::string(200, ']'), "at byte 128: nesting deeper than 128"},
+  };
+  for (const auto& [json, message] : cases) {
+    const std::string what = failure(json);
+    EXPECT_EQ(what.substr(0, message.size()), message) << json;
+  }
+}
+
+TEST(DocumentLoader, RefusesItemsNestedBeyondItsLimit) {
+  std::string items;
+  for (int i = 0; i < kMaxItemDepth + 2; ++i) items += R"(["Group", {"rect": [0, 0, 1, 1]}, )";
+  items += R"(["Line", {}])" + std::string(kMaxItemDepth + 2, ']');
+  EXPECT_NE(failure(section(items)).find("items nest deeper than"), std::string::npos);
+}
+
+TEST(DocumentLoader, AddsEachSectionsOpeningHeaderAndClosing) {
+  const auto document = loadDocument(R"({"sections": [
+      {"type": 6, "rect": [0, 0, 400, 300], "dpi": [96, 96], "imageFlags": 128, "items": [["Line", {"to": [1, 2]}]]},
+      {"type": 4, "name": "Bitmap", "flags": 1}]})");
+  ASSERT_EQ(document->sections().size(), 2u);
+  const host::Run& run = document->runs()[0];
+  ASSERT_EQ(run.items.size(), 4u);
+  EXPECT_EQ(run.items[0].kind, +ItemKind::Section);
+  EXPECT_EQ(run.items[1].kind, +ItemKind::VectorHeader);
+  EXPECT_EQ(run.items[2].kind, +ItemKind::Line);
+  EXPECT_EQ(run.items[3].kind, +ItemKind::Break);
+  EXPECT_EQ(run.items[3].value1, static_cast<std::uint32_t>(BreakKind::SectionEnd));
+  const auto* header = document->typedItem(ItemType::VectorHeader, run.items[1].value1);
+  ASSERT_NE(header, nullptr);
+  ASSERT_EQ(header->size(), 48u);
+  const zvt::Record bytes(*header);
+  EXPECT_EQ(bytes.signedWord(3), 400);  // right
+  EXPECT_EQ(bytes.word(7), 128u);       // image flags
+  EXPECT_EQ(bytes.word(8), 0xFFFFFFu);  // white by default
+  EXPECT_EQ(document->sections()[1].name, u"Bitmap");
+  EXPECT_EQ(document->runs()[1].items.size(), 2u);  // no header outside vector sections
+}
+
+TEST(DocumentLoader, SpellsPensRectanglesAndTextAsTheirRecords) {
+  const auto document = loadDocument(section(R"(["SelectPen", {"width": 30, "color": "#1F3864"}],
+      ["Rectangle", [360, 360, 5400, 2520]], "Hi", ["Series", {"index": 2}, 2.5])"));
+  const host::Run& run = document->runs()[0];
+  zvt::ChunkerReader reader(document->handle());
+  reader.setIdCurChange(chunk::itemId(0, 2));
+  const zvt::ChunkItem pen = reader.item();
+  ASSERT_EQ(pen.record.size(), 16u);
+  EXPECT_EQ(pen.record.word(0), 0u);
+  EXPECT_EQ(pen.record.word(1), 30u);
+  EXPECT_EQ(pen.record.word(3), 0x64381Fu);
+  reader.advance();
+  EXPECT_EQ(reader.item().record.signedWord(2), 5400);
+  reader.advance();
+  const zvt::ChunkItem text = reader.item();
+  EXPECT_EQ(text.kind, +ItemKind::Text);
+  EXPECT_EQ(reader.text(text.value1, text.value2)[1], u'i');
+  EXPECT_EQ(run.items[5].kind, +ItemKind::BeginSeries);
+  EXPECT_EQ(run.items[6].kind, +ItemKind::Number);
+  EXPECT_EQ(run.items[7].kind, +ItemKind::EndSeries);
+}
+
+TEST(DocumentLoader, CutsSectionsIntoRunsOfTheGivenLength) {
+  const auto document = loadDocument(R"({"runLength": 2, "sections": [{"type": 6, "rect": [0, 0, 1, 1], "items": [
+      ["Line", {}], ["Line", {}], ["Line", {}]]}]})");
+  EXPECT_EQ(document->runs().size(), 3u);  // section, header, three lines, break
+  EXPECT_EQ(document->sections()[0].runCount, 3u);
+  EXPECT_EQ(document->next(chunk::itemId(0, 1)), chunk::itemId(1, 0));
+}
+
+TEST(DocumentLoader, LoadsTheSamplesUnchanged) {
+  int loaded = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("samples")) {
+    if (entry.path().extension() != ".json") continue;
+    EXPECT_NO_THROW(loadDocumentFile(entry.path())) << entry.path();
+    ++loaded;
+  }
+  EXPECT_GE(loaded, 5);
+}
+
+TEST(DocumentLoader, NamesTheFileInItsMessages) {
+  const auto path = std::filesystem::temp_directory_path() / "garvel-loader-test.json";
+  { std::ofstream(path) << section(R"(["Rectangel", [0, 0, 1, 1]])"); }
+  try {
+    loadDocumentFile(path);
+    ADD_FAILURE();
+  } catch (const DocumentError& e) {
+    EXPECT_STREQ(e.what(), R"(garvel-loader-test.json: sections[0].items[0]: unknown item "Rectangel")");
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace host
