@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "garvel/component/simpletogdi/PageInfo.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
@@ -11,6 +12,7 @@
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
+#include "zvt/stream/Record.h"
 
 namespace simpletogdi {
 
@@ -124,8 +126,24 @@ void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, int x, int y) {
       polyline(points.data() + start, counts[i], symbol.pen());
 }
 
-int ZVSimpleVectToGdi::vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) {
-  // The transforms come from an item range of the chunk stream, which the host's chunk access hands out.
+int ZVSimpleVectToGdi::vectorTransform(tagFRAMECB_VECTORTRANSFORM* in, tagFRAMECB_VECTORTRANSFORMOUT*) {
+  if (!in || !genContext_) return 0;
+  // The host hands out the item's bytes without their size: the request's second word says how many there are, and
+  // the count at their start must not reach past them.
+  const void* data = nullptr;
+  const auto chunker = reinterpret_cast<HCHUNKER>(block().chunker);
+  if (CHLockItemRange(chunker, static_cast<std::uint32_t>(ItemType::SymbolData), in->firstItem, in->lastItem, &data) !=
+      Result::Ok)
+    return 0;
+  const zvt::Record record(data, in->lastItem);
+  if (!record.holds<std::uint32_t>()) return 0;
+  const std::uint32_t count = record.word(0);
+  if (!record.holds(sizeof(std::uint32_t), std::size_t{count} * sizeof(SOTRANSFORMtag))) return 0;
+  symbolTransform_.reset();
+  if (count >= 1) {
+    const std::vector<SOTRANSFORMtag> transforms = record.readArray<SOTRANSFORMtag>(sizeof(std::uint32_t), count);
+    symbolTransform_.pushTransforms(transforms);
+  }
   return 0;
 }
 
