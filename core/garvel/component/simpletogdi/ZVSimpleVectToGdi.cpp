@@ -100,8 +100,9 @@ std::uint32_t ZVSimpleVectToGdi::endExecute() {
 std::uint32_t ZVSimpleVectToGdi::destroy() {
   symbols_.clear();
   deleteRegions();
-  if (palette_ && paletteOwned_ && genContext_) DUDeletePalette(&block(), palette_);
+  if (palette_ && paletteOwned_) DUDeletePalette(paletteBlock_, palette_);
   palette_ = 0;
+  paletteBlock_ = nullptr;
   info_ = nullptr;
   while (holds_ > 0) releaseDC();
   dc_ = nullptr;
@@ -187,6 +188,7 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
     const DUPALETTEDESCtag description{static_cast<std::uint32_t>(colors.size()),
                                        colors.empty() ? nullptr : colors.data()};
     DUCreatePalette(&gen, &description, &palette_);
+    paletteBlock_ = &gen;
   }
   if (drawToRect_ && PageInfo(&gen).get<std::uint16_t>(PageField::PaletteHandOver)) {
     std::memcpy(static_cast<std::byte*>(drawToRect_) + kDrawToRectPaletteOffset, &palette_, sizeof palette_);
@@ -197,7 +199,9 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
 }
 
 void ZVSimpleVectToGdi::end_document() {
-  if (!paletteOwned_) palette_ = 0;
+  if (paletteOwned_) return;
+  palette_ = 0;
+  paletteBlock_ = nullptr;
 }
 
 void ZVSimpleVectToGdi::beginGroup(bool hidden) {

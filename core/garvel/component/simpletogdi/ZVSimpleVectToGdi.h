@@ -228,6 +228,8 @@ private:
   int xDirection_ = 1;
   int yDirection_ = 1;
   HVPALETTE palette_ = 0;
+  /// The block the palette was made for. The component that lends the block may be gone before destroy.
+  ZQRDGENINFOtag* paletteBlock_ = nullptr;
 
   zvt::ArrayList<bool> hiddenGroups_;
   bool suppressed_ = false;

@@ -87,6 +87,14 @@ TEST_F(BackEndTest, PaletteLastsAcrossSectionsUnlessHandedToTheHost) {
   DUDeletePalette(&block, second);
 }
 
+TEST_F(BackEndTest, DestroyNeedsNoGenerationContext) {
+  // The component that lends the block may already be gone when the back end is destroyed.
+  startSection();
+  genContext.calls = 0;
+  gdi->destroy();
+  EXPECT_EQ(genContext.calls, 0);
+}
+
 TEST_F(BackEndTest, HiddenGroupsSuppressDrawingUntilTheOuterGroupEnds) {
   startSection();
   gdi->beginGroup(true);
