@@ -14,6 +14,7 @@
 #include "abi/Linkage.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "garvel/display/ComponentRecords.h"
 #include "zvt/pipeline/Component.h"
@@ -23,6 +24,11 @@ namespace {
 using zvt::ComponentIndex;
 
 constexpr std::size_t recordCount = 8;
+
+const zvt::ComponentInfoImpl& reducerInfo() {
+  static const vecttosimple::ZVVectToZVSimpleVectInfo info;
+  return info;
+}
 
 const zvt::ComponentInfoImpl& svgWriterInfo() {
   static const vecttosvg::ZVVectToSVGInfo info;
@@ -40,6 +46,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   std::array<const zvt::ComponentInfoImpl*, recordCount> table{};
   const auto slot = [&](ComponentIndex index) -> auto& { return table[static_cast<std::size_t>(index)]; };
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
+  slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   return table;
