@@ -1,5 +1,5 @@
-// Text, symbols and the text of the drawn page. Laying out and drawing text frames and text at a point belongs to the
-// engine's text wrapper; the lookups and the selection work on the page's text records.
+// Symbols that text frames place inline, and the text of the drawn page: lookups, selection and copying work on the
+// page's text records.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -24,41 +24,7 @@ constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
 /// Raw text is copied in blocks of this many characters.
 constexpr std::uint64_t kRawTextBlock = 1024;
 
-[[noreturn]] void noTextWrapper() {
-  throw zvt::Exception(Result::Unsupported, "Text frames and text at a point need the engine's text wrapper");
-}
-
 }  // namespace
-
-// --- Text --------------------------------------------------------------------------------------------------------
-
-void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject*) {
-  // Only text frames carry a layout to keep, and frames are laid out by the text wrapper: without it there is none.
-}
-
-void* ZVSimpleVectToGdi::createTextAtPoint(int, const unsigned short*, unsigned int, zvt::VRect&, const zvt::CharStyle&,
-                                           ZVHorizAligntag) {
-  noTextWrapper();
-}
-int ZVSimpleVectToGdi::textAtPointLineCount(void*) { noTextWrapper(); }
-int ZVSimpleVectToGdi::textAtPointLineHeight(void*, int) { noTextWrapper(); }
-void ZVSimpleVectToGdi::displayTextAtPoint(void*, const zvt::VRect&, const zvt::CharStyle&) {
-  if (!suppressed_) noTextWrapper();
-}
-void ZVSimpleVectToGdi::destroyTextAtPoint(void*) { noTextWrapper(); }
-void* ZVSimpleVectToGdi::createTextFrame(unsigned int, unsigned int, float, float, int, int, float, const zvt::VRect&,
-                                         zvt::VRect&, const zvt::CharStyle&) {
-  noTextWrapper();
-}
-int ZVSimpleVectToGdi::textFrameLineCount(void*) { noTextWrapper(); }
-int ZVSimpleVectToGdi::textFrameLineHeight(void*, int) { noTextWrapper(); }
-void ZVSimpleVectToGdi::displayTextFrame(void*, const zvt::VRect& rect, const zvt::CharStyle&) {
-  if (!suppressed_ && rect.height() > 0) noTextWrapper();
-}
-void ZVSimpleVectToGdi::destroyTextFrame(void*) { noTextWrapper(); }
-void ZVSimpleVectToGdi::cleanTextFrame(void*) { noTextWrapper(); }
-
-void ZVSimpleVectToGdi::end_section() {}
 
 // --- Symbols -----------------------------------------------------------------------------------------------------
 

@@ -79,6 +79,7 @@ std::uint32_t ZVSimpleVectToGdi::attach() {
   void* info = nullptr;
   if (const std::uint32_t result = bindInterface(&info, kUpstream, kZvt, id(InterfaceId::ChunkerInfo))) return result;
   info_ = static_cast<zvt::ZVChunkerInfo*>(info);
+  wrapper_.chunkerInfo = info_;
   void* genContext = nullptr;
   const std::uint32_t result = bindInterface(&genContext, kUpstream, kZvt, id(InterfaceId::GenContext));
   genContext_ = static_cast<zvt::ZVGenContext*>(genContext);
@@ -104,6 +105,7 @@ std::uint32_t ZVSimpleVectToGdi::destroy() {
   palette_ = 0;
   paletteBlock_ = nullptr;
   info_ = nullptr;
+  wrapper_.chunkerInfo = nullptr;
   while (holds_ > 0) releaseDC();
   dc_ = nullptr;
   savedBlockDC_ = 0;
@@ -113,10 +115,12 @@ std::uint32_t ZVSimpleVectToGdi::destroy() {
   return 0;
 }
 
-ZQRDGENINFOtag& ZVSimpleVectToGdi::block() {
+zvt::GenInfo& ZVSimpleVectToGdi::genInfo() {
   if (!genContext_) throw zvt::Exception(Result::BadState, "The screen back end has no generation context");
-  return genContext_->gen().block();
+  return genContext_->gen();
 }
+
+ZQRDGENINFOtag& ZVSimpleVectToGdi::block() { return genInfo().block(); }
 
 zvt::GdiLayer& ZVSimpleVectToGdi::layer() {
   if (!layer_) throw zvt::Exception(Result::BadState, "The screen back end has no drawing layer");
