@@ -13,6 +13,7 @@
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
+#include "garvel/component/formatswitch/FormatSwitch.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "zvt/pipeline/Component.h"
 
@@ -31,6 +32,11 @@ enum RecordIndex : std::size_t {
   RecordCount
 };
 
+const zvt::ComponentInfoImpl& formatSwitchInfo() {
+  static const formatswitch::FormatSwitchInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -40,6 +46,7 @@ const zvt::ComponentInfoImpl& simpleToGdiInfo() {
 // load order of the file header, builds them all when the library is loaded and so destroys them in reverse order.
 const std::array<const zvt::ComponentInfoImpl*, RecordCount> byIndex = [] {
   std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
+  table[FormatSwitch] = &formatSwitchInfo();
   table[ChunkerToVector] = &chunkertovector::chunkerToVectorInfo();
   table[SimpleToGdi] = &simpleToGdiInfo();
   return table;
