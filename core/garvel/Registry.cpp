@@ -15,22 +15,20 @@
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/formatswitch/FormatSwitch.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/vecttosvg/ZVVectToSVG.h"
+#include "garvel/display/ComponentRecords.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
 
-/// Host indices of the records.
-enum RecordIndex : std::size_t {
-  ChunkerToVector,
-  VectToSimple,
-  VectToSvg,
-  ChartToVect,
-  SmartArtToVect,
-  SimpleToGdi,
-  FrameWrapper,
-  FormatSwitch,
-  RecordCount
-};
+using zvt::ComponentIndex;
+
+constexpr std::size_t recordCount = 8;
+
+const zvt::ComponentInfoImpl& svgWriterInfo() {
+  static const vecttosvg::ZVVectToSVGInfo info;
+  return info;
+}
 
 const zvt::ComponentInfoImpl& formatSwitchInfo() {
   static const formatswitch::FormatSwitchInfo info;
@@ -44,21 +42,24 @@ const zvt::ComponentInfoImpl& simpleToGdiInfo() {
 
 // Each component hands out its record through a function that makes it on first use. Calling them here, in the
 // load order of the file header, builds them all when the library is loaded and so destroys them in reverse order.
-const std::array<const zvt::ComponentInfoImpl*, RecordCount> byIndex = [] {
-  std::array<const zvt::ComponentInfoImpl*, RecordCount> table{};
-  table[FormatSwitch] = &formatSwitchInfo();
-  table[ChunkerToVector] = &chunkertovector::chunkerToVectorInfo();
-  table[SimpleToGdi] = &simpleToGdiInfo();
+const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
+  std::array<const zvt::ComponentInfoImpl*, recordCount> table{};
+  const auto slot = [&](ComponentIndex index) -> auto& { return table[static_cast<std::size_t>(index)]; };
+  slot(ComponentIndex::FormatSwitch) = &formatSwitchInfo();
+  slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
+  slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
+  slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   return table;
 }();
-
-/// The records by host index; a slot stays empty until its component is built.
-std::span<const zvt::ComponentInfoImpl* const> records() { return byIndex; }
 
 }  // namespace
 
 GARVEL_ENTRY const ZVComponentInfotag* ZVGetComponentInfo(std::uint32_t index) {
-  const auto table = records();
-  if (index >= table.size() || table[index] == nullptr) return nullptr;
-  return table[index]->toStruct();
+  if (index >= byIndex.size() || byIndex[index] == nullptr) return nullptr;
+  return byIndex[index]->toStruct();
+}
+
+const zvt::ComponentInfo* zvt::registeredComponent(ComponentIndex index) {
+  const auto slot = static_cast<std::size_t>(index);
+  return slot < byIndex.size() ? byIndex[slot] : nullptr;
 }

@@ -24,6 +24,11 @@ using ZQRParentCallback = std::uint32_t (*)(ZQRDGENINFOtag* block, std::uint32_t
 /// Tells whether the work on the block's document may go on: 20 or 32 mean stop.
 using ZQRStatusCallback = std::uint32_t (*)(ZQRDGENINFOtag* block);
 
+/// The host's scroll bars: a position or page size, a range from a minimum to a maximum, or whether a bar shows.
+using ZQRScrollValueCallback = void (*)(ZQRDGENINFOtag* block, std::uint16_t value);
+using ZQRScrollRangeCallback = void (*)(ZQRDGENINFOtag* block, std::uint32_t minimum, std::uint32_t maximum);
+using ZQRScrollShowCallback = void (*)(ZQRDGENINFOtag* block, bool show);
+
 /// One entry of the page-information table: which section a page of the document is.
 struct ZQRPAGEINFOtag {
   std::uint32_t section;
@@ -58,9 +63,24 @@ struct ZQRDGENINFOtag {
   std::uint64_t window;
   std::uint8_t reserved224[24];
   std::uint32_t optionState;
-  std::uint8_t reserved252[164];
+  std::uint8_t reserved252[84];
+  // The scroll-bar callbacks; each may be null.
+  ZQRScrollValueCallback verticalPosition;
+  ZQRScrollValueCallback horizontalPosition;
+  ZQRScrollRangeCallback verticalRange;
+  ZQRScrollRangeCallback horizontalRange;
+  ZQRScrollShowCallback showVertical;
+  ZQRScrollShowCallback showHorizontal;
+  ZQRScrollValueCallback verticalPage;
+  ZQRScrollValueCallback horizontalPage;
+  std::uint8_t reserved400[16];
   std::uint64_t redrawGuard;  ///< While set, a change of option 0x52783 does not redraw.
-  std::uint8_t reserved424[540];
+  std::uint8_t reserved424[524];
+  std::uint32_t pageTrackMode;  ///< 1: line and page scrolls show the page track.
+  std::uint16_t sectionCount;
+  std::uint16_t pageTrackFlag;  ///< Set while the page track is to be shown.
+  std::uint32_t thumbPosition;  ///< Of the vertical bar, while the user drags it.
+  std::uint8_t reserved960[4];
   std::uint32_t pageInfoCount;    ///< Entries of the page-information table.
   SYSNATIVEHANDLE pageInfoTable;  ///< The stand-in host's own field: movable memory of ZQRPAGEINFOtag entries.
   std::uint8_t reserved976[32];
@@ -90,7 +110,13 @@ static_assert(offsetof(ZQRDGENINFOtag, displayContext) == 152);
 static_assert(offsetof(ZQRDGENINFOtag, component) == 208);
 static_assert(offsetof(ZQRDGENINFOtag, window) == 216);
 static_assert(offsetof(ZQRDGENINFOtag, optionState) == 248);
+static_assert(offsetof(ZQRDGENINFOtag, verticalPosition) == 336);
+static_assert(offsetof(ZQRDGENINFOtag, horizontalPage) == 392);
 static_assert(offsetof(ZQRDGENINFOtag, redrawGuard) == 416);
+static_assert(offsetof(ZQRDGENINFOtag, pageTrackMode) == 948);
+static_assert(offsetof(ZQRDGENINFOtag, sectionCount) == 952);
+static_assert(offsetof(ZQRDGENINFOtag, pageTrackFlag) == 954);
+static_assert(offsetof(ZQRDGENINFOtag, thumbPosition) == 956);
 static_assert(offsetof(ZQRDGENINFOtag, pageInfoCount) == 964);
 static_assert(offsetof(ZQRDGENINFOtag, counterTrackReady) == 1008);
 static_assert(offsetof(ZQRDGENINFOtag, clampNegativeTop) == 1360);

@@ -15,11 +15,6 @@ GARVEL_HOST_API void UTBailOutEx(std::uint32_t code, std::uint32_t, std::uint32_
 /// Asks the host whether the work on the document with this unique handle may go on: 20 or 32 mean stop.
 GARVEL_HOST_API std::uint32_t UTStatCallback(std::uint64_t uniqueHandle, std::uint32_t, std::uint32_t);
 
-/// Copies the host's word string `id` (a text of its user interface) into `buffer`: at most `size` 16-bit characters,
-/// then a terminating 0, so the buffer holds size + 1. Answers the number of characters; a negative answer means that
-/// there is no such string.
-GARVEL_HOST_API std::int32_t UTGetWordString(std::uint32_t id, std::uint16_t* buffer, std::uint32_t size,
-                                             std::uint32_t);
 /// The character set that stands for one of the host's generic sets (such as "the system's"), or the set itself.
 GARVEL_HOST_API std::uint32_t UTGetUnknownCharSet(std::uint32_t set);
 

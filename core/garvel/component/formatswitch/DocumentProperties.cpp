@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "abi/Display.h"
 #include "abi/HostUtility.h"
 #include "zvt/base/ScopeGuard.h"
 
@@ -38,9 +39,8 @@ std::uint32_t wordStringOf(std::uint32_t id) {
 /// The host's word string, or nothing.
 zvt::WString wordString(std::uint32_t id) {
   std::array<std::uint16_t, kTextLimit + 1> buffer{};
-  const std::int32_t length = UTGetWordString(id, buffer.data(), kTextLimit, 0);
-  if (length <= 0) return {};
-  return zvt::WString(buffer.begin(), buffer.begin() + std::min<std::int32_t>(length, kTextLimit));
+  const std::uint32_t length = std::min(UTGetWordString(id, buffer.data(), kTextLimit, 0), kTextLimit);
+  return zvt::WString(buffer.begin(), buffer.begin() + length);
 }
 
 /// A data cell flag: the cell names its number format by a tag.

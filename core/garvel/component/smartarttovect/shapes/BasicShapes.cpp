@@ -41,12 +41,7 @@ void arcTextRect(const Box& box, Figure& figure, float start, float sweep, std::
 
 void EllipseShape::define(const Box& box, Figure& figure) const {
   Path path;
-  path.moveTo({0, box.vc})
-      .arcTo(box.hc, box.vc, radian::cd2, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::threeCd4, radian::cd4)
-      .arcTo(box.hc, box.vc, 0, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::cd4, radian::cd4)
-      .close();
+  inscribedEllipse(path, box);
   figure.solid(path);
   ellipseText(box, figure);
 }

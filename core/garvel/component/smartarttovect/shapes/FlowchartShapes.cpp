@@ -13,16 +13,9 @@ Path outline(int size, std::initializer_list<Point> points) {
   return path;
 }
 
-/// The ellipse inscribed in the box, from its left end, as four quarter arcs on the box's integer halves.
 Path inscribedEllipse(const Box& box) {
   Path path;
-  path.moveTo({0, box.vc})
-      .arcTo(box.hc, box.vc, radian::cd2, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::threeCd4, radian::cd4)
-      .arcTo(box.hc, box.vc, 0, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::cd4, radian::cd4)
-      .close();
-  return path;
+  return inscribedEllipse(path, box);
 }
 
 /// The square inscribed in the box's ellipse at 45 degrees, as its four edges.
@@ -37,10 +30,6 @@ struct InscribedSquare {
 
   float idx, idy, il, ir, it, ib;
 };
-
-void squareText(const InscribedSquare& square, Figure& figure) {
-  figure.text(square.il, square.it, square.ir, square.ib);
-}
 
 }  // namespace
 
@@ -300,7 +289,7 @@ void FlowChartPunchedTapeShape::define(const Box& box, Figure& figure) const {
 
 void FlowChartConnectorShape::define(const Box& box, Figure& figure) const {
   figure.solid(inscribedEllipse(box));
-  squareText(InscribedSquare(box), figure);
+  ellipseText(box, figure);
 }
 
 void FlowChartOrShape::define(const Box& box, Figure& figure) const {
@@ -310,7 +299,7 @@ void FlowChartOrShape::define(const Box& box, Figure& figure) const {
   figure.fill(ellipse);
   figure.stroke(std::move(cross));
   figure.stroke(ellipse);
-  squareText(InscribedSquare(box), figure);
+  ellipseText(box, figure);
 }
 
 void FlowChartSummingJunctionShape::define(const Box& box, Figure& figure) const {
@@ -322,7 +311,7 @@ void FlowChartSummingJunctionShape::define(const Box& box, Figure& figure) const
   figure.fill(ellipse);
   figure.stroke(std::move(cross));
   figure.stroke(ellipse);
-  squareText(square, figure);
+  ellipseText(box, figure);
 }
 
 void FlowChartMagneticTapeShape::define(const Box& box, Figure& figure) const {
@@ -338,7 +327,7 @@ void FlowChartMagneticTapeShape::define(const Box& box, Figure& figure) const {
       .lineTo({{box.r, square.ib}, {box.r, box.b}})
       .close();
   figure.solid(std::move(tape));
-  squareText(square, figure);
+  ellipseText(box, figure);
 }
 
 std::span<const ShapeFactoryEntry> flowchartShapeEntries() {

@@ -41,4 +41,13 @@ void ellipseText(const Box& box, Figure& figure) {
   figure.text(box.w * 0.5f - idx, box.h * 0.5f - idy, box.w * 0.5f + idx, box.h * 0.5f + idy);
 }
 
+Path& inscribedEllipse(Path& path, const Box& box) {
+  return path.moveTo({0, box.vc})
+      .arcTo(box.hc, box.vc, radian::cd2, radian::cd4)
+      .arcTo(box.hc, box.vc, radian::threeCd4, radian::cd4)
+      .arcTo(box.hc, box.vc, 0, radian::cd4)
+      .arcTo(box.hc, box.vc, radian::cd4, radian::cd4)
+      .close();
+}
+
 }  // namespace smartarttovect

@@ -68,6 +68,10 @@ private:
 /// The text rectangle of the round presets: the square inscribed in the ellipse of the box.
 void ellipseText(const Box& box, Figure& figure);
 
+/// Appends the ellipse inscribed in the box as a closed sub-path: from its left end, four quarter arcs on the box's
+/// integer halves.
+Path& inscribedEllipse(Path& path, const Box& box);
+
 }  // namespace smartarttovect
 
 /// Declares a preset shape class of the catalogue: its name and its adjust defaults, in the preset's order.

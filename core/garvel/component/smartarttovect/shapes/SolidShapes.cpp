@@ -154,12 +154,7 @@ void DonutShape::define(const Box& box, Figure& figure) const {
   const float iwd2 = box.w * 0.5f - dr;
   const float ihd2 = box.h * 0.5f - dr;
   Path ring;
-  ring.moveTo({0, box.vc})
-      .arcTo(box.hc, box.vc, radian::cd2, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::threeCd4, radian::cd4)
-      .arcTo(box.hc, box.vc, 0, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::cd4, radian::cd4)
-      .close();
+  inscribedEllipse(ring, box);
   ring.moveTo({dr, box.vc})
       .arcTo(iwd2, ihd2, radian::cd2, -radian::cd4)
       .arcTo(iwd2, ihd2, radian::cd4, -radian::cd4)

@@ -295,12 +295,7 @@ void NoSmokingShape::define(const Box& box, Figure& figure) const {
   const float dx1 = cosOf(n1, stAng1);
   const float dy1 = sinOf(n1, stAng1);
   Path path;
-  path.moveTo({0, box.vc})
-      .arcTo(box.hc, box.vc, radian::cd2, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::threeCd4, radian::cd4)
-      .arcTo(box.hc, box.vc, 0, radian::cd4)
-      .arcTo(box.hc, box.vc, radian::cd4, radian::cd4)
-      .close();
+  inscribedEllipse(path, box);
   path.moveTo({wd2 + dx1, hd2 + dy1}).arcTo(iwd2, ihd2, radians(stAng1), radians(swAng)).close();
   path.moveTo({wd2 - dx1, hd2 - dy1}).arcTo(iwd2, ihd2, radians(stAng2), radians(swAng)).close();
   figure.solid(path);

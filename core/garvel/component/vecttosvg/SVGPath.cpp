@@ -1,0 +1,458 @@
+#include "garvel/component/vecttosvg/SVGPath.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
+
+namespace vecttosvg {
+
+namespace {
+
+constexpr int kArcSteps = 360;           // points per whole turn when an arc is flattened
+constexpr int kOutlineCurvePoints = 16;  // points of one curve segment sampled into the outline
+constexpr int kPendingCurveSegments = 16;
+constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+
+int truncated(double value) { return zvt::saturate(value); }
+
+}  // namespace
+
+void appendArc(zvt::SVGWriter::Path& path, const zvt::VArc& arc) {
+  const float sweep = arc.sweep();
+  const int degrees = zvt::saturate(arc.rotation() * kDegreesPerRadian);
+  const bool sweepFlag = sweep >= 0;
+  const GDIPOINTtag& start = arc.startPoint();
+  const GDIPOINTtag& end = arc.endPoint();
+  if (start.x == end.x && start.y == end.y && sweep != 0) {
+    const float half = sweep / 2;
+    const zvt::VArc second(arc.centre(), arc.startAngle() + half, half, arc.radiusX(), arc.radiusY(), arc.rotation());
+    const GDIPOINTtag& middle = second.startPoint();
+    path.arc(arc.radiusX(), arc.radiusY(), degrees, false, sweepFlag, middle.x, middle.y);
+    path.arc(arc.radiusX(), arc.radiusY(), degrees, false, sweepFlag, end.x, end.y);
+    return;
+  }
+  const bool large = sweep >= std::numbers::pi_v<float> || sweep <= -std::numbers::pi_v<float>;
+  path.arc(arc.radiusX(), arc.radiusY(), degrees, large, sweepFlag, end.x, end.y);
+}
+
+SVGPath::SVGPath() { objectTransforms_.setParent(&pathTransforms_); }
+
+SVGPath::SVGPath(const SVGPath& other)
+    : path_(other.path_),
+      needMove_(other.needMove_),
+      lastX_(other.lastX_),
+      lastY_(other.lastY_),
+      hasLast_(other.hasLast_),
+      pending_(other.pending_),
+      objectTransforms_(other.objectTransforms_),
+      pathTransforms_(other.pathTransforms_),
+      outline_(other.outline_),
+      bounds_(other.bounds_),
+      boundsValid_(other.boundsValid_) {
+  objectTransforms_.setParent(&pathTransforms_);
+}
+
+// --- transforms ------------------------------------------------------------------------------------------------
+
+void SVGPath::beginPath(const zvt::TransformStack* transform) {
+  pathTransforms_.reset();
+  applyPathTransforms(transform, false);
+  needMove_ = true;
+}
+
+void SVGPath::applyPathTransforms(const zvt::TransformStack* transform, bool withParents) {
+  if (!transform) return;
+  if (withParents && transform->parent()) applyPathTransforms(transform->parent(), true);
+  if (transform->isOwnIdentity()) return;
+  for (const zvt::Matrix& matrix : transform->matrices()) pathTransforms_.pushMatrix(matrix);
+}
+
+void SVGPath::objectTransformChanged(const zvt::TransformStack* transform) {
+  objectTransforms_.reset();
+  if (!transform || transform->isOwnIdentity()) return;
+  for (const zvt::Matrix& matrix : transform->matrices()) objectTransforms_.pushMatrix(matrix);
+}
+
+ZVTDPOINTtag SVGPath::mapped(double x, double y) const {
+  ZVTDPOINTtag point{x, y};
+  objectTransforms_.transformPoint(point, point);
+  return point;
+}
+
+// --- point primitives ------------------------------------------------------------------------------------------
+
+void SVGPath::addOutlinePoint(double x, double y) {
+  outline_.addPoint(truncated(x), truncated(y), true);
+  outlineChanged();
+}
+
+void SVGPath::moveOrLineTo(double x, double y) {
+  if (!needMove_) {
+    lineTo(x, y);
+    return;
+  }
+  path_.moveTo(static_cast<float>(x), static_cast<float>(y), false);
+  needMove_ = false;
+  outline_.endPoly(false);
+  addOutlinePoint(x, y);
+  lastX_ = x;
+  lastY_ = y;
+  hasLast_ = true;
+}
+
+void SVGPath::lineTo(double x, double y) {
+  if (hasLast_)
+    path_.lineTo(static_cast<float>(x - lastX_), static_cast<float>(y - lastY_), true);
+  else
+    path_.lineTo(static_cast<float>(x), static_cast<float>(y), false);
+  addOutlinePoint(x, y);
+  lastX_ = x;
+  lastY_ = y;
+  hasLast_ = true;
+}
+
+void SVGPath::closeSubpath() {
+  path_.closepath();
+  needMove_ = true;
+  outline_.endPoly(true);
+  outlineChanged();
+}
+
+void SVGPath::finishSubpath() {
+  needMove_ = true;
+  outline_.endPoly(false);
+  outlineChanged();
+}
+
+void SVGPath::curveEndsAt(double x, double y, bool known) {
+  lastX_ = x;
+  lastY_ = y;
+  hasLast_ = known;
+  outlineChanged();
+}
+
+void SVGPath::drawObject() {
+  const int count = pending_.pointCount();
+  if (count > 0) {
+    ZVTDPOINTtag* points = pending_.points();
+    objectTransforms_.transformPoints(points, points, count);
+    moveOrLineTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) lineTo(points[i].x, points[i].y);
+  }
+  pending_.reset();
+}
+
+// --- curves ----------------------------------------------------------------------------------------------------
+
+void SVGPath::addQuadToPending(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2) {
+  for (int k = 0; k <= kPendingCurveSegments; ++k) {
+    const double t = static_cast<double>(k) / kPendingCurveSegments;
+    const double u = 1 - t;
+    pending_.addPoint(u * u * p0.x + 2 * t * u * p1.x + t * t * p2.x, u * u * p0.y + 2 * t * u * p1.y + t * t * p2.y,
+                      true);
+  }
+}
+
+void SVGPath::addCubicToPending(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2,
+                                const GDIPOINTtag& p3) {
+  for (int k = 0; k <= kPendingCurveSegments; ++k) {
+    const double t = static_cast<double>(k) / kPendingCurveSegments;
+    const double u = 1 - t;
+    const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
+    pending_.addPoint(a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y, true);
+  }
+}
+
+void SVGPath::sampleQuadIntoOutline(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2) {
+  for (int k = 0; k < kOutlineCurvePoints; ++k) {
+    const float t = static_cast<float>(k) / (kOutlineCurvePoints - 1);
+    const float u = 1 - t;
+    outline_.addPoint(zvt::saturate(u * u * p0.x + 2 * t * u * p1.x + t * t * p2.x),
+                      zvt::saturate(u * u * p0.y + 2 * t * u * p1.y + t * t * p2.y), true);
+  }
+  outlineChanged();
+}
+
+void SVGPath::sampleCubicIntoOutline(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2,
+                                     const GDIPOINTtag& p3) {
+  const bool straight = p1.x == p0.x && p1.y == p0.y && p2.x == p3.x && p2.y == p3.y;
+  if (straight) {
+    outline_.addPoint(p0.x, p0.y, true);
+    outline_.addPoint(p3.x, p3.y, true);
+  } else {
+    // In fifteenths: with s = 15 - i the Bernstein weights are s³, 3 s² i, 3 s i², i³ over 15³.
+    constexpr double kSteps = kOutlineCurvePoints - 1;
+    constexpr double kCube = kSteps * kSteps * kSteps;
+    for (int i = 0; i < kOutlineCurvePoints; ++i) {
+      const double s = kSteps - i;
+      const auto at = [&](double a, double b, double c, double d) {
+        return truncated((a * s * s * s + 3 * i * s * (b * s + c * i) + d * i * i * i) / kCube);
+      };
+      outline_.addPoint(at(p0.x, p1.x, p2.x, p3.x), at(p0.y, p1.y, p2.y, p3.y), true);
+    }
+  }
+  outlineChanged();
+}
+
+// --- shapes ----------------------------------------------------------------------------------------------------
+
+void SVGPath::polyline(const GDIPOINTtag* points, unsigned count) {
+  if (count == 0) return;
+  if (exact()) {
+    moveOrLineTo(points[0].x, points[0].y);
+    for (unsigned i = 1; i < count; ++i) lineTo(points[i].x, points[i].y);
+    return;
+  }
+  for (unsigned i = 0; i < count; ++i) pending_.addPoint(points[i].x, points[i].y, false);
+  drawObject();
+}
+
+void SVGPath::polygon(const GDIPOINTtag* points, unsigned count) {
+  if (count == 0) return;
+  if (exact()) {
+    polyline(points, count);
+    return;
+  }
+  for (unsigned i = 0; i < count; ++i) pending_.addPoint(points[i].x, points[i].y, false);
+  pending_.addPoint(points[0].x, points[0].y, true);
+  drawObject();
+}
+
+void SVGPath::polyPolygon(const GDIPOINTtag* points, const unsigned* counts, unsigned polygonCount) {
+  // Each ring is a subpath of its own, closed, in either form; rings without points add nothing.
+  for (unsigned ring = 0; ring < polygonCount; ++ring) {
+    const unsigned count = counts[ring];
+    if (count > 0) {
+      polyline(points, count);
+      closeSubpath();
+    }
+    points += count;
+  }
+}
+
+void SVGPath::rect(int x1, int y1, int x2, int y2) {
+  if (exact()) {
+    moveOrLineTo(x1, y1);
+    lineTo(x2, y1);
+    lineTo(x2, y2);
+    lineTo(x1, y2);
+    lineTo(x1, y1);
+    return;
+  }
+  // All four corners: under a turn or a shear the rectangle's other two corners are not those of the first two.
+  const GDIPOINTtag corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+  for (const GDIPOINTtag& corner : corners) pending_.addPoint(corner.x, corner.y, false);
+  drawObject();
+}
+
+void SVGPath::line(int x1, int y1, int x2, int y2) {
+  if (exact()) {
+    moveOrLineTo(x1, y1);
+    lineTo(x2, y2);
+    return;
+  }
+  const ZVTDPOINTtag from = mapped(x1, y1);
+  const ZVTDPOINTtag to = mapped(x2, y2);
+  moveOrLineTo(from.x, from.y);
+  lineTo(to.x, to.y);
+}
+
+void SVGPath::flattenEllipse(int cx, int cy, int rx, int ry) {
+  const GDIRECTtag box{cx - rx, cy - ry, cx + rx, cy + ry};
+  constexpr float pi = std::numbers::pi_v<float>;
+  pending_.endPoly(false);
+  pending_.addArc(zvt::VArc(box, 0.0f, pi, 0.0f, false), kArcSteps);
+  pending_.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
+  pending_.endPoly(false);
+  drawObject();
+}
+
+void SVGPath::ellipse(int cx, int cy, int rx, int ry) {
+  if (!exact()) {
+    flattenEllipse(cx, cy, rx, ry);
+    return;
+  }
+  moveOrLineTo(cx + rx, cy);
+  path_.arc(rx, ry, 0, false, false, cx - rx, cy);
+  path_.arc(rx, ry, 0, false, false, cx + rx, cy);
+  // The outline follows the whole ellipse, so that bounds and clip rectangles hold all of it.
+  const GDIRECTtag box{cx - rx, cy - ry, cx + rx, cy + ry};
+  constexpr float pi = std::numbers::pi_v<float>;
+  outline_.addArc(zvt::VArc(box, 0.0f, pi, 0.0f, false), kArcSteps);
+  outline_.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
+  outlineChanged();
+  hasLast_ = false;
+}
+
+void SVGPath::ellipse(int cx, int cy, int x1, int y1, int x2, int y2) {
+  const float angle = zvt::Geometry::angleBetweenPoints(cx, cy, x1, y1);
+  const int rx = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);
+  const int ry = zvt::Geometry::distanceBetweenPoints(cx, cy, x2, y2);
+  objectTransforms_.pushRotationTransform(GDIPOINTtag{cx, cy}, angle);
+  if (exact())
+    ellipse(cx, cy, rx, ry);
+  else
+    flattenEllipse(cx, cy, rx, ry);
+  objectTransforms_.popTransforms();
+}
+
+void SVGPath::arc(const zvt::VArc& arc) {
+  if (!exact()) {
+    pending_.addArc(arc, kArcSteps);
+    drawObject();
+    return;
+  }
+  const GDIPOINTtag& start = arc.startPoint();
+  const GDIPOINTtag& end = arc.endPoint();
+  moveOrLineTo(start.x, start.y);
+  appendArc(path_, arc);
+  outline_.addArc(arc, kArcSteps);
+  curveEndsAt(end.x, end.y, true);
+}
+
+void SVGPath::quadBezierShape(const GDIPOINTtag* points, unsigned count) {
+  if (count == 0) return;
+  if (!exact()) {
+    for (unsigned i = 0; i + 2 < count; i += 2) addQuadToPending(points[i], points[i + 1], points[i + 2]);
+    drawObject();
+    return;
+  }
+  moveOrLineTo(points[0].x, points[0].y);
+  unsigned end = 0;
+  for (unsigned i = 1; i + 1 < count; i += 2) {
+    path_.quadBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, false);
+    sampleQuadIntoOutline(points[end], points[i], points[i + 1]);
+    end = i + 1;
+  }
+  curveEndsAt(points[end].x, points[end].y, end == count - 1);
+}
+
+void SVGPath::cubicBezierShape(const GDIPOINTtag* points, unsigned count) {
+  if (count == 0) return;
+  if (!exact()) {
+    for (unsigned i = 0; i + 3 < count; i += 3)
+      addCubicToPending(points[i], points[i + 1], points[i + 2], points[i + 3]);
+    drawObject();
+    return;
+  }
+  moveOrLineTo(points[0].x, points[0].y);
+  unsigned end = 0;
+  for (unsigned i = 1; i + 2 < count; i += 3) {
+    path_.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
+                      false);
+    sampleCubicIntoOutline(points[end], points[i], points[i + 1], points[i + 2]);
+    end = i + 2;
+  }
+  curveEndsAt(points[end].x, points[end].y, end == count - 1);
+}
+
+void SVGPath::quadBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned count) {
+  if (count < 2) return;
+  GDIPOINTtag from = start;
+  if (!exact()) {
+    for (unsigned i = 0; i + 1 < count; i += 2) {
+      addQuadToPending(from, points[i], points[i + 1]);
+      from = points[i + 1];
+    }
+    drawObject();
+    return;
+  }
+  moveOrLineTo(start.x, start.y);
+  for (unsigned i = 0; i + 1 < count; i += 2) {
+    path_.quadBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, false);
+    sampleQuadIntoOutline(from, points[i], points[i + 1]);
+    from = points[i + 1];
+  }
+  curveEndsAt(from.x, from.y, count % 2 == 0);
+}
+
+void SVGPath::cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned count) {
+  if (count < 3) return;
+  GDIPOINTtag from = start;
+  if (!exact()) {
+    for (unsigned k = 0; k + 2 < count; k += 3) {
+      addCubicToPending(from, points[k], points[k + 1], points[k + 2]);
+      from = points[k + 2];
+    }
+    drawObject();
+    return;
+  }
+  moveOrLineTo(start.x, start.y);
+  for (unsigned k = 0; k + 2 < count; k += 3) {
+    path_.cubicBezier(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y, points[k + 2].x, points[k + 2].y,
+                      false);
+    sampleCubicIntoOutline(from, points[k], points[k + 1], points[k + 2]);
+    from = points[k + 2];
+  }
+  curveEndsAt(from.x, from.y, count % 3 == 0);
+}
+
+// --- bounds ----------------------------------------------------------------------------------------------------
+
+const GDIRECTtag& SVGPath::objectBoundingRect() {
+  if (!boundsValid_) {
+    calculateBoundingRect(bounds_, nullptr);
+    boundsValid_ = true;
+  }
+  return bounds_;
+}
+
+void SVGPath::calculateBoundingRect(GDIRECTtag& rect, const zvt::TransformStack* transform) const {
+  rect = {};
+  const bool map = transform && !transform->isIdentity();
+  bool first = true;
+  for (GDIPOINTtag point : outline_.pointSpan()) {
+    if (map) transform->transformPoint(point, point);
+    if (first) {
+      rect = {point.x, point.y, point.x, point.y};
+      first = false;
+      continue;
+    }
+    rect.left = std::min(rect.left, point.x);
+    rect.top = std::min(rect.top, point.y);
+    rect.right = std::max(rect.right, point.x);
+    rect.bottom = std::max(rect.bottom, point.y);
+  }
+}
+
+void SVGPath::rebuildThrough(const zvt::TransformStack& transform) {
+  const zvt::StyledPoly old(outline_);
+  path_ = zvt::SVGWriter::Path();
+  outline_.reset();
+  needMove_ = true;
+  hasLast_ = false;
+  const GDIPOINTtag* points = old.points();
+  for (const int count : old.countSpan()) {
+    for (int i = 0; i < count; ++i) {
+      ZVTDPOINTtag point{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+      transform.transformPoint(point, point);
+      moveOrLineTo(point.x, point.y);
+    }
+    if (count > 0) closeSubpath();
+    points += count;
+  }
+  outlineChanged();
+}
+
+// --- clip paths ------------------------------------------------------------------------------------------------
+
+SVGClipPath::SVGClipPath(const SVGPath& source, ZVClipModetag clipMode, ZVPolyFillModetag fillMode, bool keep,
+                         const zvt::TransformStack* transform)
+    : SVGPath(source), clipMode_(clipMode), fillMode_(fillMode), keep_(keep) {
+  applyPathTransforms(transform, true);
+  // The source's data is written already, so the move is applied to what it describes: its outline.
+  if (transform && !transform->isIdentity()) rebuildThrough(*transform);
+}
+
+void SVGClipPath::beginClipPath(ZVClipModetag clipMode, ZVPolyFillModetag fillMode, bool keep,
+                                const zvt::TransformStack* transform) {
+  clipMode_ = clipMode;
+  fillMode_ = fillMode;
+  keep_ = keep;
+  beginPath(nullptr);
+  applyPathTransforms(transform, true);
+}
+
+}  // namespace vecttosvg

@@ -1,0 +1,546 @@
+#include "garvel/component/vecttosvg/StyleTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "zvt/base/Exception.h"
+#include "zvt/geometry/Math.h"
+#include "zvt/geometry/Matrix.h"
+#include "zvt/svg/PNGWriter.h"
+
+namespace vecttosvg {
+
+using zvt::Brush;
+using zvt::BrushStyle;
+using zvt::String;
+using zvt::SVGAttribute;
+
+namespace {
+
+constexpr float kHalfPixel = 0.5f;       // the thinnest pen written, in output pixels
+constexpr float kHatchTilePixels = 8;    // a hatch tile is 8 by 8 output pixels
+constexpr int kHatchLinesPerTile = 8;    // its lines are an eighth of the tile wide
+constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
+constexpr std::uint32_t kRadialHigh = 2;
+constexpr int kTenthsPerDegree = 10;
+constexpr int kHalfTurnTenths = 1800;
+constexpr int kTurnTenths = 3600;
+constexpr float kPi = 3.1415927f;
+constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
+constexpr double kQuarterPi = 0.785398;
+
+// Image tile flags.
+constexpr std::uint32_t kTileWidthFromAspect = 0x01;
+constexpr std::uint32_t kTileHeightFromAspect = 0x02;
+constexpr std::uint32_t kTileFitHeight = 0x10;
+constexpr std::uint32_t kTileFitWidth = 0x20;
+
+bool isDefinitionBrush(BrushStyle style) {
+  return style == BrushStyle::Hatched || style == BrushStyle::Pattern || style == BrushStyle::Gradient ||
+         style == BrushStyle::ImageTile;
+}
+
+String text(int value) { return std::to_string(value); }
+
+String hexadecimal(std::uint32_t value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%x", value);
+  return buffer;
+}
+
+zvt::Percentage percent(int value) { return {value / 100.0}; }
+
+}  // namespace
+
+String filterNumber(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%f", value);
+  String text = buffer;
+  // %f may write a decimal comma under some locales; the filter needs a point.
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (text.find('.') != String::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+String colourMatrix(double a, double b, double c) {
+  return filterNumber(a) + " 0 0 0 0  0 " + filterNumber(b) + " 0 0 0  0 0 " + filterNumber(c) + " 0 0  0 0 0 1 0";
+}
+
+// --- contexts ----------------------------------------------------------------------------------------------------
+
+void StyleTracker::Context::updateMinPenWidth() {
+  const int width = static_cast<int>(kHalfPixel / (objectScale_ * penScale_));
+  minPenWidth_ = width > 0 ? width : 1;
+}
+
+void StyleTracker::Context::setObjectScale(float scale) {
+  objectScale_ = scale;
+  updateMinPenWidth();
+}
+
+void StyleTracker::Context::setPenScale(float scale) {
+  penScale_ = scale == 0 ? 1 : scale;
+  updateMinPenWidth();
+}
+
+StyleTracker::StyleTracker(zvt::ZVHTML5Document& document, zvt::ZVStyleMap& styleMap,
+                           const zvt::ZVChunkerInfo& chunkerInfo, zvt::Log& log)
+    : document_(document), styleMap_(styleMap), chunkerInfo_(chunkerInfo), log_(log) {}
+
+StyleTracker::~StyleTracker() { reset(); }
+
+void StyleTracker::startContext(zvt::ZVSVG&) {
+  auto context = std::make_unique<Context>();
+  context->number_ = static_cast<unsigned>(++contextCount_);
+  if (current_) {
+    context->minPenWidth_ = current_->minPenWidth_;
+    context->objectScale_ = current_->objectScale_;
+    context->penScale_ = current_->penScale_;
+  }
+  context->savedXScale_ = xScale_;
+  context->savedYScale_ = yScale_;
+  contexts_.push_back(std::move(context));
+  current_ = contexts_.back().get();
+}
+
+void StyleTracker::endContext() {
+  if (contexts_.empty()) throw zvt::IllegalStateException("SVG stack is already empty in StyleTracker::endContext()");
+  // A nested section sets the scales for its own definitions; the enclosing one gets its own back.
+  xScale_ = contexts_.back()->savedXScale_;
+  yScale_ = contexts_.back()->savedYScale_;
+  contexts_.pop_back();
+  current_ = contexts_.empty() ? nullptr : contexts_.back().get();
+}
+
+void StyleTracker::reset() {
+  idBase_ += static_cast<int>(globalBrushes_.size());
+  globalBrushes_.clear();
+  globalIds_.clear();
+  contexts_.clear();
+  current_ = nullptr;
+  patternImages_.clear();
+  writtenFilters_.clear();
+  filterUrl_.clear();
+}
+
+// --- brushes -----------------------------------------------------------------------------------------------------
+
+int StyleTracker::registerBrush(const Brush& brush, bool local) {
+  if (local && !current_) throw zvt::IllegalStateException("No style context in StyleTracker::registerBrush()");
+  auto& list = local ? current_->brushes_ : globalBrushes_;
+  list.push_back(std::make_unique<Brush>(brush));
+  const int id = local ? static_cast<int>(list.size()) | kLocalFlag : static_cast<int>(list.size()) + idBase_;
+  (local ? current_->brushIds_ : globalIds_)[brush] = id;
+  return id;
+}
+
+int StyleTracker::getBrushId(const Brush& brush, bool local) const {
+  if (local && !current_) return 0;
+  const auto& ids = local ? current_->brushIds_ : globalIds_;
+  const auto found = ids.find(brush);
+  return found == ids.end() ? 0 : found->second;
+}
+
+const Brush* StyleTracker::getBrush(int id) const {
+  const bool local = (id & kLocalFlag) != 0;
+  const int position = local ? (id & ~kLocalFlag) - 1 : id - idBase_ - 1;
+  const auto* list = local ? (current_ ? &current_->brushes_ : nullptr) : &globalBrushes_;
+  if (!list || position < 0 || position >= static_cast<int>(list->size()))
+    throw zvt::Exception(Result::OutOfRange, "ArrayList.get(): invalid parameter");
+  return (*list)[static_cast<std::size_t>(position)].get();
+}
+
+String& StyleTracker::getBrushIdString(int id, String& text) const {
+  const Brush* brush = getBrush(id);
+  text += brush->style() == BrushStyle::Gradient ? "grad" : "pat";
+  text += std::to_string(current_ ? current_->number_ : 0);
+  text += '.';
+  text += std::to_string(id & ~kLocalFlag);
+  return text;
+}
+
+// --- styles ------------------------------------------------------------------------------------------------------
+
+bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, int width, int height,
+                              const zvt::TransformStack* transform, zvt::ZVSVG& svg) {
+  zvt::BasicStyle& style = styleMap_.workingStyle();
+  fill_.clear();
+  fillOpacity_ = 1;
+
+  const bool stroked = pen && !pen->isNull() && pen->drawMode() != zvt::DrawMode::NoOperation;
+  if (!stroked) {
+    style.setPen(zvt::Pen());
+  } else {
+    style.setPen(*pen);
+    zvt::Pen& written = style.editPen();
+    const int minimum = current_ ? current_->minPenWidth_ : 1;
+    const float scale = current_ ? current_->penScale_ : 1;
+    if (scale != 1) {
+      written.setWidth(std::max(minimum, static_cast<int>(pen->width() / scale)));
+      written.setHeight(std::max(minimum, static_cast<int>(pen->height() / scale)));
+    } else if (pen->width() < minimum) {
+      written.setWidth(minimum);
+    }
+  }
+
+  if (!brush || brush->isNull() || brush->drawMode() == zvt::DrawMode::NoOperation) {
+    Brush none;
+    none.setNull();
+    style.setBrush(none);
+    fillMode_ = 0;
+    return stroked;
+  }
+  fillMode_ = static_cast<int>(brush->fillMode());
+  if (!isDefinitionBrush(brush->style())) {
+    style.setBrush(*brush);
+    return true;
+  }
+
+  // The fill is the definition; the class must not set one, since CSS would win over the attribute.
+  style.clearBrush();
+  int id = brush->style() == BrushStyle::ImageTile ? 0 : getBrushId(*brush, true);
+  if (id == 0) {
+    id = registerBrush(*brush, true);
+    switch (brush->style()) {
+      case BrushStyle::Gradient: buildGradient(*brush, id, svg); break;
+      case BrushStyle::Pattern: buildPattern(*brush, id, svg); break;
+      case BrushStyle::Hatched: buildHatch(*brush, id, svg); break;
+      default: buildPlaytag(*brush, id, width, height, transform, svg); break;
+    }
+  }
+  fill_ = "url(#";
+  getBrushIdString(id, fill_);
+  fill_ += ')';
+  const std::uint8_t alpha = brush->alpha();
+  fillOpacity_ = alpha == Brush::kOpaque ? 1.0f : alpha == Brush::kTransparent ? 0.0f : (255 - alpha) / 255.0f;
+  return true;
+}
+
+void StyleTracker::applyStyle(zvt::ZVSVG& svg) {
+  if (!fill_.empty()) svg.setAttribute(SVGAttribute::Fill, fill_);
+  if (fillMode_ == static_cast<int>(ZVPolyFillModetag::Alternate)) svg.setAttribute(SVGAttribute::FillRule, "evenodd");
+  if (fillOpacity_ != 1) svg.setDoubleAttribute(SVGAttribute::FillOpacity, fillOpacity_);
+  if (const zvt::ZVStyleClass* entry = styleMap_.classOfWorkingStyle())
+    svg.setAttribute(SVGAttribute::Class, "zvt" + std::to_string(entry->number()));
+}
+
+// --- definitions -------------------------------------------------------------------------------------------------
+
+void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
+  zvt::ZVSVG& defs = svg.definitions();
+  String name;
+  getBrushIdString(id, name);
+  const SOGRADIENTtag& gradient = brush.gradient();
+  const std::uint32_t type = gradient.flags & kGradientTypeMask;
+  const bool radial = type == kRadialLow || type == kRadialHigh;
+  if (radial) {
+    defs.beginRadialGradient(name.c_str());
+    float cx = gradient.xPercent / 100.0f;
+    float cy = gradient.yPercent / 100.0f;
+    if (chunkerInfo_.xIsLeft()) cx = 1 - cx;
+    if (chunkerInfo_.yIsUp()) cy = 1 - cy;
+    if (cx != 0.5f) defs.setPercentageAttribute(SVGAttribute::Cx, {cx});
+    if (cy != 0.5f) defs.setPercentageAttribute(SVGAttribute::Cy, {cy});
+    if (cx != 0.5f || cy != 0.5f) {
+      const auto distance = static_cast<float>(std::hypot(double{cx} - 0.5, double{cy} - 0.5));
+      defs.setPercentageAttribute(SVGAttribute::R, {distance + 0.5});
+    }
+  } else {
+    defs.beginLinearGradient(name.c_str());
+    int angle = gradient.angle * kTenthsPerDegree;
+    if (chunkerInfo_.xIsLeft()) angle = kHalfTurnTenths - angle;
+    if (chunkerInfo_.yIsUp()) angle = kTurnTenths - angle;
+    angle = zvt::Math::normalizeAngle(angle, 0);
+    const int p = gradient.xPercent;
+    const int q = p < 50 ? 100 - p : p;
+    int x1 = 0, y1 = 0, x2 = 100, y2 = 0;
+    switch (angle) {
+      case 0: x1 = p, x2 = p + q; break;
+      case 900: x2 = 0, y1 = p, y2 = p + q; break;
+      case 1800: x1 = p + q, x2 = p; break;
+      case 2700: x2 = 0, y1 = p + q, y2 = p; break;
+      default: {
+        const float radians = static_cast<float>(angle) * kPi / kHalfTurnTenths;
+        x2 = static_cast<int>(static_cast<float>(q) * zvt::Math::cos(radians));
+        y2 = static_cast<int>(static_cast<float>(q) * zvt::Math::sin(radians));
+        if (x2 < 0) x1 = -x2, x2 = 0;
+        if (y2 < 0) y1 = -y2, y2 = 0;
+      }
+    }
+    if (x1 != 0) defs.setPercentageAttribute(SVGAttribute::X1, percent(x1));
+    if (y1 != 0) defs.setPercentageAttribute(SVGAttribute::Y1, percent(y1));
+    if (x2 != 100) defs.setPercentageAttribute(SVGAttribute::X2, percent(x2));
+    if (y2 != 0) defs.setPercentageAttribute(SVGAttribute::Y2, percent(y2));
+    defs.setAttribute(SVGAttribute::SpreadMethod, "reflect");
+  }
+  // The host's stops run from the far end: 0% of the host is offset 1.
+  for (std::size_t i = brush.gradientStopCount(); i-- > 0;)
+    defs.stop(zvt::RGBColor(brush.gradientStopColor(i), 0), 1 - brush.gradientStopPercent(i) / 100.0f);
+  if (radial)
+    defs.endRadialGradient();
+  else
+    defs.endLinearGradient();
+}
+
+void StyleTracker::buildPattern(const Brush& brush, int id, zvt::ZVSVG& svg) {
+  const zvt::PatternBitmap& bitmap = brush.pattern();
+  const int w = static_cast<int>(static_cast<float>(bitmap.width) / xScale_);
+  const int h = static_cast<int>(static_cast<float>(bitmap.height) / yScale_);
+  if (w == 0 || h == 0) {
+    log_.logWarning("Filter produced a 0 width and/or 0 height pattern brush");
+    return;
+  }
+  zvt::ZVSVG& defs = svg.definitions();
+  String name;
+  getBrushIdString(id, name);
+  defs.beginPattern(w, h, name.c_str());
+  defs.setAttribute(SVGAttribute::PatternUnits, "userSpaceOnUse");
+
+  // One image per distinct pattern for the tracker's life; each context's pattern shows it.
+  auto found = patternImages_.find(brush);
+  if (found == patternImages_.end()) {
+    if (getBrushId(brush, false) == 0) registerBrush(brush, false);
+    String reference;
+    if (zvt::OutputStream* stream = document_.openResource(zvt::ResourceType::Png, "pat", &reference)) {
+      const zvt::PngPalette palette = {brush.color(), brush.backgroundColor()};
+      const bool masked = brush.drawMode() == zvt::DrawMode::Mask;
+      zvt::PNGWriter::writeIndexed(*stream, bitmap.width, bitmap.height, bitmap.bitDepth, bitmap.bytesPerRow,
+                                   bitmap.rows, palette, masked);
+      document_.closeResource(stream);
+    }
+    found = patternImages_.emplace(brush, reference).first;
+  }
+  defs.image(found->second.c_str(), 0, 0, w, h);
+  defs.endPattern();
+}
+
+void StyleTracker::buildHatch(const Brush& brush, int id, zvt::ZVSVG& svg) {
+  const int w = static_cast<int>(kHatchTilePixels / xScale_);
+  const int h = static_cast<int>(kHatchTilePixels / yScale_);
+  if (w == 0 || h == 0) {
+    log_.logWarning("Filter produced a 0 width and/or 0 height hatch brush");
+    return;
+  }
+  using zvt::HatchStyle;
+  const auto style = static_cast<std::uint32_t>(brush.hatch());
+  const bool lines = style >= 1 && style <= 6;
+  zvt::ZVSVG& defs = svg.definitions();
+  String name;
+  getBrushIdString(id, name);
+  defs.beginPattern(w, h, name.c_str());
+  defs.setAttribute(SVGAttribute::PatternUnits, "userSpaceOnUse");
+  if (style == 3 || style == 4 || style == 6)
+    defs.setAttribute(SVGAttribute::PatternTransform, "rotate(45 " + text(w / 2) + " " + text(h / 2) + ")");
+  if (brush.backgroundAlpha() != Brush::kTransparent && style != 0) {
+    defs.rect(0, 0, w, h);
+    defs.setAttribute(SVGAttribute::Fill, zvt::RGBColor(brush.backgroundColor(), 0).toInternetString());
+    defs.setAttribute(SVGAttribute::Stroke, "none");
+  }
+  const String colour = zvt::RGBColor(brush.color(), 0).toInternetString();
+  const int lineWidth = w / kHatchLinesPerTile;
+  if (!lines) {
+    defs.rect(0, 0, w, h);
+    defs.setAttribute(SVGAttribute::Fill, colour);
+    defs.setAttribute(SVGAttribute::Stroke, "none");
+  }
+  if (style == 1 || style == 3 || style == 5 || style == 6) drawHatchLine(defs, 0, 0, w, 0, colour, lineWidth);
+  if (style == 2 || style == 4 || style == 5 || style == 6) drawHatchLine(defs, 0, 0, 0, h, colour, lineWidth);
+  defs.endPattern();
+}
+
+void StyleTracker::drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2, const String& colour, int width) {
+  svg.line(x1, y1, x2, y2);
+  svg.setAttribute(SVGAttribute::Stroke, colour);
+  svg.setIntegerAttribute(SVGAttribute::StrokeWidth, width);
+}
+
+void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int height, const zvt::TransformStack* transform,
+                                zvt::ZVSVG& svg) {
+  auto* block = const_cast<ZQRDGENINFOtag*>(brush.playtagGen());  // the host's block; the callback takes it so
+  ZQRDDRAWGRAPHICtag record{};
+  std::memcpy(&record.object, brush.playtagObject().data(), sizeof record.object);
+  record.objectId = brush.playtagUniqueId();
+  if (block) {
+    record.displayContext = block->displayContext;
+    record.chunker = block->chunker;
+  }
+  record.typeFourSections = 3;
+  record.one = 1;
+  sendGraphicMessage(block, GraphicMessage::Size, record);
+  const std::uint32_t W = record.object.naturalWidth;
+  const std::uint32_t H = record.object.naturalHeight;
+
+  const SOIMAGETILEtag& tile = brush.playtagTile();
+  std::int64_t tw = tile.width;
+  std::int64_t th = tile.height;
+  if (tile.flags & (kTileWidthFromAspect | kTileHeightFromAspect)) {
+    const auto sw = static_cast<std::int64_t>(static_cast<float>(W) / xScale_);
+    const auto sh = static_cast<std::int64_t>(static_cast<float>(H) / yScale_);
+    const bool both = (tile.flags & kTileWidthFromAspect) && (tile.flags & kTileHeightFromAspect);
+    if (both) {
+      tw = sw;
+      th = sh;
+    } else if (tile.flags & kTileWidthFromAspect) {
+      tw = sh > 0 ? th * sw / sh : 0;
+    } else {
+      th = sw > 0 ? tw * sh / sw : 0;
+    }
+  }
+  const bool fitBoth = (tile.flags & kTileFitHeight) && (tile.flags & kTileFitWidth);
+  if (fitBoth) {
+    tw = width;
+    th = height;
+  } else if (tile.flags & (kTileFitHeight | kTileFitWidth)) {
+    if (tw == 0 || th == 0) {
+      tw = width;
+      th = height;
+    } else if (tile.flags & kTileFitHeight) {
+      tw = height * tw / th;
+      th = height;
+    } else {
+      th = width * th / tw;
+      tw = width;
+    }
+  }
+  const auto dw =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(tw, 0)), W));
+  const auto dh =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(th, 0)), H));
+  record.target = {0, 0, static_cast<int>(dw), static_cast<int>(dh)};
+  record.object.displayWidth = dw;
+  record.object.displayHeight = dh;
+
+  String name;
+  getBrushIdString(id, name);
+  svg.beginDefinitions();
+  // A graphic or tile without size has nothing to scale: the pattern stays empty and nothing is drawn.
+  const bool drawable = dw > 0 && dh > 0 && tw > 0 && th > 0;
+  float sx = drawable ? static_cast<float>(tw) / static_cast<float>(dw) : 1;
+  float sy = drawable ? static_cast<float>(th) / static_cast<float>(dh) : 1;
+  if (fitBoth) {
+    svg.beginPattern(1, 1, name.c_str());
+    svg.setAttribute(SVGAttribute::PatternUnits, "objectBoundingBox");
+    if (transform && !transform->isIdentity() && drawable) {
+      svg.setAttribute(SVGAttribute::PatternContentUnits, "objectBoundingBox");
+      sx = 1.0f / static_cast<float>(dw);
+      sy = 1.0f / static_cast<float>(dh);
+    }
+  } else {
+    svg.beginPattern(static_cast<int>(std::clamp<std::int64_t>(tw, 0, INT32_MAX)),
+                     static_cast<int>(std::clamp<std::int64_t>(th, 0, INT32_MAX)), name.c_str());
+    svg.setAttribute(SVGAttribute::PatternUnits, "userSpaceOnUse");
+  }
+  if (drawable) {
+    const bool scaled = sx != 1 || sy != 1;
+    if (scaled) {
+      const zvt::Matrix scale = zvt::Matrix::scaling(sx, sy);
+      svg.beginGroup(&scale, nullptr, nullptr);
+    }
+    const auto& effect = brush.playtagRenderEffect();
+    const bool filtered = effect && !effect->isNull();
+    if (filtered) {
+      applyRenderEffect(svg, *effect, kOwnEffectId);
+      svg.beginGroup(nullptr, nullptr, nullptr);
+      svg.setAttribute(SVGAttribute::Filter, filterUrl_);
+    }
+    sendGraphicMessage(block, GraphicMessage::Draw, record);
+    if (filtered) {
+      resetRenderEffect();
+      svg.endGroup();
+    }
+    if (scaled) svg.endGroup();
+  }
+  svg.endPattern();
+  svg.endDefinitions();
+}
+
+// --- render effects ----------------------------------------------------------------------------------------------
+
+String& StyleTracker::getRenderEffectURL(std::uint32_t id, String& text) const {
+  text += "url(#fil" + hexadecimal(id) + ")";
+  return text;
+}
+
+void StyleTracker::writeRenderEffect(zvt::ZVSVG& svg, const zvt::RenderEffect& effect, std::uint32_t id) {
+  if (effect.isNull() || !writtenFilters_.insert(id).second) return;
+  zvt::ZVSVG& defs = svg.definitions();
+  defs.beginFilter(("fil" + hexadecimal(id)).c_str());
+  defs.setAttribute(SVGAttribute::ColorInterpolationFilters, "sRGB");
+  // Duotone reads the grey image that the grayscale part makes, so it always comes with one.
+  if (effect.hasGrayscale() || effect.duotoneColors()) writeGrayscale(defs, effect);
+  writeDuotone(defs, effect);
+  writeBiLevel(defs, effect);
+  if (effect.brightnessPercent() || effect.contrastPercent()) writeLuminance(defs, effect);
+  defs.endFilter();
+}
+
+void StyleTracker::applyRenderEffect(zvt::ZVSVG& svg, const zvt::RenderEffect& effect, std::uint32_t id) {
+  if (effect.isNull()) return;
+  if (id == kOwnEffectId) id = effect.id();
+  writeRenderEffect(svg, effect, id);
+  filterUrl_.clear();
+  getRenderEffectURL(id, filterUrl_);
+}
+
+void StyleTracker::writeGrayscale(zvt::ZVSVG& defs, const zvt::RenderEffect&) {
+  defs.colorMatrix("saturate", "0", "SourceGraphic", "grayscale");
+}
+
+void StyleTracker::writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
+  if (!effect.bilevelThreshold()) return;
+  writeGrayscale(defs, effect);
+  const std::uint32_t threshold = std::max<std::uint32_t>(*effect.bilevelThreshold(), 1);  // 0 counts as 1
+  const float gain = 0.5f / (static_cast<float>(threshold) / kBilevelScale);
+  defs.colorMatrix("matrix", colourMatrix(gain, gain, gain).c_str(), nullptr, nullptr);
+  defs.beginComponentTransfer(nullptr, nullptr);
+  for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "discrete", "0 1 1");
+  defs.endComponentTransfer();
+}
+
+void StyleTracker::writeDuotone(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
+  if (!effect.duotoneColors()) return;
+  const auto channels = [](ColorRef colour) {
+    return colourMatrix((colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
+  };
+  const zvt::RenderEffect::Duotone& colours = *effect.duotoneColors();
+  defs.colorMatrix("matrix", channels(colours.white).c_str(), "grayscale", "blend");
+  if (colours.black == 0) return;
+  defs.beginComponentTransfer("grayscale", "invert");
+  for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "table", "1 0");
+  defs.endComponentTransfer();
+  defs.colorMatrix("matrix", channels(colours.black).c_str(), "invert", "base");
+  defs.compositeArithmetic("blend", "base", nullptr, 0, 1, 1, 0);
+}
+
+void StyleTracker::writeLuminance(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
+  float slope = 1;
+  float intercept = 0;
+  if (effect.contrastPercent()) {
+    const int contrast = *effect.contrastPercent();
+    const double t = std::tan((contrast + 100.0) / 100.0 * kQuarterPi);
+    const int grey = effect.greyLevel().value_or(0);
+    const int offset = effect.brightnessPercent() ? (255 - grey) * *effect.brightnessPercent() / 100 : 0;
+    intercept = static_cast<float>(contrast > 0 ? ((offset - 127) * t + 127) / 255 : (127 - 127 * t + offset) / 255);
+    slope = static_cast<float>(t);
+  } else if (effect.brightnessPercent()) {
+    intercept = static_cast<float>(*effect.brightnessPercent()) / 100;
+  }
+  defs.beginComponentTransfer(nullptr, nullptr);
+  for (const char channel : {'R', 'G', 'B'}) defs.linearTransferFunction(channel, slope, intercept);
+  defs.endComponentTransfer();
+}
+
+// --- the parent callback -------------------------------------------------------------------------------------------
+
+std::uint32_t sendGraphicMessage(ZQRDGENINFOtag* block, GraphicMessage message, ZQRDDRAWGRAPHICtag& record) {
+  if (!block || !block->parent) return 0xFFFFFFFF;
+  return block->parent(block, static_cast<std::uint32_t>(message), 0, &record);
+}
+
+}  // namespace vecttosvg

@@ -1,0 +1,388 @@
+#include "garvel/component/vecttosvg/VectorSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
+#include "zvt/geometry/Math.h"
+#include "zvt/geometry/Matrix.h"
+#include "zvt/pipeline/GenInfo.h"
+#include "zvt/style/CharStyle.h"
+
+namespace vecttosvg {
+
+using zvt::SVGAttribute;
+
+namespace {
+
+constexpr unsigned kSlideType = 7;  // slides may grow to ten inches each way whatever the limits
+constexpr int kSlideLimitInches = 10;
+constexpr unsigned kDiagramType = 8;  // sizes itself from the target when a side is nearly nothing
+constexpr int kThinSide = 9;
+constexpr float kTenthsPerRadian = 1800 / 3.14159265f;
+constexpr int kShapesPerComplexity = 10;
+constexpr int kPointsPerComplexity = 30;
+constexpr int kComplexityPerPath = 3;
+constexpr std::uint32_t kFailed = 0xFFFFFFFF;
+
+/// Pixels for a length in source units: product in 64 bits, at least one pixel.
+int pixels(std::int64_t units, int dpi, unsigned sourceDpi) {
+  const std::int64_t value = units * dpi / std::max<unsigned>(sourceDpi, 1);
+  return static_cast<int>(std::clamp<std::int64_t>(value, 1, INT32_MAX));
+}
+
+bool isWhiteSolid(const zvt::Brush& brush) {
+  return brush.style() == zvt::BrushStyle::Solid && (brush.color() & kRgbMask) == 0xFFFFFF;
+}
+
+void requireHandle(void* handle) {
+  if (!handle) throw zvt::Exception(Result::BadArgument, "Null text handle");
+}
+
+}  // namespace
+
+int VectorSection::angleTenths(float radians) {
+  const float a = kTenthsPerRadian * radians;
+  return static_cast<int>(a > 0 ? a + 0.5f : a - 0.5f);
+}
+
+VectorSection::~VectorSection() {
+  adapter_.reset();
+  if (contextOpen_ && settings_.styles) settings_.styles->endContext();
+}
+
+void VectorSection::startSection(unsigned type, const unsigned short* name, unsigned) {
+  type_ = type;
+  const zvt::ZVChunkerInfo& chunker = *settings_.chunkerInfo;
+  const GDIRECTtag& header = chunker.vectorBoundingRect();
+  const std::int64_t w = std::max<std::int64_t>(std::int64_t{header.right} - header.left, 1);
+  const std::int64_t h = std::max<std::int64_t>(std::int64_t{header.bottom} - header.top, 1);
+  int dpi = std::max(settings_.dpi, 1);
+  int W = pixels(w, dpi, chunker.vectorHDPI());
+  int H = pixels(h, dpi, chunker.vectorVDPI());
+
+  const int maxWidth = type == kSlideType ? kSlideLimitInches * dpi : settings_.maxWidth;
+  const int maxHeight = type == kSlideType ? kSlideLimitInches * dpi : settings_.maxHeight;
+  const int maxArea = settings_.maxArea;
+  const bool over = (maxWidth > 0 && W > maxWidth) || (maxHeight > 0 && H > maxHeight) ||
+                    (maxArea > 0 && std::int64_t{W} * H > maxArea);
+  if (over) {
+    const float sw = maxWidth > 0 ? static_cast<float>(maxWidth) / static_cast<float>(W) : 1.0f;
+    const float sh = maxHeight > 0 ? static_cast<float>(maxHeight) / static_cast<float>(H) : 1.0f;
+    const float sa =
+        maxArea > 0 ? zvt::Math::sqrt(static_cast<float>(maxArea) / (static_cast<float>(W) * static_cast<float>(H)))
+                    : 1.0f;
+    const float s = std::min({sw, sh, sa});
+    dpi = std::max(static_cast<int>(s * static_cast<float>(dpi)), 1);
+    W = pixels(w, dpi, chunker.vectorHDPI());
+    H = pixels(h, dpi, chunker.vectorVDPI());
+  }
+  const float scale =
+      std::min(static_cast<float>(W) / static_cast<float>(w), static_cast<float>(H) / static_cast<float>(h));
+  init(0, 0, W, H, dpi, scale, scale, nullptr, name, 0, false);
+}
+
+void VectorSection::startEmbedding(unsigned type, const unsigned short* name, unsigned, int x, int y, int width,
+                                   int height, const GDIRECTtag& crop, unsigned flags) {
+  type_ = type;
+  const zvt::ZVChunkerInfo& chunker = *settings_.chunkerInfo;
+  const GDIRECTtag& header = chunker.vectorBoundingRect();
+  const std::int64_t w = std::int64_t{header.right} - header.left;
+  const std::int64_t h = std::int64_t{header.bottom} - header.top;
+  // The crop is in percent of each side.
+  const GDIRECTtag cropUnits{zvt::saturate(w * crop.left / 100), zvt::saturate(h * crop.top / 100),
+                             zvt::saturate(w * crop.right / 100), zvt::saturate(h * crop.bottom / 100)};
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  std::int64_t cw = w - (std::int64_t{cropUnits.left} + cropUnits.right);
+  std::int64_t ch = h - (std::int64_t{cropUnits.top} + cropUnits.bottom);
+  if (type == kDiagramType && (cw <= kThinSide || ch <= kThinSide)) {
+    if (cw <= ch)
+      cw = ch * width / height;
+    else
+      ch = cw * height / width;
+  }
+  cw = std::max<std::int64_t>(cw, 1);
+  ch = std::max<std::int64_t>(ch, 1);
+  float scaleX = static_cast<float>(width) / static_cast<float>(cw);
+  float scaleY = static_cast<float>(height) / static_cast<float>(ch);
+  const float s = std::min(scaleX, scaleY);
+  if (flags & kSameScale) scaleX = scaleY = s;
+  const int dpi = std::max(static_cast<int>(s * static_cast<float>(settings_.dpi)), 1);
+  init(x, y, width, height, dpi, scaleX, scaleY, &cropUnits, name, flags, true);
+}
+
+void VectorSection::init(int x, int y, int width, int height, int dpi, float scaleX, float scaleY,
+                         const GDIRECTtag* crop, const unsigned short* name, unsigned flags, bool embedded) {
+  const zvt::ZVChunkerInfo& chunker = *settings_.chunkerInfo;
+  const GDIRECTtag& header = chunker.vectorBoundingRect();
+  double tx = std::trunc(-header.left * static_cast<double>(scaleX));
+  double ty = std::trunc(-header.top * static_cast<double>(scaleY));
+  bool clip = (flags & kClipToRect) != 0;
+  if (crop) {
+    tx -= std::trunc(crop->left * static_cast<double>(scaleX));
+    ty -= std::trunc(crop->top * static_cast<double>(scaleY));
+    clip = clip || crop->left || crop->top || crop->right || crop->bottom;
+  }
+  const zvt::Matrix pageScale{scaleX, 0, 0, scaleY, tx, ty};
+  zvt::TransformStack pageStack;
+  pageStack.pushMatrix(pageScale);
+
+  drawing_ = settings_.document->beginDrawing(x, y, width, height, clip, dpi, chunker.autoDPI(), pageStack,
+                                              reinterpret_cast<const char16_t*>(name));
+  svg_ = &drawing_->svg();
+  StyleTracker& styles = *settings_.styles;
+  styles.startContext(*svg_);
+  contextOpen_ = true;
+  styles.setXScale(scaleX);
+  styles.setYScale(scaleY);
+  styles.current()->setObjectScale(scaleX);
+  sectionScale_ = scaleX;
+
+  if (!embedded) {
+    const zvt::Range<unsigned int> range = chunker.accRange();
+    if (range.isValid()) drawing_->setTextRange(range.first(), range.last());
+  }
+
+  const zvt::Brush& background = chunker.vectorBackgroundBrush();
+  const bool drawBackground =
+      !background.isNull() && (flags & kNoBackground) == 0 && !(embedded && isWhiteSolid(background));
+  if (drawBackground) {
+    const int w = zvt::absSat(zvt::subSat(header.right, header.left));
+    const int h = zvt::absSat(zvt::subSat(header.bottom, header.top));
+    if (styles.buildStyle(nullptr, &background, w, h, nullptr, *svg_)) {
+      svg_->rect(0, 0, width, height);
+      styles.applyStyle(*svg_);
+    }
+  }
+  if (!pageScale.isIdentity()) {
+    svg_->beginGroup(&pageScale, "zvt-pagescale", nullptr);
+    pageScaleGroup_ = true;
+  }
+
+  adapter_ = std::make_unique<ZVVectToSVGAdapter>(number_, *svg_, styles, &settings_.log);
+  adapter_->setGenInfo(settings_.gen ? &settings_.gen->gen().block() : nullptr);
+  adapter_->setChunkerInfo(&chunker);
+  adapter_->setDrawing(drawing_);
+  adapter_->setFrameWrapper(settings_.frameWrapper);
+  const int complexity = settings_.complexity;
+  adapter_->setPathLimit(complexity / kComplexityPerPath);
+  adapter_->setShapeLimit(zvt::mulSat(complexity, kShapesPerComplexity));
+  adapter_->setPointLimit(zvt::mulSat(complexity, kPointsPerComplexity));
+  adapter_->setSectionType(static_cast<int>(type_));
+}
+
+void VectorSection::endSection() {
+  if (!drawing_) return;
+  if (pageScaleGroup_) {
+    svg_->endGroup();
+    pageScaleGroup_ = false;
+  }
+  adapter_.reset();
+  settings_.document->endDrawing();
+  drawing_ = nullptr;
+  svg_ = nullptr;
+  if (contextOpen_) {
+    settings_.styles->endContext();
+    contextOpen_ = false;
+  }
+}
+
+// --- the drawing bracket -----------------------------------------------------------------------------------------
+
+void VectorSection::beginDraw() {
+  if (++drawDepth_ > 1 || !settings_.gen) return;
+  ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  if (block.beginDraw) block.beginDraw(&block);
+}
+
+void VectorSection::endDraw() {
+  if (drawDepth_ == 0 || --drawDepth_ > 0 || !settings_.gen) return;
+  ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  if (block.endDraw) block.endDraw(&block);
+}
+
+template <typename Call, typename Result>
+Result VectorSection::unbracketed(const char* operation, Result fallback, Call&& call) {
+  try {
+    return call();
+  } catch (zvt::Exception& exception) {
+    settings_.log.logError(std::string(exception.what()) + "\nZVFrameWrapper\nVectorSection::" + operation);
+    return fallback;
+  } catch (...) {
+    settings_.log.logError("Unhandled exception in ZVFrameWrapper");
+    throw;
+  }
+}
+
+template <typename Call, typename Result>
+Result VectorSection::bracketed(const char* operation, Result fallback, Call&& call) {
+  beginDraw();
+  const zvt::ScopeExit close([this] { endDraw(); });
+  return unbracketed(operation, fallback, call);
+}
+
+// --- text --------------------------------------------------------------------------------------------------------
+
+void* VectorSection::createTextAtPoint(int width, const unsigned short* text, unsigned int length, zvt::VRect& rect,
+                                       const zvt::CharStyle& style, ZVHorizAligntag align) {
+  zvt::ZVFrameWrapper* wrapper = settings_.frameWrapper;
+  if (!wrapper || !settings_.gen) return nullptr;
+  std::uint32_t result = 0;
+  void* handle = bracketed("createTextAtPoint", static_cast<void*>(nullptr), [&]() -> void* {
+    zvt::GenInfo& gen = settings_.gen->gen();
+    wrapper->applyStyle(gen, style, angleTenths(rect.angle()));
+    void* made = nullptr;
+    result = wrapper->createTextAtPoint(gen, width, text, length, static_cast<int>(settings_.chunkerInfo->vectorHDPI()),
+                                        static_cast<int>(settings_.chunkerInfo->vectorVDPI()), align, rect, &made);
+    return made;
+  });
+  if (result == static_cast<std::uint32_t>(Result::NoValidFonts))
+    throw zvt::Exception(Result::NoValidFonts, "No valid fonts");
+  return handle;
+}
+
+int VectorSection::textAtPointLineCount(void* handle) {
+  return unbracketed("textAtPointLineCount", 0, [&] {
+    requireHandle(handle);
+    return settings_.frameWrapper->textAtPointLineCount(handle);
+  });
+}
+
+int VectorSection::textAtPointLineHeight(void* handle, int line) {
+  return unbracketed("textAtPointLineHeight", 0, [&] {
+    requireHandle(handle);
+    return settings_.frameWrapper->textAtPointLineHeight(handle, line);
+  });
+}
+
+void VectorSection::displayTextAtPoint(void* handle, const zvt::VRect& rect, const zvt::CharStyle& style) {
+  if (!adapter_ || adapter_->hidden() || !settings_.frameWrapper || !settings_.gen) return;
+  bracketed("displayTextAtPoint", 0, [&] {
+    requireHandle(handle);
+    settings_.frameWrapper->applyStyle(settings_.gen->gen(), style, angleTenths(rect.angle()));
+    // Three quarters of the way down the left side: the baseline of the first line.
+    const auto corners = rect.corners();
+    const GDIPOINTtag point{static_cast<int>(corners[0].x + (std::int64_t{corners[3].x} - corners[0].x) * 3 / 4),
+                            static_cast<int>(corners[0].y + (std::int64_t{corners[3].y} - corners[0].y) * 3 / 4)};
+    settings_.frameWrapper->displayTextAtPoint(handle, point);
+    return 0;
+  });
+}
+
+void VectorSection::destroyTextAtPoint(void* handle) {
+  if (!settings_.frameWrapper) return;
+  bracketed("destroyTextAtPoint", 0, [&] {
+    requireHandle(handle);
+    return static_cast<int>(settings_.frameWrapper->destroyTextAtPoint(handle));
+  });
+}
+
+void* VectorSection::createTextFrame(unsigned int changeItem, unsigned int flags, float xScale, float yScale,
+                                     int xUnits, int yUnits, float fontScale, const zvt::VRect& rect,
+                                     zvt::VRect& laidOut, const zvt::CharStyle& style) {
+  zvt::ZVFrameWrapper* wrapper = settings_.frameWrapper;
+  if (!wrapper || !settings_.gen) return nullptr;
+  std::uint32_t result = 0;
+  void* handle = bracketed("createTextFrame", static_cast<void*>(nullptr), [&]() -> void* {
+    const int hdpi = xUnits != 0 ? xUnits : static_cast<int>(settings_.chunkerInfo->vectorHDPI());
+    const int vdpi = yUnits != 0 ? yUnits : static_cast<int>(settings_.chunkerInfo->vectorVDPI());
+    laidOut = rect;
+    zvt::GenInfo& gen = settings_.gen->gen();
+    wrapper->applyStyle(gen, style, angleTenths(rect.angle()));
+    symbolTransform_.reset();
+    void* made = nullptr;
+    result = wrapper->createFrame(gen, rect, changeItem, flags, xScale, yScale, hdpi, vdpi, fontScale, *this, laidOut,
+                                  &made);
+    return made;
+  });
+  if (result == static_cast<std::uint32_t>(Result::NoValidFonts))
+    throw zvt::Exception(Result::NoValidFonts, "No valid fonts");
+  return handle;
+}
+
+int VectorSection::textFrameLineCount(void* handle) {
+  return unbracketed("textFrameLineCount", 0, [&] {
+    requireHandle(handle);
+    return settings_.frameWrapper->frameLineCount(handle);
+  });
+}
+
+int VectorSection::textFrameLineHeight(void* handle, int line) {
+  return unbracketed("textFrameLineHeight", 0, [&] {
+    requireHandle(handle);
+    return settings_.frameWrapper->frameLineHeight(handle, line);
+  });
+}
+
+void VectorSection::displayTextFrame(void* handle, const zvt::VRect& rect, const zvt::CharStyle& style) {
+  if (!adapter_ || adapter_->hidden() || !settings_.frameWrapper || !settings_.gen) return;
+  bracketed("displayTextFrame", 0, [&] {
+    requireHandle(handle);
+    settings_.frameWrapper->applyStyle(settings_.gen->gen(), style, angleTenths(rect.angle()));
+    frameRect_ = rect;
+    symbolTransform_.reset();
+    return static_cast<int>(settings_.frameWrapper->displayFrame(rect, handle));
+  });
+}
+
+void VectorSection::destroyTextFrame(void* handle) {
+  if (!settings_.frameWrapper) return;
+  bracketed("destroyTextFrame", 0, [&] {
+    requireHandle(handle);
+    return static_cast<int>(settings_.frameWrapper->destroyFrame(handle));
+  });
+}
+
+// --- symbols in text frames ---------------------------------------------------------------------------------------
+
+void VectorSection::fillSymbolSize(const ZVVectToSVGAdapter::SymbolInfo& symbol,
+                                   tagFRAMECB_GETSYMBOLSIZEOUT& out) const {
+  GDIPOINTtag corners[] = {{symbol.rect.left, symbol.rect.top}, {symbol.rect.right, symbol.rect.bottom}};
+  symbolTransform_.transformPoints(corners, corners, 2);
+  out.symbolValue = symbol.endValue;
+  out.reserved1 = kFailed;
+  out.width = static_cast<std::uint32_t>(std::abs(std::int64_t{corners[1].x} - corners[0].x) + 1);
+  out.height = static_cast<std::uint32_t>(std::abs(std::int64_t{corners[1].y} - corners[0].y) + 1);
+}
+
+int VectorSection::getSymbolSize(tagFRAMECB_GETSYMBOLSIZEIN* in, tagFRAMECB_GETSYMBOLSIZEOUT* out) {
+  if (!adapter_) return static_cast<int>(kFailed);
+  const ZVVectToSVGAdapter::SymbolInfo* symbol = adapter_->getSymbol(in->symbolId);
+  if (!symbol) {
+    out->width = out->height = 0;
+    return static_cast<int>(kFailed);
+  }
+  fillSymbolSize(*symbol, *out);
+  return 0;
+}
+
+int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOLOUT* out) {
+  if (!adapter_) return static_cast<int>(kFailed);
+  const ZVVectToSVGAdapter::SymbolInfo* symbol = adapter_->getSymbol(in->symbolId);
+  if (!symbol) {
+    out->width = out->height = 0;
+    return static_cast<int>(kFailed);
+  }
+  if (adapter_->limitExceeded()) return 0;
+  fillSymbolSize(*symbol, *out);
+  const GDIPOINTtag first = frameRect_.corners()[0];
+  GDIPOINTtag at{zvt::addSat(in->offsetX, first.x), zvt::addSat(in->offsetY, first.y)};
+  if (!adapter_->flipTransform().isIdentity()) adapter_->flipTransform().transformPoint(at, at);
+  const std::string reference = "#" + symbol->name;
+  adapter_->restoreTransformsAndClipping(true);
+  svg_->useSymbol(reference.c_str(), at.x, at.y, static_cast<int>(out->width), static_cast<int>(out->height));
+  return 0;
+}
+
+int VectorSection::vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) {
+  // The transform records of the frame's items come from the host's chunk stream, which this road does not read;
+  // the symbols keep the identity.
+  symbolTransform_.reset();
+  return 0;
+}
+
+}  // namespace vecttosvg

@@ -1,0 +1,1012 @@
+#include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+#include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
+#include "zvt/geometry/VArc.h"
+
+namespace vecttosvg {
+
+using zvt::Matrix;
+using zvt::SVGAttribute;
+using zvt::TransformStack;
+
+namespace {
+
+constexpr char kObjectGroup[] = "zvt-xfobject";
+constexpr char kGeneralGroup[] = "zvt-xfgeneral";
+constexpr char kFlipGroup[] = "zvt-xfinvert";
+constexpr char kSymbolGroup[] = "zvt-xfsymbol";
+constexpr char kFrameGroup[] = "zvt-framescale";
+constexpr char kEmbedGroup[] = "zvt-embedscale";
+constexpr std::uint32_t kFrameLocation = 2;  // the only frame location an embedded object can be placed at
+constexpr ColorRef kPlaceholderGrey = 0x7F7F7F;
+constexpr std::uint32_t kDrawnByHost = 0;
+constexpr std::uint32_t kDrawnByHostToo = 270;
+constexpr int kTenthsPerHalfTurn = 1800;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kThreeHalvesPi = 4.712389f;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+bool has(std::uint32_t flags, EmbeddedObjectFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
+
+/// The stack's own maps in a stack of its own, without the parent link: a copy must not outlive what it points at.
+void copyOwn(const TransformStack* from, TransformStack& to) {
+  to.reset();
+  if (!from || from->isIdentity()) return;
+  for (const Matrix& matrix : from->matrices()) to.pushMatrix(matrix);
+}
+
+ZVTDPOINTtag transformPoint(const std::vector<Matrix>& list, ZVTDPOINTtag point) {
+  for (auto m = list.rbegin(); m != list.rend(); ++m) point = m->apply(point.x, point.y);
+  return point;
+}
+
+GDIRECTtag boundsOf(const GDIPOINTtag* points, unsigned count) {
+  if (count == 0) return {};
+  GDIRECTtag rect{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (unsigned i = 1; i < count; ++i) {
+    rect.left = std::min(rect.left, points[i].x);
+    rect.top = std::min(rect.top, points[i].y);
+    rect.right = std::max(rect.right, points[i].x);
+    rect.bottom = std::max(rect.bottom, points[i].y);
+  }
+  return rect;
+}
+
+/// The size an image-tile brush needs of a shape; other brushes take none.
+std::pair<int, int> tileSize(const zvt::Brush* brush, const GDIPOINTtag* points, unsigned count) {
+  if (!brush || brush->style() != zvt::BrushStyle::ImageTile) return {0, 0};
+  const GDIRECTtag rect = boundsOf(points, count);
+  return {zvt::subSat(rect.right, rect.left), zvt::subSat(rect.bottom, rect.top)};
+}
+
+zvt::String hexadecimal(unsigned value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%x", value);
+  return buffer;
+}
+
+}  // namespace
+
+// --- clip path entries -------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::ClipPathInfo::generateId(unsigned section, unsigned number) {
+  id = "clip" + std::to_string(section) + "." + std::to_string(number);
+  reference = "url(#" + id + ")";
+}
+
+void ZVVectToSVGAdapter::ClipPathInfo::applyPathToBoundingRect(SVGPath& path) {
+  const GDIRECTtag& bounds = path.objectBoundingRect();
+  if (!hasRectangle) {
+    rect = bounds;
+    hasRectangle = true;
+    return;
+  }
+  rect.left = std::min(rect.left, bounds.left);
+  rect.top = std::min(rect.top, bounds.top);
+  rect.right = std::max(rect.right, bounds.right);
+  rect.bottom = std::max(rect.bottom, bounds.bottom);
+}
+
+void ZVVectToSVGAdapter::ClipPathInfo::write(zvt::ZVSVG& defs) {
+  if (written) return;
+  defs.beginClipPath(id.c_str());
+  for (const auto& path : paths) {
+    defs.path(path->path());
+    if (path->fillMode() == ZVPolyFillModetag::Alternate)
+      defs.setAttribute(SVGAttribute::ClipRule, "evenodd");
+    else if (path->fillMode() == ZVPolyFillModetag::Winding)
+      defs.setAttribute(SVGAttribute::ClipRule, "nonzero");
+  }
+  defs.endClipPath();
+  written = true;
+}
+
+// --- the frame ---------------------------------------------------------------------------------------------------
+
+ZVVectToSVGAdapter::ZVVectToSVGAdapter(unsigned section, zvt::ZVSVG& svg, StyleTracker& styles, zvt::Log* log)
+    : section_(section), styles_(styles), log_(log), svg_(svg) {}
+
+ZVVectToSVGAdapter::~ZVVectToSVGAdapter() { reset(); }
+
+void ZVVectToSVGAdapter::reset() {
+  shapeCount_ = pointCount_ = pathCount_ = 0;
+  clipPaths_.clear();
+  objectMatrices_.clear();
+  generalMatrices_.clear();
+  flipMatrices_.clear();
+  lastEnded_.reset();
+  while (!pathStack_.empty()) pathStack_.pop_back();
+  textClipping_ = objectGroupsOpen_ = generalGroupsOpen_ = flipGroupsOpen_ = false;
+  clipGroupsOpen_ = 0;
+}
+
+bool ZVVectToSVGAdapter::limitExceeded() const {
+  const auto over = [](int limit, int count) { return limit > 0 && count > limit; };
+  return over(shapeLimit_, shapeCount_) || over(pointLimit_, pointCount_) || over(pathLimit_, pathCount_);
+}
+
+bool ZVVectToSVGAdapter::count(int shapes, std::int64_t points) {
+  shapeCount_ = zvt::addSat(shapeCount_, shapes);
+  pointCount_ = zvt::saturate(std::int64_t{pointCount_} + points);
+  return !suppressed();
+}
+
+void ZVVectToSVGAdapter::warn(std::string_view message) const {
+  if (log_) log_->logWarning(message);
+}
+
+void ZVVectToSVGAdapter::unimplemented(std::string_view operation) const {
+  warn(std::string("Unimplemented method in VectTOSVGAdapter: ") + std::string(operation));
+}
+
+SVGPath* ZVVectToSVGAdapter::plainPath() const {
+  if (pathStack_.empty() || dynamic_cast<SVGClipPath*>(pathStack_.back().get())) return nullptr;
+  return pathStack_.back().get();
+}
+
+SVGClipPath* ZVVectToSVGAdapter::clipPath() const {
+  return pathStack_.empty() ? nullptr : dynamic_cast<SVGClipPath*>(pathStack_.back().get());
+}
+
+void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
+  if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
+  ZVTDPOINTtag one{1, 1};
+  ZVTDPOINTtag origin{0, 0};
+  if (withObject && !objectMatrices_.empty()) {
+    one = transformPoint(objectMatrices_, one);
+    origin = transformPoint(objectMatrices_, origin);
+  }
+  if (!generalMatrices_.empty()) {
+    one = transformPoint(generalMatrices_, one);
+    origin = transformPoint(generalMatrices_, origin);
+  }
+  penScale_ = static_cast<float>(std::max(std::abs(one.x - origin.x), std::abs(one.y - origin.y)));
+  penScaleWithObject_ = withObject;
+  if (StyleTracker::Context* context = styles_.current()) context->setPenScale(penScale_);
+}
+
+bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
+                                        const TransformStack* transform, bool withObject) {
+  applyPenScale(withObject);
+  if (!styles_.buildStyle(pen, brush, width, height, transform, svg_)) return false;
+  restoreTransformsAndClipping(withObject);
+  return true;
+}
+
+void ZVVectToSVGAdapter::writePath(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush,
+                                   int width, int height, const TransformStack* transform, bool withObject) {
+  if (!prepareElement(pen, brush, width, height, transform, withObject)) return;
+  svg_.path(path);
+  finishElement();
+}
+
+// --- transform groups --------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::collectTransforms(const TransformStack* stack, std::vector<Matrix>& list) {
+  if (!stack || stack->isIdentity()) return;
+  for (const Matrix& matrix : stack->matrices())
+    if (!matrix.isIdentity()) list.push_back(matrix);
+}
+
+void ZVVectToSVGAdapter::switchGroups(bool on, bool& flag, const std::vector<Matrix>& list, const char* id) {
+  if (on == flag) return;
+  flag = on;
+  if (on) {
+    for (const Matrix& matrix : list) svg_.beginGroup(&matrix, id, nullptr);
+  } else {
+    for (std::size_t i = 0; i < list.size(); ++i) svg_.endGroup();
+  }
+}
+
+void ZVVectToSVGAdapter::enableObjectTransforms(bool on) {
+  switchGroups(on, objectGroupsOpen_, objectMatrices_, kObjectGroup);
+}
+void ZVVectToSVGAdapter::enableGeneralTransforms(bool on) {
+  switchGroups(on, generalGroupsOpen_, generalMatrices_, kGeneralGroup);
+}
+void ZVVectToSVGAdapter::enableFlipTransforms(bool on) { switchGroups(on, flipGroupsOpen_, flipMatrices_, kFlipGroup); }
+
+void ZVVectToSVGAdapter::restoreTransformsAndClipping(bool withObject) {
+  if (currentSymbol_) return;
+  enableClipPath(true);
+  enableFlipTransforms(true);
+  enableGeneralTransforms(true);
+  if (withObject) enableObjectTransforms(true);
+}
+
+void ZVVectToSVGAdapter::suspendTransformsAndClipping() {
+  enableObjectTransforms(false);
+  enableGeneralTransforms(false);
+  enableFlipTransforms(false);
+  enableClipPath(false);
+}
+
+void ZVVectToSVGAdapter::end_vector_section() {
+  objectTransformChanged(nullptr, nullptr);
+  generalTransformChanged(nullptr, nullptr);
+  flipTransformChanged(nullptr, nullptr);
+  // The clip groups close with the section too, so that every group opened is closed.
+  enableClipPath(false);
+}
+
+void ZVVectToSVGAdapter::objectTransformChanged(const TransformStack* object, const TransformStack*) {
+  copyOwn(object, objectTransform_);
+  if (SVGPath* path = pathStack_.empty() ? nullptr : pathStack_.back().get())
+    path->objectTransformChanged(&objectTransform_);
+  enableObjectTransforms(false);
+  objectMatrices_.clear();
+  collectTransforms(object, objectMatrices_);
+  penScale_ = 0;
+}
+
+void ZVVectToSVGAdapter::generalTransformChanged(const TransformStack* general, const TransformStack*) {
+  suspendTransformsAndClipping();
+  generalMatrices_.clear();
+  collectTransforms(general, generalMatrices_);
+  penScale_ = 0;
+}
+
+void ZVVectToSVGAdapter::flipTransformChanged(const TransformStack* flip, const TransformStack*) {
+  if (sectionType_ == 8) return;  // such sections are drawn unflipped
+  copyOwn(flip, flipTransform_);
+  suspendTransformsAndClipping();
+  flipMatrices_.clear();
+  collectTransforms(flip, flipMatrices_);
+}
+
+// --- hidden groups and text --------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::beginGroup(int, int, int, int, bool hidden) {
+  groupStack_.push_back(hidden || hidden_);
+  hidden_ = groupStack_.back();
+}
+
+void ZVVectToSVGAdapter::endGroup() {
+  if (groupStack_.empty()) throw zvt::Exception(Result::OutOfRange, "ArrayList.remove(): invalid parameter");
+  groupStack_.pop_back();
+  hidden_ = !groupStack_.empty() && groupStack_.back();
+}
+
+void ZVVectToSVGAdapter::startText() {
+  if (!frameWrapper_ || !clippingEnabled_ || clipPaths_.empty() || textClipping_) return;
+  textClipping_ = true;
+  GDIRECTtag rect = clipPaths_.front()->rect;
+  for (const auto& clip : clipPaths_) {
+    rect.left = std::min(rect.left, clip->rect.left);
+    rect.top = std::min(rect.top, clip->rect.top);
+    rect.right = std::max(rect.right, clip->rect.right);
+    rect.bottom = std::max(rect.bottom, clip->rect.bottom);
+  }
+  frameWrapper_->applyClippingRect(rect);
+}
+
+void ZVVectToSVGAdapter::endText() {
+  if (!frameWrapper_ || !textClipping_) return;
+  textClipping_ = false;
+  frameWrapper_->removeClipping();
+}
+
+// --- what is not written -----------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::rect(int, int, int, int, const zvt::RectBorderStyle&, const TransformStack*) {
+  unimplemented("rect");
+}
+void ZVVectToSVGAdapter::floodFill(int, int, unsigned int, const TransformStack*) { unimplemented("floodFill"); }
+void ZVVectToSVGAdapter::setPixel(int, int, unsigned int, const TransformStack*) { unimplemented("setPixel"); }
+void ZVVectToSVGAdapter::bitmap(int, int, int, int, const tagSOBITMAPHEADER&, const unsigned char*, unsigned int,
+                                const unsigned int*, unsigned int, const TransformStack*) {
+  unimplemented("bitmap");
+}
+void ZVVectToSVGAdapter::addClipRegion(const GDIPOINTtag*, unsigned int, ZVClipModetag, ZVPolyFillModetag,
+                                       const TransformStack*) {
+  unimplemented("addClipRegion");
+}
+void ZVVectToSVGAdapter::addClipRegion(const GDIPOINTtag*, const unsigned int*, unsigned int, ZVClipModetag,
+                                       ZVPolyFillModetag, const TransformStack*) {
+  unimplemented("addClipRegion[2]");
+}
+void ZVVectToSVGAdapter::symbol(const zvt::Symbol&, const TransformStack*) { unimplemented("symbol"); }
+void ZVVectToSVGAdapter::drawMarker(int, int, unsigned int, unsigned int, const TransformStack*) {
+  unimplemented("drawMarker");
+}
+
+// --- shapes ------------------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pen, const TransformStack*) {
+  if (SVGPath* path = pathStack_.empty() ? nullptr : pathStack_.back().get()) {
+    path->line(x1, y1, x2, y2);
+    return;
+  }
+  if (!count(1, 2) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
+  svg_.line(x1, y1, x2, y2);
+  finishElement();
+}
+
+void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zvt::Pen* pen, const zvt::Brush* brush,
+                              const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->rect(left, top, right, bottom);
+    return;
+  }
+  const int w = zvt::absSat(zvt::subSat(right, left));
+  const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
+  svg_.rect(std::min(left, right), std::min(top, bottom), w, h);
+  finishElement();
+}
+
+void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int rx, int ry, const zvt::Pen* pen,
+                                   const zvt::Brush* brush, const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    unimplemented("roundrect (in path)");
+    return;
+  }
+  const int w = zvt::absSat(zvt::subSat(right, left));
+  const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
+  // The corner sizes arrive as the radii of the corner ellipse.
+  svg_.roundRect(std::min(left, right), std::min(top, bottom), w, h, rx, ry);
+  finishElement();
+}
+
+void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const TransformStack*) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->arc(arc);
+    return;
+  }
+  if (suppressed() || !count(1, 2)) return;
+  zvt::SVGWriter::Path path;
+  path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
+  appendArc(path, arc);
+  writePath(path, pen, nullptr, 0, 0, nullptr, true);
+}
+
+void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
+                             const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    unimplemented("pie (in path)");
+    return;
+  }
+  if (suppressed() || !count(1, 4)) return;
+  const GDIRECTtag box = arc.boundingRect();
+  zvt::SVGWriter::Path path;
+  path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
+  appendArc(path, arc);
+  path.lineTo(arc.centre().x, arc.centre().y, false);
+  path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
+  writePath(path, pen, brush, box.right - box.left, box.bottom - box.top, transform, true);
+}
+
+void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
+                               const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    unimplemented("chord (in path)");
+    return;
+  }
+  if (suppressed() || !count(1, 3)) return;
+  const GDIRECTtag box = arc.boundingRect();
+  zvt::SVGWriter::Path path;
+  path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
+  appendArc(path, arc);
+  path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
+  writePath(path, pen, brush, box.right - box.left, box.bottom - box.top, transform, true);
+}
+
+void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen, const zvt::Brush* brush,
+                                const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->ellipse(cx, cy, radius, radius);
+    return;
+  }
+  const int size = zvt::mulSat(radius, 2);
+  if (!count(1, 1) || !prepareElement(pen, brush, size, size, transform, true)) return;
+  svg_.circle(cx, cy, radius);
+  finishElement();
+}
+
+void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen* pen, const zvt::Brush* brush,
+                                 const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->ellipse(cx, cy, rx, ry);
+    return;
+  }
+  if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;
+  svg_.ellipse(cx, cy, rx, ry);
+  finishElement();
+}
+
+void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
+                                 const zvt::Brush* brush, const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    unimplemented("ellipse (in path)");
+    return;
+  }
+  const int r1 = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);
+  const int r2 = zvt::Geometry::distanceBetweenPoints(cx, cy, x2, y2);
+  const float angle = zvt::Geometry::angleBetweenPoints(cx, cy, x1, y1);
+  if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(r1, 2), zvt::mulSat(r2, 2), transform, true)) return;
+  if (angle == kHalfPi || angle == kThreeHalvesPi) {
+    svg_.ellipse(cx, cy, r2, r1);
+  } else {
+    svg_.ellipse(cx, cy, r1, r2);
+    if (angle != 0 && angle != kPi) {
+      // A turn about the centre; mirrored axes mirror it.
+      const double sx = chunkerInfo_ && chunkerInfo_->xIsLeft() ? -1 : 1;
+      const double sy = chunkerInfo_ && chunkerInfo_->yIsUp() ? -1 : 1;
+      const Matrix turn = Matrix::about(cx, cy, Matrix::scaling(sx, sy) * Matrix::rotation(angle));
+      svg_.setMatrixAttribute(SVGAttribute::Transform, turn);
+    }
+  }
+  finishElement();
+}
+
+void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen,
+                                        const TransformStack* transform) {
+  if (count > 1) quadBezierLine(points[0], points + 1, count - 1, pen, transform);
+}
+
+void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen,
+                                         const TransformStack* transform) {
+  if (count > 1) cubicBezierLine(points[0], points + 1, count - 1, pen, transform);
+}
+
+void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
+                                        const zvt::Pen* pen, const TransformStack*) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->quadBezierLine(start, points, n);
+    return;
+  }
+  if (suppressed() || n < 2 || !count(1, n)) return;
+  zvt::SVGWriter::Path path;
+  path.moveTo(start.x, start.y, false);
+  for (unsigned i = 0; i + 1 < n; i += 2)
+    path.quadBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, false);
+  writePath(path, pen, nullptr, 0, 0, nullptr, true);
+}
+
+void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
+                                         const zvt::Pen* pen, const TransformStack*) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->cubicBezierLine(start, points, n);
+    return;
+  }
+  if (suppressed() || n < 3 || !count(1, n)) return;
+  zvt::SVGWriter::Path path;
+  path.moveTo(start.x, start.y, false);
+  for (unsigned i = 0; i + 2 < n; i += 3)
+    path.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
+                     false);
+  writePath(path, pen, nullptr, 0, 0, nullptr, true);
+}
+
+void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
+                                         const zvt::Brush* brush, const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->quadBezierShape(points, n);
+    return;
+  }
+  if (suppressed() || n < 2 || !count(1, n)) return;
+  zvt::SVGWriter::Path path;
+  path.moveTo(points[0].x, points[0].y, false);
+  for (unsigned i = 1; i + 1 < n; i += 2)
+    path.quadBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, false);
+  if (points[n - 1].x != points[0].x || points[n - 1].y != points[0].y) path.lineTo(points[0].x, points[0].y, false);
+  const auto [w, h] = tileSize(brush, points, n);
+  writePath(path, pen, brush, w, h, transform, true);
+}
+
+void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
+                                          const zvt::Brush* brush, const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->cubicBezierShape(points, n);
+    return;
+  }
+  if (suppressed() || n < 3 || !count(1, n)) return;
+  zvt::SVGWriter::Path path;
+  path.moveTo(points[0].x, points[0].y, false);
+  for (unsigned i = 1; n > 3 && i + 2 < n; i += 3)
+    path.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
+                     false);
+  if (points[n - 1].x != points[0].x || points[n - 1].y != points[0].y) path.lineTo(points[0].x, points[0].y, false);
+  const auto [w, h] = tileSize(brush, points, n);
+  writePath(path, pen, brush, w, h, transform, true);
+}
+
+void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
+                                  const TransformStack*) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->polyline(points, n);
+    return;
+  }
+  if (!count(1, n) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
+  svg_.beginPolyline();
+  finishElement();
+  svg_.points(points, n);
+  svg_.endPolyline();
+}
+
+void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
+                                 const zvt::Brush* brush, const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->polygon(points, n);
+    return;
+  }
+  const auto [w, h] = tileSize(brush, points, n);
+  if (!count(1, n) || !prepareElement(pen, brush, w, h, transform, true)) return;
+  svg_.beginPolygon();
+  finishElement();
+  svg_.points(points, n);
+  svg_.endPolygon();
+}
+
+void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
+                                     const zvt::Pen* pen, const zvt::Brush* brush, const TransformStack* transform) {
+  if (!pathStack_.empty()) {
+    pathStack_.back()->polyPolygon(points, counts, polygons);
+    return;
+  }
+  if (suppressed()) return;
+  std::int64_t total = 0;
+  for (unsigned i = 0; i < polygons; ++i) total += counts[i];
+  if (!count(1, total)) return;
+  zvt::SVGWriter::Path path;
+  const GDIPOINTtag* ring = points;
+  for (unsigned i = 0; i < polygons; ++i) {
+    if (counts[i] > 0) {
+      path.moveTo(ring[0].x, ring[0].y, false);
+      for (unsigned k = 1; k < counts[i]; ++k) path.lineTo(ring[k].x, ring[k].y, false);
+      path.closepath();
+    }
+    ring += counts[i];
+  }
+  const auto [w, h] = tileSize(brush, points, static_cast<unsigned>(std::min<std::int64_t>(total, UINT32_MAX)));
+  writePath(path, pen, brush, w, h, transform, true);
+}
+
+void ZVVectToSVGAdapter::endPolygon() {
+  // Ends the figure of the open path, so that the next one does not join it with a line.
+  if (!pathStack_.empty()) pathStack_.back()->finishSubpath();
+}
+
+// --- paths -------------------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::beginPath(const TransformStack* transform) {
+  if (!currentSymbol_) enableObjectTransforms(false);
+  pathStack_.push_back(std::make_unique<SVGPath>());
+  pathStack_.back()->objectTransformChanged(currentSymbol_ ? nullptr : &objectTransform_);
+  pathStack_.back()->beginPath(transform);
+}
+
+void ZVVectToSVGAdapter::finishSubpath() {
+  if (SVGPath* path = plainPath()) path->finishSubpath();
+}
+
+void ZVVectToSVGAdapter::closeSubpath() {
+  if (SVGPath* path = plainPath())
+    path->closeSubpath();
+  else
+    warn("Not in a path at closeSubpath");
+}
+
+void ZVVectToSVGAdapter::setPathPen(const zvt::Pen* pen) {
+  if (SVGPath* path = plainPath())
+    path->setPathPen(pen);
+  else
+    warn("Not in a path at setPathPen");
+}
+
+void ZVVectToSVGAdapter::endPath() {
+  if (!plainPath()) {
+    warn("Not in a path at endPath");
+    return;
+  }
+  pathStack_.back()->endPath();
+  lastEnded_ = std::move(pathStack_.back());
+  pathStack_.pop_back();
+}
+
+void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt::Brush* brush,
+                                  const TransformStack* transform) {
+  if (!lastEnded_) {
+    warn("No active path at drawPath");
+    return;
+  }
+  pathCount_ = zvt::addSat(pathCount_, 1);
+  if (suppressed() || lastEnded_->path().isEmpty()) return;
+  if (!pathStack_.empty()) {
+    unimplemented("drawPath (in path)");
+    return;
+  }
+  const GDIRECTtag bounds = lastEnded_->objectBoundingRect();
+  if (!count(1, lastEnded_->outline().pointCount())) return;
+  // The path holds the object transform already: its groups close, the others open, and the move encloses only
+  // the path.
+  applyPenScale(false);
+  if (!styles_.buildStyle(pen, brush, bounds.right - bounds.left, bounds.bottom - bounds.top, transform, svg_)) return;
+  enableObjectTransforms(false);
+  restoreTransformsAndClipping(false);
+  const bool moved = dx != 0 || dy != 0;
+  if (moved) {
+    const Matrix shift = Matrix::translation(dx, dy);
+    svg_.beginGroup(&shift, nullptr, nullptr);
+  }
+  svg_.path(lastEnded_->path());
+  finishElement();
+  if (moved) svg_.endGroup();
+}
+
+// --- clip paths --------------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::beginClipPath(ZVClipModetag mode, ZVPolyFillModetag fillMode, bool keep,
+                                       const TransformStack* transform) {
+  enableObjectTransforms(false);
+  auto clip = std::make_unique<SVGClipPath>();
+  clip->beginClipPath(mode, fillMode, keep, transform);
+  pathStack_.push_back(std::move(clip));
+}
+
+void ZVVectToSVGAdapter::finishClipSubpath() {
+  if (SVGClipPath* clip = clipPath())
+    clip->finishClipSubpath();
+  else
+    warn("not in a clip path at finishSubpath");
+}
+
+void ZVVectToSVGAdapter::closeClipSubpath() {
+  if (SVGClipPath* clip = clipPath())
+    clip->closeClipSubpath();
+  else
+    warn("not in a clip path at closeClipSubpath");
+}
+
+void ZVVectToSVGAdapter::endClipPath() {
+  SVGClipPath* clip = clipPath();
+  if (!clip) {
+    warn("not in a clip path at endClipPath");
+    return;
+  }
+  clip->endClipPath();
+  std::unique_ptr<SVGClipPath> ended(static_cast<SVGClipPath*>(pathStack_.back().release()));
+  pathStack_.pop_back();
+  setActiveClipPath(std::move(ended));
+}
+
+void ZVVectToSVGAdapter::clipToPath(ZVClipModetag mode, ZVPolyFillModetag fillMode, const TransformStack* transform) {
+  pathCount_ = zvt::addSat(pathCount_, 1);
+  if (suppressed() || !lastEnded_) return;
+  setActiveClipPath(std::make_unique<SVGClipPath>(*lastEnded_, mode, fillMode, true, transform));
+}
+
+void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
+  if (suppressed()) return;
+  if (!clip->keep()) clearClipRegion();
+  if (clipPaths_.empty() || clip->clipMode() == ZVClipModetag::Intersect)
+    clipPaths_.push_back(std::make_unique<ClipPathInfo>());
+  ClipPathInfo& entry = *clipPaths_.back();
+  ++clipCounter_;
+  if (entry.id.empty()) entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+  entry.applyPathToBoundingRect(*clip);
+  entry.paths.push_back(std::move(clip));
+  // Its group must open outside the transform groups: they close now and reopen inside it.
+  suspendTransformsAndClipping();
+}
+
+void ZVVectToSVGAdapter::clearClipRegion() {
+  suspendTransformsAndClipping();
+  clipPaths_.clear();
+}
+
+void ZVVectToSVGAdapter::setClipping(unsigned int on) {
+  // The groups in force change with the switch: what is open closes, and the next element opens what now holds.
+  suspendTransformsAndClipping();
+  clippingEnabled_ = on != 0;
+}
+
+void ZVVectToSVGAdapter::enableClipPath(bool on) {
+  if (on && !suppressed()) {
+    if (!clippingEnabled_ || clipPaths_.empty()) return;
+    for (std::size_t i = static_cast<std::size_t>(clipGroupsOpen_); i < clipPaths_.size(); ++i) {
+      ClipPathInfo& entry = *clipPaths_[i];
+      entry.write(svg_.definitions());
+      svg_.beginGroup(nullptr, nullptr, entry.reference.c_str());
+      ++clipGroupsOpen_;
+    }
+    return;
+  }
+  for (; clipGroupsOpen_ > 0; --clipGroupsOpen_) svg_.endGroup();
+}
+
+// --- symbols -----------------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::beginSymbol(unsigned int id, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
+                                     const zvt::Brush* brush, const TransformStack* transform) {
+  if (currentSymbol_) {
+    if (log_) log_->logError("Already in a symbol at beginSymbol");
+    return;
+  }
+  if (suppressed()) return;
+  suspendTransformsAndClipping();
+  enableFlipTransforms(false);
+  auto entry = std::make_unique<SymbolInfo>();
+  entry->id = id;
+  entry->name = "symbol" + std::to_string(section_) + "." + hexadecimal(id);
+  entry->rect = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  currentSymbol_ = entry.get();
+  symbols_.push_back(std::move(entry));
+  styles_.buildStyle(pen, brush, zvt::absSat(zvt::subSat(x2, x1)), zvt::absSat(zvt::subSat(y2, y1)), nullptr, svg_);
+  svg_.beginSymbol(currentSymbol_->name.c_str(), currentSymbol_->rect);
+  styles_.applyStyle(svg_);
+  if (transform)
+    svg_.beginGroup(*transform, kSymbolGroup);
+  else
+    svg_.beginGroup(nullptr, kSymbolGroup, nullptr);
+}
+
+void ZVVectToSVGAdapter::endSymbol(unsigned int value, const zvt::Pen*, const zvt::Brush*) {
+  if (!currentSymbol_) return;
+  svg_.endGroup();
+  svg_.endSymbol();
+  currentSymbol_->endValue = value;
+  currentSymbol_ = nullptr;
+}
+
+const ZVVectToSVGAdapter::SymbolInfo* ZVVectToSVGAdapter::getSymbol(unsigned id) const {
+  for (const auto& entry : symbols_)
+    if (entry->id == id) return entry.get();
+  return nullptr;
+}
+
+// --- hotspots ----------------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::setBorderHotspot(int left, int top, int right, int bottom, const zvt::Pen* pen,
+                                          const TransformStack* transform) {
+  rect(left, top, right, bottom, pen, nullptr, transform);
+}
+
+void ZVVectToSVGAdapter::setBorderHotspot(const GDIPOINTtag* points, int count, const zvt::Pen* pen,
+                                          const TransformStack* transform) {
+  if (count > 0) polygon(points, static_cast<unsigned>(count), pen, nullptr, transform);
+}
+
+void ZVVectToSVGAdapter::setAnnotationHotspot(int left, int top, int right, int bottom, const ZQRPOStag&,
+                                              const zvt::WString& target, const zvt::WString& tip,
+                                              const TransformStack* transform) {
+  if (target.empty() || !drawing_) return;
+  if (!transform || transform->isIdentity()) {
+    drawing_->linkArea(left, top, right, bottom, target, tip);
+    return;
+  }
+  GDIPOINTtag corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  transform->transformPoints(corners, corners, 4);
+  drawing_->linkArea(corners, 4, target, tip);
+}
+
+void ZVVectToSVGAdapter::setAnnotationHotspot(const GDIPOINTtag* points, int count, const ZQRPOStag&,
+                                              const zvt::WString& target, const zvt::WString& tip,
+                                              const TransformStack* transform) {
+  if (target.empty() || !drawing_ || count < 1) return;
+  if (!transform || transform->isIdentity()) {
+    drawing_->linkArea(points, count, target, tip);
+    return;
+  }
+  std::vector<GDIPOINTtag> copies(points, points + count);
+  transform->transformPoints(copies.data(), copies.data(), count);
+  drawing_->linkArea(copies.data(), count, target, tip);
+}
+
+// --- embedded objects --------------------------------------------------------------------------------------------
+
+void ZVVectToSVGAdapter::transformRect(const GDIPOINTtag& origin, unsigned width, unsigned height,
+                                       const TransformStack& transform, GDIPOINTtag& originOut, unsigned& widthOut,
+                                       unsigned& heightOut) const {
+  const std::int64_t xDir = chunkerInfo_ ? chunkerInfo_->xDir() : 1;
+  const std::int64_t yDir = chunkerInfo_ ? chunkerInfo_->yDir() : 1;
+  const int right = zvt::saturate(origin.x + xDir * width);
+  const int bottom = zvt::saturate(origin.y + yDir * height);
+  GDIPOINTtag corners[] = {{origin.x, origin.y}, {right, origin.y}, {right, bottom}, {origin.x, bottom}};
+  transform.transformPoints(corners, corners, 4);
+  const GDIRECTtag box = boundsOf(corners, 4);
+  originOut = {box.left, box.top};
+  widthOut = static_cast<unsigned>(std::int64_t{box.right} - box.left);
+  heightOut = static_cast<unsigned>(std::int64_t{box.bottom} - box.top);
+}
+
+bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEMBEDDEDOBJECTtag& objectIn,
+                                           unsigned int id, const TransformStack* transform,
+                                           ZQRDDRAWGRAPHICtag& record) {
+  SOFRAMEtag frame = frameIn;
+  SOEMBEDDEDOBJECTtag object = objectIn;
+  GDIPOINTtag origin{frame.originX, frame.originY};
+  if (transform) {
+    transformRect(origin, frame.width, frame.height, *transform, origin, frame.width, frame.height);
+    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) {
+      GDIPOINTtag ignored;
+      transformRect({0, 0}, object.naturalWidth, object.naturalHeight, *transform, ignored, object.naturalWidth,
+                    object.naturalHeight);
+      transformRect({0, 0}, object.displayWidth, object.displayHeight, *transform, ignored, object.displayWidth,
+                    object.displayHeight);
+      const Matrix linear = [&] {
+        Matrix m = transform->matrix();
+        m.tx = m.ty = 0;
+        return m;
+      }();
+      const ZVTDPOINTtag leading = linear.apply(object.cropLeft, object.cropTop);
+      const ZVTDPOINTtag trailing = linear.apply(object.cropRight, object.cropBottom);
+      object.cropLeft = zvt::saturate(std::abs(leading.x));
+      object.cropTop = zvt::saturate(std::abs(leading.y));
+      object.cropRight = zvt::saturate(std::abs(trailing.x));
+      object.cropBottom = zvt::saturate(std::abs(trailing.y));
+    }
+  }
+  if (frame.width == 0 || frame.height == 0) return false;
+
+  record = ZQRDDRAWGRAPHICtag{};
+  record.object = object;
+  record.objectId = id;
+  record.target = {origin.x, origin.y, zvt::saturate(std::int64_t{origin.x} + frame.width),
+                   zvt::saturate(std::int64_t{origin.y} + frame.height)};
+  record.displayContext = block_->displayContext;
+  record.chunker = block_->chunker;
+  record.one = 1;
+  record.colour = kPlaceholderGrey;
+  // The border is the host's to draw; the graphic goes inside it.
+  if (frame.top.width || frame.left.width || frame.bottom.width || frame.right.width) {
+    record.target.left = zvt::addSat(record.target.left, frame.left.width);
+    record.target.top = zvt::addSat(record.target.top, frame.top.width);
+    record.target.right = zvt::subSat(record.target.right, frame.right.width);
+    record.target.bottom = zvt::subSat(record.target.bottom, frame.bottom.width);
+  }
+  sendGraphicMessage(block_, GraphicMessage::Size, record);
+  if (record.object.displayWidth < 2) record.object.displayWidth = record.object.naturalWidth;
+  if (record.object.displayHeight < 2) record.object.displayHeight = record.object.naturalHeight;
+  return true;
+}
+
+void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int id,
+                                     const TransformStack* transform, const zvt::RenderEffect* effect) {
+  if (frame.locationType != kFrameLocation) {
+    if (log_) log_->logError("Unrecognized location type in objectFrame");
+    return;
+  }
+  if (!block_) {
+    warn("GENINFO not set in objectFrame");
+    return;
+  }
+  if (suppressed()) return;
+  suspendTransformsAndClipping();
+  enableFlipTransforms(false);
+  enableClipPath(true);
+
+  ZQRDDRAWGRAPHICtag record;
+  if (createDrawGraphic(frame, object, id, transform, record)) {
+    SOEMBEDDEDOBJECTtag& shown = record.object;
+    std::int64_t w0 = shown.displayWidth;
+    std::int64_t h0 = shown.displayHeight;
+    const GDIPOINTtag c0{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
+    const std::int64_t availableWidth = std::int64_t{shown.naturalWidth} - shown.cropLeft - shown.cropRight;
+    const std::int64_t availableHeight = std::int64_t{shown.naturalHeight} - shown.cropTop - shown.cropBottom;
+    // An axis whose available size is not positive keeps its scale: there is nothing to divide by.
+    if (availableWidth > 0 && availableWidth < w0) {
+      embedScaleX_ = static_cast<float>(w0) / static_cast<float>(availableWidth);
+      shown.displayWidth = static_cast<std::uint32_t>(availableWidth);
+    }
+    if (availableHeight > 0 && availableHeight < h0) {
+      embedScaleY_ = static_cast<float>(h0) / static_cast<float>(availableHeight);
+      shown.displayHeight = static_cast<std::uint32_t>(availableHeight);
+    }
+
+    // A push acts on the graphic before those pushed earlier, so the steps go on in the reverse of their order.
+    std::vector<Matrix> embedding;
+    if (embedScaleX_ != 1 || embedScaleY_ != 1) embedding.push_back(Matrix::scaling(embedScaleX_, embedScaleY_));
+    const bool flipH = has(shown.flags, EmbeddedObjectFlag::FlipHorizontal);
+    const bool flipV = has(shown.flags, EmbeddedObjectFlag::FlipVertical);
+    if (flipH || flipV) embedding.push_back(Matrix::about(c0.x, c0.y, Matrix::scaling(flipH ? -1 : 1, flipV ? -1 : 1)));
+    const double dw = shown.displayWidth;
+    const double dh = shown.displayHeight;
+    bool quarter = false;
+    if (shown.rotation == 0) {
+      if (has(shown.flags, EmbeddedObjectFlag::QuarterTurn)) {
+        embedding.push_back(Matrix::rotation(kHalfPi));
+        embedding.push_back(Matrix::translation(0, dw));
+        quarter = true;
+      } else if (has(shown.flags, EmbeddedObjectFlag::HalfTurn)) {
+        embedding.push_back(Matrix::rotation(kPi));
+        embedding.push_back(Matrix::translation(dw, dh));
+      } else if (has(shown.flags, EmbeddedObjectFlag::ThreeQuarterTurn)) {
+        embedding.push_back(Matrix::rotation(kThreeHalvesPi));
+        embedding.push_back(Matrix::translation(dh, 0));
+        quarter = true;
+      }
+    } else {
+      const float radians = static_cast<float>(shown.rotation) * kPi / kTenthsPerHalfTurn;
+      embedding.push_back(Matrix::about(c0.x, c0.y, Matrix::rotation(radians)));
+      quarter = shown.rotation == 900 || shown.rotation == 2700;
+    }
+    if (quarter) std::swap(w0, h0);
+
+    std::vector<Matrix> framing;
+    const GDIRECTtag& target = record.target;
+    const GDIPOINTtag c1{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
+    const std::int64_t targetWidth = std::abs(std::int64_t{target.right} - target.left);
+    const std::int64_t targetHeight = std::abs(std::int64_t{target.bottom} - target.top);
+    if ((targetWidth != w0 || targetHeight != h0) && w0 > 0 && h0 > 0)
+      framing.push_back(Matrix::about(c1.x, c1.y,
+                                      Matrix::scaling(static_cast<double>(targetWidth) / static_cast<double>(w0),
+                                                      static_cast<double>(targetHeight) / static_cast<double>(h0))));
+    const std::int64_t centreX = (std::int64_t{target.left} + target.right) / 2;
+    const std::int64_t centreY = (std::int64_t{target.top} + target.bottom) / 2;
+    if (centreX != c1.x || centreY != c1.y)
+      framing.push_back(Matrix::translation(static_cast<double>(centreX - c1.x), static_cast<double>(centreY - c1.y)));
+    record.target = {0, 0, static_cast<int>(shown.displayWidth), static_cast<int>(shown.displayHeight)};
+
+    TransformStack embeddingStack;
+    TransformStack frameStack;
+    for (auto m = embedding.rbegin(); m != embedding.rend(); ++m) embeddingStack.pushMatrix(*m);
+    for (auto m = framing.rbegin(); m != framing.rend(); ++m) frameStack.pushMatrix(*m);
+
+    const bool plainGroup = clippingEnabled_ && !clipPaths_.empty();
+    if (plainGroup) svg_.beginGroup(nullptr, nullptr, nullptr);
+    const bool framed = !frameStack.isIdentity();
+    if (framed) {
+      svg_.beginGroup(frameStack, kFrameGroup);
+      if (drawing_) drawing_->beginPlacement(frameStack);
+    }
+    const bool embedded = !embeddingStack.isIdentity();
+    if (embedded) {
+      svg_.beginGroup(embeddingStack, kEmbedGroup);
+      if (drawing_) drawing_->beginPlacement(embeddingStack);
+    }
+    zvt::String url;
+    const bool filtered = effect && !effect->isNull();
+    if (filtered) {
+      styles_.getRenderEffectURL(id, url);
+      svg_.beginGroup(nullptr, nullptr, nullptr);
+      svg_.setAttribute(SVGAttribute::Filter, url);
+    }
+
+    const std::uint32_t answer = sendGraphicMessage(block_, GraphicMessage::Draw, record);
+    if (answer != kDrawnByHost && answer != kDrawnByHostToo) {
+      // The host could not draw it: a grey rectangle of its size stands in.
+      const zvt::Brush grey(kPlaceholderGrey, zvt::Brush::kOpaque);
+      if (count(1, 0)) {
+        applyPenScale(true);
+        if (styles_.buildStyle(nullptr, &grey, 0, 0, transform, svg_)) {
+          svg_.rect(0, 0, static_cast<int>(shown.displayWidth), static_cast<int>(shown.displayHeight));
+          finishElement();
+        }
+      }
+    }
+
+    if (filtered) {
+      zvt::RenderEffect copy = *effect;
+      const ColorRef drawn = record.colour;
+      copy.setGreyLevel(
+          static_cast<std::uint8_t>(((drawn & 0xFF) + ((drawn >> 8) & 0xFF) + ((drawn >> 16) & 0xFF)) / 3));
+      styles_.writeRenderEffect(svg_, copy, id);
+      svg_.endGroup();
+    }
+    if (embedded) {
+      if (drawing_) drawing_->endPlacement();
+      svg_.endGroup();
+    }
+    if (framed) {
+      if (drawing_) drawing_->endPlacement();
+      svg_.endGroup();
+    }
+    if (plainGroup) svg_.endGroup();
+    embedScaleX_ = embedScaleY_ = 1;
+  }
+  enableClipPath(false);
+  styles_.resetRenderEffect();
+}
+
+}  // namespace vecttosvg

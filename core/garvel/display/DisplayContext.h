@@ -1,0 +1,41 @@
+// The fields of the host's records that the display reads and writes beside the ZV interfaces: the block's host
+// record, and the host's display-utility context (the block's `displayContext`), whose layout is the host's. The
+// context's fields are reached through these functions alone, each at its byte offset; a null context reads as
+// zeros and takes no writes.
+#pragma once
+
+#include <cstdint>
+
+#include "abi/Gdi.h"
+#include "abi/GenInfo.h"
+
+namespace zvt {
+
+/// The context's mode in which drawing layers ask for option 0x52A47.
+inline constexpr std::uint32_t kLayerOptionMode = 4;
+
+/// The window system whose factory makes the display's drawing layers.
+std::uint64_t windowSystemOf(const ZQRDGENINFOtag& block);
+/// The host's output device context, or null: drawing into a rectangle draws on it, a window display uses it in
+/// place of the window's own.
+HVDC__* outputDeviceContext(const ZQRDGENINFOtag& block);
+std::uint32_t contextMode(const ZQRDGENINFOtag& block);
+/// The word that keeps a drawing from filling its page background.
+std::uint16_t alphaModeWord(const ZQRDGENINFOtag& block);
+void setAlphaModeWord(ZQRDGENINFOtag& block, std::uint16_t value);
+/// The word that tells the host whether the page background is still to be treated as opaque.
+void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value);
+/// Stores the page resolutions in the context's unit fields, for the host's text functions.
+void setContextResolutions(ZQRDGENINFOtag& block, int x, int y);
+
+/// The host's cache of fonts, when the context has one.
+struct FontCacheRecord {
+  void* cache;
+  std::uint32_t count;
+};
+FontCacheRecord* fontCacheRecord(const ZQRDGENINFOtag& block);
+
+/// Copies the character set from the block's host record into the block, as every engine does when it starts.
+void copyCharacterSet(ZQRDGENINFOtag& block);
+
+}  // namespace zvt

@@ -1,0 +1,107 @@
+#include "garvel/display/VectorPipeline.h"
+
+#include "garvel/display/ComponentRecords.h"
+#include "garvel/interfaces/ZVActiveComponent.h"
+#include "zvt/base/ScopeGuard.h"
+#include "zvt/device/DeviceContext.h"
+
+namespace zvt {
+
+namespace {
+
+std::uint32_t id(DisplayParameter parameter) { return static_cast<std::uint32_t>(parameter); }
+
+std::uint32_t runSource(void* active, bool first) {
+  auto& source = *static_cast<ZVActiveComponent*>(active);
+  return first ? source.executeFirst() : source.executeNext();
+}
+
+template <typename Interface>
+Interface* query(const Pipeline& pipeline, InterfaceId interface) {
+  return static_cast<Interface*>(
+      pipeline.queryPipelineInterface(ZVProtocoltag::Zvt, static_cast<std::uint32_t>(interface)));
+}
+
+/// Gives the layer's device context the defaults that every drawing starts from: pens and brushes copy onto the
+/// device, and text stands on its baseline.
+void resetDeviceContext(GdiLayer& layer) {
+  HVDC__* context = layer.getDeviceContext();
+  if (context == nullptr) return;
+  deviceContext::setDrawMode(context, kDrawModeCopyPen);
+  deviceContext::setTextAlign(context, kTextAlignBaseline);
+  layer.releaseDeviceContext(context);
+}
+
+}  // namespace
+
+VectorPipeline::VectorPipeline(GenInfo& genInfo, std::uint32_t startItem)
+    : genInfo_(genInfo), startItem_(startItem), pipeline_(runSource) {
+  pipeline_.log().addLogListener(log_);
+}
+
+VectorPipeline::~VectorPipeline() { pipeline_.destroy(); }
+
+void VectorPipeline::buildPipeline() {
+  const auto add = [](Pipeline::Stage& stage, ComponentIndex index) {
+    if (const ComponentInfo* record = registeredComponent(index)) stage.add(*record);
+  };
+  add(pipeline_.sourceStage(), ComponentIndex::FormatSwitch);
+  add(pipeline_.adapterStageAt(0), ComponentIndex::ChunkerToVector);
+  add(pipeline_.adapterStageAt(1), ComponentIndex::ChartToVect);
+  add(pipeline_.adapterStageAt(1), ComponentIndex::SmartArtToVect);
+  add(pipeline_.adapterStageAt(2), ComponentIndex::VectToSimple);
+  add(pipeline_.sinkStage(), ComponentIndex::SimpleToGdi);
+}
+
+template <typename Step>
+std::uint32_t VectorPipeline::withLayer(GdiLayer& layer, Step&& step) {
+  ParameterMap& parameters = pipeline_.parameters();
+  parameters.setPointer(id(DisplayParameter::Layer), &layer);
+  const ScopeExit clearLayer([&] { parameters.setPointer(id(DisplayParameter::Layer), nullptr); });
+  return step();
+}
+
+std::uint32_t VectorPipeline::processFirstChunk(GdiLayer& layer, const GDIRECTtag* updateRect) {
+  ParameterMap& parameters = pipeline_.parameters();
+  if (pipeline_.empty()) {
+    buildPipeline();
+    parameters.setPointer(id(DisplayParameter::ChunkStream), reinterpret_cast<void*>(genInfo_.chunker()));
+    parameters.setInteger(id(DisplayParameter::StartItem), static_cast<int>(startItem_));
+    parameters.setPointer(id(DisplayParameter::GenInfoBlock), &genInfo_.block());
+  }
+  return withLayer(layer, [&]() -> std::uint32_t {
+    parameters.setInteger(id(DisplayParameter::Quality), quality_);
+    setUpdateRect(updateRect);
+    parameters.setPointer(id(DisplayParameter::DrawToRectRequest), drawToRectRequest_);
+    parameters.setBoolean(id(DisplayParameter::DiscardCharts), drawToRectRequest_ != nullptr);
+
+    if (!pipeline_.created()) {
+      if (const std::uint32_t result = pipeline_.create(); result != 0) return result;
+    }
+    chunkerInfo_ = query<ZVChunkerInfo>(pipeline_, InterfaceId::ChunkerInfo);
+    hotspots_ = query<ZVVectorHotspots>(pipeline_, InterfaceId::VectorHotspots);
+    textInfo_ = query<ZVTextInfo>(pipeline_, InterfaceId::TextInfo);
+    resetDeviceContext(layer);
+    return pipeline_.executeFirst();
+  });
+}
+
+std::uint32_t VectorPipeline::processNextChunk(GdiLayer& layer) {
+  if (!pipeline_.created()) throw Exception(Result::Unsupported, "Must call processFirstChunk first");
+  return withLayer(layer, [&] { return pipeline_.executeNext(); });
+}
+
+void VectorPipeline::setUpdateRect(const GDIRECTtag* rect) {
+  // The components keep the pointer, so it points at a copy of our own.
+  if (rect != nullptr) updateRect_ = *rect;
+  pipeline_.parameters().setPointer(id(DisplayParameter::UpdateRect), rect != nullptr ? &updateRect_ : nullptr);
+}
+
+void VectorPipeline::destroy(GdiLayer& layer) {
+  withLayer(layer, [&] { return pipeline_.destroy(); });
+  chunkerInfo_ = nullptr;
+  hotspots_ = nullptr;
+  textInfo_ = nullptr;
+}
+
+}  // namespace zvt

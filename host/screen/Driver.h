@@ -1,0 +1,89 @@
+// A small host that drives the display engine as a real one does: it owns the general-information block with its
+// callbacks, the display-utility context, the options and, for a window display, the window; it sends the
+// messages through DEProc and records what the engine sends back. The two sequences it knows:
+//
+//   a window:     10301, then 10353 and 10352, then 10354 until nothing more is drawn, then 10304;
+//   a rectangle:  10360, 10361, the host's mapping on its device context, 10362 (452 means done), 10367.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "abi/Display.h"
+#include "host/screen/DeviceContext.h"
+#include "host/screen/Options.h"
+#include "host/screen/Window.h"
+
+namespace host {
+
+using DEProcFunction = std::uint32_t (*)(std::uint16_t, std::uint32_t, std::uint64_t, ZQRDGENINFOtag*);
+
+/// What a message gave: the engine's result, or the code with which it bailed out.
+struct Outcome {
+  std::uint32_t result = 0;
+  std::optional<std::uint32_t> bailOut;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+/// A message that the engine sent through the parent callback.
+struct ParentMessage {
+  std::uint32_t message;
+  std::uint16_t argument;
+
+  bool operator==(const ParentMessage&) const = default;
+};
+
+class DisplayHost {
+public:
+  /// A host of a window of that size; a size of 0 by 0 has no window, as for a drawing into a rectangle.
+  DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width = 0, int height = 0);
+  DisplayHost(const DisplayHost&) = delete;
+  DisplayHost& operator=(const DisplayHost&) = delete;
+  ~DisplayHost();
+
+  Outcome send(DisplayMessage message, std::uint32_t argument = 0, std::uint64_t pointer = 0);
+  template <typename T>
+  Outcome send(DisplayMessage message, std::uint32_t argument, T* record) {
+    return send(message, argument, reinterpret_cast<std::uint64_t>(record));
+  }
+
+  /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first bail-out, if any.
+  Outcome openWindow();
+  /// Repaints every invalid area and lets the engine draw at idle time until it is done.
+  Outcome paint();
+  /// Draws into `target` of the given size through the rectangle messages; answers the draw message's outcome.
+  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request);
+
+  ZQRDGENINFOtag& block() { return block_; }
+  Options& options() { return options_; }
+  Window* window() { return window_.get(); }
+  const std::vector<ParentMessage>& parentMessages() const { return parentMessages_; }
+  void clearParentMessages() { parentMessages_.clear(); }
+  /// Called after each parent message is recorded, to send further messages from inside the callback.
+  std::function<void(const ParentMessage&)> onParentMessage;
+  /// The status callback's answer; 20 or 32 stop a drawing.
+  std::uint32_t status = 0;
+  /// The start item that message 3382 answers.
+  std::uint32_t startItem = 0;
+  /// Where the output device context goes in the display-utility context.
+  void setOutputDeviceContext(HVDC__* context);
+
+private:
+  static std::uint32_t parent(ZQRDGENINFOtag* block, std::uint32_t message, std::uint16_t argument, void* pointer);
+  static std::uint32_t statusOf(ZQRDGENINFOtag* block);
+  static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
+  static DisplayHost& of(ZQRDGENINFOtag* block);
+
+  DEProcFunction entry_;
+  ZQRDGENINFOtag block_{};
+  std::vector<std::uint8_t> displayContext_;
+  Options options_;
+  std::unique_ptr<Window> window_;
+  std::vector<ParentMessage> parentMessages_;
+};
+
+}  // namespace host

@@ -1,0 +1,567 @@
+#include "host/svg/SvgDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <sstream>
+
+#include "host/svg/SvgText.h"
+#include "zvt/base/Exception.h"
+
+namespace host::svg {
+
+using zvt::SVGAttribute;
+using zvt::SVGWriter;
+
+namespace {
+
+struct AttributeName {
+  SVGAttribute id;
+  const char* name;
+};
+
+constexpr std::array kAttributeNames = {
+    AttributeName{SVGAttribute::Class, "class"},
+    AttributeName{SVGAttribute::ClipRule, "clip-rule"},
+    AttributeName{SVGAttribute::ColorInterpolationFilters, "color-interpolation-filters"},
+    AttributeName{SVGAttribute::Cx, "cx"},
+    AttributeName{SVGAttribute::Cy, "cy"},
+    AttributeName{SVGAttribute::Fill, "fill"},
+    AttributeName{SVGAttribute::FillOpacity, "fill-opacity"},
+    AttributeName{SVGAttribute::FillRule, "fill-rule"},
+    AttributeName{SVGAttribute::Filter, "filter"},
+    AttributeName{SVGAttribute::PatternContentUnits, "patternContentUnits"},
+    AttributeName{SVGAttribute::PatternTransform, "patternTransform"},
+    AttributeName{SVGAttribute::PatternUnits, "patternUnits"},
+    AttributeName{SVGAttribute::R, "r"},
+    AttributeName{SVGAttribute::ShapeRendering, "shape-rendering"},
+    AttributeName{SVGAttribute::SpreadMethod, "spreadMethod"},
+    AttributeName{SVGAttribute::Stroke, "stroke"},
+    AttributeName{SVGAttribute::StrokeWidth, "stroke-width"},
+    AttributeName{SVGAttribute::Transform, "transform"},
+    AttributeName{SVGAttribute::X1, "x1"},
+    AttributeName{SVGAttribute::X2, "x2"},
+    AttributeName{SVGAttribute::Y1, "y1"},
+    AttributeName{SVGAttribute::Y2, "y2"},
+};
+
+const char* attributeName(SVGAttribute id) {
+  const auto* found = std::find_if(kAttributeNames.begin(), kAttributeNames.end(),
+                                   [id](const AttributeName& entry) { return entry.id == id; });
+  if (found == kAttributeNames.end())
+    throw zvt::IllegalArgumentException("SVG attribute " + std::to_string(static_cast<int>(id)) + " is not known");
+  return found->name;
+}
+
+std::string number(double value) { return SVGWriter::number(value); }
+
+std::string matrixText(const zvt::Matrix& m) {
+  std::string text = "matrix(";
+  for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+    if (text.back() != '(') text += ' ';
+    SVGWriter::appendNumber(text, value);
+  }
+  return text + ")";
+}
+
+/// Sets an attribute, replacing an earlier value of the same name.
+void set(pugi::xml_node node, const char* name, std::string_view value) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) attribute = node.append_attribute(name);
+  attribute.set_value(xmlText(value).c_str());
+}
+
+void set(pugi::xml_node node, const char* name, double value) { set(node, name, number(value)); }
+
+std::string base64(std::string_view bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t left = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t word = 0;
+    for (std::size_t k = 0; k < 3; ++k) word = word << 8 | (k < left ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= left ? kDigits[(word >> (18 - 6 * k)) & 0x3F] : '=';
+  }
+  return out;
+}
+
+const char* capName(zvt::PenEndCap cap) {
+  switch (cap) {
+    case zvt::PenEndCap::Square: return "square";
+    case zvt::PenEndCap::Flat: return "butt";
+    case zvt::PenEndCap::Round: break;
+  }
+  return "round";
+}
+
+const char* joinName(zvt::PenJoin join) {
+  switch (join) {
+    case zvt::PenJoin::Bevel: return "bevel";
+    case zvt::PenJoin::Miter: return "miter";
+    case zvt::PenJoin::Round: break;
+  }
+  return "round";
+}
+
+/// Dash patterns of the device styles, in pen widths: dash, gap, dash, gap...
+std::vector<double> dashPattern(const zvt::Pen& pen) {
+  using zvt::PenStyle;
+  const double unit = std::max(pen.width(), 1);
+  std::vector<double> pattern;
+  switch (pen.style()) {
+    case PenStyle::Dash: pattern = {4, 2}; break;
+    case PenStyle::Dot: pattern = {1, 1}; break;
+    case PenStyle::DashDot: pattern = {4, 2, 1, 2}; break;
+    case PenStyle::DashDotDot: pattern = {4, 2, 1, 2, 1, 2}; break;
+    case PenStyle::UserDash:
+      for (const std::uint32_t length : pen.dashes()) pattern.push_back(length);
+      return pattern;
+    default: return pattern;
+  }
+  for (double& length : pattern) length *= unit;
+  return pattern;
+}
+
+void appendOpacity(std::string& css, const char* property, std::uint8_t alpha) {
+  if (alpha == zvt::Brush::kOpaque) return;
+  css += property;
+  css += ':';
+  SVGWriter::appendNumber(css, zvt::RGBColor(0, alpha).opacity());
+  css += ';';
+}
+
+}  // namespace
+
+std::string cssDeclarations(const zvt::BasicStyle& style) {
+  std::string css;
+  if (style.isPenSet()) {
+    const zvt::Pen* pen = style.pen();
+    if (!pen || pen->isNull()) {
+      css += "stroke:none;";
+    } else {
+      css += "stroke:" + zvt::RGBColor(pen->color(), 0).toInternetString() + ";";
+      appendOpacity(css, "stroke-opacity", pen->alpha());
+      css += "stroke-width:" + number(pen->width()) + ";";
+      css += std::string("stroke-linecap:") + capName(pen->endCap()) + ";";
+      css += std::string("stroke-linejoin:") + joinName(pen->join()) + ";";
+      const std::vector<double> dashes = dashPattern(*pen);
+      if (!dashes.empty()) {
+        css += "stroke-dasharray:";
+        for (std::size_t i = 0; i < dashes.size(); ++i) css += (i ? "," : "") + number(dashes[i]);
+        css += ";";
+      }
+    }
+  }
+  // An unset brush is left to the element's own fill attribute: a class would override it.
+  if (style.isBrushSet()) {
+    const zvt::Brush* brush = style.brush();
+    if (!brush || brush->isNull()) {
+      css += "fill:none;";
+    } else {
+      css += "fill:" + zvt::RGBColor(brush->color(), 0).toInternetString() + ";";
+      appendOpacity(css, "fill-opacity", brush->alpha());
+    }
+  }
+  if (!css.empty()) css.pop_back();
+  return css;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+class SvgDocument::StyleClass final : public zvt::ZVStyleClass {
+public:
+  StyleClass(unsigned number, std::string declarations) : number_(number), declarations_(std::move(declarations)) {}
+  unsigned number() const override { return number_; }
+  const std::string& declarations() const { return declarations_; }
+
+private:
+  unsigned number_;
+  std::string declarations_;
+};
+
+class SvgDocument::Resource final : public zvt::OutputStream {
+public:
+  explicit Resource(std::string reference) : reference_(std::move(reference)) {}
+  void write(std::span<const std::byte> bytes) override {
+    bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  const std::string& reference() const { return reference_; }
+  const std::string& bytes() const { return bytes_; }
+
+private:
+  std::string reference_;
+  std::string bytes_;
+};
+
+/// One writer of a drawing: the main content or the definitions. It keeps the elements it has open, innermost
+/// last, and the element it opened last, on which attributes land.
+class SvgDocument::Writer final : public zvt::ZVSVG {
+public:
+  /// `base` is where the writer's content goes; for the definitions a <defs> element is made in `owner` on first
+  /// need.
+  Writer(SvgDocument& document, pugi::xml_node base, pugi::xml_node owner, Writer* definitions)
+      : document_(document), base_(base), owner_(owner), definitions_(definitions) {}
+
+  void setAttribute(SVGAttribute id, std::string_view text) override { set(last_, attributeName(id), text); }
+  void setIntegerAttribute(SVGAttribute id, int value) override { set(last_, attributeName(id), value); }
+  void setDoubleAttribute(SVGAttribute id, double value) override { set(last_, attributeName(id), value); }
+  void setMatrixAttribute(SVGAttribute id, const zvt::Matrix& m) override {
+    set(last_, attributeName(id), matrixText(m));
+  }
+  void setPercentageAttribute(SVGAttribute id, const zvt::Percentage& value) override {
+    set(last_, attributeName(id), value.text());
+  }
+
+  void beginGroup(const zvt::Matrix* matrix, const char* id, const char* clipReference) override {
+    pugi::xml_node group = open("g");
+    if (id) set(group, "id", id);
+    if (matrix && !matrix->isIdentity()) set(group, "transform", matrixText(*matrix));
+    if (clipReference) set(group, "clip-path", clipReference);
+  }
+  void beginGroup(const zvt::TransformStack& transform, const char* id) override {
+    const zvt::Matrix matrix = transform.matrix();
+    beginGroup(&matrix, id, nullptr);
+  }
+  void endGroup() override { close("g"); }
+  zvt::ZVSVG& definitions() override { return definitions_ ? *definitions_ : *this; }
+  void beginDefinitions() override { open("defs"); }
+  void endDefinitions() override { close("defs"); }
+  void beginSymbol(const char* name, const GDIRECTtag& box) override {
+    pugi::xml_node symbol = open("symbol");
+    set(symbol, "id", name);
+    set(symbol, "viewBox",
+        number(box.left) + " " + number(box.top) + " " + number(box.right - box.left) + " " +
+            number(box.bottom - box.top));
+    set(symbol, "overflow", "visible");
+  }
+  void endSymbol() override { close("symbol"); }
+  void useSymbol(const char* reference, int x, int y, int width, int height) override {
+    // Only references into this document: a use of anything else would fetch it.
+    if (!reference || reference[0] != '#') return;
+    pugi::xml_node use = leaf("use");
+    set(use, "href", reference);
+    setBox(use, x, y, width, height);
+  }
+  void beginClipPath(const char* id) override {
+    pugi::xml_node clip = open("clipPath");
+    if (id) set(clip, "id", id);
+  }
+  void endClipPath() override { close("clipPath"); }
+
+  void image(const char* reference, int x, int y, int width, int height) override {
+    const std::string source = document_.imageSource(reference ? reference : "");
+    if (source.empty()) return;
+    pugi::xml_node image = leaf("image");
+    set(image, "href", source);
+    setBox(image, x, y, width, height);
+    set(image, "preserveAspectRatio", "none");
+  }
+  void path(const SVGWriter::Path& path) override { set(leaf("path"), "d", path.data()); }
+  void rect(int x, int y, int width, int height) override { setBox(leaf("rect"), x, y, width, height); }
+  void roundRect(int x, int y, int width, int height, int rx, int ry) override {
+    pugi::xml_node rect = leaf("rect");
+    setBox(rect, x, y, width, height);
+    set(rect, "rx", rx);
+    set(rect, "ry", ry);
+  }
+  void circle(int cx, int cy, int r) override {
+    pugi::xml_node circle = leaf("circle");
+    set(circle, "cx", cx);
+    set(circle, "cy", cy);
+    set(circle, "r", r);
+  }
+  void ellipse(int cx, int cy, int rx, int ry) override {
+    pugi::xml_node ellipse = leaf("ellipse");
+    set(ellipse, "cx", cx);
+    set(ellipse, "cy", cy);
+    set(ellipse, "rx", rx);
+    set(ellipse, "ry", ry);
+  }
+  void line(int x1, int y1, int x2, int y2) override {
+    pugi::xml_node line = leaf("line");
+    set(line, "x1", x1);
+    set(line, "y1", y1);
+    set(line, "x2", x2);
+    set(line, "y2", y2);
+  }
+  void beginPolyline() override { leaf("polyline"); }
+  void beginPolygon() override { leaf("polygon"); }
+  void points(const GDIPOINTtag* points, unsigned count) override {
+    std::string text;
+    for (unsigned i = 0; i < count; ++i) {
+      if (i) text += ' ';
+      text += number(points[i].x) + "," + number(points[i].y);
+    }
+    set(last_, "points", text);
+  }
+  void endPolyline() override {}
+  void endPolygon() override {}
+
+  void beginLinearGradient(const char* id) override { set(open("linearGradient"), "id", id ? id : ""); }
+  void endLinearGradient() override { close("linearGradient"); }
+  void beginRadialGradient(const char* id) override { set(open("radialGradient"), "id", id ? id : ""); }
+  void endRadialGradient() override { close("radialGradient"); }
+  void stop(const zvt::RGBColor& color, float offset) override {
+    pugi::xml_node stop = leaf("stop");
+    set(stop, "offset", offset);
+    set(stop, "stop-color", color.toInternetString());
+    if (color.alpha != zvt::Brush::kOpaque) set(stop, "stop-opacity", color.opacity());
+  }
+  void beginPattern(int width, int height, const char* id) override {
+    pugi::xml_node pattern = open("pattern");
+    set(pattern, "id", id ? id : "");
+    set(pattern, "width", width);
+    set(pattern, "height", height);
+  }
+  void endPattern() override { close("pattern"); }
+  void beginFilter(const char* id) override { set(open("filter"), "id", id ? id : ""); }
+  void endFilter() override { close("filter"); }
+  void beginComponentTransfer(const char* input, const char* result) override {
+    setPrimitive(open("feComponentTransfer"), input, nullptr, result);
+  }
+  void endComponentTransfer() override { close("feComponentTransfer"); }
+  void transferFunction(char channel, const char* type, const char* tableValues) override {
+    pugi::xml_node function = leaf(functionName(channel));
+    set(function, "type", type ? type : "identity");
+    if (tableValues) set(function, "tableValues", tableValues);
+  }
+  void linearTransferFunction(char channel, double slope, double intercept) override {
+    pugi::xml_node function = leaf(functionName(channel));
+    set(function, "type", "linear");
+    set(function, "slope", slope);
+    set(function, "intercept", intercept);
+  }
+  void colorMatrix(const char* type, const char* values, const char* input, const char* result) override {
+    pugi::xml_node matrix = leaf("feColorMatrix");
+    set(matrix, "type", type ? type : "matrix");
+    if (values) set(matrix, "values", values);
+    setPrimitive(matrix, input, nullptr, result);
+  }
+  void compositeArithmetic(const char* input, const char* input2, const char* result, double k1, double k2, double k3,
+                           double k4) override {
+    pugi::xml_node composite = leaf("feComposite");
+    setPrimitive(composite, input, input2, result);
+    set(composite, "operator", "arithmetic");
+    set(composite, "k1", k1);
+    set(composite, "k2", k2);
+    set(composite, "k3", k3);
+    set(composite, "k4", k4);
+  }
+
+  /// Closes whatever is still open, as the end of its drawing does.
+  void closeAll() { open_.clear(); }
+  /// The element that new content goes into. Text and links skip the transform groups that are open, since their
+  /// coordinates have been transformed already.
+  pugi::xml_node container(bool outsideTransforms = false) {
+    if (outsideTransforms) {
+      for (std::size_t i = 0; i < open_.size(); ++i) {
+        const std::string_view id = open_[i].attribute("id").value();
+        if (std::string_view(open_[i].name()) == "g" && id.starts_with("zvt-xf")) return i == 0 ? base() : open_[i - 1];
+      }
+    }
+    return open_.empty() ? base() : open_.back();
+  }
+  /// Makes an element that text or links add, where `container(true)` says.
+  pugi::xml_node addOutsideTransforms(const char* name) {
+    last_ = container(true).append_child(name);
+    return last_;
+  }
+
+private:
+  static const char* functionName(char channel) {
+    switch (channel) {
+      case 'R': return "feFuncR";
+      case 'G': return "feFuncG";
+      default: return "feFuncB";
+    }
+  }
+
+  pugi::xml_node base() {
+    if (!base_) base_ = owner_.prepend_child("defs");
+    return base_;
+  }
+  pugi::xml_node leaf(const char* name) {
+    last_ = container().append_child(name);
+    return last_;
+  }
+  pugi::xml_node open(const char* name) {
+    pugi::xml_node node = leaf(name);
+    open_.push_back(node);
+    return node;
+  }
+  /// Closes the innermost open element when it is one of this kind; a close that matches nothing is dropped, so
+  /// that an unbalanced caller cannot close what it did not open.
+  void close(std::string_view name) {
+    if (!open_.empty() && name == open_.back().name()) open_.pop_back();
+  }
+  static void setBox(pugi::xml_node node, int x, int y, int width, int height) {
+    set(node, "x", x);
+    set(node, "y", y);
+    set(node, "width", width);
+    set(node, "height", height);
+  }
+  static void setPrimitive(pugi::xml_node node, const char* input, const char* input2, const char* result) {
+    if (input) set(node, "in", input);
+    if (input2) set(node, "in2", input2);
+    if (result) set(node, "result", result);
+  }
+
+  SvgDocument& document_;
+  pugi::xml_node base_;
+  pugi::xml_node owner_;
+  Writer* definitions_;
+  std::vector<pugi::xml_node> open_;
+  pugi::xml_node last_;
+};
+
+class SvgDocument::Drawing final : public zvt::ZVHTML5Drawing {
+public:
+  Drawing(SvgDocument& document, pugi::xml_node element)
+      : element_(element),
+        definitions_(document, pugi::xml_node(), element, nullptr),
+        main_(document, element, element, &definitions_) {}
+
+  zvt::ZVSVG& svg() override { return main_; }
+  void setTextRange(std::uint32_t first, std::uint32_t last) override {
+    firstText_ = first;
+    lastText_ = last;
+  }
+  void beginPlacement(const zvt::TransformStack&) override { ++placements_; }
+  void endPlacement() override {
+    if (placements_ > 0) --placements_;
+  }
+  void linkArea(int x1, int y1, int x2, int y2, const zvt::WString& target, const zvt::WString& title) override {
+    const GDIPOINTtag corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    linkArea(corners, 4, target, title);
+  }
+  void linkArea(const GDIPOINTtag* points, int count, const zvt::WString& target, const zvt::WString& title) override {
+    const std::string href = zvt::toUtf8(target);
+    if (count < 1 || !isSafeLink(href)) return;
+    pugi::xml_node link = main_.addOutsideTransforms("a");
+    set(link, "href", href);
+    if (!title.empty()) link.append_child("title").text().set(xmlText(zvt::toUtf8(title)).c_str());
+    pugi::xml_node area = link.append_child("polygon");
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i ? " " : "") + number(points[i].x) + "," + number(points[i].y);
+    set(area, "points", text);
+    // Invisible, but it takes the pointer.
+    set(area, "fill", "none");
+    set(area, "stroke", "none");
+    set(area, "pointer-events", "all");
+  }
+
+  pugi::xml_node element() const { return element_; }
+  Writer& writer() { return main_; }
+  void close() {
+    main_.closeAll();
+    definitions_.closeAll();
+  }
+  std::uint32_t firstText() const { return firstText_; }
+  std::uint32_t lastText() const { return lastText_; }
+
+private:
+  pugi::xml_node element_;
+  Writer definitions_;
+  Writer main_;
+  std::uint32_t firstText_ = 0;
+  std::uint32_t lastText_ = 0;
+  int placements_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+
+SvgDocument::SvgDocument() {
+  root_ = xml_.append_child("svg");
+  root_.append_attribute("xmlns").set_value("http://www.w3.org/2000/svg");
+}
+
+SvgDocument::~SvgDocument() = default;
+
+zvt::ZVHTML5Drawing* SvgDocument::currentDrawing() { return drawings_.empty() ? nullptr : drawings_.back().get(); }
+
+zvt::ZVHTML5Drawing* SvgDocument::beginDrawing(int x, int y, int width, int height, bool clip, int, bool,
+                                               const zvt::TransformStack&, const char16_t* name) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  pugi::xml_node element;
+  if (drawings_.empty()) {
+    // Top-level drawings stack downwards, each at the left edge.
+    element = root_.append_child("svg");
+    x = 0;
+    y = height_;
+    width_ = std::max(width_, width);
+    height_ += height;
+  } else {
+    element = drawings_.back()->writer().container().append_child("svg");
+  }
+  set(element, "x", x);
+  set(element, "y", y);
+  set(element, "width", width);
+  set(element, "height", height);
+  set(element, "viewBox", "0 0 " + number(width) + " " + number(height));
+  set(element, "overflow", clip ? "hidden" : "visible");
+  if (name && *name) set(element, "aria-label", zvt::toUtf8(name));
+  drawings_.push_back(std::make_unique<Drawing>(*this, element));
+  return drawings_.back().get();
+}
+
+void SvgDocument::endDrawing() {
+  if (drawings_.empty()) return;
+  drawings_.back()->close();
+  drawings_.pop_back();
+}
+
+zvt::OutputStream* SvgDocument::openResource(zvt::ResourceType, std::string_view namePrefix, zvt::String* reference) {
+  // Named by a counter alone: the prefix only makes the name readable, and only letters of it are kept.
+  std::string name = "resource:";
+  for (const char c : namePrefix)
+    if (std::isalpha(static_cast<unsigned char>(c))) name += c;
+  name += std::to_string(++resourceCount_);
+  if (reference) *reference = name;
+  openResources_.push_back(std::make_unique<Resource>(name));
+  return openResources_.back().get();
+}
+
+void SvgDocument::closeResource(zvt::OutputStream* stream) {
+  const auto found = std::find_if(openResources_.begin(), openResources_.end(),
+                                  [stream](const auto& resource) { return resource.get() == stream; });
+  if (found == openResources_.end()) return;
+  resources_[(*found)->reference()] = "data:image/png;base64," + base64((*found)->bytes());
+  openResources_.erase(found);
+}
+
+std::string SvgDocument::imageSource(std::string_view reference) const {
+  if (const auto found = resources_.find(reference); found != resources_.end()) return found->second;
+  if (reference.starts_with("data:image/")) return std::string(reference);
+  return {};
+}
+
+const zvt::ZVStyleClass* SvgDocument::classOfWorkingStyle() {
+  std::string declarations = cssDeclarations(working_);
+  if (declarations.empty()) return nullptr;
+  if (const auto found = classes_.find(declarations); found != classes_.end()) return found->second.get();
+  auto entry = std::make_unique<StyleClass>(static_cast<unsigned>(classOrder_.size() + 1), declarations);
+  classOrder_.push_back(entry.get());
+  return classes_.emplace(std::move(declarations), std::move(entry)).first->second.get();
+}
+
+std::string SvgDocument::text() const {
+  pugi::xml_document out;
+  out.append_copy(root_);
+  pugi::xml_node root = out.first_child();
+  set(root, "width", std::max(width_, 1));
+  set(root, "height", std::max(height_, 1));
+  set(root, "viewBox", "0 0 " + number(std::max(width_, 1)) + " " + number(std::max(height_, 1)));
+  if (!classOrder_.empty()) {
+    std::string sheet;
+    for (const StyleClass* entry : classOrder_)
+      sheet += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
+    root.prepend_child("style").append_child(pugi::node_pcdata).set_value(sheet.c_str());
+  }
+  std::ostringstream stream;
+  out.save(stream, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + stream.str();
+}
+
+}  // namespace host::svg

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "Fixture.h"
+#include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
+#include "zvt/base/Exception.h"
+#include "zvt/geometry/VArc.h"
+
+namespace vecttosvg {
+namespace {
+
+using test::byId;
+using test::count;
+using test::parse;
+
+struct AdapterTest : testing::Test {
+  host::svg::SvgDocument document;
+  test::FakeChunkerInfo chunker;
+  zvt::SimpleLog log;
+  StyleTracker tracker{document, document, chunker, log};
+  zvt::TransformStack page;
+  zvt::ZVHTML5Drawing* drawing = document.beginDrawing(0, 0, 200, 200, false, 96, false, page, nullptr);
+  std::unique_ptr<ZVVectToSVGAdapter> adapter;
+  zvt::Pen pen{0x000000, 0};
+  zvt::Brush brush{0x0000FF, 0};
+
+  void SetUp() override {
+    tracker.startContext(drawing->svg());
+    adapter = std::make_unique<ZVVectToSVGAdapter>(1, drawing->svg(), tracker, &log);
+    adapter->setChunkerInfo(&chunker);
+    adapter->setDrawing(drawing);
+    pen.setWidth(2);
+  }
+
+  pugi::xml_document result() {
+    adapter.reset();
+    while (document.currentDrawing()) document.endDrawing();
+    return parse(document.text());
+  }
+
+  void square(int at = 0) { adapter->rect(at, at, at + 10, at + 10, &pen, &brush, nullptr); }
+};
+
+/// The ids or clip references of a node's ancestors inside the drawing, outermost first.
+std::string groupsAround(pugi::xml_node node) {
+  std::string path;
+  for (pugi::xml_node parent = node.parent(); parent && std::string_view(parent.name()) == "g";
+       parent = parent.parent()) {
+    const char* label = parent.attribute("id") ? parent.attribute("id").value() : parent.attribute("clip-path").value();
+    path = std::string(label) + (path.empty() ? "" : " > ") + path;
+  }
+  return path;
+}
+
+zvt::TransformStack scaling(double s) {
+  zvt::TransformStack stack;
+  stack.pushMatrix(zvt::Matrix::scaling(s, s));
+  return stack;
+}
+
+TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
+  const zvt::TransformStack general = scaling(2);
+  adapter->generalTransformChanged(&general, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Winding, true, nullptr);
+    adapter->rect(0, 0, 50 - i, 50, nullptr, nullptr, nullptr);
+    adapter->endClipPath();
+    square(i);
+  }
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  const pugi::xml_node second = xml.select_node("//rect[@x='1']").node();
+  EXPECT_EQ(groupsAround(second), "url(#clip1.1) > url(#clip1.2) > zvt-xfgeneral");
+  EXPECT_TRUE(byId(xml, "clip1.1").child("path"));
+  EXPECT_STREQ(byId(xml, "clip1.2").child("path").attribute("clip-rule").value(), "nonzero");
+  EXPECT_EQ(count(xml, "clipPath"), 2);
+}
+
+TEST_F(AdapterTest, JoinsOtherModesToTheLastClipAndReplacesTheRegionWhenNotKept) {
+  adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  adapter->beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Alternate, true, nullptr);
+  adapter->rect(20, 20, 30, 30, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square();
+  adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, false, nullptr);
+  adapter->rect(0, 0, 5, 5, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square(1);
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(byId(xml, "clip1.1").select_nodes("path").size(), 2u) << "the union is one clipPath";
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "url(#clip1.3)")
+      << "numbered from the counter, alone";
+}
+
+TEST_F(AdapterTest, OpensNoClipGroupWhileClippingIsOff) {
+  adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square();
+  adapter->setClipping(0);
+  square(1);
+  adapter->setClipping(1);
+  square(2);
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='0']").node()), "url(#clip1.1)");
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "") << "switching off closes the clip";
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='2']").node()), "url(#clip1.1)");
+}
+
+TEST_F(AdapterTest, StopsWritingOnceALimitIsPassed) {
+  adapter->setShapeLimit(10);
+  for (int i = 0; i < 11; ++i) square(i);
+  EXPECT_TRUE(adapter->limitExceeded());
+  adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  EXPECT_EQ(count(result(), "rect"), 10);
+}
+
+TEST_F(AdapterTest, HidesEverythingInsideAHiddenGroup) {
+  adapter->beginGroup(0, 0, 0, 0, true);
+  adapter->beginGroup(0, 0, 0, 0, false);
+  square();
+  adapter->endGroup();
+  EXPECT_TRUE(adapter->hidden());
+  adapter->endGroup();
+  EXPECT_FALSE(adapter->hidden());
+  square(1);
+  EXPECT_THROW(adapter->endGroup(), zvt::Exception);
+  EXPECT_EQ(count(result(), "rect"), 1);
+}
+
+TEST_F(AdapterTest, BalancesEveryGroupAtTheEndOfTheSection) {
+  const zvt::TransformStack two = scaling(2);
+  const zvt::TransformStack three = scaling(3);
+  adapter->flipTransformChanged(&two, nullptr);
+  adapter->generalTransformChanged(&three, nullptr);
+  adapter->objectTransformChanged(&two, nullptr);
+  adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square();
+  adapter->end_vector_section();
+  drawing->svg().rect(7, 7, 1, 1);  // written after the section: outside every group
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='0']").node()),
+            "url(#clip1.1) > zvt-xfinvert > zvt-xfgeneral > zvt-xfobject");
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='7']").node()), "");
+}
+
+TEST_F(AdapterTest, IgnoresFlipsInASectionOfType8) {
+  adapter->setSectionType(8);
+  const zvt::TransformStack two = scaling(2);
+  adapter->flipTransformChanged(&two, nullptr);
+  square();
+  EXPECT_TRUE(adapter->flipTransform().isIdentity());
+  EXPECT_EQ(groupsAround(result().select_node("//rect").node()), "");
+}
+
+TEST_F(AdapterTest, DrawsAnEndedPathOnceForEachDrawAndMovesItInItsOwnGroup) {
+  const zvt::TransformStack object = scaling(2);
+  adapter->objectTransformChanged(&object, nullptr);
+  adapter->beginPath(nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endPolygon();
+  adapter->line(20, 20, 30, 20, nullptr, nullptr);
+  adapter->endPath();
+  adapter->drawPath(5, 0, &pen, &brush, nullptr);
+  adapter->drawPath(0, 0, &pen, &brush, nullptr);
+  adapter->reset();
+  adapter->drawPath(0, 0, &pen, &brush, nullptr);
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].message, "No active path at drawPath");
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 2);
+  const pugi::xml_node first = xml.select_node("//path").node();
+  EXPECT_STREQ(first.attribute("d").value(), "M0 0l20 0l0 20l-20 0l0 -20M40 40l20 0")
+      << "the object transform is in the data, and the figures are apart";
+  EXPECT_EQ(groupsAround(first), "") << "no object group around a drawn path";
+  EXPECT_STREQ(first.parent().attribute("transform").value(), "matrix(1 0 0 1 5 0)");
+}
+
+TEST_F(AdapterTest, WritesArcsWithTheirFlagsAndAWholeCircleVisibly) {
+  constexpr float pi = std::numbers::pi_v<float>;
+  adapter->arc(zvt::VArc(GDIPOINTtag{100, 100}, 0.0f, -3 * pi / 2, 50, 50, 0.0f), &pen, nullptr);
+  adapter->pie(zvt::VArc(GDIPOINTtag{100, 100}, 0.0f, 2 * pi, 50, 50, 0.0f), &pen, &brush, nullptr);
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M150 100A50 50 0 1 0 100 150");
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(),
+               "M150 100A50 50 0 0 1 50 100A50 50 0 0 1 150 100L100 100L150 100");
+}
+
+TEST_F(AdapterTest, WritesEllipsesThroughAxisPointsTurnedOnlyWhenNeeded) {
+  adapter->ellipse(50, 50, 50, 30, 70, 50, &pen, &brush, nullptr);  // first axis straight up
+  adapter->ellipse(50, 50, 80, 50, 50, 40, &pen, &brush, nullptr);  // along x
+  adapter->ellipse(50, 50, 60, 40, 55, 55, &pen, &brush, nullptr);
+  const pugi::xml_document xml = result();
+  const pugi::xml_node up = xml.select_node("//ellipse[1]").node();
+  EXPECT_STREQ(up.attribute("rx").value(), "20");
+  EXPECT_STREQ(up.attribute("ry").value(), "20");
+  EXPECT_FALSE(up.attribute("transform"));
+  EXPECT_FALSE(xml.select_node("//ellipse[2]").node().attribute("transform"));
+  EXPECT_TRUE(xml.select_node("//ellipse[3]").node().attribute("transform"));
+}
+
+TEST_F(AdapterTest, NamesSymbolsBySectionAndHexadecimalId) {
+  adapter->beginSymbol(0x1f, 0, 10, 20, 0, nullptr, nullptr, nullptr);
+  square();
+  adapter->beginSymbol(2, 0, 0, 1, 1, nullptr, nullptr, nullptr);
+  adapter->endSymbol(7, nullptr, nullptr);
+  adapter->endSymbol(8, nullptr, nullptr);
+  ASSERT_NE(adapter->getSymbol(0x1f), nullptr);
+  EXPECT_EQ(adapter->getSymbol(0x1f)->name, "symbol1.1f");
+  EXPECT_EQ(adapter->getSymbol(0x1f)->endValue, 7u);
+  EXPECT_EQ(adapter->getSymbol(2), nullptr);
+  EXPECT_EQ(log.entries().back().message, "Already in a symbol at beginSymbol");
+  const pugi::xml_document xml = result();
+  const pugi::xml_node symbol = byId(xml, "symbol1.1f");
+  EXPECT_STREQ(symbol.attribute("viewBox").value(), "0 0 20 10");
+  EXPECT_TRUE(symbol.select_node("g[@id='zvt-xfsymbol']/rect"));
+}
+
+TEST_F(AdapterTest, SendsLinkAreasToTheDrawingTurnedIntoPolygons) {
+  zvt::TransformStack turn;
+  turn.pushRotationTransform(GDIPOINTtag{0, 0}, std::numbers::pi_v<float> / 2);
+  adapter->setAnnotationHotspot(0, 0, 10, 10, {}, u"https://example.com", u"tip", nullptr);
+  adapter->setAnnotationHotspot(0, 0, 10, 10, {}, u"https://example.org", u"tip", &turn);
+  adapter->setAnnotationHotspot(0, 0, 10, 10, {}, u"", u"tip", nullptr);
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(count(xml, "a"), 2);
+  EXPECT_STREQ(xml.select_node("//a[2]/polygon").node().attribute("points").value(), "0,0 0,-10 10,-10 10,0");
+}
+
+struct Host {
+  std::uint32_t answer = 0;
+  int sizes = 0;
+  int draws = 0;
+  SOEMBEDDEDOBJECTtag natural;
+  ZQRDDRAWGRAPHICtag drawn;
+};
+Host* host = nullptr;
+
+std::uint32_t parent(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void* pointer) {
+  auto& record = *static_cast<ZQRDDRAWGRAPHICtag*>(pointer);
+  if (message == static_cast<std::uint32_t>(GraphicMessage::Size)) {
+    ++host->sizes;
+    record.object.naturalWidth = host->natural.naturalWidth;
+    record.object.naturalHeight = host->natural.naturalHeight;
+    return 0;
+  }
+  ++host->draws;
+  host->drawn = record;
+  return host->answer;
+}
+
+struct ObjectFrameTest : AdapterTest {
+  Host state;
+  ZQRDGENINFOtag block{};
+  SOFRAMEtag frame;
+  SOEMBEDDEDOBJECTtag object;
+
+  void SetUp() override {
+    AdapterTest::SetUp();
+    host = &state;
+    block.parent = parent;
+    adapter->setGenInfo(&block);
+    frame.locationType = 2;
+    frame.originX = 10;
+    frame.originY = 20;
+    frame.width = 100;
+    frame.height = 50;
+    state.natural.naturalWidth = 100;
+    state.natural.naturalHeight = 50;
+  }
+  void TearDown() override { host = nullptr; }
+};
+
+TEST_F(ObjectFrameTest, PlacesTheGraphicAndStandsInGreyWhenTheHostCannotDrawIt) {
+  const struct {
+    std::uint32_t answer;
+    int rects;
+  } cases[] = {{0, 0}, {270, 0}, {1, 1}};
+  for (const auto& [answer, rects] : cases) {
+    state.answer = answer;
+    adapter->objectFrame(frame, object, 9, nullptr, nullptr);
+  }
+  EXPECT_EQ(state.sizes, 3);
+  EXPECT_EQ(state.draws, 3);
+  EXPECT_EQ(state.drawn.target.right, 100);
+  EXPECT_EQ(state.drawn.object.displayWidth, 100u) << "a display size below 2 takes the natural one";
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "rect"), 1);
+  const pugi::xml_node grey = xml.select_node("//rect").node();
+  EXPECT_STREQ(grey.attribute("width").value(), "100");
+  EXPECT_STREQ(grey.parent().attribute("id").value(), "zvt-framescale");
+  EXPECT_STREQ(grey.parent().attribute("transform").value(), "matrix(1 0 0 1 10 20)");
+  EXPECT_NE(document.text().find("fill:#7f7f7f"), std::string::npos);
+}
+
+TEST_F(ObjectFrameTest, ScalesACroppedObjectAndRefusesWhatItCannotPlace) {
+  object.displayWidth = 400;
+  object.displayHeight = 50;
+  state.natural.naturalWidth = 300;
+  object.cropLeft = 50;
+  object.cropRight = 50;
+  adapter->objectFrame(frame, object, 9, nullptr, nullptr);
+  EXPECT_EQ(state.drawn.object.displayWidth, 200u);
+  frame.width = 0;
+  adapter->objectFrame(frame, object, 9, nullptr, nullptr);
+  frame.locationType = 1;
+  adapter->objectFrame(frame, object, 9, nullptr, nullptr);
+  EXPECT_EQ(state.draws, 1);
+  EXPECT_EQ(log.entries().back().message, "Unrecognized location type in objectFrame");
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(byId(xml, "zvt-embedscale").attribute("transform").value(), "matrix(2 0 0 1 0 0)");
+}
+
+}  // namespace
+}  // namespace vecttosvg

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+#include "garvel/component/vecttosvg/SVGPath.h"
+
+namespace vecttosvg {
+namespace {
+
+constexpr float pi = std::numbers::pi_v<float>;
+
+std::vector<GDIPOINTtag> outlinePoints(const SVGPath& path) {
+  const auto span = path.outline().pointSpan();
+  return {span.begin(), span.end()};
+}
+
+zvt::TransformStack rotation(float radians, GDIPOINTtag centre = {0, 0}) {
+  zvt::TransformStack stack;
+  stack.pushRotationTransform(centre, radians);
+  return stack;
+}
+
+TEST(SVGPath, WritesAnAbsoluteMoveThenRelativeLinesAndKeepsOneOutlinePointPerPlace) {
+  SVGPath path;
+  const GDIPOINTtag points[] = {{10, 10}, {20, 10}, {20, 10}, {20, 30}};
+  path.polyline(points, 4);
+  EXPECT_EQ(path.path().data(), "M10 10l10 0l0 0l0 20");
+  EXPECT_EQ(path.outline().pointCount(), 3);
+  EXPECT_TRUE(path.objectBoundingRect() == (GDIRECTtag{10, 10, 20, 30}));
+}
+
+TEST(SVGPath, WritesAnExactEllipseAsTwoArcsAndSamplesItIntoTheOutline) {
+  SVGPath path;
+  path.ellipse(100, 50, 20, 10);
+  path.lineTo(0, 0);
+  EXPECT_EQ(path.path().data(), "M120 50A20 10 0 0 0 80 50A20 10 0 0 0 120 50L0 0")
+      << "the line after an ellipse is absolute";
+  const GDIRECTtag& box = path.objectBoundingRect();
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.right, 120);
+  EXPECT_NEAR(box.bottom, 60, 1) << "the lower half is in the outline, not only the start point";
+}
+
+TEST(SVGPath, WritesArcFlagsFromTheSweepAndAWholeTurnAsTwoHalves) {
+  const struct {
+    float start, sweep;
+    const char* data;
+  } cases[] = {
+      {0.0f, pi, "M110 0A10 10 0 1 1 90 0"},
+      {0.0f, -1.0f, "M110 0A10 10 0 0 0 105 -8"},
+      {0.0f, 2 * pi, "M110 0A10 10 0 0 1 90 0A10 10 0 0 1 110 0"},
+  };
+  for (const auto& [start, sweep, data] : cases) {
+    SVGPath path;
+    path.arc(zvt::VArc(GDIPOINTtag{100, 0}, start, sweep, 10, 10, 0.0f));
+    EXPECT_EQ(path.path().data(), data) << sweep;
+  }
+}
+
+TEST(SVGPath, ClosesEachRingOfAPolyPolygonAndSkipsEmptyOnes) {
+  const GDIPOINTtag points[] = {{0, 0}, {10, 0}, {10, 10}, {20, 20}, {30, 20}, {30, 30}};
+  const unsigned counts[] = {3, 0, 3};
+  SVGPath exact;
+  exact.polyPolygon(points, counts, 3);
+  EXPECT_EQ(exact.path().data(), "M0 0l10 0l0 10ZM20 20l10 0l0 10Z");
+  EXPECT_EQ(exact.outline().polyCount(), 2);
+
+  SVGPath turned;
+  const zvt::TransformStack quarter = rotation(pi / 2);
+  turned.objectTransformChanged(&quarter);
+  turned.polyPolygon(points, counts, 3);
+  EXPECT_EQ(turned.outline().polyCount(), 2) << "flattened rings stay apart";
+  EXPECT_EQ(std::count(turned.path().data().begin(), turned.path().data().end(), 'Z'), 2);
+}
+
+TEST(SVGPath, MapsAllFourCornersOfARectangleUnderATurn) {
+  SVGPath path;
+  const zvt::TransformStack eighth = rotation(pi / 4);
+  path.objectTransformChanged(&eighth);
+  path.rect(0, 0, 10, 10);
+  const auto outline = outlinePoints(path);
+  ASSERT_EQ(outline.size(), 5u);
+  // A diamond standing on its corner: each corner mapped, not two of them.
+  const std::vector<std::pair<int, int>> expected = {{0, 0}, {7, -7}, {14, 0}, {7, 7}, {0, 0}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(outline[i].x, expected[i].first) << i;
+    EXPECT_EQ(outline[i].y, expected[i].second) << i;
+  }
+}
+
+TEST(SVGPath, TurnsTheFlattenedFormOnWithAPathTransformAlone) {
+  SVGPath path;
+  zvt::TransformStack shift;
+  shift.pushTranslationTransform(100, 0);
+  path.beginPath(&shift);
+  path.line(0, 0, 10, 0);
+  EXPECT_EQ(path.path().data(), "M100 0l10 0");
+}
+
+TEST(SVGPath, DrawsWholeBezierSegmentsOnlyAndStartsAbsoluteAfterLeftovers) {
+  const GDIPOINTtag points[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}};
+  SVGPath cubic;
+  cubic.cubicBezierShape(points, 5);
+  cubic.lineTo(1, 1);
+  EXPECT_EQ(cubic.path().data(), "M0 0C10 0 10 10 0 10L1 1");
+
+  SVGPath whole;
+  whole.cubicBezierShape(points, 4);
+  whole.lineTo(1, 1);
+  EXPECT_EQ(whole.path().data(), "M0 0C10 0 10 10 0 10l1 -9");
+  EXPECT_GT(whole.outline().pointCount(), 4) << "the curve is sampled into the outline";
+  EXPECT_EQ(whole.objectBoundingRect().right, 7);
+
+  SVGPath quad;
+  quad.quadBezierLine(points[0], points + 1, 1);
+  EXPECT_TRUE(quad.path().isEmpty());
+  quad.quadBezierLine(points[0], points + 1, 3);
+  EXPECT_EQ(quad.path().data(), "M0 0Q10 0 10 10");
+
+  SVGPath turned;
+  const zvt::TransformStack quarter = rotation(pi / 2);
+  turned.objectTransformChanged(&quarter);
+  turned.quadBezierShape(points, 1);
+  turned.cubicBezierShape(points, 2);
+  EXPECT_TRUE(turned.path().isEmpty()) << "too few points draw nothing and read nothing beyond them";
+}
+
+TEST(SVGPath, KeepsClosedOutlinesClosedAndDropsSinglePoints) {
+  SVGPath path;
+  path.moveOrLineTo(5, 5);
+  path.finishSubpath();
+  path.moveOrLineTo(0, 0);
+  path.lineTo(10, 0);
+  path.lineTo(10, 10);
+  path.closeSubpath();
+  EXPECT_EQ(path.outline().polyCount(), 1);
+  const auto outline = outlinePoints(path);
+  ASSERT_EQ(outline.size(), 4u);
+  EXPECT_EQ(outline.back().x, 0);
+  EXPECT_TRUE(path.objectBoundingRect() == (GDIRECTtag{0, 0, 10, 10}));
+  EXPECT_TRUE(SVGPath().objectBoundingRect() == (GDIRECTtag{0, 0, 0, 0}));
+}
+
+TEST(SVGClipPath, MovesACopiedPathByItsTransform) {
+  SVGPath ended;
+  ended.rect(0, 0, 10, 20);
+  zvt::TransformStack shift;
+  shift.pushTranslationTransform(100, 50);
+  SVGClipPath clip(ended, ZVClipModetag::Intersect, ZVPolyFillModetag::Winding, true, &shift);
+  EXPECT_TRUE(clip.objectBoundingRect() == (GDIRECTtag{100, 50, 110, 70}));
+  EXPECT_EQ(clip.path().data(), "M100 50l10 0l0 20l-10 0l0 -20Z");
+  EXPECT_EQ(ended.path().data(), "M0 0l10 0l0 20l-10 0l0 -20") << "the source stays";
+  EXPECT_EQ(clip.fillMode(), ZVPolyFillModetag::Winding);
+  EXPECT_TRUE(clip.keep());
+
+  SVGClipPath same(ended, ZVClipModetag::Union, ZVPolyFillModetag::Alternate, false, nullptr);
+  EXPECT_EQ(same.path().data(), ended.path().data());
+}
+
+}  // namespace
+}  // namespace vecttosvg

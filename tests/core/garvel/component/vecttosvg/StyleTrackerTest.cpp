@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "garvel/component/vecttosvg/StyleTracker.h"
+#include "zvt/base/Exception.h"
+
+namespace vecttosvg {
+namespace {
+
+using test::byId;
+using test::count;
+using test::parse;
+
+struct StyleTrackerTest : testing::Test {
+  host::svg::SvgDocument document;
+  test::FakeChunkerInfo chunker;
+  zvt::SimpleLog log;
+  StyleTracker tracker{document, document, chunker, log};
+  zvt::TransformStack page;
+  zvt::ZVSVG* svg = nullptr;
+
+  void SetUp() override {
+    svg = &document.beginDrawing(0, 0, 100, 100, false, 96, false, page, nullptr)->svg();
+    tracker.startContext(*svg);
+  }
+
+  /// Builds and writes one rectangle, as the adapter does.
+  bool shape(const zvt::Pen* pen, const zvt::Brush* brush) {
+    if (!tracker.buildStyle(pen, brush, 10, 10, nullptr, *svg)) return false;
+    svg->rect(0, 0, 10, 10);
+    tracker.applyStyle(*svg);
+    return true;
+  }
+
+  pugi::xml_document result() {
+    while (document.currentDrawing()) document.endDrawing();
+    return parse(document.text());
+  }
+};
+
+zvt::Brush gradient(std::uint32_t type, int x, int y, int angle, std::uint8_t alpha = 0) {
+  zvt::Brush brush;
+  SOGRADIENTtag record;
+  record.flags = type;
+  record.xPercent = x;
+  record.yPercent = y;
+  record.angle = angle;
+  brush.setGradientBrush(record, {{0, 0x0000FF}, {100, 0xFF0000}}, alpha);
+  return brush;
+}
+
+TEST_F(StyleTrackerTest, SharesOneHatchPerContextAndNumbersDefinitionsInIt) {
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, zvt::HatchStyle{6});
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  const zvt::Brush linear = gradient(0, 30, 0, 90, 51);
+  ASSERT_TRUE(shape(nullptr, &linear));
+
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(count(xml, "pattern"), 1);
+  const pugi::xml_node pattern = byId(xml, "pat1.1");
+  EXPECT_STREQ(pattern.attribute("width").value(), "8");
+  EXPECT_STREQ(pattern.attribute("height").value(), "8");
+  EXPECT_STREQ(pattern.attribute("patternTransform").value(), "rotate(45 4 4)");
+  EXPECT_EQ(count(xml, "pattern/line"), 2);
+
+  const pugi::xml_node grad = byId(xml, "grad1.2");
+  EXPECT_FALSE(grad.attribute("x1"));
+  EXPECT_STREQ(grad.attribute("y1").value(), "30%");
+  EXPECT_STREQ(grad.attribute("x2").value(), "0%");
+  EXPECT_STREQ(grad.attribute("y2").value(), "100%");
+  EXPECT_STREQ(grad.attribute("spreadMethod").value(), "reflect");
+  EXPECT_STREQ(grad.first_child().attribute("stop-color").value(), "#0000ff") << "the host's last stop comes first";
+  EXPECT_STREQ(grad.first_child().attribute("offset").value(), "0");
+
+  const pugi::xml_node last = xml.select_node("//rect[3]").node();
+  EXPECT_STREQ(last.attribute("fill").value(), "url(#grad1.2)");
+  EXPECT_STREQ(last.attribute("fill-opacity").value(), "0.8");
+}
+
+TEST_F(StyleTrackerTest, GivesANestedContextItsOwnDefinitionsAndTheParentItsScalesBack) {
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, zvt::HatchStyle{1});
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  tracker.startContext(*svg);
+  tracker.setXScale(2);
+  tracker.setYScale(2);
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  tracker.endContext();
+  EXPECT_EQ(tracker.xScale(), 1) << "the embedded section's scale ends with it";
+  zvt::Brush other;
+  other.setHatchedBrush(0x0000FF, zvt::HatchStyle{2});
+  ASSERT_TRUE(shape(nullptr, &other));
+
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(byId(xml, "pat2.1").attribute("width").value(), "4");
+  EXPECT_STREQ(byId(xml, "pat2.1").child("line").attribute("stroke-width").value(), "0");
+  EXPECT_STREQ(byId(xml, "pat1.2").attribute("width").value(), "8");
+  EXPECT_STREQ(byId(xml, "pat1.2").child("line").attribute("stroke-width").value(), "1");
+}
+
+TEST_F(StyleTrackerTest, WritesTheFillRuleOpacityAndClassOfPlainFills) {
+  zvt::Brush solid(0x00FF00, 0);
+  solid.setPolyFillMode(ZVPolyFillModetag::Alternate);
+  ASSERT_TRUE(shape(nullptr, &solid));
+  zvt::Brush winding(0x00FF00, 0);
+  winding.setPolyFillMode(ZVPolyFillModetag::Winding);
+  ASSERT_TRUE(shape(nullptr, &winding));
+  const zvt::Pen none;
+  EXPECT_FALSE(shape(&none, nullptr));
+
+  const pugi::xml_document xml = result();
+  const pugi::xml_node first = xml.select_node("//rect[1]").node();
+  EXPECT_STREQ(first.attribute("fill-rule").value(), "evenodd");
+  EXPECT_FALSE(first.attribute("fill"));
+  EXPECT_STREQ(first.attribute("class").value(), "zvt1");
+  EXPECT_FALSE(xml.select_node("//rect[2]").node().attribute("fill-rule"));
+  EXPECT_EQ(count(xml, "rect"), 2);
+}
+
+TEST_F(StyleTrackerTest, KeepsPensAtLeastHalfAPixelWide) {
+  const struct {
+    float objectScale, penScale;
+    int width, writtenWidth, height, writtenHeight;
+  } cases[] = {
+      {1, 2, 7, 3, 7, 3},    {1, 1, 0, 1, 0, 0}, {0.01f, 1, 3, 50, 3, 3},
+      {1000, 1, 0, 1, 0, 0}, {1, 0, 4, 4, 4, 4}, {0.0527777f, 1, 2, 9, 2, 2},
+  };
+  for (const auto& c : cases) {
+    tracker.current()->setObjectScale(c.objectScale);
+    tracker.current()->setPenScale(c.penScale);
+    zvt::Pen pen(0, 0);
+    pen.setWidth(c.width);
+    pen.setHeight(c.height);
+    ASSERT_TRUE(tracker.buildStyle(&pen, nullptr, 0, 0, nullptr, *svg));
+    EXPECT_EQ(document.workingStyle().pen()->width(), c.writtenWidth) << c.objectScale << " " << c.penScale;
+    EXPECT_EQ(document.workingStyle().pen()->height(), c.writtenHeight) << c.objectScale << " " << c.penScale;
+  }
+}
+
+TEST_F(StyleTrackerTest, PlacesRadialCentresByTheAxes) {
+  const zvt::Brush centred = gradient(1, 50, 50, 0);
+  const zvt::Brush corner = gradient(2, 0, 0, 0);
+  ASSERT_TRUE(shape(nullptr, &centred));
+  ASSERT_TRUE(shape(nullptr, &corner));
+  chunker.left = true;
+  const zvt::Brush cornerAgain = gradient(2, 0, 10, 0);
+  ASSERT_TRUE(shape(nullptr, &cornerAgain));
+  const pugi::xml_document xml = result();
+  EXPECT_FALSE(byId(xml, "grad1.1").attribute("cx"));
+  EXPECT_FALSE(byId(xml, "grad1.1").attribute("r"));
+  EXPECT_STREQ(byId(xml, "grad1.2").attribute("cx").value(), "0%");
+  EXPECT_STREQ(byId(xml, "grad1.2").attribute("r").value(), "120.711%");
+  EXPECT_STREQ(byId(xml, "grad1.3").attribute("cx").value(), "100%");
+}
+
+TEST_F(StyleTrackerTest, WritesLinearVectorsForEveryAngle) {
+  const struct {
+    int angle, percent;
+    bool up;
+    const char *x1, *y1, *x2, *y2;
+  } cases[] = {
+      {0, 0, false, "", "", "", ""},
+      {45, 50, false, "", "", "35%", "35%"},
+      {180, 20, false, "100%", "", "20%", ""},
+      {270, 0, true, "", "", "0%", "100%"},
+  };
+  for (const auto& c : cases) chunker.up = c.up, shape(nullptr, &(const zvt::Brush&)gradient(0, c.percent, 0, c.angle));
+  const pugi::xml_document xml = result();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const pugi::xml_node node = byId(xml, ("grad1." + std::to_string(i + 1)).c_str());
+    EXPECT_STREQ(node.attribute("x1").value(), cases[i].x1) << cases[i].angle;
+    EXPECT_STREQ(node.attribute("y1").value(), cases[i].y1) << cases[i].angle;
+    EXPECT_STREQ(node.attribute("x2").value(), cases[i].x2) << cases[i].angle;
+    EXPECT_STREQ(node.attribute("y2").value(), cases[i].y2) << cases[i].angle;
+  }
+}
+
+TEST_F(StyleTrackerTest, EncodesEachPatternBitmapOnceForAllContexts) {
+  zvt::Brush pattern;
+  pattern.setPatternBrush({8, 2, 1, 1, {0xAA, 0x55}}, 0x0000FF, 0xFFFFFF);
+  ASSERT_TRUE(shape(nullptr, &pattern));
+  tracker.startContext(*svg);
+  ASSERT_TRUE(shape(nullptr, &pattern));
+  tracker.endContext();
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(count(xml, "pattern"), 2);
+  const std::string first = byId(xml, "pat1.1").child("image").attribute("href").value();
+  EXPECT_TRUE(first.starts_with("data:image/png;base64,iVBORw0KGgo")) << first;
+  EXPECT_EQ(byId(xml, "pat2.1").child("image").attribute("href").value(), first);
+}
+
+TEST_F(StyleTrackerTest, RefusesToCloseAContextThatIsNotOpen) {
+  tracker.endContext();
+  EXPECT_THROW(tracker.endContext(), zvt::IllegalStateException);
+  tracker.startContext(*svg);
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0, zvt::HatchStyle{1});
+  EXPECT_TRUE(shape(nullptr, &hatch));
+  EXPECT_EQ(tracker.fill(), "url(#pat2.1)");
+  EXPECT_THROW(tracker.getBrush(5 | StyleTracker::kLocalFlag), zvt::Exception);
+}
+
+TEST(FilterNumbers, DropTrailingZeros) {
+  EXPECT_EQ(filterNumber(1.0), "1");
+  EXPECT_EQ(filterNumber(0.5), "0.5");
+  EXPECT_EQ(filterNumber(0.0), "0");
+  EXPECT_EQ(filterNumber(1.0 / 255), "0.003922");
+  EXPECT_EQ(colourMatrix(1, 1, 1), "1 0 0 0 0  0 1 0 0 0  0 0 1 0 0  0 0 0 1 0");
+}
+
+TEST_F(StyleTrackerTest, WritesEachFilterOnceWithItsParts) {
+  zvt::RenderEffect bilevel(0x1A);
+  bilevel.bilevel(250);
+  tracker.applyRenderEffect(*svg, bilevel, StyleTracker::kOwnEffectId);
+  tracker.applyRenderEffect(*svg, bilevel, StyleTracker::kOwnEffectId);
+  EXPECT_EQ(tracker.filterUrl(), "url(#fil1a)");
+
+  zvt::RenderEffect duotone(0x2);
+  duotone.duotone(0xFFFFFF, 0);
+  tracker.writeRenderEffect(*svg, duotone, 2);
+  zvt::RenderEffect zero(0x3);
+  zero.bilevel(0);
+  tracker.writeRenderEffect(*svg, zero, 3);
+  zvt::RenderEffect bright(0x4);
+  bright.brightness(50);
+  tracker.writeRenderEffect(*svg, bright, 4);
+  const zvt::RenderEffect none(0x5);
+  tracker.resetRenderEffect();
+  tracker.applyRenderEffect(*svg, none, 5);
+  EXPECT_EQ(tracker.filterUrl(), "");
+
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(count(xml, "filter"), 4);
+  const pugi::xml_node first = byId(xml, "fil1a");
+  EXPECT_STREQ(first.attribute("color-interpolation-filters").value(), "sRGB");
+  EXPECT_STREQ(first.select_node("feColorMatrix[2]").node().attribute("values").value(),
+               "2 0 0 0 0  0 2 0 0 0  0 0 2 0 0  0 0 0 1 0");
+  EXPECT_STREQ(first.select_node("feComponentTransfer/feFuncG").node().attribute("tableValues").value(), "0 1 1");
+  const pugi::xml_node second = byId(xml, "fil2");
+  EXPECT_EQ(second.select_nodes("feColorMatrix").size(), 2u) << "grayscale, then one matrix for white";
+  EXPECT_STREQ(byId(xml, "fil3").select_node("feColorMatrix[2]").node().attribute("values").value(),
+               "499.999969 0 0 0 0  0 499.999969 0 0 0  0 0 499.999969 0 0  0 0 0 1 0")
+      << "a threshold of 0 counts as 1, the gain in single precision";
+  const pugi::xml_node linear = byId(xml, "fil4").select_node("feComponentTransfer/feFuncR").node();
+  EXPECT_STREQ(linear.attribute("slope").value(), "1");
+  EXPECT_STREQ(linear.attribute("intercept").value(), "0.5");
+}
+
+}  // namespace
+}  // namespace vecttosvg

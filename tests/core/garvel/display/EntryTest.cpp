@@ -1,0 +1,161 @@
+// DEProc as a host drives it: the library loaded from beside the tests, the messages sent through the stand-in
+// host's driver.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "abi/Records.h"
+#include "host/document/HostUtility.h"
+#include "host/screen/Driver.h"
+
+namespace {
+
+using host::Outcome;
+using host::ParentMessage;
+
+class Library {
+public:
+  Library() {
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/libgarvel.so";
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() {
+    if (handle_ != nullptr) dlclose(handle_);
+  }
+
+  host::DEProcFunction entry() const {
+    return handle_ != nullptr ? reinterpret_cast<host::DEProcFunction>(dlsym(handle_, "DEProc")) : nullptr;
+  }
+
+private:
+  void* handle_ = nullptr;
+};
+
+constexpr std::uint32_t kSelection = static_cast<std::uint32_t>(HostMessage::Selection);
+constexpr std::uint32_t kStartItem = static_cast<std::uint32_t>(HostMessage::StartItem);
+constexpr std::uint32_t kZoomCommand = static_cast<std::uint32_t>(HostOption::ZoomCommand);
+
+class Entry : public testing::Test {
+protected:
+  Entry() : host_(library_.entry(), 7, 400, 300) {}
+
+  void SetUp() override { ASSERT_NE(library_.entry(), nullptr); }
+
+  Library library_;
+  host::DisplayHost host_;
+};
+
+TEST_F(Entry, AnswersTheInformationQueryFromItsTable) {
+  struct Case {
+    std::uint32_t index;
+    std::uint16_t word;
+    std::uint32_t answer;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 128}, Case{2, 0, 1392}, Case{3, 0, 1400}, Case{4, 0, 0x10006},
+                       Case{4, 1, 0x10007}, Case{4, 2, 0x10008}, Case{4, 3, 0}, Case{6, 2, 15}, Case{6, 3, 0},
+                       Case{7, 1, 11}, Case{8, 0, 0x10007}, Case{9, 0, 3}, Case{10, 0, 1}, Case{11, 0, 0}}) {
+    // The query reads the first word of the structure it is given in the block's place.
+    std::uint16_t asker[4] = {c.word};
+    const auto entry = library_.entry();
+    EXPECT_EQ(
+        entry(static_cast<std::uint16_t>(DisplayMessage::Query), c.index, 0, reinterpret_cast<ZQRDGENINFOtag*>(asker)),
+        c.answer)
+        << c.index << " " << c.word;
+  }
+}
+
+TEST_F(Entry, AnswersWithoutAnEngine) {
+  EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
+  for (const DisplayMessage message :
+       {DisplayMessage::Ignored1, DisplayMessage::Ignored2, DisplayMessage::Close, DisplayMessage::CloseFatal,
+        DisplayMessage::DrawToRectEnd, DisplayMessage::Update, DisplayMessage::SelectAll}) {
+    EXPECT_EQ(host_.send(message), (Outcome{0})) << static_cast<int>(message);
+  }
+  EXPECT_EQ(host_.block().engine, nullptr);
+  EXPECT_TRUE(host_.parentMessages().empty());
+}
+
+TEST_F(Entry, OpensTellsTheHostAndCloses) {
+  EXPECT_EQ(host_.send(DisplayMessage::Open), (Outcome{0}));
+  EXPECT_NE(host_.block().engine, nullptr);
+  EXPECT_EQ(host_.block().counterTrackReady, 1);
+  EXPECT_EQ(host_.parentMessages(), (std::vector<ParentMessage>{{kSelection, 0}}));
+  EXPECT_EQ(host_.options().get<std::uint32_t>(kZoomCommand), 4u);
+  EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
+  EXPECT_EQ(host_.send(static_cast<DisplayMessage>(10112)), (Outcome{0}));
+  EXPECT_EQ(host_.send(DisplayMessage::Close), (Outcome{0}));
+  EXPECT_EQ(host_.block().engine, nullptr);
+}
+
+TEST_F(Entry, AsksForTheStartItemOnlyWhenTheBlockSaysSo) {
+  host_.send(DisplayMessage::Open);
+  host_.send(DisplayMessage::Close);
+  EXPECT_EQ(std::ranges::count(host_.parentMessages(), kStartItem, &ParentMessage::message), 0);
+
+  host_.block().hostWord = kStartItemHostWord;
+  host_.clearParentMessages();
+  host_.send(DisplayMessage::Open);
+  EXPECT_EQ(host_.parentMessages().front(), (ParentMessage{kStartItem, 0}));
+}
+
+TEST_F(Entry, TurnsAFailureIntoTheHostsBailOutAndClosesAfterwards) {
+  host_.send(DisplayMessage::Open);
+  const std::uint64_t memory = host::liveNativeBlocks();
+  // An update without its rectangle.
+  EXPECT_EQ(host_.send(DisplayMessage::Update), (Outcome{0, 15}));
+  EXPECT_NE(host_.block().engine, nullptr);
+  EXPECT_EQ(host_.send(DisplayMessage::Close), (Outcome{0}));
+  EXPECT_EQ(host_.block().engine, nullptr);
+  EXPECT_EQ(host::liveNativeBlocks(), memory);
+}
+
+TEST_F(Entry, ClosingFromInsideACallbackWaitsForTheMessageToEnd) {
+  host_.send(DisplayMessage::Open);
+  int closes = 0;
+  host_.onParentMessage = [&](const ParentMessage& message) {
+    if (message.message != kSelection || message.argument != 1) return;
+    ++closes;
+    // The engine is gone for every message from here on, the one being handled aside.
+    EXPECT_EQ(host_.send(DisplayMessage::Close), (Outcome{0}));
+    EXPECT_EQ(host_.block().engine, nullptr);
+    EXPECT_EQ(host_.send(DisplayMessage::SelectAll), (Outcome{0}));
+  };
+  EXPECT_EQ(host_.send(DisplayMessage::SelectAll), (Outcome{0}));
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(host_.block().engine, nullptr);
+}
+
+TEST_F(Entry, SelectsAllAndRendersNoPictureOfIt) {
+  host_.send(DisplayMessage::Open);
+  host_.clearParentMessages();
+  host_.send(DisplayMessage::SelectAll);
+  EXPECT_EQ(host_.parentMessages(), (std::vector<ParentMessage>{{kSelection, 1}}));
+
+  for (const std::uint32_t format : {1u, 0x10000u, 128u, 256u, 512u, 1024u, 7u}) {
+    ZQRDRENDERDATAtag request;
+    request.format = static_cast<RenderFormat>(format);
+    EXPECT_EQ(host_.send(DisplayMessage::RenderData, 0, &request), (Outcome{0})) << format;
+    EXPECT_EQ(request.data, nullptr);
+  }
+  // The display is on again after each: an update draws (and here fails for want of a document).
+  GDIRECTtag area = host_.window()->clientRect();
+  EXPECT_TRUE(host_.send(DisplayMessage::Update, 0, &area).bailOut);
+}
+
+TEST_F(Entry, AFailedRectangleStartLeavesNoEngine) {
+  host::DisplayHost printer(library_.entry(), 7);
+  host::DeviceContext page(100, 100);
+  printer.setOutputDeviceContext(page.handle());
+  ZQRDDRAWTORECTtag request;
+  const Outcome started = printer.send(DisplayMessage::DrawToRectInit, 0, &request);
+  EXPECT_NE(started.result, 0u);
+  EXPECT_EQ(printer.block().engine, nullptr);
+  EXPECT_EQ(printer.send(DisplayMessage::DrawToRectMap, 0, &request), (Outcome{0}));
+  EXPECT_EQ(printer.send(DisplayMessage::DrawToRectEnd, 0, &request), (Outcome{0}));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "host/svg/SvgDocument.h"
+#include "host/svg/SvgText.h"
+
+namespace host::svg {
+namespace {
+
+using zvt::SVGAttribute;
+
+pugi::xml_document parse(const std::string& text) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result result = document.load_string(text.c_str());
+  EXPECT_TRUE(result) << result.description() << "\n" << text;
+  return document;
+}
+
+struct DocumentTest : testing::Test {
+  SvgDocument document;
+  zvt::TransformStack page;
+
+  zvt::ZVSVG& begin(int width = 100, int height = 80) {
+    return document.beginDrawing(0, 0, width, height, false, 96, false, page, u"Page")->svg();
+  }
+};
+
+TEST_F(DocumentTest, WritesAStandaloneDocumentWithAViewBox) {
+  zvt::ZVSVG& svg = begin(100, 80);
+  svg.rect(1, 2, 30, 40);
+  svg.setAttribute(SVGAttribute::Class, "zvt1");
+  document.endDrawing();
+
+  const std::string text = document.text();
+  pugi::xml_document xml = parse(text);
+  const pugi::xml_node root = xml.child("svg");
+  EXPECT_STREQ(root.attribute("xmlns").value(), "http://www.w3.org/2000/svg");
+  EXPECT_STREQ(root.attribute("viewBox").value(), "0 0 100 80");
+  const pugi::xml_node rect = root.child("svg").child("rect");
+  EXPECT_STREQ(rect.attribute("width").value(), "30");
+  EXPECT_STREQ(rect.attribute("class").value(), "zvt1");
+  EXPECT_EQ(document.text(), text) << "the same calls give the same bytes";
+}
+
+TEST_F(DocumentTest, PutsAttributesOnTheElementOpenedLastInEachWriter) {
+  zvt::ZVSVG& svg = begin();
+  zvt::ZVSVG& defs = svg.definitions();
+  defs.beginLinearGradient("grad1.1");
+  svg.circle(5, 5, 4);
+  defs.setAttribute(SVGAttribute::SpreadMethod, "reflect");
+  svg.setAttribute(SVGAttribute::Fill, "url(#grad1.1)");
+  defs.stop(zvt::RGBColor(0xFF, 0), 0.25f);
+  defs.endLinearGradient();
+  document.endDrawing();
+
+  pugi::xml_document xml = parse(document.text());
+  const pugi::xml_node drawing = xml.child("svg").child("svg");
+  EXPECT_STREQ(drawing.first_child().name(), "defs") << "definitions come first";
+  const pugi::xml_node gradient = drawing.child("defs").child("linearGradient");
+  EXPECT_STREQ(gradient.attribute("spreadMethod").value(), "reflect");
+  EXPECT_STREQ(gradient.child("stop").attribute("offset").value(), "0.25");
+  EXPECT_STREQ(gradient.child("stop").attribute("stop-color").value(), "#ff0000");
+  EXPECT_STREQ(drawing.child("circle").attribute("fill").value(), "url(#grad1.1)");
+}
+
+TEST_F(DocumentTest, NestsGroupsAndClosesOnlyWhatIsOpen) {
+  zvt::ZVSVG& svg = begin();
+  const zvt::Matrix scale = zvt::Matrix::scaling(2, 0.5);
+  svg.beginGroup(&scale, "zvt-pagescale", nullptr);
+  svg.beginGroup(nullptr, nullptr, "url(#clip1.1)");
+  svg.line(0, 0, 10, 10);
+  svg.endGroup();
+  svg.endGroup();
+  svg.endGroup();  // one too many: dropped
+  svg.rect(0, 0, 1, 1);
+  svg.beginGroup(nullptr, "left-open", nullptr);
+  document.endDrawing();
+  EXPECT_EQ(document.currentDrawing(), nullptr);
+
+  pugi::xml_document xml = parse(document.text());
+  const pugi::xml_node drawing = xml.child("svg").child("svg");
+  const pugi::xml_node outer = drawing.child("g");
+  EXPECT_STREQ(outer.attribute("transform").value(), "matrix(2 0 0 0.5 0 0)");
+  EXPECT_STREQ(outer.child("g").attribute("clip-path").value(), "url(#clip1.1)");
+  EXPECT_TRUE(outer.child("g").child("line"));
+  EXPECT_TRUE(drawing.child("rect")) << "the rectangle follows the closed groups";
+}
+
+TEST_F(DocumentTest, NestsADrawingBegunInsideAnotherWhereItsParentHasReached) {
+  zvt::ZVSVG& outer = begin(200, 100);
+  outer.beginGroup(nullptr, "zvt-framescale", nullptr);
+  zvt::ZVHTML5Drawing* inner = document.beginDrawing(10, 20, 50, 40, true, 96, false, page, nullptr);
+  EXPECT_EQ(document.currentDrawing(), inner);
+  inner->svg().beginGroup(nullptr, "leftover", nullptr);
+  inner->svg().rect(0, 0, 5, 5);
+  document.endDrawing();
+  outer.rect(1, 1, 2, 2);
+  document.endDrawing();
+
+  pugi::xml_document xml = parse(document.text());
+  const pugi::xml_node group = xml.child("svg").child("svg").child("g");
+  const pugi::xml_node nested = group.child("svg");
+  EXPECT_STREQ(nested.attribute("x").value(), "10");
+  EXPECT_STREQ(nested.attribute("overflow").value(), "hidden");
+  EXPECT_TRUE(nested.child("g").child("rect"));
+  EXPECT_TRUE(group.child("rect")) << "the parent writes on after the nested drawing's leftover group";
+  EXPECT_EQ(xml.child("svg").attribute("width").as_int(), 200);
+}
+
+TEST_F(DocumentTest, KeepsOneClassPerStyleAndSetsNoFillForTheDefaultBrush) {
+  zvt::BasicStyle& style = document.workingStyle();
+  style.setPen(zvt::Pen(0x0000FF, 0));
+  style.editPen().setWidth(3);
+  style.setBrush(zvt::Brush(0x00FF00, 51));
+  const zvt::ZVStyleClass* first = document.classOfWorkingStyle();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->number(), 1u);
+  EXPECT_EQ(document.classOfWorkingStyle(), first);
+
+  style.clearBrush();
+  const zvt::ZVStyleClass* defaultBrush = document.classOfWorkingStyle();
+  EXPECT_EQ(defaultBrush->number(), 2u);
+  zvt::Brush null;
+  null.setNull();
+  style.setBrush(null);
+  style.editPen().setStyle(zvt::PenStyle::Null);
+  EXPECT_EQ(document.classOfWorkingStyle()->number(), 3u);
+
+  const std::string sheet = parse(document.text()).child("svg").child("style").text().get();
+  EXPECT_NE(sheet.find(".zvt1{stroke:#ff0000;stroke-width:3;stroke-linecap:round;stroke-linejoin:round;"
+                       "fill:#00ff00;fill-opacity:0.8}"),
+            std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find(".zvt2{stroke:#ff0000;stroke-width:3;stroke-linecap:round;stroke-linejoin:round}"),
+            std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find(".zvt3{stroke:none;fill:none}"), std::string::npos) << sheet;
+  EXPECT_EQ(sheet.find("fill-rule"), std::string::npos);
+}
+
+TEST_F(DocumentTest, WritesDashesInPenWidths) {
+  zvt::BasicStyle style;
+  zvt::Pen pen(0, 0);
+  pen.setWidth(2);
+  pen.setStyle(zvt::PenStyle::DashDot);
+  style.setPen(pen);
+  EXPECT_NE(cssDeclarations(style).find("stroke-dasharray:8,4,2,4"), std::string::npos);
+}
+
+TEST_F(DocumentTest, StoresResourcesAsDataUrisAndRefusesOtherImages) {
+  zvt::String reference;
+  zvt::OutputStream* stream = document.openResource(zvt::ResourceType::Png, "pat<\"", &reference);
+  EXPECT_EQ(reference, "resource:pat1");
+  const char bytes[] = "PNG";
+  stream->write(std::as_bytes(std::span(bytes, 3)));
+  document.closeResource(stream);
+
+  zvt::ZVSVG& svg = begin();
+  svg.image(reference.c_str(), 0, 0, 8, 8);
+  svg.image("http://example.com/x.png", 0, 0, 8, 8);
+  svg.image("file:///etc/passwd", 0, 0, 8, 8);
+  svg.useSymbol("http://example.com/a.svg#s", 0, 0, 1, 1);
+  document.endDrawing();
+
+  pugi::xml_document xml = parse(document.text());
+  const pugi::xml_node drawing = xml.child("svg").child("svg");
+  EXPECT_STREQ(drawing.child("image").attribute("href").value(), "data:image/png;base64,UE5H");
+  EXPECT_FALSE(drawing.child("image").next_sibling("image"));
+  EXPECT_FALSE(drawing.child("use"));
+}
+
+TEST_F(DocumentTest, LinksOnlyToSafeTargetsAndOutsideTransformGroups) {
+  zvt::ZVHTML5Drawing* drawing = document.beginDrawing(0, 0, 100, 100, false, 96, false, page, nullptr);
+  zvt::ZVSVG& svg = drawing->svg();
+  svg.beginGroup(nullptr, "zvt-pagescale", nullptr);
+  svg.beginGroup(nullptr, "zvt-xfgeneral", nullptr);
+  drawing->linkArea(0, 0, 10, 10, u"https://example.com/?a=1&b=\"2\"", u"<b>\x01title</b>");
+  drawing->linkArea(0, 0, 10, 10, u"javascript:alert(1)", u"x");
+  drawing->linkArea(0, 0, 10, 10, u" javascript:alert(1)", u"x");
+  drawing->linkArea(0, 0, 10, 10, u"JaVaScRiPt:alert(1)", u"x");
+  drawing->linkArea(0, 0, 10, 10, u"data:text/html,<script>", u"x");
+  drawing->linkArea(0, 0, 10, 10, u"page2.html#top", u"");
+  document.endDrawing();
+
+  pugi::xml_document xml = parse(document.text());
+  const pugi::xml_node scale = xml.child("svg").child("svg").child("g");
+  const pugi::xml_node link = scale.child("a");
+  EXPECT_STREQ(link.attribute("href").value(), "https://example.com/?a=1&b=\"2\"");
+  EXPECT_STREQ(link.child("title").text().get(), "<b>title</b>");
+  EXPECT_STREQ(link.next_sibling("a").attribute("href").value(), "page2.html#top");
+  EXPECT_FALSE(link.next_sibling("a").next_sibling("a"));
+  EXPECT_FALSE(scale.child("g").child("a")) << "links stay outside the transform groups";
+}
+
+TEST(SvgText, KeepsOnlyWhatXmlAllowsAndQuotesCss) {
+  EXPECT_EQ(xmlText("a\x01\x1f\tb\n\xef\xbf\xbe"
+                    "c"),
+            "a\tb\nc");
+  EXPECT_EQ(xmlText("\xff"), "\xef\xbf\xbd");
+  EXPECT_EQ(cssString("Liberation Sans"), "\"Liberation Sans\"");
+  EXPECT_EQ(cssString("a\";}</style><script>"), "\"a\\22 ;}\\3c /style\\3e \\3c script\\3e \"");
+}
+
+TEST(SvgText, AllowsOnlyWebAndMailLinksAndRelativeOnes) {
+  const struct {
+    const char* target;
+    bool safe;
+  } cases[] = {{"http://a", true},        {"HTTPS://a", true},    {"ftp://a", true},    {"mailto:a@b", true},
+               {"dir/page.html", true},   {"#anchor", true},      {"a?b=c:d", true},    {"javascript:x", false},
+               {"vbscript:x", false},     {"data:x", false},      {"file:///x", false}, {"", false},
+               {"java\tscript:x", false}, {"\x01http://a", false}};
+  for (const auto& [target, safe] : cases) EXPECT_EQ(isSafeLink(target), safe) << target;
+}
+
+}  // namespace
+}  // namespace host::svg
