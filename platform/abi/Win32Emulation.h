@@ -1,4 +1,5 @@
-// The host's character maps (host handles and their objects are in abi/DrawingLayer.h).
+// The host's character maps, and the entries of the host object that an export passes as its host handle (host
+// handles and their objects are in abi/DrawingLayer.h).
 //
 // A character map converts the characters of one character set into Unicode. It caches the tables of two 256-character
 // pages; other characters go through Win32VMapCharRtn.
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/Addressing.h"
 #include "abi/Linkage.h"
 
 /// Asks for a character map (2064 bytes).
@@ -36,3 +38,15 @@ GARVEL_HOST_API WIN32VCHARMAPtag* Win32VCreateMap(const WIN32VMAPREQUESTtag* req
 GARVEL_HOST_API void Win32VReleaseMap(WIN32VCHARMAPtag* map);
 /// The mapped character; 0 means that it has none and is to be dropped.
 GARVEL_HOST_API std::uint16_t Win32VMapCharRtn(WIN32VCHARMAPtag* map, std::uint16_t character);
+
+/// The entries of the table of the host object behind an export's host handle (component parameter 0x1C010041).
+namespace HostHandleEntry {
+/// A device on which text can be measured and drawn.
+inline constexpr int Device = 10;
+using DeviceFunc = void* (*)(const void* handle);
+/// Hands the object an interface that a component bound for it.
+inline constexpr int TakeInterface = 11;
+using TakeInterfaceFunc = void (*)(const void* handle, void* iface, ZVComponentPorttag port, ZVProtocoltag protocol,
+                                   std::uint32_t id);
+inline constexpr int Count = 12;
+}  // namespace HostHandleEntry
