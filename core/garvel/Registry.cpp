@@ -15,6 +15,7 @@
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/formatswitch/FormatSwitch.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "garvel/display/ComponentRecords.h"
 #include "zvt/pipeline/Component.h"
@@ -24,6 +25,11 @@ namespace {
 using zvt::ComponentIndex;
 
 constexpr std::size_t recordCount = 8;
+
+const zvt::ComponentInfoImpl& reducerInfo() {
+  static const vecttosimple::ZVVectToZVSimpleVectInfo info;
+  return info;
+}
 
 const zvt::ComponentInfoImpl& svgWriterInfo() {
   static const vecttosvg::ZVVectToSVGInfo info;
@@ -47,6 +53,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   const auto slot = [&](ComponentIndex index) -> auto& { return table[static_cast<std::size_t>(index)]; };
   slot(ComponentIndex::FormatSwitch) = &formatSwitchInfo();
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
+  slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   return table;

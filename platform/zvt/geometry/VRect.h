@@ -34,6 +34,11 @@ public:
   void setOrigin(int x, int y) { origin_ = {x, y}; }
   void setAngle(float radians) { angle_ = radians; }
   void setSize(int width, int height);
+  /// For a text box: how far its first baseline lies below its top. Unset until given.
+  void setAscent(int ascent) {
+    ascent_ = ascent;
+    hasAscent_ = true;
+  }
 
   std::uint32_t alignPoint() const { return alignPoint_; }
   const GDIPOINTtag& origin() const { return origin_; }
@@ -41,6 +46,8 @@ public:
   int height() const { return height_; }
   /// Radians, counter-clockwise on a y-down page.
   float angle() const { return angle_; }
+  int ascent() const { return ascent_; }
+  bool hasAscent() const { return hasAscent_; }
   /// Left top, right top, right bottom, left bottom of the unturned rectangle, turned.
   std::array<GDIPOINTtag, 4> corners() const;
 
@@ -57,6 +64,8 @@ private:
   int height_ = 0;
   float angle_ = 0;
   std::uint32_t alignPoint_ = LeftTop;
+  int ascent_ = 0;
+  bool hasAscent_ = false;
 };
 
 }  // namespace zvt

@@ -25,6 +25,8 @@ public:
   bool isBold() const { return weight_ >= kBold; }
   bool isItalic() const { return italic_; }
   std::uint32_t decorations() const { return decorations_; }
+  /// Tenths of a degree, counter-clockwise: the turn of the text set in the font.
+  int rotation() const { return rotation_; }
 
   void setName(WString name) { name_ = std::move(name); }
   void setName(std::string_view name) { name_ = toUtf16(name); }
@@ -32,6 +34,7 @@ public:
   void setWeight(std::uint32_t weight) { weight_ = weight; }
   void setItalic(bool italic) { italic_ = italic; }
   void setDecorations(std::uint32_t decorations) { decorations_ = decorations; }
+  void setRotation(int tenths) { rotation_ = tenths; }
 
   /// Whether every bit of `flag` (ZVTextDecorationFlags) is set in `decorations`.
   static bool isTextDecorationFlagSet(std::uint32_t decorations, std::uint32_t flag) {
@@ -46,6 +49,7 @@ private:
   std::uint32_t weight_ = kRegular;
   bool italic_ = false;
   std::uint32_t decorations_ = 0;
+  int rotation_ = 0;
 };
 
 }  // namespace zvt

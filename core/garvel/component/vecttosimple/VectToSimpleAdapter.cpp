@@ -1,0 +1,213 @@
+// The adapter's state, its routes, and the calls that reach ZVSimpleVect as they are: sections, groups, clipping
+// switches, lines, rectangles and point lists.
+#include "garvel/component/vecttosimple/VectToSimpleAdapter.h"
+
+#include <algorithm>
+
+#include "garvel/interfaces/ZVSimpleVect.h"
+#include "zvt/base/Exception.h"
+#include "zvt/base/Log.h"
+#include "zvt/base/Saturate.h"
+
+namespace vecttosimple {
+
+VectToSimpleAdapter::VectToSimpleAdapter(zvt::Log& log) : log_(log) { transformedBrush_.setNull(); }
+
+VectToSimpleAdapter::~VectToSimpleAdapter() = default;
+
+void VectToSimpleAdapter::reset() {
+  contexts_.clear();
+  depth_ = -1;
+  scratch_.reset();
+  lastPath_.reset();
+  pathOutline_.reset();
+  transformedBrush_.setNull();
+}
+
+long long VectToSimpleAdapter::totalPoints(const unsigned int* counts, unsigned int polygons) {
+  if (counts == nullptr) return 0;
+  long long total = 0;
+  for (unsigned int i = 0; i < polygons; ++i) total += counts[i];
+  return total;
+}
+
+const TransformStack* VectToSimpleAdapter::present(const TransformStack* transform) {
+  return transform != nullptr && !transform->isIdentity() ? transform : nullptr;
+}
+
+zvt::ZVSimpleVect& VectToSimpleAdapter::simple() const {
+  if (simple_ == nullptr) throw zvt::IllegalStateException("VectToSimpleAdapter: no ZVSimpleVect is bound");
+  return *simple_;
+}
+
+const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform) {
+  if (brush == nullptr) return nullptr;
+  return brush->transform(transform, transformedBrush_) ? &transformedBrush_ : brush;
+}
+
+void VectToSimpleAdapter::transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4],
+                                        const TransformStack* transform) {
+  corners[0] = {x1, y1};
+  corners[1] = {x2, y1};
+  corners[2] = {x2, y2};
+  corners[3] = {x1, y2};
+  if (const TransformStack* t = present(transform)) t->transformPoints(corners, corners, 4, false);
+}
+
+GDIPOINTtag* VectToSimpleAdapter::transformIntoScratch(const GDIPOINTtag* points, long long count,
+                                                       const TransformStack& transform) {
+  if (count < 1 || points == nullptr) {
+    scratch_.reset();
+    return nullptr;
+  }
+  const int n = zvt::saturate(count);
+  // A flattened curve is already in the scratch outline: emptying it first would lose its points.
+  if (points == scratch_.points() && n <= scratch_.pointCount()) {
+    transform.transformPoints(scratch_.points(), scratch_.points(), n, false);
+    return scratch_.points();
+  }
+  scratch_.reset();
+  GDIPOINTtag* out = scratch_.addPoints(n);
+  transform.transformPoints(points, out, n, false);
+  return out;
+}
+
+void VectToSimpleAdapter::transformScratch(const TransformStack& transform) {
+  transform.transformPoints(scratch_.points(), scratch_.points(), scratch_.pointCount(), false);
+}
+
+void VectToSimpleAdapter::collect(PolyContext& context, const GDIPOINTtag* points, long long count) {
+  if (count < 1 || points == nullptr) return;
+  const int n = zvt::saturate(count);
+  std::copy_n(points, n, context.poly().addPoints(n));
+}
+
+void VectToSimpleAdapter::collectRect(PolyContext& context, const GDIPOINTtag (&corners)[4], const Pen* pen,
+                                      const Brush* brush) {
+  context.beginShape();
+  context.applyPen(pen);
+  context.applyBrush(brush);
+  // A rectangle is a closed figure of its own, whatever was open before it, so that all four sides are stroked.
+  context.endSubpath();
+  collect(context, corners, 4);
+  context.closeSubpath();
+}
+
+// --- Calls passed on as they are ------------------------------------------------------------------------------
+
+void VectToSimpleAdapter::start_vector_section(const GDIRECTtag& bounds, unsigned int hdpi, unsigned int vdpi,
+                                               bool xIsLeft, bool yIsUp, unsigned int imageFlags,
+                                               const Brush& background) {
+  simple().start_vector_section(bounds, hdpi, vdpi, xIsLeft, yIsUp, imageFlags, background);
+}
+
+void VectToSimpleAdapter::end_vector_section() { simple().end_vector_section(); }
+void VectToSimpleAdapter::setClipping(unsigned int on) { simple().setClipping(on); }
+void VectToSimpleAdapter::clearClipRegion() { simple().clearClipRegion(); }
+void VectToSimpleAdapter::beginGroup(int, int, int, int, bool hidden) { simple().beginGroup(hidden); }
+void VectToSimpleAdapter::endGroup() { simple().endGroup(); }
+void VectToSimpleAdapter::symbol(const zvt::Symbol& symbol, const TransformStack*) { simple().symbol(symbol); }
+
+// --- Lines and rectangles -------------------------------------------------------------------------------------
+
+void VectToSimpleAdapter::line(int x1, int y1, int x2, int y2, const Pen* pen, const TransformStack* transform) {
+  GDIPOINTtag from{x1, y1};
+  GDIPOINTtag to{x2, y2};
+  if (const TransformStack* t = present(transform)) {
+    t->transformPoint(from, from);
+    t->transformPoint(to, to);
+  }
+  if (PolyContext* c = context()) {
+    // A line continues the figure before it, even in a symbol.
+    c->applyPen(pen);
+    c->poly().addPoint(from.x, from.y, true);
+    c->poly().addPoint(to.x, to.y, true);
+    return;
+  }
+  simple().line(from.x, from.y, to.x, to.y, pen);
+}
+
+void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const Pen* pen, const Brush* brush,
+                               const TransformStack* transform) {
+  GDIPOINTtag corners[4];
+  if (const TransformStack* t = present(transform)) {
+    const Brush* moved = transformBrush(brush, *t);
+    transformRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), corners, t);
+    if (PolyContext* c = context()) {
+      collectRect(*c, corners, pen, moved);
+    } else {
+      simple().polygon(corners, 4, pen, moved);
+    }
+    return;
+  }
+  if (PolyContext* c = context()) {
+    // Collected as given: the corners keep the caller's order.
+    transformRect(x1, y1, x2, y2, corners, nullptr);
+    collectRect(*c, corners, pen, brush);
+    return;
+  }
+  simple().rect(x1, y1, x2, y2, pen, brush);
+}
+
+// --- Point lists ----------------------------------------------------------------------------------------------
+
+void VectToSimpleAdapter::polyline(const GDIPOINTtag* points, unsigned int count, const Pen* pen,
+                                   const TransformStack* transform) {
+  if (const TransformStack* t = present(transform)) {
+    polyline(transformIntoScratch(points, count, *t), count, pen, nullptr);
+    return;
+  }
+  if (PolyContext* c = context()) {
+    c->beginShape();
+    c->applyPen(pen);
+    collect(*c, points, count);
+    return;
+  }
+  simple().polyline(points, count, pen);
+}
+
+void VectToSimpleAdapter::polygon(const GDIPOINTtag* points, unsigned int count, const Pen* pen, const Brush* brush,
+                                  const TransformStack* transform) {
+  if (const TransformStack* t = present(transform)) {
+    const Brush* moved = transformBrush(brush, *t);
+    polygon(transformIntoScratch(points, count, *t), count, pen, moved, nullptr);
+    return;
+  }
+  if (PolyContext* c = context()) {
+    // A polygon continues the open sub-path of a path: producers rely on building one figure from several calls.
+    c->beginShape();
+    c->applyPen(pen);
+    c->applyBrush(brush);
+    collect(*c, points, count);
+    return;
+  }
+  simple().polygon(points, count, pen, brush);
+}
+
+void VectToSimpleAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
+                                      const Pen* pen, const Brush* brush, const TransformStack* transform) {
+  if (const TransformStack* t = present(transform)) {
+    const Brush* moved = transformBrush(brush, *t);
+    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved, nullptr);
+    return;
+  }
+  if (PolyContext* c = context()) {
+    c->beginShape();
+    c->applyPen(pen);
+    c->applyBrush(brush);
+    const GDIPOINTtag* next = points;
+    for (unsigned int i = 0; counts != nullptr && i < polygons; ++i) {
+      collect(*c, next, counts[i]);
+      if (next != nullptr) next += counts[i];
+      c->endSubpath();
+    }
+    return;
+  }
+  simple().polyPolygon(points, counts, polygons, pen, brush);
+}
+
+void VectToSimpleAdapter::endPolygon() {
+  if (PolyContext* c = context()) c->endSubpath();
+}
+
+}  // namespace vecttosimple

@@ -1,0 +1,278 @@
+// The DU functions of the stand-in host, on Pango. A frame keeps the layout that it was measured with, so that its
+// line records, its characters and its drawing agree.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+#include "abi/HostText.h"
+#include "abi/Result.h"
+#include "host/text/FrameReader.h"
+#include "host/text/TextLayout.h"
+#include "zvt/base/Saturate.h"
+
+namespace {
+
+using namespace host;
+
+constexpr std::uint32_t kOk = 0;
+constexpr auto kBadArgument = static_cast<std::uint32_t>(Result::BadArgument);
+constexpr auto kUnsupported = static_cast<std::uint32_t>(Result::Unsupported);
+constexpr auto kNoValidFonts = static_cast<std::uint32_t>(Result::NoValidFonts);
+
+/// While the block's option state has this bit, frames are made at the percentage of option kFitPercentOption.
+constexpr std::uint32_t kFitState = 0x4;
+constexpr std::uint32_t kFitPercentOption = 0x52783;
+constexpr std::uint32_t kFullPercent = 100;
+
+/// The default frame state: the default face at 10 points, black on nothing.
+constexpr double kDefaultPoints = 10;
+constexpr double kPointsPerInch = 72;
+/// Logical units per inch when the context names none: twentieths of a point.
+constexpr double kDefaultUnits = 1440;
+
+constexpr double kRadiansPerTenth = std::numbers::pi / 1800;
+
+/// Gives up the call, as the host does when it cannot go on at all: without fonts nothing can be set.
+std::uint32_t abandon(std::uint32_t code) {
+  UTBailOutEx(code, 0, 0);
+  return code;  // only when the engine registered no bail-out point and the host returned
+}
+
+ZQRDUCONTEXTtag* contextOf(ZQRDGENINFOtag* block) {
+  return block ? static_cast<ZQRDUCONTEXTtag*>(block->displayContext) : nullptr;
+}
+
+TextDevice* deviceOf(ZQRDGENINFOtag* block) {
+  ZQRDUCONTEXTtag* context = contextOf(block);
+  return context ? static_cast<TextDevice*>(context->device) : nullptr;
+}
+
+/// The font scale of the context: numerator over denominator, 1 when unset.
+double fontScaleOf(const ZQRDUCONTEXTtag* context) {
+  if (!context || context->scale == 0) return 1;
+  const double numerator = static_cast<std::int16_t>(context->scale >> 16);
+  const double denominator = context->scale & 0xFFFF;
+  return denominator == 0 ? 1 : numerator / denominator;
+}
+
+/// The shrink-to-fit percentage that the engine asks frames to be made at, as a factor.
+double fitFactorOf(ZQRDGENINFOtag* block) {
+  if (!block || (block->optionState & kFitState) == 0 || !block->getOption) return 1;
+  std::uint32_t percent = kFullPercent;
+  block->getOption(block, kFitPercentOption, sizeof percent, &percent);
+  return static_cast<double>(percent) / kFullPercent;
+}
+
+/// A frame as this host keeps it.
+struct HostFrame {
+  std::unique_ptr<TextLayout> layout;
+  /// The block the frame was made for, whose context says where and in which units it is drawn.
+  ZQRDGENINFOtag* block = nullptr;
+  double xRes = 0;
+  double yRes = 0;
+  /// The characters of the line asked for last: the frame's per-frame data.
+  std::vector<ZVCHARENTRYtag> characters;
+};
+
+HostFrame* frameOf(tagZVFRAMEINFO* info) { return info ? static_cast<HostFrame*>(info->host) : nullptr; }
+
+/// A font as this host keeps it. Text at a point is laid out in the logical units that its size is given in.
+struct HostFont {
+  CharFormat format;
+  double angle = 0;  ///< Radians, counter-clockwise.
+};
+
+HostFont* fontOf(DUFONTtag* font) { return font ? static_cast<HostFont*>(font->host) : nullptr; }
+
+std::unique_ptr<TextLayout> layOut(const HostFont& font, const std::uint16_t* text, std::uint16_t count) {
+  Paragraph paragraph;
+  paragraph.format = font.format;
+  if (count > 0) {
+    FormattedRun run;
+    run.text.assign(reinterpret_cast<const char16_t*>(text), count);
+    run.format = font.format;
+    paragraph.runs.push_back(std::move(run));
+  }
+  std::vector<Paragraph> paragraphs;
+  paragraphs.push_back(std::move(paragraph));
+  return std::make_unique<TextLayout>(std::move(paragraphs), LayoutOptions{});
+}
+
+}  // namespace
+
+GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t, const ZQRDUFONTSPECtag* spec,
+                                           DUFONTtag* font) {
+  if (!spec || !font) return kBadArgument;
+  if (!fontContext()) return abandon(kNoValidFonts);
+  auto made = std::make_unique<HostFont>();
+  made->format = formatOf(*spec);
+  const ZQRDUCONTEXTtag* context = contextOf(block);
+  if (context) {
+    made->format.color = context->blackText ? 0 : context->textColor;
+    if (context->deviceBackgroundMode == static_cast<std::uint32_t>(BackgroundMode::Opaque)) {
+      made->format.opaque = true;
+      made->format.background = context->blackText ? 0 : context->deviceBackground;
+    }
+  }
+  made->angle = spec->escapement * kRadiansPerTenth;
+  const auto measure = layOut(*made, nullptr, 0);
+  font->height = zvt::saturate<std::int16_t>(measure->lines().front().height);
+  font->ascent = zvt::saturate<std::int16_t>(measure->lines().front().ascent);
+  font->host = made.release();
+  return kOk;
+}
+
+GARVEL_HOST_API std::uint32_t DUDestroyFont(ZQRDGENINFOtag*, DUFONTtag* font) {
+  if (!font) return kBadArgument;
+  delete fontOf(font);
+  font->host = nullptr;
+  return kOk;
+}
+
+GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag*, DUFONTtag* font, const std::uint16_t* text,
+                                            std::uint16_t count) {
+  const HostFont* host = fontOf(font);
+  if (!host || (!text && count > 0)) return 0;
+  return layOut(*host, text, count)->lines().front().width;
+}
+
+GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, std::int32_t x, std::int32_t y,
+                                        const std::uint16_t* text, std::uint16_t count, std::uint32_t, std::uint32_t,
+                                        std::uint32_t) {
+  const HostFont* host = fontOf(font);
+  if (!host || (!text && count > 0)) return kBadArgument;
+  TextDevice* device = deviceOf(block);
+  if (!device || count == 0) return kOk;  // nowhere to draw, or nothing
+  layOut(*host, text, count)->draw(*device, {static_cast<double>(x), static_cast<double>(y), host->angle, 1, 1});
+  return kOk;
+}
+
+GARVEL_HOST_API void DUSetTextColor(ZQRDUCONTEXTtag* context, ColorRef color) {
+  if (context) context->textColor = color;
+}
+
+GARVEL_HOST_API void DUSetFrameStateDefaultVal(ZQRDGENINFOtag* block, tagZVFRAMESTATE* state) {
+  if (!state) return;
+  *state = {};
+  const std::string_view face = kDefaultFace;
+  std::copy(face.begin(), face.end(), state->font.faceName);
+  const ZQRDUCONTEXTtag* context = contextOf(block);
+  const double units = context && context->units[1] > 0 ? context->units[1] : kDefaultUnits;
+  state->font.size = zvt::saturate<std::int16_t>(std::lround(units * kDefaultPoints / kPointsPerInch));
+  if (context) state->outputType = context->outputType;
+}
+
+GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETUPSPEC* setup, tagZVFRAMESTATE* state,
+                                            tagZVFRAMESTATE*, std::uint64_t data) {
+  if (!info || !setup || !setup->block || !state || setup->xResolution < 1 || setup->yResolution < 1)
+    return kBadArgument;
+  if (!fontContext()) return abandon(kNoValidFonts);
+  DUDestroyFrame(info);
+
+  auto frame = std::make_unique<HostFrame>();
+  frame->block = setup->block;
+  frame->xRes = setup->xResolution;
+  frame->yRes = setup->yResolution;
+  // The layout is in units of 1 / yRes inch along both axes; x lengths are converted at the end.
+  const double xPerY = frame->xRes / frame->yRes;
+  // Sizes are in the logical units of the context, which say how many make an inch.
+  const ZQRDUCONTEXTtag* context = contextOf(setup->block);
+  const double sizeUnits = context && context->units[1] > 0 ? context->units[1] : frame->yRes;
+  LayoutOptions options;
+  options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
+  const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
+  options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  frame->layout = std::make_unique<TextLayout>(
+      readFrameText(*setup, formatOf(state->font), reinterpret_cast<void*>(data)), options);
+
+  std::vector<ZVLINEINFOtag> lines = frame->layout->lines();
+  for (ZVLINEINFOtag& line : lines) {
+    line.left = zvt::saturate(std::lround(line.left * xPerY));
+    line.width = zvt::saturate(std::lround(line.width * xPerY));
+    line.trailing = zvt::saturate<std::int16_t>(std::lround(line.trailing * xPerY));
+  }
+  const SYSNATIVEHANDLE handle = SYSNativeAlloc(lines.size() * sizeof(ZVLINEINFOtag));
+  void* memory = handle ? SYSNativeLock(handle) : nullptr;
+  if (!memory) {
+    if (handle) SYSNativeFree(handle);
+    return static_cast<std::uint32_t>(Result::OutOfMemory);
+  }
+  std::memcpy(memory, lines.data(), lines.size() * sizeof(ZVLINEINFOtag));
+  SYSNativeUnlock(handle);
+
+  *info = {};
+  info->lineCount = zvt::saturate<std::uint16_t>(lines.size());
+  info->formattedWidth = zvt::saturate(std::lround(frame->layout->width() * xPerY));
+  info->formattedHeight = frame->layout->height();
+  info->xResolution = setup->xResolution;
+  info->yResolution = setup->yResolution;
+  info->lines = handle;
+  info->start = frame->layout->firstPosition();
+  info->end = frame->layout->lastPosition();
+  info->data = &frame->characters;
+  info->host = frame.release();
+  return kOk;
+}
+
+GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t x, std::int32_t y,
+                                             std::int32_t rotation, GDIRECTtag*) {
+  HostFrame* frame = frameOf(info);
+  if (!frame) return kBadArgument;
+  TextDevice* device = deviceOf(frame->block);
+  if (!device) return kOk;  // nowhere to draw
+  const ZQRDUCONTEXTtag* context = contextOf(frame->block);
+  // Layout units are 1 / yRes inch; logical units are the context's.
+  const TextPlacement placement{
+      static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth,
+      context && context->units[0] > 0 ? context->units[0] / frame->yRes : frame->xRes / frame->yRes,
+      context && context->units[1] > 0 ? context->units[1] / frame->yRes : 1.0};
+  frame->layout->draw(*device, placement);
+  return kOk;
+}
+
+GARVEL_HOST_API std::uint32_t DUDestroyFrame(tagZVFRAMEINFO* info) {
+  if (!info) return kBadArgument;
+  delete frameOf(info);
+  if (info->lines) SYSNativeFree(info->lines);
+  *info = {};
+  return kOk;
+}
+
+GARVEL_HOST_API SYSNATIVEHANDLE DUGetLineInfoHnd(tagZVFRAMEINFO* info) { return info ? info->lines : 0; }
+
+GARVEL_HOST_API std::uint32_t DUGetCharInfo(ZVCHARINFOtag* chars, std::int32_t line, tagZVFRAMEINFO* info) {
+  HostFrame* frame = frameOf(info);
+  if (!frame || !chars) return kBadArgument;
+  if (line < 0 || line >= static_cast<std::int32_t>(frame->layout->lines().size())) return kUnsupported;
+  frame->characters = frame->layout->characters(line);
+  const double xPerY = frame->xRes / frame->yRes;
+  for (ZVCHARENTRYtag& entry : frame->characters) entry.x = zvt::saturate(std::lround(entry.x * xPerY));
+  chars->count = static_cast<std::uint32_t>(frame->characters.size());
+  chars->entries = frame->characters.data();
+  return kOk;
+}
+
+GARVEL_HOST_API std::uint32_t DUFDeInitNPData(void* data, ZQRDGENINFOtag*) {
+  if (data) static_cast<std::vector<ZVCHARENTRYtag>*>(data)->clear();
+  return kOk;
+}
+
+// This host measures through Pango's own caches and keeps no glyph width tables, table nodes or pseudo tables of
+// its own: there is nothing to release.
+GARVEL_HOST_API void DUFreeGlyphWidthTables(ZQRDGENINFOtag*, void*) {}
+GARVEL_HOST_API void DUDeleteTableNodes(void*) {}
+GARVEL_HOST_API void DUDeletePseudoTable(void*) {}
+
+GARVEL_HOST_API void DUDisplayTextRedactionLabels(ZQRDGENINFOtag* block, RedactionRectTracker* tracker) {
+  TextDevice* device = deviceOf(block);
+  if (!tracker || !device) return;
+  for (const RedactionRectTracker::Entry& entry : tracker->entries()) {
+    const GDIRECTtag& r = entry.rect;
+    device->fillRect({}, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+  }
+}
+
+GARVEL_HOST_API void DUSetInfoMessages(ZQRDGENINFOtag* block, std::uint32_t messages) {
+  if (ZQRDUCONTEXTtag* context = contextOf(block)) context->infoMessages = messages;
+}

@@ -1,0 +1,161 @@
+#include "host/text/FrameReader.h"
+
+#include <iterator>
+
+#include "abi/Chunk.h"
+#include "zvt/stream/ChunkerStyleMap.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::uint32_t kClassify = static_cast<std::uint32_t>(FrameMessage::Classify);
+
+/// The bits of a character-attribute item, as the engine's style map reads them, and the font attribute that each
+/// turns on or off.
+struct AttributeBit {
+  zvt::CharAttribute item;
+  FontAttribute attribute;
+};
+constexpr AttributeBit kAttributeBits[] = {
+    {zvt::CharAttribute::Bold, FontAttribute::Bold},
+    {zvt::CharAttribute::Italic, FontAttribute::Italic},
+    {zvt::CharAttribute::Underline, FontAttribute::Underline},
+    {zvt::CharAttribute::StrikeThrough, FontAttribute::Strikeout},
+};
+
+std::uint32_t attributesOf(std::uint32_t itemBits) {
+  std::uint32_t attributes = 0;
+  for (const AttributeBit& bit : kAttributeBits)
+    if (itemBits & static_cast<std::uint32_t>(bit.item)) attributes |= static_cast<std::uint32_t>(bit.attribute);
+  return attributes;
+}
+
+/// The character that a special-character item stands for; 0 for none.
+enum class SpecialChar : std::uint32_t { Tab = 1, LineFeed = 5, Space = 6, Hyphen = 7 };
+
+char16_t specialCharacter(std::uint32_t kind) {
+  switch (static_cast<SpecialChar>(kind)) {
+    case SpecialChar::Tab: return u'\t';
+    case SpecialChar::LineFeed: return u'\u2028';  // a line break inside the paragraph
+    case SpecialChar::Space: return u' ';
+    case SpecialChar::Hyphen: return u'-';
+    default: return 0;
+  }
+}
+
+/// A face named by a property string of the document; empty when there is none.
+std::u16string faceOf(HCHUNKER chunker, std::uint32_t id) {
+  const auto type = static_cast<std::uint32_t>(ItemType::PropertyString);
+  std::uint32_t bytes = 0;
+  if (CHGetItem(chunker, type, id, nullptr, &bytes) != Result::Ok) return {};
+  std::u16string face(bytes / sizeof(char16_t), u'\0');
+  std::uint32_t size = static_cast<std::uint32_t>(face.size() * sizeof(char16_t));
+  if (CHGetItem(chunker, type, id, face.data(), &size) != Result::Ok) return {};
+  return face;
+}
+
+/// What this host makes of an item before the callback has its say: breaks end paragraphs, or the frame when they
+/// end the section or the document.
+FrameItemClass presetClass(const CHCHANGEITEMtag& item) {
+  if (item.kind != +ItemKind::Break) return FrameItemClass::Text;
+  return item.value1 == static_cast<std::uint32_t>(BreakKind::Paragraph) ? FrameItemClass::ParagraphEnd
+                                                                         : FrameItemClass::FrameEnd;
+}
+
+class Reader {
+public:
+  Reader(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial)
+      : chunker_(reinterpret_cast<HCHUNKER>(setup.block->chunker)), format_(initial) {
+    paragraphs_.emplace_back().format = initial;
+  }
+
+  void apply(ItemId id, const CHCHANGEITEMtag& item) {
+    switch (static_cast<ItemKind>(item.kind)) {
+      case ItemKind::Text: addText(id, item.value1, item.value2); break;
+      case ItemKind::CharAttributes:
+        if (item.value2 != 0)
+          format_.attributes |= attributesOf(item.value1);
+        else
+          format_.attributes &= ~attributesOf(item.value1);
+        break;
+      case ItemKind::CharHeight: format_.size = static_cast<std::int32_t>(item.value1); break;
+      case ItemKind::Font: {
+        std::u16string face = faceOf(chunker_, item.value1);
+        if (!face.empty()) format_.face = std::move(face);
+        break;
+      }
+      case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
+      case ItemKind::SpecialChar:
+        if (const char16_t c = specialCharacter(item.value1)) addCharacters(id, &c, 1);
+        break;
+      default: break;
+    }
+  }
+
+  void endParagraph() { paragraphs_.emplace_back().format = format_; }
+
+  std::vector<Paragraph> finish() { return std::move(paragraphs_); }
+
+private:
+  void addText(ItemId id, std::uint32_t start, std::uint32_t count) {
+    CHRUNtag run;
+    if (count == 0 || CHGetRun(chunker_, chunk::runOf(id), &run) != Result::Ok) return;
+    if (start < run.textFirst || start - run.textFirst > run.textLength ||
+        count > run.textLength - (start - run.textFirst))
+      return;
+    addCharacters(id, reinterpret_cast<const char16_t*>(run.text + (start - run.textFirst)), count);
+  }
+
+  void addCharacters(ItemId id, const char16_t* characters, std::uint32_t count) {
+    Paragraph& paragraph = paragraphs_.back();
+    if (paragraph.runs.empty() || !(paragraph.runs.back().format == format_))
+      paragraph.runs.push_back({{}, format_, {}});
+    FormattedRun& target = paragraph.runs.back();
+    for (std::uint32_t i = 0; i < count; ++i) {
+      target.text.push_back(characters[i]);
+      target.positions.push_back({id, i});
+    }
+  }
+
+  HCHUNKER chunker_;
+  CharFormat format_;
+  std::vector<Paragraph> paragraphs_;
+};
+
+}  // namespace
+
+std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial, void* data) {
+  Reader reader(setup, initial);
+  const auto chunker = reinterpret_cast<HCHUNKER>(setup.block->chunker);
+  for (ItemId id = setup.startItem; id != kNoItem && id != setup.endItem;) {
+    CHCHANGEITEMtag item;
+    ItemId next = kNoItem;
+    if (CHGetChangeItem(chunker, id, &item, &next) != Result::Ok) break;
+    tagFRAMECB_CLASSIFYIN in{item.kind, item.value1};
+    tagFRAMECB_CLASSIFYOUT out{static_cast<std::uint32_t>(presetClass(item))};
+    if (setup.callback) setup.callback(setup.block, kClassify, &in, &out, data);
+    const auto meaning = static_cast<FrameItemClass>(out.answer);
+    if (meaning == FrameItemClass::FrameEnd) break;
+    if (meaning == FrameItemClass::ParagraphEnd)
+      reader.endParagraph();
+    else
+      reader.apply(id, item);
+    id = next;
+  }
+  return reader.finish();
+}
+
+CharFormat formatOf(const ZQRDUFONTSPECtag& spec) {
+  CharFormat format;
+  const auto* end = std::find(std::begin(spec.faceName), std::end(spec.faceName), 0);
+  format.face.assign(std::begin(spec.faceName), end);
+  format.size = spec.size;
+  format.attributes = spec.attributes;
+  format.color = spec.textColor;
+  format.opaque = spec.backgroundMode == static_cast<std::uint32_t>(BackgroundMode::Opaque);
+  format.background = spec.backgroundColor;
+  return format;
+}
+
+}  // namespace host

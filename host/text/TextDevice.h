@@ -1,0 +1,53 @@
+// Where the host's text functions draw: the screen draws on Cairo, the SVG writer writes elements. Text arrives as
+// runs of one font and colour, laid out by Pango in layout units, with a placement that turns layout units into
+// the logical units of the page.
+#pragma once
+
+#include <pango/pango.h>
+
+#include <span>
+#include <string_view>
+
+#include "abi/Gdi.h"
+
+namespace host {
+
+/// How a layout reaches the page: layout point (0, 0) lies at (x, y) in logical units; the layout is scaled by
+/// (scaleX, scaleY) and then turned by `angle` radians about that point, counter-clockwise on a page whose y grows
+/// downward.
+struct TextPlacement {
+  double x = 0;
+  double y = 0;
+  double angle = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+};
+
+/// A run of characters in one font and colour, in layout units.
+struct TextRun {
+  std::string_view text;            ///< UTF-8.
+  std::span<const double> offsets;  ///< The x of each character of `text` from `x`, in the order of `text`.
+  std::string_view family;
+  double size = 0;  ///< The em size.
+  int weight = 400;
+  bool italic = false;
+  ColorRef color = 0;
+  double x = 0;         ///< The run's left end.
+  double baseline = 0;  ///< The y of its baseline.
+  double width = 0;
+  /// For devices that draw glyphs themselves: the font and the glyphs of the run, from (x, baseline).
+  PangoFont* font = nullptr;
+  PangoGlyphString* glyphs = nullptr;
+};
+
+class TextDevice {
+public:
+  virtual ~TextDevice() = default;
+
+  virtual void drawRun(const TextPlacement& placement, const TextRun& run) = 0;
+  /// Fills a rectangle of the layout: a text background, an underline or a strikeout, a redaction label.
+  virtual void fillRect(const TextPlacement& placement, double left, double top, double width, double height,
+                        ColorRef color) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,272 @@
+#include "host/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "zvt/base/Saturate.h"
+#include "zvt/base/String.h"
+
+namespace host {
+
+namespace {
+
+int toUnits(int pango) { return zvt::saturate(std::lround(static_cast<double>(pango) / PANGO_SCALE)); }
+
+double toDouble(int pango) { return static_cast<double>(pango) / PANGO_SCALE; }
+
+bool has(const CharFormat& format, FontAttribute attribute) {
+  return hasAttribute(format, static_cast<std::uint32_t>(attribute));
+}
+
+guint16 channel(ColorRef color, int shift) { return static_cast<guint16>((color >> shift & 0xFF) * 257); }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// How far raised and lowered text moves from the baseline, in ems of the unscaled size.
+constexpr double kSuperscriptRise = 0.33;
+constexpr double kSubscriptDrop = 0.12;
+
+}  // namespace
+
+/// One paragraph: its characters as UTF-8, where each character starts, and its Pango layout.
+struct TextLayout::Block {
+  struct Character {
+    int byte;
+    int run;
+    ZQRPOStag position;
+  };
+  struct RunBytes {
+    int start;
+    int end;
+    CharFormat format;
+  };
+
+  std::string text;
+  std::vector<Character> characters;
+  std::vector<RunBytes> runs;
+  PangoLayout* layout = nullptr;
+  double top = 0;
+  double sizeScale = 1;
+
+  ~Block() {
+    if (layout) g_object_unref(layout);
+  }
+
+  const CharFormat* formatAt(int byte) const {
+    for (const RunBytes& run : runs)
+      if (byte >= run.start && byte < run.end) return &run.format;
+    return runs.empty() ? nullptr : &runs.back().format;
+  }
+
+  int characterAt(int byte) const {
+    const auto found = std::lower_bound(characters.begin(), characters.end(), byte,
+                                        [](const Character& c, int b) { return c.byte < b; });
+    return static_cast<int>(found - characters.begin());
+  }
+};
+
+namespace {
+
+void addAttributes(PangoAttrList* list, int start, int end, const CharFormat& format) {
+  auto add = [&](PangoAttribute* attribute) {
+    attribute->start_index = static_cast<guint>(start);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, attribute);
+  };
+  add(pango_attr_foreground_new(channel(format.color, 0), channel(format.color, 8), channel(format.color, 16)));
+  if (has(format, FontAttribute::AllCaps)) add(pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& options) {
+  PangoContext* context = fontContext();
+  double top = 0;
+  for (Paragraph& paragraph : paragraphs) {
+    auto block = std::make_unique<Block>();
+    block->sizeScale = options.sizeScale;
+    block->top = top;
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
+      const FormattedRun& run = paragraph.runs[r];
+      const int start = static_cast<int>(block->text.size());
+      for (std::size_t i = 0; i < run.text.size();) {
+        const std::size_t first = i;
+        const char32_t code = zvt::nextCodePoint(run.text, i);
+        const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
+        block->characters.push_back({static_cast<int>(block->text.size()), static_cast<int>(r), position});
+        zvt::appendUtf8(block->text, code);
+      }
+      const int end = static_cast<int>(block->text.size());
+      block->runs.push_back({start, end, run.format});
+      addAttributes(attributes, start, end, run.format);
+      PangoFontDescription* description = describe(run.format, options.sizeScale);
+      PangoAttribute* font = pango_attr_font_desc_new(description);
+      pango_font_description_free(description);
+      font->start_index = static_cast<guint>(start);
+      font->end_index = static_cast<guint>(end);
+      pango_attr_list_insert(attributes, font);
+    }
+
+    block->layout = pango_layout_new(context);
+    const CharFormat& base = paragraph.runs.empty() ? paragraph.format : paragraph.runs.front().format;
+    PangoFontDescription* description = describe(base, options.sizeScale);
+    pango_layout_set_font_description(block->layout, description);
+    pango_font_description_free(description);
+    pango_layout_set_text(block->layout, block->text.c_str(), static_cast<int>(block->text.size()));
+    pango_layout_set_attributes(block->layout, attributes);
+    pango_attr_list_unref(attributes);
+    if (options.width > 0) {
+      pango_layout_set_width(block->layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
+      pango_layout_set_wrap(block->layout, PANGO_WRAP_WORD_CHAR);
+    }
+
+    const int blockIndex = static_cast<int>(blocks_.size());
+    PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
+    int index = 0;
+    do {
+      PangoRectangle logical;
+      pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+      const int baseline = pango_layout_iter_get_baseline(iter);
+      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+
+      // The blanks at the end of a line: from the x where they start to the line's right end.
+      int blanks = line->start_index + line->length;
+      while (blanks > line->start_index && isBlank(block->text[static_cast<std::size_t>(blanks - 1)])) --blanks;
+      int trailing = 0;
+      if (blanks < line->start_index + line->length &&
+          pango_layout_line_get_resolved_direction(line) == PANGO_DIRECTION_LTR) {
+        int x = 0;
+        pango_layout_line_index_to_x(line, blanks, FALSE, &x);
+        trailing = std::max(0, logical.width - x);
+      }
+
+      ZVLINEINFOtag info;
+      info.left = toUnits(logical.x);
+      info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
+      info.width = toUnits(logical.width);
+      info.height = toUnits(logical.height);
+      info.ascent = toUnits(baseline - logical.y);
+      info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
+      lines_.push_back(info);
+      refs_.push_back({blockIndex, index++});
+      width_ = std::max(width_, info.left + info.width - info.trailing);
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+
+    int layoutHeight = 0;
+    pango_layout_get_size(block->layout, nullptr, &layoutHeight);
+    top += toDouble(layoutHeight);
+    blocks_.push_back(std::move(block));
+  }
+  height_ = zvt::saturate(std::lround(top));
+}
+
+TextLayout::~TextLayout() = default;
+
+ZQRPOStag TextLayout::firstPosition() const {
+  for (const auto& block : blocks_)
+    for (const Block::Character& c : block->characters)
+      if (c.position.item != kNoItem) return c.position;
+  return {};
+}
+
+ZQRPOStag TextLayout::lastPosition() const {
+  for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
+    for (auto c = (*block)->characters.rbegin(); c != (*block)->characters.rend(); ++c)
+      if (c->position.item != kNoItem) return c->position;
+  return {};
+}
+
+std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
+  std::vector<ZVCHARENTRYtag> entries;
+  if (line < 0 || line >= static_cast<int>(refs_.size())) return entries;
+  const Block& block = *blocks_[static_cast<std::size_t>(refs_[static_cast<std::size_t>(line)].block)];
+  PangoLayoutLine* layoutLine =
+      pango_layout_get_line_readonly(block.layout, refs_[static_cast<std::size_t>(line)].index);
+  PangoRectangle logical;
+  pango_layout_line_get_extents(layoutLine, nullptr, &logical);
+  const int first = block.characterAt(layoutLine->start_index);
+  const int last = block.characterAt(layoutLine->start_index + layoutLine->length);
+  ZQRPOStag end;
+  for (int i = first; i < last; ++i) {
+    const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
+    int x = 0;
+    pango_layout_line_index_to_x(layoutLine, c.byte, FALSE, &x);
+    entries.push_back({c.position, toUnits(x - logical.x), ZVCHARENTRYtag::kNoAnnotation});
+    if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
+  }
+  entries.push_back({end, lines_[static_cast<std::size_t>(line)].width, ZVCHARENTRYtag::kNoAnnotation});
+  return entries;
+}
+
+void TextLayout::draw(TextDevice& device, const TextPlacement& placement) const {
+  for (const auto& block : blocks_) {
+    PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
+    do {
+      PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+      if (!run) continue;  // the end of a line
+      PangoRectangle logical;
+      pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+      const int start = run->item->offset;
+      const CharFormat* format = block->formatAt(start);
+      if (!format || has(*format, FontAttribute::Hidden)) continue;
+
+      const double em = emSize(*format, block->sizeScale);
+      double baseline = block->top + toDouble(pango_layout_iter_get_baseline(iter));
+      if (has(*format, FontAttribute::Superscript)) baseline -= kSuperscriptRise * em;
+      if (has(*format, FontAttribute::Subscript)) baseline += kSubscriptDrop * em;
+      const double x = toDouble(logical.x);
+      const double width = toDouble(logical.width);
+      const double top = block->top + toDouble(logical.y);
+      const double height = toDouble(logical.height);
+      if (format->opaque) device.fillRect(placement, x, top, width, height, format->background);
+
+      const std::string_view text(block->text.data() + start, static_cast<std::size_t>(run->item->length));
+      std::vector<double> offsets;
+      for (int i = block->characterAt(start); i < block->characterAt(start + run->item->length); ++i) {
+        int position = 0;
+        pango_glyph_string_index_to_x(run->glyphs, const_cast<char*>(text.data()), run->item->length,
+                                      &run->item->analysis, block->characters[static_cast<std::size_t>(i)].byte - start,
+                                      FALSE, &position);
+        offsets.push_back(toDouble(position));
+      }
+
+      PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
+      TextRun out;
+      out.text = text;
+      out.offsets = offsets;
+      const std::string family = pango_font_description_get_family(description)
+                                     ? pango_font_description_get_family(description)
+                                     : kDefaultFace;
+      out.family = family;
+      out.size = em;
+      out.weight = pango_font_description_get_weight(description);
+      out.italic = pango_font_description_get_style(description) != PANGO_STYLE_NORMAL;
+      out.color = format->color;
+      out.x = x;
+      out.baseline = baseline;
+      out.width = width;
+      out.font = run->item->analysis.font;
+      out.glyphs = run->glyphs;
+      device.drawRun(placement, out);
+
+      PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
+      if (has(*format, FontAttribute::Underline)) {
+        const double thickness = toDouble(pango_font_metrics_get_underline_thickness(metrics));
+        device.fillRect(placement, x, baseline - toDouble(pango_font_metrics_get_underline_position(metrics)), width,
+                        thickness, format->color);
+      }
+      if (has(*format, FontAttribute::Strikeout)) {
+        const double thickness = toDouble(pango_font_metrics_get_strikethrough_thickness(metrics));
+        device.fillRect(placement, x, baseline - toDouble(pango_font_metrics_get_strikethrough_position(metrics)),
+                        width, thickness, format->color);
+      }
+      pango_font_metrics_unref(metrics);
+      pango_font_description_free(description);
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "Fixture.h"
+#include "zvt/style/RectBorderStyle.h"
+
+using ::testing::ElementsAre;
+
+namespace vecttosimple::test {
+namespace {
+
+using PassThroughTest = AdapterTest;
+
+const unsigned short kTip[] = {u'h', u'i'};
+
+TEST_F(PassThroughTest, MakesRectangularHotspotsFourPointPolygons) {
+  const zvt::TransformStack quarter = turn(900);
+  for (const zvt::TransformStack* t : {static_cast<const zvt::TransformStack*>(nullptr), &quarter}) {
+    adapter.setTooltipHotspot(0, 0, 10, 20, kTip, 2, t);
+    adapter.setBorderHotspot(0, 0, 10, 20, &pen, t);
+    adapter.setMarkerHotspot(0, 0, 10, 20, 5, 5, 3, 0xFF, t);
+    adapter.setAnnotationHotspot(0, 0, 10, 20, {4, 2}, u"target", u"tip", t);
+  }
+  EXPECT_THAT(lines(), ElementsAre("setTooltipHotspot (0,0) (10,0) (10,20) (0,20) \"hi\"",
+                                   "setBorderHotspot (0,0) (10,0) (10,20) (0,20) pen(0,0,#000000)",
+                                   "setMarkerHotspot (0,0) (10,0) (10,20) (0,20) (5,5) type=3 #FF0000",
+                                   "setAnnotationHotspot (0,0) (10,0) (10,20) (0,20) @4:2 \"tip\"",
+                                   "setTooltipHotspot (0,0) (0,-10) (20,-10) (20,0) \"hi\"",
+                                   "setBorderHotspot (0,0) (0,-10) (20,-10) (20,0) pen(0,0,#000000)",
+                                   "setMarkerHotspot (0,0) (0,-10) (20,-10) (20,0) (5,-5) type=3 #FF0000",
+                                   "setAnnotationHotspot (0,0) (0,-10) (20,-10) (20,0) @4:2 \"tip\""));
+}
+
+TEST_F(PassThroughTest, MovesPolygonHotspotsAndKeepsTheCallersPointsWithoutATransform) {
+  const GDIPOINTtag triangle[] = {{0, 0}, {10, 0}, {5, 8}};
+  const zvt::TransformStack moved = shift(5, 5);
+  adapter.setTooltipHotspot(triangle, 3, kTip, 2, nullptr);
+  EXPECT_EQ(sink.lastPoints, triangle);
+  adapter.setMarkerHotspot(triangle, 3, 1, 1, 2, 0, &moved);
+  adapter.setBorderHotspot(triangle, 3, nullptr, &moved);
+  adapter.setAnnotationHotspot(triangle, 3, {1, 0}, u"target", u"tip", &moved);
+  adapter.setTooltipHotspot(triangle, -1, kTip, 2, &moved);
+  EXPECT_THAT(lines(),
+              ElementsAre("setTooltipHotspot (0,0) (10,0) (5,8) \"hi\"",
+                          "setMarkerHotspot (5,5) (15,5) (10,13) (6,6) type=2 #000000",
+                          "setBorderHotspot (5,5) (15,5) (10,13) nopen",
+                          "setAnnotationHotspot (5,5) (15,5) (10,13) @1:0 \"tip\"", "setTooltipHotspot () \"hi\""));
+}
+
+TEST_F(PassThroughTest, MovesPointsCornersAndClipRegions) {
+  const zvt::TransformStack moved = shift(5, 5);
+  const GDIPOINTtag triangles[] = {{0, 0}, {10, 0}, {5, 8}, {20, 0}, {30, 0}, {25, 8}};
+  const unsigned int counts[] = {3, 3};
+  const tagSOBITMAPHEADER header{52, 2, 2};
+  adapter.drawMarker(1, 2, 4, 0xFF00, &moved);
+  adapter.setPixel(1, 2, 0xFF00, &moved);
+  adapter.floodFill(1, 2, 0xFF00, &moved);
+  adapter.bitmap(0, 0, 10, 10, header, nullptr, 16, nullptr, 0, &moved);
+  adapter.rect(0, 0, 10, 10, zvt::RectBorderStyle(), &moved);
+  adapter.addClipRegion(triangles, 3, ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, &moved);
+  adapter.addClipRegion(triangles, counts, 2, ZVClipModetag::Union, ZVPolyFillModetag::Winding, &moved);
+  adapter.addClipRegion(triangles, counts, 2, ZVClipModetag::Union, ZVPolyFillModetag::Winding, nullptr);
+  EXPECT_EQ(sink.lastPoints, triangles);
+  EXPECT_THAT(lines(), ElementsAre("drawMarker (6,7) type=4 #00FF00", "setPixel (6,7) #00FF00",
+                                   "floodFill (6,7) #00FF00", "bitmap [5,5,15,15] 2x2 bytes=16 palette=0",
+                                   "rect [5,5,15,15] border", "addClipRegion (5,5) (15,5) (10,13) mode=1 fill=1",
+                                   "addClipRegion {3,3} (5,5) (15,5) (10,13) (25,5) (35,5) (30,13) mode=2 fill=2",
+                                   "addClipRegion {3,3} (0,0) (10,0) (5,8) (20,0) (30,0) (25,8) mode=2 fill=2"));
+}
+
+TEST_F(PassThroughTest, TurnsAnObjectFrameToTheBoundsOfItsTransformedRectangle) {
+  const zvt::TransformStack quarter = turn(900);
+  SOFRAMEtag frame;
+  frame.originX = 10;
+  frame.originY = 10;
+  frame.width = 100;
+  frame.height = 50;
+  SOEMBEDDEDOBJECTtag object;
+  object.naturalWidth = 40;
+  object.naturalHeight = 30;
+  object.displayWidth = 20;
+  object.displayHeight = 10;
+  object.cropLeft = 4;
+  object.cropTop = 2;
+  object.cropRight = 6;
+  object.cropBottom = 8;
+  adapter.objectFrame(frame, object, 7, nullptr, nullptr);
+  adapter.objectFrame(frame, object, 7, &quarter, nullptr);
+  EXPECT_EQ(sink.lastObject.naturalWidth, 40u);
+  EXPECT_EQ(sink.lastObject.cropLeft, 4);
+
+  object.flags = static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform);
+  adapter.objectFrame(frame, object, 7, &quarter, nullptr);
+  const SOEMBEDDEDOBJECTtag& turned = sink.lastObject;
+  EXPECT_EQ(turned.naturalWidth, 30u);
+  EXPECT_EQ(turned.naturalHeight, 40u);
+  EXPECT_EQ(turned.displayWidth, 10u);
+  EXPECT_EQ(turned.displayHeight, 20u);
+  EXPECT_EQ(turned.cropLeft, 2);
+  EXPECT_EQ(turned.cropTop, 4);
+  EXPECT_EQ(turned.cropRight, 8);
+  EXPECT_EQ(turned.cropBottom, 6);
+
+  // A page whose x runs leftward puts the frame left of its origin.
+  info.xDirection = -1;
+  adapter.objectFrame(frame, object, 7, &identity, nullptr);
+  adapter.objectFrame(frame, object, 7, &quarter, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("objectFrame (10,10) 100x50 item=7", "objectFrame (10,-110) 50x100 item=7",
+                                   "objectFrame (10,-110) 50x100 item=7", "objectFrame (10,10) 100x50 item=7",
+                                   "objectFrame (10,-10) 50x100 item=7"));
+}
+
+TEST_F(PassThroughTest, AsksForTheHeaderToPlaceATransformedFrame) {
+  info.headerRead = false;
+  const zvt::TransformStack moved = shift(1, 1);
+  adapter.objectFrame({}, {}, 1, nullptr, nullptr);
+  EXPECT_THROW(adapter.objectFrame({}, {}, 1, &moved, nullptr), zvt::Exception);
+  EXPECT_THAT(lines(), ElementsAre("objectFrame (0,0) 0x0 item=1"));
+}
+
+}  // namespace
+}  // namespace vecttosimple::test

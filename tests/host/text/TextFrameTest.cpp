@@ -1,0 +1,338 @@
+// The host's text frames on real fonts: read from a document's chunk stream, laid out by Pango, measured, asked
+// for their characters and drawn. Exact widths depend on the installed fonts, so these tests compare measures with
+// one another: more text is wider, a larger size is larger in proportion, wrapped lines fit their width.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "abi/Chunk.h"
+#include "abi/HostText.h"
+#include "host/document/Document.h"
+#include "host/document/DocumentLoader.h"
+#include "host/document/HostUtility.h"
+#include "host/text/Fonts.h"
+#include "host/text/TextDevice.h"
+
+namespace host {
+namespace {
+
+constexpr int kUnits = 1440;  // twentieths of a point, as a section of 1440 dots per inch has them
+
+/// Ends the frame where the engine's callback would: at the end-text-frame record.
+std::int32_t endAtFrameEnd(void*, std::uint32_t message, void* in, void* out, void*) {
+  if (message != static_cast<std::uint32_t>(FrameMessage::Classify)) return 0;
+  if (static_cast<tagFRAMECB_CLASSIFYIN*>(in)->type == +ItemKind::EndTextFrame)
+    static_cast<tagFRAMECB_CLASSIFYOUT*>(out)->answer = static_cast<std::uint32_t>(FrameItemClass::FrameEnd);
+  return 0;
+}
+
+struct RecordedRun {
+  std::string text;
+  double x, baseline, size;
+  int weight;
+  ColorRef color;
+  std::vector<double> offsets;
+};
+
+class RecordingDevice final : public TextDevice {
+public:
+  void drawRun(const TextPlacement& placement, const TextRun& run) override {
+    this->placement = placement;
+    runs.push_back({std::string(run.text),
+                    run.x,
+                    run.baseline,
+                    run.size,
+                    run.weight,
+                    run.color,
+                    {run.offsets.begin(), run.offsets.end()}});
+  }
+  void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef) override {
+    fills.push_back(width * height);
+  }
+  TextPlacement placement;
+  std::vector<RecordedRun> runs;
+  std::vector<double> fills;
+};
+
+/// A section whose first item begins a text frame; `write` adds the frame's items.
+class FrameText {
+public:
+  template <typename Write>
+  explicit FrameText(Write write) {
+    DocumentBuilder builder;
+    builder.beginSection(SectionType::Vector, 0, u"");
+    builder.record(+ItemKind::BeginTextFrame, std::vector<std::uint8_t>(40));
+    write(builder);
+    builder.record(+ItemKind::EndTextFrame, {});
+    builder.endSection();
+    document = builder.finish();
+    block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+    block.displayContext = &context;
+    context.units[0] = context.units[2] = kUnits;
+    context.units[1] = context.units[3] = kUnits;
+    context.device = &device;
+  }
+
+  /// Lays the frame out `width` wide (0 for no limit); answers the host's code.
+  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits) {
+    tagZVFRAMESETUPSPEC setup;
+    setup.block = &block;
+    setup.startItem = chunk::itemId(0, 0);
+    setup.xResolution = setup.yResolution = resolution;
+    setup.formatWidth = width;
+    setup.flags = flags;
+    setup.callback = endAtFrameEnd;
+    tagZVFRAMESTATE state;
+    DUSetFrameStateDefaultVal(&block, &state);
+    return DUCreateFrame(&info, &setup, &state, &state, 0);
+  }
+
+  std::vector<ZVLINEINFOtag> lines() {
+    std::vector<ZVLINEINFOtag> lines(info.lineCount);
+    const SYSNATIVEHANDLE handle = DUGetLineInfoHnd(&info);
+    const auto* locked = static_cast<const ZVLINEINFOtag*>(SYSNativeLock(handle));
+    std::copy(locked, locked + lines.size(), lines.begin());
+    SYSNativeUnlock(handle);
+    return lines;
+  }
+
+  std::vector<ZVCHARENTRYtag> characters(int line) {
+    ZVCHARINFOtag chars;
+    EXPECT_EQ(DUGetCharInfo(&chars, line, &info), 0u);
+    return {chars.entries, chars.entries + chars.count};
+  }
+
+  ~FrameText() { DUDestroyFrame(&info); }
+
+  std::unique_ptr<Document> document;
+  ZQRDGENINFOtag block{};
+  ZQRDUCONTEXTtag context;
+  RecordingDevice device;
+  tagZVFRAMEINFO info;
+};
+
+TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"Small ");
+    b.changeItem(+ItemKind::CharHeight, 400);
+    b.changeItem(+ItemKind::CharAttributes, 0x1, 1);  // bold
+    b.changeItem(+ItemKind::TextColor, 0x0000FF);
+    b.text(u"Big");
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.changeItem(+ItemKind::CharHeight, 200);
+    b.text(u"small again");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  const auto lines = frame.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_GT(lines[0].height, lines[1].height);
+  EXPECT_EQ(lines[1].top, lines[0].top + lines[0].height);
+  EXPECT_EQ(frame.info.formattedHeight, lines[0].height + lines[1].height);
+  EXPECT_EQ(frame.info.formattedWidth, std::max(lines[0].width, lines[1].width));
+  EXPECT_EQ(frame.info.start, (ZQRPOStag{chunk::itemId(0, 1), 0}));
+  EXPECT_EQ(frame.info.end, (ZQRPOStag{chunk::itemId(0, 8), 10}));
+
+  DUDisplayFrame(&frame.info, 100, 200, 0, nullptr);
+  ASSERT_EQ(frame.device.runs.size(), 3u);
+  EXPECT_EQ(frame.device.runs[1].text, "Big");
+  EXPECT_DOUBLE_EQ(frame.device.runs[1].size, 400);
+  EXPECT_EQ(frame.device.runs[1].weight, PANGO_WEIGHT_BOLD);
+  EXPECT_EQ(frame.device.runs[1].color, 0x0000FFu);
+  EXPECT_DOUBLE_EQ(frame.device.runs[0].baseline, frame.device.runs[1].baseline);
+  EXPECT_EQ(frame.device.placement.x, 100);
+  EXPECT_EQ(frame.device.placement.y, 200);
+}
+
+TEST(TextFrame, ReadsTheFrameOfALoadedDocument) {
+  const auto document = loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440],
+    "items": [["TextFrame", {"rect": [360, 360, 5400, 2520], "flags": 64},
+               ["Font", "Liberation Serif"], ["CharHeight", 480], "Hello,\nworld"]]}]})");
+  ZQRDGENINFOtag block{};
+  ZQRDUCONTEXTtag context;
+  context.units[0] = context.units[1] = context.units[2] = context.units[3] = kUnits;
+  block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+  block.displayContext = &context;
+  // The frame starts at the first item of the section whose kind begins a text frame.
+  ItemId start = chunk::itemId(0, 0);
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  while (CHGetChangeItem(document->handle(), start, &item, &next) == Result::Ok &&
+         item.kind != +ItemKind::BeginTextFrame)
+    start = next;
+  tagZVFRAMESETUPSPEC setup;
+  setup.block = &block;
+  setup.startItem = start;
+  setup.xResolution = setup.yResolution = kUnits;
+  setup.callback = endAtFrameEnd;
+  tagZVFRAMESTATE state;
+  DUSetFrameStateDefaultVal(&block, &state);
+  tagZVFRAMEINFO info;
+  ASSERT_EQ(DUCreateFrame(&info, &setup, &state, &state, 0), 0u);
+  EXPECT_EQ(info.lineCount, 2);  // a line feed in the text breaks the line
+  RecordingDevice device;
+  context.device = &device;
+  DUDisplayFrame(&info, 0, 0, 0, nullptr);
+  ASSERT_FALSE(device.runs.empty());
+  EXPECT_DOUBLE_EQ(device.runs[0].size, 480);
+  DUDestroyFrame(&info);
+}
+
+TEST(TextFrame, MeasuresInProportionAtEveryResolution) {
+  FrameText frame([](DocumentBuilder& b) { b.text(u"The quick brown fox jumps over the lazy dog"); });
+  ASSERT_EQ(frame.make(0), 0u);
+  const int width = frame.info.formattedWidth;
+  // Twice the resolution at the same size in logical units: the layout is twice as large, line for line.
+  ASSERT_EQ(frame.make(0, 0, 2 * kUnits), 0u);
+  EXPECT_NEAR(frame.info.formattedWidth, 2 * width, 2);
+  frame.context.scale = 3 << 16 | 2;  // a font scale of 1.5
+  ASSERT_EQ(frame.make(0), 0u);
+  EXPECT_NEAR(frame.info.formattedWidth, 1.5 * width, 2);
+}
+
+TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {
+  FrameText frame([](DocumentBuilder& b) { b.text(u"one two three four five six seven eight nine ten"); });
+  ASSERT_EQ(frame.make(0), 0u);
+  const int full = frame.info.formattedWidth;
+  EXPECT_EQ(frame.info.lineCount, 1);
+  ASSERT_EQ(frame.make(full / 3), 0u);
+  EXPECT_GE(frame.info.lineCount, 3);
+  for (const ZVLINEINFOtag& line : frame.lines()) EXPECT_LE(line.width - line.trailing, full / 3);
+  for (const int width : {-50, 0}) {
+    ASSERT_EQ(frame.make(width), 0u);
+    EXPECT_EQ(frame.info.lineCount, 1);
+  }
+  ASSERT_EQ(frame.make(full / 3, static_cast<std::uint32_t>(FrameFlag::NoWrap)), 0u);
+  EXPECT_EQ(frame.info.lineCount, 1);
+}
+
+TEST(TextFrame, SetsAccentedRightToLeftAndAstralText) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"caf\u00E9 ");
+    b.text(u"\u05E9\u05DC\u05D5\u05DD");  // right to left
+    b.text(std::u16string(u"\U0001D11E x ") + char16_t(0xD800) + u"!");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  std::vector<ZVCHARENTRYtag> chars = frame.characters(0);
+  // The astral character counts once; the unpaired surrogate becomes one replacement character.
+  ASSERT_EQ(chars.size(), 5u + 4u + 6u + 1u);
+  EXPECT_EQ(chars.back().annotation, ZVCHARENTRYtag::kNoAnnotation);
+  EXPECT_LT(chars[0].x, chars[1].x);
+  EXPECT_GT(chars[5].x, chars[8].x);  // within the Hebrew word the first letter is on the right
+  EXPECT_EQ(chars[9].position, (ZQRPOStag{chunk::itemId(0, 3), 0}));
+  EXPECT_EQ(chars[10].position, (ZQRPOStag{chunk::itemId(0, 3), 2}));  // after the surrogate pair
+
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  std::string drawn;
+  for (const RecordedRun& run : frame.device.runs) drawn += run.text;
+  EXPECT_NE(drawn.find("\xEF\xBF\xBD"), std::string::npos);
+  EXPECT_NE(drawn.find("caf\xC3\xA9"), std::string::npos);
+}
+
+TEST(TextFrame, RefusesToWorkWithoutFonts) {
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("garvel-no-fonts-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const char* saved = std::getenv("FONTCONFIG_FILE");
+  const std::string previous = saved ? saved : "";
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  resetFonts();
+  FrameText frame([](DocumentBuilder& b) { b.text(u"nothing to set it in"); });
+  const auto abandons = [](auto&& call) {
+    try {
+      call();
+    } catch (const BailOut& bailOut) {
+      return bailOut.code;
+    }
+    return 0u;
+  };
+  EXPECT_EQ(abandons([&] { frame.make(0); }), static_cast<std::uint32_t>(Result::NoValidFonts));
+  EXPECT_EQ(frame.info.host, nullptr);
+  ZQRDUFONTSPECtag spec;
+  DUFONTtag font;
+  EXPECT_EQ(abandons([&] { DUCreateFont(&frame.block, 2, &spec, &font); }),
+            static_cast<std::uint32_t>(Result::NoValidFonts));
+  if (saved)
+    setenv("FONTCONFIG_FILE", previous.c_str(), 1);
+  else
+    unsetenv("FONTCONFIG_FILE");
+  resetFonts();
+  std::filesystem::remove(config);
+}
+
+/// Draws text on a Cairo surface, as the screen does.
+class CairoDevice final : public TextDevice {
+public:
+  explicit CairoDevice(cairo_t* cr) : cr_(cr) {}
+  void drawRun(const TextPlacement& p, const TextRun& run) override {
+    place(p);
+    cairo_set_source_rgb(cr_, (run.color & 0xFF) / 255.0, (run.color >> 8 & 0xFF) / 255.0,
+                         (run.color >> 16 & 0xFF) / 255.0);
+    cairo_move_to(cr_, run.x, run.baseline);
+    pango_cairo_show_glyph_string(cr_, run.font, run.glyphs);
+    cairo_restore(cr_);
+  }
+  void fillRect(const TextPlacement& p, double left, double top, double width, double height, ColorRef color) override {
+    place(p);
+    cairo_set_source_rgb(cr_, (color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0);
+    cairo_rectangle(cr_, left, top, width, height);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+  }
+
+private:
+  void place(const TextPlacement& p) {
+    cairo_save(cr_);
+    cairo_translate(cr_, p.x, p.y);
+    cairo_rotate(cr_, -p.angle);  // counter-clockwise on a page whose y grows downward
+    cairo_scale(cr_, p.scaleX, p.scaleY);
+  }
+  cairo_t* cr_;
+};
+
+TEST(TextFrame, DrawsWhatItMeasured) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 24);
+    b.text(u"Garvel sets text: caf\u00E9, \u05E9\u05DC\u05D5\u05DD, \U0001D11E and ");
+    b.changeItem(+ItemKind::CharAttributes, 0x4 | 0x2, 1);  // underlined italics
+    b.changeItem(+ItemKind::TextColor, 0x2040C0);
+    b.text(u"underlined italics");
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.changeItem(+ItemKind::CharAttributes, 0x4 | 0x2, 0);
+    b.changeItem(+ItemKind::CharHeight, 40);
+    b.changeItem(+ItemKind::CharAttributes, 0x1, 1);
+    b.text(u"A bold second paragraph that wraps inside the frame");
+  });
+  // 96 logical units to the inch, as a screen has them; the layout is at 1440.
+  frame.context.units[0] = frame.context.units[1] = 96;
+  ASSERT_EQ(frame.make(400 * kUnits / 96), 0u);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 220);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  const auto lines = frame.lines();
+  cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+  for (const ZVLINEINFOtag& line : lines) {
+    const double s = 96.0 / kUnits;
+    cairo_rectangle(cr, 20 + line.left * s, 20 + line.top * s, (line.width - line.trailing) * s, line.height * s);
+    cairo_fill(cr);
+  }
+  CairoDevice device(cr);
+  frame.context.device = &device;
+  EXPECT_EQ(DUDisplayFrame(&frame.info, 20, 20, 0, nullptr), 0u);
+  const char* out = std::getenv("GARVEL_TEXT_PICTURE");
+  if (out) cairo_surface_write_to_png(surface, out);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  EXPECT_GE(lines.size(), 3u);
+}
+
+}  // namespace
+}  // namespace host
