@@ -14,6 +14,7 @@
 #include "abi/Linkage.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/formatswitch/FormatSwitch.h"
+#include "garvel/component/framewrapper/FrameWrapper.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
@@ -41,6 +42,11 @@ const zvt::ComponentInfoImpl& formatSwitchInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& frameWrapperInfo() {
+  static const framewrapper::FrameWrapperInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -56,6 +62,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
+  slot(ComponentIndex::FrameWrapper) = &frameWrapperInfo();
   return table;
 }();
 

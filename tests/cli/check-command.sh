@@ -42,4 +42,18 @@ expect 1 'kept\.png: the output must be an \.svg file' render "$samples/hello.js
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
 [[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
 
+# A page that the document does not have.
+expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.svg" --page 2
+[[ $(cat "$work/kept.svg") == kept ]] || fail "a missing page changed the existing output"
+
+# Every sample draws, as well-formed SVG, and the same document gives the same bytes.
+for sample in "$samples"/*.json; do
+  name=$(basename "$sample" .json)
+  "$garvel" render "$sample" -o "$work/$name.svg" 2>"$work/err" || fail "$name: $(head -n 1 "$work/err")"
+  "$garvel" render "$sample" -o "$work/$name.again.svg" 2>/dev/null
+  cmp -s "$work/$name.svg" "$work/$name.again.svg" || fail "$name: two renderings differ"
+  if command -v xmllint >/dev/null; then xmllint --noout "$work/$name.svg" || fail "$name: not well-formed"; fi
+done
+"$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
+
 exit $((failures > 0))

@@ -12,6 +12,7 @@
 #include "host/document/DataAccess.h"
 #include "host/document/Document.h"
 #include "support/Recorder.h"
+#include "support/TestContext.h"
 #include "zvt/base/Exception.h"
 
 namespace {
@@ -28,31 +29,16 @@ constexpr std::uint32_t kFinished = 452;
 std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 std::uint32_t id(Parameter parameter) { return static_cast<std::uint32_t>(parameter); }
 
-/// Binds what a test publishes, by port and id, and holds the parameters it sets.
-class Context final : public zvt::ComponentContext {
+/// The test's context, addressed by the names of the format switch.
+class Context {
 public:
   void publish(ZVComponentPorttag port, InterfaceId interface, void* object) {
-    published_[{port, id(interface)}] = object;
+    context.publish(port, id(interface), object);
   }
-  void set(Parameter parameter, zvt::ParameterValue value) { parameters_[id(parameter)] = value; }
+  void set(Parameter parameter, zvt::ParameterValue value) { context.set(id(parameter), value); }
+  const zvt::ParameterValue* parameter(std::uint32_t parameter) const { return context.parameter(parameter); }
 
-  std::uint32_t bindInterface(const zvt::Component&, void** out, zvt::InterfaceAddress address) override {
-    const auto found = published_.find({address.port, address.id});
-    *out = found != published_.end() ? found->second : nullptr;
-    return 0;
-  }
-  const zvt::ParameterValue* parameter(std::uint32_t parameter) const override {
-    const auto found = parameters_.find(parameter);
-    return found != parameters_.end() ? &found->second : nullptr;
-  }
-  zvt::Log& log() override { return log_; }
-
-  const zvt::SimpleLog& messages() const { return log_; }
-
-private:
-  std::map<std::pair<ZVComponentPorttag, std::uint32_t>, void*> published_;
-  std::map<std::uint32_t, zvt::ParameterValue> parameters_;
-  zvt::SimpleLog log_;
+  zvt::test::TestContext context;
 };
 
 /// A section's items: a section item, the vector header, `items` further items, and the section's end.
@@ -88,7 +74,7 @@ public:
 
   /// Makes the component, delivers every parameter the test set, attaches and creates it.
   FormatSwitch& start() {
-    component_ = info_.createInstance(context_);
+    component_ = info_.createInstance(context_.context);
     auto& formatSwitch = static_cast<FormatSwitch&>(*component_);
     for (const Parameter parameter :
          {Parameter::ChunkStream, Parameter::DataAccess, Parameter::StartItem, Parameter::PageMode,
