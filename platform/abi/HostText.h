@@ -37,7 +37,7 @@ enum class FontAttribute : std::uint32_t {
   Hidden = 0x2000,
 };
 
-/// Bits of a font specification's flags.
+/// Bits of a font request's flags.
 enum class FontSpecFlag : std::uint32_t { Rotated = 0x6 };
 
 enum class BackgroundMode : std::uint32_t { Transparent = 1, Opaque = 2 };
