@@ -34,6 +34,8 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
   block_.displayContext = displayContext_.get();
+  // Text goes to the device context that the drawing in progress names.
+  displayContext_->device = &textDevice_;
   block_.parent = parent;
   block_.status = statusOf;
   options_.install(block_);
