@@ -181,7 +181,10 @@ void VectorDisplayController::saveState(bool erase) {
   savedState_.boxShown = boxShown_;
   savedState_.pageTrack = pageTrackShown_;
   savedState_.textSelected = textSelected_;
-  if (erase) hideSelection();
+  if (erase) {
+    hideSelection();
+    hidePageTrack();
+  }
   boxShown_ = false;
   pageTrackShown_ = false;
   pageTrackPage_ = 0;
@@ -190,7 +193,10 @@ void VectorDisplayController::saveState(bool erase) {
 
 void VectorDisplayController::restoreState() {
   if (!savedState_.saved) return;
-  if (savedState_.pageTrack) pageTrackShown_ = true;
+  if (savedState_.pageTrack) {
+    pageTrackShown_ = true;
+    showPageTrack();
+  }
   if (savedState_.boxShown) showSelection();
   if (savedState_.textSelected) view_.drawTextSelectionBox(textStart_, textEnd_, textStartPoint_, textEndPoint_);
   savedState_ = {};
@@ -783,6 +789,32 @@ void VectorDisplayController::getDocOrigin(tagLONGPOINT* origin) {
   const GDIRECTtag& page = view_.displayRect().pageRectLU();
   origin->x = page.left;
   origin->y = page.top;
+}
+
+void VectorDisplayController::showPageTrack() {
+  if (vertRange_.sections == 0) calcScrollBars();
+  ZQRDGENINFOtag& block = engine_.genInfo().block();
+  if (block.sectionCount <= 1 || vertRange_.scrollRange() <= 0) return;
+  const GDIRECTtag& client = view_.displayRect().clientRectDU();
+  const int padding = GlobalSettings::pagetrackPadding;
+  const int page = static_cast<int>(getPageNumberForSection(block.section)) + 1;
+  const std::int64_t span = std::int64_t{client.bottom} - client.top + 1 - 4 * padding;
+  const int position =
+      saturate(client.top + padding + std::int64_t{block.thumbPosition} * span / vertRange_.scrollRange());
+  if (page == pageTrackPage_ && position == pageTrackPos_) return;
+  hidePageTrack();
+  pageTrackShown_ = true;
+  pageTrackPage_ = page;
+  pageTrackPos_ = position;
+  // This host's sections have no names that the display can read.
+  view_.drawPageTrack(position, page, nullptr);
+}
+
+void VectorDisplayController::hidePageTrack() {
+  if (pageTrackPage_ <= 0) return;
+  view_.erasePageTrack();
+  pageTrackPage_ = 0;
+  pageTrackShown_ = false;
 }
 
 std::uint16_t VectorDisplayController::getSectionByPageNumber(std::uint16_t page) const {

@@ -73,6 +73,9 @@ public:
 
   std::uint32_t getPageNumberForSection(std::uint16_t) const { return 0; }
   std::uint16_t getSectionByPageNumber(std::uint16_t page) const;
+  void showPageTrack();
+  void hidePageTrack();
+  int pageTrackPosition() const { return pageTrackPos_; }
 
   void calcScrollBars();
   void setScrollBars();

@@ -1,19 +1,29 @@
 #include "garvel/display/VectorDisplayView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/display/TipLabel.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
 #include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt {
 
 namespace {
+
+/// The host's word for a page, which the page-track label shows before the page's number, and the label's room.
+constexpr std::uint32_t kPageWord = 75741;
+constexpr std::size_t kPageTrackCapacity = 32;
+/// The window's log report stands this far from its top-left corner.
+constexpr int kLogReportCorner = 5;
 
 /// Caret blinks: it changes state every this many idle-time messages.
 constexpr std::uint16_t kBlinkPeriod = 10;
@@ -37,6 +47,12 @@ VectorDisplayView::VectorDisplayView(VectorDisplayEngine& engine)
       displayRect_(engine.genInfo()) {
   cursorPosition_.item = engine.pipeline().startItem();
   if (window_ != nullptr) readClientRect();
+  std::array<std::uint16_t, kPageTrackCapacity> word{};
+  UTGetWordString(kPageWord, word.data(), kPageTrackCapacity, 0);
+  for (const std::uint16_t c : word) {
+    if (c == 0) break;
+    pageTrackFormat_.push_back(static_cast<char16_t>(c));
+  }
 }
 
 VectorDisplayView::~VectorDisplayView() = default;
@@ -130,9 +146,10 @@ void VectorDisplayView::dropRegions() {
 // --- Chunks ------------------------------------------------------------------------------------------------------
 
 void VectorDisplayView::drawOverlays() {
-  if (hotspots_ == nullptr || layer_ == nullptr) return;
+  if (layer_ == nullptr) return;
   layer_->setMappingMode(identityMapping_);
-  hotspots_->renderHotspots(*layer_);
+  if (hotspots_ != nullptr) hotspots_->renderHotspots(*layer_);
+  displayLogReport();
 }
 
 std::uint32_t VectorDisplayView::displayFirstChunk(const GDIRECTtag* updateRect) {
@@ -424,6 +441,76 @@ void VectorDisplayView::drawTextSelectionBox(ZQRPOStag& start, ZQRPOStag& end, G
   if (text == nullptr) return;
   onDeviceContext(
       [&](HVDC__* context) { text->drawTextSelectionBox(context, start, end, startPoint, endPoint, displayRect_); });
+}
+
+// --- Page track and log report ------------------------------------------------------------------------------------
+
+namespace {
+
+/// Lower-case letters a to z, for comparing a section's name with the label.
+char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return folded(x) == folded(y); });
+}
+
+}  // namespace
+
+void VectorDisplayView::drawPageTrack(int y, int pageNumber, const char16_t* sectionName) {
+  const auto bracket = this->bracket();
+  if (layer_ == nullptr) return;
+  WString text = pageTrackFormat_ + u" " + toUtf16(std::to_string(pageNumber));
+  const std::u16string_view name = sectionName != nullptr ? std::u16string_view(sectionName) : std::u16string_view();
+  if (!name.empty() && !sameIgnoringCase(name, text)) {
+    text += u'\n';
+    text += name.substr(0, kPageTrackCapacity > text.size() ? kPageTrackCapacity - text.size() : 0);
+  }
+
+  const auto kept = newRegion();
+  layer_->saveClipRegion(*kept);
+  const ScopeExit restore([&] { layer_->selectClipRegion(*kept, RegionMode::Copy); });
+  if (clientRegion_) layer_->selectClipRegion(*clientRegion_, RegionMode::Copy);
+
+  TipLabel label(engine_.genInfo());
+  label.setText(text);
+  label.setTextColor(GlobalSettings::hotspotTextColor);
+  label.setBackground(Brush(GlobalSettings::hotspotBackgroundColor, 0));
+  label.setBorder(Pen(GlobalSettings::hotspotTextColor, 0));
+  pageTrackRect_ = label.draw(*layer_, subSat(displayRect_.clientRectDU().right, GlobalSettings::tooltipMargin), y,
+                              static_cast<std::uint32_t>(ZVAlignPointtag::TopRight));
+}
+
+void VectorDisplayView::erasePageTrack() {
+  if (window_ == nullptr)
+    throw Exception(Result::BadArgument, "NULL window handle in VectorDisplayView::erasePageTrack()");
+  Win32VInvalidateRect(window_, &pageTrackRect_, 1);
+}
+
+void VectorDisplayView::displayLogReport() {
+  const SimpleLog& log = pipeline().log();
+  if (!GlobalSettings::displayErrors || layer_ == nullptr || log.entries().empty()) return;
+  const int warnings = log.count(Severity::Warning);
+  const int errors = log.count(Severity::Error);
+  std::string text;
+  if (warnings + errors > 0) {
+    text = "GARVEL pipeline: " + std::to_string(warnings) + (warnings == 1 ? " warning, " : " warnings, ") +
+           std::to_string(errors) + (errors == 1 ? " error\n" : " errors\n");
+  }
+  for (const SimpleLog::Entry& entry : log.entries()) text += entry.message + "\n";
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+
+  const auto kept = newRegion();
+  layer_->saveClipRegion(*kept);
+  const ScopeExit restore([&] { layer_->selectClipRegion(*kept, RegionMode::Copy); });
+  layer_->removeClipRegion();
+  TipLabel report(engine_.genInfo());
+  report.setText(toUtf16(text));
+  report.setTextColor(GlobalSettings::logTextColor);
+  report.setBackground(
+      Brush(errors > 0 ? GlobalSettings::errorBackgroundColor : GlobalSettings::warningBackgroundColor, 0));
+  report.setBorder(Pen(GlobalSettings::logTextColor, 0));
+  report.draw(*layer_, kLogReportCorner, kLogReportCorner, static_cast<std::uint32_t>(ZVAlignPointtag::TopLeft));
 }
 
 // --- Caret -------------------------------------------------------------------------------------------------------

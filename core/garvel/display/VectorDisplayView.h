@@ -76,6 +76,13 @@ public:
   void animateSelectionBox() {}
   void drawTextSelectionBox(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint, GDIPOINTtag& endPoint);
 
+  // Page track: the label beside the scroll bar that names the page shown.
+  void drawPageTrack(int y, int pageNumber, const char16_t* sectionName);
+  void erasePageTrack();
+
+  /// Draws the pipeline's log over the picture, when the library is told to show errors.
+  void displayLogReport();
+
   // Caret.
   void setCursorCoords(const GDIPOINTtag* points);
   void drawCursor();
@@ -143,6 +150,8 @@ private:
   bool cursorVisible_ = false;
   std::uint16_t blinkCount_ = 0;
   std::unique_ptr<VectorDisplayHotspots> hotspots_;
+  WString pageTrackFormat_;
+  GDIRECTtag pageTrackRect_;
   bool failed_ = false;
 };
 
