@@ -5,7 +5,9 @@
 #include <array>
 
 #include "FakeDocument.h"
+#include "garvel/support/GlobalSettings.h"
 #include "host/screen/Driver.h"
+#include "zvt/base/ScopeGuard.h"
 
 GARVEL_ENTRY std::uint32_t DEProc(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument,
                                   ZQRDGENINFOtag* block);
@@ -80,6 +82,27 @@ TEST_F(Window, ReportsAFailedFirstChunkAndDrawsNothing) {
   EXPECT_EQ(host_.send(DisplayMessage::Update, 0, &client), (Outcome{0, 13}));
   EXPECT_EQ(screen().pixel(5, 5) >> 24, 0xFFu);  // still transparent
   EXPECT_EQ(host_.send(DisplayMessage::Close), Outcome{});
+}
+
+TEST_F(Drawing, ShowsThePageTrackBesideTheScrollBar) {
+  host::DisplayHost host(DEProc, 1, 600, 400);
+  host.block().sectionCount = 4;
+  host.block().thumbPosition = 65536;
+  host.block().pageTrackFlag = 1;
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  // 20 + 65536 * (400 - 80) / (4 * 32768 - 1) = 180: the label's top, its right edge 4 pixels inside the window.
+  host::DeviceContext& screen = host.window()->surface();
+  EXPECT_EQ(pixel(screen, 590, 183), GlobalSettings::hotspotBackgroundColor);
+  EXPECT_NE(pixel(screen, 590, 176), GlobalSettings::hotspotBackgroundColor);
+  EXPECT_NE(pixel(screen, 598, 183), GlobalSettings::hotspotBackgroundColor);
+}
+
+TEST_F(Drawing, ReportsThePipelinesLogWhenAskedTo) {
+  fakeDocument().warning = "a warning of the stand-in";
+  const ScopedValue<bool> shown(GlobalSettings::displayErrors, true);
+  host::DisplayHost host(DEProc, 1, 600, 400);
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  EXPECT_EQ(pixel(host.window()->surface(), 7, 7), GlobalSettings::warningBackgroundColor);
 }
 
 int beginDraws = 0;

@@ -43,6 +43,7 @@ public:
   }
 
   unsigned int executeFirst() override {
+    if (!fakeDocument().warning.empty()) logWarning(fakeDocument().warning);
     step_ = 0;
     return step();
   }
