@@ -6,11 +6,13 @@
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/display/TipLabel.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt {
 
@@ -160,15 +162,42 @@ void VectorDrawToRectController::drawRendered(ZQRDDRAWTORECTtag& request, GdiLay
   ZQRDGENINFOtag& block = engine_.genInfo().block();
   setOpaqueWord(block, GlobalSettings::forceAlphaMode ? 0 : 1);
   std::uint32_t result = pipeline_.processFirstChunk(layer, nullptr);
-  if (result != 0 && result != kFinished) throw Exception(static_cast<Result>(result), "");
   if (result == 0) {
     drawBackground(request, layer);
     do {
       result = pipeline_.processNextChunk(layer);
     } while (result == 0);
   }
+  displayLogReport(layer);
   if (result == statusCode(Result::NoValidFonts)) throw Exception(Result::NoValidFonts, "No valid fonts were found.");
   if (result != kFinished) throw Exception(static_cast<Result>(result), "");
+}
+
+void VectorDrawToRectController::displayLogReport(GdiLayer& layer) {
+  const SimpleLog& log = pipeline_.log();
+  if (!GlobalSettings::displayErrors || log.entries().empty()) return;
+  const int warnings = log.count(Severity::Warning);
+  const int errors = log.count(Severity::Error);
+  // Unlike the window's report, this one says "warnings" and "errors" whatever the counts.
+  std::string text;
+  if (warnings + errors > 0) {
+    text = "GARVEL pipeline: " + std::to_string(warnings) + " warnings, " + std::to_string(errors) + " errors\n";
+  }
+  for (const SimpleLog::Entry& entry : log.entries()) text += entry.message + "\n";
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+
+  const auto kept = layer.regionFactory().createRegion(layer);
+  layer.saveClipRegion(*kept);
+  const ScopeExit restore([&] { layer.selectClipRegion(*kept, RegionMode::Copy); });
+  layer.removeClipRegion();
+  TipLabel report(engine_.genInfo());
+  report.setText(toUtf16(text));
+  report.setTextColor(GlobalSettings::logTextColor);
+  report.setBackground(
+      Brush(errors > 0 ? GlobalSettings::errorBackgroundColor : GlobalSettings::warningBackgroundColor, 0));
+  report.setBorder(Pen(GlobalSettings::logTextColor, 0));
+  report.draw(layer, GlobalSettings::horzWindowPadding, GlobalSettings::vertWindowPadding,
+              static_cast<std::uint32_t>(ZVAlignPointtag::TopLeft));
 }
 
 void VectorDrawToRectController::drawBackground(const ZQRDDRAWTORECTtag& request, GdiLayer& layer) {

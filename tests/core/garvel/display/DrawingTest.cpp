@@ -244,6 +244,20 @@ TEST_F(Rectangle, AFailedStepIsReportedAndNotAnsweredAsDone) {
   EXPECT_EQ(printer_.block().engine, nullptr);
 }
 
+TEST_F(Rectangle, ReportsThePipelinesLogWhenAskedTo) {
+  fakeDocument().warning = "a warning of the stand-in";
+  const ScopedValue<bool> shown(GlobalSettings::displayErrors, true);
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  target_.clear(kWhite);
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  printer_.send(DisplayMessage::DrawToRectMap, 0, &request_);
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{kFinished}));
+  // The report stands at (15, 15) of the device, whatever the host's mapping.
+  EXPECT_EQ(pixel(target_, 17, 17), GlobalSettings::warningBackgroundColor);
+  EXPECT_NE(pixel(target_, 13, 13), GlobalSettings::warningBackgroundColor);
+  printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_);
+}
+
 TEST_F(Rectangle, DrawsTheSelectionOfItsDisplay) {
   fakeDocument().page = {0, 0, 7999, 3999};
   host::DisplayHost display(DEProc, 1, 1000, 800);
