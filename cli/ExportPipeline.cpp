@@ -1,5 +1,6 @@
 #include "ExportPipeline.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
+#include "abi/HostText.h"
 #include "abi/Win32Emulation.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVDocument.h"
@@ -76,20 +78,36 @@ public:
   std::optional<GDIRECTtag> clip;
 };
 
-/// The host object behind the host handle: it keeps the interfaces that the frame wrapper hands it.
+/// The device that the host object gives the SVG writer to measure and draw text on. Text itself reaches the SVG
+/// document through the display context's device; this handle only names it, and needs no operation of its own.
+struct TextDeviceHandle {
+  Win32VObject object;
+};
+/// Entries that a caller may look up in a device's table, all empty here.
+constexpr std::size_t kDeviceEntries = 82;
+const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations{};
+
+/// The host object behind the host handle: it gives the text device and keeps the interfaces that the frame
+/// wrapper hands it.
 struct HostObject {
   Win32VObject object;  ///< First, so that the handle is also the object.
+  TextDeviceHandle device{{kDeviceOperations.data()}};
   std::map<std::uint32_t, void*> interfaces;
 };
 
+HostObject& hostObjectOf(const void* handle) {
+  return *const_cast<HostObject*>(reinterpret_cast<const HostObject*>(static_cast<const Win32VObject*>(handle)));
+}
+
+void* textDevice(const void* handle) { return &hostObjectOf(handle).device.object; }
+
 void takeInterface(const void* handle, void* iface, ZVComponentPorttag, ZVProtocoltag, std::uint32_t interface) {
-  const auto* object = static_cast<const Win32VObject*>(handle);
-  auto* host = const_cast<HostObject*>(reinterpret_cast<const HostObject*>(object));
-  host->interfaces[interface] = iface;
+  hostObjectOf(handle).interfaces[interface] = iface;
 }
 
 const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations = [] {
   std::array<Win32VOperation, HostHandleEntry::Count> operations{};
+  operations[HostHandleEntry::Device] = reinterpret_cast<Win32VOperation>(&textDevice);
   operations[HostHandleEntry::TakeInterface] = reinterpret_cast<Win32VOperation>(&takeInterface);
   return operations;
 }();
@@ -97,9 +115,13 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
+  HostParts() { context.outputType = static_cast<std::uint32_t>(OutputType::Export); }
+
   host::svg::SvgDocument svg;
   TextClip clip;
-  HostObject object{{kHostObjectOperations.data()}, {}};
+  HostObject object{{kHostObjectOperations.data()}};
+  /// The display context of the export: text drawn through it goes to the SVG document.
+  ZQRDUCONTEXTtag context;
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -218,6 +240,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   const host::OpenDocument open(document);
   ZQRDGENINFOtag block{};
   block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
+  block.displayContext = &parts.context;
 
   zvt::Pipeline pipeline([](void* active, bool first) {
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
