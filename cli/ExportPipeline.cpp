@@ -16,6 +16,7 @@
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
 #include "host/svg/SvgDocument.h"
+#include "host/svg/SvgTextDevice.h"
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
 
@@ -115,9 +116,13 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
-  HostParts() { context.outputType = static_cast<std::uint32_t>(OutputType::Export); }
+  HostParts() {
+    context.outputType = static_cast<std::uint32_t>(OutputType::Export);
+    context.device = static_cast<host::TextDevice*>(&text);
+  }
 
   host::svg::SvgDocument svg;
+  host::svg::SvgTextDevice text{svg};
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
   /// The display context of the export: text drawn through it goes to the SVG document.
