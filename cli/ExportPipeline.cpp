@@ -163,6 +163,33 @@ private:
   HostParts& parts_;
 };
 
+/// A record of the engine's that remembers the instance it made, so that the host can reach that component itself.
+class RememberingRecord final : public zvt::ComponentInfo {
+public:
+  explicit RememberingRecord(const zvt::ComponentInfo& record) : record_(record) {}
+
+  const std::string& identifier() const override { return record_.identifier(); }
+  std::unique_ptr<zvt::Component> createInstance(zvt::ComponentContext& context) const override {
+    auto component = record_.createInstance(context);
+    instance_ = component.get();
+    return component;
+  }
+  void deleteInstance(std::unique_ptr<zvt::Component> component) const override {
+    if (component.get() == instance_) instance_ = nullptr;
+    record_.deleteInstance(std::move(component));
+  }
+  const std::vector<Parameter>& parameters() const override { return record_.parameters(); }
+  const std::vector<zvt::InterfaceAddress>& interfaces() const override { return record_.interfaces(); }
+  const std::vector<Reference>& references() const override { return record_.references(); }
+
+  /// The live instance, or null.
+  zvt::Component* instance() const { return instance_; }
+
+private:
+  const zvt::ComponentInfo& record_;
+  mutable zvt::Component* instance_ = nullptr;
+};
+
 /// Every component that publishes the document interface hears the document's boundaries: the SVG writer, and the
 /// chart component, which keeps charts per document.
 class DocumentFanOut final : public zvt::InterfaceFanOut, public zvt::ZVDocument {
@@ -257,7 +284,8 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
                      [](std::span<void* const> targets) { return std::make_unique<DocumentFanOut>(targets); });
 
   // The stages by registry index: the charts and diagrams stand side by side, as alternatives for their records.
-  pipeline.sourceStage().add(record(engine, Index::FormatSwitch));
+  const RememberingRecord source(record(engine, Index::FormatSwitch));
+  pipeline.sourceStage().add(source);
   pipeline.adapterStageAt(0).add(record(engine, Index::ChunkerToVector));
   for (const Index alternative : {Index::ChartToVect, Index::SmartArtToVect}) {
     if (engine.componentInfo(static_cast<std::uint32_t>(alternative)) != nullptr) {
@@ -289,17 +317,21 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
 
   if (const auto result = pipeline.create()) throw RenderError(result, failure(result, messages));
+  // The format switch goes first, while the components that it closes its open sections at are still whole.
+  const auto finish = [&] {
+    if (zvt::Component* formatSwitch = source.instance()) formatSwitch->destroy();
+    pipeline.destroy();
+  };
   std::uint32_t result = 0;
   try {
     result = pipeline.executeFirst();
     while (result == 0) result = pipeline.executeNext();
   } catch (const zvt::Exception& exception) {
-    pipeline.destroy();
-    throw RenderError(static_cast<std::uint32_t>(exception.code()),
-                      "the engine failed with code " + std::to_string(static_cast<std::uint32_t>(exception.code())) +
-                          ": " + exception.what());
+    finish();
+    const auto code = static_cast<std::uint32_t>(exception.code());
+    throw RenderError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
   }
-  pipeline.destroy();
+  finish();
   if (result != kFinished) throw RenderError(result, failure(result, messages));
   return parts.svg.text();
 }
