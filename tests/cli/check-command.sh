@@ -60,4 +60,9 @@ for sample in "$samples"/*.json; do
 done
 "$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
 
+# Hostile names, texts and link targets stay text: no script, no script link.
+if [[ -e "$work/hostile.svg" ]] && grep -Eqi '<script|javascript:' "$work/hostile.svg"; then
+  fail "hostile.svg carries a script"
+fi
+
 exit $((failures > 0))
