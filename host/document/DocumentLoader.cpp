@@ -660,7 +660,7 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.endTag(+TagId::EmbeddedFrame, tag);
       Bytes frame;
       frame.u32(1);  // an embedded-object frame
-      frame.u32(0);
+      frame.u32(2);  // placed at a location of the drawing, the one place an embedded object can be
       frame.i32(rect[0]);
       frame.i32(rect[1]);
       frame.zeros(60);
