@@ -11,7 +11,8 @@ namespace host {
 namespace {
 
 /// The size of the display-utility context, and where in it the host's output device context goes.
-constexpr std::size_t kDisplayContextSize = 9280 + 8;
+/// It ends with the 16-bit selection-drawing flag at 9288, which the screen back end sets while it draws a selection.
+constexpr std::size_t kDisplayContextSize = 9288 + 8;
 constexpr std::size_t kOutputDeviceContextOffset = 7528;
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;

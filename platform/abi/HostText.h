@@ -238,8 +238,13 @@ struct ZVCHARENTRYtag {
   ZQRPOStag position;
   std::int32_t x = 0;
   std::uint32_t annotation = kNoAnnotation;
+  /// The character's 16-bit code; the line's end entry has kLineBreakCode at a paragraph's end, else kSoftBreakCode.
+  std::uint16_t code = 0;
+  std::int32_t width = 0;  ///< To the next entry's x; 0 for the line's end.
 
   static constexpr std::uint32_t kNoAnnotation = 0xFFFFFFFF;
+  static constexpr std::uint16_t kSoftBreakCode = 0x2000;
+  static constexpr std::uint16_t kLineBreakCode = 0x2001;
 };
 
 /// The characters of one line, and one entry for the line's end, which has no annotation. The entries stay the
