@@ -26,6 +26,12 @@ public:
   float eyeSide(int axis, float value) const;
 
   bool isPerspective() const { return perspective_; }
+  const Point3D& right() const { return right_; }
+  const Point3D& up() const { return up_; }
+  /// From the viewer into the scene, of length 1.
+  const Point3D& forward() const { return forward_; }
+  /// Of a perspective view.
+  const Point3D& eye() const { return eye_; }
 
 private:
   bool perspective_ = false;
