@@ -1,5 +1,6 @@
 #include "ExportPipeline.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -8,12 +9,14 @@
 
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
+#include "abi/HostText.h"
 #include "abi/Win32Emulation.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
 #include "host/svg/SvgDocument.h"
+#include "host/svg/SvgTextDevice.h"
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
 
@@ -76,20 +79,36 @@ public:
   std::optional<GDIRECTtag> clip;
 };
 
-/// The host object behind the host handle: it keeps the interfaces that the frame wrapper hands it.
+/// The device that the host object gives the SVG writer to measure and draw text on. Text itself reaches the SVG
+/// document through the display context's device; this handle only names it, and needs no operation of its own.
+struct TextDeviceHandle {
+  Win32VObject object;
+};
+/// Entries that a caller may look up in a device's table, all empty here.
+constexpr std::size_t kDeviceEntries = 82;
+const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations{};
+
+/// The host object behind the host handle: it gives the text device and keeps the interfaces that the frame
+/// wrapper hands it.
 struct HostObject {
   Win32VObject object;  ///< First, so that the handle is also the object.
+  TextDeviceHandle device{{kDeviceOperations.data()}};
   std::map<std::uint32_t, void*> interfaces;
 };
 
+HostObject& hostObjectOf(const void* handle) {
+  return *const_cast<HostObject*>(reinterpret_cast<const HostObject*>(static_cast<const Win32VObject*>(handle)));
+}
+
+void* textDevice(const void* handle) { return &hostObjectOf(handle).device.object; }
+
 void takeInterface(const void* handle, void* iface, ZVComponentPorttag, ZVProtocoltag, std::uint32_t interface) {
-  const auto* object = static_cast<const Win32VObject*>(handle);
-  auto* host = const_cast<HostObject*>(reinterpret_cast<const HostObject*>(object));
-  host->interfaces[interface] = iface;
+  hostObjectOf(handle).interfaces[interface] = iface;
 }
 
 const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations = [] {
   std::array<Win32VOperation, HostHandleEntry::Count> operations{};
+  operations[HostHandleEntry::Device] = reinterpret_cast<Win32VOperation>(&textDevice);
   operations[HostHandleEntry::TakeInterface] = reinterpret_cast<Win32VOperation>(&takeInterface);
   return operations;
 }();
@@ -97,9 +116,17 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
+  HostParts() {
+    context.outputType = static_cast<std::uint32_t>(OutputType::Export);
+    context.device = static_cast<host::TextDevice*>(&text);
+  }
+
   host::svg::SvgDocument svg;
+  host::svg::SvgTextDevice text{svg};
   TextClip clip;
-  HostObject object{{kHostObjectOperations.data()}, {}};
+  HostObject object{{kHostObjectOperations.data()}};
+  /// The display context of the export: text drawn through it goes to the SVG document.
+  ZQRDUCONTEXTtag context;
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -134,6 +161,33 @@ public:
 
 private:
   HostParts& parts_;
+};
+
+/// A record of the engine's that remembers the instance it made, so that the host can reach that component itself.
+class RememberingRecord final : public zvt::ComponentInfo {
+public:
+  explicit RememberingRecord(const zvt::ComponentInfo& record) : record_(record) {}
+
+  const std::string& identifier() const override { return record_.identifier(); }
+  std::unique_ptr<zvt::Component> createInstance(zvt::ComponentContext& context) const override {
+    auto component = record_.createInstance(context);
+    instance_ = component.get();
+    return component;
+  }
+  void deleteInstance(std::unique_ptr<zvt::Component> component) const override {
+    if (component.get() == instance_) instance_ = nullptr;
+    record_.deleteInstance(std::move(component));
+  }
+  const std::vector<Parameter>& parameters() const override { return record_.parameters(); }
+  const std::vector<zvt::InterfaceAddress>& interfaces() const override { return record_.interfaces(); }
+  const std::vector<Reference>& references() const override { return record_.references(); }
+
+  /// The live instance, or null.
+  zvt::Component* instance() const { return instance_; }
+
+private:
+  const zvt::ComponentInfo& record_;
+  mutable zvt::Component* instance_ = nullptr;
 };
 
 /// Every component that publishes the document interface hears the document's boundaries: the SVG writer, and the
@@ -218,6 +272,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   const host::OpenDocument open(document);
   ZQRDGENINFOtag block{};
   block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
+  block.displayContext = &parts.context;
 
   zvt::Pipeline pipeline([](void* active, bool first) {
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
@@ -229,7 +284,8 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
                      [](std::span<void* const> targets) { return std::make_unique<DocumentFanOut>(targets); });
 
   // The stages by registry index: the charts and diagrams stand side by side, as alternatives for their records.
-  pipeline.sourceStage().add(record(engine, Index::FormatSwitch));
+  const RememberingRecord source(record(engine, Index::FormatSwitch));
+  pipeline.sourceStage().add(source);
   pipeline.adapterStageAt(0).add(record(engine, Index::ChunkerToVector));
   for (const Index alternative : {Index::ChartToVect, Index::SmartArtToVect}) {
     if (engine.componentInfo(static_cast<std::uint32_t>(alternative)) != nullptr) {
@@ -261,17 +317,21 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
 
   if (const auto result = pipeline.create()) throw RenderError(result, failure(result, messages));
+  // The format switch goes first, while the components that it closes its open sections at are still whole.
+  const auto finish = [&] {
+    if (zvt::Component* formatSwitch = source.instance()) formatSwitch->destroy();
+    pipeline.destroy();
+  };
   std::uint32_t result = 0;
   try {
     result = pipeline.executeFirst();
     while (result == 0) result = pipeline.executeNext();
   } catch (const zvt::Exception& exception) {
-    pipeline.destroy();
-    throw RenderError(static_cast<std::uint32_t>(exception.code()),
-                      "the engine failed with code " + std::to_string(static_cast<std::uint32_t>(exception.code())) +
-                          ": " + exception.what());
+    finish();
+    const auto code = static_cast<std::uint32_t>(exception.code());
+    throw RenderError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
   }
-  pipeline.destroy();
+  finish();
   if (result != kFinished) throw RenderError(result, failure(result, messages));
   return parts.svg.text();
 }

@@ -296,7 +296,8 @@ void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, con
                                   0,
                                   {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
       const ItemSpec& spec = field.type == FieldType::Pen ? pen : brush;
-      const Json nested = given ? value : Json::object();
+      // A pen or brush left out has the field's fallback as its style.
+      const Json nested = given ? value : Json{{"style", field.fallback}};
       if (!nested.is_object()) fail(at, "expected an object");
       checkFields(spec, nested, at);
       for (const FieldSpec& part : spec.fields) write(bytes, part, nested, at);
@@ -660,7 +661,7 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.endTag(+TagId::EmbeddedFrame, tag);
       Bytes frame;
       frame.u32(1);  // an embedded-object frame
-      frame.u32(0);
+      frame.u32(2);  // placed at a location of the drawing, the one place an embedded object can be
       frame.i32(rect[0]);
       frame.i32(rect[1]);
       frame.zeros(60);

@@ -1,10 +1,12 @@
 #include "host/screen/Driver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
+#include "host/document/Document.h"
 #include "host/document/HostUtility.h"
 
 namespace host {
@@ -14,6 +16,10 @@ namespace {
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;
 constexpr std::uint32_t kIdleLimit = 100000;
+/// Option 0x528A1's value that keeps a drawing's target as the host gives it.
+constexpr std::uint32_t kKeepTarget = 2;
+/// What an embedded graphic's drawing tells the engine of its device.
+constexpr std::int32_t kEmbeddedDpi = 96;
 
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
@@ -83,6 +89,9 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
   if (message == static_cast<std::uint32_t>(HostMessage::StartItem) && pointer != nullptr) {
     std::memcpy(pointer, &host.startItem, sizeof(host.startItem));
   }
+  if (message == static_cast<std::uint32_t>(::ParentMessage::DrawGraphic) && pointer != nullptr) {
+    return host.drawEmbedded(*static_cast<const ZQRDDRAWGRAPHICtag*>(pointer));
+  }
   const bool numberArgument = message == static_cast<std::uint32_t>(HostMessage::ShowSection);
   host.parentMessages_.push_back({message, argument, numberArgument ? reinterpret_cast<std::uint64_t>(pointer) : 0});
   if (host.onParentMessage) host.onParentMessage(host.parentMessages_.back());
@@ -90,6 +99,33 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
 }
 
 std::uint32_t DisplayHost::statusOf(ZQRDGENINFOtag* block) { return of(block).status; }
+
+std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
+  constexpr auto kNotFound = static_cast<std::uint32_t>(Result::NotFound);
+  const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block_.chunker));
+  const Document* graphic = document != nullptr ? document->embedded(record.objectId) : nullptr;
+  DeviceContext* device = DeviceContext::from(displayContext_->deviceContext);
+  if (graphic == nullptr || device == nullptr || graphic->sections().empty()) return kNotFound;
+
+  const GDIRECTtag area = device->mapping().LPtoDP(
+      GDIRECTtag{record.targetLeft, record.targetTop, record.targetRight, record.targetBottom});
+  ZQRDDRAWTORECTtag request;
+  request.targetLeft = std::min(area.left, area.right);
+  request.targetTop = std::min(area.top, area.bottom);
+  request.targetRight = std::max(area.left, area.right);
+  request.targetBottom = std::max(area.top, area.bottom);
+  request.resolution = kEmbeddedDpi;
+
+  // The graphic is drawn by an engine of its own on the same device; the device's state is the drawing's again
+  // afterwards.
+  const std::int16_t state = device->saveState();
+  DisplayHost nested(entry_, reinterpret_cast<std::uint64_t>(graphic->handle()));
+  nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
+  const Outcome drawn = nested.drawToRect(*device, request);
+  device->restoreState(state);
+  return drawn.bailOut ? *drawn.bailOut
+                       : (drawn.result == static_cast<std::uint32_t>(Result::Finished) ? 0 : drawn.result);
+}
 
 Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::uint64_t pointer) {
   try {

@@ -36,12 +36,20 @@ grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
 expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
+expect 1 'nowhere/out\.svg: cannot write the output$' render "$samples/hello.json" -o "$work/nowhere/out.svg"
 echo '{"sections": [{"type": 6, "rect": [0, 0, 10, 10], "dpi": [96, 96], "items": [["Rectangel", [0, 0, 1, 1]]]}]}' \
   >"$work/typo.json"
 expect 1 'typo\.json: sections\[0\]\.items\[0\]: unknown item "Rectangel"' render "$work/typo.json" -o "$work/kept.svg"
 echo '{"sections": [' >"$work/broken.json"
 expect 1 'broken\.json' render "$work/broken.json" -o "$work/kept.svg"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]}]}' \
+  >"$work/short.json"
+expect 1 'short\.json: the engine failed with code 15: ' render "$work/short.json" -o "$work/kept.svg"
 expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
+echo kept >"$work/kept.png"
+expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png"
+expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png" --window 9x9
+[[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
 [[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
@@ -71,5 +79,10 @@ for sample in "$samples"/*.json; do
 done
 "$garvel" render "$samples/hello.json" -o "$work/wide.png" --width 1000 || fail "hello.json --width 1000 failed"
 "$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
+
+# Hostile names, texts and link targets stay text: no script, no script link.
+if [[ -e "$work/hostile.svg" ]] && grep -Eqi '<script|javascript:' "$work/hostile.svg"; then
+  fail "hostile.svg carries a script"
+fi
 
 exit $((failures > 0))

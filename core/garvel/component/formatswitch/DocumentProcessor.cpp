@@ -24,10 +24,9 @@ constexpr std::uint32_t kNoSection = 0xFFFFFFFF;
 /// Kinds that the next run step skips past before the section's data: the vector header.
 constexpr std::uint32_t kSkipVectorHeader = +ItemKind::VectorHeader;
 
-/// The host's display context, whose words the walk reads and writes by their fixed offsets.
-constexpr std::size_t kPageInformationSize = 9128;
+/// The word of the host's display context that holds the page being drawn.
 constexpr std::size_t kPageNumberOffset = 9116;
-constexpr std::size_t kDeviceOffset = 7536;
+static_assert(kPageNumberOffset + sizeof(std::uint32_t) <= sizeof(ZQRDUCONTEXTtag));
 
 /// A section is done for the walk when its processor answers one of these.
 bool endsRun(std::uint32_t result) {
@@ -98,11 +97,12 @@ DocumentProcessor::DocumentProcessor(FormatSwitch& owner, HDOCUMENT document, st
   // embedding inside it comes back here too.
   if (const ZQRDGENINFOtag* host = owner.hostBlock()) {
     *ownBlock_ = *host;
+    // The parent's display context is copied whole: its device and its output type make text of the embedded
+    // document go where the parent's goes.
     if (host->displayContext != nullptr) {
-      ownPageInformation_.assign(kPageInformationSize, std::byte{0});
-      std::memcpy(ownPageInformation_.data() + kDeviceOffset,
-                  static_cast<const std::byte*>(host->displayContext) + kDeviceOffset, sizeof(void*));
-      ownBlock_->displayContext = ownPageInformation_.data();
+      ownPageInformation_ =
+          std::make_unique<ZQRDUCONTEXTtag>(*static_cast<const ZQRDUCONTEXTtag*>(host->displayContext));
+      ownBlock_->displayContext = ownPageInformation_.get();
     }
   }
   ownBlock_->chunker = reinterpret_cast<std::uint64_t>(chunker);

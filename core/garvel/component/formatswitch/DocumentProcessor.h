@@ -15,6 +15,7 @@
 #include "abi/Chunk.h"
 #include "abi/DataAccess.h"
 #include "abi/GenInfo.h"
+#include "abi/HostText.h"
 #include "garvel/interfaces/ZVChunkerSection.h"
 #include "garvel/support/HashMap.h"
 #include "zvt/base/String.h"
@@ -88,7 +89,7 @@ private:
   std::uint32_t lastPage_ = 0xFFFFFFFF;
   // An embedded document's own block and display context; a top-level walk uses the host's.
   std::unique_ptr<ZQRDGENINFOtag> ownBlock_;
-  std::vector<std::byte> ownPageInformation_;
+  std::unique_ptr<ZQRDUCONTEXTtag> ownPageInformation_;
   zvt::GenInfo gen_;
   bool embedded_ = false;
   bool keepSkippedSpreadsheets_ = false;

@@ -2,8 +2,9 @@
 // as SVG through the export pipeline, and the two compared pixel by pixel with the SVG as librsvg draws it. This is
 // the check that transforms, clips, text and brushes come out alike on both roads.
 //
-// Edges differ by a pixel between two renderers, and glyphs by their hinting, so a pixel counts as different only
-// past a tolerance, and a few per cent of such pixels are allowed.
+// Two renderers place an edge up to a pixel apart and shade glyphs each their own way, so a pixel counts as different
+// only when the other picture has no like pixel at its place or next to it, and half a per cent of such pixels is
+// allowed.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
@@ -20,9 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A pixel differs when one of its channels differs by more than this.
-constexpr int kChannelTolerance = 64;
-/// The share of differing pixels that two pictures of one page may have.
-constexpr double kDifferingShare = 0.03;
+constexpr int kChannelTolerance = 96;
+/// How far, in pixels, an edge may stand from where the other renderer puts it.
+constexpr int kEdgeSlack = 1;
+/// The share of differing pixels that two pictures of one page may have: less than a line of text takes.
+constexpr double kDifferingShare = 0.005;
 
 /// Samples whose SVG leaves out what the PNG draws, and why.
 const std::map<std::string, std::string> kExceptions = {};
@@ -63,25 +66,56 @@ Surface rasterize(const fs::path& svg, int width, int height) {
   return surface;
 }
 
-/// The share of pixels of the two pictures that differ past the tolerance.
-double differingShare(cairo_surface_t* a, cairo_surface_t* b) {
-  const int width = cairo_image_surface_get_width(a);
-  const int height = cairo_image_surface_get_height(a);
-  const unsigned char* pa = cairo_image_surface_get_data(a);
-  const unsigned char* pb = cairo_image_surface_get_data(b);
-  const int strideA = cairo_image_surface_get_stride(a);
-  const int strideB = cairo_image_surface_get_stride(b);
-  long differing = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* ca = pa + y * strideA + x * 4;
-      const unsigned char* cb = pb + y * strideB + x * 4;
-      int worst = 0;
-      for (int channel = 0; channel < 3; ++channel) worst = std::max(worst, std::abs(ca[channel] - cb[channel]));
-      if (worst > kChannelTolerance) ++differing;
+/// The pixels of an image surface, by their place.
+class Pixels {
+public:
+  explicit Pixels(cairo_surface_t* surface)
+      : data_(cairo_image_surface_get_data(surface)),
+        stride_(cairo_image_surface_get_stride(surface)),
+        width_(cairo_image_surface_get_width(surface)),
+        height_(cairo_image_surface_get_height(surface)) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const unsigned char* at(int x, int y) const { return data_ + y * stride_ + x * 4; }
+
+private:
+  const unsigned char* data_;
+  int stride_;
+  int width_;
+  int height_;
+};
+
+bool alike(const unsigned char* a, const unsigned char* b) {
+  for (int channel = 0; channel < 3; ++channel) {
+    if (std::abs(a[channel] - b[channel]) > kChannelTolerance) return false;
+  }
+  return true;
+}
+
+/// Whether the pixel of `a` has a like pixel in `b` at its place or one pixel beside it.
+bool matched(const Pixels& a, const Pixels& b, int x, int y) {
+  for (int dy = -kEdgeSlack; dy <= kEdgeSlack; ++dy) {
+    for (int dx = -kEdgeSlack; dx <= kEdgeSlack; ++dx) {
+      const int bx = x + dx;
+      const int by = y + dy;
+      if (bx >= 0 && by >= 0 && bx < b.width() && by < b.height() && alike(a.at(x, y), b.at(bx, by))) return true;
     }
   }
-  return static_cast<double>(differing) / (static_cast<double>(width) * height);
+  return false;
+}
+
+/// The share of pixels of either picture that the other has nowhere near.
+double differingShare(cairo_surface_t* first, cairo_surface_t* second) {
+  const Pixels a(first);
+  const Pixels b(second);
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (!matched(a, b, x, y) || !matched(b, a, x, y)) ++differing;
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
 TEST(Samples, DrawTheSameAsPngAndAsSvg) {
