@@ -180,6 +180,9 @@ TEST_F(Rectangle, FitsThePictureIntoItsTarget) {
   EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_), Outcome{});
   EXPECT_EQ(printer_.block().engine, nullptr);
   EXPECT_EQ(fakeDocument().created, fakeDocument().destroyed);
+  // A drawing into a rectangle says nothing of selections, but starts the zoom afresh as a display does.
+  EXPECT_TRUE(printer_.parentMessages().empty());
+  EXPECT_EQ(printer_.options().get<std::uint32_t>(option(HostOption::ZoomCommand)), 4u);
 }
 
 TEST_F(Rectangle, RefusesToFitWhenTheHostForbidsIt) {
