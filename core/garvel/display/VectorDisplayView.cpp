@@ -6,6 +6,7 @@
 
 #include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/display/LogReport.h"
 #include "garvel/display/TipLabel.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
@@ -488,29 +489,10 @@ void VectorDisplayView::erasePageTrack() {
 }
 
 void VectorDisplayView::displayLogReport() {
-  const SimpleLog& log = pipeline().log();
-  if (!GlobalSettings::displayErrors || layer_ == nullptr || log.entries().empty()) return;
-  const int warnings = log.count(Severity::Warning);
-  const int errors = log.count(Severity::Error);
-  std::string text;
-  if (warnings + errors > 0) {
-    text = "GARVEL pipeline: " + std::to_string(warnings) + (warnings == 1 ? " warning, " : " warnings, ") +
-           std::to_string(errors) + (errors == 1 ? " error\n" : " errors\n");
+  if (layer_ != nullptr) {
+    drawLogReport(*layer_, pipeline().log(), engine_.genInfo(), kLogReportCorner, kLogReportCorner,
+                  CountWords::Agreeing);
   }
-  for (const SimpleLog::Entry& entry : log.entries()) text += entry.message + "\n";
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-
-  const auto kept = newRegion();
-  layer_->saveClipRegion(*kept);
-  const ScopeExit restore([&] { layer_->selectClipRegion(*kept, RegionMode::Copy); });
-  layer_->removeClipRegion();
-  TipLabel report(engine_.genInfo());
-  report.setText(toUtf16(text));
-  report.setTextColor(GlobalSettings::logTextColor);
-  report.setBackground(
-      Brush(errors > 0 ? GlobalSettings::errorBackgroundColor : GlobalSettings::warningBackgroundColor, 0));
-  report.setBorder(Pen(GlobalSettings::logTextColor, 0));
-  report.draw(*layer_, kLogReportCorner, kLogReportCorner, static_cast<std::uint32_t>(ZVAlignPointtag::TopLeft));
 }
 
 // --- Caret -------------------------------------------------------------------------------------------------------

@@ -6,13 +6,12 @@
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
-#include "garvel/display/TipLabel.h"
+#include "garvel/display/LogReport.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/style/Brush.h"
-#include "zvt/style/Pen.h"
 
 namespace zvt {
 
@@ -174,30 +173,8 @@ void VectorDrawToRectController::drawRendered(ZQRDDRAWTORECTtag& request, GdiLay
 }
 
 void VectorDrawToRectController::displayLogReport(GdiLayer& layer) {
-  const SimpleLog& log = pipeline_.log();
-  if (!GlobalSettings::displayErrors || log.entries().empty()) return;
-  const int warnings = log.count(Severity::Warning);
-  const int errors = log.count(Severity::Error);
-  // Unlike the window's report, this one says "warnings" and "errors" whatever the counts.
-  std::string text;
-  if (warnings + errors > 0) {
-    text = "GARVEL pipeline: " + std::to_string(warnings) + " warnings, " + std::to_string(errors) + " errors\n";
-  }
-  for (const SimpleLog::Entry& entry : log.entries()) text += entry.message + "\n";
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-
-  const auto kept = layer.regionFactory().createRegion(layer);
-  layer.saveClipRegion(*kept);
-  const ScopeExit restore([&] { layer.selectClipRegion(*kept, RegionMode::Copy); });
-  layer.removeClipRegion();
-  TipLabel report(engine_.genInfo());
-  report.setText(toUtf16(text));
-  report.setTextColor(GlobalSettings::logTextColor);
-  report.setBackground(
-      Brush(errors > 0 ? GlobalSettings::errorBackgroundColor : GlobalSettings::warningBackgroundColor, 0));
-  report.setBorder(Pen(GlobalSettings::logTextColor, 0));
-  report.draw(layer, GlobalSettings::horzWindowPadding, GlobalSettings::vertWindowPadding,
-              static_cast<std::uint32_t>(ZVAlignPointtag::TopLeft));
+  drawLogReport(layer, pipeline_.log(), engine_.genInfo(), GlobalSettings::horzWindowPadding,
+                GlobalSettings::vertWindowPadding, CountWords::AlwaysPlural);
 }
 
 void VectorDrawToRectController::drawBackground(const ZQRDDRAWTORECTtag& request, GdiLayer& layer) {
