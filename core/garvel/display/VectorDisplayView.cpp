@@ -80,10 +80,6 @@ int VectorDisplayView::bottomPadding() const { return topPadding(); }
 void VectorDisplayView::beginDraw() {
   if (drawDepth_++ > 0) return;
   ZQRDGENINFOtag& block = engine_.genInfo().block();
-  std::uint16_t layerOption = 1;
-  const bool askLayerOption = contextMode(block) == kLayerOptionMode;
-  if (askLayerOption)
-    engine_.genInfo().getOption(static_cast<std::uint32_t>(HostOption::LayerOption), sizeof(layerOption), &layerOption);
   if (block.beginDraw != nullptr) block.beginDraw(&block);
 
   deviceContext_ = outputDeviceContext(block);
