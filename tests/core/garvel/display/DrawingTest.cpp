@@ -150,6 +150,23 @@ TEST_F(Window, ZoomsInThroughAnOptionAndScrolls) {
   EXPECT_EQ(pixel(screen(), 5, 100), kInk);
 }
 
+TEST_F(Window, TakesHugePagesInItsStride) {
+  // Sizes times resolutions far past 32 bits, at every zoom step.
+  fakeDocument().page = {-2000000000, -2000000000, 2000000000, 2000000000};
+  fakeDocument().dpi = 1;
+  EXPECT_EQ(host_.openWindow(), Outcome{});
+  for (int i = 0; i < 40; ++i) {
+    host_.options().set(option(HostOption::ZoomCommand), std::uint32_t{1});
+    host_.send(DisplayMessage::OptionChanged, 0, std::uint64_t{option(HostOption::ZoomCommand)});
+  }
+  host_.send(DisplayMessage::KeyDown, static_cast<std::uint32_t>(DisplayKey::End));
+  host_.send(DisplayMessage::MouseMove, 0, std::uint64_t{0x7FFF7FFF});
+  tagLONGPOINT size;
+  host_.send(DisplayMessage::DocDimensions, 0, &size);
+  EXPECT_EQ(size.x, 2147483647);
+  EXPECT_EQ(host_.paint(), Outcome{});
+}
+
 class Rectangle : public Drawing {
 protected:
   void SetUp() override {
@@ -209,6 +226,17 @@ TEST_F(Rectangle, MovesTheTargetByTheMarginsOrRefusesWithoutAResolution) {
   const ZQRDDRAWTORECTtag before = request_;
   EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), (Outcome{18}));
   EXPECT_EQ(request_.targetBottom, before.targetBottom);
+}
+
+TEST_F(Rectangle, FitsAHugePictureWithoutOverflow) {
+  fakeDocument().page = {-2000000000, -2000000000, 2000000000, 2000000000};
+  fakeDocument().dpi = 1;
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  request_.resolution = 2000000000;
+  ASSERT_EQ(printer_.send(DisplayMessage::DrawToRectInit, 0, &request_), Outcome{});
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), Outcome{});
+  EXPECT_EQ(request_.mappedRight, 2147483647);
+  printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_);
 }
 
 TEST_F(Rectangle, AnEmptyPictureEndsAtTheStart) {
