@@ -296,7 +296,8 @@ void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, con
                                   0,
                                   {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
       const ItemSpec& spec = field.type == FieldType::Pen ? pen : brush;
-      const Json nested = given ? value : Json::object();
+      // A pen or brush left out has the field's fallback as its style.
+      const Json nested = given ? value : Json{{"style", field.fallback}};
       if (!nested.is_object()) fail(at, "expected an object");
       checkFields(spec, nested, at);
       for (const FieldSpec& part : spec.fields) write(bytes, part, nested, at);

@@ -61,10 +61,13 @@ std::string number(double value) { return SVGWriter::number(value); }
 
 std::string matrixText(const zvt::Matrix& m) {
   std::string text = "matrix(";
-  for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
-    if (text.back() != '(') text += ' ';
-    SVGWriter::appendNumber(text, value);
+  for (const double factor : {m.a, m.b, m.c, m.d}) {
+    SVGWriter::appendNumber(text, factor, SVGWriter::kFactorDecimals);
+    text += ' ';
   }
+  SVGWriter::appendNumber(text, m.tx);
+  text += ' ';
+  SVGWriter::appendNumber(text, m.ty);
   return text + ")";
 }
 

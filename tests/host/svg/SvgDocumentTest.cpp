@@ -279,3 +279,28 @@ TEST_F(DocumentTest, RefusesDrawingsNestedTooDeep) {
 
 }  // namespace
 }  // namespace host::svg
+
+#include "host/svg/SvgOutput.h"
+
+namespace host::svg {
+namespace {
+
+TEST(SvgOutput, NamesItsTextDeviceInTheBlocksDisplayContext) {
+  SvgOutput output;
+  ZQRDGENINFOtag block{};
+  output.install(block);
+  const auto* context = static_cast<const ZQRDUCONTEXTtag*>(block.displayContext);
+  ASSERT_EQ(context, &output.context());
+  EXPECT_EQ(context->outputType, static_cast<std::uint32_t>(OutputType::Export));
+  auto* device = static_cast<TextDevice*>(context->device);
+  const zvt::TransformStack page;
+  output.document().beginDrawing(0, 0, 10, 10, false, 96, false, page, nullptr);
+  TextRun run;
+  run.text = "x";
+  device->drawRun({}, run);
+  output.document().endDrawing();
+  EXPECT_NE(output.document().text().find(">x</text>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace host::svg

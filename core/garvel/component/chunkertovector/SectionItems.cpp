@@ -2,6 +2,7 @@
 // number items, embedded-object frames, and the begin and end tags (diagrams, render effects, skipped content).
 #include <algorithm>
 
+#include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/support/GlobalSettings.h"
@@ -449,7 +450,10 @@ Result endTag(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
-Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result::Ok; }
+Result information(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  if (state.gen) DUSetInfoMessages(state.gen, item.value1);
+  return Result::Ok;
+}
 
 }  // namespace
 
@@ -473,8 +477,7 @@ void addSectionHandlers(HandlerTable& table) {
   table.add<cellRefId>(ItemKind::CellRefId);
   table.add<cellRefInfo>(ItemKind::CellRefInfo);
   table.add<number>(ItemKind::Number);
-  // Host information messages go to a host function for them, which this host does not take.
-  table.add<nothing>(ItemKind::Information);
+  table.add<information>(ItemKind::Information);
   table.add<grid>(ItemKind::VerticalGrid);
   table.add<grid>(ItemKind::HorizontalGrid);
 }

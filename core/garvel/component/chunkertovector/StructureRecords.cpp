@@ -3,6 +3,7 @@
 // records that go to the diagram interface as they are.
 #include <algorithm>
 
+#include "abi/HostText.h"
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Saturate.h"
@@ -142,8 +143,12 @@ enum class FrameFlag : std::uint32_t {
   Centred = 0x40,
   TextInTag = 0x1000,
   CentredHorizontally = 0x2000,
+  InformHost = 0x4000,
   HiddenGroup = 0x40000,
 };
+
+/// The information message that a frame with FrameFlag::InformHost sends.
+constexpr std::uint32_t kFrameInformation = 7;
 
 bool has(std::uint32_t flags, FrameFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
@@ -206,6 +211,7 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   if (has(frame.flags, FrameFlag::TextInTag)) {
     state.textStart = reader.nextChangeItemId(reader.getTagChangeId(+TagId::TextFrameText, frame.textTag));
   }
+  if (has(frame.flags, FrameFlag::InformHost) && state.gen) DUSetInfoMessages(state.gen, kFrameInformation);
   if (state.textStart == kNoItem) return Result::Ok;
 
   // The frame turns about its centre, and its text with the font's own rotation, in the section's sense of turning.

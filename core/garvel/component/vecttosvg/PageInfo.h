@@ -19,6 +19,7 @@ enum class PageField : std::size_t {
   Device4 = 7648,
   Device5 = 7656,
   DeviceContextCounter = 7696,  ///< 16-bit count of those who hold the context.
+  CounterTrack = 8992,          ///< 64-bit: the host's counter track, 0 until it is started.
   CurrentEmbedding = 9112,      ///< 32-bit object id of the embedding being drawn.
   Document = 9280,              ///< 64-bit handle of the document being converted.
 };
@@ -28,6 +29,8 @@ class PageInfo {
 public:
   explicit PageInfo(const ZQRDGENINFOtag* block)
       : base_(block ? static_cast<std::byte*>(block->displayContext) : nullptr) {}
+
+  void* context() const { return base_; }
 
   template <typename T>
   T get(PageField field) const {

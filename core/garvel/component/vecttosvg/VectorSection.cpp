@@ -7,6 +7,7 @@
 
 #include "abi/Chunk.h"
 #include "abi/DrawingLayer.h"
+#include "abi/Win32Emulation.h"
 #include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -32,11 +33,6 @@ constexpr int kShapesPerComplexity = 10;
 constexpr int kPointsPerComplexity = 30;
 constexpr int kComplexityPerPath = 3;
 constexpr std::uint32_t kFailed = 0xFFFFFFFF;
-// The entries of the host's tables: the host object behind the host handle gives a device, a device releases itself.
-constexpr int kDeviceEntry = 10;
-constexpr int kReleaseEntry = 81;
-using DeviceFunc = void* (*)(void* hostHandle);
-using ReleaseFunc = void (*)(void* device);
 constexpr std::uint32_t kTransformItems = 7;  // the chunk stream's item type of symbol transform lists
 constexpr std::uint32_t kCutShort = 15;       // the information change of output cut by the limits
 
@@ -223,8 +219,9 @@ void VectorSection::beginDraw() {
   const PageInfo page(&block);
   if (!device_ && settings_.hostHandle) {
     const Win32VObject* host = Win32VGetHandlePointerFunc(settings_.hostHandle);
-    if (host && host->operations && host->operations[kDeviceEntry]) {
-      device_ = reinterpret_cast<DeviceFunc>(host->operations[kDeviceEntry])(settings_.hostHandle);
+    if (host && host->operations && host->operations[HostHandleEntry::Device]) {
+      const auto device = reinterpret_cast<HostHandleEntry::DeviceFunc>(host->operations[HostHandleEntry::Device]);
+      device_ = device(settings_.hostHandle);
       const auto handle = reinterpret_cast<std::uint64_t>(device_);
       for (const PageField field : {PageField::Device2, PageField::Device3, PageField::Device4, PageField::Device5})
         page.set(field, handle);
@@ -248,10 +245,9 @@ void VectorSection::endDraw() {
 }
 
 void VectorSection::releaseDevice() {
+  // The device stays the host object's: the tables of this host's devices hold no entry that releases one, so
+  // the section only stops naming it.
   if (!device_) return;
-  const Win32VObject* object = Win32VGetHandlePointerFunc(device_);
-  if (object && object->operations && object->operations[kReleaseEntry])
-    reinterpret_cast<ReleaseFunc>(object->operations[kReleaseEntry])(device_);
   if (settings_.gen) {
     const PageInfo page(&settings_.gen->gen().block());
     const auto handle = reinterpret_cast<std::uint64_t>(device_);

@@ -297,3 +297,50 @@ TEST(ChunkerToVector, LetsDocumentsSpellEveryItemThatHasAHandler) {
 
 }  // namespace
 }  // namespace chunkertovector::test
+
+#include <random>
+
+#include "host/document/DocumentLoader.h"
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(ChunkerToVector, RefusesOrDrawsEveryMutationOfTheSamples) {
+  // Each mutation either fails to load with a message or loads and draws; a draw may fail with an engine code.
+  std::mt19937 random(11);
+  const std::string alphabet = "[]{}\",:-.0123456789eE#\"abcdefxyzRectangleSeriesLabelChart";
+  int loaded = 0, refused = 0;
+  for (const char* name :
+       {"hello.json", "column-chart.json", "line-chart.json", "scatter-chart.json", "diagram.json"}) {
+    const std::string original = sample(name);
+    for (int round = 0; round < 300; ++round) {
+      std::string json = original;
+      for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
+        const std::size_t at = random() % json.size();
+        switch (random() % 3) {
+          case 0: json.erase(at, 1); break;
+          case 1: json.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+          default: json[at] = alphabet[random() % alphabet.size()]; break;
+        }
+      }
+      std::unique_ptr<host::Document> document;
+      try {
+        document = host::loadDocument(json);
+      } catch (const host::DocumentError&) {
+        ++refused;
+        continue;
+      }
+      ++loaded;
+      Harness harness;
+      try {
+        harness.walk(*document);
+      } catch (const zvt::Exception&) {
+      }
+    }
+  }
+  EXPECT_GT(loaded, 50);
+  EXPECT_GT(refused, 500);
+}
+
+}  // namespace
+}  // namespace chunkertovector::test

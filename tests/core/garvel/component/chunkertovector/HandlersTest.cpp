@@ -119,6 +119,14 @@ TEST(Handlers, RelayDiagramAttributes) {
                    "attrFactor 1.5", "attrFactor -0.25", "algorithmParam 304 \"x\"", "endDiagram"}));
 }
 
+TEST(Handlers, GiveALayoutNoFillUnlessTheDocumentDoes) {
+  const Lines lines = bodyOf(R"(["Diagram", {"id": 1}, ["Layout", {"id": 5, "type": 7}],
+                                ["Layout", {"id": 6, "brush": {"color": "#FFFFFF"}}]])");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "beginLayout 5 7 0 0 brush(1,#000000)");
+  EXPECT_EQ(lines[3], "beginLayout 6 0 0 0 brush(0,#FFFFFF)");
+}
+
 TEST(Handlers, RefuseWhatTheStreamMustNotDo) {
   const struct {
     const char* items;

@@ -6,6 +6,7 @@
 
 #include "Fixture.h"
 #include "abi/DrawingLayer.h"
+#include "abi/Win32Emulation.h"
 #include "garvel/component/vecttosvg/VectorSection.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "host/document/DataAccess.h"
@@ -265,12 +266,10 @@ TEST_F(ComponentTest, LaysOutTextThroughTheFrameWrapperAtTheBaseline) {
   EXPECT_EQ(context.entries.count(zvt::Severity::Error), 1);
 }
 
-/// A host object whose table gives one device, and the device, which counts its releases.
+/// A host object whose table gives one device.
 struct HostObject : Win32VObject {
-  std::array<Win32VOperation, 82> table{};
+  std::array<Win32VOperation, HostHandleEntry::Count> table{};
   Win32VObject device;
-  std::array<Win32VOperation, 82> deviceTable{};
-  int releases = 0;
 };
 HostObject* hostObject = nullptr;
 std::uint64_t deviceWhileDrawing = 0;
@@ -280,9 +279,8 @@ TEST_F(ComponentTest, DrawsTextOnTheHostsDeviceInsideTheBracket) {
   HostObject host;
   hostObject = &host;
   host.operations = host.table.data();
-  host.device.operations = host.deviceTable.data();
-  host.table[10] = reinterpret_cast<Win32VOperation>(+[](void*) -> void* { return &hostObject->device; });
-  host.deviceTable[81] = reinterpret_cast<Win32VOperation>(+[](void*) { ++hostObject->releases; });
+  host.table[HostHandleEntry::Device] =
+      reinterpret_cast<Win32VOperation>(+[](const void*) -> void* { return &hostObject->device; });
   std::vector<std::byte> page(9288);
   pageInfo = &page;
   gen.block.displayContext = page.data();
@@ -305,7 +303,6 @@ TEST_F(ComponentTest, DrawsTextOnTheHostsDeviceInsideTheBracket) {
   std::memcpy(&after, page.data() + 7528, 8);
   EXPECT_EQ(after, 0u) << "the page's own device is back after the bracket";
   writer->end_section();
-  EXPECT_EQ(host.releases, 1);
   std::uint64_t kept = 1;
   std::memcpy(&kept, page.data() + 7656, 8);
   EXPECT_EQ(kept, 0u);
