@@ -9,14 +9,12 @@
 
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
-#include "abi/HostText.h"
 #include "abi/Win32Emulation.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
-#include "host/svg/SvgDocument.h"
-#include "host/svg/SvgTextDevice.h"
+#include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
 
@@ -116,17 +114,11 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
-  HostParts() {
-    context.outputType = static_cast<std::uint32_t>(OutputType::Export);
-    context.device = static_cast<host::TextDevice*>(&text);
-  }
-
-  host::svg::SvgDocument svg;
-  host::svg::SvgTextDevice text{svg};
+  /// The SVG document, which is also the style map, with the text device and the display context that bring the
+  /// host's text into it.
+  host::svg::SvgOutput output;
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
-  /// The display context of the export: text drawn through it goes to the SVG document.
-  ZQRDUCONTEXTtag context;
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -134,9 +126,9 @@ public:
   HostComponent(const zvt::ComponentInfo& info, zvt::ComponentContext& context, HostParts& parts)
       : ComponentImpl(info, context) {
     publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document),
-                     static_cast<zvt::ZVHTML5Document*>(&parts.svg));
+                     static_cast<zvt::ZVHTML5Document*>(&parts.output.document()));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap),
-                     static_cast<zvt::ZVStyleMap*>(&parts.svg));
+                     static_cast<zvt::ZVStyleMap*>(&parts.output.document()));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
     publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
                      static_cast<zvt::ZVFrameClip*>(&parts.clip));
@@ -272,7 +264,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   const host::OpenDocument open(document);
   ZQRDGENINFOtag block{};
   block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
-  block.displayContext = &parts.context;
+  parts.output.install(block);
 
   zvt::Pipeline pipeline([](void* active, bool first) {
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
@@ -333,7 +325,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
   finish();
   if (result != kFinished) throw RenderError(result, failure(result, messages));
-  return parts.svg.text();
+  return parts.output.document().text();
 }
 
 }  // namespace cli
