@@ -60,6 +60,9 @@ for sample in "$samples"/*.json; do
 done
 "$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
 
+# Text is real, selectable text.
+grep -q '<text[^>]*>Hello, &lt;world&gt; &amp; all</text>' "$work/hello.svg" || fail "hello.svg has no text element"
+
 # Hostile names, texts and link targets stay text: no script, no script link.
 if [[ -e "$work/hostile.svg" ]] && grep -Eqi '<script|javascript:' "$work/hostile.svg"; then
   fail "hostile.svg carries a script"
