@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "EmbeddedBitmaps.h"
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
 #include "abi/Win32Emulation.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr auto kZvt = ZVProtocoltag::Zvt;
 constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
+/// The processor of bitmap sections, to which the format switch sends every section of an embedded document that is
+/// not a drawing.
+constexpr std::uint32_t kBitmapProcessor = 6016;
 
 /// The registry indices of the road, in the order of its stages.
 enum class Index : std::uint32_t {
@@ -117,6 +121,7 @@ struct HostParts {
   /// The SVG document, which is also the style map, with the text device and the display context that bring the
   /// host's text into it.
   host::svg::SvgOutput output;
+  EmbeddedBitmaps bitmaps{output.document()};
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
 };
@@ -132,6 +137,10 @@ public:
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
     publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
                      static_cast<zvt::ZVFrameClip*>(&parts.clip));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor,
+                     static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
+                     static_cast<zvt::ZVDocument*>(&parts.bitmaps));
   }
 };
 
@@ -144,6 +153,8 @@ public:
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap));
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject));
     addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
+    addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
+    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
     endSetup();
   }
 
