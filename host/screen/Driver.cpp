@@ -14,6 +14,8 @@ namespace {
 /// It ends with the 16-bit selection-drawing flag at 9288, which the screen back end sets while it draws a selection.
 constexpr std::size_t kDisplayContextSize = 9288 + 8;
 constexpr std::size_t kOutputDeviceContextOffset = 7528;
+/// Where the host's text functions find the device they draw on.
+constexpr std::size_t kTextDeviceOffset = 56;
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;
 constexpr std::uint32_t kIdleLimit = 100000;
@@ -33,6 +35,8 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
   block_.displayContext = displayContext_.data();
+  TextDevice* textDevice = &textDevice_;
+  std::memcpy(displayContext_.data() + kTextDeviceOffset, &textDevice, sizeof textDevice);
   block_.parent = parent;
   block_.status = statusOf;
   options_.install(block_);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "abi/Display.h"
+#include "host/screen/CairoTextDevice.h"
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Options.h"
 #include "host/screen/Window.h"
@@ -81,6 +82,8 @@ private:
   DEProcFunction entry_;
   ZQRDGENINFOtag block_{};
   std::vector<std::uint8_t> displayContext_;
+  /// Where the host's text functions draw: the device context that the block names as current.
+  CairoTextDevice textDevice_{block_};
   Options options_;
   std::unique_ptr<Window> window_;
   std::vector<ParentMessage> parentMessages_;
