@@ -75,7 +75,8 @@ std::vector<ItemSpec> build() {
       special("Tag", Special::Tag, {{"tag", U32}, {"id", U32}, {"hex", Words}}),
       special("NumberFormat", Special::NumberFormat,
               {{"id", U32}, {"kind", U32, 0, 0, kNumberFormats}, {"decimals", U32, 2}}),
-      special("Frame", Special::Frame, {{"rect", Rect}, {"object", U32}, {"effect", U32}}),
+      special("Frame", Special::Frame,
+              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}}),
 
       // Pens, brushes and the other vector styles.
       record("SelectFont", ItemKind::SelectFont,

@@ -44,6 +44,7 @@ const zvt::Brush& noBackground() {
   return brush;
 }
 constexpr unsigned int kDefaultDpi = 96;
+constexpr std::size_t kMaxOpenSections = zvt::ChunkerDispatcher::kMaxDepth;
 
 }  // namespace
 
@@ -114,6 +115,10 @@ unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned l
     return 0;
   }
   notesMode_ = false;
+  // Sections nest only as documents embed one another; deeper than this, a document is built to exhaust the stack.
+  if (instances_.size() >= kMaxOpenSections) {
+    throw zvt::Exception(Result::BadArgument, "ChunkerToVector: sections nest too deeply");
+  }
   auto instance = std::make_unique<Instance>(*this, static_cast<HCHUNKER>(chunks));
   ChunkerState& state = instance->state;
   if (state.gen) {

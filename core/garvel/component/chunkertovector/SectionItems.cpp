@@ -14,7 +14,7 @@ using zvt::ChunkerReader;
 using zvt::ChunkItem;
 
 Result section(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  state.sectionNumber = item.value1;
+  state.settings.sectionNumber = item.value1;
   return Result::Ok;
 }
 
@@ -105,7 +105,7 @@ Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
 }
 
 Result compatibilityOptions(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  state.compatibilityOptions_ = item.value1;
+  state.settings.compatibilityOptions = item.value1;
   return Result::Ok;
 }
 
@@ -115,19 +115,19 @@ Result namedStyle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
 }
 
 Result dateBase(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  state.dateBase_ = item.value1;
-  state.dateBaseFlags_ = item.value2;
+  state.settings.dateBase = item.value1;
+  state.settings.dateBaseFlags = item.value2;
   return Result::Ok;
 }
 
 Result grid(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   if (item.value1 != 1) return Result::Ok;
   if (item.is(ItemKind::VerticalGrid)) {
-    state.gridLinePitch_ = item.value2;
-    state.vertGridFlags_ = item.value3;
+    state.settings.gridLinePitch = item.value2;
+    state.settings.vertGridFlags = item.value3;
   } else {
-    state.gridCharSpace_ = item.value2;
-    state.horzGridFlags_ = item.value3;
+    state.settings.gridCharSpace = item.value2;
+    state.settings.horzGridFlags = item.value3;
   }
   return Result::Ok;
 }
