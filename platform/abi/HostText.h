@@ -91,13 +91,16 @@ struct ZQRDUCONTEXTtag {
   void* device = nullptr;  ///< The stand-in host's own field: where text is drawn (host/text/TextDevice.h).
   std::uint8_t reserved64[9056] = {};
   std::uint16_t createPalette = 0;  ///< Not 0: a drawing into a rectangle hands its section palette to the host.
-  std::uint8_t reserved9122[6] = {};
+  std::uint8_t reserved9122[166] = {};
+  std::uint16_t selectionDrawing = 0;  ///< 1 while the screen back end draws a text selection.
+  std::uint8_t reserved9290[6] = {};
 };
 
 static_assert(offsetof(ZQRDUCONTEXTtag, units) == 4);
 static_assert(offsetof(ZQRDUCONTEXTtag, scale) == 20);
 static_assert(offsetof(ZQRDUCONTEXTtag, device) == 56);
 static_assert(offsetof(ZQRDUCONTEXTtag, createPalette) == 9120);
+static_assert(offsetof(ZQRDUCONTEXTtag, selectionDrawing) == 9288);
 
 /// The scale field's value for a font scale of 1.
 inline constexpr std::uint32_t kUnitScale = 0x10001;
