@@ -14,6 +14,7 @@
 #include "abi/Linkage.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/smartarttovect/ZVSmartArtToZVVect.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "garvel/display/ComponentRecords.h"
@@ -35,6 +36,11 @@ const zvt::ComponentInfoImpl& svgWriterInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& smartArtInfo() {
+  static const smartarttovect::ZVSmartArtToZVVectInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -48,6 +54,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
+  slot(ComponentIndex::SmartArtToVect) = &smartArtInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   return table;
 }();
