@@ -6,6 +6,7 @@
 #include "abi/Display.h"
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/definition/FallbackLayout.h"
+#include "garvel/component/smartarttovect/render/DiagramCompiler.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/base/String.h"
@@ -209,8 +210,12 @@ void ZVSmartArtToZVVect::endDiagram() {
 }
 
 void ZVSmartArtToZVVect::drawDiagram() {
-  // Laying out and drawing the linked trees is not part of this component yet: say so rather than draw nothing.
-  fail(Result::Unsupported, "endDiagram", "Diagram layout is not available");
+  if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "endDiagram", "Not attached");
+  std::unique_ptr<RenderDiagram> diagram = DiagramCompiler(*data_, *layout_).compile(quality_);
+  // The text frames go even when laying out or drawing fails.
+  const zvt::ScopeExit release([&] { diagram->destroy(*vect_, *text_); });
+  diagram->layout(*vect_, *text_);
+  diagram->render(0, 0, *vect_, *text_);
 }
 
 // ---- layout scope

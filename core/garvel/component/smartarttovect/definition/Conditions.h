@@ -22,6 +22,9 @@ public:
 
   LayoutIf& createIf(const char16_t* name);
   LayoutElse& createElse(const char16_t* name);
+
+  /// The first condition that holds for `data`, else the last otherwise branch, else null.
+  LayoutObject* eval(DataObject& data) const;
 };
 
 class LayoutIf final : public LayoutComplexObject {
@@ -29,6 +32,9 @@ public:
   using LayoutComplexObject::LayoutComplexObject;
 
   const char* elementName() const override { return "if"; }
+
+  /// Whether the condition holds for `data`. Node-set failures pass out.
+  bool eval(DataObject& data) const;
 
   SODIAGRAM_VARIABLETYPEtag argument{};
   SODIAGRAM_FUNCTIONTYPEtag function{};
