@@ -13,6 +13,8 @@
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
+#include "garvel/component/formatswitch/FormatSwitch.h"
+#include "garvel/component/framewrapper/FrameWrapper.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "garvel/component/smartarttovect/ZVSmartArtToZVVect.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
@@ -41,6 +43,16 @@ const zvt::ComponentInfoImpl& smartArtInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& formatSwitchInfo() {
+  static const formatswitch::FormatSwitchInfo info;
+  return info;
+}
+
+const zvt::ComponentInfoImpl& frameWrapperInfo() {
+  static const framewrapper::FrameWrapperInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -51,11 +63,13 @@ const zvt::ComponentInfoImpl& simpleToGdiInfo() {
 const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   std::array<const zvt::ComponentInfoImpl*, recordCount> table{};
   const auto slot = [&](ComponentIndex index) -> auto& { return table[static_cast<std::size_t>(index)]; };
+  slot(ComponentIndex::FormatSwitch) = &formatSwitchInfo();
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
   slot(ComponentIndex::SmartArtToVect) = &smartArtInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
+  slot(ComponentIndex::FrameWrapper) = &frameWrapperInfo();
   return table;
 }();
 

@@ -1,9 +1,13 @@
 // The host's utility functions: bail-out, status and movable memory.
 #include "host/document/HostUtility.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "abi/HostUtility.h"
@@ -145,4 +149,30 @@ GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle) {
   if (found->second.locks != 0) return host::kLocked;
   m.blocks.erase(found);
   return 0;
+}
+
+namespace {
+
+/// The host's word strings that the engine asks for: the page label, and the names of a document's properties.
+constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 22> kWordStrings{{
+    {75741, u"Page"},         {82599, u"Subject"},       {82600, u"Keywords"},   {82601, u"Comments"},
+    {82602, u"Template"},     {82603, u"Last Saved By"}, {82604, u"Revision"},   {82605, u"Application"},
+    {82606, u"Created"},      {82607, u"Author"},        {82608, u"Manager"},    {82609, u"Title"},
+    {82610, u"Last Printed"}, {82611, u"Last Saved"},    {82612, u"Pages"},      {82613, u"Words"},
+    {82615, u"Category"},     {82616, u"Company"},       {82617, u"Characters"}, {89536, u"Status"},
+    {89537, u"Language"},     {89538, u"Version"},
+}};
+
+}  // namespace
+
+GARVEL_HOST_API std::uint32_t UTGetWordString(std::uint32_t id, std::uint16_t* buffer, std::uint32_t size,
+                                              std::uint32_t) {
+  if (buffer == nullptr || size == 0) return 0;
+  const auto found =
+      std::find_if(kWordStrings.begin(), kWordStrings.end(), [id](const auto& word) { return word.first == id; });
+  const std::u16string_view word = found != kWordStrings.end() ? found->second : u"";
+  const std::size_t count = std::min<std::size_t>(word.size(), size - 1);
+  std::copy_n(word.begin(), count, buffer);
+  buffer[count] = 0;
+  return static_cast<std::uint32_t>(count);
 }

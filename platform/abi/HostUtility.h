@@ -15,6 +15,13 @@ GARVEL_HOST_API void UTBailOutEx(std::uint32_t code, std::uint32_t, std::uint32_
 /// Asks the host whether the work on the document with this unique handle may go on: 20 or 32 mean stop.
 GARVEL_HOST_API std::uint32_t UTStatCallback(std::uint64_t uniqueHandle, std::uint32_t, std::uint32_t);
 
+/// The character set that stands for one of the host's generic sets (such as "the system's"), or the set itself.
+GARVEL_HOST_API std::uint32_t UTGetUnknownCharSet(std::uint32_t set);
+
+/// A host text of the given id, at most `size` characters with its terminating 0. Answers the characters written.
+GARVEL_HOST_API std::uint32_t UTGetWordString(std::uint32_t id, std::uint16_t* buffer, std::uint32_t size,
+                                              std::uint32_t);
+
 /// Movable memory, used as allocate, lock, use, unlock. Allocation fills with zeros and answers 0 on failure; a lock
 /// answers null on failure and counts, so each lock needs its unlock. Reallocation and freeing refuse locked memory.
 GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeAlloc(std::uint64_t size);

@@ -87,8 +87,7 @@ void ChunkerState::reset() {
   polyPoints.clear();
   newSubPolygon = true;
   currentPosition = {};
-  sectionNumber = compatibilityOptions_ = dateBase_ = dateBaseFlags_ = 0;
-  gridLinePitch_ = gridCharSpace_ = vertGridFlags_ = horzGridFlags_ = 0;
+  settings = {};
   cellRefInfo = {kNone, kNone, kNone};
   labelFormat = kNone;
   labelFormatReference = 0;
@@ -210,8 +209,9 @@ unsigned int ChunkerState::formatNumber(double value, unsigned int format, unsig
   std::uint32_t noColor = 0;
   std::uint32_t noExtra = 0;
   std::uint32_t* colorOut = color ? color : &noColor;
-  const std::int32_t result = FMTFormatNumber(gen, dispatcher.reader().chunker(), buffer, size, format, dateBase_,
-                                              value, dateBaseFlags_, 0, colorOut, extra ? extra : &noExtra, nullptr, 0);
+  const std::int32_t result =
+      FMTFormatNumber(gen, dispatcher.reader().chunker(), buffer, size, format, settings.dateBase, value,
+                      settings.dateBaseFlags, 0, colorOut, extra ? extra : &noExtra, nullptr, 0);
   if (color && palette()) *color = palette()->resolveColor(*color);
   return static_cast<unsigned int>(result);
 }

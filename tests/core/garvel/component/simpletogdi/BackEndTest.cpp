@@ -80,6 +80,19 @@ TEST_F(BackEndTest, PaletteLastsAcrossSectionsUnlessHandedToTheHost) {
   gdi->holdDC();
   EXPECT_NE(page().get<HVPALETTE>(PageField::CurrentPalette), selected);
   gdi->releaseDC();
+  // This one is handed over too, and the host frees both.
+  const auto second = field<HVPALETTE>({drawToRect.begin(), drawToRect.end()}, 80);
+  EXPECT_NE(second, selected);
+  DUDeletePalette(&block, selected);
+  DUDeletePalette(&block, second);
+}
+
+TEST_F(BackEndTest, DestroyNeedsNoGenerationContext) {
+  // The component that lends the block may already be gone when the back end is destroyed.
+  startSection();
+  genContext.calls = 0;
+  gdi->destroy();
+  EXPECT_EQ(genContext.calls, 0);
 }
 
 TEST_F(BackEndTest, HiddenGroupsSuppressDrawingUntilTheOuterGroupEnds) {
