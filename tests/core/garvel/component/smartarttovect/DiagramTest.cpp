@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,104 @@ TEST_F(DiagramTest, EndsInACodedErrorOrADrawingAndTheNextDiagramDraws) {
   dataNodes(1);
   endAsBlockList();
   EXPECT_EQ(polygons().size(), 1u);
+}
+
+/// A layout of type 7 whose diagram node has `algorithm` and sizes every data node's rectangle to a tenth of its own
+/// width and height (or `widthFactor` of its width).
+class ArrangementTest : public DiagramTest {
+protected:
+  void sizeChildren(std::uint32_t type, float factor) {
+    send().beginConstraint();
+    send().attrConstraintType(SODIAGRAM_CONSTRAINTtag{type});
+    send().attrFor(SODIAGRAM_AXISTYPEtag{3});
+    send().attrRefConstraintType(SODIAGRAM_CONSTRAINTtag{type});
+    send().attrFactor(factor);
+    send().endConstraint();
+  }
+
+  void layout(std::uint32_t algorithm, const std::vector<std::pair<unsigned, std::string>>& params = {},
+              float widthFactor = 0.1f) {
+    send().beginLayout(1, 7, 0, 0, nullptr);
+    send().beginLayoutNode({});
+    send().beginAlgorithm(SODIAGRAM_ALGORITHMtag{algorithm});
+    for (const auto& [id, value] : params) {
+      const std::u16string text(value.begin(), value.end());
+      send().algorithmParam(id, reinterpret_cast<const unsigned short*>(text.data()), text.size());
+    }
+    send().endAlgorithm();
+    sizeChildren(35, widthFactor);
+    sizeChildren(16, 0.1f);
+    send().beginForEach();
+    send().attrAxis(SODIAGRAM_AXISTYPEtag{3});
+    send().attrPointType(SODIAGRAM_ELEMTYPEtag{5});
+    send().beginLayoutNode({});
+    send().beginShape();
+    send().shape(777, shapeInfo({}), style, nullptr, nullptr);
+    send().endShape();
+    send().endLayoutNode();
+    send().endForEach();
+    send().endLayoutNode();
+    send().endLayout();
+  }
+
+  /// The centres of the rectangles drawn, in drawing order.
+  std::vector<std::string> centres() const {
+    std::vector<std::string> out;
+    for (const std::string& line : polygons()) {
+      int l = 0, t = 0, r = 0, b = 0;
+      std::sscanf(line.c_str(), "polygon (%d,%d) (%d,%*d) (%*d,%d)", &l, &t, &r, &b);
+      out.push_back("(" + std::to_string((l + r) / 2) + "," + std::to_string((t + b) / 2) + ")");
+    }
+    return out;
+  }
+};
+
+TEST_F(ArrangementTest, PlacesFourNodesOnACircleCounterClockwiseFromTheTop) {
+  send().beginDiagram(1, {0, 0, 1000, 1000}, style);
+  dataNodes(4);
+  layout(3);
+  send().endDiagram();
+  EXPECT_EQ(centres(), (std::vector<std::string>{"(500,50)", "(50,500)", "(500,950)", "(950,500)"}));
+}
+
+TEST_F(ArrangementTest, PutsTheFirstNodeAtTheCentreOfTheCircle) {
+  send().beginDiagram(1, {0, 0, 1000, 1000}, style);
+  dataNodes(5);
+  layout(3, {{290, "fNode"}});
+  send().endDiagram();
+  EXPECT_EQ(centres(), (std::vector<std::string>{"(500,500)", "(500,50)", "(50,500)", "(500,950)", "(950,500)"}));
+}
+
+TEST_F(ArrangementTest, RunsNodesInARowAndCentresTheBlock) {
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(3);
+  layout(6);
+  send().endDiagram();
+  EXPECT_EQ(polygons(), (Lines{"polygon (350,225) (450,225) (450,275) (350,275) (350,225)",
+                               "polygon (450,225) (550,225) (550,275) (450,275) (450,225)",
+                               "polygon (550,225) (650,225) (650,275) (550,275) (550,225)"}));
+}
+
+TEST_F(ArrangementTest, RunsNodesUpAColumnFromTheBottom) {
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(2);
+  layout(6, {{300, "fromB"}});
+  send().endDiagram();
+  EXPECT_EQ(centres(), (std::vector<std::string>{"(500,275)", "(500,225)"}));
+}
+
+TEST_F(ArrangementTest, ShrinksARowThatLeavesTheArea) {
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(4);
+  layout(6, {}, 0.3f);  // 1200 wide in all
+  send().endDiagram();
+  const Lines drawn = polygons();
+  ASSERT_EQ(drawn.size(), 4u);
+  int left = 0, right = 0;
+  std::sscanf(drawn.front().c_str(), "polygon (%d,", &left);
+  std::sscanf(drawn.back().c_str(), "polygon (%*d,%*d) (%d,", &right);
+  EXPECT_GE(left, 0);
+  EXPECT_LE(right, 1000);
 }
 
 }  // namespace
