@@ -16,6 +16,7 @@
 #include "garvel/component/formatswitch/FormatSwitch.h"
 #include "garvel/component/framewrapper/FrameWrapper.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/smartarttovect/ZVSmartArtToZVVect.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "garvel/display/ComponentRecords.h"
@@ -34,6 +35,11 @@ const zvt::ComponentInfoImpl& reducerInfo() {
 
 const zvt::ComponentInfoImpl& svgWriterInfo() {
   static const vecttosvg::ZVVectToSVGInfo info;
+  return info;
+}
+
+const zvt::ComponentInfoImpl& smartArtInfo() {
+  static const smartarttovect::ZVSmartArtToZVVectInfo info;
   return info;
 }
 
@@ -61,6 +67,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
+  slot(ComponentIndex::SmartArtToVect) = &smartArtInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   slot(ComponentIndex::FrameWrapper) = &frameWrapperInfo();
   return table;
