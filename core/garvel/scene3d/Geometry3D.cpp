@@ -53,8 +53,7 @@ Point3D polygonNormal(std::span<const Point3D> polygon) {
     n.y += (a.z - b.z) * (a.x + b.x);
     n.z += (a.x - b.x) * (a.y + b.y);
   }
-  // Newell's sums run the other way round from the cross product of consecutive edges.
-  return -n;
+  return n;
 }
 
 Plane3D Plane3D::of(std::span<const Point3D> polygon) {
