@@ -70,15 +70,21 @@ Brush shade(const Style3D& style, const Point3D& normal, const Scene3D& scene) {
   return brush;
 }
 
-/// Twice the signed area of the picture polygon; negative when it runs clockwise, as a front face seen does.
+/// A face whose picture has less area than this part of the square of its size is seen edge on.
+constexpr float kEdgeOnArea = 1e-5f;
+
+/// Twice the signed area of the picture polygon; negative when it runs clockwise, as a front face seen does. A face
+/// seen edge on gives 0, though rounding leaves it a sliver.
 float signedArea(const std::vector<PicturePoint>& points) {
-  float area = 0;
+  float area = 0, x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const PicturePoint& a = points[i];
     const PicturePoint& b = points[(i + 1) % points.size()];
-    area += a.x * b.y - b.x * a.y;
+    area += (a.x - points[0].x) * (b.y - points[0].y) - (b.x - points[0].x) * (a.y - points[0].y);
+    x0 = std::min(x0, a.x), x1 = std::max(x1, a.x), y0 = std::min(y0, a.y), y1 = std::max(y1, a.y);
   }
-  return area;
+  const float size = std::max(x1 - x0, y1 - y0);
+  return std::fabs(area) <= kEdgeOnArea * size * size ? 0 : area;
 }
 
 class Collector {
