@@ -2,6 +2,8 @@
 // Cairo device. Set GARVEL_TEST_PNG to a folder to keep them, for looking at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -257,6 +259,58 @@ TEST(ScenePicture, ChartLikeBoxWithWallsAxisAndLabels) {
     for (int x = 330; x < 630; x += 2) wallPixels += screen.at(x, y) == 0xF2F2F2;
   EXPECT_GT(wallPixels, 100);
   for (int y = 0; y < 400; ++y) EXPECT_EQ(screen.at(320, y), kWhite) << y;
+}
+
+TEST(ScenePicture, SurfaceCutIntoBands) {
+  Screen screen(480, 360);
+  auto scene = Scene3D::create();
+  Factory3D& f = scene->factory();
+  constexpr int kColumns = 48, kRows = 32;
+  constexpr float kStep = 8;
+  auto height = [](int i, int k) {
+    const float x = static_cast<float>(i) / kColumns, z = static_cast<float>(k) / kRows;
+    return 60 + 50 * std::sin(6 * x) * std::cos(4 * z) + 30 * z;
+  };
+  for (int k = 0; k <= kRows; ++k)
+    for (int i = 0; i <= kColumns; ++i)
+      f.vertices().addVertex(kStep * static_cast<float>(i), height(i, k), kStep * static_cast<float>(k));
+  auto vertex = [&](int k, int i) -> Vertex3D& { return f.vertices().vertex(k * (kColumns + 1) + i); };
+  Group3D& surface = f.createGroup();
+  constexpr auto twoSided = static_cast<unsigned int>(FaceFlag::TwoSided);
+  for (int k = kRows - 1; k >= 0; --k)
+    for (int i = 1; i <= kColumns; ++i) {
+      surface.addObject(
+          f.createTriangle(vertex(k + 1, i - 1), vertex(k + 1, i), vertex(k, i), f.defaultStyle(), twoSided));
+      surface.addObject(
+          f.createTriangle(vertex(k, i), vertex(k, i - 1), vertex(k + 1, i - 1), f.defaultStyle(), twoSided));
+    }
+  const float cuts[] = {40, 70, 100};
+  for (float e : cuts) surface.divide(Plane3D(Vertex3D(0, e, 0), Vertex3D(0, e, 1000), Vertex3D(1000, e, 0)));
+  // Each piece takes the colour of the band it lies in.
+  const ColorRef bands[] = {0xA57142, 0x4245AD, 0x4AA68C, 0x8C5973};
+  std::vector<Style3D*> styles;
+  for (ColorRef color : bands) {
+    const Brush brush(color, 0);
+    styles.push_back(&f.styleRegistry().createStyle(nullptr, &brush, ZVShapeRenderingtag::Bands));
+  }
+  for (int i = 0; i < surface.objectCount(); ++i) {
+    Figure3D* piece = surface.objectAt(i).asFigure();
+    const Box3D box = piece->boundingBox();
+    const float middle = (box.y0 + box.y1) / 2;
+    piece->setStyle(*styles[std::upper_bound(std::begin(cuts), std::end(cuts), middle) - std::begin(cuts)]);
+  }
+  scene->setAmbientLight(170);
+  Lightsource3D& light = f.createLightsource();
+  light.setColor(0xAAAAAA);
+  light.setDirection(-1, -1, 1);
+  light.setLevel(150);
+  draw(*scene, [](Projection3D& p) { p.setPerspective(30, 250, 300); }, screen, {10, 10, 470, 350});
+  screen.save("scene3d-surface");
+
+  int banded = 0;
+  for (int y = 0; y < 360; y += 3)
+    for (int x = 0; x < 480; x += 3) banded += screen.at(x, y) != kWhite;
+  EXPECT_GT(banded, 160 * 120 / 8);
 }
 
 }  // namespace
