@@ -87,6 +87,8 @@ float signedArea(const std::vector<PicturePoint>& points) {
   return std::fabs(area) <= kEdgeOnArea * size * size ? 0 : area;
 }
 
+bool isFinite(const PicturePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 class Collector {
 public:
   Collector(const View3D& view, const Scene3D& scene, FigureSet3D& set) : view_(view), scene_(scene), set_(set) {}
@@ -98,10 +100,12 @@ public:
     } else if (auto* figure = const_cast<Object3D&>(object).asFigure()) {
       addFigure(*figure);
     } else if (auto* line = dynamic_cast<const Line3D*>(&object)) {
-      if (line->style->hasPen())
-        set_.lines.push_back({project(line->from), project(line->to), line->style->pen(), debug});
+      const PicturePoint from = project(line->from), to = project(line->to);
+      if (line->style->hasPen() && isFinite(from) && isFinite(to))
+        set_.lines.push_back({from, to, line->style->pen(), debug});
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
-      set_.labels.push_back({project(label->at), label->align, label->text, label->xOffset, label->yOffset});
+      const PicturePoint at = project(label->at);
+      if (isFinite(at)) set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset});
     }
   }
 
@@ -158,7 +162,7 @@ Projection3D::Projection3D() = default;
 
 void Projection3D::setFrontView(float radians) {
   kind_ = Kind::FrontView;
-  angle_ = radians;
+  angle_ = std::isfinite(radians) ? radians : 0;  // an angle that is no number looks straight ahead
 }
 
 void Projection3D::setIsometric(ZVProjectionOctanttag octant) {

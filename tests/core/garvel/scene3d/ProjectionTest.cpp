@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,59 @@ TEST_F(Drawing, FacesCutByTheOrderShowOnlyTheirOwnEdges) {
   }
   EXPECT_EQ(filledWithoutPen, 2);  // the face that was cut, in two parts; the other is drawn whole with its pen
   EXPECT_EQ(edges, 6);             // three edges of each part, none along the cut
+}
+
+}  // namespace
+}  // namespace zvt
+
+namespace zvt {
+namespace {
+
+// Any angle, depth or size draws: degenerate figures are left out and the rest is drawn.
+TEST(Projection, AnyAngleDepthOrSizeDraws) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const Choose views[] = {
+      [](Projection3D& p) { p.setPerspective(100000, 900, -36000); },
+      [](Projection3D& p) { p.setPerspective(1, -2700, 1800); },
+      [](Projection3D& p) { p.setPerspective(-5, 0, 0); },
+      [](Projection3D& p) { p.setOblique(900, 900); },
+      [](Projection3D& p) { p.setOblique(-100000, 3599); },
+      [](Projection3D& p) { p.setFrontView(std::numeric_limits<float>::quiet_NaN()); },
+      [](Projection3D& p) { p.setFrontView(1e30f); },
+      [](Projection3D& p) { p.setIsometric(static_cast<ZVProjectionOctanttag>(99)); },
+      [](Projection3D& p) { p.setCabinet(static_cast<ZVProjectionOctanttag>(0)); },
+  };
+  const GDIRECTtag rects[] = {{0, 0, 300, 200}, {0, 0, 0, 0}, {300, 200, 0, 0}, {-2147483647, 0, 2147483647, 1}};
+  for (const Choose& choose : views)
+    for (const GDIRECTtag& rect : rects) {
+      test::Recorder recorder;
+      auto scene = Scene3D::create();
+      Factory3D& f = scene->factory();
+      Style3D& s = f.defaultStyle();
+      f.createCuboid({0, 0, 0}, 10, 20, 30, s);
+      f.createCuboid({nan, 0, 0}, 10, 10, 10, s);
+      f.createCuboid({0, 0, 0}, inf, 10, 10, s);
+      f.createCuboid({0, 0, 0}, 0, 0, 0, s);
+      f.createYCylinder({0, 0, 0}, 5, 5, -1e6f, s, -7);
+      f.createXConicalFrustum({0, 0, 0}, 5, 5, nan, 10, 0, s, 1 << 30);
+      f.createYPyramidalFrustum({0, 0, 0}, 5, 5, 0, 10, nan, s);
+      f.createYPie({0, 0, 0}, 10, 10, 1, 0, 1e30f, s, 0);
+      f.createLine({0, 0, 0}, {inf, 0, 0}, s);
+      const std::u16string text = u"label";
+      TextObject label(reinterpret_cast<const unsigned short*>(text.data()), 5, recorder.text, 1, 1, 1.0f, 0, 0);
+      f.createXYLabel({nan, 0, 0}, ZVAlignPointtag::Centre, &label, -1.0f).setVerticalOffset(-2147483647);
+      f.createXYLabel({0, 0, 0}, ZVAlignPointtag::TopLeft, &label, -1.0f);
+      Lightsource3D& light = f.createLightsource();
+      light.setDirection(0, 0, 0);
+      Projection3D projection;
+      choose(projection);
+      FigureSet3D set(*scene);
+      projection.calculate(set);
+      set.draw(rect, recorder.vect, recorder.text);
+      int polygons = 0;
+      for (const std::string& line : recorder.lines()) polygons += line.starts_with("polygon");
+      EXPECT_GE(polygons, 1) << "view " << (&choose - views) << ", rectangle " << (&rect - rects);
+    }
 }
 
 }  // namespace
