@@ -33,9 +33,12 @@ inline void buildTallBars(Scene3D& scene, bool outlined = false) {
       const float height = 120.0f + 45.0f * static_cast<float>((row + col) % 3);
       const float x = 60.0f * static_cast<float>(col), z = 60.0f * static_cast<float>(row);
       Style3D& style = solidStyle(scene, n++, outlined);
-      if (row == 0) f.createCuboid({x, 0, z}, 30, height, 30, style);
-      else if (row == 1) f.createYCylinder({x + 15, 0, z + 15}, 15, 15, height, style, 24);
-      else f.createYConicalFrustum({x + 15, 0, z + 15}, 15, 15, 0, height, height, style, 24);
+      if (row == 0)
+        f.createCuboid({x, 0, z}, 30, height, 30, style);
+      else if (row == 1)
+        f.createYCylinder({x + 15, 0, z + 15}, 15, 15, height, style, 24);
+      else
+        f.createYConicalFrustum({x + 15, 0, z + 15}, 15, 15, 0, height, height, style, 24);
     }
   scene.box = {0, 0, 0, 210, 210, 150};
 }
