@@ -12,6 +12,7 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/charttovect/ZVChartToZVVect.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
@@ -35,6 +36,11 @@ const zvt::ComponentInfoImpl& svgWriterInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& chartInfo() {
+  static const charttovect::ZVChartToZVVectInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -48,6 +54,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
+  slot(ComponentIndex::ChartToVect) = &chartInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   return table;
 }();
