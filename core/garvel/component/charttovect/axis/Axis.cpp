@@ -122,7 +122,7 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
         throw zvt::Exception(Result::BadArgument, "Axis data point has no value");
       }
       if (value < low || value > high || static_cast<unsigned int>(k) % every != 0) continue;
-      labels.push_back({value, point.text});
+      labels.push_back({value, point.text, point.hasLabelItem() ? point.labelItemId.value() : DataPoint::NoLabelItem});
     }
     return;
   }

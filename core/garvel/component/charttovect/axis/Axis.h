@@ -58,6 +58,8 @@ struct AxisTick {
 struct TickLabel {
   double value = 0;  ///< Where the label's centre stands, as an axis value.
   zvt::WString text;
+  /// The change item whose text the label shows instead, or DataPoint::NoLabelItem.
+  unsigned int changeItem = DataPoint::NoLabelItem;
 };
 
 class Axis {

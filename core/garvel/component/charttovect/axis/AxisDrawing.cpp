@@ -45,8 +45,13 @@ AxisSide sideOf(Axis& axis) {
 AxisDrawing::AxisDrawing(Axis& axis) : axis_(axis), side_(sideOf(axis)), labelStyle_(true) {
   if (side_ == AxisSide::None) return;
   labelStyle_.copy(axis.tickLabelStyle, false);
+  const float angle = axis.labelAngle.isSet() ? axis.labelAngle.value() : 0.0f;
   for (const TickLabel& label : axis.labels()) {
-    labels_.emplace_back(axis.chart().text, label.text, labelStyle_);
+    if (label.changeItem != DataPoint::NoLabelItem) {
+      labels_.emplace_back(axis.chart().text, label.changeItem, labelStyle_, angle);
+    } else {
+      labels_.emplace_back(axis.chart().text, label.text, labelStyle_, angle);
+    }
     largestWidth_ = std::max(largestWidth_, labels_.back().width());
     largestHeight_ = std::max(largestHeight_, labels_.back().height());
   }
@@ -123,14 +128,13 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, zvt::ZVVect& vect) 
   const bool outsideTicks = drawsOutside(axis_.majorStyle.tickType) || drawsOutside(axis_.minorStyle.tickType);
   const int labelAt = at + outward * ((outsideTicks ? tickLength() : 0) + labelGap());
   const int stride = labelStride();
-  const float angle = axis_.labelAngle.isSet() ? axis_.labelAngle.value() : 0.0f;
   for (std::size_t k = 0; k < labels_.size(); k += static_cast<std::size_t>(stride)) {
     const int p = axis_.valueCoordinate(axis_.labels()[k].value);
     if (p == Axis::INVALID_VALUEPOS) continue;
     if (vertical) {
-      labels_[k].render(labelAt, origin + p, outward < 0 ? RightMiddle : LeftMiddle, angle);
+      labels_[k].render(labelAt, origin + p, outward < 0 ? RightMiddle : LeftMiddle);
     } else {
-      labels_[k].render(origin + p, labelAt, outward < 0 ? CentreBottom : CentreTop, angle);
+      labels_[k].render(origin + p, labelAt, outward < 0 ? CentreBottom : CentreTop);
     }
   }
 }

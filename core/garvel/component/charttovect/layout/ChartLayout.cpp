@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/AxisDrawing.h"
 #include "zvt/base/Exception.h"
@@ -223,7 +224,7 @@ void Chart::render(int x, int y) {
   if (noRoom) return;
   // The chart draws relative to its location: the page origin of every box is (x, y).
   const auto moved = [&](const GDIRECTtag& r) { return GDIRECTtag{r.left + x, r.top + y, r.right + x, r.bottom + y}; };
-  vect.rect(x, y, x + width_, y + height_, border, nullptr);
+  drawBorder(vect, border, {x, y, x + width_, y + height_});
   for (Title* title : titleStack_) title->render(x + title->placed.x, y + title->placed.y);
   for (Title* title : freeTitles_) title->render(x + title->placed.x, y + title->placed.y);
   const GDIRECTtag box = moved(plotBox_);

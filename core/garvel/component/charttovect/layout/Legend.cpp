@@ -1,3 +1,4 @@
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/Legend.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ void Legend::layout(int maxWidth, int maxHeight) {
 }
 
 void Legend::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
-  if (border.isSet()) vect.rect(x, y, x + width_, y + height_, border.value(), nullptr);
+  if (border.isSet()) drawBorder(vect, border.value(), {x, y, x + width_, y + height_});
   const int gap = spacing();
   const int key = keySize();
   const zvt::BasicStyle style(true);

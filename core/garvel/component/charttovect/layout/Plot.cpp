@@ -1,3 +1,4 @@
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 
 #include "garvel/component/charttovect/Chart.h"
@@ -79,7 +80,7 @@ void Plot::renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const {
 }
 
 void Plot::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
-  if (border_) vect.rect(x, y, x + width_, y + height_, *border_, nullptr);
+  if (border_) drawBorder(vect, *border_, {x, y, x + width_, y + height_});
   for (const auto& axis : chart_.axes) {
     if (!axis->hidden && static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::None) {
       renderGrid(*axis, x, y, vect);

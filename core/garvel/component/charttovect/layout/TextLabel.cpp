@@ -1,30 +1,38 @@
 #include "garvel/component/charttovect/layout/TextLabel.h"
 
-#include <utility>
-
 namespace charttovect {
 
-TextLabel::TextLabel(zvt::ZVText& text, const zvt::WString& chars, const zvt::CharStyle& style)
-    : text_(&text), style_(&style) {
+namespace {
+
+constexpr float FontScale = 1.0f;
+
+}  // namespace
+
+TextLabel::TextLabel(zvt::ZVText& text, const zvt::WString& chars, const zvt::Style& style, float radians) {
   if (chars.empty()) return;
-  handle_ = text.createTextAtPoint(0, reinterpret_cast<const unsigned short*>(chars.data()),
-                                   static_cast<unsigned int>(chars.size()), rect_, style, ZVHorizAligntag::Centre);
+  object_ = std::make_unique<zvt::TextObject>(reinterpret_cast<const unsigned short*>(chars.data()),
+                                              static_cast<unsigned int>(chars.size()), text, 1, 1, FontScale, 0, 0);
+  finish(style, radians);
 }
 
-TextLabel::TextLabel(TextLabel&& other) noexcept
-    : text_(other.text_), style_(other.style_), handle_(std::exchange(other.handle_, nullptr)), rect_(other.rect_) {}
-
-TextLabel::~TextLabel() {
-  if (handle_ != nullptr) text_->destroyTextAtPoint(handle_);
+TextLabel::TextLabel(zvt::ZVText& text, unsigned int changeItem, const zvt::Style& style, float radians) {
+  object_ = std::make_unique<zvt::TextObject>(changeItem, text, 1, 1, FontScale, 0, 0);
+  finish(style, radians);
 }
 
-void TextLabel::render(int x, int y, std::uint32_t alignPoint, float radians) {
-  if (handle_ == nullptr) return;
-  zvt::VRect placed = rect_;
-  placed.setAlignPoint(alignPoint);
-  placed.setOrigin(x, y);
-  placed.setAngle(radians);
-  text_->displayTextAtPoint(handle_, placed, *style_);
+void TextLabel::finish(const zvt::Style& style, float radians) {
+  object_->disableWrap();
+  object_->hAlign = ZVHorizAligntag::Centre;
+  object_->charStyle.copy(style, true);
+  object_->rotationAngle = radians;
+  object_->layout(nullptr);
+  width_ = object_->getBoundingBoxWidth();
+  height_ = object_->getBoundingBoxHeight();
+  if (width_ == 0 && height_ == 0) object_.reset();
+}
+
+void TextLabel::render(int x, int y, std::uint32_t alignPoint) {
+  if (object_) object_->render(x, y, static_cast<ZVAlignPointtag>(alignPoint), nullptr);
 }
 
 }  // namespace charttovect

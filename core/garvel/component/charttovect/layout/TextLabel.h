@@ -1,35 +1,36 @@
-// A short text of the chart (tick label, legend entry, data label) laid out at a point through ZVText: measured
-// once, then drawn with any of its points at a given place, optionally turned about that place.
+// A short text of the chart (tick label, legend entry, data label): literal text, or the text of a change item of
+// the document, laid out once without wrapping and then drawn with any of its points at a given place.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "garvel/glyph/TextObject.h"
 #include "garvel/interfaces/ZVText.h"
 #include "zvt/base/String.h"
-#include "zvt/geometry/VRect.h"
-#include "zvt/style/CharStyle.h"
+#include "zvt/style/Style.h"
 
 namespace charttovect {
 
 class TextLabel {
 public:
-  TextLabel(zvt::ZVText& text, const zvt::WString& chars, const zvt::CharStyle& style);
-  TextLabel(const TextLabel&) = delete;
-  TextLabel& operator=(const TextLabel&) = delete;
-  TextLabel(TextLabel&& other) noexcept;
-  ~TextLabel();
+  /// Literal text; an empty one draws nothing.
+  TextLabel(zvt::ZVText& text, const zvt::WString& chars, const zvt::Style& style, float radians = 0);
+  /// The text of a change item.
+  TextLabel(zvt::ZVText& text, unsigned int changeItem, const zvt::Style& style, float radians = 0);
 
-  int width() const { return rect_.width(); }
-  int height() const { return rect_.height(); }
-  bool empty() const { return handle_ == nullptr; }
-  /// Draws the label with its align point (a ZVAlignPointtag value) at (x, y), turned by `radians`.
-  void render(int x, int y, std::uint32_t alignPoint, float radians = 0);
+  /// The laid-out box, turned when the label is.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return !object_; }
+  /// Draws the label with its align point (a ZVAlignPointtag value) at (x, y).
+  void render(int x, int y, std::uint32_t alignPoint);
 
 private:
-  zvt::ZVText* text_;
-  const zvt::CharStyle* style_;
-  void* handle_ = nullptr;
-  zvt::VRect rect_;
+  void finish(const zvt::Style& style, float radians);
+
+  std::unique_ptr<zvt::TextObject> object_;
+  int width_ = 0, height_ = 0;
 };
 
 }  // namespace charttovect

@@ -1,3 +1,4 @@
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/Title.h"
 
 #include "garvel/component/charttovect/Chart.h"
@@ -30,7 +31,7 @@ void Title::layout(int maxWidth) {
 
 void Title::render(int x, int y) {
   if (!text_) return;
-  chart_.vect.rect(x, y, x + width_, y + height_, border, nullptr);
+  drawBorder(chart_.vect, border, {x, y, x + width_, y + height_});
   text_->render(x, y, ZVAlignPointtag::TopLeft, nullptr);
 }
 

@@ -55,7 +55,6 @@ int labelAnchor(LabelPosition position, int value, int base, int middle, int hal
 struct PendingLabel {
   TextLabel label;
   GDIPOINTtag anchor;
-  float angle;
 };
 
 }  // namespace
@@ -183,7 +182,7 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
       } else if (series.labelAngle.isSet()) {
         angle = static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
       }
-      TextLabel label(text, labelText, series.labelStyle);
+      TextLabel label(text, labelText, series.labelStyle, angle);
       if (label.empty()) continue;
       const unsigned int resolution = columns ? owner.chunkerInfo.vectorVDPI() : owner.chunkerInfo.vectorHDPI();
       const int inset = static_cast<int>(resolution >> 4);
@@ -196,10 +195,10 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
       const int along2 = labelAnchor(labelPosition(point.labelFlags, series.labelFlags()), value, baseAt,
                                      origin + (vc + bc) / 2, half, inset, down);
       const int middle = (a + b) / 2;
-      labels.push_back({std::move(label), columns ? GDIPOINTtag{middle, along2} : GDIPOINTtag{along2, middle}, angle});
+      labels.push_back({std::move(label), columns ? GDIPOINTtag{middle, along2} : GDIPOINTtag{along2, middle}});
     }
   }
-  for (PendingLabel& pending : labels) pending.label.render(pending.anchor.x, pending.anchor.y, CentreMiddle, pending.angle);
+  for (PendingLabel& pending : labels) pending.label.render(pending.anchor.x, pending.anchor.y, CentreMiddle);
 }
 
 }  // namespace charttovect
