@@ -80,7 +80,8 @@ double roundUp(double value, double step, bool keepRound, bool) {
   if (value <= 0) return value;
   const double round = roundNumberUp(value);
   // Without keepRound a value that already is round moves on to the next round number.
-  if (!keepRound && round <= value * (1 + RoundingTolerance)) return roundNumberUp(round * (1 + 10 * RoundingTolerance));
+  if (!keepRound && round <= value * (1 + RoundingTolerance))
+    return roundNumberUp(round * (1 + 10 * RoundingTolerance));
   return round;
 }
 

@@ -28,9 +28,21 @@
 namespace charttovect {
 
 /// Graph types of the host that the model's rules name.
-enum class GraphType : std::uint32_t { None = 0, Bar = 1, Column = 2, Line = 4, Pie = 7, Area3D = 11, Radar = 12,
-                                       Contour = 14, Line3D = 15, Scatter = 16, Bubble = 17, SmoothScatter = 22,
-                                       Stock = 23 };
+enum class GraphType : std::uint32_t {
+  None = 0,
+  Bar = 1,
+  Column = 2,
+  Line = 4,
+  Pie = 7,
+  Area3D = 11,
+  Radar = 12,
+  Contour = 14,
+  Line3D = 15,
+  Scatter = 16,
+  Bubble = 17,
+  SmoothScatter = 22,
+  Stock = 23
+};
 
 struct PieInfo {
   GDIPOINTtag centre{};

@@ -124,8 +124,8 @@ void ZVChartToZVVect::cleanup() {
 
 // ---- Embedding brackets.
 
-void ZVChartToZVVect::start_embedding(int, int, int width, int height, const GDIRECTtag*, unsigned int,
-                                      unsigned int, unsigned int) {
+void ZVChartToZVVect::start_embedding(int, int, int width, int height, const GDIRECTtag*, unsigned int, unsigned int,
+                                      unsigned int) {
   embeddingWidth_ = width;
   embeddingHeight_ = height;
   // Embedded documents number their change items on their own, so an id seen before may name another chart.
@@ -261,9 +261,7 @@ void ZVChartToZVVect::beginLegend() {
 }
 
 void ZVChartToZVVect::legendLocation(int x, int y) { needLegend("legendLocation").setPreferredLocation(x, y); }
-void ZVChartToZVVect::legendSize(int width, int height) {
-  needLegend("legendSize").setPreferredSize(width, height);
-}
+void ZVChartToZVVect::legendSize(int width, int height) { needLegend("legendSize").setPreferredSize(width, height); }
 void ZVChartToZVVect::legendBorder(const zvt::RectBorderStyle& border) {
   needLegend("legendBorder").border.set(border);
 }
@@ -378,8 +376,8 @@ void ZVChartToZVVect::axisMinorGridPen(ZVAxisTypetag type, const zvt::Pen& pen) 
 }
 
 void ZVChartToZVVect::title(unsigned int changeItemId, ZVChartTitleTypetag type, const GDIRECTtag& rect,
-                            bool useLocation, bool useSize, const zvt::RectBorderStyle& border,
-                            ZVHorizAligntag hAlign, ZVVertAligntag vAlign, const zvt::CharStyle& style) {
+                            bool useLocation, bool useSize, const zvt::RectBorderStyle& border, ZVHorizAligntag hAlign,
+                            ZVVertAligntag vAlign, const zvt::CharStyle& style) {
   Chart& chart = need("title");
   Title& title = chart.createTitle();
   if (useLocation) title.setPreferredLocation(rect.left, rect.top);
@@ -586,9 +584,8 @@ void ZVChartToZVVect::hiloInfo(const zvt::Pen& pen, unsigned int flags) {
   chart.hiloFlags = flags;
 }
 
-void ZVChartToZVVect::threeDInfo(unsigned int, int, int, int, int, int, unsigned int, const zvt::Pen&,
-                                 const zvt::Pen&, const zvt::Pen&, const zvt::Brush&, const zvt::Brush&,
-                                 const zvt::Brush&) {
+void ZVChartToZVVect::threeDInfo(unsigned int, int, int, int, int, int, unsigned int, const zvt::Pen&, const zvt::Pen&,
+                                 const zvt::Pen&, const zvt::Brush&, const zvt::Brush&, const zvt::Brush&) {
   // The 3D view is drawn by the 3D scene, which reads these values when it lands.
   need("threeDInfo");
 }
@@ -637,8 +634,8 @@ DataPoint& ZVChartToZVVect::incrementDataPoint() {
 
 namespace {
 
-void applyLook(DataPoint& point, const zvt::CharStyle* style, const zvt::Pen* pen, const zvt::Brush* brush,
-               int angle, unsigned int flags) {
+void applyLook(DataPoint& point, const zvt::CharStyle* style, const zvt::Pen* pen, const zvt::Brush* brush, int angle,
+               unsigned int flags) {
   if (style != nullptr) point.applyCharStyle(*style);
   if (pen != nullptr) point.applyPen(*pen);
   if (brush != nullptr) point.applyBrush(*brush);
@@ -648,8 +645,7 @@ void applyLook(DataPoint& point, const zvt::CharStyle* style, const zvt::Pen* pe
 
 }  // namespace
 
-void ZVChartToZVVect::labelDatum(unsigned int labelItemId, const zvt::CharStyle* style, int angle,
-                                 unsigned int flags) {
+void ZVChartToZVVect::labelDatum(unsigned int labelItemId, const zvt::CharStyle* style, int angle, unsigned int flags) {
   need("labelDatum");
   if (bubbleSizeMode_) refuse("Received a 'labelDatum' message inside series bubble size data");
   DataPoint& point = incrementDataPoint();
@@ -666,8 +662,8 @@ void ZVChartToZVVect::textDatum(const unsigned short* text, unsigned int length,
 }
 
 void ZVChartToZVVect::numberDatum(double value, const unsigned short* text, unsigned int length,
-                                  const zvt::CharStyle* style, const zvt::Pen* pen, const zvt::Brush* brush,
-                                  int angle, unsigned int flags) {
+                                  const zvt::CharStyle* style, const zvt::Pen* pen, const zvt::Brush* brush, int angle,
+                                  unsigned int flags) {
   need("numberDatum");
   DataPoint& point = incrementDataPoint();
   if (bubbleSizeMode_) {

@@ -137,8 +137,8 @@ TEST(Math, NormalizesByWholeTurns) {
 TEST(Math, RoundsToMultiplesAndRoundNumbers) {
   const struct {
     double value, step, up, down;
-  } cases[] = {{7, 5, 10, 5},  {10, 5, 10, 10},  {0.3, 0, 0.5, 0.2},
-               {130, 0, 200, 100}, {2, 0, 2, 2}, {0.1 + 0.2, 0.1, 0.3, 0.3}};
+  } cases[] = {{7, 5, 10, 5},      {10, 5, 10, 10}, {0.3, 0, 0.5, 0.2},
+               {130, 0, 200, 100}, {2, 0, 2, 2},    {0.1 + 0.2, 0.1, 0.3, 0.3}};
   for (const auto& [value, step, up, down] : cases) {
     EXPECT_DOUBLE_EQ(Math::roundUp(value, step, true, false), up) << value;
     EXPECT_DOUBLE_EQ(Math::roundDown(value, step, true, false), down) << value;

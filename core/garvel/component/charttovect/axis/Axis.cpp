@@ -166,9 +166,9 @@ zvt::WString Axis::formatLabel(double value) const {
   const double shown = displayUnits != 0 ? value / displayUnits : value;
   if (labelFormat >= 0) {
     std::array<unsigned short, 256> buffer{};
-    const auto length = static_cast<int>(chart_.chunkerInfo.formatNumber(
-        shown, static_cast<unsigned int>(labelFormat), buffer.data(), static_cast<unsigned int>(buffer.size()),
-        nullptr, nullptr));
+    const auto length =
+        static_cast<int>(chart_.chunkerInfo.formatNumber(shown, static_cast<unsigned int>(labelFormat), buffer.data(),
+                                                         static_cast<unsigned int>(buffer.size()), nullptr, nullptr));
     if (length >= 0) {
       zvt::WString text;
       for (int i = 0; i < length && i < static_cast<int>(buffer.size()); ++i) {

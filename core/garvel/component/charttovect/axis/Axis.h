@@ -25,8 +25,16 @@ class DrawableSeries;
 class Title;
 
 /// Axis types: where an axis belongs in the chart.
-enum class AxisType : std::uint32_t { X1 = 0, X2 = 1, Y1 = 2, Y2 = 3, Z1 = 4, Z2 = 5, RadarValue = 0x10000001,
-                                      RadarCategory = 0x10000002 };
+enum class AxisType : std::uint32_t {
+  X1 = 0,
+  X2 = 1,
+  Y1 = 2,
+  Y2 = 3,
+  Z1 = 4,
+  Z2 = 5,
+  RadarValue = 0x10000001,
+  RadarCategory = 0x10000002
+};
 /// Axis classes: what kind of axis is built.
 enum class AxisClass : std::uint32_t { Value = 0, Category = 1, Series = 2, X = 4, Date = 8 };
 /// Axis positions: the side of the plot an axis stands on.

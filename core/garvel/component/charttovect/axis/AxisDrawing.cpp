@@ -57,9 +57,7 @@ AxisDrawing::AxisDrawing(Axis& axis) : axis_(axis), side_(sideOf(axis)), labelSt
   }
 }
 
-int AxisDrawing::tickLength() const {
-  return static_cast<int>(axis_.chart().chunkerInfo.vectorVDPI() / TickDivisor);
-}
+int AxisDrawing::tickLength() const { return static_cast<int>(axis_.chart().chunkerInfo.vectorVDPI() / TickDivisor); }
 
 int AxisDrawing::labelGap() const { return static_cast<int>(axis_.chart().chunkerInfo.vectorVDPI() / GapDivisor); }
 
@@ -89,9 +87,15 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, zvt::ZVVect& vect) 
   int at = 0;
   int outward = 1;
   switch (side_) {
-    case AxisSide::Left: at = box.left; outward = -1; break;
+    case AxisSide::Left:
+      at = box.left;
+      outward = -1;
+      break;
     case AxisSide::Right: at = box.right; break;
-    case AxisSide::Top: at = box.top; outward = -1; break;
+    case AxisSide::Top:
+      at = box.top;
+      outward = -1;
+      break;
     case AxisSide::Bottom: at = box.bottom; break;
     case AxisSide::Crossing:
       at = (vertical ? box.left : box.top) + crossAt;

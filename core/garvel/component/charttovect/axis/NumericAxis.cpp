@@ -51,8 +51,8 @@ void NumericAxis::setup() {
   if (percent) {
     for (DrawableSeries* series : drawables) {
       const DataSeries* first = series->members().empty() ? nullptr : series->members().front();
-      const bool hundred = first == nullptr || !first->seriesClass.isSet() ||
-                           (first->seriesClass.value() & HundredPercentClassBit) != 0;
+      const bool hundred =
+          first == nullptr || !first->seriesClass.isSet() || (first->seriesClass.value() & HundredPercentClassBit) != 0;
       in.percentRanges.emplace_back(hundred ? series->minValuePercent() : series->minValue(),
                                     hundred ? series->maxValuePercent() : series->maxValue());
     }

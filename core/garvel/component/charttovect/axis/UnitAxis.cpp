@@ -41,8 +41,7 @@ double UnitAxis::scaleValue(double value) const { return (value - minValue) / va
 
 void UnitAxis::scale(int count, std::optional<double> min, std::optional<double> max) {
   std::vector<std::string> warnings;
-  const UnitScale s = scaleUnits(count, min, max,
-                                 given(majorInterval, autoMajor), given(minorInterval, autoMinor),
+  const UnitScale s = scaleUnits(count, min, max, given(majorInterval, autoMajor), given(minorInterval, autoMinor),
                                  labelsBetweenTicks, warnings);
   for (const std::string& warning : warnings) logWarning(warning);
   if (!warnings.empty()) {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/AxisDrawing.h"
+#include "garvel/component/charttovect/layout/Border.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -104,8 +104,7 @@ void Chart::layout() {
       y += title->height();
     }
     stackWidth = std::min(stackWidth, widthOf(free));
-    excludeGlyphRect(boxAt(free.left + (widthOf(free) - stackWidth) / 2, free.top, stackWidth, stackHeight), area,
-                     m);
+    excludeGlyphRect(boxAt(free.left + (widthOf(free) - stackWidth) / 2, free.top, stackWidth, stackHeight), area, m);
   }
 
   const bool givenPlot = !is3D() && graphLocation.isSet() && graphSize.isSet();

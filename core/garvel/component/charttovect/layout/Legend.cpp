@@ -1,9 +1,9 @@
-#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/Legend.h"
 
 #include <algorithm>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
 
 namespace charttovect {

@@ -1,8 +1,8 @@
-#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
 
 namespace charttovect {

@@ -1,7 +1,7 @@
-#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/layout/Title.h"
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/layout/Border.h"
 
 namespace charttovect {
 

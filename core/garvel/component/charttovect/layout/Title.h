@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "abi/ChartRecords.h"
-#include "abi/Records.h"
 #include "abi/Gdi.h"
+#include "abi/Records.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/RectBorderStyle.h"

@@ -69,10 +69,8 @@ Axis& AxisSettings::createAxis(Chart& chart) {
   if (max.isSet()) axis.setMaxValue(max.value(), false);
   if (majorInterval.isSet()) axis.setMajorInterval(majorInterval.value(), false);
   if (minorInterval.isSet()) axis.setMinorInterval(minorInterval.value(), false);
-  applyTickStyle(axis.majorStyle, majorIntervalsPerTick, majorTicksPerLabel, majorTickType, majorTickPen,
-                 majorGridPen);
-  applyTickStyle(axis.minorStyle, minorIntervalsPerTick, minorTicksPerLabel, minorTickType, minorTickPen,
-                 minorGridPen);
+  applyTickStyle(axis.majorStyle, majorIntervalsPerTick, majorTicksPerLabel, majorTickType, majorTickPen, majorGridPen);
+  applyTickStyle(axis.minorStyle, minorIntervalsPerTick, minorTicksPerLabel, minorTickType, minorTickPen, minorGridPen);
   if (position.isSet()) axis.setAxisPosition(position.value());
   if (numberFormat.isSet()) axis.labelFormat = static_cast<int>(numberFormat.value());
   if (labelAngle.isSet()) axis.labelAngle.set(static_cast<float>(labelAngle.value()) * Pi / HalfTurnDegrees);

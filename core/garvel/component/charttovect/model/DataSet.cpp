@@ -72,9 +72,7 @@ void DataPoint::setNullDatum() {
 
 void DataPoint::setText(const unsigned short* chars, unsigned int length) { text = textOf(chars, length); }
 
-void DataPoint::setDataLabel(const unsigned short* chars, unsigned int length) {
-  dataLabel = textOf(chars, length);
-}
+void DataPoint::setDataLabel(const unsigned short* chars, unsigned int length) { dataLabel = textOf(chars, length); }
 
 DataPoint& DataPoint::createNextData() {
   if (!nextData) nextData = dataSet ? std::make_unique<DataPoint>(*dataSet) : std::make_unique<DataPoint>();

@@ -1,10 +1,10 @@
 #include "garvel/component/charttovect/model/SeriesList.h"
 
-#include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include <algorithm>
 #include <string>
 
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {

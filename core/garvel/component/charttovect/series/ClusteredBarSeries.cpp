@@ -102,8 +102,8 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
   const int halfSlot = slot / 2;
   const int halfGap = widths.gap / 2;
   const int step = widths.step();
-  const std::int64_t start = columns ? (reversed ? x + width - halfGap : x + halfGap)
-                                     : (reversed ? y + halfGap : y + height - halfGap);
+  const std::int64_t start =
+      columns ? (reversed ? x + width - halfGap : x + halfGap) : (reversed ? y + halfGap : y + height - halfGap);
   std::vector<PendingLabel> labels;
 
   for (std::size_t j = 0; j < members().size(); ++j) {
@@ -161,8 +161,7 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
       DataPoint& point = series.data.pointAt(i);
       const zvt::Style* style = point.style();
       const zvt::Pen* pen = style != nullptr && style->pen() != nullptr ? style->pen() : &series.pen.value();
-      const zvt::Brush* brush =
-          style != nullptr && style->brush() != nullptr ? style->brush() : &series.brush.value();
+      const zvt::Brush* brush = style != nullptr && style->brush() != nullptr ? style->brush() : &series.brush.value();
       const auto a = static_cast<int>(first);
       const auto b = static_cast<int>(second);
       if (vc != bc) {

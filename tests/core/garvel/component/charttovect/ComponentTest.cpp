@@ -97,7 +97,8 @@ TEST_F(ChartTest, RefusesMessagesOutsideTheirBlocks) {
   EXPECT_EQ(refusal(*component, [](auto& c) { c.formatDatum(nullptr, nullptr, 0, 0); }),
             "Received a 'formatDatum' message inside series bubble size data");
   component->beginLabel();
-  EXPECT_EQ(refusal(*component, [](auto& c) { c.beginLabel(); }), "Received a 'beginLabel' message within another label");
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.beginLabel(); }),
+            "Received a 'beginLabel' message within another label");
 }
 
 TEST_F(ChartTest, WarnsOfSoftCasesAndGoesOn) {

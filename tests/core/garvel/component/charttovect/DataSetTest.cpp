@@ -1,8 +1,8 @@
 // Data points and sets: growth, extremes, totals and percentages, label chains, and the series' composed labels.
 #include <gtest/gtest.h>
 
-#include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
+#include "garvel/component/charttovect/model/DataSet.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
