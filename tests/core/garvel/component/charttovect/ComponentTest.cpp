@@ -272,3 +272,43 @@ TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
 
 }  // namespace
 }  // namespace charttovect::test
+
+namespace charttovect::test {
+namespace {
+
+TEST_F(ChartTest, ComposesDataLabelsFromTheirFlags) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Pie));
+  component->beginCategory();
+  component->beginCategoryNames();
+  text(u"East");
+  text(u"West");
+  component->endCategoryNames();
+  component->endCategory();
+  DataSeries& pie = series({1, 3}, Y1, X1);
+  component->beginSeries(1);
+  component->seriesFlags(0x7);
+  component->beginSeriesData();
+  number(1);
+  number(3);
+  component->endSeriesData();
+  component->endSeries();
+  pie.seriesFlags.set(0x6);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const auto text = [](const unsigned short* chars) {
+    return chars ? std::u16string(reinterpret_cast<const char16_t*>(chars)) : u"(none)";
+  };
+  EXPECT_EQ(text(pie.labelAt(0, chart)), u"East\n25%");
+  EXPECT_EQ(text(pie.labelAt(1, chart)), u"West\n75%");
+  DataSeries& all = *chart.seriesList.dataSeries()[1];
+  EXPECT_EQ(text(all.labelAt(0, chart)), u"East, 1, 25%");
+  // Without flags there is no label, whatever the point says.
+  DataSeries plain(5);
+  plain.data.pointAt(0).setNumber(2);
+  plain.data.pointAt(0).labelFlags = 0x10000;
+  EXPECT_EQ(plain.labelAt(0, chart), nullptr);
+}
+
+}  // namespace
+}  // namespace charttovect::test
