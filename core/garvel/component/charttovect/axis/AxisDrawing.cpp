@@ -17,6 +17,8 @@ constexpr std::uint32_t RightMiddle = 0x30002;
 constexpr std::uint32_t LeftMiddle = 0x30001;
 constexpr std::uint32_t CentreTop = 0x10003;
 constexpr std::uint32_t CentreBottom = 0x20003;
+/// Titles of vertical axes read upward.
+constexpr float UpwardRadians = 4.712389f;
 
 bool drawsOutside(ZVChartTicktag type) {
   const auto t = static_cast<TickType>(type);
@@ -43,6 +45,13 @@ AxisSide sideOf(Axis& axis) {
 }
 
 AxisDrawing::AxisDrawing(Axis& axis) : axis_(axis), side_(sideOf(axis)), labelStyle_(true) {
+  if (static_cast<AxisPosition>(axis.axisPosition()) == AxisPosition::None) return;
+  if (axis.title != nullptr) {
+    zvt::BasicStyle titleStyle(true);
+    titleStyle.copy(axis.title->style, false);
+    title_ = std::make_unique<TextLabel>(axis.chart().text, axis.title->changeItemId, titleStyle,
+                                         axis.isVertical() ? UpwardRadians : 0.0f);
+  }
   if (side_ == AxisSide::None) return;
   labelStyle_.copy(axis.tickLabelStyle, false);
   const float angle = axis.labelAngle.isSet() ? axis.labelAngle.value() : 0.0f;
@@ -62,11 +71,12 @@ int AxisDrawing::tickLength() const { return static_cast<int>(axis_.chart().chun
 int AxisDrawing::labelGap() const { return static_cast<int>(axis_.chart().chunkerInfo.vectorVDPI() / GapDivisor); }
 
 int AxisDrawing::room() const {
-  if (side_ == AxisSide::None || side_ == AxisSide::Crossing) return 0;
+  const int title = title_ ? (axis_.isVertical() ? title_->width() : title_->height()) : 0;
+  if (side_ == AxisSide::None || side_ == AxisSide::Crossing) return title;
   const bool outside = drawsOutside(axis_.majorStyle.tickType) || drawsOutside(axis_.minorStyle.tickType);
   const int ticks = outside ? tickLength() : 0;
   const int labels = labels_.empty() ? 0 : labelGap() + (axis_.isVertical() ? largestWidth_ : largestHeight_);
-  return ticks + labels;
+  return ticks + labels + title;
 }
 
 int AxisDrawing::labelStride() const {
@@ -78,8 +88,11 @@ int AxisDrawing::labelStride() const {
   return std::max(1, static_cast<int>(std::ceil(needed / spacing)));
 }
 
-void AxisDrawing::render(const GDIRECTtag& box, int crossAt, zvt::ZVVect& vect) {
-  if (side_ == AxisSide::None) return;
+void AxisDrawing::render(const GDIRECTtag& box, int crossAt, const int* lineAt, zvt::ZVVect& vect) {
+  if (side_ == AxisSide::None) {
+    if (title_ && static_cast<AxisPosition>(axis_.axisPosition()) != AxisPosition::None) renderTitle(box, 0);
+    return;
+  }
   const zvt::Pen blackLine(0, 0);
   const zvt::Pen* pen = axis_.axisStyle.pen() != nullptr ? axis_.axisStyle.pen() : &blackLine;
   const bool vertical = axis_.isVertical();
@@ -104,6 +117,9 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, zvt::ZVVect& vect) 
     case AxisSide::None: return;
   }
   const int origin = vertical ? box.top : box.left;
+  const int labelBase = at;
+  // An axis that crosses its neighbour at a value moves its line and ticks there; its labels stay at the side.
+  if (lineAt != nullptr) at = (vertical ? box.left : box.top) + *lineAt;
   if (vertical) {
     vect.line(at, box.top, at, box.bottom, pen, nullptr);
   } else {
@@ -130,7 +146,7 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, zvt::ZVVect& vect) 
     }
   }
   const bool outsideTicks = drawsOutside(axis_.majorStyle.tickType) || drawsOutside(axis_.minorStyle.tickType);
-  const int labelAt = at + outward * ((outsideTicks ? tickLength() : 0) + labelGap());
+  const int labelAt = labelBase + outward * ((outsideTicks ? tickLength() : 0) + labelGap());
   const int stride = labelStride();
   for (std::size_t k = 0; k < labels_.size(); k += static_cast<std::size_t>(stride)) {
     const int p = axis_.valueCoordinate(axis_.labels()[k].value);
@@ -140,6 +156,26 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, zvt::ZVVect& vect) 
     } else {
       labels_[k].render(origin + p, labelAt, outward < 0 ? CentreBottom : CentreTop);
     }
+  }
+  renderTitle(box, room() - (title_ ? (vertical ? title_->width() : title_->height()) : 0));
+}
+
+// The title stands beyond the labels, on the axis's side; a crossing axis counts as left or bottom.
+void AxisDrawing::renderTitle(const GDIRECTtag& box, int offset) {
+  if (!title_) return;
+  const int middleX = (box.left + box.right) / 2;
+  const int middleY = (box.top + box.bottom) / 2;
+  const auto position = static_cast<AxisPosition>(axis_.axisPosition());
+  if (axis_.isVertical()) {
+    if (position == AxisPosition::Right) {
+      title_->render(box.right + offset, middleY, LeftMiddle);
+    } else {
+      title_->render(box.left - offset, middleY, RightMiddle);
+    }
+  } else if (position == AxisPosition::Top) {
+    title_->render(middleX, box.top - offset, CentreBottom);
+  } else {
+    title_->render(middleX, box.bottom + offset, CentreTop);
   }
 }
 

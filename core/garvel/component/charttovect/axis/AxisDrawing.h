@@ -3,6 +3,7 @@
 // k-th is shown, k the smallest step that leaves room between them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "abi/Gdi.h"
@@ -22,13 +23,15 @@ public:
 
   /// The room across the axis that its ticks and labels take beside the plot.
   int room() const;
-  /// Draws the axis along the plot box; `crossAt` is the plot coordinate at which a crossing axis stands.
-  void render(const GDIRECTtag& plotBox, int crossAt, zvt::ZVVect& vect);
+  /// Draws the axis along the plot box. `crossAt` is the plot coordinate at which an axis of relative position
+  /// stands; `lineAt`, when given, where the line of an axis that crosses its neighbour at a value goes.
+  void render(const GDIRECTtag& plotBox, int crossAt, const int* lineAt, zvt::ZVVect& vect);
 
   AxisSide side() const { return side_; }
   Axis& axis() const { return axis_; }
 
 private:
+  void renderTitle(const GDIRECTtag& plotBox, int offset);
   int tickLength() const;
   int labelGap() const;
   /// Every how many labels one is shown, so that neighbours do not touch.
@@ -38,6 +41,7 @@ private:
   AxisSide side_;
   zvt::BasicStyle labelStyle_;
   std::vector<TextLabel> labels_;
+  std::unique_ptr<TextLabel> title_;
   int largestWidth_ = 0, largestHeight_ = 0;
 };
 

@@ -5,6 +5,7 @@
 // plot takes the rest.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/AxisDrawing.h"
@@ -16,6 +17,8 @@ namespace charttovect {
 namespace {
 
 constexpr unsigned int MarginDivisor = 10;
+/// The cross type of an axis whose line stands at a value of the axis across.
+constexpr std::uint32_t CrossAtValue = 1;
 
 int widthOf(const GDIRECTtag& r) { return r.right - r.left; }
 int heightOf(const GDIRECTtag& r) { return r.bottom - r.top; }
@@ -239,7 +242,21 @@ void Chart::render(int x, int y) {
         break;
       }
     }
-    drawing.render(box, crossAt, vect);
+    // With cross type 1 the line goes where the numeric axis across has its value nearest to 0.
+    std::optional<int> lineAt;
+    if (static_cast<std::uint32_t>(axis->crossType) == CrossAtValue) {
+      for (const auto& other : axes) {
+        const auto kind = static_cast<AxisClass>(other->axisClass());
+        if (other->isVertical() == axis->isVertical() || (kind != AxisClass::Value && kind != AxisClass::X)) continue;
+        const double low = other->effectiveMin();
+        const double high = other->effectiveMax();
+        const double z = high < 0 ? high : (low > 0 ? low : 0.0);
+        const int p = other->valueCoordinate(z);
+        if (p != Axis::INVALID_VALUEPOS) lineAt = p;
+        break;
+      }
+    }
+    drawing.render(box, crossAt, lineAt ? &*lineAt : nullptr, vect);
   }
   if (legend) legend->render(x + legendAt_.x, y + legendAt_.y, vect, text);
 }
