@@ -17,6 +17,7 @@ constexpr std::uint32_t RightMiddle = 0x30002;
 constexpr std::uint32_t LeftMiddle = 0x30001;
 constexpr std::uint32_t CentreTop = 0x10003;
 constexpr std::uint32_t CentreBottom = 0x20003;
+constexpr std::uint32_t Centre = 0x30003;
 /// Titles of vertical axes read upward.
 constexpr float UpwardRadians = 4.712389f;
 
@@ -160,22 +161,21 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, const int* lineAt, 
   renderTitle(box, room() - (title_ ? (vertical ? title_->width() : title_->height()) : 0));
 }
 
-// The title stands beyond the labels, on the axis's side; a crossing axis counts as left or bottom.
+// The title stands beyond the labels, on the axis's side; a crossing axis counts as left or bottom. It is placed
+// by its centre, which a turn about the centre leaves in place.
 void AxisDrawing::renderTitle(const GDIRECTtag& box, int offset) {
   if (!title_) return;
   const int middleX = (box.left + box.right) / 2;
   const int middleY = (box.top + box.bottom) / 2;
+  const int halfWidth = title_->width() / 2;
+  const int halfHeight = title_->height() / 2;
   const auto position = static_cast<AxisPosition>(axis_.axisPosition());
   if (axis_.isVertical()) {
-    if (position == AxisPosition::Right) {
-      title_->render(box.right + offset, middleY, LeftMiddle);
-    } else {
-      title_->render(box.left - offset, middleY, RightMiddle);
-    }
-  } else if (position == AxisPosition::Top) {
-    title_->render(middleX, box.top - offset, CentreBottom);
+    const int x = position == AxisPosition::Right ? box.right + offset + halfWidth : box.left - offset - halfWidth;
+    title_->render(x, middleY, Centre);
   } else {
-    title_->render(middleX, box.bottom + offset, CentreTop);
+    const int y = position == AxisPosition::Top ? box.top - offset - halfHeight : box.bottom + offset + halfHeight;
+    title_->render(middleX, y, Centre);
   }
 }
 
