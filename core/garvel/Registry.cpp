@@ -12,6 +12,7 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/charttovect/ZVChartToZVVect.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/formatswitch/FormatSwitch.h"
 #include "garvel/component/framewrapper/FrameWrapper.h"
@@ -53,6 +54,11 @@ const zvt::ComponentInfoImpl& frameWrapperInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& chartInfo() {
+  static const charttovect::ZVChartToZVVectInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& simpleToGdiInfo() {
   static const simpletogdi::ZVSimpleVectToGdiInfo info;
   return info;
@@ -67,6 +73,7 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
+  slot(ComponentIndex::ChartToVect) = &chartInfo();
   slot(ComponentIndex::SmartArtToVect) = &smartArtInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   slot(ComponentIndex::FrameWrapper) = &frameWrapperInfo();
