@@ -93,11 +93,11 @@ class Collector {
 public:
   Collector(const View3D& view, const Scene3D& scene, FigureSet3D& set) : view_(view), scene_(scene), set_(set) {}
 
-  void walk(const Object3D& object, bool debug) {
+  void walk(Object3D& object, bool debug) {
     if (object.isHidden()) return;
-    if (auto* group = const_cast<Object3D&>(object).asGroup()) {
+    if (ComplexObject3D* group = object.asGroup()) {
       for (int i = 0; i < group->objectCount(); ++i) walk(group->objectAt(i), debug);
-    } else if (auto* figure = const_cast<Object3D&>(object).asFigure()) {
+    } else if (const Figure3D* figure = object.asFigure()) {
       addFigure(*figure);
     } else if (auto* line = dynamic_cast<const Line3D*>(&object)) {
       const PicturePoint from = project(line->from), to = project(line->to);

@@ -330,6 +330,7 @@ public:
   /// root and are drawn only by a figure set whose axis display is on.
   void buildAxis();
   void buildBoundingBox();
+  ComplexObject3D& debugFigures() { return debug_; }
   const ComplexObject3D& debugFigures() const { return debug_; }
 
   static constexpr int kDefaultAmbient = 85;

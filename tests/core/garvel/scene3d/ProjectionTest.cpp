@@ -266,6 +266,34 @@ TEST_F(Drawing, PaintsWallsThenLinesThenFacesThenLabelsAndSkipsHiddenOnes) {
   EXPECT_EQ(kinds, (Lines{"createTextAtPoint", "polygon", "line", "polygon", "displayTextAtPoint"}));
 }
 
+TEST_F(Drawing, AxisFiguresAndTextTipsOnlyWhenSwitchedOn) {
+  addRectangle();
+  scene->box = {0, 0, 0, 200, 100, 50};
+  scene->buildAxis();
+  scene->buildBoundingBox();
+  const std::u16string text = u"tip";
+  TextObject label(reinterpret_cast<const unsigned short*>(text.data()), 3, recorder.text, 1, 1, 1.0f, 0, 0);
+  scene->factory().createXYLabel({100, 50, 0}, ZVAlignPointtag::Centre, &label, -1.0f);
+  Projection3D projection;
+  projection.setCabinet(ZVProjectionOctanttag::Octant1);
+  FigureSet3D set(*scene);
+  projection.calculate(set);
+  auto count = [&](const std::string& kind) {
+    int n = 0;
+    for (const std::string& line : recorder.lines()) n += line.starts_with(kind);
+    return n;
+  };
+  set.draw({0, 0, 300, 300}, recorder.vect, recorder.text);
+  EXPECT_EQ(count("line"), 0);
+  EXPECT_EQ(count("setTooltipHotspot"), 0);
+  recorder.clear();
+  set.setShowAxes(true);
+  set.setTextTips(true);
+  set.draw({0, 0, 300, 300}, recorder.vect, recorder.text);
+  EXPECT_EQ(count("line"), 3 + 12);  // the three axes and the box's twelve edges
+  EXPECT_EQ(count("setTooltipHotspot"), 1);
+}
+
 TEST_F(Drawing, FacesCutByTheOrderShowOnlyTheirOwnEdges) {
   Factory3D& f = scene->factory();
   // Two faces that cross in space: the order must cut one of them along the other.
