@@ -7,16 +7,15 @@
 #include <span>
 #include <vector>
 
+#include "EmbeddedBitmaps.h"
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
-#include "abi/HostText.h"
 #include "abi/Win32Emulation.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
-#include "host/svg/SvgDocument.h"
-#include "host/svg/SvgTextDevice.h"
+#include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
 
@@ -27,6 +26,9 @@ namespace {
 constexpr auto kZvt = ZVProtocoltag::Zvt;
 constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
+/// The processor of bitmap sections, to which the format switch sends every section of an embedded document that is
+/// not a drawing.
+constexpr std::uint32_t kBitmapProcessor = 6016;
 
 /// The registry indices of the road, in the order of its stages.
 enum class Index : std::uint32_t {
@@ -116,17 +118,12 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
-  HostParts() {
-    context.outputType = static_cast<std::uint32_t>(OutputType::Export);
-    context.device = static_cast<host::TextDevice*>(&text);
-  }
-
-  host::svg::SvgDocument svg;
-  host::svg::SvgTextDevice text{svg};
+  /// The SVG document, which is also the style map, with the text device and the display context that bring the
+  /// host's text into it.
+  host::svg::SvgOutput output;
+  EmbeddedBitmaps bitmaps{output.document()};
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
-  /// The display context of the export: text drawn through it goes to the SVG document.
-  ZQRDUCONTEXTtag context;
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -134,12 +131,16 @@ public:
   HostComponent(const zvt::ComponentInfo& info, zvt::ComponentContext& context, HostParts& parts)
       : ComponentImpl(info, context) {
     publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document),
-                     static_cast<zvt::ZVHTML5Document*>(&parts.svg));
+                     static_cast<zvt::ZVHTML5Document*>(&parts.output.document()));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap),
-                     static_cast<zvt::ZVStyleMap*>(&parts.svg));
+                     static_cast<zvt::ZVStyleMap*>(&parts.output.document()));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
     publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
                      static_cast<zvt::ZVFrameClip*>(&parts.clip));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor,
+                     static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
+                     static_cast<zvt::ZVDocument*>(&parts.bitmaps));
   }
 };
 
@@ -152,6 +153,8 @@ public:
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap));
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject));
     addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
+    addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
+    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
     endSetup();
   }
 
@@ -272,7 +275,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   const host::OpenDocument open(document);
   ZQRDGENINFOtag block{};
   block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
-  block.displayContext = &parts.context;
+  parts.output.install(block);
 
   zvt::Pipeline pipeline([](void* active, bool first) {
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
@@ -333,7 +336,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
   finish();
   if (result != kFinished) throw RenderError(result, failure(result, messages));
-  return parts.svg.text();
+  return parts.output.document().text();
 }
 
 }  // namespace cli

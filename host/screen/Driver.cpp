@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "host/document/Document.h"
 #include "host/document/HostUtility.h"
+#include "host/screen/CairoLayer.h"
 
 namespace host {
 
@@ -40,7 +42,6 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
   block_.displayContext = displayContext_.get();
-  // Text goes to the device context that the drawing in progress names.
   displayContext_->device = &textDevice_;
   block_.parent = parent;
   block_.status = statusOf;
@@ -100,6 +101,48 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
 
 std::uint32_t DisplayHost::statusOf(ZQRDGENINFOtag* block) { return of(block).status; }
 
+namespace {
+
+/// Where the parts of an inline bitmap's record stand.
+constexpr std::size_t kBitmapHeaderAt = 16;
+constexpr std::size_t kBitmapSizeAt = 68;
+constexpr std::size_t kBitmapPixelsAt = 76;
+
+template <typename T>
+T readAt(const std::uint8_t* bytes, std::size_t at) {
+  T value;
+  std::memcpy(&value, bytes + at, sizeof value);
+  return value;
+}
+
+/// Draws the first inline bitmap of a bitmap graphic into the device rectangle; false when it has none.
+bool drawBitmapGraphic(const Document& graphic, DeviceContext& device, const GDIRECTtag& area) {
+  const Run* run = graphic.run(graphic.sections().front().firstRun);
+  if (run == nullptr) return false;
+  for (const CHCHANGEITEMtag& item : run->items) {
+    if (item.kind != +ItemKind::InlineBitmap || item.value2 < kBitmapPixelsAt) continue;
+    if (std::uint64_t{item.value1} + item.value2 > run->records.size()) return false;
+    const std::uint8_t* bytes = run->records.data() + item.value1;
+    const auto header = readAt<tagSOBITMAPHEADER>(bytes, kBitmapHeaderAt);
+    const auto size = readAt<std::uint32_t>(bytes, kBitmapSizeAt);
+    const auto colors = readAt<std::uint32_t>(bytes, kBitmapSizeAt + 4);
+    const std::size_t paletteAt = (kBitmapPixelsAt + std::size_t{size} + 3) / 4 * 4;
+    if (kBitmapPixelsAt + std::uint64_t{size} > item.value2 || paletteAt + std::uint64_t{colors} * 4 > item.value2) {
+      return false;
+    }
+    std::vector<unsigned int> palette(colors);
+    if (colors > 0) std::memcpy(palette.data(), bytes + paletteAt, std::size_t{colors} * 4);
+    CairoLayer layer(device);
+    layer.setMappingMode(zvt::MappingMode{});
+    layer.bitmap(area.left, area.top, area.right, area.bottom, header, bytes + kBitmapPixelsAt, size, palette.data(),
+                 colors);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   constexpr auto kNotFound = static_cast<std::uint32_t>(Result::NotFound);
   const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block_.chunker));
@@ -116,9 +159,15 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   request.targetBottom = std::max(area.top, area.bottom);
   request.resolution = kEmbeddedDpi;
 
-  // The graphic is drawn by an engine of its own on the same device; the device's state is the drawing's again
-  // afterwards.
+  // A picture the host draws itself; a drawing is drawn by an engine of its own on the same device. Either way the
+  // device's state is the drawing's again afterwards.
   const std::int16_t state = device->saveState();
+  if (graphic->sections().front().type == SectionType::Bitmap) {
+    const bool drawn = drawBitmapGraphic(
+        *graphic, *device, {request.targetLeft, request.targetTop, request.targetRight, request.targetBottom});
+    device->restoreState(state);
+    return drawn ? 0 : kNotFound;
+  }
   DisplayHost nested(entry_, reinterpret_cast<std::uint64_t>(graphic->handle()));
   nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
   const Outcome drawn = nested.drawToRect(*device, request);

@@ -92,6 +92,7 @@ private:
   DEProcFunction entry_;
   ZQRDGENINFOtag block_{};
   std::unique_ptr<ZQRDUCONTEXTtag> displayContext_;
+  /// Where the host's text functions draw: the device context that the block names as current.
   CairoTextDevice textDevice_{block_};
   Options options_;
   std::unique_ptr<Window> window_;

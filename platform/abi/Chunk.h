@@ -494,7 +494,8 @@ struct ZQRDGENINFOtag;
 /// `buffer`, which holds `size` 16-bit characters. A date counts days from the Julian day `dateBase`. Answers
 /// the number of characters written, without a terminating 0, or -1 when the format is unknown or the buffer too
 /// small. `color` and `charset` receive the colour and character set that the format asks for; the stand-in host's
-/// formats ask for none, and leave them as they are.
+/// formats ask for none, and leave them as they are. `cache`, when not null, is the caller's UTCACHE, in which the
+/// host keeps the formats it has read.
 GARVEL_HOST_API std::int32_t FMTFormatNumber(ZQRDGENINFOtag* gen, HCHUNKER chunker, std::uint16_t* buffer,
                                              std::uint32_t size, ItemId format, std::uint32_t dateBase, double value,
                                              std::uint32_t dateBaseFlags, std::uint32_t reference, std::uint32_t* color,

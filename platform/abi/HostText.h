@@ -111,7 +111,7 @@ struct ZQRDUCONTEXTtag {
   std::uint16_t createPalette = 0;  ///< Not 0: a drawing into a rectangle hands its section palette to the host.
   std::uint8_t reserved9122[158] = {};
   std::uint64_t documentOptions = 0;   ///< The handle of the document's options, or 0.
-  std::uint16_t selectionDrawing = 0;  ///< Set while a selection is drawn.
+  std::uint16_t selectionDrawing = 0;  ///< 1 while the screen back end draws a text selection.
   std::uint8_t reserved9290[6] = {};
 };
 

@@ -17,6 +17,8 @@
 #include "abi/ChartRecords.h"
 #include "abi/Chunk.h"
 #include "abi/ChunkRecords.h"
+#include "abi/HostUtility.h"
+#include "abi/Linkage.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
@@ -31,6 +33,10 @@
 #include "zvt/style/Pen.h"
 #include "zvt/style/RenderEffect.h"
 #include "zvt/style/Style.h"
+
+/// Releases an entry of a section's number-format cache: unlocks and frees the movable memory whose handle the
+/// entry starts with, and answers what the free answered. The host calls it as entries leave the cache.
+GARVEL_ENTRY std::uint32_t C2MFreeNumFormats(void* entry);
 
 namespace chunkertovector {
 
@@ -283,6 +289,8 @@ private:
   std::unique_ptr<zvt::ChunkerStyleMap> styleMap_;
 
   std::map<std::uint32_t, std::shared_ptr<zvt::RenderEffect>> renderEffects_;
+  /// The host's cache of what it has made of number formats, kept for the section and emptied on each reset.
+  UTCACHE numberFormatCache_ = 0;
 
   std::optional<GDIRECTtag> pendingRect_;
   ColorRef pendingColor_ = kNone;
