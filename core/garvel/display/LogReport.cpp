@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "garvel/display/TipLabel.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/device/ToolTip.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
 
@@ -34,7 +34,7 @@ void drawLogReport(GdiLayer& layer, const SimpleLog& log, GenInfo& genInfo, int 
   layer.saveClipRegion(*kept);
   const ScopeExit restore([&] { layer.selectClipRegion(*kept, RegionMode::Copy); });
   layer.removeClipRegion();
-  TipLabel report(genInfo);
+  ToolTip report(genInfo);
   report.setText(toUtf16(text));
   report.setTextColor(GlobalSettings::logTextColor);
   report.setBackground(

@@ -66,9 +66,9 @@ const Hotspot* VectorDisplayHotspots::firstAt(HotspotKind kind, GDIPOINTtag poin
   return nullptr;
 }
 
-TipLabel& VectorDisplayHotspots::createTooltip() {
+ToolTip& VectorDisplayHotspots::createTooltip() {
   if (!tooltip_) {
-    tooltip_ = std::make_unique<TipLabel>(genInfo_);
+    tooltip_ = std::make_unique<ToolTip>(genInfo_);
     tooltip_->setTextColor(GlobalSettings::hotspotTextColor);
     tooltip_->setBackground(Brush(GlobalSettings::hotspotBackgroundColor, kTipBackgroundAlpha));
   }
@@ -116,7 +116,7 @@ bool VectorDisplayHotspots::activateHotspots(int x, int y, GdiLayer& layer, GDIR
   }
 
   tipText_ = tip;
-  TipLabel& tooltip = createTooltip();
+  ToolTip& tooltip = createTooltip();
   tooltip.setText(tip);
   if (!tip.empty()) {
     tipPosition_ = {addSat(x, kTipOffset), addSat(y, kTipOffset)};

@@ -11,10 +11,10 @@
 
 #include "abi/Gdi.h"
 #include "abi/TextPosition.h"
-#include "garvel/display/TipLabel.h"
 #include "garvel/interfaces/ZVVectorHotspots.h"
 #include "zvt/base/String.h"
 #include "zvt/device/GdiLayer.h"
+#include "zvt/device/ToolTip.h"
 #include "zvt/device/VectorHotspot.h"
 #include "zvt/pipeline/GenInfo.h"
 
@@ -41,7 +41,7 @@ public:
   void annotationEvent(std::uint32_t event, int x, int y);
   static void unionRect(const GDIRECTtag& r, GDIRECTtag& u);
   /// The tip, made on first use.
-  TipLabel& createTooltip();
+  ToolTip& createTooltip();
 
   bool showCursorPos = false;
   /// The text of the tip under the pointer, and where it is shown (device units).
@@ -67,7 +67,7 @@ private:
   bool highlightShown_ = false;
   const VectorAnnotationHotspot* currentAnnotation_ = nullptr;
   WString tipText_;
-  std::unique_ptr<TipLabel> tooltip_;
+  std::unique_ptr<ToolTip> tooltip_;
   GDIPOINTtag tipPosition_{0, 0};
 };
 

@@ -7,12 +7,12 @@
 #include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
 #include "garvel/display/LogReport.h"
-#include "garvel/display/TipLabel.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
+#include "zvt/device/ToolTip.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
 
@@ -469,7 +469,7 @@ void VectorDisplayView::drawPageTrack(int y, int pageNumber, const char16_t* sec
   const ScopeExit restore([&] { layer_->selectClipRegion(*kept, RegionMode::Copy); });
   if (clientRegion_) layer_->selectClipRegion(*clientRegion_, RegionMode::Copy);
 
-  TipLabel label(engine_.genInfo());
+  ToolTip label(engine_.genInfo());
   label.setText(text);
   label.setTextColor(GlobalSettings::hotspotTextColor);
   label.setBackground(Brush(GlobalSettings::hotspotBackgroundColor, 0));

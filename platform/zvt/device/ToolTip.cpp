@@ -1,10 +1,9 @@
-#include "garvel/display/TipLabel.h"
+#include "zvt/device/ToolTip.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "abi/HostText.h"
-#include "garvel/display/DisplayContext.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/pipeline/BailOut.h"
@@ -13,8 +12,12 @@ namespace zvt {
 
 namespace {
 
-constexpr char const* kSource = "core/garvel/display/TipLabel";
+constexpr char const* kSource = "platform/zvt/device/ToolTip";
 constexpr std::u16string_view kFace = u"Liberation Sans";
+ZQRDUCONTEXTtag* displayContextOf(const ZQRDGENINFOtag& block) {
+  return static_cast<ZQRDUCONTEXTtag*>(block.displayContext);
+}
+
 /// The text is set in device pixels: this many logical units make an inch while it is drawn.
 constexpr int kPixelsPerInch = 96;
 
@@ -48,7 +51,7 @@ public:
     DUSetTextColor(context, color);
     ZQRDUFONTSPECtag spec;
     std::copy(kFace.begin(), kFace.end(), spec.faceName);
-    spec.size = TipLabel::kTextSize;
+    spec.size = ToolTip::kTextSize;
     const auto made = guardedHostCall(kSource, __LINE__, [&] { return DUCreateFont(&block_, 2, &spec, &font_); });
     ok_ = !made.abandoned() && made.result == 0;
   }
@@ -77,7 +80,7 @@ private:
 
 }  // namespace
 
-std::optional<TipLabel::Measure> TipLabel::measure() {
+std::optional<ToolTip::Measure> ToolTip::measure() {
   if (text_.empty()) return std::nullopt;
   LabelFont font(genInfo_.block(), textColor_);
   if (!font.ok()) return std::nullopt;
@@ -89,7 +92,7 @@ std::optional<TipLabel::Measure> TipLabel::measure() {
   return m;
 }
 
-GDIRECTtag TipLabel::place(const Measure& m, int x, int y, std::uint32_t align) const {
+GDIRECTtag ToolTip::place(const Measure& m, int x, int y, std::uint32_t align) const {
   const int width = m.width + 2 * kPadding;
   const int height = m.lineHeight * m.lines + 2 * kPadding;
   int left = x;
@@ -107,12 +110,12 @@ GDIRECTtag TipLabel::place(const Measure& m, int x, int y, std::uint32_t align) 
   return {left, top, addSat(left, width), addSat(top, height)};
 }
 
-GDIRECTtag TipLabel::calcBoundRect(GdiLayer&, int x, int y, std::uint32_t align) {
+GDIRECTtag ToolTip::calcBoundRect(GdiLayer&, int x, int y, std::uint32_t align) {
   const std::optional<Measure> m = measure();
   return m ? place(*m, x, y, align) : GDIRECTtag{};
 }
 
-GDIRECTtag TipLabel::draw(GdiLayer& layer, int x, int y, std::uint32_t align) {
+GDIRECTtag ToolTip::draw(GdiLayer& layer, int x, int y, std::uint32_t align) {
   const std::optional<Measure> m = measure();
   if (!m) return {};
   const GDIRECTtag box = place(*m, x, y, align);

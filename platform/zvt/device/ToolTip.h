@@ -17,14 +17,14 @@
 
 namespace zvt {
 
-class TipLabel {
+class ToolTip {
 public:
   /// Pixels between the text and the box's edge.
   static constexpr int kPadding = 3;
   /// The height of the text, in pixels.
   static constexpr int kTextSize = 12;
 
-  explicit TipLabel(GenInfo& genInfo) : genInfo_(genInfo) {}
+  explicit ToolTip(GenInfo& genInfo) : genInfo_(genInfo) {}
 
   void setText(std::u16string_view text) { text_ = text; }
   const WString& text() const { return text_; }
