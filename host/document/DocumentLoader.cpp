@@ -21,6 +21,10 @@
 namespace host {
 namespace {
 
+/// A list item's first value, and where its record keeps the list's kind.
+constexpr std::uint32_t kListItem = 10;
+constexpr std::size_t kListRecordKindOffset = 32;
+
 using Json = nlohmann::json;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -635,6 +639,23 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       for (const std::uint8_t b : pixels.take()) bytes.u8(b);
       for (const std::uint8_t b : palette.take()) bytes.u8(b);
       builder_.record(+ItemKind::InlineBitmap, bytes.take());
+      break;
+    }
+    case Special::ListItem: {
+      noChildren();
+      // A list item's record lies in the run's data: the list's value at byte 4, its kind at byte 32.
+      const auto natural = [&](std::size_t field) {
+        const FieldSpec& given = spec.fields[field];
+        const std::string name(given.name);
+        return fields.contains(name) ? word(fields.at(name), given, where + "." + name)
+                                     : static_cast<std::uint32_t>(given.fallback);
+      };
+      Bytes list;
+      list.u32(0);
+      list.u32(natural(2));
+      list.zeros(kListRecordKindOffset - list.size());
+      list.u32(natural(1));
+      builder_.dataItem(+ItemKind::ListItem, kListItem, natural(0), list.take());
       break;
     }
     case Special::Frame: {

@@ -74,6 +74,7 @@ enum class Special {
   NumberFormat,
   Tag,
   InlineBitmap,
+  ListItem,
 };
 
 struct ItemSpec {

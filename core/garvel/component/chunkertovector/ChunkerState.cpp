@@ -1,9 +1,11 @@
 #include "garvel/component/chunkertovector/ChunkerState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "abi/DataAccess.h"
 #include "abi/GenInfo.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "zvt/base/Exception.h"
@@ -173,9 +175,24 @@ void ChunkerState::reset() {
 unsigned int ChunkerState::currentItemId() const { return dispatcher.currentItemId(); }
 
 zvt::Range<unsigned int> ChunkerState::accRange() const {
-  // Document positions come from the host's annotation mapping, which this host does not offer for vector
-  // sections: they have none.
-  return {};
+  if (!gen) return {};
+  // The bounds are those of the run that holds the current item, as a reader standing on it gives them.
+  zvt::ChunkerReader reader(dispatcher.reader().chunker());
+  if (reader.setIdCurChange(currentItemId()) != Result::Ok) return {};
+  const auto map = [this](ItemId item, std::uint32_t& position) {
+    DUANMAPPOSITIONtag request;
+    request.changeItem = item;
+    request.offset = kNoItem;  // the item as a whole
+    if (DUANMapPosition(gen->annotationDocument, &request) != Result::Ok) return false;
+    position = request.position;
+    return true;
+  };
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  if (!map(reader.runFirstItem(), first) || !map(reader.runLastItem(), last)) return {};
+  // The last position is one past the range, unless the range is a single position.
+  const std::uint32_t end = first < last ? last - 1 : last;
+  return {std::min(first, end), std::max(first, end)};
 }
 
 void ChunkerState::requireHeader() const {
