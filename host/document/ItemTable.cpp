@@ -72,6 +72,7 @@ std::vector<ItemSpec> build() {
       item("TextColor", ItemKind::TextColor, {{"color", Color}}),
       item("DateBase", ItemKind::DateBase, {{"base", U32}, {"flags", U32}}),
       item("NumberFormatRef", ItemKind::NumberFormatRef, {{"reference", U32}, {"format", U32}}),
+      special("Cell", Special::Cell, {{"row", U32}, {"column", U32}, {"flags", U32}, {"format", U32, kUnset}}),
       item("CellRefId", ItemKind::CellRefId, {{"section", U32}, {"column", U32}, {"row", U32}}),
       item("CellRefInfo", ItemKind::CellRefInfo, {{"first", U32}, {"second", U32}, {"flags", U32}}),
       item("CharSpacing", ItemKind::CharSpacing, signedWord("spacing")),

@@ -75,6 +75,7 @@ enum class Special {
   Tag,
   InlineBitmap,
   ListItem,
+  Cell,
 };
 
 struct ItemSpec {

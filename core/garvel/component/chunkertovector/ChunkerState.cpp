@@ -91,6 +91,7 @@ void ChunkerState::set(Scope scope, bool on) {
 
 void ChunkerState::reset() {
   if (numberFormatCache_ != 0) UTCacheEmpty(numberFormatCache_);
+  sheetSettings_.clear();
   flags = 0;
   headerAvailable_ = false;
   header_ = {};
@@ -253,6 +254,20 @@ unsigned int ChunkerState::formatNumber(double value, unsigned int format, unsig
                       numberFormatCache_ != 0 ? const_cast<UTCACHE*>(&numberFormatCache_) : nullptr, 0);
   if (color && palette()) *color = palette()->resolveColor(*color);
   return static_cast<unsigned int>(result);
+}
+
+constexpr std::int64_t kLastSheet = 65535;
+
+const DUSSSECTIONPARAMStag* ChunkerState::getSSSectionParams(std::int64_t index) {
+  if (index < 0 || index > kLastSheet) return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  if (sheetSettings_.size() <= at) sheetSettings_.resize(at + 1);
+  if (!sheetSettings_[at]) {
+    auto settings = std::make_unique<DUSSSECTIONPARAMStag>();
+    if (gen) DUGetSSSectionParams(gen, static_cast<std::uint32_t>(index), settings.get());  // what it leaves counts
+    sheetSettings_[at] = std::move(settings);
+  }
+  return sheetSettings_[at].get();
 }
 
 // --- Transforms ----------------------------------------------------------------------------------------------

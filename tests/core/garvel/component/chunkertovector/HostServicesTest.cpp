@@ -123,6 +123,45 @@ TEST(HostServices, EndsNoNotesWalkThatFailed) {
   EXPECT_EQ(harness.component().openSections(), 0u);
 }
 
+// A chart whose data are a sheet's cells: text, numbers formatted by the sheet's date base or by the cell's own
+// format, and empty data for cells that are missing or empty.
+TEST(HostServices, ReadsTheCellsThatAChartReferences) {
+  const auto document = load(R"({"runLength": 2, "sections": [
+      {"type": 1, "items": [
+        ["NumberFormat", {"id": 4, "kind": "date"}], ["NumberFormat", {"id": 5, "kind": "fixed", "decimals": 1}],
+        ["DateBase", {"base": 2415019}],
+        ["Cell", {"row": 0, "column": 0}, "No", "rth"], ["Cell", {"row": 0, "column": 1}, 12.25],
+        ["Cell", {"row": 1, "column": 1, "flags": 8, "format": 5}, 7.26],
+        ["Cell", {"row": 2, "column": 1, "format": 4}, 45000], ["Cell", {"row": 3, "column": 1}]]},
+      {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
+        ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
+        ["SeriesData",
+          ["CellRefId", {"section": 0, "column": 0, "row": 0}],
+          ["CellRefId", {"section": 0, "column": 1, "row": 0}],
+          ["CellRefInfo", {"flags": 8}], ["CellRefId", {"section": 0, "column": 1, "row": 1}],
+          ["CellRefInfo", {"second": 4, "flags": 2}], ["CellRefId", {"section": 0, "column": 1, "row": 2}],
+          ["CellRefId", {"section": 0, "column": 1, "row": 3}],
+          ["CellRefId", {"section": 0, "column": 9, "row": 9}]]]]]}]})");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.run(*document, 1);
+  harness.component().endChunkerSection(nullptr);
+  std::vector<std::string> data;
+  for (const std::string& line : harness.lines()) {
+    if (line.find("Datum") != std::string::npos || line.starts_with("seriesName")) data.push_back(line);
+  }
+  const std::vector<std::string> expected = {
+      R"(seriesName "North")",
+      R"(textDatum "North" nocharstyle nopen nobrush 0 0)",
+      R"(numberDatum 12.25 "12.25" nocharstyle nopen nobrush 0 0)",
+      R"(numberDatum 7.26 "7.3" nocharstyle nopen nobrush 0 0)",
+      R"(numberDatum 45000 "2023-03-15" nocharstyle nopen nobrush 0 0)",
+      "nullDatum",  // empty
+      "nullDatum",  // missing
+  };
+  EXPECT_EQ(data, expected);
+}
+
 TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
   const auto document = section(R"(["AreaHyperlink", {"url": "https://a.example/", "rect": [0, 0, 10, 10]}],
                                    ["AreaHyperlink", {"url": "https://b.example/", "rect": [20, 0, 30, 10]}])");
