@@ -14,7 +14,10 @@
 #include "abi/Linkage.h"
 #include "garvel/component/charttovect/ZVChartToZVVect.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
+#include "garvel/component/formatswitch/FormatSwitch.h"
+#include "garvel/component/framewrapper/FrameWrapper.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/smartarttovect/ZVSmartArtToZVVect.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "garvel/display/ComponentRecords.h"
@@ -36,6 +39,21 @@ const zvt::ComponentInfoImpl& svgWriterInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& smartArtInfo() {
+  static const smartarttovect::ZVSmartArtToZVVectInfo info;
+  return info;
+}
+
+const zvt::ComponentInfoImpl& formatSwitchInfo() {
+  static const formatswitch::FormatSwitchInfo info;
+  return info;
+}
+
+const zvt::ComponentInfoImpl& frameWrapperInfo() {
+  static const framewrapper::FrameWrapperInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& chartInfo() {
   static const charttovect::ZVChartToZVVectInfo info;
   return info;
@@ -51,11 +69,14 @@ const zvt::ComponentInfoImpl& simpleToGdiInfo() {
 const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   std::array<const zvt::ComponentInfoImpl*, recordCount> table{};
   const auto slot = [&](ComponentIndex index) -> auto& { return table[static_cast<std::size_t>(index)]; };
+  slot(ComponentIndex::FormatSwitch) = &formatSwitchInfo();
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
   slot(ComponentIndex::ChartToVect) = &chartInfo();
+  slot(ComponentIndex::SmartArtToVect) = &smartArtInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
+  slot(ComponentIndex::FrameWrapper) = &frameWrapperInfo();
   return table;
 }();
 

@@ -16,6 +16,7 @@
 
 #include "abi/HostText.h"
 #include "abi/Linkage.h"
+#include "garvel/interfaces/ZVFrameClip.h"
 #include "garvel/interfaces/ZVFrameWrapper.h"
 #include "zvt/base/Log.h"
 
@@ -30,16 +31,6 @@ class VRect;
 class ZVChunkerInfo;
 class ZVSimpleVect;
 class ZVSymbolRenderer;
-
-/// The host's clip object of the export road (interface 6036).
-class ZVFrameClip {
-public:
-  virtual void applyClippingRect(const GDIRECTtag& rect) = 0;
-  virtual void removeClipping() = 0;
-
-protected:
-  ~ZVFrameClip() = default;
-};
 
 /// The host option that holds the percentage at which frames are made, and the bit of the block's option state
 /// that makes the host read it.

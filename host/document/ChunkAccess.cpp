@@ -16,6 +16,7 @@ std::uint32_t fixedLength(std::uint32_t type) {
     case ItemType::Number: return 12;
     case ItemType::EmbeddedObject: return 196;
     case ItemType::BitmapInfo: return 16;
+    case ItemType::SectionInfo: return sizeof(CHSECTIONITEMtag);
     default: return 0;
   }
 }
@@ -49,16 +50,15 @@ GARVEL_HOST_API Result CHGetItem(HCHUNKER chunker, std::uint32_t type, std::uint
   return Result::Ok;
 }
 
-GARVEL_HOST_API Result CHGetItems(HCHUNKER chunker, std::uint32_t type, std::uint32_t id, std::uint32_t first,
-                                  std::uint32_t count, void* buffer) {
+GARVEL_HOST_API Result CHGetItems(HCHUNKER chunker, std::uint32_t type, std::uint32_t id, std::uint32_t count,
+                                  void* buffer) {
   const Document* document = Document::from(chunker);
   if (!document || (!buffer && count > 0)) return Result::BadArgument;
   const std::vector<std::uint8_t>* bytes = document->typedItem(static_cast<ItemType>(type), id);
   if (!bytes) return Result::NotFound;
-  const std::uint64_t begin = std::uint64_t{first} * 2;
   const std::uint64_t length = std::uint64_t{count} * 2;
-  if (begin + length > bytes->size()) return Result::OutOfRange;
-  if (length > 0) std::memcpy(buffer, bytes->data() + begin, length);
+  if (length > bytes->size()) return Result::OutOfRange;
+  if (length > 0) std::memcpy(buffer, bytes->data(), length);
   return Result::Ok;
 }
 

@@ -82,6 +82,7 @@ ItemId Document::findTag(std::uint32_t tag, std::uint32_t instance) const {
 }
 
 const Document* Document::embedded(std::uint32_t objectId) const {
+  if (const auto named = embeddedByItem_.find(objectId); named != embeddedByItem_.end()) objectId = named->second;
   const auto found = embedded_.find(objectId);
   return found == embedded_.end() ? nullptr : found->second.get();
 }
@@ -178,6 +179,8 @@ void DocumentBuilder::endSection() {
   }
   pending_.clear();
 }
+
+void DocumentBuilder::nameEmbedded(ItemId item, std::uint32_t objectId) { document_->embeddedByItem_[item] = objectId; }
 
 std::unique_ptr<Document> DocumentBuilder::finish() {
   if (sectionOpen_) endSection();

@@ -57,7 +57,8 @@ public:
   const std::vector<std::uint8_t>* typedItem(ItemType type, std::uint32_t id) const;
   ItemId findTag(std::uint32_t tag, std::uint32_t instance) const;
 
-  /// An embedded document by its object id, or null.
+  /// An embedded document by its object id, or by the change item of an embedded-object item that names it; null
+  /// when there is none.
   const Document* embedded(std::uint32_t objectId) const;
 
 private:
@@ -68,6 +69,7 @@ private:
   std::map<std::pair<ItemType, std::uint32_t>, std::vector<std::uint8_t>> typedItems_;
   std::map<std::pair<std::uint32_t, std::uint32_t>, ItemId> tags_;  ///< (tag, instance) to its first begin item.
   std::map<std::uint32_t, std::unique_ptr<Document>> embedded_;
+  std::map<ItemId, std::uint32_t> embeddedByItem_;
 };
 
 /// An item waiting for its run.
@@ -102,6 +104,8 @@ public:
   /// Keeps a typed item and answers its id.
   std::uint32_t addTypedItem(ItemType type, std::vector<std::uint8_t> bytes);
   void addEmbedded(std::uint32_t objectId, std::unique_ptr<Document> document);
+  /// Names the embedded document `objectId` also by the change item `item`.
+  void nameEmbedded(ItemId item, std::uint32_t objectId);
 
   std::unique_ptr<Document> finish();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
 #include "zvt/base/String.h"
 
@@ -294,7 +296,8 @@ void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, con
                                   0,
                                   {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
       const ItemSpec& spec = field.type == FieldType::Pen ? pen : brush;
-      const Json nested = given ? value : Json::object();
+      // A pen or brush left out has the field's fallback as its style.
+      const Json nested = given ? value : Json{{"style", field.fallback}};
       if (!nested.is_object()) fail(at, "expected an object");
       checkFields(spec, nested, at);
       for (const FieldSpec& part : spec.fields) write(bytes, part, nested, at);
@@ -634,8 +637,41 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.record(+ItemKind::InlineBitmap, bytes.take());
       break;
     }
-    case Special::Frame:
-    case Special::None: fail(where, inQuotes(spec.name) + " cannot be spelt yet");
+    case Special::Frame: {
+      noChildren();
+      // The object's tag, holding the embedded-object item, then the frame item that names the tag.
+      const std::uint32_t tag = instance(Json::object(), +TagId::EmbeddedFrame, where);
+      const auto natural = [&](const char* name) {
+        return fields.contains(name) ? word(fields.at(name), spec.fields[1], where + "." + name) : 0u;
+      };
+      const std::uint32_t object = natural("object");
+      const std::uint32_t effect = natural("effect");
+      std::vector<std::int32_t> rect(4);
+      if (fields.contains("rect")) rect = ints(fields.at("rect"), 4, where + ".rect");
+      Bytes embedded;
+      embedded.zeros(20);
+      embedded.u32(natural("height"));
+      embedded.u32(natural("width"));
+      embedded.zeros(kEmbeddedObjectRenderEffectOffset - embedded.size());
+      embedded.u32(effect);
+      embedded.zeros(kEmbeddedObjectSize - embedded.size());
+      builder_.beginTag(+TagId::EmbeddedFrame, tag, {});
+      builder_.nameEmbedded(builder_.nextItemId(), object);
+      builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, embedded.take()));
+      builder_.endTag(+TagId::EmbeddedFrame, tag);
+      Bytes frame;
+      frame.u32(1);  // an embedded-object frame
+      frame.u32(2);  // placed at a location of the drawing, the one place an embedded object can be
+      frame.i32(rect[0]);
+      frame.i32(rect[1]);
+      frame.zeros(60);
+      frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
+      frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
+      frame.zeros(188 - frame.size());
+      builder_.dataItem(+ItemKind::Frame, 0, tag, frame.take());
+      break;
+    }
+    case Special::None: fail(where, inQuotes(spec.name) + " cannot be spelt");
   }
 }
 
@@ -655,6 +691,20 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
 
   builder_.beginSection(static_cast<SectionType>(type), flags, name);
   builder_.changeItem(+ItemKind::Section, index);
+  // The name, as hosts give it: the section's information names an item that names the characters.
+  Bytes sectionInfo;
+  if (name.empty()) {
+    sectionInfo.u32(kNoItem);
+  } else {
+    const std::uint32_t characters = builder_.addTypedItem(ItemType::Characters, utf16Bytes(name));
+    const ItemId charactersItem = builder_.nextItemId();
+    builder_.changeItem(+ItemKind::Characters, static_cast<std::uint32_t>(name.size()), characters);
+    sectionInfo.u32(builder_.nextItemId());
+    builder_.changeItem(+ItemKind::SectionName, charactersItem, static_cast<std::uint32_t>(NameFlag::Characters));
+  }
+  if (builder_.addTypedItem(ItemType::SectionInfo, sectionInfo.take()) != index) {
+    fail(where, "sections are numbered in order");  // cannot happen: one information item per section
+  }
   if (isVector(type)) {
     if (!json.contains("rect")) fail(where, "a vector section needs its \"rect\"");
     const std::vector<std::int32_t> rect = ints(json.at("rect"), 4, where + ".rect");
@@ -678,6 +728,15 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
     header.u32(background);
     header.u32(0);
     builder_.changeItem(+ItemKind::VectorHeader, builder_.addTypedItem(ItemType::VectorHeader, header.take()));
+  }
+  if (type == +SectionType::Bitmap && json.contains("rect")) {
+    // A bitmap's information: two words of the host's, then its width and height.
+    const std::vector<std::int32_t> rect = ints(json.at("rect"), 4, where + ".rect");
+    Bytes info;
+    info.zeros(8);
+    info.u32(static_cast<std::uint32_t>(std::abs(std::int64_t{rect[2]} - rect[0]) & 0xFFFFFFFF));
+    info.u32(static_cast<std::uint32_t>(std::abs(std::int64_t{rect[3]} - rect[1]) & 0xFFFFFFFF));
+    builder_.changeItem(+ItemKind::BitmapHeader, builder_.addTypedItem(ItemType::BitmapInfo, info.take()));
   }
   if (json.contains("items")) {
     const Json& list = json.at("items");

@@ -1,9 +1,15 @@
 // The host's utility functions: bail-out, status and movable memory.
 #include "host/document/HostUtility.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "abi/HostUtility.h"
@@ -144,5 +150,127 @@ GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle) {
   if (found == m.blocks.end()) return host::kBadHandle;
   if (found->second.locks != 0) return host::kLocked;
   m.blocks.erase(found);
+  return 0;
+}
+
+namespace {
+
+/// The host's word strings that the engine asks for: the page label, and the names of a document's properties.
+constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 22> kWordStrings{{
+    {75741, u"Page"},         {82599, u"Subject"},       {82600, u"Keywords"},   {82601, u"Comments"},
+    {82602, u"Template"},     {82603, u"Last Saved By"}, {82604, u"Revision"},   {82605, u"Application"},
+    {82606, u"Created"},      {82607, u"Author"},        {82608, u"Manager"},    {82609, u"Title"},
+    {82610, u"Last Printed"}, {82611, u"Last Saved"},    {82612, u"Pages"},      {82613, u"Words"},
+    {82615, u"Category"},     {82616, u"Company"},       {82617, u"Characters"}, {89536, u"Status"},
+    {89537, u"Language"},     {89538, u"Version"},
+}};
+
+}  // namespace
+
+GARVEL_HOST_API std::uint32_t UTGetWordString(std::uint32_t id, std::uint16_t* buffer, std::uint32_t size,
+                                              std::uint32_t) {
+  if (buffer == nullptr || size == 0) return 0;
+  const auto found =
+      std::find_if(kWordStrings.begin(), kWordStrings.end(), [id](const auto& word) { return word.first == id; });
+  const std::u16string_view word = found != kWordStrings.end() ? found->second : u"";
+  const std::size_t count = std::min<std::size_t>(word.size(), size - 1);
+  std::copy_n(word.begin(), count, buffer);
+  buffer[count] = 0;
+  return static_cast<std::uint32_t>(count);
+}
+
+// --- Caches --------------------------------------------------------------------------------------------------
+
+namespace host {
+namespace {
+
+constexpr std::uint32_t kBadCache = 15;
+/// Two words hold an entry's native handle, which every entry starts with.
+constexpr std::uint32_t kHandleWords = 2;
+
+struct Cache {
+  std::uint32_t capacity;
+  std::uint32_t entryWords;
+  bool releaseOnEmpty;
+  UTCACHERELEASE release;
+  std::deque<std::vector<std::uint32_t>> entries;  // oldest first
+
+  void drop(std::vector<std::uint32_t>& entry) const {
+    if (releaseOnEmpty && release) release(entry.data());
+  }
+};
+
+struct Caches {
+  std::map<UTCACHE, Cache> caches;
+  UTCACHE next = 1;
+};
+
+Caches& caches() {
+  static Caches instance;
+  return instance;
+}
+
+Cache* cache(UTCACHE handle) {
+  auto& all = caches().caches;
+  const auto found = all.find(handle);
+  return found != all.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+void* findCacheEntry(UTCACHE handle, std::uint32_t keyWord, std::uint32_t key) {
+  Cache* found = cache(handle);
+  if (!found || keyWord >= found->entryWords) return nullptr;
+  for (auto& entry : found->entries) {
+    if (entry[keyWord] == key) return entry.data();
+  }
+  return nullptr;
+}
+
+void* addCacheEntry(UTCACHE handle, std::span<const std::uint32_t> words) {
+  Cache* found = cache(handle);
+  if (!found || found->capacity == 0 || words.size() != found->entryWords) return nullptr;
+  if (found->entries.size() == found->capacity) {
+    found->drop(found->entries.front());
+    found->entries.pop_front();
+  }
+  return found->entries.emplace_back(words.begin(), words.end()).data();
+}
+
+std::size_t cacheEntries(UTCACHE handle) {
+  const Cache* found = cache(handle);
+  return found ? found->entries.size() : 0;
+}
+
+std::size_t liveCaches() { return caches().caches.size(); }
+
+}  // namespace host
+
+GARVEL_HOST_API std::uint32_t UTCacheInit(std::uint32_t capacity, std::uint32_t entryWords,
+                                          std::uint32_t releaseOnEmpty, UTCACHERELEASE release, std::uint32_t,
+                                          UTCACHE* cache) {
+  if (!cache || entryWords < host::kHandleWords) return host::kBadCache;
+  auto& all = host::caches();
+  const UTCACHE handle = all.next++;
+  all.caches.emplace(handle, host::Cache{capacity, entryWords, releaseOnEmpty != 0, release, {}});
+  *cache = handle;
+  return 0;
+}
+
+GARVEL_HOST_API std::uint32_t UTCacheEmpty(UTCACHE handle) {
+  host::Cache* found = host::cache(handle);
+  if (!found) return host::kBadCache;
+  // An entry leaves the cache before it is released, so that a callback that looks finds it gone.
+  while (!found->entries.empty()) {
+    std::vector<std::uint32_t> entry = std::move(found->entries.front());
+    found->entries.pop_front();
+    found->drop(entry);
+  }
+  return 0;
+}
+
+GARVEL_HOST_API std::uint32_t UTCacheDeInit(UTCACHE handle) {
+  if (const std::uint32_t result = UTCacheEmpty(handle); result != 0) return result;
+  host::caches().caches.erase(handle);
   return 0;
 }

@@ -23,6 +23,8 @@ constexpr EnumName kPolyTypes[] = {{"polyline", 1}, {"polygon", 2},     {"bezier
 constexpr EnumName kNumberFormats[] = {{"general", 0}, {"fixed", 1}, {"thousands", 2}, {"percent", 3}, {"date", 4}};
 
 constexpr std::uint32_t kUnset = 0xFFFFFFFF;
+/// A layout's fill: none unless the document gives one.
+constexpr std::int64_t kNullBrush = 1;
 
 FieldSpec penStyle() { return {"style", U32, 0, 0, kPenStyles}; }
 FieldSpec brushStyle() { return {"style", U32, 0, 0, kBrushStyles}; }
@@ -75,7 +77,8 @@ std::vector<ItemSpec> build() {
       special("Tag", Special::Tag, {{"tag", U32}, {"id", U32}, {"hex", Words}}),
       special("NumberFormat", Special::NumberFormat,
               {{"id", U32}, {"kind", U32, 0, 0, kNumberFormats}, {"decimals", U32, 2}}),
-      special("Frame", Special::Frame, {{"rect", Rect}, {"object", U32}, {"effect", U32}}),
+      special("Frame", Special::Frame,
+              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}}),
 
       // Pens, brushes and the other vector styles.
       record("SelectFont", ItemKind::SelectFont,
@@ -348,7 +351,8 @@ std::vector<ItemSpec> build() {
 
       // Diagrams.
       tag("Diagram", TagId::Diagram, {{"rect", Rect}}),
-      tag("Layout", TagId::Layout, {{"type", U32}, {"colorStyle", U32}, {"quickStyle", U32}, {"brush", Brush, 0}}),
+      tag("Layout", TagId::Layout,
+          {{"type", U32}, {"colorStyle", U32}, {"quickStyle", U32}, {"brush", Brush, kNullBrush}}),
       tag("Node", TagId::Node, {{"kind", U32}, {"parent", U32}, {"order", U32}, {"parTrans", U32}, {"sibTrans", U32}}),
       tag("ColorStyle", TagId::ColorStyle),
       tag("QuickStyle", TagId::QuickStyle),

@@ -213,35 +213,8 @@ void CairoLayer::setPixel(int x, int y, ColorRef color) {
 
 void CairoLayer::floodFill(int x, int y, ColorRef color) {
   const DevicePoint p = toDevice(x, y);
-  if (!(p.x >= 0 && p.y >= 0 && p.x < device_.width() && p.y < device_.height())) return;
-  const Region reachable = device_.reachable();
-  const int seedX = static_cast<int>(p.x), seedY = static_cast<int>(p.y);
-  if (!reachable.contains(seedX, seedY)) return;
-  const std::uint32_t target = device_.pixel(seedX, seedY);
-  const std::uint32_t replacement = color & 0x00FFFFFFu;
-  if (target == replacement) return;
-
-  // A span fill: each stack entry is a pixel from which a row is filled both ways.
-  const auto matches = [&](int px, int py) { return reachable.contains(px, py) && device_.pixel(px, py) == target; };
-  std::vector<GDIPOINTtag> stack{{seedX, seedY}};
-  while (!stack.empty()) {
-    const GDIPOINTtag seed = stack.back();
-    stack.pop_back();
-    if (!matches(seed.x, seed.y)) continue;
-    int left = seed.x, right = seed.x;
-    while (left > 0 && matches(left - 1, seed.y)) --left;
-    while (right + 1 < device_.width() && matches(right + 1, seed.y)) ++right;
-    for (int px = left; px <= right; ++px) device_.setPixel(px, seed.y, replacement);
-    for (const int row : {seed.y - 1, seed.y + 1}) {
-      if (row < 0 || row >= device_.height()) continue;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        const bool match = matches(px, row);
-        if (match && !inRun) stack.push_back({px, row});
-        inRun = match;
-      }
-    }
-  }
+  if (p.x >= 0 && p.y >= 0 && p.x < device_.width() && p.y < device_.height())
+    device_.floodFill(static_cast<int>(p.x), static_cast<int>(p.y), color);
 }
 
 void CairoLayer::saveClipRegion(zvt::GdiRegion& region) {

@@ -77,7 +77,13 @@ DeviceContext::DeviceContext(cairo_surface_t* surface) { adopt(surface); }
 
 void DeviceContext::adopt(cairo_surface_t* surface) {
   operations = operationTable().data();
-  surface_ = cairo_surface_reference(surface);
+  // Without an image to draw on (Cairo could not make one, or was given another kind of surface), the context has a
+  // single pixel of its own, so that every operation still has somewhere to go.
+  if (!cairo_image_surface_get_data(surface))
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  else
+    cairo_surface_reference(surface);
+  surface_ = surface;
   cairo_ = cairo_create(surface_);
   width_ = cairo_image_surface_get_width(surface_);
   height_ = cairo_image_surface_get_height(surface_);
@@ -185,6 +191,41 @@ void DeviceContext::setPixel(int x, int y, ColorRef color) {
   if (state_.clip && !state_.clip->contains(x, y)) return;
   cairo_surface_flush(surface_);
   *pixelAddress(surface_, x, y) = opaquePixel(color);
+  cairo_surface_mark_dirty(surface_);
+}
+
+void DeviceContext::floodFill(int x, int y, ColorRef color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const Region area = reachable();
+  if (!area.contains(x, y)) return;
+  cairo_surface_flush(surface_);
+  const std::uint32_t target = *pixelAddress(surface_, x, y);
+  const std::uint32_t replacement = opaquePixel(color);
+  if (target == replacement) return;
+
+  // A span fill on the raw pixels: each stack entry is a pixel from which a row is filled both ways.
+  const auto matches = [&](int px, int py) {
+    return *pixelAddress(surface_, px, py) == target && area.contains(px, py);
+  };
+  std::vector<GDIPOINTtag> stack{{x, y}};
+  while (!stack.empty()) {
+    const GDIPOINTtag seed = stack.back();
+    stack.pop_back();
+    if (!matches(seed.x, seed.y)) continue;
+    int left = seed.x, right = seed.x;
+    while (left > 0 && matches(left - 1, seed.y)) --left;
+    while (right + 1 < width_ && matches(right + 1, seed.y)) ++right;
+    std::fill(pixelAddress(surface_, left, seed.y), pixelAddress(surface_, right, seed.y) + 1, replacement);
+    for (const int row : {seed.y - 1, seed.y + 1}) {
+      if (row < 0 || row >= height_) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool match = matches(px, row);
+        if (match && !inRun) stack.push_back({px, row});
+        inRun = match;
+      }
+    }
+  }
   cairo_surface_mark_dirty(surface_);
 }
 

@@ -70,6 +70,8 @@ public:
   std::uint32_t pixel(int x, int y);
   /// Sets one device pixel to an opaque colour, unless the clip excludes it.
   void setPixel(int x, int y, ColorRef color);
+  /// Paints an opaque colour over the connected pixels around a device pixel that have its colour, within the clip.
+  void floodFill(int x, int y, ColorRef color);
 
 private:
   struct State {

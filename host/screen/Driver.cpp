@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "host/document/HostUtility.h"
 
@@ -10,9 +11,6 @@ namespace host {
 
 namespace {
 
-/// The size of the display-utility context, and where in it the host's output device context goes.
-constexpr std::size_t kDisplayContextSize = 9280 + 8;
-constexpr std::size_t kOutputDeviceContextOffset = 7528;
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;
 constexpr std::uint32_t kIdleLimit = 100000;
@@ -26,16 +24,21 @@ std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
 
 DisplayHost& DisplayHost::of(ZQRDGENINFOtag* block) { return *hosts().at(block); }
 
+std::uint64_t DisplayHost::uniqueHandle() const {
+  return reinterpret_cast<std::uint64_t>(CHGetHUnique(reinterpret_cast<HCHUNKER>(block_.chunker)));
+}
+
 DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width, int height)
-    : entry_(entry), displayContext_(kDisplayContextSize) {
+    : entry_(entry), displayContext_(std::make_unique<ZQRDUCONTEXTtag>()) {
   hosts()[&block_] = this;
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
-  block_.displayContext = displayContext_.data();
+  block_.displayContext = displayContext_.get();
+  displayContext_->device = &textDevice_;
   block_.parent = parent;
   block_.status = statusOf;
   options_.install(block_);
-  watchStatus(chunker, block_);
+  watchStatus(uniqueHandle(), block_);
   if (width > 0 && height > 0) {
     window_ = std::make_unique<Window>(width, height);
     block_.window = reinterpret_cast<std::uint64_t>(window_->handle());
@@ -65,7 +68,7 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
 DisplayHost::~DisplayHost() {
   // An engine left open is closed as a host does when it shuts down.
   if (block_.engine != nullptr) send(DisplayMessage::Close);
-  forgetStatus(block_.chunker);
+  forgetStatus(uniqueHandle());
   SYSNativeFree(block_.record);
   hosts().erase(&block_);
 }
@@ -79,16 +82,13 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
   if (message == static_cast<std::uint32_t>(HostMessage::StartItem) && pointer != nullptr) {
     std::memcpy(pointer, &host.startItem, sizeof(host.startItem));
   }
-  host.parentMessages_.push_back({message, argument});
+  const bool numberArgument = message == static_cast<std::uint32_t>(HostMessage::ShowSection);
+  host.parentMessages_.push_back({message, argument, numberArgument ? reinterpret_cast<std::uint64_t>(pointer) : 0});
   if (host.onParentMessage) host.onParentMessage(host.parentMessages_.back());
   return 0;
 }
 
 std::uint32_t DisplayHost::statusOf(ZQRDGENINFOtag* block) { return of(block).status; }
-
-void DisplayHost::setOutputDeviceContext(HVDC__* context) {
-  std::memcpy(displayContext_.data() + kOutputDeviceContextOffset, &context, sizeof(context));
-}
 
 Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::uint64_t pointer) {
   try {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "abi/Display.h"
+#include "abi/HostText.h"
+#include "host/screen/CairoTextDevice.h"
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Options.h"
 #include "host/screen/Window.h"
@@ -33,6 +35,8 @@ struct Outcome {
 struct ParentMessage {
   std::uint32_t message;
   std::uint16_t argument;
+  /// The pointer argument as a number, for the messages that pass a number there; 0 for the others.
+  std::uint64_t value = 0;
 
   bool operator==(const ParentMessage&) const = default;
 };
@@ -69,18 +73,23 @@ public:
   std::uint32_t status = 0;
   /// The start item that message 3382 answers.
   std::uint32_t startItem = 0;
-  /// Where the output device context goes in the display-utility context.
-  void setOutputDeviceContext(HVDC__* context);
+  /// The device context that the engine is to draw on: a drawing into a rectangle draws there.
+  void setOutputDeviceContext(HVDC__* context) { displayContext_->deviceContext = context; }
+  ZQRDUCONTEXTtag& displayContext() { return *displayContext_; }
 
 private:
   static std::uint32_t parent(ZQRDGENINFOtag* block, std::uint32_t message, std::uint16_t argument, void* pointer);
   static std::uint32_t statusOf(ZQRDGENINFOtag* block);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
+  /// What the status function knows the document by.
+  std::uint64_t uniqueHandle() const;
 
   DEProcFunction entry_;
   ZQRDGENINFOtag block_{};
-  std::vector<std::uint8_t> displayContext_;
+  std::unique_ptr<ZQRDUCONTEXTtag> displayContext_;
+  /// Where the host's text functions draw: the device context that the block names as current.
+  CairoTextDevice textDevice_{block_};
   Options options_;
   std::unique_ptr<Window> window_;
   std::vector<ParentMessage> parentMessages_;

@@ -77,9 +77,16 @@ GARVEL_HOST_API std::uint32_t DUDrawBorder(DUDRAWBORDERtag* request) {
                               {r.left, r.top, r.left + sides[1].width, r.bottom},
                               {r.left, r.bottom - sides[2].width, r.right, r.bottom},
                               {r.right - sides[3].width, r.top, r.right, r.bottom}};
+  // A palette colour names an entry of the request's palette; one it does not have is black.
+  const auto* palette = reinterpret_cast<const host::Palette*>(request->palette);
+  const auto resolve = [palette](ColorRef color) -> ColorRef {
+    if ((color & kPaletteColorFlag) == 0) return color & kRgbMask;
+    const std::size_t index = color & kPaletteIndexMask;
+    return palette && index < palette->colors.size() ? palette->colors[index] & kRgbMask : 0;
+  };
   for (int i = 0; i < 4; ++i) {
     if (sides[i].width <= 0) continue;
-    const zvt::Brush brush(sides[i].color & kRgbMask, 0);
+    const zvt::Brush brush(resolve(sides[i].color), 0);
     layer.rect(bands[i].left, bands[i].top, bands[i].right, bands[i].bottom, nullptr, &brush);
   }
   return 0;

@@ -24,7 +24,8 @@ std::map<HVDC__*, std::unique_ptr<DeviceContext>>& compatibleContexts() {
 
 }  // namespace
 
-Window::Window(int width, int height) : surface_(width, height) {}
+// A new window is all to be drawn.
+Window::Window(int width, int height) : surface_(width, height) { invalidate(nullptr); }
 
 void Window::invalidate(const GDIRECTtag* rect) {
   const GDIRECTtag client = clientRect();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 #include "host/svg/SvgText.h"
 #include "zvt/base/Exception.h"
@@ -53,14 +55,19 @@ const char* attributeName(SVGAttribute id) {
   return found->name;
 }
 
+constexpr std::size_t kMaxNesting = 16;  // drawings inside drawings; far beyond any real document
+
 std::string number(double value) { return SVGWriter::number(value); }
 
 std::string matrixText(const zvt::Matrix& m) {
   std::string text = "matrix(";
-  for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
-    if (text.back() != '(') text += ' ';
-    SVGWriter::appendNumber(text, value);
+  for (const double factor : {m.a, m.b, m.c, m.d}) {
+    SVGWriter::appendNumber(text, factor, SVGWriter::kFactorDecimals);
+    text += ' ';
   }
+  SVGWriter::appendNumber(text, m.tx);
+  text += ' ';
+  SVGWriter::appendNumber(text, m.ty);
   return text + ")";
 }
 
@@ -262,28 +269,14 @@ public:
   void roundRect(int x, int y, int width, int height, int rx, int ry) override {
     pugi::xml_node rect = leaf("rect");
     setBox(rect, x, y, width, height);
-    set(rect, "rx", rx);
-    set(rect, "ry", ry);
+    setNumbers(rect, {{"rx", rx}, {"ry", ry}});
   }
-  void circle(int cx, int cy, int r) override {
-    pugi::xml_node circle = leaf("circle");
-    set(circle, "cx", cx);
-    set(circle, "cy", cy);
-    set(circle, "r", r);
-  }
+  void circle(int cx, int cy, int r) override { setNumbers(leaf("circle"), {{"cx", cx}, {"cy", cy}, {"r", r}}); }
   void ellipse(int cx, int cy, int rx, int ry) override {
-    pugi::xml_node ellipse = leaf("ellipse");
-    set(ellipse, "cx", cx);
-    set(ellipse, "cy", cy);
-    set(ellipse, "rx", rx);
-    set(ellipse, "ry", ry);
+    setNumbers(leaf("ellipse"), {{"cx", cx}, {"cy", cy}, {"rx", rx}, {"ry", ry}});
   }
   void line(int x1, int y1, int x2, int y2) override {
-    pugi::xml_node line = leaf("line");
-    set(line, "x1", x1);
-    set(line, "y1", y1);
-    set(line, "x2", x2);
-    set(line, "y2", y2);
+    setNumbers(leaf("line"), {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}});
   }
   void beginPolyline() override { leaf("polyline"); }
   void beginPolygon() override { leaf("polygon"); }
@@ -343,10 +336,7 @@ public:
     pugi::xml_node composite = leaf("feComposite");
     setPrimitive(composite, input, input2, result);
     set(composite, "operator", "arithmetic");
-    set(composite, "k1", k1);
-    set(composite, "k2", k2);
-    set(composite, "k3", k3);
-    set(composite, "k4", k4);
+    setNumbers(composite, {{"k1", k1}, {"k2", k2}, {"k3", k3}, {"k4", k4}});
   }
 
   /// Closes whatever is still open, as the end of its drawing does.
@@ -395,11 +385,11 @@ private:
   void close(std::string_view name) {
     if (!open_.empty() && name == open_.back().name()) open_.pop_back();
   }
+  static void setNumbers(pugi::xml_node node, std::initializer_list<std::pair<const char*, double>> values) {
+    for (const auto& [name, value] : values) set(node, name, value);
+  }
   static void setBox(pugi::xml_node node, int x, int y, int width, int height) {
-    set(node, "x", x);
-    set(node, "y", y);
-    set(node, "width", width);
-    set(node, "height", height);
+    setNumbers(node, {{"x", x}, {"y", y}, {"width", width}, {"height", height}});
   }
   static void setPrimitive(pugi::xml_node node, const char* input, const char* input2, const char* result) {
     if (input) set(node, "in", input);
@@ -482,6 +472,8 @@ zvt::ZVHTML5Drawing* SvgDocument::currentDrawing() { return drawings_.empty() ? 
 
 zvt::ZVHTML5Drawing* SvgDocument::beginDrawing(int x, int y, int width, int height, bool clip, int, bool,
                                                const zvt::TransformStack&, const char16_t* name) {
+  // A document that embeds itself would nest without end; deeper drawings are refused.
+  if (drawings_.size() >= kMaxNesting) return nullptr;
   width = std::max(width, 1);
   height = std::max(height, 1);
   pugi::xml_node element;
@@ -529,6 +521,10 @@ void SvgDocument::closeResource(zvt::OutputStream* stream) {
   if (found == openResources_.end()) return;
   resources_[(*found)->reference()] = "data:image/png;base64," + base64((*found)->bytes());
   openResources_.erase(found);
+}
+
+pugi::xml_node SvgDocument::addPlacedElement(const char* name) {
+  return drawings_.empty() ? pugi::xml_node() : drawings_.back()->writer().addOutsideTransforms(name);
 }
 
 std::string SvgDocument::imageSource(std::string_view reference) const {

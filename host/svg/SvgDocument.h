@@ -35,6 +35,10 @@ public:
   zvt::BasicStyle& workingStyle() override { return working_; }
   const zvt::ZVStyleClass* classOfWorkingStyle() override;
 
+  /// A new element where text and links go in the current drawing: outside its transform groups, whose work the
+  /// text's own placement has done. Empty without a drawing.
+  pugi::xml_node addPlacedElement(const char* name);
+
   /// The document as standalone SVG. Drawings still open are written as they stand.
   std::string text() const;
   /// The size of the whole picture: the top-level drawings, one below the other.

@@ -34,6 +34,7 @@ struct TextLayout::Block {
     int byte;
     int run;
     ZQRPOStag position;
+    std::uint16_t code;  ///< The first 16-bit unit of the character.
   };
   struct RunBytes {
     int start;
@@ -94,7 +95,8 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
         const std::size_t first = i;
         const char32_t code = zvt::nextCodePoint(run.text, i);
         const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
-        block->characters.push_back({static_cast<int>(block->text.size()), static_cast<int>(r), position});
+        block->characters.push_back({static_cast<int>(block->text.size()), static_cast<int>(r), position,
+                                     static_cast<std::uint16_t>(run.text[first])});
         zvt::appendUtf8(block->text, code);
       }
       const int end = static_cast<int>(block->text.size());
@@ -193,10 +195,13 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
     int x = 0;
     pango_layout_line_index_to_x(layoutLine, c.byte, FALSE, &x);
-    entries.push_back({c.position, toUnits(x - logical.x), ZVCHARENTRYtag::kNoAnnotation});
+    entries.push_back({c.position, toUnits(x - logical.x), ZVCHARENTRYtag::kNoAnnotation, c.code});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
-  entries.push_back({end, lines_[static_cast<std::size_t>(line)].width, ZVCHARENTRYtag::kNoAnnotation});
+  const bool paragraphEnd =
+      refs_[static_cast<std::size_t>(line)].index + 1 >= pango_layout_get_line_count(block.layout);
+  entries.push_back({end, lines_[static_cast<std::size_t>(line)].width, ZVCHARENTRYtag::kNoAnnotation,
+                     paragraphEnd ? ZVCHARENTRYtag::kLineBreakCode : ZVCHARENTRYtag::kSoftBreakCode});
   return entries;
 }
 

@@ -69,6 +69,7 @@ enum class ItemKind : std::uint32_t {
   Break = 0x000,  ///< First value: 1 paragraph, 2 end of a section, 3 end of the document.
   Section = 0x001,
   Palette = 0x002,
+  BitmapHeader = 0x003,  ///< Of a bitmap section: names its bitmap information (first value).
   VectorHeader = 0x005,
   Text = 0x007,
   CharAttributes = 0x008,
@@ -99,6 +100,8 @@ enum class ItemKind : std::uint32_t {
   CharSpacing = 0x0A9,
   PropertyStringRef = 0x0B0,       ///< Names a property string (its first value) by a change item.
   NumberFormatDefinition = 0x0B1,  ///< Inside a number-format tag: the kind (first value) and decimals (second).
+  SectionName = 0x0B2,  ///< Names its section: the change item of its characters (first value), NameFlag (second).
+  Characters = 0x0B3,   ///< Text kept outside the runs: its length (first value) and its characters' id (second).
   Number = 0x0E0,
   Information = 0x0F9,
   VerticalGrid = 0x0FD,
@@ -373,6 +376,15 @@ constexpr bool isSkippable(std::uint32_t tag) { return (tag & kSkippableTag) != 
 
 }  // namespace chunk
 
+/// How a section's name item gives the name.
+enum class NameFlag : std::uint32_t { Characters = 0x1, WordString = 0x2 };
+
+/// A section's information item (type SectionInfo): the change item that names it, or kNoItem.
+struct CHSECTIONITEMtag {
+  ItemId nameItem = kNoItem;
+};
+static_assert(sizeof(CHSECTIONITEMtag) == 4);
+
 /// Types of the items kept outside the runs.
 enum class ItemType : std::uint32_t {
   SectionInfo = 1,
@@ -385,6 +397,8 @@ enum class ItemType : std::uint32_t {
   PropertyString = 20,  ///< 16-bit characters.
   LocatorUrl = 21,      ///< 16-bit characters.
 };
+
+constexpr std::uint32_t operator+(ItemType type) { return static_cast<std::uint32_t>(type); }
 
 /// One change item.
 struct CHCHANGEITEMtag {
@@ -437,9 +451,9 @@ GARVEL_HOST_API Result CHGetChangeItem(HCHUNKER chunker, ItemId id, CHCHANGEITEM
 /// the item must be exactly as long as its type's record.
 GARVEL_HOST_API Result CHGetItem(HCHUNKER chunker, std::uint32_t type, std::uint32_t id, void* buffer,
                                  std::uint32_t* size);
-/// Copies `count` consecutive 16-bit values of a typed item (characters), from index `first`.
-GARVEL_HOST_API Result CHGetItems(HCHUNKER chunker, std::uint32_t type, std::uint32_t id, std::uint32_t first,
-                                  std::uint32_t count, void* buffer);
+/// Copies the first `count` 16-bit values of a typed item (characters).
+GARVEL_HOST_API Result CHGetItems(HCHUNKER chunker, std::uint32_t type, std::uint32_t id, std::uint32_t count,
+                                  void* buffer);
 /// The id of the typed item with this index, e.g. a section's information.
 GARVEL_HOST_API Result CHGetItemId(HCHUNKER chunker, std::uint32_t type, std::uint32_t index, std::uint32_t* id);
 /// The bytes of a typed item, in place, for as long as the document is open.
@@ -480,7 +494,8 @@ struct ZQRDGENINFOtag;
 /// `buffer`, which holds `size` 16-bit characters. A date counts days from the Julian day `dateBase`. Answers
 /// the number of characters written, without a terminating 0, or -1 when the format is unknown or the buffer too
 /// small. `color` and `charset` receive the colour and character set that the format asks for; the stand-in host's
-/// formats ask for none, and leave them as they are.
+/// formats ask for none, and leave them as they are. `cache`, when not null, is the caller's UTCACHE, in which the
+/// host keeps the formats it has read.
 GARVEL_HOST_API std::int32_t FMTFormatNumber(ZQRDGENINFOtag* gen, HCHUNKER chunker, std::uint16_t* buffer,
                                              std::uint32_t size, ItemId format, std::uint32_t dateBase, double value,
                                              std::uint32_t dateBaseFlags, std::uint32_t reference, std::uint32_t* color,

@@ -218,10 +218,6 @@ GARVEL_HOST_API void DUFreeFontOSHandles(void* displayContext, std::uint32_t kin
 /// Frees the fonts of a font cache; the caller then forgets the cache.
 GARVEL_HOST_API void DUFreeFontCache(void* record, void* cache);
 
-/// A host text of the given id, at most `size` characters with its terminating 0. Answers the characters written.
-GARVEL_HOST_API std::uint32_t UTGetWordString(std::uint32_t id, std::uint16_t* buffer, std::uint32_t size,
-                                              std::uint32_t);
-
 // --- Annotations
 // ------------------------------------------------------------------------------------------------------
 

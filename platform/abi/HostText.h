@@ -37,7 +37,7 @@ enum class FontAttribute : std::uint32_t {
   Hidden = 0x2000,
 };
 
-/// Bits of a font specification's flags.
+/// Bits of a font request's flags.
 enum class FontSpecFlag : std::uint32_t { Rotated = 0x6 };
 
 enum class BackgroundMode : std::uint32_t { Transparent = 1, Opaque = 2 };
@@ -69,6 +69,12 @@ enum class FontKind : std::uint32_t { Output = 2 };
 
 // --- The display-utility context -----------------------------------------------------------------------------------
 
+/// The host's cache of fonts of a display: freed with DUFreeFontCache when the fonts change.
+struct DUFONTCACHEtag {
+  void* cache = nullptr;
+  std::uint32_t count = 0;
+};
+
 /// Output types of the context. An export writes its own coordinates and is never mirrored.
 enum class OutputType : std::uint32_t { Screen = 0, Export = 7 };
 
@@ -89,15 +95,38 @@ struct ZQRDUCONTEXTtag {
   std::uint32_t infoMessages = 0;  ///< Set by DUSetInfoMessages.
   std::uint8_t reserved52[4] = {};
   void* device = nullptr;  ///< The stand-in host's own field: where text is drawn (host/text/TextDevice.h).
-  std::uint8_t reserved64[9056] = {};
+  std::uint8_t reserved64[7464] = {};
+  /// The device context to draw on: the output device of a drawing into a rectangle, or for a window display one
+  /// that the host lends in place of the window's own; null when the host lends none.
+  HVDC__* deviceContext = nullptr;
+  std::uint64_t windowSystem = 0;  ///< Whose factory makes the display's drawing layers.
+  std::uint32_t mode = 0;          ///< 4: drawing layers ask for option 0x52A47.
+  std::uint8_t reserved7548[4] = {};
+  /// The stand-in host's own field: its cache of fonts for the display, or null.
+  DUFONTCACHEtag* fontCache = nullptr;
+  std::uint8_t reserved7560[1444] = {};
+  std::uint16_t alphaMode = 0;   ///< Not 0: a drawing leaves its page background unfilled.
+  std::uint16_t opaquePage = 0;  ///< Set while a drawing's page background is opaque.
+  std::uint8_t reserved9008[112] = {};
   std::uint16_t createPalette = 0;  ///< Not 0: a drawing into a rectangle hands its section palette to the host.
-  std::uint8_t reserved9122[6] = {};
+  std::uint8_t reserved9122[158] = {};
+  std::uint64_t documentOptions = 0;   ///< The handle of the document's options, or 0.
+  std::uint16_t selectionDrawing = 0;  ///< 1 while the screen back end draws a text selection.
+  std::uint8_t reserved9290[6] = {};
 };
 
 static_assert(offsetof(ZQRDUCONTEXTtag, units) == 4);
 static_assert(offsetof(ZQRDUCONTEXTtag, scale) == 20);
 static_assert(offsetof(ZQRDUCONTEXTtag, device) == 56);
+static_assert(offsetof(ZQRDUCONTEXTtag, deviceContext) == 7528);
+static_assert(offsetof(ZQRDUCONTEXTtag, windowSystem) == 7536);
+static_assert(offsetof(ZQRDUCONTEXTtag, mode) == 7544);
+static_assert(offsetof(ZQRDUCONTEXTtag, fontCache) == 7552);
+static_assert(offsetof(ZQRDUCONTEXTtag, alphaMode) == 9004);
+static_assert(offsetof(ZQRDUCONTEXTtag, opaquePage) == 9006);
 static_assert(offsetof(ZQRDUCONTEXTtag, createPalette) == 9120);
+static_assert(offsetof(ZQRDUCONTEXTtag, documentOptions) == 9280);
+static_assert(offsetof(ZQRDUCONTEXTtag, selectionDrawing) == 9288);
 
 /// The scale field's value for a font scale of 1.
 inline constexpr std::uint32_t kUnitScale = 0x10001;
@@ -238,8 +267,13 @@ struct ZVCHARENTRYtag {
   ZQRPOStag position;
   std::int32_t x = 0;
   std::uint32_t annotation = kNoAnnotation;
+  /// The character's 16-bit code; the line's end entry has kLineBreakCode at a paragraph's end, else kSoftBreakCode.
+  std::uint16_t code = 0;
+  std::int32_t width = 0;  ///< To the next entry's x; 0 for the line's end.
 
   static constexpr std::uint32_t kNoAnnotation = 0xFFFFFFFF;
+  static constexpr std::uint16_t kSoftBreakCode = 0x2000;
+  static constexpr std::uint16_t kLineBreakCode = 0x2001;
 };
 
 /// The characters of one line, and one entry for the line's end, which has no annotation. The entries stay the

@@ -15,6 +15,13 @@ GARVEL_HOST_API void UTBailOutEx(std::uint32_t code, std::uint32_t, std::uint32_
 /// Asks the host whether the work on the document with this unique handle may go on: 20 or 32 mean stop.
 GARVEL_HOST_API std::uint32_t UTStatCallback(std::uint64_t uniqueHandle, std::uint32_t, std::uint32_t);
 
+/// The character set that stands for one of the host's generic sets (such as "the system's"), or the set itself.
+GARVEL_HOST_API std::uint32_t UTGetUnknownCharSet(std::uint32_t set);
+
+/// A host text of the given id, at most `size` characters with its terminating 0. Answers the characters written.
+GARVEL_HOST_API std::uint32_t UTGetWordString(std::uint32_t id, std::uint16_t* buffer, std::uint32_t size,
+                                              std::uint32_t);
+
 /// Movable memory, used as allocate, lock, use, unlock. Allocation fills with zeros and answers 0 on failure; a lock
 /// answers null on failure and counts, so each lock needs its unlock. Reallocation and freeing refuse locked memory.
 GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeAlloc(std::uint64_t size);
@@ -23,6 +30,22 @@ GARVEL_HOST_API std::uint32_t SYSNativeUnlock(SYSNATIVEHANDLE handle);
 /// Keeps the handle and the contents up to the smaller size; new bytes are zero. Answers the handle, or 0 on failure.
 GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeReAlloc(SYSNATIVEHANDLE handle, std::uint64_t size);
 GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle);
+
+/// A cache that the host keeps for the engine between calls, of entries that each start with a movable memory
+/// handle. The engine gives the callback that releases an entry; it answers what freeing the memory answered.
+using UTCACHE = std::uint64_t;
+using UTCACHERELEASE = std::uint32_t (*)(void* entry);
+
+/// Creates a cache of at most `capacity` entries of `entryWords` 32-bit words each (at least 2, for the handle).
+/// With `releaseOnEmpty` set the release callback runs for each entry that leaves the cache. `cache` receives the
+/// cache's handle; answers 0 on success.
+GARVEL_HOST_API std::uint32_t UTCacheInit(std::uint32_t capacity, std::uint32_t entryWords,
+                                          std::uint32_t releaseOnEmpty, UTCACHERELEASE release, std::uint32_t,
+                                          UTCACHE* cache);
+/// Drops every entry of the cache, releasing them; the cache stays usable.
+GARVEL_HOST_API std::uint32_t UTCacheEmpty(UTCACHE cache);
+/// Empties the cache and forgets it; its handle is then no longer valid.
+GARVEL_HOST_API std::uint32_t UTCacheDeInit(UTCACHE cache);
 
 /// Where the host comes back to when it abandons a guarded call. It writes the code here first; it stays 0 while the
 /// call runs.

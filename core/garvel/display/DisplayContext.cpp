@@ -7,57 +7,50 @@
 
 namespace zvt {
 
-namespace {
-
-// Byte offsets in the display-utility context.
-constexpr std::size_t kUnitsX = 4;
-constexpr std::size_t kUnitsY = 8;
-constexpr std::size_t kUnitsX2 = 12;
-constexpr std::size_t kUnitsY2 = 16;
-constexpr std::size_t kOutputDeviceContext = 7528;
-constexpr std::size_t kWindowSystem = 7536;
-constexpr std::size_t kMode = 7544;
-constexpr std::size_t kFontCacheRecord = 7552;
-constexpr std::size_t kAlphaMode = 9004;
-constexpr std::size_t kOpaque = 9006;
-
-template <typename T>
-T read(const ZQRDGENINFOtag& block, std::size_t offset) {
-  T value{};
-  if (block.displayContext != nullptr)
-    std::memcpy(&value, static_cast<const std::byte*>(block.displayContext) + offset, sizeof(T));
-  return value;
+ZQRDUCONTEXTtag* displayContextOf(const ZQRDGENINFOtag& block) {
+  return static_cast<ZQRDUCONTEXTtag*>(block.displayContext);
 }
 
-template <typename T>
-void write(ZQRDGENINFOtag& block, std::size_t offset, T value) {
-  if (block.displayContext != nullptr)
-    std::memcpy(static_cast<std::byte*>(block.displayContext) + offset, &value, sizeof(T));
+std::uint64_t windowSystemOf(const ZQRDGENINFOtag& block) {
+  const ZQRDUCONTEXTtag* context = displayContextOf(block);
+  return context != nullptr ? context->windowSystem : 0;
 }
 
-}  // namespace
+HVDC__* outputDeviceContext(const ZQRDGENINFOtag& block) {
+  const ZQRDUCONTEXTtag* context = displayContextOf(block);
+  return context != nullptr ? context->deviceContext : nullptr;
+}
 
-std::uint64_t windowSystemOf(const ZQRDGENINFOtag& block) { return read<std::uint64_t>(block, kWindowSystem); }
+std::uint32_t contextMode(const ZQRDGENINFOtag& block) {
+  const ZQRDUCONTEXTtag* context = displayContextOf(block);
+  return context != nullptr ? context->mode : 0;
+}
 
-HVDC__* outputDeviceContext(const ZQRDGENINFOtag& block) { return read<HVDC__*>(block, kOutputDeviceContext); }
+std::uint16_t alphaModeWord(const ZQRDGENINFOtag& block) {
+  const ZQRDUCONTEXTtag* context = displayContextOf(block);
+  return context != nullptr ? context->alphaMode : 0;
+}
 
-std::uint32_t contextMode(const ZQRDGENINFOtag& block) { return read<std::uint32_t>(block, kMode); }
+void setAlphaModeWord(ZQRDGENINFOtag& block, std::uint16_t value) {
+  if (ZQRDUCONTEXTtag* context = displayContextOf(block)) context->alphaMode = value;
+}
 
-std::uint16_t alphaModeWord(const ZQRDGENINFOtag& block) { return read<std::uint16_t>(block, kAlphaMode); }
-
-void setAlphaModeWord(ZQRDGENINFOtag& block, std::uint16_t value) { write(block, kAlphaMode, value); }
-
-void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value) { write(block, kOpaque, value); }
+void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value) {
+  if (ZQRDUCONTEXTtag* context = displayContextOf(block)) context->opaquePage = value;
+}
 
 void setContextResolutions(ZQRDGENINFOtag& block, int x, int y) {
-  write(block, kUnitsX, x);
-  write(block, kUnitsY, y);
-  write(block, kUnitsX2, x);
-  write(block, kUnitsY2, y);
+  ZQRDUCONTEXTtag* context = displayContextOf(block);
+  if (context == nullptr) return;
+  context->units[0] = x;
+  context->units[1] = y;
+  context->units[2] = x;
+  context->units[3] = y;
 }
 
-FontCacheRecord* fontCacheRecord(const ZQRDGENINFOtag& block) {
-  return read<FontCacheRecord*>(block, kFontCacheRecord);
+DUFONTCACHEtag* fontCacheRecord(const ZQRDGENINFOtag& block) {
+  const ZQRDUCONTEXTtag* context = displayContextOf(block);
+  return context != nullptr ? context->fontCache : nullptr;
 }
 
 void copyCharacterSet(ZQRDGENINFOtag& block) {

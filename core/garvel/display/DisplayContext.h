@@ -1,18 +1,21 @@
 // The fields of the host's records that the display reads and writes beside the ZV interfaces: the block's host
-// record, and the host's display-utility context (the block's `displayContext`), whose layout is the host's. The
-// context's fields are reached through these functions alone, each at its byte offset; a null context reads as
-// zeros and takes no writes.
+// record, and the host's display-utility context (the block's `displayContext`). A block without a context reads
+// as zeros and takes no writes.
 #pragma once
 
 #include <cstdint>
 
 #include "abi/Gdi.h"
 #include "abi/GenInfo.h"
+#include "abi/HostText.h"
 
 namespace zvt {
 
 /// The context's mode in which drawing layers ask for option 0x52A47.
 inline constexpr std::uint32_t kLayerOptionMode = 4;
+
+/// The block's display-utility context, or null.
+ZQRDUCONTEXTtag* displayContextOf(const ZQRDGENINFOtag& block);
 
 /// The window system whose factory makes the display's drawing layers.
 std::uint64_t windowSystemOf(const ZQRDGENINFOtag& block);
@@ -27,13 +30,7 @@ void setAlphaModeWord(ZQRDGENINFOtag& block, std::uint16_t value);
 void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value);
 /// Stores the page resolutions in the context's unit fields, for the host's text functions.
 void setContextResolutions(ZQRDGENINFOtag& block, int x, int y);
-
-/// The host's cache of fonts, when the context has one.
-struct FontCacheRecord {
-  void* cache;
-  std::uint32_t count;
-};
-FontCacheRecord* fontCacheRecord(const ZQRDGENINFOtag& block);
+DUFONTCACHEtag* fontCacheRecord(const ZQRDGENINFOtag& block);
 
 /// Copies the character set from the block's host record into the block, as every engine does when it starts.
 void copyCharacterSet(ZQRDGENINFOtag& block);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "abi/Chunk.h"
 #include "garvel/display/DisplayContext.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
@@ -248,8 +249,10 @@ void VectorDisplayController::verticalScroll(std::uint16_t code, int position) {
     } else if (vertRange_.section == oldSection + 1) {
       engine_.genInfo().sendParent(static_cast<std::uint32_t>(HostMessage::SectionStep), kSectionStepNext, nullptr);
     } else {
-      engine_.genInfo().sendParent(static_cast<std::uint32_t>(HostMessage::ShowSection),
-                                   getSectionByPageNumber(static_cast<std::uint16_t>(vertRange_.section)), nullptr);
+      // The section travels as the pointer argument.
+      const std::uintptr_t section = getSectionByPageNumber(static_cast<std::uint16_t>(vertRange_.section));
+      engine_.genInfo().sendParent(static_cast<std::uint32_t>(HostMessage::ShowSection), 0,
+                                   reinterpret_cast<void*>(section));
     }
     return;
   }
@@ -603,8 +606,29 @@ std::uint32_t VectorDisplayController::findPosition(ZQRVWFINDPOSITION41tag& requ
       request.result = textEnd_;
       return 0;
     case 7: request.result.item = engine_.pipeline().startItem(); return 0;
+    case 8: return findObjectStart(request.result);
     default: return notFound;
   }
+}
+
+std::uint32_t VectorDisplayController::findObjectStart(ZQRPOStag& result) {
+  // The first change item from the start item on that begins an object of kind 2 or 3.
+  constexpr std::uint32_t kObjectKinds[] = {2, 3};
+  const auto chunker = reinterpret_cast<HCHUNKER>(engine_.genInfo().chunker());
+  ItemId id = engine_.pipeline().startItem();
+  // A walk cannot meet more items than item ids exist; a broken chain of next items ends it sooner.
+  for (std::uint64_t steps = 0; steps <= 0xFFFFFFFF; ++steps) {
+    CHCHANGEITEMtag item;
+    ItemId next = kNoItem;
+    if (CHGetChangeItem(chunker, id, &item, &next) != Result::Ok) break;
+    if (item.kind == 0 && std::ranges::find(kObjectKinds, item.value1) != std::end(kObjectKinds)) {
+      result.item = id;
+      return 0;
+    }
+    if (next == id) break;
+    id = next;
+  }
+  return static_cast<std::uint32_t>(Result::NotFound);
 }
 
 std::uint32_t VectorDisplayController::displayPosition(const ZQRVWDISPLAYPOSITION41tag& request) {
@@ -683,7 +707,7 @@ void VectorDisplayController::optionChanged(std::uint32_t option) {
     case HostOption::FontsB:
     case HostOption::FontsC:
     case HostOption::FontsD:
-      if (FontCacheRecord* record = fontCacheRecord(block)) {
+      if (DUFONTCACHEtag* record = fontCacheRecord(block)) {
         if (record->cache != nullptr) DUFreeFontCache(record, record->cache);
         record->cache = nullptr;
         record->count = 0;

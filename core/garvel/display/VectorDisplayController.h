@@ -89,6 +89,7 @@ private:
     bool pageTrack = false;
   };
 
+  std::uint32_t findObjectStart(ZQRPOStag& result);
   void saveState(bool erase);
   void restoreState();
   /// Moves a scroll range by a scroll code.

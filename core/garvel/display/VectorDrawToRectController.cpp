@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
 #include "garvel/display/VectorDisplayEngine.h"
@@ -145,7 +146,8 @@ std::uint32_t VectorDrawToRectController::draw(ZQRDDRAWTORECTtag& request) {
   engine_.genInfo().getOption(static_cast<std::uint32_t>(HostOption::DrawOption), sizeof(drawOption), &drawOption);
   request.drawOption = drawOption;
 
-  const std::uint32_t status = UTStatCallback(static_cast<std::uint64_t>(block.chunker), 0, 0);
+  const auto document = reinterpret_cast<std::uint64_t>(CHGetHUnique(reinterpret_cast<HCHUNKER>(block.chunker)));
+  const std::uint32_t status = UTStatCallback(document, 0, 0);
   if (status == statusCode(Result::Cancelled) || status == statusCode(Result::Aborted)) {
     throw Exception(Result::Cancelled, "VectorDrawToRectController::draw: cancelled");
   }

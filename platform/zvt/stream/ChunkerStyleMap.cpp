@@ -109,7 +109,8 @@ Result ChunkerStyleMap::applyVectorChangeItem(const ChunkItem& item, BasicStyle&
       }
       break;
     }
-    default: break;  // alignment, spacing and rotation of text: kept by the text records themselves
+    case ItemKind::TextRotation: style.editFont().setRotation(record.signedWord(0)); break;
+    default: break;  // alignment and spacing of text: kept by the text records themselves
   }
   return Result::Ok;
 }

@@ -7,18 +7,13 @@
 
 namespace zvt {
 
-namespace {
-
-constexpr double kDecimalsScale = 1000;  // three decimals: a thousandth of a unit is below any device's pixel
-
-}  // namespace
-
-void SVGWriter::appendNumber(String& text, double value) {
+void SVGWriter::appendNumber(String& text, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  double rounded = std::round(value * kDecimalsScale) / kDecimalsScale;
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 3);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
   std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
   if (digits.find('.') != std::string_view::npos) {
     while (digits.back() == '0') digits.remove_suffix(1);
@@ -27,9 +22,9 @@ void SVGWriter::appendNumber(String& text, double value) {
   text.append(digits);
 }
 
-String SVGWriter::number(double value) {
+String SVGWriter::number(double value, int decimals) {
   String text;
-  appendNumber(text, value);
+  appendNumber(text, value, decimals);
   return text;
 }
 

@@ -1,8 +1,8 @@
 // The text of SVG: numbers written the same on every machine, path data, and the two value types that attributes
 // take as objects (a percentage and a colour).
 //
-// Numbers never go through the C locale: they are written with at most three decimals, without trailing zeros,
-// and "-0" is written as "0", so equal drawings give equal bytes.
+// Numbers never go through the C locale: they are written with at most three decimals (coordinates; factors take
+// more), without trailing zeros, and "-0" is written as "0", so equal drawings give equal bytes.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,14 @@ class TransformStack;
 
 class SVGWriter {
 public:
-  /// Appends a number as SVG writes it: up to three decimals, no exponent, no trailing zeros.
-  static void appendNumber(String& text, double value);
-  static String number(double value);
+  /// Decimals of a coordinate: a thousandth of a unit is below any device's pixel.
+  static constexpr int kCoordinateDecimals = 3;
+  /// Decimals of a scale or turn factor, which multiplies coordinates of thousands of units.
+  static constexpr int kFactorDecimals = 7;
+
+  /// Appends a number as SVG writes it: rounded to `decimals`, no exponent, no trailing zeros.
+  static void appendNumber(String& text, double value, int decimals = kCoordinateDecimals);
+  static String number(double value, int decimals = kCoordinateDecimals);
 
   /// The data of one path element. Each command letter is followed by its numbers; a relative command takes the
   /// offset from the current point. With a transform stack, absolute points are mapped through it and relative

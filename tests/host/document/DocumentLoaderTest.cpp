@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/document/DocumentLoader.h"
+#include "host/document/ItemTable.h"
 #include "zvt/stream/ChunkerReader.h"
 
 namespace host {
@@ -84,7 +86,7 @@ TEST(DocumentLoader, AddsEachSectionsOpeningHeaderAndClosing) {
   EXPECT_EQ(bytes.word(7), 128u);       // image flags
   EXPECT_EQ(bytes.word(8), 0xFFFFFFu);  // white by default
   EXPECT_EQ(document->sections()[1].name, u"Bitmap");
-  EXPECT_EQ(document->runs()[1].items.size(), 2u);  // no header outside vector sections
+  EXPECT_EQ(document->runs()[1].items.size(), 4u);  // opening, name, its characters, closing: no header
 }
 
 TEST(DocumentLoader, SpellsPensRectanglesAndTextAsTheirRecords) {
@@ -137,6 +139,49 @@ TEST(DocumentLoader, NamesTheFileInItsMessages) {
     EXPECT_STREQ(e.what(), R"(garvel-loader-test.json: sections[0].items[0]: unknown item "Rectangel")");
   }
   std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(DocumentLoader, ListsEveryItemInTheUsersReference) {
+  std::ifstream file("docs/documents.md");
+  std::ostringstream text;
+  text << file.rdbuf();
+  for (const ItemSpec& spec : itemTable()) {
+    EXPECT_NE(text.str().find("| `" + std::string(spec.name) + "` |"), std::string::npos) << spec.name;
+  }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+TEST(DocumentLoader, NamesSectionsAsHostsDo) {
+  const auto document = loadDocument(R"({"sections": [{"type": 4}, {"type": 4, "name": "Summary"}]})");
+  const HCHUNKER chunks = document->handle();
+  const auto name = [&](std::uint32_t section) {
+    std::uint32_t id = 0;
+    CHSECTIONITEMtag info;
+    CHCHANGEITEMtag nameItem, characters;
+    if (CHGetItemId(chunks, +ItemType::SectionInfo, section, &id) != Result::Ok ||
+        CHGetItem(chunks, +ItemType::SectionInfo, id, &info, nullptr) != Result::Ok || info.nameItem == kNoItem ||
+        CHGetChangeItem(chunks, info.nameItem, &nameItem, nullptr) != Result::Ok ||
+        CHGetChangeItem(chunks, nameItem.value1, &characters, nullptr) != Result::Ok) {
+      return std::u16string(u"(none)");
+    }
+    std::u16string text(characters.value1, u' ');
+    CHGetItems(chunks, +ItemType::Characters, characters.value2, characters.value1, text.data());
+    return text;
+  };
+  EXPECT_EQ(name(0), u"(none)");
+  EXPECT_EQ(name(1), u"Summary");
+  EXPECT_EQ(name(2), u"(none)");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <numbers>
+
 #include "host/svg/SvgDocument.h"
 #include "host/svg/SvgText.h"
 
@@ -210,6 +212,94 @@ TEST(SvgText, AllowsOnlyWebAndMailLinksAndRelativeOnes) {
                {"vbscript:x", false},     {"data:x", false},      {"file:///x", false}, {"", false},
                {"java\tscript:x", false}, {"\x01http://a", false}};
   for (const auto& [target, safe] : cases) EXPECT_EQ(isSafeLink(target), safe) << target;
+}
+
+}  // namespace
+}  // namespace host::svg
+
+#include "host/svg/SvgTextDevice.h"
+
+namespace host::svg {
+namespace {
+
+TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
+  zvt::ZVSVG& svg = begin(300, 100);
+  const zvt::Matrix half = zvt::Matrix::scaling(0.5, 0.5);
+  svg.beginGroup(&half, "zvt-pagescale", nullptr);
+  svg.beginGroup(nullptr, "zvt-xfobject", nullptr);
+  SvgTextDevice device(document);
+  const double offsets[] = {0, 10, 20};
+  TextRun run;
+  run.text = "a<\x01&";
+  run.offsets = offsets;
+  run.family = "Evil\"; } </style><script>";
+  run.size = 24;
+  run.weight = 700;
+  run.color = 0x0000FF;
+  run.x = 5;
+  run.baseline = 30;
+  device.drawRun({100, 50, 0, 1, 1}, run);
+  device.fillRect({100, 50, 0, 1, 1}, 0, 32, 40, 2, 0x0000FF);
+  document.endDrawing();
+
+  const std::string text = document.text();
+  EXPECT_EQ(text.find("<script"), std::string::npos);
+  pugi::xml_document xml = parse(text);
+  const pugi::xml_node scale = xml.child("svg").child("svg").child("g");
+  const pugi::xml_node element = scale.child("text");
+  ASSERT_TRUE(element) << text;
+  EXPECT_STREQ(element.text().get(), "a<&");
+  EXPECT_STREQ(element.attribute("x").value(), "5 15 25");
+  EXPECT_STREQ(element.attribute("transform").value(), "translate(100 50)");
+  EXPECT_STREQ(element.attribute("fill").value(), "#ff0000");
+  EXPECT_STREQ(element.attribute("font-weight").value(), "700");
+  EXPECT_EQ(std::string(element.attribute("font-family").value()).find("</style>"), std::string::npos);
+  EXPECT_TRUE(scale.child("rect"));
+  EXPECT_FALSE(scale.child("g").child("text"));
+}
+
+TEST(SvgTextPlacement, TurnsTheOtherWayRoundForSvg) {
+  EXPECT_EQ(placementTransform({}), "");
+  EXPECT_EQ(placementTransform({0, 0, std::numbers::pi / 2, 2, 2}), "rotate(-90) scale(2 2)");
+}
+
+}  // namespace
+}  // namespace host::svg
+
+namespace host::svg {
+namespace {
+
+TEST_F(DocumentTest, RefusesDrawingsNestedTooDeep) {
+  int depth = 0;
+  while (document.beginDrawing(0, 0, 10, 10, false, 96, false, page, nullptr) && depth < 100) ++depth;
+  EXPECT_EQ(depth, 16);
+  while (document.currentDrawing()) document.endDrawing();
+  EXPECT_NE(document.beginDrawing(0, 0, 10, 10, false, 96, false, page, nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace host::svg
+
+#include "host/svg/SvgOutput.h"
+
+namespace host::svg {
+namespace {
+
+TEST(SvgOutput, NamesItsTextDeviceInTheBlocksDisplayContext) {
+  SvgOutput output;
+  ZQRDGENINFOtag block{};
+  output.install(block);
+  const auto* context = static_cast<const ZQRDUCONTEXTtag*>(block.displayContext);
+  ASSERT_EQ(context, &output.context());
+  EXPECT_EQ(context->outputType, static_cast<std::uint32_t>(OutputType::Export));
+  auto* device = static_cast<TextDevice*>(context->device);
+  const zvt::TransformStack page;
+  output.document().beginDrawing(0, 0, 10, 10, false, 96, false, page, nullptr);
+  TextRun run;
+  run.text = "x";
+  device->drawRun({}, run);
+  output.document().endDrawing();
+  EXPECT_NE(output.document().text().find(">x</text>"), std::string::npos);
 }
 
 }  // namespace

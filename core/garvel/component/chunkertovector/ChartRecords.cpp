@@ -6,6 +6,7 @@
 #include <string>
 
 #include "garvel/component/chunkertovector/Handlers.h"
+#include "garvel/glyph/TextObject.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/style/RectBorderStyle.h"
@@ -678,21 +679,6 @@ std::uint32_t alignPoint(std::uint32_t word) {
   return v << 16 | h;
 }
 
-/// The text of the label: its text items up to the end label.
-zvt::WString labelText(ChunkerReader& reader) {
-  zvt::ChunkerReader scan = reader;
-  zvt::WString text;
-  while (scan.advanceInSection()) {
-    const ChunkItem item = scan.item();
-    if (item.is(ItemKind::EndLabel)) break;
-    if (item.is(ItemKind::Text) && item.value2 != 0) {
-      const auto characters = scan.text(item.value1, item.value2);
-      text.append(characters.begin(), characters.end());
-    }
-  }
-  return text;
-}
-
 /// How a transform turns and stretches text: its rotation and its scales along x and y.
 struct LabelTransform {
   float rotation = 0;
@@ -723,7 +709,11 @@ LabelTransform decompose(const zvt::TransformStack& transform) {
     b /= 2;
   }
   result.aspect = a > 32767 ? 21845.0f : std::fabs((a + 0.5f) / (b + 0.5f));
-  if (!std::isfinite(result.aspect)) result.aspect = 1;
+  // A transform that scales to nothing or to no number at all leaves the text as it is.
+  for (double* scale : {&result.xScale, &result.yScale}) {
+    if (!std::isfinite(*scale) || *scale <= 0) *scale = 1;
+  }
+  if (!std::isfinite(result.aspect) || result.aspect <= 0) result.aspect = 1;
   return result;
 }
 
@@ -738,26 +728,22 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
     transform->transformPoint(point, moved);
     point = moved;
   }
-  const zvt::WString text = labelText(reader);
-  zvt::ZVText* out = state.text();
-  zvt::ZVVect* vect = state.vect();
-  if (!out) return;
-  const auto align = static_cast<ZVHorizAligntag>(alignPoint(alignWord) & 3);
-  zvt::VRect rect;
-  void* handle = out->createTextAtPoint(0, reinterpret_cast<const unsigned short*>(text.data()),
-                                        static_cast<unsigned int>(text.size()), rect, state.style(), align);
-  if (!handle) return;
-  struct Destroy {
-    zvt::ZVText* text;
-    void* handle;
-    ~Destroy() { text->destroyTextAtPoint(handle); }
-  } destroy{out, handle};
-  rect.setAlignPoint(alignPoint(alignWord));
-  rect.setOrigin(point.x, point.y);
-  rect.setAngle(shape.rotation);
-  if (vect) vect->startText();
-  out->displayTextAtPoint(handle, rect, state.style());
-  if ((vect = state.vect())) vect->endText();
+  zvt::ZVText* text = state.text();
+  if (!text) return;
+  // The label's text is the document's, from the label on.
+  zvt::TextObject object(reader.currentItemId(), *text, 1, 1, shape.aspect, static_cast<int>(state.vectorHDPI()),
+                         static_cast<int>(state.vectorVDPI()));
+  object.disableWrap();
+  object.rotationAngle = shape.rotation;
+  object.disableAutoRotate();
+  object.charStyle.setInheritFrom(&state.style());
+  object.xScale.setValue(static_cast<float>(shape.xScale));
+  object.yScale.setValue(static_cast<float>(shape.yScale));
+  object.layout(nullptr);
+  if (zvt::ZVVect* vect = state.vect()) vect->startText();
+  object.render(point.x, point.y, static_cast<ZVAlignPointtag>(alignPoint(alignWord)), nullptr);
+  if (zvt::ZVVect* vect = state.vect()) vect->endText();
+  text->storeTextInfo(&object);
 }
 
 void skipToEndLabel(ChunkerReader& reader) { skipToBefore(reader, ItemKind::EndLabel); }

@@ -1,6 +1,7 @@
 #include "garvel/component/chunkertovector/ChunkerState.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "abi/GenInfo.h"
@@ -38,7 +39,19 @@ SOTRANSFORMtag mirror(const GDIRECTtag& rect, bool x, bool y) {
   return transform;
 }
 
+// The number-format cache: twenty entries of four words, each released as it leaves.
+constexpr std::uint32_t kFormatCacheEntries = 20;
+constexpr std::uint32_t kFormatCacheEntryWords = 4;
+constexpr std::uint32_t kFormatCacheReleases = 1;
+
 }  // namespace
+
+GARVEL_ENTRY std::uint32_t C2MFreeNumFormats(void* entry) {
+  SYSNATIVEHANDLE handle;
+  std::memcpy(&handle, entry, sizeof handle);
+  SYSNativeUnlock(handle);
+  return SYSNativeFree(handle);
+}
 
 ChunkerState::ChunkerState(ChunkerToVector& owner, zvt::ChunkerDispatcher& chunks)
     : component(owner),
@@ -57,10 +70,17 @@ ChunkerState::ChunkerState(ChunkerToVector& owner, zvt::ChunkerDispatcher& chunk
   // The chain that every drawing call gets: object, then general, then the header's flip.
   generalTransforms_.setParent(&flipTransforms_);
   objectTransforms_.setParent(&generalTransforms_);
+  if (UTCacheInit(kFormatCacheEntries, kFormatCacheEntryWords, kFormatCacheReleases, C2MFreeNumFormats, 0,
+                  &numberFormatCache_) != 0) {
+    numberFormatCache_ = 0;  // numbers are then formatted without one
+  }
   reset();
 }
 
-ChunkerState::~ChunkerState() = default;
+// The cache goes with its section, so that a long walk does not gather one cache for each section it met.
+ChunkerState::~ChunkerState() {
+  if (numberFormatCache_ != 0) UTCacheDeInit(numberFormatCache_);
+}
 
 void ChunkerState::set(Scope scope, bool on) {
   const auto bit = static_cast<std::uint32_t>(scope);
@@ -68,6 +88,7 @@ void ChunkerState::set(Scope scope, bool on) {
 }
 
 void ChunkerState::reset() {
+  if (numberFormatCache_ != 0) UTCacheEmpty(numberFormatCache_);
   flags = 0;
   headerAvailable_ = false;
   header_ = {};
@@ -87,8 +108,7 @@ void ChunkerState::reset() {
   polyPoints.clear();
   newSubPolygon = true;
   currentPosition = {};
-  sectionNumber = compatibilityOptions_ = dateBase_ = dateBaseFlags_ = 0;
-  gridLinePitch_ = gridCharSpace_ = vertGridFlags_ = horzGridFlags_ = 0;
+  settings = {};
   cellRefInfo = {kNone, kNone, kNone};
   labelFormat = kNone;
   labelFormatReference = 0;
@@ -210,8 +230,10 @@ unsigned int ChunkerState::formatNumber(double value, unsigned int format, unsig
   std::uint32_t noColor = 0;
   std::uint32_t noExtra = 0;
   std::uint32_t* colorOut = color ? color : &noColor;
-  const std::int32_t result = FMTFormatNumber(gen, dispatcher.reader().chunker(), buffer, size, format, dateBase_,
-                                              value, dateBaseFlags_, 0, colorOut, extra ? extra : &noExtra, nullptr, 0);
+  const std::int32_t result =
+      FMTFormatNumber(gen, dispatcher.reader().chunker(), buffer, size, format, settings.dateBase, value,
+                      settings.dateBaseFlags, 0, colorOut, extra ? extra : &noExtra,
+                      numberFormatCache_ != 0 ? const_cast<UTCACHE*>(&numberFormatCache_) : nullptr, 0);
   if (color && palette()) *color = palette()->resolveColor(*color);
   return static_cast<unsigned int>(result);
 }

@@ -17,6 +17,8 @@
 #include "abi/ChartRecords.h"
 #include "abi/Chunk.h"
 #include "abi/ChunkRecords.h"
+#include "abi/HostUtility.h"
+#include "abi/Linkage.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
@@ -31,6 +33,10 @@
 #include "zvt/style/Pen.h"
 #include "zvt/style/RenderEffect.h"
 #include "zvt/style/Style.h"
+
+/// Releases an entry of a section's number-format cache: unlocks and frees the movable memory whose handle the
+/// entry starts with, and answers what the free answered. The host calls it as entries leave the cache.
+GARVEL_ENTRY std::uint32_t C2MFreeNumFormats(void* entry);
 
 namespace chunkertovector {
 
@@ -87,13 +93,13 @@ public:
   // ZVChunkerInfo.
   unsigned int currentItemId() const override;
   zvt::Range<unsigned int> accRange() const override;
-  unsigned int compatibilityOptions() const override { return compatibilityOptions_; }
-  unsigned int dateBase() const override { return dateBase_; }
-  unsigned int dateBaseFlags() const override { return dateBaseFlags_; }
-  unsigned int wpGridLinePitch() const override { return gridLinePitch_; }
-  unsigned int wpGridCharSpace() const override { return gridCharSpace_; }
-  unsigned int vertGridFlags() const override { return vertGridFlags_; }
-  unsigned int horzGridFlags() const override { return horzGridFlags_; }
+  unsigned int compatibilityOptions() const override { return settings.compatibilityOptions; }
+  unsigned int dateBase() const override { return settings.dateBase; }
+  unsigned int dateBaseFlags() const override { return settings.dateBaseFlags; }
+  unsigned int wpGridLinePitch() const override { return settings.gridLinePitch; }
+  unsigned int wpGridCharSpace() const override { return settings.gridCharSpace; }
+  unsigned int vertGridFlags() const override { return settings.vertGridFlags; }
+  unsigned int horzGridFlags() const override { return settings.horzGridFlags; }
   const GDIRECTtag& vectorBoundingRect() const override;
   unsigned int vectorHDPI() const override;
   unsigned int vectorVDPI() const override;
@@ -185,15 +191,17 @@ public:
   std::uint32_t flags = 0;
   std::uint32_t charset = 0;
 
-  // Section values.
-  std::uint32_t sectionNumber = 0;
-  std::uint32_t compatibilityOptions_ = 0;
-  std::uint32_t dateBase_ = 0;
-  std::uint32_t dateBaseFlags_ = 0;
-  std::uint32_t gridLinePitch_ = 0;
-  std::uint32_t gridCharSpace_ = 0;
-  std::uint32_t vertGridFlags_ = 0;
-  std::uint32_t horzGridFlags_ = 0;
+  /// What the section-level items set, which the queries answer.
+  struct Settings {
+    std::uint32_t sectionNumber = 0;
+    std::uint32_t compatibilityOptions = 0;
+    std::uint32_t dateBase = 0;
+    std::uint32_t dateBaseFlags = 0;
+    std::uint32_t gridLinePitch = 0;
+    std::uint32_t gridCharSpace = 0;
+    std::uint32_t vertGridFlags = 0;
+    std::uint32_t horzGridFlags = 0;
+  } settings;
   std::array<std::uint32_t, 3> cellRefInfo{kNone, kNone, kNone};
 
   // Pens, brushes and modes.
@@ -281,6 +289,8 @@ private:
   std::unique_ptr<zvt::ChunkerStyleMap> styleMap_;
 
   std::map<std::uint32_t, std::shared_ptr<zvt::RenderEffect>> renderEffects_;
+  /// The host's cache of what it has made of number formats, kept for the section and emptied on each reset.
+  UTCACHE numberFormatCache_ = 0;
 
   std::optional<GDIRECTtag> pendingRect_;
   ColorRef pendingColor_ = kNone;

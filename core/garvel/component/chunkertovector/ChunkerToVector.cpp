@@ -44,6 +44,7 @@ const zvt::Brush& noBackground() {
   return brush;
 }
 constexpr unsigned int kDefaultDpi = 96;
+constexpr std::size_t kMaxOpenSections = zvt::ChunkerDispatcher::kMaxDepth;
 
 }  // namespace
 
@@ -114,6 +115,10 @@ unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned l
     return 0;
   }
   notesMode_ = false;
+  // Sections nest only as documents embed one another; deeper than this, a document is built to exhaust the stack.
+  if (instances_.size() >= kMaxOpenSections) {
+    throw zvt::Exception(Result::BadArgument, "ChunkerToVector: sections nest too deeply");
+  }
   auto instance = std::make_unique<Instance>(*this, static_cast<HCHUNKER>(chunks));
   ChunkerState& state = instance->state;
   if (state.gen) {
@@ -190,30 +195,36 @@ bool ChunkerToVector::processToChangeItem(std::uint32_t kind) {
 
 // --- Queries: the top section's, or the defaults ------------------------------------------------------------
 
-unsigned int ChunkerToVector::currentItemId() const { return top() ? top()->state.currentItemId() : kNoItem; }
+template <typename Answer, typename Fallback>
+Answer ChunkerToVector::ask(Answer (ChunkerState::*query)() const, const Fallback& fallback) const {
+  if (const Instance* open = top()) return (open->state.*query)();
+  return fallback;
+}
+
+unsigned int ChunkerToVector::currentItemId() const { return ask(&ChunkerState::currentItemId, kNoItem); }
 zvt::Range<unsigned int> ChunkerToVector::accRange() const {
-  return top() ? top()->state.accRange() : zvt::Range<unsigned int>();
+  return ask(&ChunkerState::accRange, zvt::Range<unsigned int>());
 }
-unsigned int ChunkerToVector::compatibilityOptions() const { return top() ? top()->state.compatibilityOptions() : 0; }
-unsigned int ChunkerToVector::dateBase() const { return top() ? top()->state.dateBase() : 0; }
-unsigned int ChunkerToVector::dateBaseFlags() const { return top() ? top()->state.dateBaseFlags() : 0; }
-unsigned int ChunkerToVector::wpGridLinePitch() const { return top() ? top()->state.wpGridLinePitch() : 0; }
-unsigned int ChunkerToVector::wpGridCharSpace() const { return top() ? top()->state.wpGridCharSpace() : 0; }
-unsigned int ChunkerToVector::vertGridFlags() const { return top() ? top()->state.vertGridFlags() : 0; }
-unsigned int ChunkerToVector::horzGridFlags() const { return top() ? top()->state.horzGridFlags() : 0; }
+unsigned int ChunkerToVector::compatibilityOptions() const { return ask(&ChunkerState::compatibilityOptions, 0); }
+unsigned int ChunkerToVector::dateBase() const { return ask(&ChunkerState::dateBase, 0); }
+unsigned int ChunkerToVector::dateBaseFlags() const { return ask(&ChunkerState::dateBaseFlags, 0); }
+unsigned int ChunkerToVector::wpGridLinePitch() const { return ask(&ChunkerState::wpGridLinePitch, 0); }
+unsigned int ChunkerToVector::wpGridCharSpace() const { return ask(&ChunkerState::wpGridCharSpace, 0); }
+unsigned int ChunkerToVector::vertGridFlags() const { return ask(&ChunkerState::vertGridFlags, 0); }
+unsigned int ChunkerToVector::horzGridFlags() const { return ask(&ChunkerState::horzGridFlags, 0); }
 const GDIRECTtag& ChunkerToVector::vectorBoundingRect() const {
-  return top() ? top()->state.vectorBoundingRect() : kNoBounds;
+  return ask(&ChunkerState::vectorBoundingRect, kNoBounds);
 }
-unsigned int ChunkerToVector::vectorHDPI() const { return top() ? top()->state.vectorHDPI() : kDefaultDpi; }
-unsigned int ChunkerToVector::vectorVDPI() const { return top() ? top()->state.vectorVDPI() : kDefaultDpi; }
-bool ChunkerToVector::autoDPI() const { return top() ? top()->state.autoDPI() : false; }
-int ChunkerToVector::xDir() const { return top() ? top()->state.xDir() : 1; }
-int ChunkerToVector::yDir() const { return top() ? top()->state.yDir() : 1; }
-bool ChunkerToVector::xIsLeft() const { return top() ? top()->state.xIsLeft() : false; }
-bool ChunkerToVector::yIsUp() const { return top() ? top()->state.yIsUp() : false; }
-unsigned int ChunkerToVector::vectorImageFlags() const { return top() ? top()->state.vectorImageFlags() : 0; }
+unsigned int ChunkerToVector::vectorHDPI() const { return ask(&ChunkerState::vectorHDPI, kDefaultDpi); }
+unsigned int ChunkerToVector::vectorVDPI() const { return ask(&ChunkerState::vectorVDPI, kDefaultDpi); }
+bool ChunkerToVector::autoDPI() const { return ask(&ChunkerState::autoDPI, false); }
+int ChunkerToVector::xDir() const { return ask(&ChunkerState::xDir, 1); }
+int ChunkerToVector::yDir() const { return ask(&ChunkerState::yDir, 1); }
+bool ChunkerToVector::xIsLeft() const { return ask(&ChunkerState::xIsLeft, false); }
+bool ChunkerToVector::yIsUp() const { return ask(&ChunkerState::yIsUp, false); }
+unsigned int ChunkerToVector::vectorImageFlags() const { return ask(&ChunkerState::vectorImageFlags, 0); }
 const zvt::Brush& ChunkerToVector::vectorBackgroundBrush() const {
-  return top() ? top()->state.vectorBackgroundBrush() : noBackground();
+  return ask(&ChunkerState::vectorBackgroundBrush, noBackground());
 }
 zvt::Palette* ChunkerToVector::palette() const { return top() ? top()->state.palette() : nullptr; }
 unsigned int ChunkerToVector::formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,

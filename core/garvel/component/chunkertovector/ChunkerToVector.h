@@ -83,6 +83,9 @@ private:
   struct Instance;
 
   Instance* top() const { return instances_.empty() ? nullptr : instances_.back().get(); }
+  /// The top section's answer to a query, or the fallback with none open.
+  template <typename Answer, typename Fallback>
+  Answer ask(Answer (ChunkerState::*query)() const, const Fallback& fallback) const;
   void popInstance();
 
   zvt::ZVGenContext* genContext_ = nullptr;

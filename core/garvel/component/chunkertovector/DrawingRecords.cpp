@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "garvel/component/chunkertovector/Handlers.h"
+#include "garvel/support/Poly.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/Math.h"
@@ -316,28 +317,15 @@ Result points(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
-/// Splines as Bezier segments: each inner point of the spline becomes a segment through the middles of its legs.
+/// The spline's points rewritten as a chain of cubic Bezier segments.
 std::vector<GDIPOINTtag> splineToBezier(const std::vector<GDIPOINTtag>& spline) {
-  if (spline.size() < 3) return spline;
-  std::vector<GDIPOINTtag> bezier{spline.front()};
-  for (std::size_t i = 1; i + 1 < spline.size(); ++i) {
-    const GDIPOINTtag& a = spline[i - 1];
-    const GDIPOINTtag& b = spline[i];
-    const GDIPOINTtag& c = spline[i + 1];
-    const GDIPOINTtag start = i == 1 ? a : GDIPOINTtag{zvt::middle(a.x, b.x), zvt::middle(a.y, b.y)};
-    const GDIPOINTtag end = i + 2 == spline.size() ? c : GDIPOINTtag{zvt::middle(b.x, c.x), zvt::middle(b.y, c.y)};
-    if (i > 1) bezier.push_back(start);
-    bezier.push_back(b);
-    bezier.push_back(b);
-    bezier.push_back(end);
-  }
-  // The segments join at the middles, so the middles between them stand twice; drop the copies.
-  std::vector<GDIPOINTtag> joined{bezier.front()};
-  for (std::size_t i = 1; i < bezier.size(); ++i) {
-    if ((joined.size() - 1) % 3 == 0 && i > 1 && bezier[i] == joined.back()) continue;
-    joined.push_back(bezier[i]);
-  }
-  return joined;
+  zvt::Poly<GDIPOINTtag, int> poly;
+  GDIPOINTtag* points = poly.addPoints(static_cast<int>(spline.size()));
+  if (!points) return spline;
+  std::copy(spline.begin(), spline.end(), points);
+  poly.splineToBezier();
+  const std::span<const GDIPOINTtag> bezier = poly.pointSpan();
+  return {bezier.begin(), bezier.end()};
 }
 
 void drawArcPoly(ChunkerState& state) {

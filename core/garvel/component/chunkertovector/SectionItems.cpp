@@ -2,6 +2,7 @@
 // number items, embedded-object frames, and the begin and end tags (diagrams, render effects, skipped content).
 #include <algorithm>
 
+#include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/support/GlobalSettings.h"
@@ -14,7 +15,7 @@ using zvt::ChunkerReader;
 using zvt::ChunkItem;
 
 Result section(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  state.sectionNumber = item.value1;
+  state.settings.sectionNumber = item.value1;
   return Result::Ok;
 }
 
@@ -105,7 +106,7 @@ Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
 }
 
 Result compatibilityOptions(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  state.compatibilityOptions_ = item.value1;
+  state.settings.compatibilityOptions = item.value1;
   return Result::Ok;
 }
 
@@ -115,19 +116,19 @@ Result namedStyle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
 }
 
 Result dateBase(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  state.dateBase_ = item.value1;
-  state.dateBaseFlags_ = item.value2;
+  state.settings.dateBase = item.value1;
+  state.settings.dateBaseFlags = item.value2;
   return Result::Ok;
 }
 
 Result grid(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   if (item.value1 != 1) return Result::Ok;
   if (item.is(ItemKind::VerticalGrid)) {
-    state.gridLinePitch_ = item.value2;
-    state.vertGridFlags_ = item.value3;
+    state.settings.gridLinePitch = item.value2;
+    state.settings.vertGridFlags = item.value3;
   } else {
-    state.gridCharSpace_ = item.value2;
-    state.horzGridFlags_ = item.value3;
+    state.settings.gridCharSpace = item.value2;
+    state.settings.horzGridFlags = item.value3;
   }
   return Result::Ok;
 }
@@ -449,7 +450,10 @@ Result endTag(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
-Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result::Ok; }
+Result information(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  if (state.gen) DUSetInfoMessages(state.gen, item.value1);
+  return Result::Ok;
+}
 
 }  // namespace
 
@@ -473,8 +477,7 @@ void addSectionHandlers(HandlerTable& table) {
   table.add<cellRefId>(ItemKind::CellRefId);
   table.add<cellRefInfo>(ItemKind::CellRefInfo);
   table.add<number>(ItemKind::Number);
-  // Host information messages go to a host function for them, which this host does not take.
-  table.add<nothing>(ItemKind::Information);
+  table.add<information>(ItemKind::Information);
   table.add<grid>(ItemKind::VerticalGrid);
   table.add<grid>(ItemKind::HorizontalGrid);
 }

@@ -3,9 +3,12 @@
 // records that go to the diagram interface as they are.
 #include <algorithm>
 
+#include "abi/HostText.h"
 #include "garvel/component/chunkertovector/Handlers.h"
+#include "garvel/glyph/TextObject.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/VRect.h"
+#include "zvt/style/Font.h"
 
 namespace chunkertovector {
 namespace {
@@ -140,10 +143,59 @@ enum class FrameFlag : std::uint32_t {
   Centred = 0x40,
   TextInTag = 0x1000,
   CentredHorizontally = 0x2000,
+  InformHost = 0x4000,
   HiddenGroup = 0x40000,
 };
 
+/// The information message that a frame with FrameFlag::InformHost sends.
+constexpr std::uint32_t kFrameInformation = 7;
+
 bool has(std::uint32_t flags, FrameFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
+
+/// The align point at which a frame's text is anchored, and the anchor, from the turned frame's corners.
+std::pair<GDIPOINTtag, ZVAlignPointtag> frameAnchor(std::uint32_t flags, const zvt::VRect& frame) {
+  const auto [topLeft, topRight, bottomRight, bottomLeft] = frame.corners();
+  const auto middle = [](const GDIPOINTtag& a, const GDIPOINTtag& b) {
+    return GDIPOINTtag{zvt::middle(a.x, b.x), zvt::middle(a.y, b.y)};
+  };
+  const bool bottom = has(flags, FrameFlag::Bottom);
+  const bool across = has(flags, FrameFlag::CentredHorizontally);
+  if (bottom && across) return {middle(bottomRight, bottomLeft), static_cast<ZVAlignPointtag>(0x20003)};
+  if (bottom) return {bottomLeft, static_cast<ZVAlignPointtag>(0x20001)};
+  if (has(flags, FrameFlag::Centred)) return {middle(topLeft, bottomRight), static_cast<ZVAlignPointtag>(0x30003)};
+  if (across) return {middle(topLeft, topRight), static_cast<ZVAlignPointtag>(0x10003)};
+  return {topLeft, static_cast<ZVAlignPointtag>(0x10001)};
+}
+
+/// Text-object flags that frame flags ask for.
+enum class TextFlag : std::uint32_t { Base = 0x40, FromFlag8000 = 0x20000, FromFlag10000 = 0x40000, Wrapping = 0x800 };
+
+void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, ChunkerState& state, zvt::ZVText& text) {
+  zvt::VRect rect(frame.rect, zvt::VRect::LeftTop, nullptr, nullptr);
+  rect.transform(turned);
+  zvt::TextObject object(state.textStart, text, state.xDir(), state.yDir(), 1.0f, 0, 0);
+  std::uint32_t textFlags = static_cast<std::uint32_t>(TextFlag::Base);
+  if (frame.flags & 0x8000) textFlags |= static_cast<std::uint32_t>(TextFlag::FromFlag8000);
+  if (frame.flags & 0x10000) textFlags |= static_cast<std::uint32_t>(TextFlag::FromFlag10000);
+  if ((frame.flags & 0x20004) == 0x20000) textFlags |= static_cast<std::uint32_t>(TextFlag::Wrapping);
+  object.frameFlags = textFlags;
+  has(frame.flags, FrameFlag::NoWrap) ? object.disableWrap() : object.enableWrap();
+  object.charStyle.copy(state.style(), true);
+  if (has(frame.flags, FrameFlag::FixedSize)) {
+    object.setFormatSize(rect.width(), rect.height());
+    object.setFixedHeight();
+  } else if (has(frame.flags, FrameFlag::FixedWidth)) {
+    object.setFormatWidth(rect.width());
+  } else {
+    object.setFormatSize(rect.width(), rect.height());
+  }
+  object.rotationAngle = static_cast<float>(-(state.xDir() * state.yDir())) * rect.angle();
+  object.disableAutoRotate();
+  object.layout(nullptr);
+  const auto [anchor, align] = frameAnchor(frame.flags, rect);
+  object.render(anchor.x, anchor.y, align, &turned);
+  text.storeTextInfo(&object);
+}
 
 Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto frame = item.record.read<SOTEXTFRAMEtag>();
@@ -159,13 +211,18 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   if (has(frame.flags, FrameFlag::TextInTag)) {
     state.textStart = reader.nextChangeItemId(reader.getTagChangeId(+TagId::TextFrameText, frame.textTag));
   }
+  if (has(frame.flags, FrameFlag::InformHost) && state.gen) DUSetInfoMessages(state.gen, kFrameInformation);
   if (state.textStart == kNoItem) return Result::Ok;
 
+  // The frame turns about its centre, and its text with the font's own rotation, in the section's sense of turning.
   const zvt::TransformStack* current = state.currentTransform();
   zvt::TransformStack turned;
   turned.setParent(current);
   const int sense = state.xDir() * state.yDir();
   if (frame.rotation != 0) turned.pushRotationTransform(frame.centre, zvt::negSat(zvt::mulSat(sense, frame.rotation)));
+  const zvt::Font* font = state.style().font();
+  const int fontTurn = font ? static_cast<int>((std::int64_t{font->rotation()} * sense) % 3600) : 0;
+  if (fontTurn != 0) turned.pushRotationTransform(frame.centre, -fontTurn);
 
   const GDIRECTtag& r = frame.rect;
   zvt::ZVVect* vect = state.vect();
@@ -174,36 +231,7 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   runTo(reader, state, ItemKind::EndTextFrame);
   state.set(Scope::TextFrameScan, false);
 
-  // The frame's text is laid out and drawn by the text interface, in the frame's rectangle turned with it.
-  zvt::VRect rect(r, zvt::VRect::LeftTop, nullptr, nullptr);
-  rect.setOrigin(r.left, r.top);
-  rect.setSize(zvt::subSat(r.right, r.left), zvt::subSat(r.bottom, r.top));
-  if (!turned.isIdentity()) rect.transform(turned);
-  std::uint32_t textFlags = 0;
-  if (has(frame.flags, FrameFlag::NoWrap)) textFlags |= static_cast<std::uint32_t>(zvt::TextFrameFlag::NoWrap);
-  if (has(frame.flags, FrameFlag::FixedSize)) textFlags |= static_cast<std::uint32_t>(zvt::TextFrameFlag::FixedHeight);
-  if (!has(frame.flags, FrameFlag::NoWrap)) textFlags |= static_cast<std::uint32_t>(zvt::TextFrameFlag::WrapOnWords);
-  if (zvt::ZVText* text = state.text()) {
-    zvt::VRect laidOut;
-    void* handle = text->createTextFrame(state.textStart, textFlags, 1.0f, 1.0f, state.xDir(), state.yDir(), 1.0f, rect,
-                                         laidOut, state.style());
-    if (handle) {
-      struct Destroy {
-        zvt::ZVText* text;
-        void* handle;
-        ~Destroy() { text->destroyTextFrame(handle); }
-      } destroy{text, handle};
-      // The laid-out text sits in the frame by the frame's flags: at the top, the bottom or the middle.
-      zvt::VRect placed = rect;
-      const int spare = std::max(0, zvt::subSat(rect.height(), laidOut.height()));
-      const int down = has(frame.flags, FrameFlag::Centred)  ? spare / 2
-                       : has(frame.flags, FrameFlag::Bottom) ? spare
-                                                             : 0;
-      placed.setOrigin(rect.origin().x, zvt::addSat(rect.origin().y, down));
-      placed.setSize(rect.width(), laidOut.height());
-      text->displayTextFrame(handle, placed, state.style());
-    }
-  }
+  if (zvt::ZVText* text = state.text()) drawFrameText(frame, turned, state, *text);
   if ((vect = state.vect())) vect->endGroup();
   return Result::Ok;
 }

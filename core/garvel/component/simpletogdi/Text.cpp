@@ -1,9 +1,10 @@
-// Text, symbols and the text of the drawn page. Laying out and drawing text frames and text at a point belongs to the
-// engine's text wrapper; the lookups and the selection work on the page's text records.
+// Symbols that text frames place inline, and the text of the drawn page: lookups, selection and copying work on the
+// page's text records.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "garvel/component/simpletogdi/PageInfo.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
@@ -11,6 +12,7 @@
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
+#include "zvt/stream/Record.h"
 
 namespace simpletogdi {
 
@@ -22,41 +24,7 @@ constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
 /// Raw text is copied in blocks of this many characters.
 constexpr std::uint64_t kRawTextBlock = 1024;
 
-[[noreturn]] void noTextWrapper() {
-  throw zvt::Exception(Result::Unsupported, "Text frames and text at a point need the engine's text wrapper");
-}
-
 }  // namespace
-
-// --- Text --------------------------------------------------------------------------------------------------------
-
-void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject*) {
-  // Only text frames carry a layout to keep, and frames are laid out by the text wrapper: without it there is none.
-}
-
-void* ZVSimpleVectToGdi::createTextAtPoint(int, const unsigned short*, unsigned int, zvt::VRect&, const zvt::CharStyle&,
-                                           ZVHorizAligntag) {
-  noTextWrapper();
-}
-int ZVSimpleVectToGdi::textAtPointLineCount(void*) { noTextWrapper(); }
-int ZVSimpleVectToGdi::textAtPointLineHeight(void*, int) { noTextWrapper(); }
-void ZVSimpleVectToGdi::displayTextAtPoint(void*, const zvt::VRect&, const zvt::CharStyle&) {
-  if (!suppressed_) noTextWrapper();
-}
-void ZVSimpleVectToGdi::destroyTextAtPoint(void*) { noTextWrapper(); }
-void* ZVSimpleVectToGdi::createTextFrame(unsigned int, unsigned int, float, float, int, int, float, const zvt::VRect&,
-                                         zvt::VRect&, const zvt::CharStyle&) {
-  noTextWrapper();
-}
-int ZVSimpleVectToGdi::textFrameLineCount(void*) { noTextWrapper(); }
-int ZVSimpleVectToGdi::textFrameLineHeight(void*, int) { noTextWrapper(); }
-void ZVSimpleVectToGdi::displayTextFrame(void*, const zvt::VRect& rect, const zvt::CharStyle&) {
-  if (!suppressed_ && rect.height() > 0) noTextWrapper();
-}
-void ZVSimpleVectToGdi::destroyTextFrame(void*) { noTextWrapper(); }
-void ZVSimpleVectToGdi::cleanTextFrame(void*) { noTextWrapper(); }
-
-void ZVSimpleVectToGdi::end_section() {}
 
 // --- Symbols -----------------------------------------------------------------------------------------------------
 
@@ -124,8 +92,24 @@ void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, int x, int y) {
       polyline(points.data() + start, counts[i], symbol.pen());
 }
 
-int ZVSimpleVectToGdi::vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) {
-  // The transforms come from an item range of the chunk stream, which the host's chunk access hands out.
+int ZVSimpleVectToGdi::vectorTransform(tagFRAMECB_VECTORTRANSFORM* in, tagFRAMECB_VECTORTRANSFORMOUT*) {
+  if (!in || !genContext_) return 0;
+  // The host hands out the item's bytes without their size: the request's second word says how many there are, and
+  // the count at their start must not reach past them.
+  const void* data = nullptr;
+  const auto chunker = reinterpret_cast<HCHUNKER>(block().chunker);
+  if (CHLockItemRange(chunker, static_cast<std::uint32_t>(ItemType::SymbolData), in->firstItem, in->lastItem, &data) !=
+      Result::Ok)
+    return 0;
+  const zvt::Record record(data, in->lastItem);
+  if (!record.holds<std::uint32_t>()) return 0;
+  const std::uint32_t count = record.word(0);
+  if (!record.holds(sizeof(std::uint32_t), std::size_t{count} * sizeof(SOTRANSFORMtag))) return 0;
+  symbolTransform_.reset();
+  if (count >= 1) {
+    const std::vector<SOTRANSFORMtag> transforms = record.readArray<SOTRANSFORMtag>(sizeof(std::uint32_t), count);
+    symbolTransform_.pushTransforms(transforms);
+  }
   return 0;
 }
 

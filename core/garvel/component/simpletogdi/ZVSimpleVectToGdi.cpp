@@ -79,6 +79,7 @@ std::uint32_t ZVSimpleVectToGdi::attach() {
   void* info = nullptr;
   if (const std::uint32_t result = bindInterface(&info, kUpstream, kZvt, id(InterfaceId::ChunkerInfo))) return result;
   info_ = static_cast<zvt::ZVChunkerInfo*>(info);
+  wrapper_.chunkerInfo = info_;
   void* genContext = nullptr;
   const std::uint32_t result = bindInterface(&genContext, kUpstream, kZvt, id(InterfaceId::GenContext));
   genContext_ = static_cast<zvt::ZVGenContext*>(genContext);
@@ -100,9 +101,11 @@ std::uint32_t ZVSimpleVectToGdi::endExecute() {
 std::uint32_t ZVSimpleVectToGdi::destroy() {
   symbols_.clear();
   deleteRegions();
-  if (palette_ && paletteOwned_ && genContext_) DUDeletePalette(&block(), palette_);
+  if (palette_ && paletteOwned_) DUDeletePalette(paletteBlock_, palette_);
   palette_ = 0;
+  paletteBlock_ = nullptr;
   info_ = nullptr;
+  wrapper_.chunkerInfo = nullptr;
   while (holds_ > 0) releaseDC();
   dc_ = nullptr;
   savedBlockDC_ = 0;
@@ -112,10 +115,12 @@ std::uint32_t ZVSimpleVectToGdi::destroy() {
   return 0;
 }
 
-ZQRDGENINFOtag& ZVSimpleVectToGdi::block() {
+zvt::GenInfo& ZVSimpleVectToGdi::genInfo() {
   if (!genContext_) throw zvt::Exception(Result::BadState, "The screen back end has no generation context");
-  return genContext_->gen().block();
+  return genContext_->gen();
 }
+
+ZQRDGENINFOtag& ZVSimpleVectToGdi::block() { return genInfo().block(); }
 
 zvt::GdiLayer& ZVSimpleVectToGdi::layer() {
   if (!layer_) throw zvt::Exception(Result::BadState, "The screen back end has no drawing layer");
@@ -187,6 +192,7 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
     const DUPALETTEDESCtag description{static_cast<std::uint32_t>(colors.size()),
                                        colors.empty() ? nullptr : colors.data()};
     DUCreatePalette(&gen, &description, &palette_);
+    paletteBlock_ = &gen;
   }
   if (drawToRect_ && PageInfo(&gen).get<std::uint16_t>(PageField::PaletteHandOver)) {
     std::memcpy(static_cast<std::byte*>(drawToRect_) + kDrawToRectPaletteOffset, &palette_, sizeof palette_);
@@ -197,7 +203,9 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
 }
 
 void ZVSimpleVectToGdi::end_document() {
-  if (!paletteOwned_) palette_ = 0;
+  if (paletteOwned_) return;
+  palette_ = 0;
+  paletteBlock_ = nullptr;
 }
 
 void ZVSimpleVectToGdi::beginGroup(bool hidden) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "abi/DrawingLayer.h"
+#include "garvel/TextWrapper.h"
 #include "garvel/component/simpletogdi/TextRecords.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVDocument.h"
@@ -188,6 +189,7 @@ private:
 
   /// The block of the document being drawn; code 9 without a generation context.
   ZQRDGENINFOtag& block();
+  zvt::GenInfo& genInfo();
   /// The layer to draw on; code 9 without one.
   zvt::GdiLayer& layer();
   bool sectionFlag(SectionFlag flag) const { return (flags_ & static_cast<std::uint32_t>(flag)) != 0; }
@@ -202,6 +204,7 @@ private:
   void deleteRegions();
   void addHotspot(std::unique_ptr<zvt::VectorHotspot> hotspot) { hotspots_.push_back(std::move(hotspot)); }
 
+  zvt::TextWrapper wrapper_{*this};
   zvt::QualitySettings quality_{100};
   std::optional<GDIRECTtag> updateRect_;
   void* drawToRect_ = nullptr;
@@ -228,6 +231,8 @@ private:
   int xDirection_ = 1;
   int yDirection_ = 1;
   HVPALETTE palette_ = 0;
+  /// The block the palette was made for. The component that lends the block may be gone before destroy.
+  ZQRDGENINFOtag* paletteBlock_ = nullptr;
 
   zvt::ArrayList<bool> hiddenGroups_;
   bool suppressed_ = false;
@@ -244,6 +249,10 @@ private:
   zvt::TransformStack symbolTransform_;
   zvt::VRect currentFrame_;
 };
+
+/// The text wrapper's rotation for a rectangle's angle in radians: tenths of a degree, rounded half away from zero,
+/// turned the other way by an axis that runs leftward or upward (a direction of -1).
+int wrapperRotation(float radians, int xDirection, int yDirection);
 
 /// The information record of the screen back end: registry entry 5.
 class ZVSimpleVectToGdiInfo final : public zvt::ComponentRecord<ZVSimpleVectToGdi> {

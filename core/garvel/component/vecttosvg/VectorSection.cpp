@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "abi/Chunk.h"
+#include "abi/DrawingLayer.h"
+#include "abi/Win32Emulation.h"
+#include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/pipeline/GenInfo.h"
+#include "zvt/stream/Record.h"
 #include "zvt/style/CharStyle.h"
 
 namespace vecttosvg {
@@ -27,6 +33,8 @@ constexpr int kShapesPerComplexity = 10;
 constexpr int kPointsPerComplexity = 30;
 constexpr int kComplexityPerPath = 3;
 constexpr std::uint32_t kFailed = 0xFFFFFFFF;
+constexpr std::uint32_t kTransformItems = 7;  // the chunk stream's item type of symbol transform lists
+constexpr std::uint32_t kCutShort = 15;       // the information change of output cut by the limits
 
 /// Pixels for a length in source units: product in 64 bits, at least one pixel.
 int pixels(std::int64_t units, int dpi, unsigned sourceDpi) {
@@ -50,6 +58,7 @@ int VectorSection::angleTenths(float radians) {
 }
 
 VectorSection::~VectorSection() {
+  releaseDevice();
   adapter_.reset();
   if (contextOpen_ && settings_.styles) settings_.styles->endContext();
 }
@@ -119,12 +128,14 @@ void VectorSection::init(int x, int y, int width, int height, int dpi, float sca
                          const GDIRECTtag* crop, const unsigned short* name, unsigned flags, bool embedded) {
   const zvt::ZVChunkerInfo& chunker = *settings_.chunkerInfo;
   const GDIRECTtag& header = chunker.vectorBoundingRect();
-  double tx = std::trunc(-header.left * static_cast<double>(scaleX));
-  double ty = std::trunc(-header.top * static_cast<double>(scaleY));
+  // In single precision, as the offsets of every drawing have always been computed.
+  const auto scaled = [](int value, float scale) { return std::trunc(static_cast<float>(value) * scale); };
+  float tx = scaled(zvt::negSat(header.left), scaleX);
+  float ty = scaled(zvt::negSat(header.top), scaleY);
   bool clip = (flags & kClipToRect) != 0;
   if (crop) {
-    tx -= std::trunc(crop->left * static_cast<double>(scaleX));
-    ty -= std::trunc(crop->top * static_cast<double>(scaleY));
+    tx -= scaled(crop->left, scaleX);
+    ty -= scaled(crop->top, scaleY);
     clip = clip || crop->left || crop->top || crop->right || crop->bottom;
   }
   const zvt::Matrix pageScale{scaleX, 0, 0, scaleY, tx, ty};
@@ -133,6 +144,7 @@ void VectorSection::init(int x, int y, int width, int height, int dpi, float sca
 
   drawing_ = settings_.document->beginDrawing(x, y, width, height, clip, dpi, chunker.autoDPI(), pageStack,
                                               reinterpret_cast<const char16_t*>(name));
+  if (!drawing_) return;  // the host refused it (drawings nested too deep): the section's output is dropped
   svg_ = &drawing_->svg();
   StyleTracker& styles = *settings_.styles;
   styles.startContext(*svg_);
@@ -181,8 +193,14 @@ void VectorSection::endSection() {
     svg_->endGroup();
     pageScaleGroup_ = false;
   }
+  // A section cut short by the limits is not an error; the document is told, as a change of its information.
+  if (adapter_->limitExceeded() && settings_.gen) {
+    const PageInfo page(&settings_.gen->gen().block());
+    DAInformationChange(page.get<HDOCUMENT>(PageField::Document), kCutShort, 0);
+  }
   adapter_.reset();
   settings_.document->endDrawing();
+  releaseDevice();
   drawing_ = nullptr;
   svg_ = nullptr;
   if (contextOpen_) {
@@ -193,9 +211,26 @@ void VectorSection::endSection() {
 
 // --- the drawing bracket -----------------------------------------------------------------------------------------
 
+// Text is measured and drawn by the host on a device that the host object behind the host handle gives; the
+// page information names it as the current device while a bracket is open.
 void VectorSection::beginDraw() {
   if (++drawDepth_ > 1 || !settings_.gen) return;
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  const PageInfo page(&block);
+  if (!device_ && settings_.hostHandle) {
+    const Win32VObject* host = Win32VGetHandlePointerFunc(settings_.hostHandle);
+    if (host && host->operations && host->operations[HostHandleEntry::Device]) {
+      const auto device = reinterpret_cast<HostHandleEntry::DeviceFunc>(host->operations[HostHandleEntry::Device]);
+      device_ = device(settings_.hostHandle);
+      const auto handle = reinterpret_cast<std::uint64_t>(device_);
+      for (const PageField field : {PageField::Device2, PageField::Device3, PageField::Device4, PageField::Device5})
+        page.set(field, handle);
+    }
+  }
+  savedDevice_ = page.get<std::uint64_t>(PageField::CurrentDeviceContext);
+  page.set(PageField::CurrentDeviceContext, reinterpret_cast<std::uint64_t>(device_));
+  page.set(PageField::DeviceContextCounter,
+           static_cast<std::uint16_t>(page.get<std::uint16_t>(PageField::DeviceContextCounter) + 1));
   if (block.beginDraw) block.beginDraw(&block);
 }
 
@@ -203,6 +238,24 @@ void VectorSection::endDraw() {
   if (drawDepth_ == 0 || --drawDepth_ > 0 || !settings_.gen) return;
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (block.endDraw) block.endDraw(&block);
+  const PageInfo page(&block);
+  page.set(PageField::CurrentDeviceContext, savedDevice_);
+  if (const auto holders = page.get<std::uint16_t>(PageField::DeviceContextCounter))
+    page.set(PageField::DeviceContextCounter, static_cast<std::uint16_t>(holders - 1));
+}
+
+void VectorSection::releaseDevice() {
+  // The device stays the host object's: the tables of this host's devices hold no entry that releases one, so
+  // the section only stops naming it.
+  if (!device_) return;
+  if (settings_.gen) {
+    const PageInfo page(&settings_.gen->gen().block());
+    const auto handle = reinterpret_cast<std::uint64_t>(device_);
+    for (const PageField field : {PageField::Device0, PageField::Device1, PageField::Device2, PageField::Device3,
+                                  PageField::Device4, PageField::Device5})
+      if (page.get<std::uint64_t>(field) == handle) page.set(field, std::uint64_t{0});
+  }
+  device_ = nullptr;
 }
 
 template <typename Call, typename Result>
@@ -378,10 +431,26 @@ int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOL
   return 0;
 }
 
-int VectorSection::vectorTransform(tagFRAMECB_VECTORTRANSFORM*, tagFRAMECB_VECTORTRANSFORMOUT*) {
-  // The transform records of the frame's items come from the host's chunk stream, which this road does not read;
-  // the symbols keep the identity.
+int VectorSection::vectorTransform(tagFRAMECB_VECTORTRANSFORM* in, tagFRAMECB_VECTORTRANSFORMOUT*) {
+  if (!settings_.gen) return 0;
+  const ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  const void* data = nullptr;
+  if (CHLockItemRange(reinterpret_cast<HCHUNKER>(block.chunker), kTransformItems, in->firstItem, in->lastItem, &data) !=
+      Result::Ok)
+    return 0;
+  // A count, then that many transform records; a list that ends early changes nothing.
+  const zvt::Record record(data, in->lastItem);
+  std::vector<SOTRANSFORMtag> transforms;
+  try {
+    const auto count = record.read<std::uint32_t>();
+    for (std::uint32_t i = 0; i < count; ++i)
+      transforms.push_back(record.read<SOTRANSFORMtag>(sizeof count + std::size_t{i} * sizeof(SOTRANSFORMtag)));
+  } catch (const zvt::Exception& exception) {
+    settings_.log.logWarning(exception.what());
+    return 0;
+  }
   symbolTransform_.reset();
+  if (!transforms.empty()) symbolTransform_.pushTransforms(transforms);
   return 0;
 }
 

@@ -66,6 +66,7 @@ private:
             const unsigned short* name, unsigned flags, bool embedded);
   void beginDraw();
   void endDraw();
+  void releaseDevice();
   /// Runs a frame wrapper call inside the drawing bracket. The wrapper's own failures are logged with the
   /// operation's name and absorbed (`fallback` is answered); others pass on. The bracket always closes.
   template <typename Call, typename Result>
@@ -85,6 +86,8 @@ private:
   zvt::VRect frameRect_;
   zvt::TransformStack symbolTransform_;
   int drawDepth_ = 0;
+  void* device_ = nullptr;         ///< the host's device for text, from the first bracket to the section's end
+  std::uint64_t savedDevice_ = 0;  ///< the page's current device before the bracket
 };
 
 }  // namespace vecttosvg

@@ -1,5 +1,7 @@
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 
+#include "abi/Display.h"
+#include "garvel/component/vecttosvg/PageInfo.h"
 #include "garvel/component/vecttosvg/VectorSection.h"
 #include "zvt/pipeline/GenInfo.h"
 
@@ -104,6 +106,8 @@ std::uint32_t ZVVectToSVG::destroy() {
   return 0;
 }
 
+PageInfo ZVVectToSVG::pageInfo() const { return PageInfo(settings_.gen ? &settings_.gen->gen().block() : nullptr); }
+
 void ZVVectToSVG::updateForwarders() {
   if (!current_) {
     if (!defaultSection_) defaultSection_ = std::make_unique<GenericSection>(settings_);
@@ -137,6 +141,8 @@ void ZVVectToSVG::start_section_data(unsigned int type, unsigned int, unsigned i
   if (!(flags & kNoOutputFlag) && settings_.styles) {
     if (isVectorType(type)) {
       auto vector = std::make_unique<VectorSection>(dataCount_, settings_);
+      const PageInfo page = pageInfo();
+      if (page.context() && page.get<std::uint64_t>(PageField::CounterTrack) == 0) DUInitCounterTrack(page.context());
       if (!embeddings_.empty()) {
         const Embedding& at = embeddings_.back();
         vector->startEmbedding(type, name, at.objectId, at.x, at.y, at.width, at.height, at.crop, at.flags);
@@ -155,7 +161,11 @@ void ZVVectToSVG::start_section_data(unsigned int type, unsigned int, unsigned i
 
 void ZVVectToSVG::end_section() {
   if (dataCount_ == sectionCount_ && !stack_.empty()) {
-    if (stack_.back()) stack_.back()->endSection();
+    if (stack_.back()) {
+      stack_.back()->endSection();
+      const PageInfo page = pageInfo();
+      if (page.get<std::uint64_t>(PageField::CounterTrack) != 0) DUDeInitCounterTrack(page.context());
+    }
     stack_.pop_back();
   }
   dataCount_ = sectionCount_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "garvel/component/vecttosvg/Forwarders.h"
+#include "garvel/component/vecttosvg/PageInfo.h"
 #include "garvel/component/vecttosvg/Sections.h"
 #include "garvel/interfaces/ZVDocument.h"
 #include "zvt/pipeline/Component.h"
@@ -58,6 +59,8 @@ private:
   };
 
   void updateForwarders();
+  /// The page information of the document being walked.
+  PageInfo pageInfo() const;
 
   SVGParameters settings_;
   unsigned sectionCount_ = 0;

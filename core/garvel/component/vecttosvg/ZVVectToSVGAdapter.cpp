@@ -1,14 +1,18 @@
 #include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numbers>
 
+#include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/LineEnds.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
 
@@ -34,6 +38,7 @@ constexpr int kTenthsPerHalfTurn = 1800;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kThreeHalvesPi = 4.712389f;
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kArcSteps = 360;  // points per whole turn of a flattened arc
 
 bool has(std::uint32_t flags, EmbeddedObjectFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
@@ -72,6 +77,33 @@ zvt::String hexadecimal(unsigned value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%x", value);
   return buffer;
+}
+
+using Figures = std::vector<std::vector<GDIPOINTtag>>;
+
+Figures figuresOf(const zvt::StyledPoly& poly) {
+  Figures figures;
+  const GDIPOINTtag* points = poly.points();
+  for (const int count : poly.countSpan()) {
+    figures.emplace_back(points, points + count);
+    points += count;
+  }
+  return figures;
+}
+
+/// One figure, with a point equal to the one before it left out.
+Figures figureOf(const GDIPOINTtag* points, unsigned count) {
+  Figures figures(1);
+  for (unsigned i = 0; i < count; ++i)
+    if (figures[0].empty() || figures[0].back().x != points[i].x || figures[0].back().y != points[i].y)
+      figures[0].push_back(points[i]);
+  return figures;
+}
+
+std::size_t pointsIn(const Figures& figures) {
+  std::size_t total = 0;
+  for (const auto& figure : figures) total += figure.size();
+  return total;
 }
 
 }  // namespace
@@ -124,7 +156,7 @@ void ZVVectToSVGAdapter::reset() {
   generalMatrices_.clear();
   flipMatrices_.clear();
   lastEnded_.reset();
-  while (!pathStack_.empty()) pathStack_.pop_back();
+  pathStack_.clear();
   textClipping_ = objectGroupsOpen_ = generalGroupsOpen_ = flipGroupsOpen_ = false;
   clipGroupsOpen_ = 0;
 }
@@ -240,8 +272,7 @@ void ZVVectToSVGAdapter::end_vector_section() {
 
 void ZVVectToSVGAdapter::objectTransformChanged(const TransformStack* object, const TransformStack*) {
   copyOwn(object, objectTransform_);
-  if (SVGPath* path = pathStack_.empty() ? nullptr : pathStack_.back().get())
-    path->objectTransformChanged(&objectTransform_);
+  if (SVGPath* path = openPath()) path->objectTransformChanged(&objectTransform_);
   enableObjectTransforms(false);
   objectMatrices_.clear();
   collectTransforms(object, objectMatrices_);
@@ -322,8 +353,13 @@ void ZVVectToSVGAdapter::drawMarker(int, int, unsigned int, unsigned int, const 
 // --- shapes ------------------------------------------------------------------------------------------------------
 
 void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pen, const TransformStack*) {
-  if (SVGPath* path = pathStack_.empty() ? nullptr : pathStack_.back().get()) {
+  if (SVGPath* path = openPath()) {
     path->line(x1, y1, x2, y2);
+    return;
+  }
+  if (pen && pen->hasLineEnds()) {
+    const GDIPOINTtag ends[] = {{x1, y1}, {x2, y2}};
+    polylineWithLineEnds(figureOf(ends, 2), *pen, nullptr, 0, 0, true);
     return;
   }
   if (!count(1, 2) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
@@ -333,8 +369,8 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
 
 void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zvt::Pen* pen, const zvt::Brush* brush,
                               const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->rect(left, top, right, bottom);
+  if (SVGPath* path = openPath()) {
+    path->rect(left, top, right, bottom);
     return;
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
@@ -346,7 +382,7 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
 
 void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int rx, int ry, const zvt::Pen* pen,
                                    const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("roundrect (in path)");
     return;
   }
@@ -359,11 +395,19 @@ void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int
 }
 
 void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->arc(arc);
+  if (SVGPath* path = openPath()) {
+    path->arc(arc);
     return;
   }
-  if (suppressed() || !count(1, 2)) return;
+  if (suppressed()) return;
+  if (pen && pen->hasLineEnds()) {
+    zvt::StyledPoly flattened;
+    flattened.addArc(arc, kArcSteps);
+    polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), *pen, nullptr, 0,
+                         0, true);
+    return;
+  }
+  if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
   appendArc(path, arc);
@@ -372,7 +416,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
 
 void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                              const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("pie (in path)");
     return;
   }
@@ -388,7 +432,7 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                                const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("chord (in path)");
     return;
   }
@@ -403,8 +447,8 @@ void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const 
 
 void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen, const zvt::Brush* brush,
                                 const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->ellipse(cx, cy, radius, radius);
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, radius, radius);
     return;
   }
   const int size = zvt::mulSat(radius, 2);
@@ -415,8 +459,8 @@ void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen,
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen* pen, const zvt::Brush* brush,
                                  const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->ellipse(cx, cy, rx, ry);
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, rx, ry);
     return;
   }
   if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;
@@ -426,7 +470,7 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("ellipse (in path)");
     return;
   }
@@ -461,8 +505,8 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag* points, unsigned int
 
 void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
                                         const zvt::Pen* pen, const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->quadBezierLine(start, points, n);
+  if (SVGPath* path = openPath()) {
+    path->quadBezierLine(start, points, n);
     return;
   }
   if (suppressed() || n < 2 || !count(1, n)) return;
@@ -475,8 +519,8 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
 
 void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
                                          const zvt::Pen* pen, const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->cubicBezierLine(start, points, n);
+  if (SVGPath* path = openPath()) {
+    path->cubicBezierLine(start, points, n);
     return;
   }
   if (suppressed() || n < 3 || !count(1, n)) return;
@@ -490,8 +534,8 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
 
 void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                          const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->quadBezierShape(points, n);
+  if (SVGPath* path = openPath()) {
+    path->quadBezierShape(points, n);
     return;
   }
   if (suppressed() || n < 2 || !count(1, n)) return;
@@ -506,8 +550,8 @@ void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int
 
 void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                           const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->cubicBezierShape(points, n);
+  if (SVGPath* path = openPath()) {
+    path->cubicBezierShape(points, n);
     return;
   }
   if (suppressed() || n < 3 || !count(1, n)) return;
@@ -523,8 +567,12 @@ void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned in
 
 void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                   const TransformStack*) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->polyline(points, n);
+  if (SVGPath* path = openPath()) {
+    path->polyline(points, n);
+    return;
+  }
+  if (pen && pen->hasLineEnds()) {
+    polylineWithLineEnds(Figures{std::vector<GDIPOINTtag>(points, points + n)}, *pen, nullptr, 0, 0, true);
     return;
   }
   if (!count(1, n) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
@@ -536,8 +584,8 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
 
 void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->polygon(points, n);
+  if (SVGPath* path = openPath()) {
+    path->polygon(points, n);
     return;
   }
   const auto [w, h] = tileSize(brush, points, n);
@@ -550,8 +598,8 @@ void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, cons
 
 void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
                                      const zvt::Pen* pen, const zvt::Brush* brush, const TransformStack* transform) {
-  if (!pathStack_.empty()) {
-    pathStack_.back()->polyPolygon(points, counts, polygons);
+  if (SVGPath* path = openPath()) {
+    path->polyPolygon(points, counts, polygons);
     return;
   }
   if (suppressed()) return;
@@ -574,7 +622,55 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
 
 void ZVVectToSVGAdapter::endPolygon() {
   // Ends the figure of the open path, so that the next one does not join it with a line.
-  if (!pathStack_.empty()) pathStack_.back()->finishSubpath();
+  if (SVGPath* path = openPath()) path->finishSubpath();
+}
+
+void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pen& pen, const zvt::Brush* brush,
+                                              int width, int height, bool withObject) {
+  if (suppressed() || pointsIn(line) == 0) return;
+  zvt::Pen startPen = pen;
+  zvt::Pen endPen = pen;
+  Figures startShape;
+  Figures endShape;
+  applyPenScale(withObject);
+  const StyleTracker::Context* context = styles_.current();
+  const double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
+  const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
+  // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
+  if (pen.lineStart() && !line.front().empty())
+    zvt::LineEndToPoly(*pen.lineStart()).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+  if (pen.lineEnd() && !line.back().empty())
+    zvt::LineEndToPoly(*pen.lineEnd()).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+
+  if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
+    zvt::SVGWriter::Path path;
+    for (const auto& figure : line) {
+      for (std::size_t i = 0; i < figure.size(); ++i)
+        i == 0 ? path.moveTo(figure[i].x, figure[i].y, false) : path.lineTo(figure[i].x, figure[i].y, false);
+    }
+    writePath(path, &pen, brush, width, height, nullptr, withObject);
+  }
+  renderLineEnd(startShape, startPen, pen.brush(), withObject);
+  renderLineEnd(endShape, endPen, pen.brush(), withObject);
+}
+
+void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen& pen, const zvt::Brush& brush,
+                                       bool withObject) {
+  const std::size_t total = pointsIn(decoration);
+  if (total == 0) return;
+  zvt::SVGWriter::Path path;
+  std::vector<GDIPOINTtag> all;
+  for (const auto& figure : decoration) {
+    if (figure.empty()) continue;
+    path.moveTo(figure[0].x, figure[0].y, false);
+    for (std::size_t i = 1; i < figure.size(); ++i) path.lineTo(figure[i].x, figure[i].y, false);
+    path.closepath();
+    all.insert(all.end(), figure.begin(), figure.end());
+  }
+  if (!count(1, static_cast<std::int64_t>(total))) return;
+  const GDIRECTtag box = boundsOf(all.data(), static_cast<unsigned>(all.size()));
+  writePath(path, &pen, &brush, box.right - box.left, box.bottom - box.top, nullptr, withObject);
 }
 
 // --- paths -------------------------------------------------------------------------------------------------------
@@ -622,16 +718,19 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   }
   pathCount_ = zvt::addSat(pathCount_, 1);
   if (suppressed() || lastEnded_->path().isEmpty()) return;
-  if (!pathStack_.empty()) {
+  if (openPath()) {
     unimplemented("drawPath (in path)");
     return;
   }
   const GDIRECTtag bounds = lastEnded_->objectBoundingRect();
-  if (!count(1, lastEnded_->outline().pointCount())) return;
+  const int width = bounds.right - bounds.left;
+  const int height = bounds.bottom - bounds.top;
+  const bool decorated = pen && pen->hasLineEnds();
+  if (!decorated && !count(1, lastEnded_->outline().pointCount())) return;
   // The path holds the object transform already: its groups close, the others open, and the move encloses only
   // the path.
   applyPenScale(false);
-  if (!styles_.buildStyle(pen, brush, bounds.right - bounds.left, bounds.bottom - bounds.top, transform, svg_)) return;
+  if (!decorated && !styles_.buildStyle(pen, brush, width, height, transform, svg_)) return;
   enableObjectTransforms(false);
   restoreTransformsAndClipping(false);
   const bool moved = dx != 0 || dy != 0;
@@ -639,8 +738,12 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
     const Matrix shift = Matrix::translation(dx, dy);
     svg_.beginGroup(&shift, nullptr, nullptr);
   }
-  svg_.path(lastEnded_->path());
-  finishElement();
+  if (decorated) {
+    polylineWithLineEnds(figuresOf(lastEnded_->outline()), *pen, brush, width, height, false);
+  } else {
+    svg_.path(lastEnded_->path());
+    finishElement();
+  }
   if (moved) svg_.endGroup();
 }
 
@@ -858,8 +961,21 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   record.chunker = block_->chunker;
   record.one = 1;
   record.colour = kPlaceholderGrey;
+  PageInfo(block_).set(PageField::CurrentEmbedding, std::uint32_t{id});
   // The border is the host's to draw; the graphic goes inside it.
   if (frame.top.width || frame.left.width || frame.bottom.width || frame.right.width) {
+    std::array<std::byte, sizeof(ZQRDDRAWGRAPHICtag)> scratch{};
+    DUDRAWBORDERtag request;
+    request.flags = kBorderAllSides;
+    request.block = block_;
+    request.scratch = scratch.data();
+    const int hres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorHDPI()) : 1;
+    const int vres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorVDPI()) : 1;
+    request.hres = request.hres2 = hres;
+    request.vres = request.vres2 = vres;
+    request.rect = record.target;
+    request.sides = &frame.top;
+    DUDrawBorder(&request);
     record.target.left = zvt::addSat(record.target.left, frame.left.width);
     record.target.top = zvt::addSat(record.target.top, frame.top.width);
     record.target.right = zvt::subSat(record.target.right, frame.right.width);

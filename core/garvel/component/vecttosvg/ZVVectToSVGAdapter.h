@@ -76,6 +76,9 @@ public:
 
   bool hidden() const { return hidden_; }
   bool limitExceeded() const;
+  int shapeCount() const { return shapeCount_; }
+  int pointCount() const { return pointCount_; }
+  int pathCount() const { return pathCount_; }
   const zvt::TransformStack& flipTransform() const { return flipTransform_; }
   zvt::ZVSVG& svg() { return svg_; }
 
@@ -178,7 +181,14 @@ public:
   void cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen,
                        const zvt::TransformStack* transform);
 
+  /// A line that carries decorations at its ends: the line as one path through its figures, each begun with a move,
+  /// then each decoration as a closed path in the pen's colour.
+  void polylineWithLineEnds(const std::vector<std::vector<GDIPOINTtag>>& line, const zvt::Pen& pen,
+                            const zvt::Brush* brush, int width, int height, bool withObject);
+
 private:
+  void renderLineEnd(const std::vector<std::vector<GDIPOINTtag>>& decoration, const zvt::Pen& pen,
+                     const zvt::Brush& brush, bool withObject);
   bool suppressed() const { return limitExceeded() || hidden_; }
   /// Adds to the counters; false when the element must not be written.
   bool count(int shapes, std::int64_t points);
@@ -192,6 +202,8 @@ private:
   void warn(std::string_view message) const;
   void unimplemented(std::string_view operation) const;
   void applyPenScale(bool withObject);
+  /// The path or clip path being collected, or null.
+  SVGPath* openPath() const { return pathStack_.empty() ? nullptr : pathStack_.back().get(); }
   SVGPath* plainPath() const;
   SVGClipPath* clipPath() const;
 
@@ -243,15 +255,6 @@ private:
   int clipGroupsOpen_ = 0;
   int clipCounter_ = 0;
   bool clippingEnabled_ = true;
-
-public:
-  // Read by the section.
-  int shapeLimit() const { return shapeLimit_; }
-  int shapeCount() const { return shapeCount_; }
-  int pointLimit() const { return pointLimit_; }
-  int pointCount() const { return pointCount_; }
-  int pathLimit() const { return pathLimit_; }
-  int pathCount() const { return pathCount_; }
 };
 
 }  // namespace vecttosvg

@@ -4,15 +4,11 @@
 
 #include <array>
 
-#include "garvel/display/ComponentRecords.h"
 #include "garvel/display/VectorDisplayController.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "host/screen/Driver.h"
 
 namespace zvt {
-
-// These tests run the display's own classes without the library's components: the registry is the library's.
-const ComponentInfo* registeredComponent(ComponentIndex) { return nullptr; }
 
 namespace {
 

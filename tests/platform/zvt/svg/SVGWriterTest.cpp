@@ -59,3 +59,14 @@ TEST(SVGValues, WritePercentagesAndWebColours) {
 
 }  // namespace
 }  // namespace zvt
+
+namespace zvt {
+namespace {
+
+TEST(SVGWriterNumber, KeepsFactorsPreciseEnoughForLargeCoordinates) {
+  EXPECT_EQ(SVGWriter::number(96.0 / 1440, SVGWriter::kFactorDecimals), "0.0666667");
+  EXPECT_EQ(SVGWriter::number(0.5, SVGWriter::kFactorDecimals), "0.5");
+}
+
+}  // namespace
+}  // namespace zvt

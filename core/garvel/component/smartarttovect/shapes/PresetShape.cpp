@@ -29,6 +29,10 @@ GDIRECTtag& PresetShape::textRect() {
   return textRect_;
 }
 
+Box PresetShape::currentBox() const {
+  return Box(box().horizontal().length().value(), box().vertical().length().value(), std::span(adjust_).first(count_));
+}
+
 Figure PresetShape::figure(int width, int height) const {
   Figure result;
   define(Box(width, height, std::span(adjust_).first(count_)), result);

@@ -58,6 +58,9 @@ protected:
   /// States the geometry: guides, passes and text rectangle.
   virtual void define(const Box& box, Figure& figure) const = 0;
 
+  /// The box as the geometry sees it now: the node's size and the current adjust values.
+  Box currentBox() const;
+
 private:
   std::array<float, Box::maxAdjustValues> defaults_{};
   std::array<float, Box::maxAdjustValues> adjust_{};

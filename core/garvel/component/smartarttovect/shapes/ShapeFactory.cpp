@@ -4,12 +4,20 @@
 #include <span>
 
 #include "garvel/component/smartarttovect/shapes/ActionButtonShapes.h"
+#include "garvel/component/smartarttovect/shapes/ArrowCalloutShapes.h"
 #include "garvel/component/smartarttovect/shapes/BannerShapes.h"
 #include "garvel/component/smartarttovect/shapes/BasicShapes.h"
+#include "garvel/component/smartarttovect/shapes/BentArrowShapes.h"
+#include "garvel/component/smartarttovect/shapes/BlockArrowShapes.h"
+#include "garvel/component/smartarttovect/shapes/BracketShapes.h"
 #include "garvel/component/smartarttovect/shapes/CalloutShapes.h"
+#include "garvel/component/smartarttovect/shapes/CircularArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/ConnectorShapes.h"
+#include "garvel/component/smartarttovect/shapes/CurvedArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/CustomShapes.h"
 #include "garvel/component/smartarttovect/shapes/FlowchartShapes.h"
+#include "garvel/component/smartarttovect/shapes/MathShapes.h"
+#include "garvel/component/smartarttovect/shapes/PointedArrowShapes.h"
 #include "garvel/component/smartarttovect/shapes/SolidShapes.h"
 #include "garvel/component/smartarttovect/shapes/StarShapes.h"
 #include "garvel/component/smartarttovect/shapes/SymbolShapes.h"
@@ -31,6 +39,14 @@ constexpr std::span<const ShapeFactoryEntry> (*families[])() = {
     connectorShapeEntries,
     symbolShapeEntries,
     solidShapeEntries,
+    bracketShapeEntries,
+    mathShapeEntries,
+    blockArrowShapeEntries,
+    pointedArrowShapeEntries,
+    arrowCalloutShapeEntries,
+    curvedArrowShapeEntries,
+    bentArrowShapeEntries,
+    circularArrowShapeEntries,
     actionButtonShapeEntries,
     flowchartShapeEntries,
     calloutShapeEntries,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "Harness.h"
@@ -218,6 +219,11 @@ TEST(ChunkerToVector, NestsSectionsAndAnswersFromTheInner) {
   EXPECT_EQ(harness.component().vectorHDPI(), 1000u);
   harness.component().endChunkerSection(nullptr);
   EXPECT_EQ(harness.component().openSections(), 0u);
+
+  for (int depth = 0; depth < zvt::ChunkerDispatcher::kMaxDepth; ++depth) harness.run(*inner, 0);
+  EXPECT_EQ(codeOf([&] { harness.run(*inner, 0); }), Result::BadArgument);
+  harness.component().destroy();
+  EXPECT_EQ(harness.component().openSections(), 0u);
 }
 
 TEST(ChunkerToVector, EndsOnlySectionsThatStarted) {
@@ -241,6 +247,99 @@ TEST(ChunkerToVector, ReplaysAClipRegionAsAClipPath) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("drawPath"); }),
             0);
   EXPECT_TRUE(std::find(lines.begin(), lines.end(), "endClipPath") != lines.end());
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(ChunkerToVector, FramesAnEmbeddedObjectWithItsRenderEffect) {
+  const Lines lines = body(drawn(R"(["RenderEffect", {"id": 4}, ["RenderEffectsGrayscale"]],
+                                    ["Frame", {"rect": [10, 20, 110, 70], "object": 7, "effect": 4}])",
+                                 R"("embedded": {"7": {"sections": [{"type": 6, "rect": [0, 0, 1, 1]}]}}, )"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("objectFrame")) << lines[0];
+  EXPECT_NE(lines[0].find("effect"), std::string::npos) << lines[0];
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
+
+#include "garvel/component/chunkertovector/Handlers.h"
+#include "host/document/ItemTable.h"
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(ChunkerToVector, LetsDocumentsSpellEveryItemThatHasAHandler) {
+  std::set<std::uint32_t> spelt{+ItemKind::VectorHeader, +ItemKind::Text,        +ItemKind::Number,
+                                +ItemKind::Palette,      +ItemKind::Frame,       +ItemKind::BeginTag,
+                                +ItemKind::EndTag,       +ItemKind::SetClipRgn,  +ItemKind::BeginTextFrame,
+                                +ItemKind::EndTextFrame, +ItemKind::InlineBitmap};
+  for (std::uint32_t kind = +ItemKind::ParamFirst; kind <= +ItemKind::ParamLast; ++kind) spelt.insert(kind);
+  for (const host::ItemSpec& spec : host::itemTable()) {
+    if (spec.shape == host::ItemShape::ChangeItem || spec.shape == host::ItemShape::Record) spelt.insert(spec.id);
+    if (spec.shape == host::ItemShape::Pair) spelt.insert({spec.id, spec.endId});
+  }
+  const zvt::CHANGEITEMDISPATCHERStag& table = dispatchTable();
+  int handled = 0;
+  for (std::uint32_t kind = 0; kind <= +ItemKind::LastRecord; ++kind) {
+    const zvt::CHANGEITEMDISPATCHERtag* entry = table.entry(kind);
+    if (!entry || !entry->handler) continue;
+    ++handled;
+    EXPECT_TRUE(spelt.contains(kind)) << std::hex << kind;
+  }
+  EXPECT_GT(handled, 270);
+  EXPECT_NE(table.shapeHandler, nullptr);  // spelt as PresetShape
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
+
+#include <random>
+
+#include "host/document/DocumentLoader.h"
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(ChunkerToVector, RefusesOrDrawsEveryMutationOfTheSamples) {
+  // Each mutation either fails to load with a message or loads and draws; a draw may fail with an engine code.
+  std::mt19937 random(11);
+  const std::string alphabet = "[]{}\",:-.0123456789eE#\"abcdefxyzRectangleSeriesLabelChart";
+  int loaded = 0, refused = 0;
+  for (const char* name :
+       {"hello.json", "column-chart.json", "line-chart.json", "scatter-chart.json", "diagram.json"}) {
+    const std::string original = sample(name);
+    for (int round = 0; round < 300; ++round) {
+      std::string json = original;
+      for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
+        const std::size_t at = random() % json.size();
+        switch (random() % 3) {
+          case 0: json.erase(at, 1); break;
+          case 1: json.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+          default: json[at] = alphabet[random() % alphabet.size()]; break;
+        }
+      }
+      std::unique_ptr<host::Document> document;
+      try {
+        document = host::loadDocument(json);
+      } catch (const host::DocumentError&) {
+        ++refused;
+        continue;
+      }
+      ++loaded;
+      Harness harness;
+      try {
+        harness.walk(*document);
+      } catch (const zvt::Exception&) {
+      }
+    }
+  }
+  EXPECT_GT(loaded, 50);
+  EXPECT_GT(refused, 500);
 }
 
 }  // namespace

@@ -35,12 +35,11 @@ std::vector<unsigned int> Harness::run(const host::Document& document, std::uint
   // As a document walk does: the first run goes on after the vector header, the others from their first item.
   ItemId from = first;
   const host::Run& opening = document.runs()[section.firstRun];
-  for (std::uint32_t i = 0; i < opening.items.size() || from == first; ++i) {
-    if (i < opening.items.size() && opening.items[i].kind == +ItemKind::VectorHeader) {
+  for (std::uint32_t i = 0; i < opening.items.size(); ++i) {
+    if (opening.items[i].kind == +ItemKind::VectorHeader) {
       from = document.next(chunk::itemId(section.firstRun, i));
       break;
     }
-    if (i >= opening.items.size()) break;
   }
   for (std::uint32_t run = section.firstRun; run < section.firstRun + section.runCount; ++run) {
     result = component_->chunkerDataRun(chunks, run, run == section.firstRun ? from : chunk::itemId(run, 0));

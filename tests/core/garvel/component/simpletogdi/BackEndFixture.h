@@ -57,7 +57,12 @@ public:
 class FakeGenContext final : public zvt::ZVGenContext {
 public:
   explicit FakeGenContext(ZQRDGENINFOtag& block) : gen_(block) {}
-  zvt::GenInfo& gen() override { return gen_; }
+  zvt::GenInfo& gen() override {
+    ++calls;
+    return gen_;
+  }
+
+  int calls = 0;
 
 private:
   zvt::GenInfo gen_;

@@ -80,6 +80,19 @@ TEST_F(BackEndTest, PaletteLastsAcrossSectionsUnlessHandedToTheHost) {
   gdi->holdDC();
   EXPECT_NE(page().get<HVPALETTE>(PageField::CurrentPalette), selected);
   gdi->releaseDC();
+  // This one is handed over too, and the host frees both.
+  const auto second = field<HVPALETTE>({drawToRect.begin(), drawToRect.end()}, 80);
+  EXPECT_NE(second, selected);
+  DUDeletePalette(&block, selected);
+  DUDeletePalette(&block, second);
+}
+
+TEST_F(BackEndTest, DestroyNeedsNoGenerationContext) {
+  // The component that lends the block may already be gone when the back end is destroyed.
+  startSection();
+  genContext.calls = 0;
+  gdi->destroy();
+  EXPECT_EQ(genContext.calls, 0);
 }
 
 TEST_F(BackEndTest, HiddenGroupsSuppressDrawingUntilTheOuterGroupEnds) {
@@ -244,6 +257,28 @@ TEST_F(BackEndTest, ObjectFramesAskTheHostToDrawTheirObject) {
   frame.width = 0;
   gdi->objectFrame(frame, object, 99);
   EXPECT_EQ(messages().size(), 1u);
+}
+
+TEST_F(BackEndTest, FrameBordersTakeTheSectionsPaletteColours) {
+  // Flags 2 make the section's palette of the stream's colours, which the host's border drawing resolves.
+  zvt::Palette streamPalette;
+  streamPalette.addColor(kBlack);
+  streamPalette.addColor(kRed);
+  info.streamPalette = &streamPalette;
+  startSection(static_cast<unsigned int>(SectionFlag::PaletteFromStream));
+  SOFRAMEtag frame;
+  frame.locationType = 2;
+  frame.originX = 10;
+  frame.originY = 10;
+  frame.width = 20;
+  frame.height = 20;
+  frame.top.width = 4;
+  frame.top.color = kPaletteColorFlag | 1;
+  gdi->beginExecute(true);
+  gdi->objectFrame(frame, SOEMBEDDEDOBJECTtag{}, 1);
+  gdi->endExecute();
+  EXPECT_EQ(at(20, 11), kRed);
+  EXPECT_EQ(at(20, 16), kWhite);
 }
 
 TEST_F(BackEndTest, HotspotsKeepTheirOrderUntilTheNextSection) {

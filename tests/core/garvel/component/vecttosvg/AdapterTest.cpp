@@ -5,6 +5,7 @@
 #include "Fixture.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/component/vecttosvg/ZVVectToSVGAdapter.h"
+#include "support/Recorder.h"
 #include "zvt/base/Exception.h"
 #include "zvt/geometry/VArc.h"
 
@@ -318,6 +319,68 @@ TEST_F(ObjectFrameTest, ScalesACroppedObjectAndRefusesWhatItCannotPlace) {
   EXPECT_EQ(log.entries().back().message, "Unrecognized location type in objectFrame");
   const pugi::xml_document xml = result();
   EXPECT_STREQ(byId(xml, "zvt-embedscale").attribute("transform").value(), "matrix(2 0 0 1 0 0)");
+}
+
+}  // namespace
+}  // namespace vecttosvg
+
+namespace vecttosvg {
+namespace {
+
+TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
+  zvt::Pen arrow = pen;
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  adapter->line(0, 0, 0, 0, &arrow, nullptr);  // one point left: no segment to put a decoration on
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 3) << document.text();
+  EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0");
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L100 0");
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).ends_with("Z"));
+  EXPECT_EQ(count(xml, "line"), 0);
+}
+
+std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {
+  return message == static_cast<std::uint32_t>(GraphicMessage::Draw) ? 99 : 0;
+}
+
+TEST_F(AdapterTest, LeavesTheTileOfAGraphicWithoutSizeEmpty) {
+  ZQRDGENINFOtag block{};
+  block.parent = sizeNothing;
+  zvt::ImageTile tile;
+  tile.gen = &block;
+  tile.tile.width = 20;
+  tile.tile.height = 20;
+  zvt::Brush tiled;
+  tiled.setImageTileBrush(tile);
+  adapter->rect(0, 0, 10, 10, nullptr, &tiled, nullptr);
+  const pugi::xml_document xml = result();
+  const pugi::xml_node pattern = byId(xml, "pat1.1");
+  ASSERT_TRUE(pattern);
+  EXPECT_FALSE(pattern.first_child()) << "nothing to scale, nothing drawn";
+  EXPECT_STREQ(xml.select_node("//rect").node().attribute("fill").value(), "url(#pat1.1)");
+}
+
+}  // namespace
+}  // namespace vecttosvg
+
+namespace vecttosvg {
+namespace {
+
+TEST_F(AdapterTest, ClipsTextToTheUnionOfTheClipRectanglesOnce) {
+  zvt::test::Transcript transcript;
+  zvt::test::FrameWrapperRecorder wrapper(transcript);
+  adapter->setFrameWrapper(&wrapper);
+  for (const int at : {0, 5}) {
+    adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
+    adapter->rect(at, at, at == 0 ? 10 : 20, at == 0 ? 10 : 20, nullptr, nullptr, nullptr);
+    adapter->endClipPath();
+  }
+  adapter->startText();
+  adapter->startText();
+  adapter->endText();
+  adapter->endText();
+  EXPECT_EQ(transcript.lines(), (std::vector<std::string>{"applyClippingRect [0,0,20,20]", "removeClipping"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/component/vecttosvg/StyleTracker.h"
 #include "zvt/base/Exception.h"
 
@@ -246,6 +247,55 @@ TEST_F(StyleTrackerTest, WritesEachFilterOnceWithItsParts) {
   const pugi::xml_node linear = byId(xml, "fil4").select_node("feComponentTransfer/feFuncR").node();
   EXPECT_STREQ(linear.attribute("slope").value(), "1");
   EXPECT_STREQ(linear.attribute("intercept").value(), "0.5");
+}
+
+}  // namespace
+}  // namespace vecttosvg
+
+namespace vecttosvg {
+namespace {
+
+/// The host of an image tile: sizes the graphic 10 x 5 and draws it as one rectangle on the writer it is given.
+zvt::ZVSVG* tileWriter = nullptr;
+ZQRDDRAWGRAPHICtag drawnTile;
+
+std::uint32_t drawTile(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void* pointer) {
+  auto& record = *static_cast<ZQRDDRAWGRAPHICtag*>(pointer);
+  if (message == static_cast<std::uint32_t>(GraphicMessage::Size)) {
+    record.object.naturalWidth = 10;
+    record.object.naturalHeight = 5;
+    return 0;
+  }
+  drawnTile = record;
+  tileWriter->rect(0, 0, 10, 5);
+  return 0;
+}
+
+TEST_F(StyleTrackerTest, HasTheHostDrawAnImageTileIntoItsPatternScaledToTheTile) {
+  ZQRDGENINFOtag block{};
+  block.parent = drawTile;
+  tileWriter = svg;
+  zvt::ImageTile tile;
+  tile.gen = &block;
+  tile.uniqueId = 42;
+  tile.tile = {0, 20, 10};
+  zvt::Brush tiled;
+  tiled.setImageTileBrush(tile);
+  ASSERT_TRUE(shape(nullptr, &tiled));
+  ASSERT_TRUE(shape(nullptr, &tiled));
+  tileWriter = nullptr;
+
+  EXPECT_EQ(drawnTile.objectId, 42u);
+  EXPECT_EQ(drawnTile.target.right, 10);
+  EXPECT_EQ(drawnTile.object.displayHeight, 5u);
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(count(xml, "pattern"), 2) << "every use of a tile is a definition of its own";
+  const pugi::xml_node pattern = byId(xml, "pat1.1");
+  EXPECT_STREQ(pattern.attribute("width").value(), "20");
+  EXPECT_STREQ(pattern.attribute("patternUnits").value(), "userSpaceOnUse");
+  EXPECT_STREQ(pattern.child("g").attribute("transform").value(), "matrix(2 0 0 2 0 0)");
+  EXPECT_TRUE(pattern.child("g").child("rect"));
+  EXPECT_STREQ(xml.select_node("//rect[@class][2]").node().attribute("fill").value(), "url(#pat1.2)");
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "Engine.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace cli {
+
+std::filesystem::path Engine::defaultLibrary() {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  return program.parent_path().parent_path() / "lib" / "libgarvel.so";
+}
+
+Engine::Engine() : Engine(defaultLibrary()) {}
+
+Engine::Engine(const std::filesystem::path& library) {
+  // Every host function is resolved now, so that a missing one fails here and not in the middle of a drawing.
+  handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr) throw EngineError(std::string("cannot load the engine: ") + dlerror());
+  getComponentInfo_ = reinterpret_cast<GetComponentInfo>(dlsym(handle_, "ZVGetComponentInfo"));
+  if (getComponentInfo_ == nullptr) {
+    dlclose(handle_);
+    throw EngineError(library.string() + ": no entry ZVGetComponentInfo");
+  }
+}
+
+Engine::~Engine() { dlclose(handle_); }
+
+}  // namespace cli

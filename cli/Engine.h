@@ -1,0 +1,40 @@
+// The engine as the command loads it: libgarvel.so, opened with dlopen from the library folder beside the command's
+// own, and known only by its exported entries.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+
+#include "abi/ComponentInfo.h"
+
+namespace cli {
+
+class EngineError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class Engine {
+public:
+  /// Loads the library; EngineError when it cannot be loaded or lacks an entry.
+  Engine();
+  explicit Engine(const std::filesystem::path& library);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  /// The record of a component by its registry index, or null when the engine has none there.
+  const ZVComponentInfotag* componentInfo(std::uint32_t index) const { return getComponentInfo_(index); }
+
+  /// Where the library is looked for: lib/libgarvel.so beside the folder of the running program.
+  static std::filesystem::path defaultLibrary();
+
+private:
+  using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
+
+  void* handle_ = nullptr;
+  GetComponentInfo getComponentInfo_ = nullptr;
+};
+
+}  // namespace cli

@@ -1,0 +1,342 @@
+#include "ExportPipeline.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <vector>
+
+#include "EmbeddedBitmaps.h"
+#include "abi/DrawingLayer.h"
+#include "abi/GenInfo.h"
+#include "abi/Win32Emulation.h"
+#include "garvel/interfaces/ZVActiveComponent.h"
+#include "garvel/interfaces/ZVDocument.h"
+#include "garvel/interfaces/ZVFrameClip.h"
+#include "host/document/DataAccess.h"
+#include "host/svg/SvgOutput.h"
+#include "zvt/base/Log.h"
+#include "zvt/pipeline/Pipeline.h"
+
+namespace cli {
+
+namespace {
+
+constexpr auto kZvt = ZVProtocoltag::Zvt;
+constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
+constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
+/// The processor of bitmap sections, to which the format switch sends every section of an embedded document that is
+/// not a drawing.
+constexpr std::uint32_t kBitmapProcessor = 6016;
+
+/// The registry indices of the road, in the order of its stages.
+enum class Index : std::uint32_t {
+  ChunkerToVector = 0,
+  VectToSvg = 2,
+  ChartToVect = 3,
+  SmartArtToVect = 4,
+  FrameWrapper = 6,
+  FormatSwitch = 7,
+};
+
+/// The parameters that the host sets for an export.
+enum class Parameter : std::uint32_t {
+  ChunkStream = 0x1C010010,
+  DataAccess = 0x1C010020,
+  GenInfo = 0x1C010040,
+  HostHandle = 0x1C010041,
+  InstallCallbacks = 0x1C020040,
+  DiscardCharts = 0x1C020050,
+  StandaloneShapesUntransformed = 0x1C020060,
+  MaximumArea = 38,
+  MaximumWidth = 39,
+  MaximumHeight = 40,
+  Complexity = 0x45DD7,
+  PageMode = 0x5277C,
+  FirstPage = 0x5277D,
+  LastPage = 0x5277E,
+};
+constexpr std::uint32_t operator+(Parameter parameter) { return static_cast<std::uint32_t>(parameter); }
+
+/// Page mode of a range of pages.
+constexpr int kPageRange = 3;
+/// A limit of 0 lifts it: an export cuts nothing.
+constexpr int kNoLimit = 0;
+
+const zvt::ComponentInfo& record(const Engine& engine, Index index) {
+  const ZVComponentInfotag* info = engine.componentInfo(static_cast<std::uint32_t>(index));
+  if (info == nullptr || info->record == nullptr) {
+    throw EngineError("the engine has no component " + std::to_string(static_cast<std::uint32_t>(index)));
+  }
+  return *static_cast<const zvt::ComponentInfo*>(info->record);
+}
+
+/// Where the text wrapper's clipping goes in an export: the rectangle that the host's text must stay inside.
+class TextClip final : public zvt::ZVFrameClip {
+public:
+  void applyClippingRect(const GDIRECTtag& rect) override { clip = rect; }
+  void removeClipping() override { clip.reset(); }
+
+  std::optional<GDIRECTtag> clip;
+};
+
+/// The device that the host object gives the SVG writer to measure and draw text on. Text itself reaches the SVG
+/// document through the display context's device; this handle only names it, and needs no operation of its own.
+struct TextDeviceHandle {
+  Win32VObject object;
+};
+/// Entries that a caller may look up in a device's table, all empty here.
+constexpr std::size_t kDeviceEntries = 82;
+const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations{};
+
+/// The host object behind the host handle: it gives the text device and keeps the interfaces that the frame
+/// wrapper hands it.
+struct HostObject {
+  Win32VObject object;  ///< First, so that the handle is also the object.
+  TextDeviceHandle device{{kDeviceOperations.data()}};
+  std::map<std::uint32_t, void*> interfaces;
+};
+
+HostObject& hostObjectOf(const void* handle) {
+  return *const_cast<HostObject*>(reinterpret_cast<const HostObject*>(static_cast<const Win32VObject*>(handle)));
+}
+
+void* textDevice(const void* handle) { return &hostObjectOf(handle).device.object; }
+
+void takeInterface(const void* handle, void* iface, ZVComponentPorttag, ZVProtocoltag, std::uint32_t interface) {
+  hostObjectOf(handle).interfaces[interface] = iface;
+}
+
+const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations = [] {
+  std::array<Win32VOperation, HostHandleEntry::Count> operations{};
+  operations[HostHandleEntry::Device] = reinterpret_cast<Win32VOperation>(&textDevice);
+  operations[HostHandleEntry::TakeInterface] = reinterpret_cast<Win32VOperation>(&takeInterface);
+  return operations;
+}();
+
+/// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
+/// host objects.
+struct HostParts {
+  /// The SVG document, which is also the style map, with the text device and the display context that bring the
+  /// host's text into it.
+  host::svg::SvgOutput output;
+  EmbeddedBitmaps bitmaps{output.document()};
+  TextClip clip;
+  HostObject object{{kHostObjectOperations.data()}};
+};
+
+class HostComponent final : public zvt::ComponentImpl {
+public:
+  HostComponent(const zvt::ComponentInfo& info, zvt::ComponentContext& context, HostParts& parts)
+      : ComponentImpl(info, context) {
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document),
+                     static_cast<zvt::ZVHTML5Document*>(&parts.output.document()));
+    publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap),
+                     static_cast<zvt::ZVStyleMap*>(&parts.output.document()));
+    publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
+    publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
+                     static_cast<zvt::ZVFrameClip*>(&parts.clip));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor,
+                     static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
+                     static_cast<zvt::ZVDocument*>(&parts.bitmaps));
+  }
+};
+
+class HostComponentInfo final : public zvt::ComponentInfoImpl {
+public:
+  explicit HostComponentInfo(HostParts& parts)
+      : ComponentInfoImpl("urn:x-garvel:host:svg", "", "", "1.0", ""), parts_(parts) {
+    beginSetup();
+    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document));
+    addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap));
+    addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject));
+    addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
+    addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
+    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
+    endSetup();
+  }
+
+  std::unique_ptr<zvt::Component> createInstance(zvt::ComponentContext& context) const override {
+    return std::make_unique<HostComponent>(*this, context, parts_);
+  }
+
+private:
+  HostParts& parts_;
+};
+
+/// A record of the engine's that remembers the instance it made, so that the host can reach that component itself.
+class RememberingRecord final : public zvt::ComponentInfo {
+public:
+  explicit RememberingRecord(const zvt::ComponentInfo& record) : record_(record) {}
+
+  const std::string& identifier() const override { return record_.identifier(); }
+  std::unique_ptr<zvt::Component> createInstance(zvt::ComponentContext& context) const override {
+    auto component = record_.createInstance(context);
+    instance_ = component.get();
+    return component;
+  }
+  void deleteInstance(std::unique_ptr<zvt::Component> component) const override {
+    if (component.get() == instance_) instance_ = nullptr;
+    record_.deleteInstance(std::move(component));
+  }
+  const std::vector<Parameter>& parameters() const override { return record_.parameters(); }
+  const std::vector<zvt::InterfaceAddress>& interfaces() const override { return record_.interfaces(); }
+  const std::vector<Reference>& references() const override { return record_.references(); }
+
+  /// The live instance, or null.
+  zvt::Component* instance() const { return instance_; }
+
+private:
+  const zvt::ComponentInfo& record_;
+  mutable zvt::Component* instance_ = nullptr;
+};
+
+/// Every component that publishes the document interface hears the document's boundaries: the SVG writer, and the
+/// chart component, which keeps charts per document.
+class DocumentFanOut final : public zvt::InterfaceFanOut, public zvt::ZVDocument {
+public:
+  explicit DocumentFanOut(std::span<void* const> targets) {
+    for (void* target : targets) targets_.push_back(static_cast<zvt::ZVDocument*>(target));
+  }
+
+  void* iface() override { return static_cast<zvt::ZVDocument*>(this); }
+
+  void start_document() override {
+    each([](zvt::ZVDocument& d) { d.start_document(); });
+  }
+  void end_document() override {
+    each([](zvt::ZVDocument& d) { d.end_document(); });
+  }
+  void start_embedding(int x, int y, int width, int height, const GDIRECTtag* crop, unsigned int flags,
+                       unsigned int objectId, unsigned int code) override {
+    each([&](zvt::ZVDocument& d) { d.start_embedding(x, y, width, height, crop, flags, objectId, code); });
+  }
+  void end_embedding() override {
+    each([](zvt::ZVDocument& d) { d.end_embedding(); });
+  }
+  void start_section(unsigned int type, unsigned int section, unsigned int flags, const unsigned short* name) override {
+    each([&](zvt::ZVDocument& d) { d.start_section(type, section, flags, name); });
+  }
+  void start_section_data(unsigned int type, unsigned int section, unsigned int flags,
+                          const unsigned short* name) override {
+    each([&](zvt::ZVDocument& d) { d.start_section_data(type, section, flags, name); });
+  }
+  void end_section() override {
+    each([](zvt::ZVDocument& d) { d.end_section(); });
+  }
+  void start_page() override {
+    each([](zvt::ZVDocument& d) { d.start_page(); });
+  }
+  void end_page() override {
+    each([](zvt::ZVDocument& d) { d.end_page(); });
+  }
+
+private:
+  template <typename Call>
+  void each(Call&& call) {
+    for (zvt::ZVDocument* target : targets_) call(*target);
+  }
+
+  std::vector<zvt::ZVDocument*> targets_;
+};
+
+/// Passes the engine's warnings and errors on, and keeps the last error for the failure's message.
+class Messages final : public zvt::Log {
+public:
+  explicit Messages(std::ostream& out) : out_(out) {}
+
+  void log(zvt::Severity severity, std::string_view message) override {
+    if (severity == zvt::Severity::Info) return;
+    const std::string_view firstLine = message.substr(0, message.find('\n'));
+    if (severity == zvt::Severity::Error) lastError = firstLine;
+    out_ << (severity == zvt::Severity::Error ? "error: " : "warning: ") << firstLine << '\n';
+  }
+
+  std::string lastError;
+
+private:
+  std::ostream& out_;
+};
+
+std::string failure(std::uint32_t code, const Messages& messages) {
+  std::string text = "the engine failed with code " + std::to_string(code);
+  if (!messages.lastError.empty()) text += ": " + messages.lastError;
+  return text;
+}
+
+}  // namespace
+
+std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
+                      std::ostream& warnings) {
+  HostParts parts;
+  const HostComponentInfo hostInfo(parts);
+  const host::OpenDocument open(document);
+  ZQRDGENINFOtag block{};
+  block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
+  parts.output.install(block);
+
+  zvt::Pipeline pipeline([](void* active, bool first) {
+    auto* source = static_cast<zvt::ZVActiveComponent*>(active);
+    return first ? source->executeFirst() : source->executeNext();
+  });
+  Messages messages(warnings);
+  pipeline.log().addLogListener(messages);
+  pipeline.addFanOut(id(InterfaceId::Document),
+                     [](std::span<void* const> targets) { return std::make_unique<DocumentFanOut>(targets); });
+
+  // The stages by registry index: the charts and diagrams stand side by side, as alternatives for their records.
+  const RememberingRecord source(record(engine, Index::FormatSwitch));
+  pipeline.sourceStage().add(source);
+  pipeline.adapterStageAt(0).add(record(engine, Index::ChunkerToVector));
+  for (const Index alternative : {Index::ChartToVect, Index::SmartArtToVect}) {
+    if (engine.componentInfo(static_cast<std::uint32_t>(alternative)) != nullptr) {
+      pipeline.adapterStageAt(1).add(record(engine, alternative));
+    }
+  }
+  pipeline.adapterStageAt(2).add(record(engine, Index::VectToSvg));
+  pipeline.sinkStage().add(hostInfo);
+  pipeline.sinkStage().add(record(engine, Index::FrameWrapper));
+
+  zvt::ParameterMap& parameters = pipeline.parameters();
+  parameters.setPointer(+Parameter::ChunkStream, document.handle());
+  parameters.setPointer(+Parameter::DataAccess, open.dataAccess());
+  parameters.setPointer(+Parameter::GenInfo, &block);
+  parameters.setPointer(+Parameter::HostHandle, &parts.object.object);
+  // Embedded graphics come back to the format switch; charts are never kept from one document to the next; preset
+  // shapes are not transformed twice.
+  parameters.setBoolean(+Parameter::InstallCallbacks, true);
+  parameters.setBoolean(+Parameter::DiscardCharts, true);
+  parameters.setBoolean(+Parameter::StandaloneShapesUntransformed, true);
+  for (const Parameter limit :
+       {Parameter::MaximumArea, Parameter::MaximumWidth, Parameter::MaximumHeight, Parameter::Complexity}) {
+    parameters.setInteger(+limit, kNoLimit);
+  }
+  if (request.page) {
+    parameters.setInteger(+Parameter::PageMode, kPageRange);
+    parameters.setInteger(+Parameter::FirstPage, static_cast<int>(*request.page));
+    parameters.setInteger(+Parameter::LastPage, static_cast<int>(*request.page));
+  }
+
+  if (const auto result = pipeline.create()) throw RenderError(result, failure(result, messages));
+  // The format switch goes first, while the components that it closes its open sections at are still whole.
+  const auto finish = [&] {
+    if (zvt::Component* formatSwitch = source.instance()) formatSwitch->destroy();
+    pipeline.destroy();
+  };
+  std::uint32_t result = 0;
+  try {
+    result = pipeline.executeFirst();
+    while (result == 0) result = pipeline.executeNext();
+  } catch (const zvt::Exception& exception) {
+    finish();
+    const auto code = static_cast<std::uint32_t>(exception.code());
+    throw RenderError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
+  }
+  finish();
+  if (result != kFinished) throw RenderError(result, failure(result, messages));
+  return parts.output.document().text();
+}
+
+}  // namespace cli

@@ -1,0 +1,39 @@
+// The export road, as a host assembles it from the engine's component records alone: the format switch, the chunk
+// stream component, the chart and diagram components side by side, the SVG writer, and the host's own document at
+// the end; beside them the frame wrapper and the host's objects that it and the SVG writer bind.
+//
+// The host's part is real: its SVG document receives the drawing, its style map the style classes, and the host
+// object behind the host handle the interfaces that the frame wrapper hands it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Engine.h"
+#include "host/document/Document.h"
+
+namespace cli {
+
+/// A failure of the engine, with its code and what it logged last.
+class RenderError : public std::runtime_error {
+public:
+  RenderError(std::uint32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  std::uint32_t code() const { return code_; }
+
+private:
+  std::uint32_t code_;
+};
+
+struct ExportRequest {
+  /// A page counted from 1; none draws every page.
+  std::optional<std::uint32_t> page;
+};
+
+/// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line.
+/// RenderError when the engine fails; EngineError when it lacks a component that the road needs.
+std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
+                      std::ostream& warnings);
+
+}  // namespace cli

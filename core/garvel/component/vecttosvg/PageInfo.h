@@ -1,0 +1,51 @@
+// The fields of the host's page information (the display-utility context that the general-information block
+// points to) that the SVG writer reads and writes, at the host's fixed offsets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "abi/GenInfo.h"
+
+namespace vecttosvg {
+
+enum class PageField : std::size_t {
+  CurrentDeviceContext = 7528,  ///< 64-bit device-context handle that text draws on.
+  Device0 = 7616,               ///< 64-bit each: the devices the page's text may use.
+  Device1 = 7624,
+  Device2 = 7632,
+  Device3 = 7640,
+  Device4 = 7648,
+  Device5 = 7656,
+  DeviceContextCounter = 7696,  ///< 16-bit count of those who hold the context.
+  CounterTrack = 8992,          ///< 64-bit: the host's counter track, 0 until it is started.
+  CurrentEmbedding = 9112,      ///< 32-bit object id of the embedding being drawn.
+  Document = 9280,              ///< 64-bit handle of the document being converted.
+};
+
+/// Reads and writes the page information of a block; without one, reads give 0 and writes do nothing.
+class PageInfo {
+public:
+  explicit PageInfo(const ZQRDGENINFOtag* block)
+      : base_(block ? static_cast<std::byte*>(block->displayContext) : nullptr) {}
+
+  void* context() const { return base_; }
+
+  template <typename T>
+  T get(PageField field) const {
+    T value{};
+    if (base_) std::memcpy(&value, base_ + static_cast<std::size_t>(field), sizeof value);
+    return value;
+  }
+
+  template <typename T>
+  void set(PageField field, T value) const {
+    if (base_) std::memcpy(base_ + static_cast<std::size_t>(field), &value, sizeof value);
+  }
+
+private:
+  std::byte* base_;
+};
+
+}  // namespace vecttosvg

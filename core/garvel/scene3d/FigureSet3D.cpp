@@ -1,0 +1,154 @@
+#include "garvel/scene3d/FigureSet3D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "garvel/glyph/TextObject.h"
+#include "garvel/interfaces/ZVVect.h"
+#include "zvt/base/Saturate.h"
+
+namespace zvt {
+
+namespace {
+
+/// A label may shrink the figures to this part of what they would get alone, and no further: beyond it the label
+/// rather overflows than leave nothing else to see.
+constexpr float kSmallestShare = 0.1f;
+
+/// What must fit along one device axis: a picture coordinate, already turned to the device's direction, and the
+/// device units that the thing drawn there covers from it: from `at + before` to `at + after` (before ≤ after).
+struct Extent {
+  float at;
+  float before;
+  float after;
+};
+
+/// The largest scale at which every extent fits into a span of `room`, or infinity when nothing limits it.
+float largestScale(const std::vector<Extent>& extents, float room) {
+  float scale = std::numeric_limits<float>::infinity();
+  for (const Extent& j : extents)
+    for (const Extent& i : extents)
+      if (j.at > i.at) scale = std::min(scale, (room - j.after + i.before) / (j.at - i.at));
+  return scale;
+}
+
+/// The offset that centres the extents, scaled, in [low, low + room].
+float centringOffset(const std::vector<Extent>& extents, float scale, float low, float room) {
+  float first = -std::numeric_limits<float>::infinity(), last = std::numeric_limits<float>::infinity();
+  for (const Extent& e : extents) {
+    first = std::max(first, low - scale * e.at - e.before);
+    last = std::min(last, low + room - scale * e.at - e.after);
+  }
+  return (first + last) / 2;
+}
+
+int toDevice(float value) { return saturate<int>(std::floor(static_cast<double>(value) + 0.5)); }
+
+}  // namespace
+
+void FigureSet3D::clear() {
+  walls.clear();
+  lines.clear();
+  faces.clear();
+  labels.clear();
+}
+
+void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
+  const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
+  const float left = static_cast<float>(std::min(rect.left, rect.right));
+  const float top = static_cast<float>(std::min(rect.top, rect.bottom));
+  const float width = std::fabs(static_cast<float>(rect.right) - static_cast<float>(rect.left));
+  const float height = std::fabs(static_cast<float>(rect.bottom) - static_cast<float>(rect.top));
+
+  // The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
+  // the device's directions first, so that everything below runs from low device values to high ones.
+  std::vector<Extent> xs, ys;
+  Extent xLow{0, 0, 0}, xHigh = xLow, yLow = xLow, yHigh = xLow;
+  bool any = false;
+  auto note = [&](const PicturePoint& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    const float x = xSign * p.x, y = ySign * p.y;
+    if (!any) xLow.at = xHigh.at = x, yLow.at = yHigh.at = y, any = true;
+    xLow.at = std::min(xLow.at, x), xHigh.at = std::max(xHigh.at, x);
+    yLow.at = std::min(yLow.at, y), yHigh.at = std::max(yHigh.at, y);
+  };
+  for (const auto* list : {&walls, &faces})
+    for (const ProjectedFace& face : *list)
+      for (const PicturePoint& p : face.points) note(p);
+  for (const ProjectedLine& line : lines)
+    if (!line.debug || showAxes_) note(line.from), note(line.to);
+  if (any) xs = {xLow, xHigh}, ys = {yLow, yHigh};
+  const std::size_t figureExtents = xs.size();
+  std::vector<GDIRECTtag> labelBoxes;
+  for (const ProjectedLabel& label : labels) {
+    label.text->layout(nullptr);
+    GDIRECTtag box;
+    label.text->getBoundingBox(0, 0, label.align, box);
+    labelBoxes.push_back(box);
+    // Offsets run right and down the picture.
+    const float dx = xSign * static_cast<float>(label.xOffset), dy = -ySign * static_cast<float>(label.yOffset);
+    xs.push_back({xSign * label.at.x, dx + static_cast<float>(std::min(box.left, box.right)),
+                  dx + static_cast<float>(std::max(box.left, box.right))});
+    ys.push_back({ySign * label.at.y, dy + static_cast<float>(std::min(box.top, box.bottom)),
+                  dy + static_cast<float>(std::max(box.top, box.bottom))});
+  }
+  if (xs.empty()) return;
+
+  const std::vector<Extent> figureXs(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(figureExtents));
+  const std::vector<Extent> figureYs(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(figureExtents));
+  const float alone = std::min(largestScale(figureXs, width), largestScale(figureYs, height));
+  float scale = std::min(largestScale(xs, width), largestScale(ys, height));
+  if (std::isfinite(alone)) scale = std::max(scale, kSmallestShare * alone);
+  if (!std::isfinite(scale) || scale <= 0) scale = 1;
+  const float xOrigin = centringOffset(xs, scale, left, width);
+  const float yOrigin = centringOffset(ys, scale, top, height);
+
+  auto device = [&](const PicturePoint& p) {
+    return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
+  };
+  std::vector<GDIPOINTtag> points;
+  auto drawFace = [&](const ProjectedFace& face) {
+    const Pen* pen = face.pen.isNull() ? nullptr : &face.pen;
+    const Brush* brush = face.brush.isNull() ? nullptr : &face.brush;
+    points.clear();
+    for (const PicturePoint& p : face.points) points.push_back(device(p));
+    const auto n = static_cast<unsigned int>(points.size());
+    const bool whole = std::all_of(face.outlined.begin(), face.outlined.end(), [](std::uint8_t e) { return e != 0; });
+    if (whole || !pen) {
+      vect.polygon(points.data(), n, pen, brush, nullptr);
+      return;
+    }
+    // A face cut by the ordering shows only the edges it had before the cut.
+    if (brush) vect.polygon(points.data(), n, nullptr, brush, nullptr);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (face.outlined[i]) {
+        const GDIPOINTtag& a = points[i];
+        const GDIPOINTtag& b = points[(i + 1) % points.size()];
+        vect.line(a.x, a.y, b.x, b.y, pen, nullptr);
+      }
+  };
+
+  for (const ProjectedFace& wall : walls) drawFace(wall);
+  for (const ProjectedLine& line : lines) {
+    if (line.debug && !showAxes_) continue;
+    const GDIPOINTtag a = device(line.from), b = device(line.to);
+    vect.line(a.x, a.y, b.x, b.y, &line.pen, nullptr);
+  }
+  for (const ProjectedFace& face : faces) drawFace(face);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const ProjectedLabel& label = labels[i];
+    const GDIPOINTtag at = device(label.at);
+    const int x = addSat(at.x, label.xOffset * static_cast<int>(xSign));
+    const int y = addSat(at.y, label.yOffset * static_cast<int>(-ySign));
+    label.text->render(x, y, label.align, nullptr);
+    if (textTips_ && !label.text->chars.empty()) {
+      const GDIRECTtag& box = labelBoxes[i];
+      vect.setTooltipHotspot(addSat(x, box.left), addSat(y, box.top), addSat(x, box.right), addSat(y, box.bottom),
+                             reinterpret_cast<const unsigned short*>(label.text->chars.data()),
+                             static_cast<unsigned int>(label.text->chars.size()), nullptr);
+    }
+  }
+}
+
+}  // namespace zvt

@@ -1,0 +1,78 @@
+// A projected scene, ready to draw: walls, lines, faces in paint order and labels, in picture coordinates with y up.
+// Drawing fits it into a device rectangle with one scale for both directions, chosen so that the figures fill the
+// rectangle while every label, drawn at its own size beside its projected anchor, stays inside it too.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "abi/Gdi.h"
+#include "abi/Records.h"
+#include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
+
+namespace zvt {
+
+class Scene3D;
+class TextObject;
+class ZVText;
+class ZVVect;
+
+struct PicturePoint {
+  float x = 0;
+  float y = 0;
+};
+
+/// A face in the picture: its outline, which edges are drawn with the pen, and the shaded brush.
+struct ProjectedFace {
+  std::vector<PicturePoint> points;
+  std::vector<std::uint8_t> outlined;
+  Pen pen;      ///< style Null for none
+  Brush brush;  ///< style Null for none
+};
+
+struct ProjectedLine {
+  PicturePoint from, to;
+  Pen pen;
+  bool debug = false;  ///< one of the scene's axis or box figures
+};
+
+struct ProjectedLabel {
+  PicturePoint at;
+  ZVAlignPointtag align;
+  TextObject* text;
+  int xOffset, yOffset;
+};
+
+class FigureSet3D {
+public:
+  explicit FigureSet3D(Scene3D& scene) : scene_(scene) {}
+
+  Scene3D& scene() const { return scene_; }
+
+  /// The scene's axis and box figures are drawn only while this is on.
+  void setShowAxes(bool on) { showAxes_ = on; }
+  /// Each drawn label also gets a tooltip hotspot with its text.
+  void setTextTips(bool on) { textTips_ = on; }
+
+  /// Draws everything through the drawing interface, without transform. Labels draw through their own text
+  /// objects.
+  void draw(const GDIRECTtag& rect, ZVVect& vect, ZVText& text);
+
+  std::vector<ProjectedFace> walls;
+  std::vector<ProjectedLine> lines;
+  /// Far to near.
+  std::vector<ProjectedFace> faces;
+  std::vector<ProjectedLabel> labels;
+  bool xIsLeft = false;
+  bool yIsDown = true;
+
+  void clear();
+
+private:
+  Scene3D& scene_;
+  bool showAxes_ = false;
+  bool textTips_ = false;
+};
+
+}  // namespace zvt

@@ -1,0 +1,74 @@
+#include "host/screen/CairoTextDevice.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+/// Where the page information keeps the block's current device context.
+constexpr std::size_t kCurrentDeviceContextOffset = 7528;
+/// Text placed further off the device than this many pixels is not drawn: Cairo's fixed point would wrap it round.
+constexpr double kFarOff = 1 << 22;
+
+double channel(ColorRef color, int shift) { return (color >> shift & 0xFF) / 255.0; }
+
+}  // namespace
+
+DeviceContext* CairoTextDevice::begin(const TextPlacement& placement) {
+  if (!block_.displayContext) return nullptr;
+  std::uint64_t handle = 0;
+  std::memcpy(&handle, static_cast<const std::byte*>(block_.displayContext) + kCurrentDeviceContextOffset,
+              sizeof handle);
+  DeviceContext* device = DeviceContext::from(reinterpret_cast<HVDC__*>(handle));
+  if (!device) return nullptr;
+
+  // Layout units are scaled, turned counter-clockwise about the placement's point, then mapped to the device.
+  const zvt::MappingMode& mapping = device->mapping();
+  const double xs = mapping.xScale(), ys = mapping.yScale();
+  const double c = std::cos(placement.angle), s = std::sin(placement.angle);
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, xs * c * placement.scaleX, -ys * s * placement.scaleX, xs * s * placement.scaleY,
+                    ys * c * placement.scaleY, mapping.xToDevice(placement.x), mapping.yToDevice(placement.y));
+  cairo_matrix_t inverse = matrix;
+  if (!std::isfinite(matrix.x0) || !std::isfinite(matrix.y0) || std::abs(matrix.x0) > kFarOff ||
+      std::abs(matrix.y0) > kFarOff || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
+    return nullptr;
+  cairo_t* cairo = device->cairo();
+  cairo_save(cairo);
+  device->applyClip();
+  cairo_set_matrix(cairo, &matrix);
+  return device;
+}
+
+void CairoTextDevice::end(DeviceContext& device) {
+  cairo_restore(device.cairo());
+  device.recover();
+}
+
+void CairoTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) {
+  if (!run.font || !run.glyphs) return;
+  DeviceContext* device = begin(placement);
+  if (!device) return;
+  cairo_t* cairo = device->cairo();
+  cairo_set_source_rgb(cairo, channel(run.color, 0), channel(run.color, 8), channel(run.color, 16));
+  cairo_move_to(cairo, run.x, run.baseline);
+  pango_cairo_show_glyph_string(cairo, run.font, run.glyphs);
+  end(*device);
+}
+
+void CairoTextDevice::fillRect(const TextPlacement& placement, double left, double top, double width, double height,
+                               ColorRef color) {
+  DeviceContext* device = begin(placement);
+  if (!device) return;
+  cairo_t* cairo = device->cairo();
+  cairo_set_source_rgb(cairo, channel(color, 0), channel(color, 8), channel(color, 16));
+  cairo_rectangle(cairo, left, top, width, height);
+  cairo_fill(cairo);
+  end(*device);
+}
+
+}  // namespace host

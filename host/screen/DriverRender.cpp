@@ -1,0 +1,122 @@
+#include "host/screen/DriverRender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "abi/ChunkRecords.h"
+
+namespace host {
+
+namespace {
+
+constexpr ColorRef kPaper = 0xFFFFFF;
+/// Option 0x528A1's value that keeps the target rectangle as the host gives it.
+constexpr std::uint32_t kKeepTarget = 2;
+
+std::string failure(const Outcome& outcome, const char* message) {
+  return std::string("the engine failed to ") + message + ": code " +
+         std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
+}
+
+const CHSECTIONINFOtag sectionInfo(const Document& document, std::uint32_t page) {
+  CHSECTIONINFOtag info;
+  if (CHGetSectionInfo(document.handle(), page, &info) != Result::Ok) {
+    throw RenderError("the document has no page " + std::to_string(page + 1));
+  }
+  return info;
+}
+
+/// The page's vector header: the first one in its first run.
+SOVECTORHEADERtag vectorHeader(const Document& document, std::uint32_t page) {
+  const CHSECTIONINFOtag info = sectionInfo(document, page);
+  if (const Run* run = document.run(info.firstRun)) {
+    for (const CHCHANGEITEMtag& item : run->items) {
+      if (item.kind != +ItemKind::VectorHeader) continue;
+      SOVECTORHEADERtag header;
+      if (CHGetItem(document.handle(), static_cast<std::uint32_t>(ItemType::VectorHeader), item.value1, &header,
+                    nullptr) == Result::Ok) {
+        return header;
+      }
+    }
+  }
+  throw RenderError("page " + std::to_string(page + 1) + " is not a vector drawing");
+}
+
+/// Has the host answer message 3382 with the page's first item, so that the engine starts there.
+void startAt(DisplayHost& host, const Document& document, std::uint32_t page) {
+  host.block().section = static_cast<std::uint16_t>(page);
+  host.block().hostWord = kStartItemHostWord;
+  host.startItem = sectionInfo(document, page).firstItem;
+}
+
+std::uint64_t handleOf(const Document& document) { return reinterpret_cast<std::uint64_t>(document.handle()); }
+
+}  // namespace
+
+GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width) {
+  const SOVECTORHEADERtag header = vectorHeader(document, page);
+  const double units = std::abs(static_cast<double>(header.bounds.right) - header.bounds.left);
+  const double height = std::abs(static_cast<double>(header.bounds.bottom) - header.bounds.top);
+  if (units <= 0 || height <= 0) throw RenderError("page " + std::to_string(page + 1) + " has no size");
+  double pixels;
+  if (width) {
+    pixels = *width;
+  } else {
+    const int dpi = header.hdpi > 0 ? header.hdpi : kPageDpi;
+    const int vdpi = header.vdpi > 0 ? header.vdpi : dpi;
+    pixels = units / dpi * kPageDpi;
+    const double tall = height / vdpi * kPageDpi;
+    const double largest = std::max(pixels, tall);
+    if (largest > kMaxPageSide) pixels *= kMaxPageSide / largest;
+  }
+  const double scale = pixels / units;
+  const int w = std::max(1, static_cast<int>(std::lround(pixels)));
+  const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+  if (w > kMaxPageSide * 4 || h > kMaxPageSide * 4) throw RenderError("the picture would be too large");
+  return {w, h};
+}
+
+std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
+                                        std::optional<int> width) {
+  const GDIPOINTtag size = pageImageSize(document, page, width);
+  auto image = std::make_unique<DeviceContext>(size.x, size.y);
+  image->clear(kPaper);
+
+  DisplayHost host(entry, handleOf(document));
+  startAt(host, document, page);
+  host.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
+  ZQRDDRAWTORECTtag request;
+  request.targetLeft = request.targetTop = 0;
+  request.targetRight = size.x;
+  request.targetBottom = size.y;
+  request.resolution = kPageDpi;
+  const Outcome drawn = host.drawToRect(*image, request);
+  if (drawn.bailOut || drawn.result != static_cast<std::uint32_t>(Result::Finished)) {
+    throw RenderError(failure(drawn, "draw the page"));
+  }
+  return image;
+}
+
+std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& document, std::uint32_t page, int width,
+                                          int height) {
+  DisplayHost host(entry, handleOf(document), width, height);
+  startAt(host, document, page);
+  if (const Outcome shown = host.openWindow(); shown.bailOut) throw RenderError(failure(shown, "show the page"));
+  auto image = std::make_unique<DeviceContext>(width, height);
+  cairo_t* cairo = image->cairo();
+  cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);
+  cairo_paint(cairo);
+  cairo_surface_flush(image->surface());
+  host.send(DisplayMessage::Close);
+  return image;
+}
+
+void writePng(DeviceContext& image, const std::filesystem::path& path) {
+  cairo_surface_flush(image.surface());
+  if (cairo_surface_write_to_png(image.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw RenderError("cannot write " + path.string());
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+// Pictures of a document's page as the display engine draws them, for the command's PNG forms: drawn into a
+// rectangle of an image (the printing road), or as a window of a given size shows it (the window road).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "host/document/Document.h"
+#include "host/screen/DeviceContext.h"
+#include "host/screen/Driver.h"
+
+namespace host {
+
+/// The engine refused or failed; the message names its code.
+class RenderError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Pixels per inch of a page drawn at its own size, and the largest side of such a picture.
+inline constexpr int kPageDpi = 96;
+inline constexpr int kMaxPageSide = 4096;
+
+/// The size in pixels of page `page` (counted from 0) drawn `width` pixels wide, or at its own size at 96 dpi
+/// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
+GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
+
+/// Draws the page into an image of pageImageSize through the rectangle messages, on white.
+std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
+                                        std::optional<int> width);
+/// What a window of that size shows of the page, once the engine has drawn all of it.
+std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& document, std::uint32_t page, int width,
+                                          int height);
+
+/// Writes the image; throws RenderError when the file cannot be written.
+void writePng(DeviceContext& image, const std::filesystem::path& path);
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "host/svg/SvgTextDevice.h"
+
+#include <numbers>
+
+#include "host/svg/SvgText.h"
+#include "zvt/base/String.h"
+#include "zvt/svg/SVGWriter.h"
+
+namespace host::svg {
+
+namespace {
+
+constexpr int kNormalWeight = 400;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+
+std::string number(double value) { return zvt::SVGWriter::number(value); }
+
+void set(pugi::xml_node node, const char* name, const std::string& value) {
+  node.append_attribute(name).set_value(xmlText(value).c_str());
+}
+
+void placeAndPaint(pugi::xml_node node, const TextPlacement& placement, ColorRef color) {
+  const std::string transform = placementTransform(placement);
+  if (!transform.empty()) set(node, "transform", transform);
+  set(node, "fill", zvt::RGBColor(color, 0).toInternetString());
+}
+
+}  // namespace
+
+std::string placementTransform(const TextPlacement& placement) {
+  std::string text;
+  if (placement.x != 0 || placement.y != 0)
+    text += "translate(" + number(placement.x) + " " + number(placement.y) + ")";
+  // The placement turns counter-clockwise on a y-down page; SVG's rotate turns the other way.
+  if (placement.angle != 0)
+    text += (text.empty() ? "" : " ") + ("rotate(" + number(-placement.angle * kDegreesPerRadian) + ")");
+  if (placement.scaleX != 1 || placement.scaleY != 1)
+    text += (text.empty() ? "" : " ") + ("scale(" + number(placement.scaleX) + " " + number(placement.scaleY) + ")");
+  return text;
+}
+
+void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) {
+  pugi::xml_node text = document_.addPlacedElement("text");
+  if (!text) return;
+  placeAndPaint(text, placement, run.color);
+  // One x for each character, so that the viewer's fonts cannot move what the layout placed.
+  const std::u16string wide = zvt::toUtf16(run.text);
+  std::string xs;
+  std::size_t character = 0;
+  for (std::size_t i = 0; i < wide.size() && character < run.offsets.size(); ++character) {
+    zvt::nextCodePoint(wide, i);
+    xs += (xs.empty() ? "" : " ") + number(run.x + run.offsets[character]);
+  }
+  set(text, "x", xs.empty() ? number(run.x) : xs);
+  set(text, "y", number(run.baseline));
+  set(text, "font-family", cssString(run.family) + ", sans-serif");
+  set(text, "font-size", number(run.size));
+  if (run.weight != kNormalWeight) set(text, "font-weight", std::to_string(run.weight));
+  if (run.italic) set(text, "font-style", "italic");
+  text.append_attribute("xml:space").set_value("preserve");
+  text.text().set(xmlText(run.text).c_str());
+}
+
+void SvgTextDevice::fillRect(const TextPlacement& placement, double left, double top, double width, double height,
+                             ColorRef color) {
+  pugi::xml_node rect = document_.addPlacedElement("rect");
+  if (!rect) return;
+  set(rect, "x", number(left));
+  set(rect, "y", number(top));
+  set(rect, "width", number(width));
+  set(rect, "height", number(height));
+  placeAndPaint(rect, placement, color);
+}
+
+}  // namespace host::svg

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Holds the garvel command to its contract: exit status 2 and the usage for wrong usage; status 1, one line that says
+# what and where, and an untouched output file for every failure.    usage: check-command.sh GARVEL SAMPLES
+set -uo pipefail
+garvel=$1
+samples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect STATUS PATTERN ARGS...: runs the command, and checks its status and that its first line of stderr matches.
+expect() {
+  local status=$1 pattern=$2
+  shift 2
+  "$garvel" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [[ $got == "$status" ]] || fail "garvel $*: status $got, not $status"
+  head -n 1 "$work/err" | grep -Eq -- "$pattern" || fail "garvel $*: said '$(head -n 1 "$work/err")'"
+}
+
+# Wrong usage.
+expect 2 'subcommand is required'
+expect 2 'output is required' render "$samples/hello.json"
+expect 2 'not in range 1' render "$samples/hello.json" -o "$work/a.svg" --page 0
+grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
+
+# Failures leave an existing output as it was.
+echo kept >"$work/kept.svg"
+expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
+expect 1 'nowhere/out\.svg: cannot write the output$' render "$samples/hello.json" -o "$work/nowhere/out.svg"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 10, 10], "dpi": [96, 96], "items": [["Rectangel", [0, 0, 1, 1]]]}]}' \
+  >"$work/typo.json"
+expect 1 'typo\.json: sections\[0\]\.items\[0\]: unknown item "Rectangel"' render "$work/typo.json" -o "$work/kept.svg"
+echo '{"sections": [' >"$work/broken.json"
+expect 1 'broken\.json' render "$work/broken.json" -o "$work/kept.svg"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]}]}' \
+  >"$work/short.json"
+expect 1 'short\.json: the engine failed with code 15: ' render "$work/short.json" -o "$work/kept.svg"
+expect 1 'kept\.png: the output must be an \.svg file' render "$samples/hello.json" -o "$work/kept.png"
+[[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
+[[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
+[[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
+
+# A page that the document does not have.
+expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.svg" --page 2
+[[ $(cat "$work/kept.svg") == kept ]] || fail "a missing page changed the existing output"
+
+# Every sample draws, as well-formed SVG, and the same document gives the same bytes.
+for sample in "$samples"/*.json; do
+  name=$(basename "$sample" .json)
+  "$garvel" render "$sample" -o "$work/$name.svg" 2>"$work/err" || fail "$name: $(head -n 1 "$work/err")"
+  "$garvel" render "$sample" -o "$work/$name.again.svg" 2>/dev/null
+  cmp -s "$work/$name.svg" "$work/$name.again.svg" || fail "$name: two renderings differ"
+  if command -v xmllint >/dev/null; then xmllint --noout "$work/$name.svg" || fail "$name: not well-formed"; fi
+done
+"$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
+
+# Text is real, selectable text.
+grep -q '<text[^>]*>Hello, &lt;world&gt; &amp; all</text>' "$work/hello.svg" || fail "hello.svg has no text element"
+
+# Embedded graphics: a drawing walks again inside each of its frames, a bitmap becomes an image.
+[[ $(grep -c '<ellipse' "$work/embedded-drawing.svg") == 2 ]] || fail "embedded-drawing.svg lacks its two drawings"
+grep -q '<image href="data:image/png;base64,' "$work/embedded-bitmap.svg" || fail "embedded-bitmap.svg has no image"
+
+# Hostile names, texts and link targets stay text: no script, no script link.
+if [[ -e "$work/hostile.svg" ]] && grep -Eqi '<script|javascript:' "$work/hostile.svg"; then
+  fail "hostile.svg carries a script"
+fi
+
+exit $((failures > 0))

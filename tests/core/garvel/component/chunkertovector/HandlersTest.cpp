@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "zvt/base/Exception.h"
+
+namespace chunkertovector::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines bodyOf(Harness& harness, const std::string& items) {
+  harness.walk(*section(items));
+  Lines lines = harness.lines();
+  if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
+  if (!lines.empty() && lines.back() == "end_vector_section") lines.pop_back();
+  return lines;
+}
+
+Lines bodyOf(const std::string& items) {
+  Harness harness;
+  return bodyOf(harness, items);
+}
+
+// The chart's closing lines after its elements, when it had no type records.
+const Lines kEmptyChartEnd{"graphType 0", "graphSubtype 0", "graphForm 0", "plotBorder border", "endChart"};
+
+/// The calls of a chart whose begin record is change item `item` of the section.
+Lines chart(Lines inside, int item = 2) {
+  inside.insert(inside.begin(), "beginChart " + std::to_string(item) + " style");
+  inside.insert(inside.end(), kEmptyChartEnd.begin(), kEmptyChartEnd.end());
+  return inside;
+}
+
+TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
+  const struct {
+    const char* items;
+    Lines lines;
+  } cases[] = {
+      // A corner too small to round gives a plain rectangle.
+      {R"(["RoundRect", {"rect": [0, 0, 10, 10], "width": 1, "height": 4}])",
+       {"rect [0,0,10,10] pen(0,0,#000000) brush(0,#FFFFFF)"}},
+      {R"(["Ellipse", [-3, 0, 4, 10]])", {"ellipse (0,5) r=3,5 pen(0,0,#000000) brush(0,#FFFFFF)"}},
+      {R"(["StartPoly", 1], ["Points", [[0, 0], [5, 5]]], ["EndPoly"],
+          ["StartPoly", 1], ["Points", [[0, 0], [5, 5], [9, 0]]], ["EndPoly"])",
+       {"line (0,0) (5,5) pen(0,0,#000000)", "polyline (0,0) (5,5) (9,0) pen(0,0,#000000)"}},
+      {R"(["StartPoly", "spline"], ["Points", [[0, 0], [10, 10], [20, 0]]], ["EndPoly"])",
+       {"cubicBezierLine (0,0) (3,6) (7,10) (10,10) (13,10) (17,6) (20,0) pen(0,0,#000000)"}},
+      // Points without an open poly are dropped, and an end without points only resets.
+      {R"(["Points", [[1, 1]]], ["StartPoly", 2], ["EndPoly"])", {}},
+      // The page grows downward, so arc angles are taken from 3600 down: 900 and 1800 become 2700 and 1800.
+      {R"(["ArcAngle", {"rect": [0, 0, 100, 100], "angle1": 900, "angle2": 1800}])",
+       {"arc arc((50,50) 50,50 from=270 sweep=-90) pen(0,0,#000000)"}},
+      {R"(["Path", ["Line", {"to": [5, 5]}]], ["DrawPath", 0])",
+       {"beginPath", "line (0,0) (5,5) pen(0,0,#000000)", "endPath", "drawPath (0,0) nopen nobrush"}},
+      // Of two pixels at one point only the second is drawn; one outside the page not at all.
+      {R"(["SetPixel", {"point": [1, 1], "color": "#FF0000"}], ["SetPixel", {"point": [1, 1], "color": "#00FF00"}],
+          ["SetPixel", {"point": [5000, 1]}])",
+       {"setPixel (1,1) #00FF00"}},
+      {R"(["Diagram", {"id": 1, "rect": [0, 0, 10, 10]}, ["Rectangle", [5, 5, 0, 0]],
+          ["Line", {"from": [9, 1], "to": [1, 9]}]])",
+       {"beginDiagram 1 [0,0,10,10] style", "shape 777 [0,0,5,5] adjust{} style not nogen",
+        "shape 773 [1,1,9,9] adjust{} style not nogen", "endDiagram"}},
+      {R"(["PresetShape", {"type": 846, "rect": [0, 0, 20, 10], "adjust": [5000]}])",
+       {"shape 846 [0,0,20,10] adjust{0=5000} style not nogen"}},
+      {R"(["Symbol", {"rect": [0, 0, 10, 10]}, ["Line", {}]])",
+       {"beginSymbol 2 [0,0,10,10] pen(0,0,#000000) brush(0,#FFFFFF)", "line (0,0) (0,0) pen(0,0,#000000)",
+        "endSymbol 4 pen(0,0,#000000) brush(0,#FFFFFF)"}},
+      {R"(["Clipping", 0], ["ClipMode", 17], ["ClipMode", 1])",
+       {"setClipping 0", "clipToPath mode=1 fill=1", "clearClipRegion", "clipToPath mode=1 fill=1"}},
+      // The same pen twice changes the style once, and the path hears of it once.
+      {R"(["EnablePenChange", true], ["Path", ["SelectPen", {"width": 2}], ["SelectPen", {"width": 2}]])",
+       {"beginPath", "setPathPen pen(0,2,#000000)", "endPath"}},
+      // A tag nobody takes hides its content when bit 29 of its id says so.
+      {R"(["Tag", {"tag": 536870912}, ["Line", {}]], ["Tag", {"tag": 1}, ["Line", {"to": [2, 2]}]])",
+       {"line (0,0) (2,2) pen(0,0,#000000)"}},
+      // A frame's text is centred in it with flag 0x40.
+      {R"(["TextFrame", {"rect": [100, 100, 500, 300], "flags": 64}, "Hello"])",
+       {"beginGroup [100,100,500,300]", "createTextFrame item=2 flags=64 scale=1,1 upi=0,0 font=1 -> 0x20 #1",
+        "displayTextFrame #1 at (300,200)", "storeTextInfo", "destroyTextFrame #1", "endGroup"}},
+      {R"(["TextAtPoint", {"point": [10, 20], "align": 6}], ["Label", "Hi"])",
+       {"createTextFrame item=3 flags=2 scale=1,1 upi=1000,1000 font=1 -> 0x20 #1", "startText",
+        "displayTextFrame #1 at (10,20)", "endText", "storeTextInfo", "destroyTextFrame #1"}},
+  };
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
+TEST(Handlers, RelayChartLabelsAndTitles) {
+  const struct {
+    const char* items;
+    Lines lines;
+  } cases[] = {
+      // A label in series data with a brush and no datum is a format.
+      {R"(["Chart", ["Series", {"index": 0}, ["SeriesData", ["Label", ["SelectBrush", {"color": "#00FF00"}]]]]])",
+       chart({"beginSeries 0", "beginSeriesData", "beginLabel", "formatDatum nopen brush(0,#00FF00) 0 0", "endLabel",
+              "endSeriesData", "endSeries"})},
+      // A legend label that holds a null label is one null datum.
+      {R"(["Chart", ["Legend", ["Label", ["NullLabel"]]]])",
+       chart({"beginLegend", "beginLabel", "nullDatum", "endLabel", "legendBorder border", "endLegend"})},
+      // A number in a label with a number format goes with its formatted text.
+      {R"(["NumberFormat", {"id": 1, "kind": "fixed", "decimals": 2}],
+          ["Chart", ["Series", {"index": 0}, ["SeriesData", ["Label", ["NumberFormatRef", {"format": 1}], 2.5]]]])",
+       chart({"beginSeries 0", "beginSeriesData", "beginLabel",
+              "numberDatum 2.5 \"2.50\" nocharstyle nopen nobrush 0 0", "endLabel", "endSeriesData", "endSeries"},
+             5)},
+      {R"(["Chart", ["Series", {"index": 1}, ["SeriesName", "North"]]])",
+       chart({"beginSeries 1", "seriesName \"North\"", "endSeries"})},
+      {R"(["Chart", ["Title", {"rect": [0, 0, 100, 20], "type": 1}, ["Label", "Sales"]]])",
+       chart({"beginLabel", "title 4 1 [0,0,100,20] false false border 1 65536 charstyle", "endLabel"})},
+  };
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
+TEST(Handlers, RelayDiagramAttributes) {
+  EXPECT_EQ(bodyOf(R"(["Diagram", {"id": 1}, ["Rule", ["AttrValue", 2139095040]],
+                      ["If", ["AttrArgument", 3], ["AttrValue", 7]], ["If", ["AttrValue", 2139095040]],
+                      ["AttrFactor", 15000], ["AttrFactor", -2500], ["Param", {"id": 304, "value": "x"}]])"),
+            (Lines{"beginDiagram 1 [0,0,0,0] style", "beginRule", "attrValueInfinity", "endRule", "beginIf",
+                   "attrArgument 3", "attrValue true", "endIf", "beginIf", "attrValue 2139095040", "endIf",
+                   "attrFactor 1.5", "attrFactor -0.25", "algorithmParam 304 \"x\"", "endDiagram"}));
+}
+
+TEST(Handlers, GiveALayoutNoFillUnlessTheDocumentDoes) {
+  const Lines lines = bodyOf(R"(["Diagram", {"id": 1}, ["Layout", {"id": 5, "type": 7}],
+                                ["Layout", {"id": 6, "brush": {"color": "#FFFFFF"}}]])");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "beginLayout 5 7 0 0 brush(1,#000000)");
+  EXPECT_EQ(lines[3], "beginLayout 6 0 0 0 brush(0,#FFFFFF)");
+}
+
+TEST(Handlers, RefuseWhatTheStreamMustNotDo) {
+  const struct {
+    const char* items;
+    Result code;
+  } cases[] = {
+      {R"(["TextInRect"])", Result::Unsupported},
+      {R"(["CPPieAngle"])", Result::Unsupported},
+      {R"(["Symbol", {}, ["Symbol", {}]])", Result::BadState},
+      {R"(["Diagram", {}, ["Diagram", {}]])", Result::BadState},
+      {R"(["Node", {}])", Result::BadState},
+      {R"(["Legend"])", Result::Unsupported},  // outside a chart
+      {R"(["Chart", ["AxisLabelAngle", 91]])", Result::BadArgument},
+      {R"(["Chart", ["SeriesType", 8]])", Result::BadArgument},
+      {R"(["Diagram", {}, ["If", ["AttrArgument", 8], ["AttrValue", 1]]])", Result::BadArgument},
+      {R"(["ClipRegion", {}, ["ClipRegion", {}]])", Result::BadArgument},  // a clip region inside another's replay
+  };
+  for (const auto& [items, code] : cases) {
+    Harness harness;
+    try {
+      bodyOf(harness, items);
+      ADD_FAILURE() << items;
+    } catch (const zvt::Exception& e) {
+      EXPECT_EQ(e.code(), code) << items << ": " << e.what();
+    }
+  }
+}
+
+TEST(Handlers, WarnOfAMissingNamedStyleWithItsPosition) {
+  Harness harness;
+  bodyOf(harness, R"(["Style", {"tag": 9}])");
+  const auto& entries = harness.context.entries().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].message, "Named style not found: tag id=0x00000009 at change item 0000-0002");
+}
+
+TEST(Handlers, ApplyNamedStylesAndLookAheadForThePalette) {
+  EXPECT_EQ(bodyOf(R"(["NamedStyle", {"id": 3}, ["SelectPen", {"width": 9, "color": "#0000FF"}]],
+                      ["Style", {"tag": 3}], ["Line", {}])"),
+            Lines{"line (0,0) (0,0) pen(0,9,#0000FF)"});
+  // A palette colour before the palette item: the palette is looked up ahead.
+  EXPECT_EQ(bodyOf(R"(["SelectPen", {"color": 16777217}], ["Line", {}], ["Palette", ["#FF0000", "#00FF00"]])"),
+            Lines{"line (0,0) (0,0) pen(0,1,#00FF00)"});
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
+
+#include <random>
+
+#include "garvel/component/chunkertovector/Handlers.h"
+
+namespace chunkertovector::test {
+namespace {
+
+TEST(Handlers, SurviveRecordsOfAnyLengthAndContent) {
+  // Every record kind that has a handler, with random bytes of several lengths, inside a chart, a diagram, a
+  // label and a path: each item either works or fails with an engine exception; nothing else may happen.
+  std::mt19937 random(7);
+  const char* scopes[][2] = {{"", ""},
+                             {R"(["Chart", ["Series", {}, ["SeriesData", ["Label", )", "]]]]"},
+                             {R"(["Diagram", {}, ["Node", {}, )", "]]"},
+                             {R"(["Path", ["EnablePenChange", true], )", "]"}};
+  const zvt::CHANGEITEMDISPATCHERStag& table = dispatchTable();
+  int survived = 0;
+  for (std::uint32_t kind = +ItemKind::FirstRecord; kind <= +ItemKind::LastRecord; ++kind) {
+    const zvt::CHANGEITEMDISPATCHERtag* entry = table.entry(kind);
+    if (!entry || !entry->handler) continue;
+    for (const std::size_t length : {0, 3, 8, 16, 52, 120, 200}) {
+      std::string hex;
+      for (std::size_t i = 0; i < length; ++i) {
+        char byte[3];
+        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned>(random() & 0xFF));
+        hex += byte;
+      }
+      for (const auto& [open, close] : scopes) {
+        const std::string items =
+            std::string(open) + R"(["Raw", {"id": )" + std::to_string(kind) + R"(, "hex": ")" + hex + R"("}])" + close;
+        Harness harness;
+        try {
+          harness.walk(*section(items));
+        } catch (const zvt::Exception&) {
+        }
+        ++survived;
+      }
+    }
+  }
+  EXPECT_GT(survived, 1000);
+}
+
+}  // namespace
+}  // namespace chunkertovector::test

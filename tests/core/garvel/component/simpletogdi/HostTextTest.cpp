@@ -1,0 +1,170 @@
+// Text frames laid out by the host's text functions on real fonts, drawn on the screen, kept, found and selected.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "BackEndFixture.h"
+#include "abi/Chunk.h"
+#include "abi/HostUtility.h"
+#include "garvel/glyph/TextObject.h"
+#include "host/document/Document.h"
+#include "host/screen/CairoTextDevice.h"
+#include "zvt/style/Style.h"
+
+namespace simpletogdi::test {
+namespace {
+
+/// Where the host's text functions find the device they draw text on.
+constexpr std::size_t kTextDeviceOffset = 56;
+constexpr int kFontSize = 20;
+
+class HostTextTest : public BackEndTest {
+protected:
+  HostTextTest() : textDevice(block) {
+    host::DocumentBuilder builder;
+    builder.beginSection(SectionType::Vector, 0, u"");
+    builder.record(+ItemKind::BeginTextFrame, std::vector<std::uint8_t>(40));
+    builder.text(u"abcde");
+    builder.record(+ItemKind::EndTextFrame, {});
+    builder.endSection();
+    document = builder.finish();
+    block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+    host::TextDevice* device = &textDevice;
+    std::memcpy(pageInfo.data() + kTextDeviceOffset, &device, sizeof device);
+    style.setFont(zvt::Font(u"Liberation Sans", kFontSize));
+    style.setTextBrush(zvt::Brush(kBlack, 0));
+    startSection();
+    gdi->beginExecute(true);
+  }
+  ~HostTextTest() override { gdi->endExecute(); }
+
+  /// Lays the frame out, draws it and hands it over for keeping, as the text objects do.
+  void drawFrame(zvt::TextObject& object) {
+    zvt::VRect laidOut;
+    object.handle = gdi->createTextFrame(chunk::itemId(0, 0), 0, 1.0f, 1.0f, 96, 96, 1.0f, frameRect, laidOut, style);
+    ASSERT_NE(object.handle, nullptr);
+    object.rect = frameRect;
+    gdi->displayTextFrame(object.handle, frameRect, style);
+    gdi->storeTextInfo(&object);
+  }
+
+  /// The box of the character at an offset of the frame's text.
+  GDIRECTtag boxOf(std::uint32_t offset) {
+    const ZQRPOStag position{chunk::itemId(0, 1), offset};
+    GDIPOINTtag corners[2]{};
+    EXPECT_EQ(gdi->findTextCoords(&position, corners), 0u) << offset;
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  }
+
+  std::unique_ptr<host::Document> document;
+  host::CairoTextDevice textDevice;
+  zvt::BasicStyle style;
+  zvt::VRect frameRect{GDIRECTtag{2, 2, 62, 40}, zvt::VRect::LeftTop, nullptr, nullptr};
+};
+
+TEST_F(HostTextTest, AFrameIsDrawnKeptFoundSelectedAndCopied) {
+  zvt::TextObject object(chunk::itemId(0, 0), *gdi, 1, 1, 1.0f, 96, 96);
+  drawFrame(object);
+  ASSERT_EQ(gdi->textRecords().records().size(), 1u);
+  const TextRecord& record = gdi->textRecords().records()[0];
+  ASSERT_EQ(record.lines.size(), 1u);
+  ASSERT_EQ(record.lines[0].entries.size(), 6u);  // five characters and the line's end
+  EXPECT_EQ(record.lines[0].entries[1].code, u'b');
+  EXPECT_GE(gdi->hotspotCount(), 2u);  // the frame's outline and its selectable text
+
+  // Text was drawn where the frame is.
+  int dark = 0;
+  for (int y = 2; y < 40; ++y)
+    for (int x = 2; x < 62; ++x) dark += (device.pixel(x, y) & 0xFF) < 0x80;
+  EXPECT_GT(dark, 20);
+  if (const char* folder = std::getenv("GARVEL_TEST_PNG"))
+    cairo_surface_write_to_png(device.surface(), (std::string(folder) + "/frame.png").c_str());
+
+  // Drag from the right half of b to the right half of d.
+  const GDIRECTtag b = boxOf(1), d = boxOf(3);
+  GDIPOINTtag down{(b.left + b.right) / 2 + 1, (b.top + b.bottom) / 2};
+  GDIPOINTtag up{(d.left + d.right) / 2 + 1, (d.top + d.bottom) / 2};
+  ZQRPOStag start, end;
+  ASSERT_EQ(gdi->mapCoordsToTextPos(start, down.x, down.y), 0u);
+  ASSERT_EQ(gdi->mapCoordsToTextPos(end, up.x, up.y), 0u);
+  EXPECT_EQ(start.offset, 1u);
+  gdi->finalizeTextSelection(start, end, down, up);
+  EXPECT_EQ(start.offset, 2u);
+  EXPECT_EQ(end.offset, 4u);
+
+  ZQRDRENDERDATAtag request;
+  request.format = RenderFormat::Text8;
+  gdi->getRawText(start, end, down, up, request);
+  ASSERT_NE(request.data, nullptr);
+  EXPECT_EQ(request.dataSize, 3u);
+  const auto memory = static_cast<SYSNATIVEHANDLE>(reinterpret_cast<std::uintptr_t>(request.data));
+  EXPECT_STREQ(static_cast<const char*>(SYSNativeLock(memory)), "cd");
+  SYSNativeUnlock(memory);
+  SYSNativeFree(memory);
+
+  // A repaint keeps one record, so the line's end still leads nowhere.
+  gdi->displayTextFrame(object.handle, frameRect, style);
+  gdi->storeTextInfo(&object);
+  EXPECT_EQ(gdi->textRecords().records().size(), 1u);
+  ZQRPOStag lineEnd = record.lines[0].entries[5].position, found;
+  EXPECT_EQ(gdi->findTextPos(4, &lineEnd, &found), 25u);
+}
+
+TEST_F(HostTextTest, TextTooSmallToReadIsALine) {
+  zvt::MappingMode tiny;
+  tiny.setMode(zvt::MapMode::Scaled);
+  tiny.setWindowExtent(100, 100);
+  tiny.setViewportExtent(1, 1);  // a hundred units to a pixel: the frame is under one pixel high
+  layer.setMappingMode(tiny);
+  style.setFont(zvt::Font(u"Liberation Sans", 1000));  // "abcde" is some 2700 units long
+  zvt::TextObject object(chunk::itemId(0, 0), *gdi, 1, 1, 1.0f, 96, 96);
+  zvt::VRect laidOut;
+  const zvt::VRect big(GDIRECTtag{0, 3000, 6000, 3060}, zvt::VRect::LeftTop, nullptr, nullptr);
+  object.handle = gdi->createTextFrame(chunk::itemId(0, 0), 0, 1.0f, 1.0f, 96, 96, 1.0f, big, laidOut, style);
+  ASSERT_NE(object.handle, nullptr);
+  gdi->displayTextFrame(object.handle, big, style);
+  // One pixel row of line from the middle of the left edge (30.3 pixels down), as long as the text.
+  EXPECT_LT(device.pixel(1, 30) & 0xFF, 0x80u);
+  EXPECT_EQ(device.pixel(1, 33) & 0xFFFFFF, kWhite);
+  EXPECT_LT(device.pixel(20, 30) & 0xFF, 0x80u);
+  EXPECT_EQ(device.pixel(50, 30) & 0xFFFFFF, kWhite);
+  EXPECT_GE(gdi->hotspotCount(), 2u);
+}
+
+TEST_F(HostTextTest, HiddenAndFlatFramesDrawNothing) {
+  zvt::TextObject object(chunk::itemId(0, 0), *gdi, 1, 1, 1.0f, 96, 96);
+  zvt::VRect laidOut;
+  object.handle = gdi->createTextFrame(chunk::itemId(0, 0), 0, 1.0f, 1.0f, 0, 0, 1.0f, frameRect, laidOut, style);
+  ASSERT_NE(object.handle, nullptr);
+  gdi->beginGroup(true);
+  gdi->displayTextFrame(object.handle, frameRect, style);
+  gdi->endGroup();
+  const zvt::VRect flat(GDIRECTtag{2, 2, 62, 2}, zvt::VRect::LeftTop, nullptr, nullptr);
+  gdi->displayTextFrame(object.handle, flat, style);
+  for (int y = 0; y < 64; y += 2)
+    for (int x = 0; x < 64; x += 2) ASSERT_EQ(device.pixel(x, y) & 0xFFFFFF, kWhite) << x << "," << y;
+  EXPECT_EQ(gdi->hotspotCount(), 0u);
+}
+
+TEST(WrapperRotation, TenthsOfADegreeTurnedWithTheAxes) {
+  const float quarter = 0.7853982f;  // 45 degrees
+  EXPECT_EQ(wrapperRotation(quarter, 1, 1), 450);
+  EXPECT_EQ(wrapperRotation(quarter, 1, -1), -450);
+  EXPECT_EQ(wrapperRotation(-quarter, -1, -1), -450);
+  EXPECT_EQ(wrapperRotation(0.0f, 1, 1), 0);
+}
+
+TEST_F(HostTextTest, WrapperFailuresGiveTheContextBack) {
+  const int holds = gdi->holdCount();
+  int stranger = 0;  // not a handle of the wrapper's
+  try {
+    gdi->destroyTextFrame(&stranger);
+    FAIL();
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::BadArgument);
+  }
+  EXPECT_EQ(gdi->holdCount(), holds);
+}
+
+}  // namespace
+}  // namespace simpletogdi::test

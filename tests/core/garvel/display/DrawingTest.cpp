@@ -1,0 +1,224 @@
+// Both roads of the display, driven through DEProc as a host drives them, over a stand-in document of a page of
+// 8 by 4 inches that paints one band of itself at each step.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "FakeDocument.h"
+#include "host/screen/Driver.h"
+
+GARVEL_ENTRY std::uint32_t DEProc(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument,
+                                  ZQRDGENINFOtag* block);
+
+namespace zvt::test {
+namespace {
+
+using host::Outcome;
+using Ratio = std::array<std::uint32_t, 4>;
+
+constexpr std::uint32_t kFinished = 452;
+constexpr ColorRef kMargin = 0x404040;
+constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kInk = 0x0000FF;
+
+std::uint32_t option(HostOption option) { return static_cast<std::uint32_t>(option); }
+
+class Drawing : public testing::Test {
+protected:
+  void SetUp() override { fakeDocument() = FakeDocument{}; }
+
+  ColorRef pixel(host::DeviceContext& device, int x, int y) { return device.pixel(x, y) & 0xFFFFFF; }
+};
+
+class Window : public Drawing {
+protected:
+  host::DisplayHost host_{DEProc, 1, 1000, 800};
+  host::DeviceContext& screen() { return host_.window()->surface(); }
+};
+
+TEST_F(Window, DrawsThePageCentredInItsMargin) {
+  ASSERT_EQ(host_.openWindow(), Outcome{});
+  EXPECT_EQ(pixel(screen(), 5, 5), kMargin);
+  EXPECT_EQ(pixel(screen(), 115, 300), kMargin);
+  // The page from (116, 208), 768 by 384 pixels: the first two bands in ink, the rest its white background.
+  EXPECT_EQ(pixel(screen(), 120, 212), kInk);
+  EXPECT_EQ(pixel(screen(), 880, 280), kInk);
+  EXPECT_EQ(pixel(screen(), 500, 500), kWhite);
+  EXPECT_EQ(pixel(screen(), 500, 595), kMargin);
+
+  EXPECT_EQ(host_.options().get<Ratio>(option(HostOption::ZoomRatio)), (Ratio{1, 1, 1, 1}));
+  tagLONGPOINT size;
+  host_.send(DisplayMessage::DocDimensions, 0, &size);
+  EXPECT_EQ(size.x, 8000);
+  EXPECT_EQ(size.y, 4000);
+  // Every step had the layer, and none kept it.
+  const FakeDocument& document = fakeDocument();
+  EXPECT_EQ(document.layerSetDuringSteps, document.stepsRun);
+  EXPECT_FALSE(document.layerLeftSet);
+}
+
+TEST_F(Window, PacesALargePageAtIdleTime) {
+  FakeDocument& document = fakeDocument();
+  document.steps.assign(40, 0);
+  host_.send(DisplayMessage::Open);
+  GDIRECTtag client = host_.window()->clientRect();
+  host_.send(DisplayMessage::Update, 0, &client);
+  EXPECT_EQ(document.stepsRun, 6);  // the first chunk and five more
+  host_.send(DisplayMessage::Background);
+  EXPECT_EQ(document.stepsRun, 26);
+  host_.send(DisplayMessage::Background);
+  host_.send(DisplayMessage::Background);
+  EXPECT_EQ(document.stepsRun, 41);  // ended at the step that answered 452
+  host_.send(DisplayMessage::Background);
+  EXPECT_EQ(document.stepsRun, 41);
+}
+
+TEST_F(Window, ReportsAFailedFirstChunkAndDrawsNothing) {
+  fakeDocument().steps = {13};
+  host_.send(DisplayMessage::Open);
+  GDIRECTtag client = host_.window()->clientRect();
+  EXPECT_EQ(host_.send(DisplayMessage::Update, 0, &client), (Outcome{0, 13}));
+  EXPECT_EQ(screen().pixel(5, 5) >> 24, 0xFFu);  // still transparent
+  EXPECT_EQ(host_.send(DisplayMessage::Close), Outcome{});
+}
+
+TEST_F(Window, ZoomsInThroughAnOptionAndScrolls) {
+  host_.openWindow();
+  host_.options().set(option(HostOption::ZoomCommand), std::uint32_t{1});
+  host_.send(DisplayMessage::OptionChanged, 0, std::uint64_t{option(HostOption::ZoomCommand)});
+  EXPECT_EQ(host_.options().get<Ratio>(option(HostOption::ZoomRatio)), (Ratio{2, 1, 2, 1}));
+  const host::Window& window = *host_.window();
+  EXPECT_TRUE(window.horizontal.shown);
+  EXPECT_EQ(window.horizontal.maximum, 32767u);
+  EXPECT_EQ(window.horizontal.page, 20924);
+  EXPECT_FALSE(window.vertical.shown);
+  EXPECT_EQ(host_.paint(), Outcome{});
+  EXPECT_EQ(pixel(screen(), 5, 100), kMargin);
+
+  host_.send(DisplayMessage::HorizontalScroll, 1);
+  EXPECT_EQ(window.horizontal.position, 3264);
+  // The page, moved 156 pixels to the left, covers the margin when the host repaints.
+  EXPECT_EQ(host_.paint(), Outcome{});
+  EXPECT_EQ(pixel(screen(), 5, 100), kInk);
+}
+
+class Rectangle : public Drawing {
+protected:
+  void SetUp() override {
+    Drawing::SetUp();
+    fakeDocument().page = {0, 0, 2000, 1000};
+    printer_.setOutputDeviceContext(target_.handle());
+    request_.flags = static_cast<std::uint32_t>(DrawToRectFlag::Fit);
+    request_.resolution = 300;
+    request_.targetTop = request_.targetLeft = 0;
+    request_.targetBottom = request_.targetRight = 1000;
+  }
+
+  host::DisplayHost printer_{DEProc, 2};
+  host::DeviceContext target_{1000, 1000};
+  ZQRDDRAWTORECTtag request_;
+};
+
+TEST_F(Rectangle, FitsThePictureIntoItsTarget) {
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  ASSERT_EQ(printer_.send(DisplayMessage::DrawToRectInit, 0, &request_), Outcome{});
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), Outcome{});
+  EXPECT_EQ(request_.mappedLeft, 200);
+  EXPECT_EQ(request_.mappedTop, 350);
+  EXPECT_EQ(request_.mappedRight, 800);
+  EXPECT_EQ(request_.mappedBottom, 650);
+  EXPECT_NE(request_.flags & static_cast<std::uint32_t>(DrawToRectFlag::Fitted), 0u);
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{kFinished}));
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_), Outcome{});
+  EXPECT_EQ(printer_.block().engine, nullptr);
+  EXPECT_EQ(fakeDocument().created, fakeDocument().destroyed);
+}
+
+TEST_F(Rectangle, RefusesToFitWhenTheHostForbidsIt) {
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  const ZQRDDRAWTORECTtag before = request_;
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), (Outcome{18}));
+  EXPECT_EQ(request_.mappedRight, before.mappedRight);
+  EXPECT_EQ(request_.flags, before.flags);
+}
+
+TEST_F(Rectangle, MovesTheTargetByTheMarginsOrRefusesWithoutAResolution) {
+  request_.flags = 0;
+  printer_.options().set(option(HostOption::Placement), std::uint32_t{0});
+  printer_.options().set(option(HostOption::Margins), std::array<std::int32_t, 4>{1440, 0, 720, 0});
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  ASSERT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), Outcome{});
+  EXPECT_EQ(request_.placement, static_cast<std::uint32_t>(DrawToRectPlacement::Moved));
+  EXPECT_EQ((std::array{request_.targetTop, request_.targetLeft, request_.targetBottom, request_.targetRight}),
+            (std::array{300, 150, 1300, 1150}));
+  EXPECT_EQ((std::array{request_.mappedLeft, request_.mappedTop, request_.mappedRight, request_.mappedBottom}),
+            (std::array{0, 0, 2000, 1000}));
+
+  request_.resolution = 0;
+  const ZQRDDRAWTORECTtag before = request_;
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), (Outcome{18}));
+  EXPECT_EQ(request_.targetBottom, before.targetBottom);
+}
+
+TEST_F(Rectangle, AnEmptyPictureEndsAtTheStart) {
+  fakeDocument().page = {0, 0, 0, 500};
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectInit, 0, &request_), (Outcome{10}));
+  EXPECT_EQ(printer_.block().engine, nullptr);
+  fakeDocument().page = {0, 0, 100, 100};
+  fakeDocument().steps = {452};
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectInit, 0, &request_), (Outcome{10}));
+}
+
+TEST_F(Rectangle, CancelledByTheStatusCallback) {
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  printer_.send(DisplayMessage::DrawToRectMap, 0, &request_);
+  const int stepsBefore = fakeDocument().stepsRun;
+  printer_.status = 32;
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{0, 20}));
+  EXPECT_EQ(fakeDocument().stepsRun, stepsBefore);
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_), Outcome{});
+  EXPECT_EQ(printer_.block().engine, nullptr);
+}
+
+TEST_F(Rectangle, AFailedStepIsReportedAndNotAnsweredAsDone) {
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  fakeDocument().steps = {0, 0, 13};
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{0, 13}));
+  fakeDocument().steps = {0, 2819};
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{0, 2819}));
+  fakeDocument().throwAtStep = 1;
+  fakeDocument().steps = {0, 0};
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{0, 13}));
+  EXPECT_FALSE(fakeDocument().layerLeftSet);
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_), Outcome{});
+  EXPECT_EQ(printer_.block().engine, nullptr);
+}
+
+TEST_F(Rectangle, DrawsTheSelectionOfItsDisplay) {
+  fakeDocument().page = {0, 0, 7999, 3999};
+  host::DisplayHost display(DEProc, 1, 1000, 800);
+  display.openWindow();
+  // A drag from (216, 258) to (416, 308): 1041.67 units per 100 pixels.
+  display.send(DisplayMessage::LeftButtonDown, 0, std::uint64_t{216 | (258 << 16)});
+  display.send(DisplayMessage::MouseMove, 0, std::uint64_t{416 | (308 << 16)});
+  display.send(DisplayMessage::LeftButtonUp, 0, std::uint64_t{416 | (308 << 16)});
+
+  request_.flags = 0;
+  request_.parentBlock = &display.block();
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  printer_.send(DisplayMessage::DrawToRectMap, 0, &request_);
+  EXPECT_EQ((std::array{request_.mappedLeft, request_.mappedTop, request_.mappedRight, request_.mappedBottom}),
+            (std::array{1042, 521, 3125, 1042}));
+  printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_);
+
+  request_.wholePicture = 1;
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  printer_.send(DisplayMessage::DrawToRectMap, 0, &request_);
+  EXPECT_EQ(request_.mappedRight, 7999);
+  printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_);
+}
+
+}  // namespace
+}  // namespace zvt::test

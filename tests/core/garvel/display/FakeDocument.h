@@ -1,0 +1,36 @@
+// A component that stands in for the whole drawing road in the display's own tests: as the pipeline's source it
+// walks a document of a set number of steps, answers the stream queries for a page of a set size, and paints one
+// band of the page on the drawing layer at each step, so that a test can see which steps drew.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "abi/Gdi.h"
+#include "zvt/style/Brush.h"
+
+namespace zvt::test {
+
+struct FakeDocument {
+  GDIRECTtag page{0, 0, 7999, 3999};
+  unsigned int dpi = 1000;
+  /// What the steps answer, in order; after the last, 452.
+  std::vector<std::uint32_t> steps{0, 0, 452};
+  /// Thrown by the component's step of this index, when set.
+  int throwAtStep = -1;
+  Brush background{0xFFFFFF, 0};
+  ColorRef ink = 0x0000FF;
+
+  // What happened.
+  int stepsRun = 0;
+  int layerSetDuringSteps = 0;
+  bool layerLeftSet = false;
+  int quality = -1;  ///< As the last step received it.
+  int created = 0;
+  int destroyed = 0;
+};
+
+/// The document that the fake component walks; reset before each test.
+FakeDocument& fakeDocument();
+
+}  // namespace zvt::test

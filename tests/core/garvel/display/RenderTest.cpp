@@ -1,0 +1,66 @@
+// The command's pictures of a page, over the stand-in document sized as the sample's page: 4 by 2 inches.
+#include <gtest/gtest.h>
+
+#include "FakeDocument.h"
+#include "host/document/DocumentLoader.h"
+#include "host/screen/DriverRender.h"
+
+GARVEL_ENTRY std::uint32_t DEProc(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument,
+                                  ZQRDGENINFOtag* block);
+
+namespace zvt::test {
+namespace {
+
+constexpr ColorRef kInk = 0x0000FF;
+constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kMargin = 0x404040;
+
+class Render : public testing::Test {
+protected:
+  void SetUp() override {
+    fakeDocument() = FakeDocument{};
+    fakeDocument().page = {0, 0, 5760, 2880};
+    fakeDocument().dpi = 1440;
+  }
+  ColorRef at(host::DeviceContext& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+  std::unique_ptr<host::Document> document_ = host::loadDocumentFile("samples/hello.json");
+};
+
+TEST_F(Render, SizesThePage) {
+  EXPECT_EQ(host::pageImageSize(*document_, 0, std::nullopt), (GDIPOINTtag{384, 192}));
+  EXPECT_EQ(host::pageImageSize(*document_, 0, 1000), (GDIPOINTtag{1000, 500}));
+  const auto large = host::loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 144000, 14400],
+                                           "dpi": [1440, 1440], "items": []}]})");
+  EXPECT_EQ(host::pageImageSize(*large, 0, std::nullopt), (GDIPOINTtag{4096, 410}));
+  EXPECT_THROW(host::pageImageSize(*document_, 1, std::nullopt), host::RenderError);
+}
+
+TEST_F(Render, DrawsThePageIntoAnImage) {
+  const auto image = host::drawPage(DEProc, *document_, 0, 400);
+  ASSERT_EQ(image->width(), 400);
+  ASSERT_EQ(image->height(), 200);
+  // Bands of a tenth of the page: the first two in ink.
+  EXPECT_EQ(at(*image, 5, 5), kInk);
+  EXPECT_EQ(at(*image, 395, 35), kInk);
+  EXPECT_EQ(at(*image, 200, 100), kWhite);
+  EXPECT_EQ(at(*image, 200, 199), kWhite);
+}
+
+TEST_F(Render, ShowsThePageAsAWindowDoes) {
+  const auto image = host::drawWindow(DEProc, *document_, 0, 500, 300);
+  EXPECT_EQ(at(*image, 3, 3), kMargin);
+  // The page at 100 %, 384 by 192 pixels, centred: from (58, 54).
+  EXPECT_EQ(at(*image, 60, 56), kInk);
+  EXPECT_EQ(at(*image, 250, 200), kWhite);
+  EXPECT_EQ(at(*image, 250, 250), kMargin);
+}
+
+TEST_F(Render, ReportsTheEnginesFailure) {
+  fakeDocument().steps = {0, 13};
+  EXPECT_THROW(host::drawPage(DEProc, *document_, 0, 400), host::RenderError);
+  EXPECT_THROW(host::drawWindow(DEProc, *document_, 0, 500, 300), host::RenderError);
+}
+
+}  // namespace
+}  // namespace zvt::test
