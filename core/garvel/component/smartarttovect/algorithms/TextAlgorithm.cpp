@@ -68,7 +68,10 @@ void TATextBlock::render(int dx, int dy, zvt::ZVText& text) {
   if (frame_ == nullptr) return;
   rect_ = {zvt::addSat(rect_.left, dx), zvt::addSat(rect_.top, dy), zvt::addSat(rect_.right, dx),
            zvt::addSat(rect_.bottom, dy)};
-  text.displayTextFrame(frame_, zvt::VRect(rect_, kLeftTop, nullptr, nullptr), *node_.style());
+  // A turned node turns its text with it, about the node's centre where it is drawn.
+  zvt::VRect at(rect_, kLeftTop, nullptr, nullptr);
+  if (const zvt::TransformStack* turn = node_.transform()) at.transform(*turn);
+  text.displayTextFrame(frame_, at, *node_.style());
 }
 
 void TATextBlock::destroy(zvt::ZVText& text) {
