@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "abi/Result.h"
+#include "garvel/component/smartarttovect/algorithms/ConnectorAlgorithm.h"
 #include "garvel/component/smartarttovect/algorithms/CycleAlgorithm.h"
 #include "garvel/component/smartarttovect/algorithms/LinearAlgorithm.h"
 #include "garvel/component/smartarttovect/algorithms/NodePosition.h"
@@ -51,13 +52,12 @@ int scaled(float factor, int value) { return zvt::saturate(factor * static_cast<
 std::unique_ptr<Algorithm> Algorithm::createAlgorithm(LayoutAlgorithm& element, RenderNode& node) {
   switch (static_cast<AlgorithmType>(element.type())) {
     case AlgorithmType::Composite: return std::make_unique<CompositeAlgorithm>(element, node);
+    case AlgorithmType::Connector: return std::make_unique<ConnectorAlgorithm>(element, node);
     case AlgorithmType::Cycle: return std::make_unique<CycleAlgorithm>(element, node);
     case AlgorithmType::Linear: return std::make_unique<LinearAlgorithm>(element, node);
     case AlgorithmType::Snake: return std::make_unique<SnakeAlgorithm>(element, node);
     case AlgorithmType::Text: return std::make_unique<TextAlgorithm>(element, node);
-    // Connectors are not drawn, and hierarchies and pyramids are not arranged: their children keep what the
-    // constraints give them.
-    case AlgorithmType::Connector:
+    // Hierarchies and pyramids are not arranged: their children keep what the constraints give them.
     case AlgorithmType::HierarchyChild:
     case AlgorithmType::HierarchyRoot:
     case AlgorithmType::Pyramid:
