@@ -112,7 +112,7 @@ void ConnectorShape::resetAdjustValues() {
 
 GDIRECTtag& ConnectorShape::textRect() {
   if (arrow_) return arrow_->textRect();
-  textRect_ = {0, 0, 0, 0};
+  textRect_ = {0, 0, box().width().value(), box().height().value()};
   return textRect_;
 }
 

@@ -27,7 +27,7 @@ public:
   void layout(zvt::ZVVect&, zvt::ZVText&) override {}
   void render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText& text) override;
 
-  // These need the arrow; without one they do nothing.
+  // These go to the arrow; without one the adjust values do nothing and the text rectangle is the box.
   void setAdjustValue(int index, float value) override;
   void resetAdjustValues() override;
   GDIRECTtag& textRect() override;

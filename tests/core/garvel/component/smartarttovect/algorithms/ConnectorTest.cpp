@@ -73,6 +73,8 @@ TEST_F(ConnectorTest, DrawsABlockArrowOrALineOnceLaidOut) {
   RenderNode::placeSpan(children[0]->box().vertical(), 0, 160);
   shape.render(0, 0, recorder.vect, recorder.text);
   EXPECT_TRUE(recorder.lines().empty());  // not laid out: no arrow
+  EXPECT_EQ(shape.textRect().right, 800);
+  EXPECT_EQ(shape.textRect().bottom, 160);
 
   shape.end = {800, 0};
   shape.layoutNode(1.0f, recorder.vect, recorder.text);
