@@ -1,6 +1,7 @@
 #include "garvel/component/smartarttovect/algorithms/Algorithm.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/algorithms/ConnectorAlgorithm.h"
@@ -79,6 +80,22 @@ void Algorithm::applyConstraints(float scale, bool recurse) {
   for (RenderNode* child : node_.renderChildren())
     if (child->algorithm() != nullptr) child->algorithm()->applyLocalConstraints();
   applyLocalConstraints();
+}
+
+bool matches(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
+
+void Algorithm::applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::unique_ptr<ParentNodePosition>& work,
+                            float scaleX, float scaleY, float scale, bool recurse) {
+  if (!saved) {
+    saved = std::make_unique<ParentNodePosition>(node_);
+    saved->save();
+  }
+  work = std::make_unique<ParentNodePosition>(*saved);
+  if (scale == 1.0f) {
+    Algorithm::applyConstraints(1.0f, recurse);
+    return;
+  }
+  applyScaledConstraints(*saved, scaleX, scaleY, scale, recurse);
 }
 
 void Algorithm::applyScaledConstraints(ParentNodePosition& saved, float scaleX, float scaleY, float scale,

@@ -12,8 +12,6 @@ namespace smartarttovect {
 
 namespace {
 
-bool is(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
-
 constexpr std::array<const char*, 11> kPointNames = {"",     "bCtr",   "bL",   "bR", "ctr", "midL",
                                                      "midR", "radial", "tCtr", "tL", "tR"};
 
@@ -36,15 +34,15 @@ std::vector<EConnPointtag> points(const char* text) {
 
 ConnectorAlgorithm::ConnectorAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
   const char* routing = element.getParam(SODIAGRAM_PARAMtag::ConnRout);
-  routing_ = is(routing, "bend") ? 1 : is(routing, "curve") ? 2 : is(routing, "longCurve") ? 3 : 0;
+  routing_ = matches(routing, "bend") ? 1 : matches(routing, "curve") ? 2 : matches(routing, "longCurve") ? 3 : 0;
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::SrcNode)) srcNode_ = zvt::toUtf16(text);
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::DstNode)) dstNode_ = zvt::toUtf16(text);
   const char* bend = element.getParam(SODIAGRAM_PARAMtag::BendPt);
-  bendPoint_ = is(bend, "beg") ? 1 : is(bend, "end") ? 2 : 0;
+  bendPoint_ = matches(bend, "beg") ? 1 : matches(bend, "end") ? 2 : 0;
   begPts_ = points(element.getParam(SODIAGRAM_PARAMtag::BegPts));
   endPts_ = points(element.getParam(SODIAGRAM_PARAMtag::EndPts));
   const char* dim = element.getParam(SODIAGRAM_PARAMtag::Dim);
-  dimension_ = is(dim, "1D") ? 1 : is(dim, "cust") ? 2 : 0;
+  dimension_ = matches(dim, "1D") ? 1 : matches(dim, "cust") ? 2 : 0;
   begSty_ = arrowheadStyleFromString(element.getParam(SODIAGRAM_PARAMtag::BegSty));
   endSty_ = arrowheadStyleFromString(element.getParam(SODIAGRAM_PARAMtag::EndSty));
 }
@@ -67,7 +65,7 @@ EConnPointtag ConnectorAlgorithm::connPointFromString(const char* text) {
 }
 
 int ConnectorAlgorithm::arrowheadStyleFromString(const char* text) {
-  return is(text, "arr") ? 1 : is(text, "noArr") ? 2 : 0;
+  return matches(text, "arr") ? 1 : matches(text, "noArr") ? 2 : 0;
 }
 
 RenderNode* ConnectorAlgorithm::getNodeByName(RenderNode& node, const std::u16string& name) {
