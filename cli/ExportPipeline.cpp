@@ -15,6 +15,7 @@
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
+#include "host/svg/BitmapProcessor.h"
 #include "host/svg/SvgDocument.h"
 #include "host/svg/SvgTextDevice.h"
 #include "zvt/base/Log.h"
@@ -56,6 +57,10 @@ enum class Parameter : std::uint32_t {
   LastPage = 0x5277E,
 };
 constexpr std::uint32_t operator+(Parameter parameter) { return static_cast<std::uint32_t>(parameter); }
+
+/// The host's processor of bitmap sections: the one of section type 4, which also takes every embedded section that
+/// is not a drawing.
+constexpr std::uint32_t kBitmapProcessor = id(InterfaceId::SectionProcessorFirst) + 3;
 
 /// Page mode of a range of pages.
 constexpr int kPageRange = 3;
@@ -113,8 +118,8 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
   return operations;
 }();
 
-/// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
-/// host objects.
+/// What the host puts into the pipeline of its own: its SVG document with the style map, its processor of bitmap
+/// sections, and the frame wrapper's host objects.
 struct HostParts {
   HostParts() {
     context.outputType = static_cast<std::uint32_t>(OutputType::Export);
@@ -123,6 +128,7 @@ struct HostParts {
 
   host::svg::SvgDocument svg;
   host::svg::SvgTextDevice text{svg};
+  host::svg::BitmapProcessor bitmaps{svg};
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
   /// The display context of the export: text drawn through it goes to the SVG document.
@@ -137,6 +143,10 @@ public:
                      static_cast<zvt::ZVHTML5Document*>(&parts.svg));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap),
                      static_cast<zvt::ZVStyleMap*>(&parts.svg));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor,
+                     static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
+    publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
+                     static_cast<zvt::ZVDocument*>(&parts.bitmaps));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
     publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
                      static_cast<zvt::ZVFrameClip*>(&parts.clip));
@@ -150,6 +160,8 @@ public:
     beginSetup();
     addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document));
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap));
+    addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
+    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject));
     addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
     endSetup();

@@ -613,9 +613,8 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       noChildren();
       Bytes bytes;
       write(bytes, spec.fields[0], fields, where);
-      const auto [unused, width, height] =
-          values(ItemSpec{"", ItemShape::Record, 0, 0, {{"rect", FieldType::Pad}, spec.fields[1], spec.fields[2]}},
-                 fields, where);
+      const auto [width, height, unused] =
+          values(ItemSpec{"", ItemShape::Record, 0, 0, {spec.fields[1], spec.fields[2]}}, fields, where);
       const std::uint32_t bits = fields.contains("bitsPerPixel")
                                      ? word(fields.at("bitsPerPixel"), spec.fields[3], where + ".bitsPerPixel")
                                      : 32;
