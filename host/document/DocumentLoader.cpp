@@ -104,6 +104,8 @@ private:
 
   DocumentBuilder& builder_;
   int embeddingDepth_;
+  /// The begin-symbol items of the section so far, which text names its symbols by.
+  std::vector<ItemId> symbols_;
   std::map<std::uint32_t, std::uint32_t> nextInstance_;
 };
 
@@ -462,6 +464,7 @@ void Loader::item(const Json& json, const std::string& where, int depth) {
       builder_.record(spec->id, layout(*spec, fields, where));
       break;
     case ItemShape::Pair:
+      if (spec->id == +ItemKind::BeginSymbol) symbols_.push_back(builder_.nextItemId());
       builder_.record(spec->id, layout(*spec, fields, where));
       items(json, childrenFrom, where, depth + 1);
       builder_.record(spec->endId, {});
@@ -520,6 +523,22 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.record(+ItemKind::BeginTextFrame, bytes.take());
       items(json, childrenFrom, where, depth + 1);
       builder_.record(+ItemKind::EndTextFrame, {});
+      break;
+    }
+    case Special::TextSymbol: {
+      noChildren();
+      const auto symbol = static_cast<std::size_t>(
+          fields.contains("symbol") ? word(fields.at("symbol"), spec.fields[0], where + ".symbol") : 0);
+      if (symbol >= symbols_.size())
+        fail(where + ".symbol", "the section has no symbol " + std::to_string(symbol) + " before this item");
+      std::uint32_t transforms = 0;
+      const bool transformed = fields.contains("transforms");
+      if (transformed) {
+        Bytes bytes;
+        write(bytes, spec.fields[1], fields, where);
+        transforms = builder_.addTypedItem(ItemType::SymbolData, bytes.take());
+      }
+      builder_.changeItem(+ItemKind::SymbolInText, symbols_[symbol], transforms, transformed ? 1 : 0);
       break;
     }
     case Special::PresetShape: {
@@ -689,6 +708,7 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   const std::u16string name = json.contains("name") ? text(json.at("name"), where + ".name") : std::u16string();
 
   builder_.beginSection(static_cast<SectionType>(type), flags, name);
+  symbols_.clear();
   builder_.changeItem(+ItemKind::Section, index);
   // The name, as hosts give it: the section's information names an item that names the characters.
   Bytes sectionInfo;

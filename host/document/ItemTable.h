@@ -66,6 +66,7 @@ enum class Special {
   Number,
   Palette,
   TextFrame,
+  TextSymbol,
   PresetShape,
   Raw,
   Param,

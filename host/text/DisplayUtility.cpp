@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "abi/HostText.h"
+#include "abi/Records.h"
 #include "abi/Result.h"
 #include "host/text/FrameReader.h"
 #include "host/text/TextLayout.h"
@@ -32,6 +33,8 @@ constexpr double kPointsPerInch = 72;
 constexpr double kDefaultUnits = 1440;
 
 constexpr double kRadiansPerTenth = std::numbers::pi / 1800;
+
+constexpr auto kDrawSymbol = static_cast<std::uint32_t>(FrameMessage::DrawSymbol);
 
 /// Gives up the call, as the host does when it cannot go on at all: without fonts nothing can be set.
 std::uint32_t abandon(std::uint32_t code) {
@@ -71,11 +74,40 @@ struct HostFrame {
   ZQRDGENINFOtag* block = nullptr;
   double xRes = 0;
   double yRes = 0;
+  /// How the frame was set up, and the callback's data: the frame's symbols are drawn through its callback.
+  tagZVFRAMESETUPSPEC setup;
+  void* callbackData = nullptr;
   /// The characters of the line asked for last: the frame's per-frame data.
   std::vector<ZVCHARENTRYtag> characters;
 };
 
 HostFrame* frameOf(tagZVFRAMEINFO* info) { return info ? static_cast<HostFrame*>(info->host) : nullptr; }
+
+/// Logical units of the page to a layout unit, along each axis. Layout units are 1 / yRes inch; logical units are
+/// the context's.
+SymbolScale logicalPerLayout(const HostFrame& frame) {
+  const ZQRDUCONTEXTtag* context = contextOf(frame.block);
+  return {context && context->units[0] > 0 ? context->units[0] / frame.yRes : frame.xRes / frame.yRes,
+          context && context->units[1] > 0 ? context->units[1] / frame.yRes : 1.0};
+}
+
+/// Asks the frame's callback to draw a symbol of the layout, with its offset from the frame's origin turned as the
+/// text is.
+void drawSymbol(const HostFrame& frame, const TextPlacement& placement, const InlineSymbol& symbol, double x,
+                double top) {
+  if (!frame.setup.callback) return;
+  announceSymbolTransforms(frame.setup, symbol.transforms, frame.callbackData);
+  const double dx = x * placement.scaleX;
+  const double dy = top * placement.scaleY;
+  const double c = std::cos(placement.angle);
+  const double s = std::sin(placement.angle);
+  tagFRAMECB_DRAWSYMBOLIN in;
+  in.symbolId = symbol.id;
+  in.offsetX = zvt::saturate(std::lround(dx * c + dy * s));
+  in.offsetY = zvt::saturate(std::lround(dy * c - dx * s));
+  tagFRAMECB_DRAWSYMBOLOUT out;
+  frame.setup.callback(frame.setup.block, kDrawSymbol, &in, &out, frame.callbackData);
+}
 
 /// A font as this host keeps it. Text at a point is laid out in the logical units that its size is given in.
 struct HostFont {
@@ -174,6 +206,8 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   frame->block = setup->block;
   frame->xRes = setup->xResolution;
   frame->yRes = setup->yResolution;
+  frame->setup = *setup;
+  frame->callbackData = reinterpret_cast<void*>(data);
   // The layout is in units of 1 / yRes inch along both axes; x lengths are converted at the end.
   const double xPerY = frame->xRes / frame->yRes;
   // Sizes are in the logical units of the context, which say how many make an inch.
@@ -183,8 +217,10 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  // Symbols are measured in logical units.
+  const SymbolScale logical = logicalPerLayout(*frame);
   frame->layout = std::make_unique<TextLayout>(
-      readFrameText(*setup, formatOf(state->font), reinterpret_cast<void*>(data)), options);
+      readFrameText(*setup, formatOf(state->font), frame->callbackData, {1 / logical.x, 1 / logical.y}), options);
 
   std::vector<ZVLINEINFOtag> lines = frame->layout->lines();
   for (ZVLINEINFOtag& line : lines) {
@@ -221,13 +257,12 @@ GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t 
   if (!frame) return kBadArgument;
   TextDevice* device = deviceOf(frame->block);
   if (!device) return kOk;  // nowhere to draw
-  const ZQRDUCONTEXTtag* context = contextOf(frame->block);
-  // Layout units are 1 / yRes inch; logical units are the context's.
-  const TextPlacement placement{
-      static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth,
-      context && context->units[0] > 0 ? context->units[0] / frame->yRes : frame->xRes / frame->yRes,
-      context && context->units[1] > 0 ? context->units[1] / frame->yRes : 1.0};
-  frame->layout->draw(*device, placement);
+  const SymbolScale scale = logicalPerLayout(*frame);
+  const TextPlacement placement{static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth, scale.x,
+                                scale.y};
+  frame->layout->draw(*device, placement, [&](const InlineSymbol& symbol, double left, double top) {
+    drawSymbol(*frame, placement, symbol, left, top);
+  });
   return kOk;
 }
 

@@ -15,6 +15,8 @@
 
 #include "abi/Chunk.h"
 #include "abi/HostText.h"
+#include "abi/Records.h"
+#include "abi/Transform.h"
 #include "host/document/Document.h"
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
@@ -332,6 +334,142 @@ TEST(TextFrame, DrawsWhatItMeasured) {
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   EXPECT_GE(lines.size(), 3u);
+}
+
+// --- Symbols inside a frame --------------------------------------------------------------------------------------
+
+constexpr std::uint32_t operator+(FrameMessage message) { return static_cast<std::uint32_t>(message); }
+
+/// The engine's side of a frame's symbols: it knows one symbol, by the item that begins it, and records what the
+/// host asks of it.
+struct SymbolHost {
+  ItemId known = kNoItem;
+  std::uint32_t width = 300;
+  std::uint32_t height = 150;
+  std::vector<std::string> calls;
+  std::vector<GDIPOINTtag> drawnAt;
+
+  static std::int32_t callback(void* block, std::uint32_t message, void* in, void* out, void* frame) {
+    auto& self = *static_cast<SymbolHost*>(frame);
+    switch (static_cast<FrameMessage>(message)) {
+      case FrameMessage::GetSymbolSize:
+      case FrameMessage::DrawSymbol: {
+        const std::uint32_t id = message == +FrameMessage::GetSymbolSize
+                                     ? static_cast<tagFRAMECB_GETSYMBOLSIZEIN*>(in)->symbolId
+                                     : static_cast<tagFRAMECB_DRAWSYMBOLIN*>(in)->symbolId;
+        self.calls.push_back((message == +FrameMessage::GetSymbolSize ? "size " : "draw ") +
+                             std::string(id == self.known ? "known" : "unknown"));
+        if (id != self.known) return -1;
+        auto* answer = static_cast<tagFRAMECB_GETSYMBOLSIZEOUT*>(out);
+        answer->width = self.width;
+        answer->height = self.height;
+        if (message == +FrameMessage::DrawSymbol) {
+          const auto* draw = static_cast<tagFRAMECB_DRAWSYMBOLIN*>(in);
+          self.drawnAt.push_back({draw->offsetX, draw->offsetY});
+        }
+        return 0;
+      }
+      case FrameMessage::VectorTransform:
+        self.calls.push_back("transforms of " + std::to_string(static_cast<tagFRAMECB_VECTORTRANSFORM*>(in)->lastItem) +
+                             " bytes");
+        return 0;
+      default: return endAtFrameEnd(block, message, in, out, frame);
+    }
+  }
+};
+
+struct LoadedFrame {
+  explicit LoadedFrame(std::string_view json) : document(loadDocument(json)) {
+    context.units[0] = context.units[1] = context.units[2] = context.units[3] = kUnits;
+    context.device = &device;
+    block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+    block.displayContext = &context;
+    CHCHANGEITEMtag item;
+    for (ItemId id = chunk::itemId(0, 0), next = kNoItem;
+         CHGetChangeItem(document->handle(), id, &item, &next) == Result::Ok; id = next) {
+      if (item.kind == +ItemKind::BeginSymbol && symbols.known == kNoItem) symbols.known = id;
+      if (item.kind == +ItemKind::BeginTextFrame) start = id;
+    }
+  }
+  ~LoadedFrame() { DUDestroyFrame(&info); }
+
+  std::uint32_t make() {
+    tagZVFRAMESETUPSPEC setup;
+    setup.block = &block;
+    setup.startItem = start;
+    setup.xResolution = setup.yResolution = kUnits;
+    setup.callback = SymbolHost::callback;
+    tagZVFRAMESTATE state;
+    DUSetFrameStateDefaultVal(&block, &state);
+    return DUCreateFrame(&info, &setup, &state, &state, reinterpret_cast<std::uint64_t>(&symbols));
+  }
+
+  std::unique_ptr<Document> document;
+  ZQRDGENINFOtag block{};
+  ZQRDUCONTEXTtag context;
+  RecordingDevice device;
+  SymbolHost symbols;
+  ItemId start = kNoItem;
+  tagZVFRAMEINFO info;
+};
+
+std::string frameWith(std::string_view children) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [
+    ["Symbol", {"rect": [0, 0, 100, 100]}, ["Rectangle", [0, 0, 100, 100]]],
+    ["TextFrame", {"rect": [0, 0, 5000, 2000]}, )" +
+         std::string(children) + "]]}]}";
+}
+
+TEST(TextFrame, MakesRoomForASymbolAndDrawsItOnTheBaseline) {
+  LoadedFrame plain(frameWith(R"("ab", "cd")"));
+  ASSERT_EQ(plain.make(), 0u);
+  LoadedFrame framed(frameWith(R"("ab", ["TextSymbol", {"symbol": 0}], "cd")"));
+  ASSERT_EQ(framed.make(), 0u);
+  EXPECT_EQ(framed.symbols.calls, std::vector<std::string>{"size known"});
+  // The symbol is as wide as it says, and taller than the text: the line grows to hold it.
+  EXPECT_NEAR(framed.info.formattedWidth - plain.info.formattedWidth, 300, 2);
+  ASSERT_EQ(framed.info.lineCount, 1);
+  EXPECT_GE(framed.info.formattedHeight, 150);
+
+  DUDisplayFrame(&framed.info, 0, 0, 0, nullptr);
+  ASSERT_EQ(framed.symbols.drawnAt.size(), 1u);
+  // It follows "ab" and stands on the baseline that the text is drawn on; the text around it stays text.
+  ASSERT_EQ(framed.device.runs.size(), 2u);
+  EXPECT_EQ(framed.device.runs[0].text, "ab");
+  EXPECT_EQ(framed.device.runs[1].text, "cd");
+  EXPECT_GT(framed.symbols.drawnAt[0].x, framed.device.runs[0].x + framed.device.runs[0].offsets.back());
+  EXPECT_NEAR(framed.symbols.drawnAt[0].x + 300, framed.device.runs[1].x, 2);
+  EXPECT_NEAR(framed.symbols.drawnAt[0].y + 150, framed.device.runs[1].baseline, 1);
+}
+
+TEST(TextFrame, TurnsASymbolsOffsetWithTheFrame) {
+  LoadedFrame framed(frameWith(R"("ab", ["TextSymbol", {"symbol": 0}])"));
+  ASSERT_EQ(framed.make(), 0u);
+  DUDisplayFrame(&framed.info, 0, 0, 0, nullptr);
+  DUDisplayFrame(&framed.info, 0, 0, 900, nullptr);  // a quarter turn counter-clockwise
+  ASSERT_EQ(framed.symbols.drawnAt.size(), 2u);
+  const GDIPOINTtag straight = framed.symbols.drawnAt[0];
+  const GDIPOINTtag turned = framed.symbols.drawnAt[1];
+  // Rightward along the line becomes upward on the page; downward becomes rightward.
+  EXPECT_NEAR(turned.x, straight.y, 1);
+  EXPECT_NEAR(turned.y, -straight.x, 1);
+}
+
+TEST(TextFrame, LeavesOutSymbolsThatTheCallbackDoesNotKnowAndHandsOnTransforms) {
+  LoadedFrame plain(frameWith(R"("ab")"));
+  ASSERT_EQ(plain.make(), 0u);
+  LoadedFrame framed(frameWith(
+      R"("ab", ["Symbol", {"rect": [0, 0, 10, 10]}], ["TextSymbol", {"symbol": 1, "transforms": [{"angle": 900}]}])"));
+  ASSERT_EQ(framed.make(), 0u);
+  // One transform record after its count.
+  EXPECT_EQ(framed.symbols.calls,
+            (std::vector<std::string>{"transforms of " + std::to_string(4 + sizeof(SOTRANSFORMtag)) + " bytes",
+                                      "size unknown"}));
+  EXPECT_EQ(framed.info.formattedWidth, plain.info.formattedWidth);
+  DUDisplayFrame(&framed.info, 0, 0, 0, nullptr);
+  EXPECT_TRUE(framed.symbols.drawnAt.empty());
+
+  EXPECT_THROW(loadDocument(frameWith(R"(["TextSymbol", {"symbol": 1}])")), DocumentError);
 }
 
 }  // namespace
