@@ -121,7 +121,7 @@ std::vector<ItemSpec> build() {
               {"backgroundAlpha", U8},
               {"fillMode", U8},
               {"reserved", Pad, 1},
-              {"extra", Words, -1}}),
+              {"extra", Words}}),
       record("CharSpacingVector", ItemKind::CharSpacingVector, signedWord("spacing")),
       record("TextRotation", ItemKind::TextRotation, signedWord("angle")),
       special("ClipRegion", Special::ClipRegion, {{"mode", U32, 1}}),
