@@ -685,6 +685,20 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       frame.zeros(60);
       frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
       frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
+      frame.zeros(8);
+      // The border, alike on all four sides: its width and colour, a solid line, no padding and no flags.
+      std::uint32_t border[3] = {};
+      if (fields.contains("border")) {
+        const Json& pen = fields.at("border");
+        if (!pen.is_object()) fail(where + ".border", "expected {width, color}");
+        const FieldSpec width{"width", FieldType::I32};
+        if (pen.contains("width")) border[0] = word(pen.at("width"), width, where + ".border.width");
+        if (pen.contains("color")) border[1] = color(pen.at("color"), where + ".border.color");
+      }
+      for (int side = 0; side < 4; ++side) {
+        for (const std::uint32_t value : border) frame.u32(value);
+        frame.zeros(8);
+      }
       frame.zeros(188 - frame.size());
       builder_.dataItem(+ItemKind::Frame, 0, tag, frame.take());
       break;

@@ -78,7 +78,7 @@ std::vector<ItemSpec> build() {
       special("NumberFormat", Special::NumberFormat,
               {{"id", U32}, {"kind", U32, 0, 0, kNumberFormats}, {"decimals", U32, 2}}),
       special("Frame", Special::Frame,
-              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}}),
+              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}, {"border", Pen}}),
 
       // Pens, brushes and the other vector styles.
       record("SelectFont", ItemKind::SelectFont,
