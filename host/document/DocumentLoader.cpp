@@ -401,7 +401,7 @@ Json Loader::fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& child
   // A childless item with one field may give its value bare.
   const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
                              spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
-                             spec.special == Special::Tag;
+                             spec.special == Special::Redacted || spec.special == Special::Tag;
   std::size_t spelt = 0;
   const FieldSpec* only = nullptr;
   for (const FieldSpec& field : spec.fields) {
@@ -523,6 +523,14 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.record(+ItemKind::BeginTextFrame, bytes.take());
       items(json, childrenFrom, where, depth + 1);
       builder_.record(+ItemKind::EndTextFrame, {});
+      break;
+    }
+    case Special::Redacted: {
+      const std::uint32_t id = fields.contains("id") ? word(fields.at("id"), spec.fields[0], where + ".id") : 1;
+      if (id == 0) fail(where + ".id", "a redaction's id is not 0");
+      builder_.changeItem(+ItemKind::Redaction, id, 1);
+      items(json, childrenFrom, where, depth + 1);
+      builder_.changeItem(+ItemKind::Redaction, id, 0);
       break;
     }
     case Special::TextSymbol: {

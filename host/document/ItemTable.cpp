@@ -211,6 +211,7 @@ std::vector<ItemSpec> build() {
       pair("Symbol", ItemKind::BeginSymbol, ItemKind::EndSymbol, {{"rect", Rect}}),
       special("TextFrame", Special::TextFrame, {{"rect", Rect}, {"flags", U32}, {"rotation", I32}, {"center", Point}}),
       special("TextSymbol", Special::TextSymbol, {{"symbol", U32}, {"transforms", Transforms}}),
+      special("Redacted", Special::Redacted, {{"id", U32, 1}}),
       record("TextInPara", ItemKind::TextInPara),
       record("ParaEnd", ItemKind::ParaEnd),
       record("ArcTriple", ItemKind::ArcTriple, {{"point1", Point}, {"point2", Point}, {"point3", Point}}),

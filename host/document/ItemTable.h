@@ -67,6 +67,7 @@ enum class Special {
   Palette,
   TextFrame,
   TextSymbol,
+  Redacted,
   PresetShape,
   Raw,
   Param,

@@ -67,6 +67,78 @@ double fitFactorOf(ZQRDGENINFOtag* block) {
   return static_cast<double>(percent) / kFullPercent;
 }
 
+/// The redaction table of a frame: each redaction of its text with the rectangles that the frame's last drawing
+/// put it in, in logical units of the page.
+class Redactions {
+public:
+  explicit Redactions(const std::vector<std::uint32_t>& ids) : records_(ids.size()) {
+    std::uint32_t slots = 1;
+    while (slots < ids.size()) slots *= 2;
+    slots_.resize(slots);
+    pool_.reserve(ids.size());
+    table_.mask = slots - 1;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      records_[i].id = ids[i];
+      REDACTIONENTRYtag entry{ids[i], 0, reinterpret_cast<std::uint64_t>(&records_[i].record), kRedactionEnd, 1, 0};
+      REDACTIONENTRYtag& slot = slots_[redactionSlot(ids[i], table_.mask)];
+      if (!slot.inUse) {
+        slot = entry;
+        continue;
+      }
+      // At the end of the slot's chain.
+      std::uint32_t* next = &slot.next;
+      while (*next != kRedactionEnd) next = &pool_[*next].next;
+      *next = static_cast<std::uint32_t>(pool_.size());
+      pool_.push_back(entry);
+    }
+    table_.slots = slots_.data();
+    table_.pool = pool_.data();
+    table_.count = static_cast<std::uint32_t>(ids.size());
+  }
+
+  REDACTIONTABLEtag* table() { return &table_; }
+
+  void clear() {
+    for (Record& record : records_) record.rects.clear();
+    publish();
+  }
+  void add(std::uint32_t id, const GDIRECTtag& rect) {
+    for (Record& record : records_)
+      if (record.id == id) record.rects.push_back(rect);
+  }
+  /// Makes the records name the rectangles added since the last clear.
+  void publish() {
+    for (Record& record : records_) {
+      record.record.rects = record.rects.empty() ? nullptr : record.rects.data();
+      record.record.rectCount = static_cast<std::uint32_t>(record.rects.size());
+    }
+  }
+
+private:
+  struct Record {
+    std::uint32_t id = 0;
+    REDACTIONRECORDtag record;
+    std::vector<GDIRECTtag> rects;
+  };
+  std::vector<Record> records_;  ///< sized once: the entries point into it
+  std::vector<REDACTIONENTRYtag> slots_;
+  std::vector<REDACTIONENTRYtag> pool_;
+  REDACTIONTABLEtag table_;
+};
+
+/// Where a point of a layout lies from the layout's origin, in logical units: scaled, then turned with it.
+struct Offset {
+  double x;
+  double y;
+};
+Offset turned(const TextPlacement& placement, double x, double y) {
+  const double dx = x * placement.scaleX;
+  const double dy = y * placement.scaleY;
+  const double c = std::cos(placement.angle);
+  const double s = std::sin(placement.angle);
+  return {dx * c + dy * s, dy * c - dx * s};
+}
+
 /// A frame as this host keeps it.
 struct HostFrame {
   std::unique_ptr<TextLayout> layout;
@@ -79,6 +151,7 @@ struct HostFrame {
   void* callbackData = nullptr;
   /// The characters of the line asked for last: the frame's per-frame data.
   std::vector<ZVCHARENTRYtag> characters;
+  std::unique_ptr<Redactions> redactions;  ///< null when nothing in the frame is redacted
 };
 
 HostFrame* frameOf(tagZVFRAMEINFO* info) { return info ? static_cast<HostFrame*>(info->host) : nullptr; }
@@ -97,14 +170,11 @@ void drawSymbol(const HostFrame& frame, const TextPlacement& placement, const In
                 double top) {
   if (!frame.setup.callback) return;
   announceSymbolTransforms(frame.setup, symbol.transforms, frame.callbackData);
-  const double dx = x * placement.scaleX;
-  const double dy = top * placement.scaleY;
-  const double c = std::cos(placement.angle);
-  const double s = std::sin(placement.angle);
+  const Offset offset = turned(placement, x, top);
   tagFRAMECB_DRAWSYMBOLIN in;
   in.symbolId = symbol.id;
-  in.offsetX = zvt::saturate(std::lround(dx * c + dy * s));
-  in.offsetY = zvt::saturate(std::lround(dy * c - dx * s));
+  in.offsetX = zvt::saturate(std::lround(offset.x));
+  in.offsetY = zvt::saturate(std::lround(offset.y));
   tagFRAMECB_DRAWSYMBOLOUT out;
   frame.setup.callback(frame.setup.block, kDrawSymbol, &in, &out, frame.callbackData);
 }
@@ -247,6 +317,10 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   info->start = frame->layout->firstPosition();
   info->end = frame->layout->lastPosition();
   info->data = &frame->characters;
+  if (const std::vector<std::uint32_t> ids = frame->layout->redactions(); !ids.empty()) {
+    frame->redactions = std::make_unique<Redactions>(ids);
+    info->redactions = frame->redactions->table();
+  }
   info->host = frame.release();
   return kOk;
 }
@@ -260,9 +334,29 @@ GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t 
   const SymbolScale scale = logicalPerLayout(*frame);
   const TextPlacement placement{static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth, scale.x,
                                 scale.y};
-  frame->layout->draw(*device, placement, [&](const InlineSymbol& symbol, double left, double top) {
-    drawSymbol(*frame, placement, symbol, left, top);
-  });
+  if (frame->redactions) frame->redactions->clear();
+  // Redacted text is left out; each of its runs is recorded as the page rectangle that holds it, for its label.
+  const auto redacted = [&](std::uint32_t id, double left, double top, double width, double height) {
+    if (!frame->redactions) return;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const auto& [cx, cy] :
+         {std::pair{left, top}, {left + width, top}, {left, top + height}, {left + width, top + height}}) {
+      const Offset corner = turned(placement, cx, cy);
+      x0 = first ? corner.x : std::min(x0, corner.x);
+      y0 = first ? corner.y : std::min(y0, corner.y);
+      x1 = first ? corner.x : std::max(x1, corner.x);
+      y1 = first ? corner.y : std::max(y1, corner.y);
+      first = false;
+    }
+    frame->redactions->add(id, {zvt::saturate(std::floor(x + x0)), zvt::saturate(std::floor(y + y0)),
+                                zvt::saturate(std::ceil(x + x1)), zvt::saturate(std::ceil(y + y1))});
+  };
+  frame->layout->draw(
+      *device, placement,
+      [&](const InlineSymbol& symbol, double left, double top) { drawSymbol(*frame, placement, symbol, left, top); },
+      redacted);
+  if (frame->redactions) frame->redactions->publish();
   return kOk;
 }
 

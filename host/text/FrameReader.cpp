@@ -98,6 +98,13 @@ public:
       case ItemKind::SpecialChar:
         if (const char16_t c = specialCharacter(item.value1)) addCharacters(id, &c, 1);
         break;
+      case ItemKind::Redaction:
+        // Redactions do not nest: text is redacted under the one that started last, until it ends.
+        if (item.value2 != 0)
+          format_.redaction = item.value1;
+        else if (format_.redaction == item.value1)
+          format_.redaction = 0;
+        break;
       case ItemKind::SymbolInText:
         addSymbol(id, item.value1, item.value3 == 1 ? std::optional(item.value2) : std::nullopt);
         break;

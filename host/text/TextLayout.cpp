@@ -233,7 +233,17 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   return entries;
 }
 
-void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const SymbolPainter& symbols) const {
+std::vector<std::uint32_t> TextLayout::redactions() const {
+  std::vector<std::uint32_t> ids;
+  for (const auto& block : blocks_)
+    for (const Block::RunBytes& run : block->runs)
+      if (run.format.redaction != 0 && std::find(ids.begin(), ids.end(), run.format.redaction) == ids.end())
+        ids.push_back(run.format.redaction);
+  return ids;
+}
+
+void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const SymbolPainter& symbols,
+                      const RedactionPainter& redactions) const {
   for (const auto& block : blocks_) {
     PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
     do {
@@ -244,6 +254,12 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       const int start = run->item->offset;
       const CharFormat* format = block->formatAt(start);
       if (!format || has(*format, FontAttribute::Hidden)) continue;
+      if (format->redaction != 0) {
+        if (redactions)
+          redactions(format->redaction, toDouble(logical.x), block->top + toDouble(logical.y), toDouble(logical.width),
+                     toDouble(logical.height));
+        continue;
+      }
       // A symbol is its own run: the shape breaks the text around it.
       if (const InlineSymbol* symbol = block->symbolAt(start)) {
         if (symbols)

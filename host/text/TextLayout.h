@@ -37,6 +37,9 @@ struct FormattedRun {
 
 /// Draws a symbol of the layout whose top-left corner is at (x, top) in layout units.
 using SymbolPainter = std::function<void(const InlineSymbol& symbol, double x, double top)>;
+/// Hears where a run of redacted text lies, in layout units.
+using RedactionPainter =
+    std::function<void(std::uint32_t redaction, double x, double top, double width, double height)>;
 
 struct Paragraph {
   std::vector<FormattedRun> runs;
@@ -69,8 +72,13 @@ public:
   /// Each character of a line with the x of its start from the line's left, then one entry for the line's end.
   std::vector<ZVCHARENTRYtag> characters(int line) const;
 
-  /// Draws the text on the device, and each symbol through `symbols` (none without it).
-  void draw(TextDevice& device, const TextPlacement& placement, const SymbolPainter& symbols = {}) const;
+  /// The redactions of the text, each once, in the order they first appear.
+  std::vector<std::uint32_t> redactions() const;
+
+  /// Draws the text on the device, and each symbol through `symbols` (none without it). Redacted text is not
+  /// drawn, nor the symbols in it: `redactions` hears where each of its runs lies.
+  void draw(TextDevice& device, const TextPlacement& placement, const SymbolPainter& symbols = {},
+            const RedactionPainter& redactions = {}) const;
 
 private:
   struct Block;

@@ -105,6 +105,9 @@ enum class ItemKind : std::uint32_t {
   /// A symbol inside text: the change item of the symbol's begin-symbol record (first value); with a third value
   /// of 1, the second is the id of a symbol-data item with the transforms that apply to it.
   SymbolInText = 0x0B4,
+  /// Text that the document redacts: the redaction's id (first value, not 0), and 1 where it starts and 0 where it
+  /// ends (second).
+  Redaction = 0x0B5,
   Number = 0x0E0,
   Information = 0x0F9,
   VerticalGrid = 0x0FD,

@@ -472,5 +472,52 @@ TEST(TextFrame, LeavesOutSymbolsThatTheCallbackDoesNotKnowAndHandsOnTransforms) 
   EXPECT_THROW(loadDocument(frameWith(R"(["TextSymbol", {"symbol": 1}])")), DocumentError);
 }
 
+// --- Redaction --------------------------------------------------------------------------------------------------
+
+/// The record of a redaction id, found as the engine finds it: by its slot, then along the slot's chain.
+const REDACTIONRECORDtag* findRedaction(const REDACTIONTABLEtag& table, std::uint32_t id) {
+  const REDACTIONENTRYtag* entry = &table.slots[redactionSlot(id, table.mask)];
+  while (entry->inUse && entry->key != id && entry->next != kRedactionEnd) entry = &table.pool[entry->next];
+  return entry->inUse && entry->key == id ? reinterpret_cast<const REDACTIONRECORDtag*>(entry->value) : nullptr;
+}
+
+TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
+  LoadedFrame framed(frameWith(R"("open ", ["Redacted", {"id": 7}, "secret"], " text ",
+                                  ["Redacted", {"id": 9}, "more"], ["Redacted", {"id": 10}, "x"])"));
+  ASSERT_EQ(framed.make(), 0u);
+  ASSERT_NE(framed.info.redactions, nullptr);
+  EXPECT_EQ(framed.info.redactions->count, 3u);
+  DUDisplayFrame(&framed.info, 1000, 2000, 0, nullptr);
+
+  std::string drawn;
+  for (const RecordedRun& run : framed.device.runs) drawn += run.text;
+  EXPECT_EQ(drawn, "open  text ");
+  for (const std::uint32_t id : {7u, 9u, 10u}) {
+    const REDACTIONRECORDtag* record = findRedaction(*framed.info.redactions, id);
+    ASSERT_NE(record, nullptr) << id;
+    ASSERT_EQ(record->rectCount, 1u) << id;
+  }
+  // The redacted word lies between the words around it, on their line, in page units.
+  const GDIRECTtag secret = findRedaction(*framed.info.redactions, 7)->rects[0];
+  ASSERT_GE(framed.device.runs.size(), 2u);
+  EXPECT_NEAR(secret.left, 1000 + framed.device.runs[0].x + framed.device.runs[0].offsets.back(), 150);
+  EXPECT_LT(secret.right, 1000 + framed.device.runs[1].x + 2);
+  EXPECT_LT(secret.top, 2000 + framed.device.runs[0].baseline);
+  EXPECT_GT(secret.bottom, 2000 + framed.device.runs[0].baseline);
+  EXPECT_EQ(findRedaction(*framed.info.redactions, 8), nullptr);
+
+  // Its label covers that place.
+  RedactionRectTracker tracker;
+  tracker.addRect(7, 0, secret);
+  framed.device.fills.clear();
+  DUDisplayTextRedactionLabels(&framed.block, &tracker);
+  ASSERT_EQ(framed.device.fills.size(), 1u);
+  EXPECT_DOUBLE_EQ(framed.device.fills[0], double(secret.right - secret.left) * (secret.bottom - secret.top));
+
+  LoadedFrame plain(frameWith(R"("open")"));
+  ASSERT_EQ(plain.make(), 0u);
+  EXPECT_EQ(plain.info.redactions, nullptr);
+}
+
 }  // namespace
 }  // namespace host
