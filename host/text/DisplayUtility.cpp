@@ -408,3 +408,7 @@ GARVEL_HOST_API void DUDisplayTextRedactionLabels(ZQRDGENINFOtag* block, Redacti
 GARVEL_HOST_API void DUSetInfoMessages(ZQRDGENINFOtag* block, std::uint32_t messages) {
   if (ZQRDUCONTEXTtag* context = contextOf(block)) context->infoMessages = messages;
 }
+
+// This host lays out and draws text alike for every output, so what a drawing formats for changes nothing here.
+GARVEL_HOST_API void DUSetFormatType(void*, std::uint32_t) {}
+GARVEL_HOST_API void DUSetOutputType(void*, std::uint32_t) {}
