@@ -52,7 +52,8 @@ TEST_F(ProcessorTest, DrawsTheBitmapOverItsShareOfTheEmbeddingRectangle) {
   processor.end_embedding();
   svg.endDrawing();
 
-  const pugi::xml_node image = output().select_node("//image").node();
+  const pugi::xml_document xml = output();
+  const pugi::xml_node image = xml.select_node("//image").node();
   ASSERT_TRUE(image);
   EXPECT_STREQ(image.attribute("x").value(), "500");
   EXPECT_STREQ(image.attribute("y").value(), "50");
