@@ -9,15 +9,13 @@
 
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
-#include "abi/HostText.h"
 #include "abi/Win32Emulation.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
 #include "host/svg/BitmapProcessor.h"
-#include "host/svg/SvgDocument.h"
-#include "host/svg/SvgTextDevice.h"
+#include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
 
@@ -28,6 +26,9 @@ namespace {
 constexpr auto kZvt = ZVProtocoltag::Zvt;
 constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
+/// The processor of bitmap sections, to which the format switch sends every section of an embedded document that is
+/// not a drawing.
+constexpr std::uint32_t kBitmapProcessor = 6016;
 
 /// The registry indices of the road, in the order of its stages.
 enum class Index : std::uint32_t {
@@ -57,10 +58,6 @@ enum class Parameter : std::uint32_t {
   LastPage = 0x5277E,
 };
 constexpr std::uint32_t operator+(Parameter parameter) { return static_cast<std::uint32_t>(parameter); }
-
-/// The host's processor of bitmap sections: the one of section type 4, which also takes every embedded section that
-/// is not a drawing.
-constexpr std::uint32_t kBitmapProcessor = id(InterfaceId::SectionProcessorFirst) + 3;
 
 /// Page mode of a range of pages.
 constexpr int kPageRange = 3;
@@ -118,21 +115,15 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
   return operations;
 }();
 
-/// What the host puts into the pipeline of its own: its SVG document with the style map, its processor of bitmap
-/// sections, and the frame wrapper's host objects.
+/// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
+/// host objects.
 struct HostParts {
-  HostParts() {
-    context.outputType = static_cast<std::uint32_t>(OutputType::Export);
-    context.device = static_cast<host::TextDevice*>(&text);
-  }
-
-  host::svg::SvgDocument svg;
-  host::svg::SvgTextDevice text{svg};
-  host::svg::BitmapProcessor bitmaps{svg};
+  /// The SVG document, which is also the style map, with the text device and the display context that bring the
+  /// host's text into it.
+  host::svg::SvgOutput output;
+  host::svg::BitmapProcessor bitmaps{output.document()};
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
-  /// The display context of the export: text drawn through it goes to the SVG document.
-  ZQRDUCONTEXTtag context;
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -140,16 +131,16 @@ public:
   HostComponent(const zvt::ComponentInfo& info, zvt::ComponentContext& context, HostParts& parts)
       : ComponentImpl(info, context) {
     publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document),
-                     static_cast<zvt::ZVHTML5Document*>(&parts.svg));
+                     static_cast<zvt::ZVHTML5Document*>(&parts.output.document()));
     publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap),
-                     static_cast<zvt::ZVStyleMap*>(&parts.svg));
+                     static_cast<zvt::ZVStyleMap*>(&parts.output.document()));
+    publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
+    publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
+                     static_cast<zvt::ZVFrameClip*>(&parts.clip));
     publishInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor,
                      static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
     publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
                      static_cast<zvt::ZVDocument*>(&parts.bitmaps));
-    publishInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject), &parts.object);
-    publishInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip),
-                     static_cast<zvt::ZVFrameClip*>(&parts.clip));
   }
 };
 
@@ -160,10 +151,10 @@ public:
     beginSetup();
     addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Html5Document));
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::StyleMap));
-    addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
-    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
     addInterface(ZVComponentPorttag::Side1, kZvt, id(InterfaceId::FrameHostObject));
     addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
+    addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
+    addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
     endSetup();
   }
 
@@ -281,10 +272,11 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
                       std::ostream& warnings) {
   HostParts parts;
   const HostComponentInfo hostInfo(parts);
-  const host::OpenDocument open(document);
+  host::OpenDocument open(document);  // its annotations are the host's to keep
   ZQRDGENINFOtag block{};
   block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
-  block.displayContext = &parts.context;
+  parts.output.install(block);
+  block.annotationDocument = open.handle();
 
   zvt::Pipeline pipeline([](void* active, bool first) {
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
@@ -345,7 +337,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
   finish();
   if (result != kFinished) throw RenderError(result, failure(result, messages));
-  return parts.svg.text();
+  return parts.output.document().text();
 }
 
 }  // namespace cli

@@ -12,10 +12,12 @@
 
 #include "abi/ComponentInfo.h"
 #include "abi/Linkage.h"
+#include "garvel/component/charttovect/ZVChartToZVVect.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "garvel/component/formatswitch/FormatSwitch.h"
 #include "garvel/component/framewrapper/FrameWrapper.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/component/smartarttovect/ZVSmartArtToZVVect.h"
 #include "garvel/component/vecttosimple/ZVVectToZVSimpleVect.h"
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 #include "garvel/display/ComponentRecords.h"
@@ -37,6 +39,11 @@ const zvt::ComponentInfoImpl& svgWriterInfo() {
   return info;
 }
 
+const zvt::ComponentInfoImpl& smartArtInfo() {
+  static const smartarttovect::ZVSmartArtToZVVectInfo info;
+  return info;
+}
+
 const zvt::ComponentInfoImpl& formatSwitchInfo() {
   static const formatswitch::FormatSwitchInfo info;
   return info;
@@ -44,6 +51,11 @@ const zvt::ComponentInfoImpl& formatSwitchInfo() {
 
 const zvt::ComponentInfoImpl& frameWrapperInfo() {
   static const framewrapper::FrameWrapperInfo info;
+  return info;
+}
+
+const zvt::ComponentInfoImpl& chartInfo() {
+  static const charttovect::ZVChartToZVVectInfo info;
   return info;
 }
 
@@ -61,6 +73,8 @@ const std::array<const zvt::ComponentInfoImpl*, recordCount> byIndex = [] {
   slot(ComponentIndex::ChunkerToVector) = &chunkertovector::chunkerToVectorInfo();
   slot(ComponentIndex::VectToSimple) = &reducerInfo();
   slot(ComponentIndex::VectToSvg) = &svgWriterInfo();
+  slot(ComponentIndex::ChartToVect) = &chartInfo();
+  slot(ComponentIndex::SmartArtToVect) = &smartArtInfo();
   slot(ComponentIndex::SimpleToGdi) = &simpleToGdiInfo();
   slot(ComponentIndex::FrameWrapper) = &frameWrapperInfo();
   return table;

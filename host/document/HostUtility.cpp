@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -175,4 +177,119 @@ GARVEL_HOST_API std::uint32_t UTGetWordString(std::uint32_t id, std::uint16_t* b
   std::copy_n(word.begin(), count, buffer);
   buffer[count] = 0;
   return static_cast<std::uint32_t>(count);
+}
+
+// --- Caches --------------------------------------------------------------------------------------------------
+
+namespace host {
+namespace {
+
+constexpr std::uint32_t kBadCache = 15;
+/// Two words hold an entry's native handle, which every entry starts with.
+constexpr std::uint32_t kHandleWords = 2;
+
+struct Cache {
+  std::uint32_t capacity;
+  std::uint32_t entryWords;
+  bool releaseOnEmpty;
+  UTCACHERELEASE release;
+  std::deque<std::vector<std::uint32_t>> entries;  // oldest first
+
+  void drop(std::vector<std::uint32_t>& entry) const {
+    if (releaseOnEmpty && release) release(entry.data());
+  }
+};
+
+// Each cache serves one section, on one thread; the lock keeps the table of them whole.
+struct Caches {
+  std::mutex mutex;
+  std::map<UTCACHE, Cache> caches;
+  UTCACHE next = 1;
+};
+
+Caches& caches() {
+  static Caches instance;
+  return instance;
+}
+
+Cache* cache(UTCACHE handle) {
+  auto& all = caches().caches;
+  const auto found = all.find(handle);
+  return found != all.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+void* findCacheEntry(UTCACHE handle, std::uint32_t keyWord, std::uint32_t key) {
+  const std::lock_guard lock(caches().mutex);
+  Cache* found = cache(handle);
+  if (!found || keyWord >= found->entryWords) return nullptr;
+  for (auto& entry : found->entries) {
+    if (entry[keyWord] == key) return entry.data();
+  }
+  return nullptr;
+}
+
+void* addCacheEntry(UTCACHE handle, std::span<const std::uint32_t> words) {
+  std::vector<std::uint32_t> oldest;
+  void* added = nullptr;
+  Cache* found = nullptr;
+  {
+    const std::lock_guard lock(caches().mutex);
+    found = cache(handle);
+    if (!found || found->capacity == 0 || words.size() != found->entryWords) return nullptr;
+    if (found->entries.size() == found->capacity) {
+      oldest = std::move(found->entries.front());
+      found->entries.pop_front();
+    }
+    added = found->entries.emplace_back(words.begin(), words.end()).data();
+  }
+  if (!oldest.empty()) found->drop(oldest);
+  return added;
+}
+
+std::size_t cacheEntries(UTCACHE handle) {
+  const std::lock_guard lock(caches().mutex);
+  const Cache* found = cache(handle);
+  return found ? found->entries.size() : 0;
+}
+
+std::size_t liveCaches() {
+  const std::lock_guard lock(caches().mutex);
+  return caches().caches.size();
+}
+
+}  // namespace host
+
+GARVEL_HOST_API std::uint32_t UTCacheInit(std::uint32_t capacity, std::uint32_t entryWords,
+                                          std::uint32_t releaseOnEmpty, UTCACHERELEASE release, std::uint32_t,
+                                          UTCACHE* cache) {
+  if (!cache || entryWords < host::kHandleWords) return host::kBadCache;
+  auto& all = host::caches();
+  const std::lock_guard lock(all.mutex);
+  const UTCACHE handle = all.next++;
+  all.caches.emplace(handle, host::Cache{capacity, entryWords, releaseOnEmpty != 0, release, {}});
+  *cache = handle;
+  return 0;
+}
+
+GARVEL_HOST_API std::uint32_t UTCacheEmpty(UTCACHE handle) {
+  std::deque<std::vector<std::uint32_t>> entries;
+  host::Cache* found = nullptr;
+  {
+    const std::lock_guard lock(host::caches().mutex);
+    found = host::cache(handle);
+    if (!found) return host::kBadCache;
+    entries.swap(found->entries);
+  }
+  // The entries have left the cache before they are released, so that a callback that looks finds them gone.
+  for (std::vector<std::uint32_t>& entry : entries) found->drop(entry);
+  return 0;
+}
+
+GARVEL_HOST_API std::uint32_t UTCacheDeInit(UTCACHE handle) {
+  if (const std::uint32_t result = UTCacheEmpty(handle); result != 0) return result;
+  const std::lock_guard lock(host::caches().mutex);
+  host::caches().caches.erase(handle);
+  return 0;
 }

@@ -76,6 +76,8 @@ enum class Special {
   NumberFormat,
   Tag,
   InlineBitmap,
+  ListItem,
+  Cell,
 };
 
 struct ItemSpec {

@@ -1,11 +1,14 @@
 // The number-formatting functions: general, fixed, thousands, percent and date formats.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "abi/Chunk.h"
+#include "abi/HostUtility.h"
 #include "host/document/Document.h"
+#include "host/document/HostUtility.h"
 
 using host::Document;
 
@@ -81,27 +84,76 @@ bool format(std::string& text, NumberFormatKind kind, int decimals, double value
 /// Decimals beyond these say nothing that a double holds.
 constexpr std::uint32_t kMaxDecimals = 20;
 
+/// A format as its definition in the document gives it.
+struct ResolvedFormat {
+  NumberFormatKind kind = NumberFormatKind::General;
+  std::uint32_t decimals = 0;
+};
+
+/// The format that the tag `formatId` defines; false when it defines none.
+bool resolve(const Document& document, ItemId formatId, ResolvedFormat& resolved) {
+  const CHCHANGEITEMtag* begin = document.item(formatId);
+  const CHCHANGEITEMtag* definition = begin ? document.item(document.next(formatId)) : nullptr;
+  if (!begin || begin->kind != +ItemKind::BeginTag || begin->value1 != +TagId::NumberFormat || !definition ||
+      definition->kind != +ItemKind::NumberFormatDefinition) {
+    return false;
+  }
+  resolved = {static_cast<NumberFormatKind>(definition->value1), std::min(definition->value2, kMaxDecimals)};
+  return true;
+}
+
+// An entry of the engine's number-format cache: the handle of the resolved format, held locked while the entry
+// lasts, then the format's id.
+constexpr std::uint32_t kEntryHandle = 0;
+constexpr std::uint32_t kEntryFormat = 2;
+constexpr std::uint32_t kEntryWords = 4;
+
+/// The format of `formatId`, from the cache when the engine gave one and it holds the format, else from the
+/// document; a format read from the document joins the cache.
+bool cachedFormat(const Document& document, ItemId formatId, const UTCACHE* cache, ResolvedFormat& resolved) {
+  if (cache) {
+    if (const auto* entry = static_cast<const std::uint32_t*>(host::findCacheEntry(*cache, kEntryFormat, formatId))) {
+      SYSNATIVEHANDLE handle;
+      std::memcpy(&handle, entry + kEntryHandle, sizeof handle);
+      if (const void* stored = SYSNativeLock(handle)) {
+        std::memcpy(&resolved, stored, sizeof resolved);
+        SYSNativeUnlock(handle);
+        return true;
+      }
+    }
+  }
+  if (!resolve(document, formatId, resolved)) return false;
+  if (!cache) return true;
+  const SYSNATIVEHANDLE handle = SYSNativeAlloc(sizeof resolved);
+  void* stored = handle ? SYSNativeLock(handle) : nullptr;
+  if (!stored) {
+    if (handle) SYSNativeFree(handle);
+    return true;
+  }
+  std::memcpy(stored, &resolved, sizeof resolved);
+  std::uint32_t words[kEntryWords] = {};
+  std::memcpy(words + kEntryHandle, &handle, sizeof handle);
+  words[kEntryFormat] = formatId;
+  if (!host::addCacheEntry(*cache, words)) {
+    SYSNativeUnlock(handle);
+    SYSNativeFree(handle);
+  }
+  return true;
+}
+
 }  // namespace
 
 GARVEL_HOST_API std::int32_t FMTFormatNumber(ZQRDGENINFOtag*, HCHUNKER chunker, std::uint16_t* buffer,
                                              std::uint32_t size, ItemId formatId, std::uint32_t dateBase, double value,
                                              std::uint32_t dateBaseFlags, std::uint32_t, std::uint32_t*, std::uint32_t*,
-                                             void*, std::uint32_t) {
-  NumberFormatKind kind = NumberFormatKind::General;
-  std::uint32_t decimals = 0;
+                                             void* cache, std::uint32_t) {
+  ResolvedFormat resolved;
   if (formatId != kNoItem) {
     const Document* document = Document::from(chunker);
-    const CHCHANGEITEMtag* begin = document ? document->item(formatId) : nullptr;
-    const CHCHANGEITEMtag* definition = begin ? document->item(document->next(formatId)) : nullptr;
-    if (!begin || begin->kind != +ItemKind::BeginTag || begin->value1 != +TagId::NumberFormat || !definition ||
-        definition->kind != +ItemKind::NumberFormatDefinition) {
-      return -1;
-    }
-    kind = static_cast<NumberFormatKind>(definition->value1);
-    decimals = std::min(definition->value2, kMaxDecimals);
+    if (!document || !cachedFormat(*document, formatId, static_cast<const UTCACHE*>(cache), resolved)) return -1;
   }
   std::string text;
-  if (!format(text, kind, static_cast<int>(decimals), value, dateBase, dateBaseFlags)) return -1;
+  if (!format(text, resolved.kind, static_cast<int>(resolved.decimals), value, dateBase, dateBaseFlags)) return -1;
   if (!buffer || text.size() > size) return -1;
   for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = static_cast<unsigned char>(text[i]);
   if (text.size() < size) buffer[text.size()] = 0;

@@ -46,6 +46,10 @@ cairo_surface_t* decode(const Layout& layout, const unsigned char* bits, const u
   cairo_surface_t* image =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(layout.width), static_cast<int>(layout.height));
   unsigned char* data = cairo_image_surface_get_data(image);
+  if (!data) {  // Cairo could not make an image this large
+    cairo_surface_destroy(image);
+    return nullptr;
+  }
   const int imageStride = cairo_image_surface_get_stride(image);
   for (std::uint32_t y = 0; y < layout.height; ++y) {
     const unsigned char* row = bits + layout.stride * y;

@@ -77,7 +77,13 @@ DeviceContext::DeviceContext(cairo_surface_t* surface) { adopt(surface); }
 
 void DeviceContext::adopt(cairo_surface_t* surface) {
   operations = operationTable().data();
-  surface_ = cairo_surface_reference(surface);
+  // Without an image to draw on (Cairo could not make one, or was given another kind of surface), the context has a
+  // single pixel of its own, so that every operation still has somewhere to go.
+  if (!cairo_image_surface_get_data(surface))
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  else
+    cairo_surface_reference(surface);
+  surface_ = surface;
   cairo_ = cairo_create(surface_);
   width_ = cairo_image_surface_get_width(surface_);
   height_ = cairo_image_surface_get_height(surface_);

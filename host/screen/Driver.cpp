@@ -34,6 +34,7 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
   block_.displayContext = displayContext_.get();
+  displayContext_->device = &textDevice_;
   block_.parent = parent;
   block_.status = statusOf;
   options_.install(block_);

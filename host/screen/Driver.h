@@ -14,6 +14,7 @@
 
 #include "abi/Display.h"
 #include "abi/HostText.h"
+#include "host/screen/CairoTextDevice.h"
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Options.h"
 #include "host/screen/Window.h"
@@ -87,6 +88,8 @@ private:
   DEProcFunction entry_;
   ZQRDGENINFOtag block_{};
   std::unique_ptr<ZQRDUCONTEXTtag> displayContext_;
+  /// Where the host's text functions draw: the device context that the block names as current.
+  CairoTextDevice textDevice_{block_};
   Options options_;
   std::unique_ptr<Window> window_;
   std::vector<ParentMessage> parentMessages_;

@@ -108,7 +108,7 @@ template <typename Draw>
 cairo_pattern_t* tilePattern(int width, int height, Draw draw) {
   cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* tileCairo = cairo_create(tile);
-  draw(tileCairo);
+  if (cairo_surface_status(tile) == CAIRO_STATUS_SUCCESS) draw(tileCairo);
   cairo_destroy(tileCairo);
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
   cairo_surface_destroy(tile);

@@ -68,19 +68,26 @@ GARVEL_HOST_API void DUDeletePalette(ZQRDGENINFOtag* block, HVPALETTE palette) {
 
 GARVEL_HOST_API std::uint32_t DUDrawBorder(DUDRAWBORDERtag* request) {
   if (!request || !request->sides) return static_cast<std::uint32_t>(Result::BadArgument);
+  // A palette colour names an entry of the request's palette; one it does not have is black.
+  const auto* palette = reinterpret_cast<const host::Palette*>(request->palette);
+  const auto resolve = [palette](ColorRef color) -> ColorRef {
+    if ((color & kPaletteColorFlag) == 0) return color & kRgbMask;
+    const std::size_t index = color & kPaletteIndexMask;
+    return palette && index < palette->colors.size() ? palette->colors[index] & kRgbMask : 0;
+  };
   const auto handle = host::pageField<std::uint64_t>(request->block, host::kCurrentDeviceContextOffset);
   host::DeviceContext* device = host::DeviceContext::from(reinterpret_cast<HVDC__*>(handle));
   if (!device) {
     // Without a device context of its own (an export), the border goes where the block's text goes.
     host::TextDevice* text = host::borderTextDevice(*request);
-    return text ? host::drawBorder(*text, *request) : static_cast<std::uint32_t>(Result::BadState);
+    return text ? host::drawBorder(*text, *request, resolve) : static_cast<std::uint32_t>(Result::BadState);
   }
   host::CairoLayer layer(*device);
   const SOBORDERtag* sides = request->sides;
   const std::array<GDIRECTtag, 4> bands = host::borderBands(request->rect, sides);
   for (std::size_t i = 0; i < bands.size(); ++i) {
     if (sides[i].width <= 0) continue;
-    const zvt::Brush brush(sides[i].color & kRgbMask, 0);
+    const zvt::Brush brush(resolve(sides[i].color), 0);
     layer.rect(bands[i].left, bands[i].top, bands[i].right, bands[i].bottom, nullptr, &brush);
   }
   return 0;

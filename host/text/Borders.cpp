@@ -19,13 +19,14 @@ TextDevice* borderTextDevice(const DUDRAWBORDERtag& request) {
   return static_cast<TextDevice*>(static_cast<ZQRDUCONTEXTtag*>(request.block->displayContext)->device);
 }
 
-std::uint32_t drawBorder(TextDevice& device, const DUDRAWBORDERtag& request) {
+std::uint32_t drawBorder(TextDevice& device, const DUDRAWBORDERtag& request,
+                         const std::function<ColorRef(ColorRef)>& resolve) {
   const std::array<GDIRECTtag, 4> bands = borderBands(request.rect, request.sides);
   for (std::size_t i = 0; i < bands.size(); ++i) {
     if (request.sides[i].width <= 0) continue;
     const GDIRECTtag& band = bands[i];
     device.fillRect({}, band.left, band.top, static_cast<double>(std::int64_t{band.right} - band.left),
-                    static_cast<double>(std::int64_t{band.bottom} - band.top), request.sides[i].color & 0xFFFFFF);
+                    static_cast<double>(std::int64_t{band.bottom} - band.top), resolve(request.sides[i].color));
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "abi/DrawingLayer.h"
 #include "host/text/TextDevice.h"
@@ -18,7 +19,8 @@ std::array<GDIRECTtag, 4> borderBands(const GDIRECTtag& rect, const SOBORDERtag*
 /// The text device of the request's block, or null.
 TextDevice* borderTextDevice(const DUDRAWBORDERtag& request);
 
-/// Fills each side of positive width on `device`, in its own colour; answers 0.
-std::uint32_t drawBorder(TextDevice& device, const DUDRAWBORDERtag& request);
+/// Fills each side of positive width on `device`, in its colour as `resolve` makes it plain; answers 0.
+std::uint32_t drawBorder(TextDevice& device, const DUDRAWBORDERtag& request,
+                         const std::function<ColorRef(ColorRef)>& resolve);
 
 }  // namespace host

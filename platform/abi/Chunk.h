@@ -332,6 +332,7 @@ constexpr std::uint32_t operator+(ItemKind kind) { return static_cast<std::uint3
 
 /// Values of the break item.
 enum class BreakKind : std::uint32_t { Paragraph = 1, SectionEnd = 2, DocumentEnd = 3 };
+constexpr std::uint32_t operator+(BreakKind value) { return static_cast<std::uint32_t>(value); }
 
 /// Tag ids. The upper 16 bits are the kind, the lower 16 the byte length of the tag's data.
 enum class TagId : std::uint32_t {
@@ -500,7 +501,8 @@ struct ZQRDGENINFOtag;
 /// `buffer`, which holds `size` 16-bit characters. A date counts days from the Julian day `dateBase`. Answers
 /// the number of characters written, without a terminating 0, or -1 when the format is unknown or the buffer too
 /// small. `color` and `charset` receive the colour and character set that the format asks for; the stand-in host's
-/// formats ask for none, and leave them as they are.
+/// formats ask for none, and leave them as they are. `cache`, when not null, is the caller's UTCACHE, in which the
+/// host keeps the formats it has read.
 GARVEL_HOST_API std::int32_t FMTFormatNumber(ZQRDGENINFOtag* gen, HCHUNKER chunker, std::uint16_t* buffer,
                                              std::uint32_t size, ItemId format, std::uint32_t dateBase, double value,
                                              std::uint32_t dateBaseFlags, std::uint32_t reference, std::uint32_t* color,

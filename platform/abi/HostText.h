@@ -110,7 +110,9 @@ struct ZQRDUCONTEXTtag {
   std::uint8_t reserved9008[112] = {};
   std::uint16_t createPalette = 0;  ///< Not 0: a drawing into a rectangle hands its section palette to the host.
   std::uint8_t reserved9122[158] = {};
-  std::uint64_t documentOptions = 0;  ///< The handle of the document's options, or 0.
+  std::uint64_t documentOptions = 0;   ///< The handle of the document's options, or 0.
+  std::uint16_t selectionDrawing = 0;  ///< 1 while the screen back end draws a text selection.
+  std::uint8_t reserved9290[6] = {};
 };
 
 static_assert(offsetof(ZQRDUCONTEXTtag, units) == 4);
@@ -124,6 +126,7 @@ static_assert(offsetof(ZQRDUCONTEXTtag, alphaMode) == 9004);
 static_assert(offsetof(ZQRDUCONTEXTtag, opaquePage) == 9006);
 static_assert(offsetof(ZQRDUCONTEXTtag, createPalette) == 9120);
 static_assert(offsetof(ZQRDUCONTEXTtag, documentOptions) == 9280);
+static_assert(offsetof(ZQRDUCONTEXTtag, selectionDrawing) == 9288);
 
 /// The scale field's value for a font scale of 1.
 inline constexpr std::uint32_t kUnitScale = 0x10001;

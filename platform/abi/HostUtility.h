@@ -31,6 +31,22 @@ GARVEL_HOST_API std::uint32_t SYSNativeUnlock(SYSNATIVEHANDLE handle);
 GARVEL_HOST_API SYSNATIVEHANDLE SYSNativeReAlloc(SYSNATIVEHANDLE handle, std::uint64_t size);
 GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle);
 
+/// A cache that the host keeps for the engine between calls, of entries that each start with a movable memory
+/// handle. The engine gives the callback that releases an entry; it answers what freeing the memory answered.
+using UTCACHE = std::uint64_t;
+using UTCACHERELEASE = std::uint32_t (*)(void* entry);
+
+/// Creates a cache of at most `capacity` entries of `entryWords` 32-bit words each (at least 2, for the handle).
+/// With `releaseOnEmpty` set the release callback runs for each entry that leaves the cache. `cache` receives the
+/// cache's handle; answers 0 on success.
+GARVEL_HOST_API std::uint32_t UTCacheInit(std::uint32_t capacity, std::uint32_t entryWords,
+                                          std::uint32_t releaseOnEmpty, UTCACHERELEASE release, std::uint32_t,
+                                          UTCACHE* cache);
+/// Drops every entry of the cache, releasing them; the cache stays usable.
+GARVEL_HOST_API std::uint32_t UTCacheEmpty(UTCACHE cache);
+/// Empties the cache and forgets it; its handle is then no longer valid.
+GARVEL_HOST_API std::uint32_t UTCacheDeInit(UTCACHE cache);
+
 /// Where the host comes back to when it abandons a guarded call. It writes the code here first; it stays 0 while the
 /// call runs.
 struct ZQRBAILOUTPOINTtag {

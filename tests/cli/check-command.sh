@@ -60,6 +60,13 @@ for sample in "$samples"/*.json; do
 done
 "$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
 
+# Text is real, selectable text.
+grep -q '<text[^>]*>Hello, &lt;world&gt; &amp; all</text>' "$work/hello.svg" || fail "hello.svg has no text element"
+
+# Embedded graphics: a drawing walks again inside each of its frames, a bitmap becomes an image.
+[[ $(grep -c '<ellipse' "$work/embedded-drawing.svg") == 2 ]] || fail "embedded-drawing.svg lacks its two drawings"
+grep -q '<image href="data:image/png;base64,' "$work/embedded-bitmap.svg" || fail "embedded-bitmap.svg has no image"
+
 # Hostile names, texts and link targets stay text: no script, no script link.
 if [[ -e "$work/hostile.svg" ]] && grep -Eqi '<script|javascript:' "$work/hostile.svg"; then
   fail "hostile.svg carries a script"

@@ -86,7 +86,6 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
     GDIRECTtag box;
     label.text->getBoundingBox(0, 0, label.align, box);
     labelBoxes.push_back(box);
-    if (!std::isfinite(label.at.x) || !std::isfinite(label.at.y)) continue;
     // Offsets run right and down the picture.
     const float dx = xSign * static_cast<float>(label.xOffset), dy = -ySign * static_cast<float>(label.yOffset);
     xs.push_back({xSign * label.at.x, dx + static_cast<float>(std::min(box.left, box.right)),

@@ -25,6 +25,7 @@ Box3D Box3D::empty() {
 }
 
 void Box3D::include(const Point3D& p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
   x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), z0 = std::min(z0, p.z);
   x1 = std::max(x1, p.x), y1 = std::max(y1, p.y), z1 = std::max(z1, p.z);
 }
@@ -53,8 +54,7 @@ Point3D polygonNormal(std::span<const Point3D> polygon) {
     n.y += (a.z - b.z) * (a.x + b.x);
     n.z += (a.x - b.x) * (a.y + b.y);
   }
-  // Newell's sums run the other way round from the cross product of consecutive edges.
-  return -n;
+  return n;
 }
 
 Plane3D Plane3D::of(std::span<const Point3D> polygon) {

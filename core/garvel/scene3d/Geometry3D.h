@@ -46,6 +46,7 @@ struct Box3D {
 
   static Box3D empty();
   bool isEmpty() const { return x0 > x1 || y0 > y1 || z0 > z1; }
+  /// A point with a coordinate that is infinite or no number is left out.
   void include(const Point3D& p);
   void include(const Box3D& box);
   float lower(int axis) const { return axis == 0 ? x0 : axis == 1 ? y0 : z0; }

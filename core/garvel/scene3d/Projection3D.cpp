@@ -70,32 +70,42 @@ Brush shade(const Style3D& style, const Point3D& normal, const Scene3D& scene) {
   return brush;
 }
 
-/// Twice the signed area of the picture polygon; negative when it runs clockwise, as a front face seen does.
+/// A face whose picture has less area than this part of the square of its size is seen edge on.
+constexpr float kEdgeOnArea = 1e-5f;
+
+/// Twice the signed area of the picture polygon; negative when it runs clockwise, as a front face seen does. A face
+/// seen edge on gives 0, though rounding leaves it a sliver.
 float signedArea(const std::vector<PicturePoint>& points) {
-  float area = 0;
+  float area = 0, x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const PicturePoint& a = points[i];
     const PicturePoint& b = points[(i + 1) % points.size()];
-    area += a.x * b.y - b.x * a.y;
+    area += (a.x - points[0].x) * (b.y - points[0].y) - (b.x - points[0].x) * (a.y - points[0].y);
+    x0 = std::min(x0, a.x), x1 = std::max(x1, a.x), y0 = std::min(y0, a.y), y1 = std::max(y1, a.y);
   }
-  return area;
+  const float size = std::max(x1 - x0, y1 - y0);
+  return std::fabs(area) <= kEdgeOnArea * size * size ? 0 : area;
 }
+
+bool isFinite(const PicturePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 class Collector {
 public:
   Collector(const View3D& view, const Scene3D& scene, FigureSet3D& set) : view_(view), scene_(scene), set_(set) {}
 
-  void walk(const Object3D& object, bool debug) {
+  void walk(Object3D& object, bool debug) {
     if (object.isHidden()) return;
-    if (auto* group = const_cast<Object3D&>(object).asGroup()) {
+    if (ComplexObject3D* group = object.asGroup()) {
       for (int i = 0; i < group->objectCount(); ++i) walk(group->objectAt(i), debug);
-    } else if (auto* figure = const_cast<Object3D&>(object).asFigure()) {
+    } else if (const Figure3D* figure = object.asFigure()) {
       addFigure(*figure);
     } else if (auto* line = dynamic_cast<const Line3D*>(&object)) {
-      if (line->style->hasPen())
-        set_.lines.push_back({project(line->from), project(line->to), line->style->pen(), debug});
+      const PicturePoint from = project(line->from), to = project(line->to);
+      if (line->style->hasPen() && isFinite(from) && isFinite(to))
+        set_.lines.push_back({from, to, line->style->pen(), debug});
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
-      set_.labels.push_back({project(label->at), label->align, label->text, label->xOffset, label->yOffset});
+      const PicturePoint at = project(label->at);
+      if (isFinite(at)) set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset});
     }
   }
 
@@ -152,7 +162,7 @@ Projection3D::Projection3D() = default;
 
 void Projection3D::setFrontView(float radians) {
   kind_ = Kind::FrontView;
-  angle_ = radians;
+  angle_ = std::isfinite(radians) ? radians : 0;  // an angle that is no number looks straight ahead
 }
 
 void Projection3D::setIsometric(ZVProjectionOctanttag octant) {

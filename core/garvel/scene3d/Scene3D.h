@@ -114,7 +114,7 @@ public:
   Object3D& objectAt(int i) const;
 
   /// Divides every figure below this group that crosses the plane into its parts on either side, which take the
-  /// figure's place, style and draw state. A figure with a face that lies in the plane is left as it is.
+  /// figure's place, style and draw state; its faces that lie in the plane go with the part in front.
   void divide(const Plane3D& plane);
 
   ComplexObject3D* asGroup() override { return this; }
@@ -330,6 +330,7 @@ public:
   /// root and are drawn only by a figure set whose axis display is on.
   void buildAxis();
   void buildBoundingBox();
+  ComplexObject3D& debugFigures() { return debug_; }
   const ComplexObject3D& debugFigures() const { return debug_; }
 
   static constexpr int kDefaultAmbient = 85;

@@ -44,9 +44,10 @@ float tenthsToRadians(int tenths);
 
 /// The smallest multiple of step (step above 0) that is not below value. With step 0: the smallest number of the
 /// form 1, 2 or 5 times a power of ten that is not below value (value above 0), which is what automatic axis
-/// intervals use. roundDown is the mirror image. The two flags are accepted for callers that pass them and change
-/// nothing here.
-double roundUp(double value, double step, bool, bool);
+/// intervals use; a value that already is round stays when `keepRound` is true and moves on to the next round
+/// number when it is false. roundDown is the mirror image. Quotients within a relative 1e-9 of a whole number
+/// count as whole. The last flag is accepted for callers that pass it and changes nothing here.
+double roundUp(double value, double step, bool keepRound, bool);
 double roundDown(double value, double step, bool, bool);
 
 }  // namespace zvt::Math

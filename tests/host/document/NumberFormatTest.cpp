@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "abi/Chunk.h"
+#include "abi/HostUtility.h"
 #include "host/document/DocumentLoader.h"
+#include "host/document/HostUtility.h"
 
 namespace host {
 namespace {
@@ -37,6 +40,51 @@ TEST(NumberFormat, WritesEachKindOfFormat) {
   EXPECT_EQ(formatted(*document, tag(4), 1e300, 2415019), u"(failed)");
   EXPECT_EQ(formatted(*document, chunk::itemId(0, 0), 1), u"(failed)");      // not a number format
   EXPECT_EQ(formatted(*document, tag(1), 12345.678, 0, 0, 4), u"(failed)");  // does not fit
+}
+
+// The engine's number-format cache: formats read once stay in it, each holding a locked block of movable memory,
+// until emptying releases them through the engine's callback; the oldest leaves when the cache is full.
+std::uint32_t releaseEntry(void* entry) {
+  SYSNATIVEHANDLE handle;
+  std::memcpy(&handle, entry, sizeof handle);
+  SYSNativeUnlock(handle);
+  return SYSNativeFree(handle);
+}
+
+TEST(NumberFormat, KeepsReadFormatsInTheEnginesCache) {
+  const auto document = loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 1, 1], "items": [
+      ["NumberFormat", {"id": 1, "kind": "fixed", "decimals": 1}],
+      ["NumberFormat", {"id": 2, "kind": "percent", "decimals": 0}],
+      ["NumberFormat", {"id": 3, "kind": "fixed", "decimals": 3}]]}]})");
+  const auto tag = [&](std::uint32_t id) { return document->findTag(+TagId::NumberFormat, id); };
+  const std::uint64_t blocksBefore = liveNativeBlocks();
+  UTCACHE cache = 0;
+  ASSERT_EQ(UTCacheInit(2, 4, 1, releaseEntry, 0, &cache), 0u);
+  const auto format = [&](ItemId id, double value) {
+    std::uint16_t buffer[16] = {};
+    const std::int32_t length =
+        FMTFormatNumber(nullptr, document->handle(), buffer, 16, id, 0, value, 0, 0, nullptr, nullptr, &cache, 0);
+    return length < 0 ? std::u16string(u"(failed)") : std::u16string(buffer, buffer + length);
+  };
+  EXPECT_EQ(format(tag(1), 2.25), u"2.2");
+  EXPECT_EQ(format(tag(1), 7), u"7.0");
+  EXPECT_EQ(cacheEntries(cache), 1u);
+  EXPECT_EQ(liveNativeBlocks(), blocksBefore + 1);
+  EXPECT_EQ(format(tag(2), 0.5), u"50%");
+  EXPECT_EQ(format(tag(3), 1), u"1.000");  // pushes out the first
+  EXPECT_EQ(cacheEntries(cache), 2u);
+  EXPECT_EQ(liveNativeBlocks(), blocksBefore + 2);
+  EXPECT_EQ(format(tag(1), 1), u"1.0");
+  EXPECT_EQ(format(chunk::itemId(0, 0), 1), u"(failed)");  // not a format: nothing cached
+  EXPECT_EQ(cacheEntries(cache), 2u);
+
+  EXPECT_EQ(UTCacheEmpty(cache), 0u);
+  EXPECT_EQ(cacheEntries(cache), 0u);
+  EXPECT_EQ(liveNativeBlocks(), blocksBefore);
+  EXPECT_EQ(format(tag(2), 1), u"100%");
+  EXPECT_EQ(UTCacheDeInit(cache), 0u);
+  EXPECT_EQ(liveNativeBlocks(), blocksBefore);
+  EXPECT_NE(UTCacheEmpty(cache), 0u);
 }
 
 }  // namespace

@@ -36,18 +36,17 @@ TEST(Border, FillsEachSideAlongTheInsideOfItsRectangle) {
   ZQRDGENINFOtag block{};
   block.displayContext = &context;
   SOBORDERtag sides[4];
-  sides[0] = {10, 0x0000FF};  // top
-  sides[1] = {0, 0x00FF00};   // left: no line
-  sides[2] = {20, 0xFF0000};  // bottom
-  sides[3] = {5, 0x01123456};
+  sides[0] = {10, 0x0000FF};   // top
+  sides[1] = {0, 0x00FF00};    // left: no line
+  sides[2] = {20, 0xFF0000};   // bottom
+  sides[3] = {5, 0x01000003};  // a palette colour, and the request names no palette: black
   DUDRAWBORDERtag request;
   request.block = &block;
   request.rect = {100, 200, 400, 300};
   request.sides = sides;
   EXPECT_EQ(DUDrawBorder(&request), 0u);
-  EXPECT_EQ(
-      device.fills,
-      (std::vector<Fill>{{100, 200, 300, 10, 0x0000FF}, {100, 280, 300, 20, 0xFF0000}, {395, 200, 5, 100, 0x123456}}));
+  EXPECT_EQ(device.fills,
+            (std::vector<Fill>{{100, 200, 300, 10, 0x0000FF}, {100, 280, 300, 20, 0xFF0000}, {395, 200, 5, 100, 0}}));
 
   // Nowhere to draw: refused, and nothing drawn.
   context.device = nullptr;

@@ -14,9 +14,12 @@
 #include <optional>
 #include <vector>
 
+#include "abi/Cells.h"
 #include "abi/ChartRecords.h"
 #include "abi/Chunk.h"
 #include "abi/ChunkRecords.h"
+#include "abi/HostUtility.h"
+#include "abi/Linkage.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
@@ -31,6 +34,10 @@
 #include "zvt/style/Pen.h"
 #include "zvt/style/RenderEffect.h"
 #include "zvt/style/Style.h"
+
+/// Releases an entry of a section's number-format cache: unlocks and frees the movable memory whose handle the
+/// entry starts with, and answers what the free answered. The host calls it as entries leave the cache.
+GARVEL_ENTRY std::uint32_t C2MFreeNumFormats(void* entry);
 
 namespace chunkertovector {
 
@@ -168,6 +175,10 @@ public:
   void logError(std::string_view message) const;
   std::string position() const;
 
+  /// The settings of sheet `index` as the host gives them, asked once for each sheet until the next reset; null
+  /// outside 0 to 65535.
+  const DUSSSECTIONPARAMStag* getSSSectionParams(std::int64_t index);
+
   /// Relative points: each is an offset from the one before.
   GDIPOINTtag relate(GDIPOINTtag point);
 
@@ -283,6 +294,9 @@ private:
   std::unique_ptr<zvt::ChunkerStyleMap> styleMap_;
 
   std::map<std::uint32_t, std::shared_ptr<zvt::RenderEffect>> renderEffects_;
+  /// The host's cache of what it has made of number formats, kept for the section and emptied on each reset.
+  UTCACHE numberFormatCache_ = 0;
+  std::vector<std::unique_ptr<DUSSSECTIONPARAMStag>> sheetSettings_;
 
   std::optional<GDIRECTtag> pendingRect_;
   ColorRef pendingColor_ = kNone;

@@ -170,7 +170,7 @@ std::uint32_t DocumentProcessor::executeNext() {
     return result == 0 ? nextRun() : afterFailure(result);
   }
 
-  if (!wholeDocument() && stopItem_ == kNoItem &&
+  if (reader_ && !wholeDocument() && stopItem_ == kNoItem &&
       (reader_->runFlags() & static_cast<std::uint32_t>(RunFlag::HasEndItem)) != 0) {
     stopItem_ = reader_->runEndItem();
   }
@@ -453,7 +453,7 @@ const unsigned short* linkTarget(std::uint32_t flags) {
 std::uint32_t DocumentProcessor::processTags(std::uint32_t run) {
   zvt::ZVMetadata& metadata = *owner_.references().metadata;
   CHRUNtag info;
-  if (reader_->getRunInfo(run, info) != Result::Ok) return 0;
+  if (!reader_ || reader_->getRunInfo(run, info) != Result::Ok) return 0;
   zvt::ChunkerReader local(chunker());
   if (local.setIdCurChange(info.firstItem) != Result::Ok) return 0;
 

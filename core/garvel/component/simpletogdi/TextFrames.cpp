@@ -26,9 +26,8 @@ constexpr float kTenthsPerRadian = 1800.0f / 3.1415927f;
 
 }  // namespace
 
-int ZVSimpleVectToGdi::wrapperRotation(const zvt::VRect& rect) const {
-  // Rounded half away from zero; a y axis that runs upward or an x axis that runs leftward turns the other way.
-  return static_cast<int>(std::lround(rect.angle() * kTenthsPerRadian)) * xDirection_ * yDirection_;
+int wrapperRotation(float radians, int xDirection, int yDirection) {
+  return static_cast<int>(std::lround(radians * kTenthsPerRadian)) * xDirection * yDirection;
 }
 
 void* ZVSimpleVectToGdi::createTextAtPoint(int width, const unsigned short* text, unsigned int length, zvt::VRect& rect,
@@ -54,7 +53,7 @@ void ZVSimpleVectToGdi::displayTextAtPoint(void* handle, const zvt::VRect& rect,
   zvt::GenInfo& gen = genInfo();
   HVDC__* dc = holdDC();
   const auto release = zvt::ScopeExit([this] { releaseDC(); });
-  wrapper_.applyStyle(gen, style, wrapperRotation(rect));
+  wrapper_.applyStyle(gen, style, wrapperRotation(rect.angle(), xDirection_, yDirection_));
   zvt::deviceContext::setTextAlign(dc, kTextAlignTop);
   wrapper_.displayTextAtPoint(handle, rect.origin());
 }
@@ -73,7 +72,7 @@ void* ZVSimpleVectToGdi::createTextFrame(unsigned int item, unsigned int flags, 
   {
     holdDC();
     const auto release = zvt::ScopeExit([this] { releaseDC(); });
-    wrapper_.applyStyle(gen, style, wrapperRotation(rect));
+    wrapper_.applyStyle(gen, style, wrapperRotation(rect.angle(), xDirection_, yDirection_));
     symbolTransform_.reset();
     result = wrapper_.createFrame(gen, rect, item, flags, xScale, yScale, xUnits, yUnits, fontScale, *this, laidOut,
                                   &handle);
@@ -119,7 +118,7 @@ void ZVSimpleVectToGdi::displayTextFrame(void* handle, const zvt::VRect& rect, c
   symbolTransform_.reset();
   currentFrame_ = rect;
   zvt::deviceContext::setDrawMode(dc, kDrawModeCopyPen);
-  wrapper_.applyStyle(gen, style, wrapperRotation(rect));
+  wrapper_.applyStyle(gen, style, wrapperRotation(rect.angle(), xDirection_, yDirection_));
   wrapper_.displayFrame(rect, handle);
   wrapper_.queryFrameHotspots(rect, handle, *this);
 }

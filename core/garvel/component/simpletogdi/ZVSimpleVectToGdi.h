@@ -190,8 +190,6 @@ private:
   /// The block of the document being drawn; code 9 without a generation context.
   ZQRDGENINFOtag& block();
   zvt::GenInfo& genInfo();
-  /// The text wrapper's rotation for a rectangle: tenths of a degree, turned with the section's axes.
-  int wrapperRotation(const zvt::VRect& rect) const;
   /// The layer to draw on; code 9 without one.
   zvt::GdiLayer& layer();
   bool sectionFlag(SectionFlag flag) const { return (flags_ & static_cast<std::uint32_t>(flag)) != 0; }
@@ -251,6 +249,10 @@ private:
   zvt::TransformStack symbolTransform_;
   zvt::VRect currentFrame_;
 };
+
+/// The text wrapper's rotation for a rectangle's angle in radians: tenths of a degree, rounded half away from zero,
+/// turned the other way by an axis that runs leftward or upward (a direction of -1).
+int wrapperRotation(float radians, int xDirection, int yDirection);
 
 /// The information record of the screen back end: registry entry 5.
 class ZVSimpleVectToGdiInfo final : public zvt::ComponentRecord<ZVSimpleVectToGdi> {

@@ -206,7 +206,7 @@ TEST(DepthOrder, CreationOrderFailsTheComparison) {
     auto scene = Scene3D::create();
     build(*scene, false);
     Projection3D projection;
-    projection.setPerspective(30, 250, 450);
+    projection.setPerspective(30, 250, 200);
     const DepthOrder order(*scene, projection);
     EXPECT_GT(order.compare(order.inCreationOrder()).wrong, 0);
   }

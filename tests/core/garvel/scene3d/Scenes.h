@@ -10,9 +10,10 @@
 
 namespace zvt::test {
 
+/// Colours are 0x00BBGGRR.
 inline ColorRef solidColor(int i) {
-  static const ColorRef colors[] = {0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47, 0x264478, 0x9E480E,
-                                    0x636363, 0x997300, 0x255E91, 0x43682B, 0x698ED0, 0xF1975A, 0xB7B7B7, 0xFFCD33};
+  static const ColorRef colors[] = {0xC47244, 0x317DED, 0xA5A5A5, 0x00C0FF, 0xD59B5B, 0x47AD70, 0x784426, 0x0E489E,
+                                    0x636363, 0x007399, 0x915E25, 0x2B6843, 0xD08E69, 0x5A97F1, 0xB7B7B7, 0x33CDFF};
   const ColorRef base = colors[i % 16];
   // Past the table, the blue channel counts on, so that no two solids share a colour.
   return (base + static_cast<ColorRef>(i / 16) * 0x010000) & 0xFFFFFF;
@@ -33,9 +34,12 @@ inline void buildTallBars(Scene3D& scene, bool outlined = false) {
       const float height = 120.0f + 45.0f * static_cast<float>((row + col) % 3);
       const float x = 60.0f * static_cast<float>(col), z = 60.0f * static_cast<float>(row);
       Style3D& style = solidStyle(scene, n++, outlined);
-      if (row == 0) f.createCuboid({x, 0, z}, 30, height, 30, style);
-      else if (row == 1) f.createYCylinder({x + 15, 0, z + 15}, 15, 15, height, style, 24);
-      else f.createYConicalFrustum({x + 15, 0, z + 15}, 15, 15, 0, height, height, style, 24);
+      if (row == 0)
+        f.createCuboid({x, 0, z}, 30, height, 30, style);
+      else if (row == 1)
+        f.createYCylinder({x + 15, 0, z + 15}, 15, 15, height, style, 24);
+      else
+        f.createYConicalFrustum({x + 15, 0, z + 15}, 15, 15, 0, height, height, style, 24);
     }
   scene.box = {0, 0, 0, 210, 210, 150};
 }

@@ -137,11 +137,16 @@ TEST(Math, NormalizesByWholeTurns) {
 TEST(Math, RoundsToMultiplesAndRoundNumbers) {
   const struct {
     double value, step, up, down;
-  } cases[] = {{7, 5, 10, 5}, {10, 5, 10, 10}, {0.3, 0, 0.5, 0.2}, {130, 0, 200, 100}, {2, 0, 2, 2}};
+  } cases[] = {{7, 5, 10, 5},      {10, 5, 10, 10}, {0.3, 0, 0.5, 0.2},
+               {130, 0, 200, 100}, {2, 0, 2, 2},    {0.1 + 0.2, 0.1, 0.3, 0.3}};
   for (const auto& [value, step, up, down] : cases) {
-    EXPECT_DOUBLE_EQ(Math::roundUp(value, step, false, false), up) << value;
-    EXPECT_DOUBLE_EQ(Math::roundDown(value, step, false, false), down) << value;
+    EXPECT_DOUBLE_EQ(Math::roundUp(value, step, true, false), up) << value;
+    EXPECT_DOUBLE_EQ(Math::roundDown(value, step, true, false), down) << value;
   }
+  // Without keepRound a round value moves on, so that repeated rounding always grows.
+  EXPECT_DOUBLE_EQ(Math::roundUp(2, 0, false, false), 5);
+  EXPECT_DOUBLE_EQ(Math::roundUp(5, 0, false, false), 10);
+  EXPECT_DOUBLE_EQ(Math::roundUp(3, 0, false, false), 5);
 }
 
 TEST(Geometry, AnglesAndDistances) {

@@ -78,7 +78,8 @@ public:
     auto& formatSwitch = static_cast<FormatSwitch&>(*component_);
     for (const Parameter parameter :
          {Parameter::ChunkStream, Parameter::DataAccess, Parameter::StartItem, Parameter::PageMode,
-          Parameter::FirstPage, Parameter::LastPage, Parameter::GenInfo, Parameter::InstallCallbacks}) {
+          Parameter::FirstPage, Parameter::LastPage, Parameter::GenInfo, Parameter::InstallCallbacks,
+          Parameter::KeepSkippedSpreadsheets}) {
       if (context_.parameter(id(parameter))) {
         EXPECT_EQ(formatSwitch.parameterChanged(id(parameter)), 0u);
       }
@@ -470,6 +471,43 @@ TEST(DocumentWalk, ReportsLinksWithTheirTargetsAndLengths) {
   walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::Metadata, &metadata);
   walk.run();
   EXPECT_THAT(metadata.lines, ElementsAre("link hi  _blank " + std::to_string(start) + "+2"));
+}
+
+TEST(DocumentWalk, ReportsBookmarksOfADrawingWithAPositionOnlyInsideLabels) {
+  host::DocumentBuilder builder;
+  builder.beginSection(SectionType::Vector, 0, u"");
+  builder.changeItem(+ItemKind::Section);
+  builder.changeItem(+ItemKind::VectorHeader);
+  const std::uint32_t outside = builder.addTypedItem(ItemType::PropertyString, {'o', 0});
+  const std::uint32_t inside = builder.addTypedItem(ItemType::PropertyString, {'i', 0});
+  builder.beginTag(+TagId::Bookmark, 0, words({0, outside}));
+  builder.endTag(+TagId::Bookmark, 0);
+  builder.record(+ItemKind::BeginLabel, {});
+  const ItemId insideItem = builder.nextItemId();
+  builder.beginTag(+TagId::Bookmark, 1, words({0, inside}));
+  builder.endTag(+TagId::Bookmark, 1);
+  builder.record(+ItemKind::EndLabel, {});
+  builder.endSection();
+  Walk walk(builder.finish());
+  Metadata metadata;
+  walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::Metadata, &metadata);
+  walk.run();
+  EXPECT_THAT(metadata.lines, ElementsAre("bookmark o", "bookmark i at " + std::to_string(insideItem)));
+}
+
+TEST(DocumentWalk, WalksSkippedSpreadsheetsOnlyWhenAskedTo) {
+  constexpr std::uint32_t kSkipped = 1;
+  for (const bool keep : {false, true}) {
+    host::DocumentBuilder builder;
+    vectorSection(builder, kSkipped, u"", 0, SectionType::Spreadsheet);
+    Walk walk(builder.finish());
+    Recorder spreadsheets;
+    walk.context().publish(ZVComponentPorttag::Downstream, static_cast<InterfaceId>(6014),
+                           &spreadsheets.chunkerSection);
+    walk.context().set(Parameter::KeepSkippedSpreadsheets, keep);
+    EXPECT_EQ(walk.run().back(), kFinished);
+    EXPECT_EQ(spreadsheets.lines().size(), keep ? 2u : 0u) << keep;
+  }
 }
 
 }  // namespace

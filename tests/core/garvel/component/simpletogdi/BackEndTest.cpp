@@ -259,6 +259,28 @@ TEST_F(BackEndTest, ObjectFramesAskTheHostToDrawTheirObject) {
   EXPECT_EQ(messages().size(), 1u);
 }
 
+TEST_F(BackEndTest, FrameBordersTakeTheSectionsPaletteColours) {
+  // Flags 2 make the section's palette of the stream's colours, which the host's border drawing resolves.
+  zvt::Palette streamPalette;
+  streamPalette.addColor(kBlack);
+  streamPalette.addColor(kRed);
+  info.streamPalette = &streamPalette;
+  startSection(static_cast<unsigned int>(SectionFlag::PaletteFromStream));
+  SOFRAMEtag frame;
+  frame.locationType = 2;
+  frame.originX = 10;
+  frame.originY = 10;
+  frame.width = 20;
+  frame.height = 20;
+  frame.top.width = 4;
+  frame.top.color = kPaletteColorFlag | 1;
+  gdi->beginExecute(true);
+  gdi->objectFrame(frame, SOEMBEDDEDOBJECTtag{}, 1);
+  gdi->endExecute();
+  EXPECT_EQ(at(20, 11), kRed);
+  EXPECT_EQ(at(20, 16), kWhite);
+}
+
 TEST_F(BackEndTest, HotspotsKeepTheirOrderUntilTheNextSection) {
   startSection();
   const GDIPOINTtag square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};

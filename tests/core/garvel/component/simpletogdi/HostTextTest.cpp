@@ -131,7 +131,30 @@ TEST_F(HostTextTest, TextTooSmallToReadIsALine) {
   EXPECT_GE(gdi->hotspotCount(), 2u);
 }
 
-TEST_F(HostTextTest, FontFailureAndWrapperFailuresGiveTheContextBack) {
+TEST_F(HostTextTest, HiddenAndFlatFramesDrawNothing) {
+  zvt::TextObject object(chunk::itemId(0, 0), *gdi, 1, 1, 1.0f, 96, 96);
+  zvt::VRect laidOut;
+  object.handle = gdi->createTextFrame(chunk::itemId(0, 0), 0, 1.0f, 1.0f, 0, 0, 1.0f, frameRect, laidOut, style);
+  ASSERT_NE(object.handle, nullptr);
+  gdi->beginGroup(true);
+  gdi->displayTextFrame(object.handle, frameRect, style);
+  gdi->endGroup();
+  const zvt::VRect flat(GDIRECTtag{2, 2, 62, 2}, zvt::VRect::LeftTop, nullptr, nullptr);
+  gdi->displayTextFrame(object.handle, flat, style);
+  for (int y = 0; y < 64; y += 2)
+    for (int x = 0; x < 64; x += 2) ASSERT_EQ(device.pixel(x, y) & 0xFFFFFF, kWhite) << x << "," << y;
+  EXPECT_EQ(gdi->hotspotCount(), 0u);
+}
+
+TEST(WrapperRotation, TenthsOfADegreeTurnedWithTheAxes) {
+  const float quarter = 0.7853982f;  // 45 degrees
+  EXPECT_EQ(wrapperRotation(quarter, 1, 1), 450);
+  EXPECT_EQ(wrapperRotation(quarter, 1, -1), -450);
+  EXPECT_EQ(wrapperRotation(-quarter, -1, -1), -450);
+  EXPECT_EQ(wrapperRotation(0.0f, 1, 1), 0);
+}
+
+TEST_F(HostTextTest, WrapperFailuresGiveTheContextBack) {
   const int holds = gdi->holdCount();
   int stranger = 0;  // not a handle of the wrapper's
   try {

@@ -1,0 +1,342 @@
+#include "garvel/component/charttovect/Chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "garvel/component/charttovect/axis/DateAxis.h"
+#include "garvel/component/charttovect/axis/NumericAxis.h"
+#include "garvel/component/charttovect/axis/UnitAxis.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr unsigned int White = 0xFFFFFF;
+constexpr double ZeroSnapForAlignedAxes = 20;
+
+ZVAxisTypetag partnerOf(ZVAxisTypetag type) {
+  return static_cast<ZVAxisTypetag>(static_cast<std::uint32_t>(type) ^ 1u);
+}
+
+std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
+
+}  // namespace
+
+Chart::Chart(zvt::Log& chartLog, zvt::ZVChunkerInfo& info, zvt::ZVVect& output, zvt::ZVText& textOutput,
+             const zvt::QualitySettings& settings)
+    : log(chartLog),
+      chunkerInfo(info),
+      vect(output),
+      text(textOutput),
+      quality(&settings),
+      seriesList(*this),
+      plot(*this) {
+  hiloPen.setPen(zvt::Brush(0, 0), 0, 0);
+  border.setMargin(0);
+  border.setPadding(0);
+  border.setBrush(zvt::Brush(White, 0));
+}
+
+Chart::~Chart() = default;
+
+void Chart::setSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+void Chart::setBreakoutInfo(unsigned int splitType, double splitValue, int value1, int value2) {
+  breakoutInfo = {true, splitType, splitValue, value1, value2};
+}
+
+void Chart::setPieInfo(const GDIPOINTtag& centre, unsigned int radius, unsigned int startAngle, unsigned int flags,
+                       unsigned int holeSize, int value1, int value2, const zvt::Brush& brush) {
+  pieInfo = {centre, radius, startAngle, flags, holeSize, value1, value2, brush};
+}
+
+void Chart::setLegendPositionFlags(unsigned int flags) {
+  if (!legend) throw zvt::Exception(Result::BadArgument, "Legend doesn't exist");
+  legendPositionFlags = PositionFlags::complete(flags);
+}
+
+Legend& Chart::createLegend() {
+  if (legend) throw zvt::Exception(Result::BadArgument, "Legend already exists");
+  legend = std::make_unique<Legend>(*this);
+  legendPositionFlags = PositionFlags::Right | PositionFlags::Middle;
+  return *legend;
+}
+
+Title& Chart::createTitle() {
+  titles.push_back(std::make_unique<Title>(*this));
+  return *titles.back();
+}
+
+Axis& Chart::createAxis(ZVAxisClasstag axisClass) {
+  std::unique_ptr<Axis> axis;
+  switch (static_cast<AxisClass>(axisClass)) {
+    case AxisClass::Value: axis = std::make_unique<ValueAxis>(*this); break;
+    case AxisClass::Category: axis = std::make_unique<CategoryAxis>(*this, axisClass); break;
+    case AxisClass::Series: axis = std::make_unique<SeriesAxis>(*this); break;
+    case AxisClass::X: axis = std::make_unique<XAxis>(*this); break;
+    case AxisClass::Date: axis = std::make_unique<DateAxis>(*this); break;
+    default: throw zvt::Exception(Result::BadArgument, "Invalid axis class in Chart::createAxis");
+  }
+  axes.push_back(std::move(axis));
+  return *axes.back();
+}
+
+Axis* Chart::axisByClass(ZVAxisClasstag axisClass) const {
+  for (const auto& axis : axes) {
+    if (axis->axisClass() == axisClass) return axis.get();
+  }
+  return nullptr;
+}
+
+Axis* Chart::axisByType(ZVAxisTypetag type) const {
+  for (const auto& axis : axes) {
+    if (axis->type() == type) return axis.get();
+  }
+  return nullptr;
+}
+
+Axis* Chart::axisByTypeWithFallback(ZVAxisTypetag type) const {
+  if (Axis* axis = axisByType(type)) return axis;
+  return value(type) <= value(AxisType::Z2) ? axisByType(partnerOf(type)) : nullptr;
+}
+
+void Chart::setAxisTitle(ZVAxisTypetag type, Title& title) {
+  if (Axis* axis = axisByType(type)) axis->setTitle(title);
+}
+
+void Chart::resetLayout() {
+  location = {0, 0};
+  graphLocation = {};
+  graphSize = {};
+  if (legend) legend->resetLayout();
+  for (const auto& title : titles) title->resetLayout();
+}
+
+// Setup: the rules run in this order, each seeing the results of the ones before.
+void Chart::setup() {
+  setupZAxis();
+  setupDefaults();
+  const auto type = value(graphType);
+  if (type == 1 || type == 15 || type == 16) exchangeXAndY();
+  seriesList.setup();
+  setupRadarAndPieAxes();
+  setupTitles();
+  setupAxes();
+  if (legend) {
+    if (legend->flags == 0) {
+      const bool side = (legendPositionFlags & (PositionFlags::Left | PositionFlags::Right)) != 0;
+      legend->flags = static_cast<unsigned int>(side ? LegendFlow::Columns : LegendFlow::Rows);
+    }
+    legend->setup();
+  }
+  if (plotBorder) plot.setBorder(*plotBorder);
+}
+
+void Chart::setupZAxis() {
+  const auto type = value(graphType);
+  const auto subtype = value(graphSubtype);
+  const bool needsZ = type <= 15 && (((type == 4 || type == 15) && (subtype == 0x12 || subtype == 0x20002)) ||
+                                     ((type == 11 || type == 14) && subtype == 0x12) ||
+                                     ((type == 1 || type == 2) && subtype == 0x10002));
+  if (needsZ) {
+    Axis* z = axisByTypeWithFallback(axisType(AxisType::Z1));
+    if (type == 11 && subtype == 0x12 && value(graphForm) == 0) {
+      graphType = static_cast<ZVGraphTypetag>(2);
+      graphForm = static_cast<ZVGraphFormtag>(1);
+      graphSubtype = static_cast<ZVGraphSubtypetag>(z != nullptr ? 0x10002 : 0x22);
+      return;
+    }
+    if (z == nullptr) {
+      log.logWarning(
+          "This chart type and subtype requires a Z axis, but no Z axis was specified. A default Z axis will be "
+          "created.");
+      createAxis(static_cast<ZVAxisClasstag>(AxisClass::Series)).setAxisType(axisType(AxisType::Z1));
+    }
+    return;
+  }
+  for (auto it = axes.end(); it != axes.begin();) {
+    --it;
+    if (isZType((*it)->type())) {
+      log.logWarning("A Z axis was specified, but is not supported for this chart type");
+      it = axes.erase(it);
+    }
+  }
+  if (type == 11 && subtype == 0x11 && value(graphForm) == 0) {
+    graphType = static_cast<ZVGraphTypetag>(2);
+    graphSubtype = static_cast<ZVGraphSubtypetag>(0x21);
+    graphForm = static_cast<ZVGraphFormtag>(1);
+  }
+}
+
+void Chart::setupDefaults() {
+  if (value(graphType) == 0) graphType = static_cast<ZVGraphTypetag>(1);
+  const auto type = value(graphType);
+  if (value(graphSubtype) == 0) {
+    std::uint32_t subtype = 0;
+    switch (type) {
+      case 1:
+      case 2: subtype = 0x21; break;
+      case 4:
+      case 7:
+      case 12:
+      case 15:
+      case 17:
+      case 18:
+      case 19:
+      case 20:
+      case 21:
+      case 23: subtype = 0x11; break;
+      case 11: subtype = 0x300021; break;
+      case 14: subtype = 0x12; break;
+      case 16:
+      case 22: subtype = 0x4001; break;
+      default: break;
+    }
+    graphSubtype = static_cast<ZVGraphSubtypetag>(subtype);
+  }
+  if (value(graphForm) == 0) {
+    std::uint32_t form = 0;
+    switch (type) {
+      case 1:
+      case 2: form = 1; break;
+      case 4:
+      case 12:
+      case 15: form = 0x3000A; break;
+      case 7: form = 0x400014; break;
+      case 14: form = 0x27; break;
+      case 16:
+      case 22: form = 0x10008; break;
+      case 23: {
+        const auto has = [&](std::uint32_t t) {
+          return seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(t)) != nullptr;
+        };
+        const bool open = has(263);
+        const bool high = has(262);
+        const bool volume = has(264);
+        if (!high) {
+          form = open ? 0x38000022 : 0x30000021;
+        } else if (open) {
+          form = volume ? 0x7C000026 : 0x78000024;
+        } else {
+          form = volume ? 0x74000025 : 0x70000023;
+        }
+        break;
+      }
+      default: break;
+    }
+    graphForm = static_cast<ZVGraphFormtag>(form);
+  }
+}
+
+void Chart::exchangeXAndY() {
+  const auto swapped = [](ZVAxisTypetag type) {
+    switch (axisType(type)) {
+      case AxisType::X1: return axisType(AxisType::Y1);
+      case AxisType::X2: return axisType(AxisType::Y2);
+      case AxisType::Y1: return axisType(AxisType::X1);
+      case AxisType::Y2: return axisType(AxisType::X2);
+      default: return type;
+    }
+  };
+  for (const auto& axis : axes) axis->setAxisType(swapped(axis->type()));
+  for (const auto& title : titles) {
+    const auto t = value(title->titleType.value());
+    if (t >= 2 && t <= 5) title->titleType.set(static_cast<ZVChartTitleTypetag>(t <= 3 ? t + 2 : t - 2));
+  }
+  for (const auto& series : seriesList.dataSeries()) {
+    if (isYType(series->plotAxisType.value())) series->plotAxisType.set(swapped(series->plotAxisType.value()));
+    if (isXType(series->catAxisType.value())) series->catAxisType.set(swapped(series->catAxisType.value()));
+  }
+}
+
+void Chart::setupRadarAndPieAxes() {
+  const auto type = static_cast<GraphType>(graphType);
+  if (type == GraphType::Radar) {
+    for (const auto& axis : axes) {
+      if (isXType(axis->type())) {
+        axis->setAxisType(axisType(AxisType::RadarCategory));
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(0x10000000));
+      } else if (isYType(axis->type())) {
+        axis->setAxisType(axisType(AxisType::RadarValue));
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(0x20000000));
+      } else {
+        log.logWarning("Axis type must be X1, X2, Y1 or Y2 for radar charts");
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
+      }
+    }
+  } else if (type == GraphType::Pie) {
+    for (const auto& axis : axes) {
+      if (static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::None) {
+        log.logWarning("Axis position must be SOC_POSITION_NONE for pie charts");
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
+      }
+    }
+  }
+}
+
+void Chart::setupTitles() {
+  titleStack_.clear();
+  freeTitles_.clear();
+  for (const auto& title : titles) {
+    const auto type = value(title->titleType.value());
+    if (type >= 2 && type <= 7) {
+      setAxisTitle(static_cast<ZVAxisTypetag>(type - 2), *title);
+    } else if (title->location.isSet()) {
+      freeTitles_.push_back(title.get());
+    } else if (type == 1) {
+      if (titleStack_.empty()) throw zvt::Exception(Result::OutOfRange, "ArrayList.insert(): invalid parameter");
+      titleStack_.insert(titleStack_.begin() + 1, title.get());
+    } else {
+      titleStack_.insert(titleStack_.begin(), title.get());
+    }
+  }
+}
+
+// Sets up every axis, then lines up the zeros of the first value axes so that their grids agree.
+void Chart::setupAxes() {
+  std::vector<NumericAxis*> valueAxes;
+  bool zeroMin = false;
+  bool zeroMax = false;
+  for (const auto& axis : axes) {
+    axis->setup();
+    if (static_cast<AxisClass>(axis->axisClass()) != AxisClass::Value) continue;
+    auto* numeric = static_cast<NumericAxis*>(axis.get());
+    if (numeric->effectiveMin() == 0) {
+      zeroMin = true;
+    } else if (numeric->effectiveMax() == 0) {
+      zeroMax = true;
+    }
+    valueAxes.push_back(numeric);
+  }
+  if (valueAxes.size() < 2) return;
+  NumericAxis& a = *valueAxes[0];
+  NumericAxis& b = *valueAxes[1];
+  if (a.effectiveMin() == 0 && b.effectiveMin() > 0) {
+    b.zeroSnapRatio = ZeroSnapForAlignedAxes;
+    b.setup();
+  } else if (b.effectiveMin() == 0 && a.effectiveMin() > 0) {
+    a.zeroSnapRatio = ZeroSnapForAlignedAxes;
+    a.setup();
+  }
+  if (zeroMin && !zeroMax) {
+    for (NumericAxis* axis : valueAxes) {
+      if (axis->effectiveMin() > 0 && axis->effectiveMin() < axis->valueRange) {
+        axis->setMinValue(0.0, false);
+        axis->setup();
+      }
+    }
+  } else if (zeroMax && !zeroMin) {
+    for (NumericAxis* axis : valueAxes) {
+      if (axis->effectiveMax() < 0 && axis->valueRange > -axis->effectiveMax()) {
+        axis->setMaxValue(0.0, false);
+        axis->setup();
+      }
+    }
+  }
+}
+
+}  // namespace charttovect

@@ -1,0 +1,154 @@
+// One business chart: the root of its model and its layout. The chart component creates it when a chart begins,
+// the chart messages fill it, `setup` resolves what the host left open and completes the model when the chart
+// ends, `layout` places titles, legend and plot area inside the chart's box, and `render` draws it.
+//
+// The chart owns everything in it: the series list (data series, categories, drawable series), the axes, the
+// titles, the legend and the plot. It is also the way by which they reach the host: the log for warnings, the
+// section's chunk information, and the ZVVect and ZVText outputs.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "abi/ChartRecords.h"
+#include "abi/Gdi.h"
+#include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/layout/Legend.h"
+#include "garvel/component/charttovect/layout/Plot.h"
+#include "garvel/component/charttovect/layout/Title.h"
+#include "garvel/component/charttovect/model/SeriesList.h"
+#include "garvel/interfaces/ZVChunkerInfo.h"
+#include "garvel/interfaces/ZVText.h"
+#include "garvel/interfaces/ZVVect.h"
+#include "garvel/support/QualitySettings.h"
+#include "garvel/support/SettableValue.h"
+#include "zvt/base/Log.h"
+#include "zvt/style/RectBorderStyle.h"
+
+namespace charttovect {
+
+/// Graph types of the host that the model's rules name.
+enum class GraphType : std::uint32_t {
+  None = 0,
+  Bar = 1,
+  Column = 2,
+  Line = 4,
+  Pie = 7,
+  Area3D = 11,
+  Radar = 12,
+  Contour = 14,
+  Line3D = 15,
+  Scatter = 16,
+  Bubble = 17,
+  SmoothScatter = 22,
+  Stock = 23
+};
+
+struct PieInfo {
+  GDIPOINTtag centre{};
+  unsigned int radius = 0, startAngle = 0, flags = 0, holeSize = 0;
+  int value1 = 0, value2 = 0;
+  zvt::Brush brush;
+};
+
+struct BreakoutInfo {
+  bool set = false;
+  unsigned int splitType = 0;
+  double splitValue = 0;
+  int value1 = 0, value2 = 0;
+};
+
+/// The free room of one layout run: what is left, and the bands on each side of everything placed so far.
+struct AVAILABLEAREAtag {
+  GDIRECTtag available, leftBand, topBand, rightBand, bottomBand;
+};
+
+class Chart {
+public:
+  Chart(zvt::Log& log, zvt::ZVChunkerInfo& chunkerInfo, zvt::ZVVect& vect, zvt::ZVText& text,
+        const zvt::QualitySettings& quality);
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+  ~Chart();
+
+  void setSize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void setGraphLocation(int x, int y) { graphLocation.set({x, y}); }
+  void setGraphSize(int width, int height) { graphSize.set({width, height}); }
+  void setBreakoutInfo(unsigned int splitType, double splitValue, int value1, int value2);
+  void setPieInfo(const GDIPOINTtag& centre, unsigned int radius, unsigned int startAngle, unsigned int flags,
+                  unsigned int holeSize, int value1, int value2, const zvt::Brush& brush);
+  void setLegendPositionFlags(unsigned int flags);
+
+  Legend& createLegend();
+  Title& createTitle();
+  Axis& createAxis(ZVAxisClasstag axisClass);
+  Axis* axisByClass(ZVAxisClasstag axisClass) const;
+  Axis* axisByType(ZVAxisTypetag type) const;
+  /// The axis of the type, or else that of its partner (X1 and X2, Y1 and Y2, Z1 and Z2).
+  Axis* axisByTypeWithFallback(ZVAxisTypetag type) const;
+  void setAxisTitle(ZVAxisTypetag type, Title& title);
+
+  /// Forgets the positions and sizes that the messages gave, so that the layout places everything itself.
+  void resetLayout();
+  void setup();
+  void layout();
+  void render(int x, int y);
+
+  bool is3D() const { return (static_cast<unsigned int>(graphSubtype) & ThreeDSubtypeBit) != 0; }
+  GraphType type() const { return static_cast<GraphType>(graphType); }
+  const GDIRECTtag& plotBox() const { return plotBox_; }
+  const GDIRECTtag& plotAreaBox() const { return plotAreaBox_; }
+
+  static constexpr unsigned int ThreeDSubtypeBit = 0x2;
+
+  zvt::Log& log;
+  zvt::ZVChunkerInfo& chunkerInfo;
+  zvt::ZVVect& vect;
+  zvt::ZVText& text;
+  const zvt::QualitySettings* quality;
+  bool noRoom = false;
+  ZVGraphTypetag graphType{};
+  ZVGraphSubtypetag graphSubtype{};
+  ZVGraphFormtag graphForm{};
+  GDIPOINTtag location{};
+  zvt::RectBorderStyle border;
+  std::unique_ptr<Legend> legend;
+  unsigned int legendPositionFlags = 0;
+  std::vector<std::unique_ptr<Title>> titles;
+  std::vector<std::unique_ptr<Axis>> axes;
+  zvt::SettableValue<GDIPOINTtag> graphLocation;
+  zvt::SettableValue<GDIPOINTtag> graphSize;
+  SOBARINFOtag barInfo{};
+  SOBUBBLEINFOtag bubbleInfo{};
+  PieInfo pieInfo;
+  BreakoutInfo breakoutInfo;
+  std::vector<unsigned int> breakoutPoints;
+  zvt::Pen hiloPen;
+  unsigned int hiloFlags = 0;
+  std::unique_ptr<zvt::RectBorderStyle> plotBorder;
+  SeriesList seriesList;
+  Plot plot;
+
+private:
+  void setupZAxis();
+  void setupDefaults();
+  void exchangeXAndY();
+  void setupRadarAndPieAxes();
+  void setupTitles();
+  void setupAxes();
+  void layoutPlotArea(const GDIRECTtag& area);
+
+  int width_ = 0, height_ = 0;
+  std::vector<Title*> titleStack_;
+  std::vector<Title*> freeTitles_;
+  GDIRECTtag plotAreaBox_{};
+  GDIRECTtag plotBox_{};
+  GDIPOINTtag legendAt_{};
+};
+
+/// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.
+void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin);
+
+}  // namespace charttovect

@@ -1,0 +1,210 @@
+#include "garvel/component/charttovect/axis/NumericAxis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/model/DataSeries.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
+#include "zvt/base/Exception.h"
+#include "zvt/geometry/Math.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr double BarInnerHeadroom = 2.5;
+constexpr double BarOuterHeadroom = 0.25;
+constexpr double BarZeroSnap = 2.0;
+constexpr double ScatterHeadroom = 0.25;
+constexpr double BubbleHeadroom = 1.0;
+constexpr double BubbleZeroSnap = 3.0;
+constexpr unsigned int HundredPercentClassBit = 4;
+
+std::optional<double> given(double value, bool automatic) {
+  return automatic ? std::nullopt : std::optional<double>(value);
+}
+
+bool isAnyOf(DrawableType type, std::initializer_list<DrawableType> types) {
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+}  // namespace
+
+void NumericAxis::setup() {
+  NumericScaleInput in;
+  in.dataMin = dataMinValue();
+  in.dataMax = dataMaxValue();
+  in.min = given(minValue, autoMin);
+  in.max = given(maxValue, autoMax);
+  in.major = given(majorInterval, autoMajor);
+  in.minor = given(minorInterval, autoMinor);
+  in.logMode = log;
+  in.percentMode = percent;
+  in.logBase = base;
+  in.outerHeadroom = outerHeadroom;
+  in.innerHeadroom = innerHeadroom;
+  in.zeroSnapRatio = zeroSnapRatio;
+  in.zeroBased = zeroBased;
+  in.crossZero = crossZero;
+  in.tinyRange = tinyRange;
+  if (percent) {
+    for (DrawableSeries* series : drawables) {
+      const DataSeries* first = series->members().empty() ? nullptr : series->members().front();
+      const bool hundred =
+          first == nullptr || !first->seriesClass.isSet() || (first->seriesClass.value() & HundredPercentClassBit) != 0;
+      in.percentRanges.emplace_back(hundred ? series->minValuePercent() : series->minValue(),
+                                    hundred ? series->maxValuePercent() : series->maxValue());
+    }
+  }
+  const NumericScale scale = scaleNumeric(in);
+  for (const std::string& warning : scale.warnings) logWarning(warning);
+  // Refused values stay automatic from now on; chosen ones stay automatic too, so that the next run chooses anew.
+  minValue = scale.min;
+  maxValue = scale.max;
+  majorInterval = scale.major;
+  minorInterval = scale.minor;
+  if (scale.boundsRefused) autoMin = autoMax = true;
+  if (scale.majorRefused) autoMajor = true;
+  if (scale.minorRefused) autoMinor = true;
+  tinyRange = scale.tinyRange;
+  logMin = scale.logMin;
+  logMax = scale.logMax;
+  valueRange = scale.range;
+  firstTickValue = scale.firstTick;
+  lastTickValue = scale.lastTick;
+  Axis::setup();
+}
+
+double NumericAxis::scaleValue(double value) const {
+  if (log) return (zvt::Math::log(value, base) - logMin) / (logMax - logMin);
+  return (value - effectiveMin()) / valueRange;
+}
+
+void NumericAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
+  if (!log) {
+    Axis::createIntervalTicks(ticks);
+    return;
+  }
+  const double end = effectiveMax() + majorInterval / 10;
+  for (double value = firstTickValue; value < end; value *= base) {
+    if (value == 0) throw zvt::Exception(Result::BadArgument, "Invalid value in NumericAxis::createIntervalTicks");
+    ticks.push_back({value, true});
+    if (!(value * base > value)) break;  // a base of 1 or below never reaches the end
+  }
+}
+
+void ValueAxis::calcMinMax() {
+  if (drawables.empty()) return;
+  bool first = true;
+  for (DrawableSeries* series : drawables) {
+    const double low = series->minValue();
+    const double high = series->maxValue();
+    const int count = series->getValueCount();
+    if (first || low < dataMin_) dataMin_ = low;
+    if (first || high > dataMax_) dataMax_ = high;
+    if (first || count > dataCount_) dataCount_ = count;
+    first = false;
+  }
+  found_ = true;
+}
+
+double ValueAxis::dataMinValue() {
+  if (!found_) calcMinMax();
+  return dataMin_;
+}
+
+double ValueAxis::dataMaxValue() {
+  if (!found_) calcMinMax();
+  return dataMax_;
+}
+
+int ValueAxis::numDataPoints() {
+  if (!found_) calcMinMax();
+  return dataCount_;
+}
+
+void ValueAxis::setup() {
+  const unsigned int form = static_cast<unsigned int>(chart().graphForm);
+  for (DrawableSeries* series : drawables) {
+    using enum DrawableType;
+    const DrawableType type = series->drawableType();
+    if (isAnyOf(type, {Bar, Column, StackedBar, StackedColumn})) {
+      outerHeadroom = form == 3 || form == 4 ? 0 : BarOuterHeadroom;
+      innerHeadroom = BarInnerHeadroom;
+      zeroSnapRatio = std::max(zeroSnapRatio, BarZeroSnap);
+    } else if (isAnyOf(type, {Line, DrawableType{15}, StackedLine, Area, StackedArea})) {
+      if (type != Area && type != StackedArea) zeroSnapRatio = std::max(zeroSnapRatio, BarZeroSnap);
+      if (form == 0x4000b) {
+        outerHeadroom = 0;
+        innerHeadroom = BarInnerHeadroom;
+      }
+    } else if (isAnyOf(type, {Radar, StackedRadar})) {
+      outerHeadroom = 0;
+      innerHeadroom = BarInnerHeadroom;
+    } else if (isAnyOf(type, {Contour, Candlestick})) {
+      if (autoMin && autoMax) zeroBased = true;
+    } else if (isAnyOf(type, {Scatter, SmoothScatter})) {
+      outerHeadroom = innerHeadroom = ScatterHeadroom;
+      if (!crossValue.isSet()) crossValue.set(0);
+    } else if (type == Bubble) {
+      crossZero = true;
+      outerHeadroom = innerHeadroom = BubbleHeadroom;
+      zeroSnapRatio = BubbleZeroSnap;
+      if (!crossValue.isSet()) crossValue.set(0);
+    }
+  }
+  NumericAxis::setup();
+}
+
+void XAxis::calcMinMax() {
+  const auto& categories = chart().seriesList.categories();
+  if (categories.empty()) return;
+  bool first = true;
+  for (const auto& category : categories) {
+    const double low = category->data.minValue();
+    const double high = category->data.maxValue();
+    const int count = category->data.count();
+    if (first || low < dataMin_) dataMin_ = low;
+    if (first || high > dataMax_) dataMax_ = high;
+    if (first || count > dataCount_) dataCount_ = count;
+    first = false;
+  }
+  found_ = true;
+}
+
+double XAxis::dataMinValue() {
+  if (!found_) calcMinMax();
+  return dataMin_;
+}
+
+double XAxis::dataMaxValue() {
+  if (!found_) calcMinMax();
+  return dataMax_;
+}
+
+int XAxis::numDataPoints() {
+  if (!found_) calcMinMax();
+  return dataCount_;
+}
+
+void XAxis::setup() {
+  for (DrawableSeries* series : drawables) {
+    using enum DrawableType;
+    const DrawableType type = series->drawableType();
+    if (type == Bubble) {
+      outerHeadroom = std::max(outerHeadroom, BubbleHeadroom);
+      innerHeadroom = std::max(innerHeadroom, BubbleHeadroom);
+      crossZero = true;
+    }
+    if (type == Bubble || type == Scatter || type == SmoothScatter) {
+      if (static_cast<std::uint32_t>(axisPosition()) == 0) {
+        setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Relative));
+      }
+      if (!crossValue.isSet()) crossValue.set(0);
+    }
+  }
+  NumericAxis::setup();
+}
+
+}  // namespace charttovect

@@ -1,0 +1,101 @@
+#include "garvel/component/charttovect/axis/UnitAxis.h"
+
+#include <optional>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/axis/Scaling.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
+
+namespace charttovect {
+
+namespace {
+
+/// The contour chart's colour series, which the series axis does not count.
+constexpr auto ContourColourSeries = static_cast<ZVSeriesTypetag>(266);
+
+std::optional<double> given(double value, bool automatic) {
+  return automatic ? std::nullopt : std::optional<double>(value);
+}
+
+bool wantsSlots(DrawableType type) {
+  using enum DrawableType;
+  return type == Bar || type == Column || type == StackedBar || type == StackedColumn || type == Candlestick;
+}
+
+/// Whether the labels of a category axis stand between its ticks, when the messages leave it open.
+bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*>& drawables) {
+  for (const DrawableSeries* series : drawables) {
+    if (wantsSlots(series->drawableType())) return true;
+  }
+  const auto type = static_cast<unsigned int>(chart.graphType);
+  const auto subtype = static_cast<unsigned int>(chart.graphSubtype);
+  const auto form = static_cast<unsigned int>(chart.graphForm);
+  if (type == 1 || type == 2 || type == 11 || type == 23) return true;
+  if (type == 4 || type == 15) return subtype != 0x12 && form != 0x4000b && form != 0xC000D;
+  return false;
+}
+
+}  // namespace
+
+double UnitAxis::scaleValue(double value) const { return (value - minValue) / valueRange; }
+
+void UnitAxis::scale(int count, std::optional<double> min, std::optional<double> max) {
+  std::vector<std::string> warnings;
+  const UnitScale s = scaleUnits(count, min, max, given(majorInterval, autoMajor), given(minorInterval, autoMinor),
+                                 labelsBetweenTicks, warnings);
+  for (const std::string& warning : warnings) logWarning(warning);
+  if (!warnings.empty()) {
+    autoMin = autoMax = true;
+    givenMin.clear();
+    givenMax.clear();
+  }
+  // A given interval that is not above 0 turns automatic.
+  if (!(majorInterval > 0) && !autoMajor) {
+    logWarning("Major interval is <= 0. Ignoring.");
+    autoMajor = true;
+  }
+  if (!(minorInterval > 0) && !autoMinor) {
+    logWarning("Minor interval is <= 0. Ignoring.");
+    autoMinor = true;
+  }
+  minValue = s.min;
+  maxValue = s.max;
+  majorInterval = s.major;
+  minorInterval = s.minor;
+  indexShift = s.indexShift;
+  valueRange = s.range;
+  firstTickValue = s.firstTick;
+  lastTickValue = s.lastTick;
+  Axis::setup();
+}
+
+void UnitAxis::createTickLabels(std::vector<TickLabel>& labels) { Axis::createTickLabels(labels); }
+
+void CategoryAxis::setup() {
+  if (labelPosAutomatic) setLabelPosBetweenTicks(categoryLabelsBetween(chart(), drawables), true);
+  // The count of categories: the most points of any category, else of any series on this axis, else labels.
+  int count = labelData.count();
+  for (const auto& category : chart().seriesList.categories()) count = std::max(count, category->data.count());
+  for (const DrawableSeries* series : drawables) {
+    for (const DataSeries* member : series->members()) count = std::max(count, member->data.count());
+  }
+  // Each run starts over from the given bounds, not from the shifted ones of an earlier run.
+  scale(count, givenMin.isSet() ? std::optional(givenMin.value()) : std::nullopt,
+        givenMax.isSet() ? std::optional(givenMax.value()) : std::nullopt);
+}
+
+void SeriesAxis::setup() {
+  const auto type = static_cast<unsigned int>(chart().graphType);
+  if (labelPosAutomatic) {
+    const bool between = type == 1 || type == 2 || type == 4 || type == 11 || type == 15 || type == 23;
+    setLabelPosBetweenTicks(between, true);
+  }
+  int count = 0;
+  for (const auto& series : chart().seriesList.dataSeries()) {
+    if (series->type() != ContourColourSeries) ++count;
+  }
+  // The series axis always spans all series, whatever the messages gave.
+  scale(count, std::nullopt, std::nullopt);
+}
+
+}  // namespace charttovect

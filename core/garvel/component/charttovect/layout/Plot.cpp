@@ -1,0 +1,94 @@
+#include "garvel/component/charttovect/layout/Plot.h"
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/layout/Border.h"
+#include "garvel/component/charttovect/model/DataSeries.h"
+
+namespace charttovect {
+
+void Plot::setSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+bool Plot::pointInBounds(const GDIPOINTtag& point) const {
+  return point.x >= 0 && point.x <= width_ && point.y >= 0 && point.y <= height_;
+}
+
+// The value of a point on its plot axis, or its place on its category axis: a category axis of class X or date
+// places the category's number, any other places the index.
+int Plot::coordinate(const Axis* axis, const DataSeries& series, const double* value, int i) const {
+  if (axis == nullptr) return Axis::INVALID_VALUEPOS;
+  if (axis == series.plotAxis) {
+    if (value != nullptr) return axis->valueCoordinate(*value);
+    if (i < 0 || i >= series.data.count()) return Axis::INVALID_VALUEPOS;
+    const DataPoint& point = series.data.at(i);
+    if (point.isNullPoint()) return Axis::INVALID_VALUEPOS;
+    // A number that was never given maps as 0.
+    return axis->valueCoordinate(point.number.value());
+  }
+  const auto axisClass = static_cast<AxisClass>(axis->axisClass());
+  if (axisClass == AxisClass::X || axisClass == AxisClass::Date) {
+    const Category* category = series.category;
+    if (value != nullptr) return axis->valueCoordinate(*value);
+    if (category != nullptr && i >= 0 && i < category->data.count() && category->data.at(i).hasNumber()) {
+      return axis->valueCoordinate(category->data.at(i).number.value());
+    }
+    if (axisClass == AxisClass::X) return axis->valueCoordinate(i + 1.0);
+  }
+  return axis->indexCoordinate(i);
+}
+
+// With the axes of a horizontal plot axis exchanged, x comes from the value and y from the category.
+int Plot::getXCoord(const DataSeries& series, int i) const {
+  const Axis* axis = series.plotAxis != nullptr && !series.plotAxis->isVertical() ? series.plotAxis : series.catAxis;
+  return coordinate(axis, series, nullptr, i);
+}
+
+int Plot::getXCoord(const DataSeries& series, double value, int i) const {
+  const Axis* axis = series.plotAxis != nullptr && !series.plotAxis->isVertical() ? series.plotAxis : series.catAxis;
+  return coordinate(axis, series, &value, i);
+}
+
+int Plot::getYCoord(const DataSeries& series, int i) const {
+  const Axis* axis = series.plotAxis != nullptr && series.plotAxis->isVertical() ? series.plotAxis : series.catAxis;
+  return coordinate(axis, series, nullptr, i);
+}
+
+int Plot::getYCoord(const DataSeries& series, double value, int i) const {
+  const Axis* axis = series.plotAxis != nullptr && series.plotAxis->isVertical() ? series.plotAxis : series.catAxis;
+  return coordinate(axis, series, &value, i);
+}
+
+void Plot::renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const {
+  for (const bool major : {false, true}) {
+    const TickStyle& style = major ? axis.majorStyle : axis.minorStyle;
+    if (!style.gridPen.isSet()) continue;
+    const zvt::Pen& pen = style.gridPen.value();
+    for (const AxisTick& tick : axis.ticks()) {
+      if (tick.major != major) continue;
+      const int at = axis.tickCoordinate(tick.value);
+      if (at == Axis::INVALID_VALUEPOS) continue;
+      if (axis.isVertical()) {
+        vect.line(x, y + at, x + width_, y + at, &pen, nullptr);
+      } else {
+        vect.line(x + at, y, x + at, y + height_, &pen, nullptr);
+      }
+    }
+  }
+}
+
+void Plot::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+  if (border_) drawBorder(vect, *border_, {x, y, x + width_, y + height_});
+  for (const auto& axis : chart_.axes) {
+    if (!axis->hidden && static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::None) {
+      renderGrid(*axis, x, y, vect);
+    }
+  }
+  for (const auto& series : chart_.seriesList.drawableSeries()) {
+    if (series->getValueCount() > 0) series->render(*this, x, y, vect, text);
+  }
+}
+
+}  // namespace charttovect

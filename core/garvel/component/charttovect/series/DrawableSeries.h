@@ -1,0 +1,92 @@
+// A drawable series: the data series that one drawing class draws together, such as all clustered columns that
+// share their value and category axes. It knows its members, its axes and the range of its values, and draws
+// itself into the plot in plot coordinates (origin at the plot box's top-left, y downward) moved to (x, y).
+#pragma once
+
+#include <vector>
+
+#include "abi/ChartRecords.h"
+#include "garvel/support/SettableValue.h"
+
+namespace zvt {
+class ZVVect;
+class ZVText;
+}  // namespace zvt
+
+namespace charttovect {
+
+class Axis;
+class Chart;
+class DataSeries;
+class Plot;
+
+/// Drawable types: the drawing that a series gets.
+enum class DrawableType : std::uint32_t {
+  None = 0,
+  Bar = 1,
+  Column = 2,
+  Line = 4,
+  Area = 5,
+  Radar = 12,
+  Contour = 14,
+  Scatter = 16,
+  Bubble = 17,
+  SmoothScatter = 22,
+  StackedBar = 0x10001,
+  StackedColumn = 0x10002,
+  StackedLine = 0x10003,
+  StackedRadar = 0x10004,
+  Candlestick = 0x10005,
+  Pie = 0x10006,
+  StackedArea = 0x10007,
+};
+
+class DrawableSeries {
+public:
+  DrawableSeries(Chart& chart, ZVSeriesTypetag type, bool stacked);
+  DrawableSeries(const DrawableSeries&) = delete;
+  DrawableSeries& operator=(const DrawableSeries&) = delete;
+  virtual ~DrawableSeries() = default;
+
+  virtual void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) = 0;
+  /// Whether a data series may join; all are accepted unless a drawing class says otherwise.
+  virtual void onSeriesAdded(const DataSeries&) {}
+
+  void addSeries(DataSeries& series);
+  void setPlotAxis(Axis* axis);
+  void setCatAxis(Axis* axis);
+
+  /// The smallest and largest number of the members' points (cached).
+  double minValue();
+  double maxValue();
+  double minValuePercent();
+  double maxValuePercent();
+  /// The largest point count of the members.
+  int getValueCount();
+
+  DrawableType drawableType() const { return static_cast<DrawableType>(type_); }
+  ZVSeriesTypetag type() const { return type_; }
+  bool stacked() const { return stacked_; }
+  const std::vector<DataSeries*>& members() const { return members_; }
+  Chart& chart() const { return chart_; }
+  Axis* plotAxis() const { return plotAxis_; }
+  Axis* catAxis() const { return catAxis_; }
+
+  zvt::SettableValue<ZVAxisTypetag> plotAxisType;
+  zvt::SettableValue<ZVAxisTypetag> catAxisType;
+
+private:
+  void findRange();
+
+  Chart& chart_;
+  ZVSeriesTypetag type_;
+  bool stacked_;
+  std::vector<DataSeries*> members_;
+  Axis* plotAxis_ = nullptr;
+  Axis* catAxis_ = nullptr;
+  bool rangeKnown_ = false;
+  double min_ = 0, max_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace charttovect

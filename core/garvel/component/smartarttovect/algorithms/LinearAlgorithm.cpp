@@ -1,0 +1,87 @@
+#include "garvel/component/smartarttovect/algorithms/LinearAlgorithm.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "garvel/component/smartarttovect/render/RenderNode.h"
+#include "zvt/base/Saturate.h"
+
+namespace smartarttovect {
+
+namespace {
+
+constexpr float kSticksOut = 0.9f;
+
+HorizAlign horizontal(const char* text) {
+  return matches(text, "l") ? HorizAlign::Left : matches(text, "r") ? HorizAlign::Right : HorizAlign::Center;
+}
+
+VertAlign vertical(const char* text) {
+  return matches(text, "b") ? VertAlign::Bottom : matches(text, "t") ? VertAlign::Top : VertAlign::Middle;
+}
+
+}  // namespace
+
+LinearAlgorithm::LinearAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
+  if (const char* direction = element.getParam(SODIAGRAM_PARAMtag::LinDir)) {
+    vertical_ = matches(direction, "fromB") || matches(direction, "fromT");
+    reversed_ = matches(direction, "fromB") || matches(direction, "fromR");
+  }
+  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::NodeHorzAlign)) nodeHorzAlign_ = horizontal(text);
+  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::NodeVertAlign)) nodeVertAlign_ = vertical(text);
+  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::HorzAlign)) horzAlign_ = horizontal(text);
+  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::VertAlign)) vertAlign_ = vertical(text);
+}
+
+void LinearAlgorithm::applyConstraints(float scale, bool recurse) {
+  applyOnCopy(saved_, work_, vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f, scale, recurse);
+}
+
+float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
+  if (!work_) return 1.0f;
+  ParentNodePosition& pos = *work_;
+  const GDIRECTtag& target = pos.targetRect();
+  const int x = !vertical_ && reversed_ ? zvt::subSat(target.right, target.left) : 0;
+  const int y = vertical_ && reversed_ ? zvt::subSat(target.bottom, target.top) : 0;
+  if (place(pos, x, y)) {
+    if (vertical_)
+      pos.alignNodes(nodeHorzAlign_);
+    else
+      pos.alignNodes(nodeVertAlign_);
+    pos.blockAlign(horzAlign_);
+    pos.blockAlign(vertAlign_);
+  }
+  pos.save();
+  if (!pos.exceedsTargetRect()) return 1.0f;
+  const float s = pos.estimateScale();
+  return s < 1.0f || std::isnan(s) ? s : kSticksOut;
+}
+
+bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
+  for (ChildNodePosition& child : pos.children()) {
+    zvt::DynamicRect<int>& box = child.node().box();
+    if (vertical_) {
+      box.left().setValue(x);
+      if (reversed_) {
+        box.bottom().setValue(y);
+        y = box.top().value();
+      } else {
+        box.top().setValue(y);
+        y = box.bottom().value();
+      }
+    } else {
+      box.top().setValue(y);
+      if (reversed_) {
+        box.right().setValue(x);
+        x = box.left().value();
+      } else {
+        box.left().setValue(x);
+        x = box.right().value();
+      }
+    }
+  }
+  const GDIRECTtag& target = pos.targetRect();
+  return vertical_ ? target.top <= y && y <= target.bottom : target.left <= x && x <= target.right;
+}
+
+}  // namespace smartarttovect

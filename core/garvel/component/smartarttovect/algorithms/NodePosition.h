@@ -1,0 +1,123 @@
+// Snapshots of a render node's children for the algorithms that arrange them. A parent position records the node's
+// box and every child's, the bounding box of the children (space nodes left out), whether it leaves the node's area
+// and how far the children would have to shrink to fit; it puts the boxes back, resizes the node from its recorded
+// size, and aligns the children one by one, as a block, or by groups (rows and columns).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "abi/Gdi.h"
+
+namespace smartarttovect {
+
+class RenderNode;
+class ParentNodePosition;
+
+inline int widthOf(const GDIRECTtag& r) { return static_cast<int>(std::int64_t{r.right} - r.left); }
+inline int heightOf(const GDIRECTtag& r) { return static_cast<int>(std::int64_t{r.bottom} - r.top); }
+/// Widens `rect` to hold `by` as well.
+void widen(GDIRECTtag& rect, const GDIRECTtag& by);
+
+/// Horizontal and vertical alignments, the two halves of an alignment point.
+enum class HorizAlign : unsigned { Left = 1, Right = 2, Center = 3 };
+enum class VertAlign : unsigned { Top = 0x10000, Bottom = 0x20000, Middle = 0x30000 };
+
+class ChildNodePosition {
+public:
+  explicit ChildNodePosition(RenderNode& node) : node_(node) {}
+
+  void save();
+  /// Code 18 before the first save.
+  void restore();
+  /// The node's current box.
+  const GDIRECTtag& boundingRect() const;
+  RenderNode& node() const { return node_; }
+
+private:
+  RenderNode& node_;
+  GDIRECTtag savedRect_{};
+  bool saved_ = false;
+};
+
+/// An ordered set of the child positions of one parent, kept by index so that a copied parent carries it along.
+class GroupPosition {
+public:
+  explicit GroupPosition(ParentNodePosition& parent) : parent_(parent) {}
+  GroupPosition(ParentNodePosition& parent, const GroupPosition& other)
+      : parent_(parent), indexes_(other.indexes_), onlySpaceNodes_(other.onlySpaceNodes_) {}
+  virtual ~GroupPosition() = default;
+
+  void addNode(ChildNodePosition& child);
+  int size() const { return static_cast<int>(indexes_.size()); }
+  /// Code 137 for an index outside the group or a member the parent does not hold.
+  ChildNodePosition& nodeAt(int index) const;
+  /// (0, 0, 0, 0) when empty; a point at the first member's top left when it holds space nodes only.
+  GDIRECTtag calcBoundingRect() const;
+  void shiftHorizontal(int d);
+  void shiftVertical(int d);
+  void alignNodes(HorizAlign align);
+  void alignNodes(VertAlign align);
+
+private:
+  ParentNodePosition& parent_;
+  std::vector<int> indexes_;
+  bool onlySpaceNodes_ = true;
+};
+
+class ParentNodePosition {
+public:
+  explicit ParentNodePosition(RenderNode& node);
+  ParentNodePosition(const ParentNodePosition& other);
+  ParentNodePosition& operator=(const ParentNodePosition&) = delete;
+  virtual ~ParentNodePosition() = default;
+
+  void save();
+  /// Code 18 before the first save, as are the three readings below.
+  void restore();
+  const GDIRECTtag& boundingRect() const;
+  float estimateScale() const;
+  bool exceedsTargetRect() const;
+  /// Resizes the node from its saved size; factors of 1, 0 or below leave that axis alone.
+  void scaleParentNode(float scaleX, float scaleY);
+  /// Widens `rect` by every child that is not a space node; leaves it when none counts.
+  void calculateBoundingRect(GDIRECTtag& rect) const;
+
+  GroupPosition& createGroup();
+  void removeAllGroups() { groups_.clear(); }
+  void alignNodes(HorizAlign align);
+  void alignNodes(VertAlign align);
+  void blockAlign(HorizAlign align);
+  void blockAlign(VertAlign align);
+  void alignGroupNodes(HorizAlign align);
+  void alignGroupNodes(VertAlign align);
+  void alignGroups(HorizAlign align);
+  void alignGroups(VertAlign align);
+
+  RenderNode& node() const { return node_; }
+  std::vector<ChildNodePosition>& children() { return children_; }
+  const std::vector<ChildNodePosition>& children() const { return children_; }
+  const GDIRECTtag& targetRect() const { return targetRect_; }
+
+  /// Moves a node along one axis, its length untouched.
+  static void moveHorizontal(RenderNode& node, int d);
+  static void moveVertical(RenderNode& node, int d);
+  /// Writes a box into a node, each span under its guard.
+  static void writeBox(RenderNode& node, const GDIRECTtag& rect);
+
+private:
+  void requireSaved(const char* message) const;
+
+  RenderNode& node_;
+  std::vector<ChildNodePosition> children_;
+  std::vector<std::unique_ptr<GroupPosition>> groups_;
+  GDIRECTtag targetRect_{};
+  bool saved_ = false;
+  GDIRECTtag savedRect_{};
+  GDIRECTtag childBounds_{};
+  bool exceedsTarget_ = false;
+  float scaleEstimate_ = 1.0f;
+};
+
+}  // namespace smartarttovect

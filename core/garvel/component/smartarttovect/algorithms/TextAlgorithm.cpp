@@ -1,0 +1,237 @@
+#include "garvel/component/smartarttovect/algorithms/TextAlgorithm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "garvel/component/smartarttovect/algorithms/NodePosition.h"
+#include "garvel/component/smartarttovect/data/DataObject.h"
+#include "garvel/component/smartarttovect/render/RenderNode.h"
+#include "garvel/interfaces/ZVText.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Math.h"
+#include "zvt/geometry/VRect.h"
+
+namespace smartarttovect {
+
+namespace {
+
+constexpr int kSmallestFontSize = 100;  // 5 points
+constexpr int kDefaultBulletLevel = 2;
+constexpr unsigned kFrameFlags = 0x800;
+constexpr unsigned kNoBulletFlag = 0x8000;
+constexpr std::uint32_t kLeftTop = 0x10001;
+constexpr int kMostHeightIterations = 10;
+constexpr float kNearlyFits = 0.95f;
+constexpr float kLargestShrink = 0.5f;
+constexpr int kHalfTurn = 1800;
+
+bool hasText(const DataObject& data) { return data.beginItem() != kNoItem && data.beginItem() + 1 < data.endItem(); }
+
+}  // namespace
+
+// ---- blocks
+
+GDIRECTtag TATextBlock::layout(const GDIRECTtag& in, zvt::ZVText& text) {
+  rect_ = {in.left, in.top, in.right, in.top};
+  if (!hasText(data_)) return rect_;
+  if (frame_ != nullptr) destroy(text);
+  const int level = data_.depth() - 1;
+  const unsigned flags = level < algorithm_.bulletStartLevel() ? kFrameFlags | kNoBulletFlag : kFrameFlags;
+  const int first = algorithm_.bulletStartLevel() + algorithm_.minimumDepth() - 1;
+  if (level >= first) {
+    const zvt::Font* font = node_.style()->font();
+    const int indent = zvt::mulSat(font != nullptr ? font->absSize() : 0, level - first + 1);
+    rect_.left = zvt::addSat(rect_.left, indent);
+    if (rect_.left >= rect_.right) rect_.right = zvt::addSat(rect_.left, indent);
+  }
+  zvt::VRect frame(rect_, kLeftTop, nullptr, nullptr);
+  if (const zvt::TransformStack* transform = algorithm_.textTransform()) frame.transform(*transform);
+  frame_ = text.createTextFrame(data_.beginItem() + 1, flags, 1.0f, 1.0f, 0, 0, 1.0f, frame, frame, *node_.style());
+  frame.getBoundingRect(rect_);
+  return rect_;
+}
+
+void TATextBlock::render(int dx, int dy, zvt::ZVText& text) {
+  if (frame_ == nullptr) return;
+  rect_ = {zvt::addSat(rect_.left, dx), zvt::addSat(rect_.top, dy), zvt::addSat(rect_.right, dx),
+           zvt::addSat(rect_.bottom, dy)};
+  // A turned node turns its text with it, about the node's centre where it is drawn.
+  zvt::VRect at(rect_, kLeftTop, nullptr, nullptr);
+  if (const zvt::TransformStack* turn = node_.transform()) at.transform(*turn);
+  text.displayTextFrame(frame_, at, *node_.style());
+}
+
+void TATextBlock::destroy(zvt::ZVText& text) {
+  if (frame_ == nullptr) return;
+  text.destroyTextFrame(frame_);
+  frame_ = nullptr;
+}
+
+// ---- the algorithm
+
+TextAlgorithm::TextAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
+  const char* rotation = element.getParam(SODIAGRAM_PARAMtag::AutoTxRot);
+  autoTextRotation_ = matches(rotation, "grav") ? 1 : matches(rotation, "upr") ? 2 : 0;
+  if (const char* level = element.getParam(SODIAGRAM_PARAMtag::StBulletLvl)) {
+    const long parsed = std::strtol(level, nullptr, 10);
+    bulletStartLevel_ = parsed == 0 ? kDefaultBulletLevel : zvt::saturate(parsed);
+  }
+  parTxLTRAlign_ = matches(element.getParam(SODIAGRAM_PARAMtag::ParTxLTRAlign), "r") ? 2 : 1;
+  bool first = true;
+  for (DataObject* data : node.dataObjects()) {
+    blocks_.emplace_back(*this, node, *data);
+    minimumDepth_ = first ? data->depth() : std::min(minimumDepth_, data->depth());
+    first = false;
+  }
+}
+
+// Frames are released through destroy; one that a failed layout left behind is released by the owner's teardown.
+TextAlgorithm::~TextAlgorithm() = default;
+
+void TextAlgorithm::applyConstraints(float scale, bool recurse) {
+  RenderNode& n = node();
+  if (maxFontSize_ == 0) maxFontSize_ = n.value(Constraint::PrimaryFontSize);
+  if (minFontSize_ == 0) {
+    if (const LayoutRule* rule = n.getRule(Constraint::PrimaryFontSize))
+      minFontSize_ = rule->valueUnits() != 0 ? rule->valueUnits() : rule->maxUnits();
+    if (minFontSize_ == 0) minFontSize_ = kSmallestFontSize;
+  }
+  fontSize_ = zvt::saturate(static_cast<float>(maxFontSize_) * scale);
+  if (fontSize_ < minFontSize_)
+    fontSize_ = minFontSize_;
+  else if (fontSize_ > maxFontSize_)
+    fontSize_ = maxFontSize_;
+  n.dimension(Constraint::PrimaryFontSize).setValue(fontSize_);
+  Algorithm::applyConstraints(scale, recurse);
+}
+
+GDIRECTtag TextAlgorithm::getTextRect() {
+  RenderNode& n = node();
+  if (n.shape() == nullptr) return {0, 0, n.box().width().value(), n.box().height().value()};
+  GDIRECTtag rect = n.shape()->textRect();
+  rect.left = zvt::addSat(rect.left, n.value(Constraint::LeftMargin));
+  rect.top = zvt::addSat(rect.top, n.value(Constraint::TopMargin));
+  rect.right = zvt::subSat(rect.right, n.value(Constraint::RightMargin));
+  rect.bottom = zvt::subSat(rect.bottom, n.value(Constraint::BottomMargin));
+  if (rect.right <= rect.left) rect.right = zvt::addSat(rect.left, 1);
+  if (rect.bottom <= rect.top) rect.bottom = zvt::addSat(rect.top, 1);
+  return rect;
+}
+
+float TextAlgorithm::estimateScale() const {
+  const float w = static_cast<float>(widthOf(textRect_)) / static_cast<float>(widthOf(contentRect_));
+  const float h = static_cast<float>(heightOf(textRect_)) / static_cast<float>(heightOf(contentRect_));
+  const float chosen = w >= 1 && h >= 1 ? std::max(w, h) : std::min(w, h);
+  return chosen * chosen;
+}
+
+void TextAlgorithm::layoutIteration(zvt::ZVText& text) {
+  textRect_ = getTextRect();
+  node().editStyle().editFont().setSize(layoutFontSize_);
+  contentRect_ = {0, 0, 0, 0};
+  const int width = widthOf(textRect_);
+  GDIRECTtag r{0, 0, width, 0};
+  bool first = true;
+  for (TATextBlock& block : blocks_) {
+    const GDIRECTtag laid = block.layout(r, text);
+    if (first)
+      contentRect_ = laid;
+    else
+      widen(contentRect_, laid);
+    first = false;
+    r = {0, contentRect_.bottom, width, contentRect_.bottom};
+  }
+}
+
+int TextAlgorithm::textRotation() const {
+  const LayoutShape* shape = node().layoutShape();
+  if (shape == nullptr) return 0;
+  const float tenths = shape->rotation * 10.0f;
+  int a = zvt::saturate(tenths > 0 ? tenths + 0.5f : tenths - 0.5f);
+  if (autoTextRotation_ == 1 && a >= 900 && a <= 1800) a = zvt::Math::normalizeAngle(a + kHalfTurn, 0);
+  if (autoTextRotation_ == 2) {
+    if (a >= 1350 && a <= 2249)
+      a -= 900;
+    else if (a >= 2250 && a <= 3149)
+      a -= 1800;
+    else if (a >= 3150)
+      a -= 2700;
+  }
+  return a;
+}
+
+float TextAlgorithm::layout(zvt::ZVVect& vect, zvt::ZVText& text) {
+  RenderNode& n = node();
+  if (n.value(Constraint::PrimaryFontSize) < fontSize_) fontSize_ = n.value(Constraint::PrimaryFontSize);
+  if (fontSize_ != layoutFontSize_ || blocks_.empty()) {
+    layoutFontSize_ = fontSize_;
+    const int a = textRotation();
+    if (a == 0) {
+      textTransform_ = n.transform();
+    } else {
+      rotation_.reset();
+      rotation_.pushRotationTransform(GDIPOINTtag{0, 0}, a);
+      rotation_.setParent(n.transform());
+      textTransform_ = &rotation_;
+    }
+    layoutIteration(text);
+    // Always aligned, so that the left margin holds even for text exactly as wide as its area.
+    const int contentWidth = widthOf(contentRect_);
+    if (blocks_.size() == 1 && parTxLTRAlign_ == 2) {
+      contentRect_.right = textRect_.right;
+      contentRect_.left = zvt::subSat(contentRect_.right, contentWidth);
+    } else {
+      contentRect_.left = textRect_.left;
+      contentRect_.right = zvt::addSat(contentRect_.left, contentWidth);
+    }
+    const int contentHeight = heightOf(contentRect_);
+    contentRect_.top = textRect_.top;
+    contentRect_.bottom = zvt::addSat(contentRect_.top, contentHeight);
+  }
+
+  const int contentHeight = heightOf(contentRect_);
+  if (!n.fontSizedHeight) {
+    if (heightOf(textRect_) != contentHeight) {
+      contentRect_.top = zvt::addSat(textRect_.top, (heightOf(textRect_) - contentHeight) / 2);
+      contentRect_.bottom = zvt::addSat(contentRect_.top, contentHeight);
+    }
+  } else {
+    const int left = n.box().left().value();
+    const int right = n.box().right().value();
+    const int top = n.box().top().value();
+    int bottom = zvt::addSat(top, contentHeight);
+    for (int i = 1;; ++i) {
+      RenderNode::placeSpan(n.box().horizontal(), left, right);
+      RenderNode::placeSpan(n.box().vertical(), top, bottom);
+      applyConstraints(scale(), true);
+      if (n.shape() != nullptr) n.shape()->layout(vect, text);
+      textRect_ = getTextRect();
+      contentRect_.top = textRect_.top;
+      contentRect_.bottom = zvt::addSat(textRect_.top, contentHeight);
+      const int d = zvt::subSat(contentRect_.bottom, textRect_.bottom);
+      if (d == 0 || i == kMostHeightIterations) break;
+      bottom = zvt::addSat(bottom, d);
+    }
+  }
+
+  const float f = estimateScale();
+  if (f > kNearlyFits || std::isnan(f)) {
+    if (f < 1 || std::isnan(f)) return 1.0f;
+    return layoutFontSize_ < maxFontSize_ ? f : 1.0f;
+  }
+  return f >= kLargestShrink ? f : kLargestShrink;
+}
+
+void TextAlgorithm::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+  if (node().value(Constraint::PrimaryFontSize) != layoutFontSize_) layout(vect, text);
+  for (TATextBlock& block : blocks_)
+    block.render(zvt::addSat(x, contentRect_.left), zvt::addSat(y, contentRect_.top), text);
+}
+
+void TextAlgorithm::destroy(zvt::ZVVect&, zvt::ZVText& text) {
+  for (TATextBlock& block : blocks_) block.destroy(text);
+}
+
+}  // namespace smartarttovect

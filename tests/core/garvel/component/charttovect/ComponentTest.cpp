@@ -1,0 +1,314 @@
+// The chart component: its blocks and their refusals, the routing of datums, the kept chart and the sizes that an
+// embedding fixes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "Fixture.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect::test {
+namespace {
+
+using Message = std::function<void(ZVChartToZVVect&)>;
+
+/// Runs the message and answers the refusal's code and text, or "" when it was accepted.
+std::string refusal(ZVChartToZVVect& component, const Message& message) {
+  try {
+    message(component);
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::BadArgument) << e.what();
+    return e.what();
+  }
+  return "";
+}
+
+const zvt::Pen pen(0, 0);
+const zvt::Brush brush(0, 0);
+const zvt::RectBorderStyle border;
+const zvt::BasicStyle charStyle;
+
+TEST_F(ChartTest, RefusesMessagesOutsideTheirBlocks) {
+  const struct {
+    const char* expected;
+    Message message;
+  } outsideChart[] = {
+      {"Received a 'graphType' message outside of a chart", [](auto& c) { c.graphType({}); }},
+      {"Received a 'chartSize' message outside of a chart", [](auto& c) { c.chartSize(10, 10); }},
+      {"Received an 'endChart' message outside of a chart", [](auto& c) { c.endChart(); }},
+      {"Received a 'plotBorder' message outside of a chart", [](auto& c) { c.plotBorder(border); }},
+      {"Received a 'beginLegend' message outside of a chart", [](auto& c) { c.beginLegend(); }},
+      {"Received a 'beginAxis' message outside of a chart", [](auto& c) { c.beginAxis(X1); }},
+      {"Received a 'axisMajorGridPen' message outside of a chart", [](auto& c) { c.axisMajorGridPen(X1, pen); }},
+      {"Received a 'title' message outside of a chart",
+       [](auto& c) { c.title(0, {}, {}, false, false, border, {}, {}, charStyle); }},
+      {"Received a 'beginSeries' message outside of a chart", [](auto& c) { c.beginSeries(0); }},
+      {"Received a 'beginBreakout' message outside of a chart", [](auto& c) { c.beginBreakout(0, 0, 0, 0); }},
+      {"Received a 'beginCategory' message outside of a chart", [](auto& c) { c.beginCategory(); }},
+      {"Received a 'barInfo' message outside of a chart", [](auto& c) { c.barInfo({}); }},
+      {"Received a 'beginLabel' message outside of a chart", [](auto& c) { c.beginLabel(); }},
+      {"Received a 'nullDatum' message outside of a chart", [](auto& c) { c.nullDatum(); }},
+      {"Received a 'labelDatum' message outside of a chart", [](auto& c) { c.labelDatum(0, nullptr, 0, 0); }},
+  };
+  for (const auto& [expected, message] : outsideChart) EXPECT_EQ(refusal(*component, message), expected);
+
+  begin();
+  const struct {
+    const char* expected;
+    Message message;
+  } outsideBlock[] = {
+      {"Received a 'legendFlags' message outside of a legend", [](auto& c) { c.legendFlags(1); }},
+      {"Received a 'endLegend' message outside of a legend", [](auto& c) { c.endLegend(); }},
+      {"Received a 'axisMin' message outside of an axis", [](auto& c) { c.axisMin(1); }},
+      {"Received a 'endAxis' message outside of an axis", [](auto& c) { c.endAxis(); }},
+      {"Received a 'seriesName' message outside of a series", [](auto& c) { c.seriesName(nullptr, 0); }},
+      {"Received a 'beginSeriesData' message outside of a series", [](auto& c) { c.beginSeriesData(); }},
+      {"Received a 'endSeries' message outside of a series", [](auto& c) { c.endSeries(); }},
+      {"Received a 'endCategoryNames' message outside of a category", [](auto& c) { c.endCategoryNames(); }},
+      {"Received a 'breakoutPointIndex' message outside of beginBreakout/endBreakout",
+       [](auto& c) { c.breakoutPointIndex(1); }},
+      {"Received an 'endBreakout' message with no matching 'beginBreakout' message", [](auto& c) { c.endBreakout(); }},
+      {"Data received outside of a series, category, axis or legend", [](auto& c) { c.nullDatum(); }},
+      {"Axis doesn't exist", [](auto& c) { c.axisMajorGridPen(Y1, pen); }},
+      {"Chart width and height must be greater than zero", [](auto& c) { c.chartSize(0, 100); }},
+  };
+  for (const auto& [expected, message] : outsideBlock) EXPECT_EQ(refusal(*component, message), expected);
+
+  // A second block of one kind is refused; blocks of different kinds may nest.
+  component->beginLegend();
+  component->endLegend();
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.beginLegend(); }),
+            "Received a 'beginLegend' message when the chart already has a legend");
+  component->beginSeries(0);
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.beginSeries(1); }), "Already in a series");
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.endSeriesData(); }),
+            "Received a 'endSeriesData' message without a matching 'beginSeriesData' message");
+  component->beginAxis(X1);
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.beginAxis(Y1); }),
+            "Received a 'beginAxis' message when already in an axis");
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.endAxis(); }), "Axis class not specified");
+  component->axisClass(static_cast<ZVAxisClasstag>(3));
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.endAxis(); }), "Invalid axis class in Chart::createAxis");
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.endAxis(); }), "");
+  component->beginSeriesBubbleSize();
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.formatDatum(nullptr, nullptr, 0, 0); }),
+            "Received a 'formatDatum' message inside series bubble size data");
+  component->beginLabel();
+  EXPECT_EQ(refusal(*component, [](auto& c) { c.beginLabel(); }),
+            "Received a 'beginLabel' message within another label");
+}
+
+TEST_F(ChartTest, WarnsOfSoftCasesAndGoesOn) {
+  begin();
+  info.itemId = 0x00120034;
+  component->categoryLabelStyle(charStyle);
+  component->seriesLabelFormat(3);
+  EXPECT_EQ(context.warnings(),
+            (std::vector<std::string>{
+                "Received a 'categoryLabelStyle' message outside of a category at change item 0012-0034 - Will be "
+                "ignored",
+                "Received a 'seriesLabelFormat' message outside of a series"}));
+}
+
+TEST_F(ChartTest, RoutesDatumsByOpenBlockAndMode) {
+  begin();
+  component->beginSeries(0);
+  component->beginSeriesData();
+  for (const double v : {1.0, 2.0, 3.0}) number(v);
+  component->endSeriesData();
+  component->beginSeriesLabels();
+  text(u"a");
+  component->numberDatum(9, reinterpret_cast<const unsigned short*>(u"b"), 1, nullptr, nullptr, nullptr, 0, 0);
+  component->nullDatum();  // an empty label cell keeps the value
+  component->endSeriesLabels();
+  component->beginSeriesBubbleSize();
+  number(5);
+  number(7);
+  component->endSeriesBubbleSize();
+  // A label of three parts fills one point and then moves on.
+  component->beginLabel();
+  text(u"x");
+  number(4);
+  text(u"y");
+  component->endLabel();
+  number(6);
+  component->endSeries();
+
+  const DataSet& data = component->chart()->seriesList.dataSeries()[0]->data;
+  ASSERT_EQ(data.count(), 4);
+  EXPECT_EQ(data.at(0).number.value(), 1);
+  EXPECT_EQ(data.at(0).text, u"a");
+  EXPECT_EQ(data.at(0).bubbleSize.value(), 5);
+  EXPECT_EQ(data.at(1).number.value(), 2);
+  EXPECT_EQ(data.at(1).text, u"b");
+  EXPECT_EQ(data.at(1).bubbleSize.value(), 7);
+  EXPECT_TRUE(data.at(2).hasNumber());
+  EXPECT_FALSE(data.at(2).isNullPoint());
+  const DataPoint& label = data.at(2);
+  ASSERT_NE(label.nextData, nullptr);
+  ASSERT_NE(label.nextData->nextData, nullptr);
+  EXPECT_EQ(label.text, u"x");
+  EXPECT_EQ(label.nextData->number.value(), 4);
+  EXPECT_EQ(label.nextData->nextData->text, u"y");
+  EXPECT_EQ(data.at(3).number.value(), 6);
+
+  // With no series open, datums go to the category, then to an axis, then to the legend.
+  component->beginAxis(X1);
+  text(u"Q1");
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->endAxis();
+  EXPECT_EQ(component->chart()->axes.back()->labelData.at(0).text, u"Q1");
+}
+
+TEST_F(ChartTest, KeepsADrawnChartUntilAnotherBeginsOrAnEmbeddingChanges) {
+  begin(7);
+  component->endChart();
+  const std::size_t drawn = recorder.lines().size();
+  EXPECT_FALSE(component->beginChart(7, style));
+  component->endChart();
+  EXPECT_EQ(recorder.lines().size(), 2 * drawn) << "the kept chart draws the same calls again";
+  EXPECT_TRUE(component->beginChart(8, style));
+  component->endChart();
+  // Embedded documents count their change items afresh, so an id met again there is another chart.
+  component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
+  EXPECT_TRUE(component->beginChart(8, style));
+  component->end_embedding();
+}
+
+TEST_F(ChartTest, FixesDegenerateSizesFromTheEmbedding) {
+  component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
+  begin();
+  component->chartSize(5, 200);
+  EXPECT_EQ(component->chart()->width(), 266);
+  EXPECT_EQ(component->chart()->height(), 200);
+  component->chartSize(10, 200);
+  EXPECT_EQ(component->chart()->width(), 10);
+  component->end_embedding();
+  begin(2);
+  component->chartSize(5, 200);
+  EXPECT_EQ(component->chart()->width(), 5);
+}
+
+TEST_F(ChartTest, BuildsAxesFromTheirSettings) {
+  begin();
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisMin(5);
+  component->axisMax(50);
+  component->axisFlags(0x4 | 0x1);
+  component->axisLabelAngle(90);
+  component->endAxis();
+  const Axis& axis = *component->chart()->axes.back();
+  EXPECT_FALSE(axis.autoMin);
+  EXPECT_EQ(axis.minValue, 5);
+  EXPECT_TRUE(axis.autoMax);
+  EXPECT_TRUE(axis.logMode());
+  EXPECT_FLOAT_EQ(axis.labelAngle.value(), 1.5707964f);
+
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisFlags(0x1);
+  component->endAxis();
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{"Category and series axes may not have SOC_AXISTYPE_LOG set"});
+}
+
+// Graph type 2, categories on X1, values on Y1 with a major interval of 10, in a given plot of 400 by 200.
+TEST_F(ChartTest, PlacesColumnsInAGivenPlot) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D", u"E"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisMajorInterval(10);
+  component->endAxis();
+  const DataSeries& s = series({20, 50, 95, 40, 60}, Y1, X1);
+  component->plotLocation(100, 100);
+  component->plotSize(400, 200);
+  component->endChart();
+
+  const Chart& chart = *component->chart();
+  const Axis& values = *chart.axisByType(Y1);
+  EXPECT_EQ(values.minValue, 0);
+  EXPECT_EQ(values.maxValue, 100);
+  const int xs[] = {40, 120, 200, 280, 360};
+  const int ys[] = {160, 100, 10, 120, 80};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(chart.plot.getXCoord(s, i), xs[i]) << i;
+    EXPECT_EQ(chart.plot.getYCoord(s, i), ys[i]) << i;
+  }
+  // One bar of 32 per slot of 80, centred in it, from the value down to the axis at 0.
+  const auto bars = linesStartingWith("rect [124,");
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].substr(0, 20), "rect [124,260,156,30");
+}
+
+TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
+  const std::vector<std::vector<double>> cases = {
+      {}, {std::nan("")}, {5, 5, 5}, {1e308, -1e308}, {std::numeric_limits<double>::infinity()}};
+  unsigned int item = 1;
+  for (const auto& values : cases) {
+    begin(item++);
+    axis(X1, AxisClass::Category);
+    axis(Y1, AxisClass::Value);
+    series(values, Y1, X1);
+    try {
+      component->endChart();
+    } catch (const zvt::Exception& e) {
+      EXPECT_NE(static_cast<int>(e.code()), 0);
+      EXPECT_EQ(component->chart(), nullptr) << "a failed chart is dropped";
+    }
+  }
+  // The next chart draws.
+  begin(item);
+  axis(X1, AxisClass::Category);
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1);
+  component->endChart();
+  EXPECT_FALSE(linesStartingWith("rect").empty());
+}
+
+}  // namespace
+}  // namespace charttovect::test
+
+namespace charttovect::test {
+namespace {
+
+TEST_F(ChartTest, ComposesDataLabelsFromTheirFlags) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Pie));
+  component->beginCategory();
+  component->beginCategoryNames();
+  text(u"East");
+  text(u"West");
+  component->endCategoryNames();
+  component->endCategory();
+  DataSeries& pie = series({1, 3}, Y1, X1);
+  component->beginSeries(1);
+  component->seriesFlags(0x7);
+  component->beginSeriesData();
+  number(1);
+  number(3);
+  component->endSeriesData();
+  component->endSeries();
+  pie.seriesFlags.set(0x6);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const auto text = [](const unsigned short* chars) {
+    return chars ? std::u16string(reinterpret_cast<const char16_t*>(chars)) : u"(none)";
+  };
+  EXPECT_EQ(text(pie.labelAt(0, chart)), u"East\n25%");
+  EXPECT_EQ(text(pie.labelAt(1, chart)), u"West\n75%");
+  DataSeries& all = *chart.seriesList.dataSeries()[1];
+  EXPECT_EQ(text(all.labelAt(0, chart)), u"East, 1, 25%");
+  // Without flags there is no label, whatever the point says.
+  DataSeries plain(5);
+  plain.data.pointAt(0).setNumber(2);
+  plain.data.pointAt(0).labelFlags = 0x10000;
+  EXPECT_EQ(plain.labelAt(0, chart), nullptr);
+}
+
+}  // namespace
+}  // namespace charttovect::test

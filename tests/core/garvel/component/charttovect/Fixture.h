@@ -1,0 +1,98 @@
+// A chart component bound straight to the shared recorder and to a section header that tests set, with helpers
+// that send a whole series or axis in a few calls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "garvel/component/charttovect/ZVChartToZVVect.h"
+#include "garvel/interfaces/ZVChunkerInfo.h"
+#include "support/Recorder.h"
+#include "zvt/base/Log.h"
+#include "zvt/style/Brush.h"
+
+namespace charttovect::test {
+
+/// A section header: its rectangle and resolution; numbers format as the general format does.
+class ChunkerInfo final : public zvt::ZVChunkerInfo {
+public:
+  GDIRECTtag bounds{0, 0, 1000, 1000};
+  unsigned int dpi = 0;
+  unsigned int itemId = 0;
+  unsigned int base = 0;
+  unsigned int baseFlags = 0;
+
+  unsigned int currentItemId() const override { return itemId; }
+  zvt::Range<unsigned int> accRange() const override { return {}; }
+  unsigned int compatibilityOptions() const override { return 0; }
+  unsigned int dateBase() const override { return base; }
+  unsigned int dateBaseFlags() const override { return baseFlags; }
+  unsigned int wpGridLinePitch() const override { return 0; }
+  unsigned int wpGridCharSpace() const override { return 0; }
+  unsigned int vertGridFlags() const override { return 0; }
+  unsigned int horzGridFlags() const override { return 0; }
+  const GDIRECTtag& vectorBoundingRect() const override { return bounds; }
+  unsigned int vectorHDPI() const override { return dpi; }
+  unsigned int vectorVDPI() const override { return dpi; }
+  bool autoDPI() const override { return false; }
+  int xDir() const override { return 1; }
+  int yDir() const override { return 1; }
+  bool xIsLeft() const override { return false; }
+  bool yIsUp() const override { return false; }
+  unsigned int vectorImageFlags() const override { return 0; }
+  const zvt::Brush& vectorBackgroundBrush() const override { return background_; }
+  zvt::Palette* palette() const override { return nullptr; }
+  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
+                            unsigned int*) const override {
+    return 0;
+  }
+
+private:
+  zvt::Brush background_;
+};
+
+class Context final : public zvt::ComponentContext {
+public:
+  std::uint32_t bindInterface(const zvt::Component&, void**, zvt::InterfaceAddress) override { return 25; }
+  const zvt::ParameterValue* parameter(std::uint32_t) const override { return nullptr; }
+  zvt::Log& log() override { return log_; }
+  std::vector<std::string> warnings() const;
+
+private:
+  zvt::SimpleLog log_;
+};
+
+class ChartTest : public ::testing::Test {
+protected:
+  ChartTest();
+
+  /// A chart opened with change item 1.
+  void begin(unsigned int itemId = 1);
+  /// An axis of the type and class with the given labels.
+  void axis(ZVAxisTypetag type, AxisClass axisClass, const std::vector<std::u16string>& labels = {});
+  /// A series of values on the given axes; NaN stands for a null datum.
+  DataSeries& series(const std::vector<double>& values, ZVAxisTypetag plot, ZVAxisTypetag category);
+  void number(double value) { component->numberDatum(value, nullptr, 0, nullptr, nullptr, nullptr, 0, 0); }
+  void text(const std::u16string& text) {
+    component->textDatum(reinterpret_cast<const unsigned short*>(text.c_str()), static_cast<unsigned int>(text.size()),
+                         nullptr, nullptr, nullptr, 0, 0);
+  }
+  /// The recorded lines that start with `prefix`.
+  std::vector<std::string> linesStartingWith(const std::string& prefix) const;
+
+  zvt::test::Recorder recorder;
+  ChunkerInfo info;
+  ZVChartToZVVectInfo record;
+  Context context;
+  std::unique_ptr<ZVChartToZVVect> component;
+  zvt::BasicStyle style;
+};
+
+constexpr ZVAxisTypetag X1 = axisType(AxisType::X1);
+constexpr ZVAxisTypetag Y1 = axisType(AxisType::Y1);
+constexpr ZVAxisTypetag Y2 = axisType(AxisType::Y2);
+
+}  // namespace charttovect::test

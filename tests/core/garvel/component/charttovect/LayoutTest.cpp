@@ -1,0 +1,127 @@
+// The chart's setup rules, the layout's cutting of free room, and the widths of clustered bars.
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "garvel/component/charttovect/series/ClusteredBarSeries.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect::test {
+namespace {
+
+TEST(PositionFlags, CompletesMissingParts) {
+  const struct { unsigned int given, stored; } cases[] = {{0, 0x24}, {8, 0x48}, {2, 0x22}, {0x40, 0x50}, {0x50, 0x50}};
+  for (const auto& [given, stored] : cases) EXPECT_EQ(PositionFlags::complete(given), stored) << given;
+}
+
+TEST(ExcludeGlyphRect, KeepsTheLargestPieceAndPrefersTheRightOnTies) {
+  const GDIRECTtag square{0, 0, 100, 100};
+  AVAILABLEAREAtag area{square, square, square, square, square};
+  excludeGlyphRect({40, 40, 60, 60}, area, 0);
+  EXPECT_EQ(area.available.left, 60);
+  EXPECT_EQ(area.available.right, 100);
+
+  AVAILABLEAREAtag wide{square, square, square, square, square};
+  excludeGlyphRect({0, 0, 100, 20}, wide, 5);  // a title across the top
+  EXPECT_EQ(wide.available.top, 25);
+  EXPECT_EQ(wide.topBand.bottom, 0);
+  EXPECT_EQ(wide.bottomBand.top, 25);
+}
+
+TEST(ClusterWidths, FollowTheGapAndOverlap) {
+  const struct {
+    int members, gap, overlap, slot, bar, gapWidth, overlapWidth;
+  } cases[] = {
+      {1, 60, 0, 100, 40, 60, 0}, {3, 50, 25, 90, 18, 45, 4},    {2, 0, 0, 100, 50, 0, 0}, {4, 60, -50, 60, 4, 36, -2},
+      {2, 50, 0, 100, 25, 50, 0}, {2, 50, 250, 100, 50, 50, 50},  // an overlap beyond 100 counts as 100
+  };
+  for (const auto& c : cases) {
+    const BarWidths w = clusterWidths(c.members, c.gap, c.overlap, c.slot);
+    EXPECT_EQ(w.bar, c.bar) << c.members << " " << c.gap << " " << c.overlap;
+    EXPECT_EQ(w.gap, c.gapWidth) << c.members << " " << c.gap << " " << c.overlap;
+    EXPECT_EQ(w.overlap, c.overlapWidth) << c.members << " " << c.gap << " " << c.overlap;
+  }
+  // A gap of 100 or more counts as 99, which leaves the divisors positive.
+  const BarWidths tight = clusterWidths(2, 150, 0, 100);
+  EXPECT_GE(tight.bar, 0);
+  EXPECT_GE(tight.gap, 0);
+  EXPECT_EQ(barBase(10, 50), 10);
+  EXPECT_EQ(barBase(-50, -10), -10);
+  EXPECT_EQ(barBase(-10, 50), 0);
+}
+
+TEST_F(ChartTest, SetupCompletesTypesAndAxes) {
+  begin();
+  axis(axisType(AxisType::Z1), AxisClass::Series);
+  component->endChart();
+  Chart& chart = *component->chart();
+  EXPECT_EQ(static_cast<unsigned int>(chart.graphType), 1u);
+  EXPECT_EQ(static_cast<unsigned int>(chart.graphSubtype), 0x21u);
+  EXPECT_EQ(static_cast<unsigned int>(chart.graphForm), 1u);
+  EXPECT_TRUE(chart.axes.empty());
+  EXPECT_EQ(context.warnings(),
+            std::vector<std::string>{"A Z axis was specified, but is not supported for this chart type"});
+}
+
+TEST_F(ChartTest, BarChartsExchangeXAndY) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Bar));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  const DataSeries& s = series({1, 2}, Y2, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  EXPECT_EQ(chart.axes[0]->type(), Y1);
+  EXPECT_EQ(chart.axes[1]->type(), X1);
+  EXPECT_EQ(s.plotAxisType.value(), axisType(AxisType::X2));
+  EXPECT_EQ(s.catAxisType.value(), Y1);
+  EXPECT_EQ(s.plotAxis, chart.axes[1].get()) << "X2 falls back to its partner X1";
+}
+
+TEST_F(ChartTest, ALegendThatIsCentredOnBothAxesFails) {
+  begin();
+  component->beginLegend();
+  component->legendPosition(0x60);
+  component->endLegend();
+  try {
+    component->endChart();
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_STREQ(e.what(), "Unexpected legend position in Chart::setup()");
+  }
+  EXPECT_EQ(component->chart(), nullptr);
+}
+
+TEST_F(ChartTest, NoRoomForThePlotDrawsNothing) {
+  info.bounds = {0, 0, 100, 100};
+  info.dpi = 600;  // a margin of 60 on each side leaves no room
+  begin();
+  axis(X1, AxisClass::Category);
+  axis(Y1, AxisClass::Value);
+  series({1}, Y1, X1);
+  recorder.clear();
+  component->endChart();
+  EXPECT_TRUE(component->chart()->noRoom);
+  EXPECT_TRUE(recorder.lines().empty());
+}
+
+TEST_F(ChartTest, LegendTakesRoomBesideThePlot) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1);
+  series({2, 1}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  ASSERT_NE(chart.legend, nullptr);
+  EXPECT_EQ(chart.legend->entryCount(), 2u);
+  EXPECT_GT(chart.legend->width(), 0);
+  EXPECT_LE(chart.plotAreaBox().right, 1000 - chart.legend->width());
+  // The entries name the series that have no name by their number.
+  EXPECT_FALSE(linesStartingWith("createTextAtPoint \"Series 2\"").empty());
+}
+
+}  // namespace
+}  // namespace charttovect::test
