@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "abi/DrawingLayer.h"
@@ -82,13 +83,23 @@ public:
 };
 
 /// The device that the host object gives the SVG writer to measure and draw text on. Text itself reaches the SVG
-/// document through the display context's device; this handle only names it, and needs no operation of its own.
+/// document through the display context's device; this handle names it and keeps the one state of a device that the
+/// host's text functions read: the alignment of text at a point.
 struct TextDeviceHandle {
-  Win32VObject object;
+  Win32VObject object;  ///< First, so that the handle is also the object.
+  /// Where text at a point stands against its point, as the SVG writer sets it.
+  std::uint32_t textAlign = kTextAlignTop;
 };
-/// Entries that a caller may look up in a device's table, all empty here.
+std::uint32_t setTextAlign(HVDC__* handle, std::uint32_t alignment) {
+  return std::exchange(reinterpret_cast<TextDeviceHandle*>(handle)->textAlign, alignment);
+}
+/// Entries that a caller may look up in a device's table: only the text alignment is kept.
 constexpr std::size_t kDeviceEntries = 82;
-const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations{};
+const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations = [] {
+  std::array<Win32VOperation, kDeviceEntries> operations{};
+  operations[DeviceContextEntry::SetTextAlign] = reinterpret_cast<Win32VOperation>(&setTextAlign);
+  return operations;
+}();
 
 /// The host object behind the host handle: it gives the text device and keeps the interfaces that the frame
 /// wrapper hands it.

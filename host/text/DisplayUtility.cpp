@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "abi/DrawingLayer.h"
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "abi/Result.h"
@@ -187,6 +188,20 @@ struct HostFont {
 
 HostFont* fontOf(DUFONTtag* font) { return font ? static_cast<HostFont*>(font->host) : nullptr; }
 
+/// Where text at a point stands against its point on the block's current device context: its table answers the
+/// alignment that it had when given a new one, which is given back at once. Top when the device has none.
+std::uint32_t textAlignOf(ZQRDGENINFOtag* block) {
+  const ZQRDUCONTEXTtag* context = contextOf(block);
+  HVDC__* device = context ? context->deviceContext : nullptr;
+  const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
+  if (!object || !object->operations || !object->operations[DeviceContextEntry::SetTextAlign]) return kTextAlignTop;
+  const auto set =
+      reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign]);
+  const std::uint32_t alignment = set(device, kTextAlignTop);
+  set(device, alignment);
+  return alignment;
+}
+
 std::unique_ptr<TextLayout> layOut(const HostFont& font, const std::uint16_t* text, std::uint16_t count) {
   Paragraph paragraph;
   paragraph.format = font.format;
@@ -246,7 +261,14 @@ GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, 
   if (!host || (!text && count > 0)) return kBadArgument;
   TextDevice* device = deviceOf(block);
   if (!device || count == 0) return kOk;  // nowhere to draw, or nothing
-  layOut(*host, text, count)->draw(*device, {static_cast<double>(x), static_cast<double>(y), host->angle, 1, 1});
+  const auto layout = layOut(*host, text, count);
+  // On a device aligned to the baseline, the point is the line's baseline: the layout's top lies one ascent above
+  // it, across the text's turn.
+  double top = 0;
+  if ((textAlignOf(block) & kTextAlignBaseline) == kTextAlignBaseline) top = layout->lines().front().ascent;
+  const double left = x - top * std::sin(host->angle);
+  const double above = y - top * std::cos(host->angle);
+  layout->draw(*device, {left, above, host->angle, 1, 1});
   return kOk;
 }
 

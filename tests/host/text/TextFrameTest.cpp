@@ -6,14 +6,17 @@
 #include <pango/pangocairo.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "abi/Chunk.h"
+#include "abi/DrawingLayer.h"
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "abi/Transform.h"
@@ -517,6 +520,52 @@ TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
   LoadedFrame plain(frameWith(R"("open")"));
   ASSERT_EQ(plain.make(), 0u);
   EXPECT_EQ(plain.info.redactions, nullptr);
+}
+
+// --- Text at a point ---------------------------------------------------------------------------------------------
+
+/// A device context that keeps only its text alignment.
+struct AlignedDevice {
+  Win32VObject object;
+  std::uint32_t alignment = kTextAlignTop;
+  std::array<Win32VOperation, DeviceContextEntry::Count> table{};
+};
+
+TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
+  FrameText frame([](DocumentBuilder&) {});
+  AlignedDevice dc;
+  dc.table[DeviceContextEntry::SetTextAlign] =
+      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, std::uint32_t alignment) {
+        return std::exchange(reinterpret_cast<AlignedDevice*>(handle)->alignment, alignment);
+      });
+  dc.object.operations = dc.table.data();
+  frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
+  ZQRDUFONTSPECtag spec;
+  spec.size = 240;
+  DUFONTtag font;
+  ASSERT_EQ(DUCreateFont(&frame.block, 2, &spec, &font), 0u);
+  const std::u16string text = u"Tick";
+  const auto draw = [&](std::uint32_t alignment, std::int32_t escapement) {
+    dc.alignment = alignment;
+    frame.device.runs.clear();
+    DUDestroyFont(&frame.block, &font);
+    spec.escapement = escapement;
+    DUCreateFont(&frame.block, 2, &spec, &font);
+    DUTextOut(&frame.block, &font, 1000, 2000, reinterpret_cast<const std::uint16_t*>(text.data()), 4, 0, 0, 0);
+    EXPECT_EQ(dc.alignment, alignment) << "the device keeps its alignment";
+    return frame.device.placement;
+  };
+  const TextPlacement top = draw(kTextAlignTop, 0);
+  EXPECT_DOUBLE_EQ(top.x, 1000);
+  EXPECT_DOUBLE_EQ(top.y, 2000);
+  const TextPlacement baseline = draw(kTextAlignBaseline, 0);
+  EXPECT_DOUBLE_EQ(baseline.x, 1000);
+  EXPECT_DOUBLE_EQ(baseline.y, 2000 - font.ascent);
+  // Turned a quarter counter-clockwise, the line's top lies to the left of its baseline.
+  const TextPlacement turned = draw(kTextAlignBaseline, 900);
+  EXPECT_NEAR(turned.x, 1000 - font.ascent, 1);
+  EXPECT_NEAR(turned.y, 2000, 1e-6);
+  DUDestroyFont(&frame.block, &font);
 }
 
 }  // namespace

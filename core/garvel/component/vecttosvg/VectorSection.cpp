@@ -385,6 +385,13 @@ void VectorSection::displayTextAtPoint(void* handle, const zvt::VRect& rect, con
   bracketed("displayTextAtPoint", 0, [&] {
     requireHandle(handle);
     settings_.frameWrapper->applyStyle(settings_.gen->gen(), style, angleTenths(rect.angle()));
+    // The point given is the first line's baseline, and the device is told so.
+    const auto device = reinterpret_cast<HVDC__*>(
+        PageInfo(&settings_.gen->gen().block()).get<std::uint64_t>(PageField::CurrentDeviceContext));
+    if (const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
+        object && object->operations && object->operations[DeviceContextEntry::SetTextAlign])
+      reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign])(
+          device, kTextAlignBaseline);
     // Three quarters of the way down the left side: the baseline of the first line.
     const auto corners = rect.corners();
     const GDIPOINTtag point{static_cast<int>(corners[0].x + (std::int64_t{corners[3].x} - corners[0].x) * 3 / 4),
