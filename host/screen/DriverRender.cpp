@@ -14,9 +14,8 @@ constexpr ColorRef kPaper = 0xFFFFFF;
 /// Option 0x528A1's value that keeps the target rectangle as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
 
-std::string failure(const Outcome& outcome, const char* message) {
-  return std::string("the engine failed to ") + message + ": code " +
-         std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
+std::string failure(const Outcome& outcome) {
+  return "the engine failed with code " + std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
 }
 
 const CHSECTIONINFOtag sectionInfo(const Document& document, std::uint32_t page) {
@@ -43,6 +42,15 @@ SOVECTORHEADERtag vectorHeader(const Document& document, std::uint32_t page) {
   throw RenderError("page " + std::to_string(page + 1) + " is not a vector drawing");
 }
 
+bool hasVectorHeader(const Document& document, std::uint32_t page) {
+  try {
+    vectorHeader(document, page);
+    return true;
+  } catch (const RenderError&) {
+    return false;
+  }
+}
+
 /// Has the host answer message 3382 with the page's first item, so that the engine starts there.
 void startAt(DisplayHost& host, const Document& document, std::uint32_t page) {
   host.block().section = static_cast<std::uint16_t>(page);
@@ -53,6 +61,13 @@ void startAt(DisplayHost& host, const Document& document, std::uint32_t page) {
 std::uint64_t handleOf(const Document& document) { return reinterpret_cast<std::uint64_t>(document.handle()); }
 
 }  // namespace
+
+std::optional<std::uint32_t> firstDrawing(const Document& document) {
+  for (std::uint32_t page = 0; page < document.sections().size(); ++page) {
+    if (hasVectorHeader(document, page)) return page;
+  }
+  return std::nullopt;
+}
 
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width) {
   const SOVECTORHEADERtag header = vectorHeader(document, page);
@@ -93,7 +108,7 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
   request.resolution = kPageDpi;
   const Outcome drawn = host.drawToRect(*image, request);
   if (drawn.bailOut || drawn.result != static_cast<std::uint32_t>(Result::Finished)) {
-    throw RenderError(failure(drawn, "draw the page"));
+    throw RenderError(failure(drawn));
   }
   return image;
 }
@@ -102,7 +117,7 @@ std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& 
                                           int height) {
   DisplayHost host(entry, handleOf(document), width, height);
   startAt(host, document, page);
-  if (const Outcome shown = host.openWindow(); shown.bailOut) throw RenderError(failure(shown, "show the page"));
+  if (const Outcome shown = host.openWindow(); shown.bailOut) throw RenderError(failure(shown));
   auto image = std::make_unique<DeviceContext>(width, height);
   cairo_t* cairo = image->cairo();
   cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);
@@ -117,6 +132,23 @@ void writePng(DeviceContext& image, const std::filesystem::path& path) {
   if (cairo_surface_write_to_png(image.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw RenderError("cannot write " + path.string());
   }
+}
+
+}  // namespace host
+
+namespace host {
+
+std::string encodePng(DeviceContext& image) {
+  cairo_surface_flush(image.surface());
+  std::string bytes;
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(image.surface(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+    throw RenderError("cannot encode the picture as PNG");
+  }
+  return bytes;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "host/document/Document.h"
 #include "host/screen/DeviceContext.h"
@@ -28,6 +29,9 @@ inline constexpr int kMaxPageSide = 4096;
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
 
+/// The first page that is a vector drawing, or none.
+std::optional<std::uint32_t> firstDrawing(const Document& document);
+
 /// Draws the page into an image of pageImageSize through the rectangle messages, on white.
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
                                         std::optional<int> width);
@@ -37,5 +41,7 @@ std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& 
 
 /// Writes the image; throws RenderError when the file cannot be written.
 void writePng(DeviceContext& image, const std::filesystem::path& path);
+/// The image as the bytes of a PNG file.
+std::string encodePng(DeviceContext& image);
 
 }  // namespace host
