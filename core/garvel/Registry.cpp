@@ -4,7 +4,7 @@
 // The records are built when the library is loaded, in the order format switch, chunk stream component, vector
 // reducer, SVG writer, chart, diagram, screen back end, frame wrapper, and destroyed in the reverse order when it is
 // unloaded. A host asks for them by index: 0 chunk stream component, 1 vector reducer, 2 SVG writer, 3 chart,
-// 4 diagram, 5 screen back end, 6 frame wrapper, 7 format switch. Each component adds its record here as it lands.
+// 4 diagram, 5 screen back end, 6 frame wrapper, 7 format switch.
 
 #include <array>
 #include <cstdint>

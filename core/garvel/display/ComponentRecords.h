@@ -19,7 +19,7 @@ enum class ComponentIndex : std::uint32_t {
   FormatSwitch = 7,
 };
 
-/// The record at that index, or null while its component is not part of the library.
+/// The record at that index, or null for an index past the table.
 const ComponentInfo* registeredComponent(ComponentIndex index);
 
 }  // namespace zvt

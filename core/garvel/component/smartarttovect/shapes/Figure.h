@@ -3,7 +3,7 @@
 //
 // A shape states its geometry by building a figure from its guides; it never touches the path buffer, the brushes
 // or the output itself. The figure keeps the float coordinates; they become integers only when the figure is drawn
-// (see FigureWriter), where the rounding rule, the flattening of arcs and curves at the node's quality, and the
+// (see PathBuilder.h), where the rounding rule, the flattening of arcs and curves at the node's quality, and the
 // guards against values that are not finite all live in one place.
 //
 // Coordinates are box units with (0, 0) at the box's top-left corner, unless a path names a path space of its own

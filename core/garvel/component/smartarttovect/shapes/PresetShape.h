@@ -3,7 +3,7 @@
 // A preset shape is one small class that states its geometry and nothing else. It names its adjust defaults in
 // its constructor and builds its figure from a Box in `define`: the guides of the preset geometry as local floats
 // (Guides.h gives the operators), then its paths, passes and text rectangle. Layout, rendering, rounding, arcs and
-// the guards against values that are not finite are this base's and FigureWriter's business, never the shape's:
+// the guards against values that are not finite are this base's and PathBuilder's business, never the shape's:
 //
 //   SMARTART_PRESET_SHAPE(ChevronShape, 50000);   // in the family's header: the class and its adjust defaults
 //
