@@ -584,10 +584,13 @@ void ZVChartToZVVect::hiloInfo(const zvt::Pen& pen, unsigned int flags) {
   chart.hiloFlags = flags;
 }
 
-void ZVChartToZVVect::threeDInfo(unsigned int, int, int, int, int, int, unsigned int, const zvt::Pen&, const zvt::Pen&,
-                                 const zvt::Pen&, const zvt::Brush&, const zvt::Brush&, const zvt::Brush&) {
-  // Charts are drawn in 2D here, which has no use for the 3D view; the message is checked and its values dropped.
-  need("threeDInfo");
+void ZVChartToZVVect::threeDInfo(unsigned int flags, int view1, int view2, int view3, int view4, int view5,
+                                 unsigned int flags2, const zvt::Pen& wallPen1, const zvt::Pen& wallPen2,
+                                 const zvt::Pen& wallPen3, const zvt::Brush& wallBrush1, const zvt::Brush& wallBrush2,
+                                 const zvt::Brush& wallBrush3) {
+  need("threeDInfo")
+      .plot.set3DInfo(flags, view1, view2, view3, view4, view5, flags2, wallPen1, wallPen2, wallPen3, wallBrush1,
+                      wallBrush2, wallBrush3);
 }
 
 void ZVChartToZVVect::bubbleInfo(const SOBUBBLEINFOtag& info) { need("bubbleInfo").bubbleInfo = info; }

@@ -22,6 +22,7 @@ namespace charttovect {
 
 class Chart;
 class DrawableSeries;
+class Plot;
 class Title;
 
 /// Axis types: where an axis belongs in the chart.
@@ -122,6 +123,9 @@ public:
   void setLabelPosBetweenTicks(bool between, bool automatic);
   /// A second title of one axis fails with 15.
   void setTitle(Title& title);
+
+  /// Adds the axis to the plot's 3D scene: line, ticks, grid, tick labels and title. Nothing for position none.
+  void build3D(Plot& plot);
 
   /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
   zvt::WString formatLabel(double value) const;

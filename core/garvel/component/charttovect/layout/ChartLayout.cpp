@@ -192,8 +192,10 @@ void Chart::layout() {
   const int h = std::max(height_ / 3, heightOf(free));
   const GDIRECTtag plotArea = boxAt(free.left + (widthOf(free) - w) / 2, free.top + (heightOf(free) - h) / 2, w, h);
   // The plot takes what its axes leave of the plot area.
+  // A 3D plot holds its axes in its scene, which it fits to its box with room for their labels.
   AxisRooms rooms;
   for (const auto& axis : axes) {
+    if (is3D()) break;
     const AxisDrawing drawing(*axis);
     rooms.add(drawing.side(), drawing.room());
   }
@@ -206,6 +208,7 @@ void Chart::layout() {
     return;
   }
   layoutPlotArea(plotBox);
+  plot.layout();
 }
 
 // Sizes the plot and its axes to the plot box; the plot area reaches out by the axes' room.
@@ -219,6 +222,7 @@ void Chart::layoutPlotArea(const GDIRECTtag& plotBox) {
     if (axis->type() == axisType(AxisType::RadarValue)) {
       axis->setLength(std::min(widthOf(plotBox), heightOf(plotBox)) / 2);
     }
+    if (is3D()) continue;
     const AxisDrawing drawing(*axis);
     rooms.add(drawing.side(), drawing.room());
   }
@@ -236,6 +240,7 @@ void Chart::render(int x, int y) {
   const GDIRECTtag box = moved(plotBox_);
   plot.render(box.left, box.top, vect, text);
   for (const auto& axis : axes) {
+    if (is3D()) break;
     AxisDrawing drawing(*axis);
     int crossAt = 0;
     if (drawing.side() == AxisSide::Crossing) {

@@ -80,6 +80,10 @@ void Plot::renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const {
 }
 
 void Plot::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+  if (chart_.is3D()) {
+    render3D(x, y, vect, text);
+    return;
+  }
   if (border_) drawBorder(vect, *border_, {x, y, x + width_, y + height_});
   for (const auto& axis : chart_.axes) {
     if (!axis->hidden && static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::None) {

@@ -7,14 +7,21 @@
 // mapping serves columns and horizontal bars.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "abi/Gdi.h"
+#include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 #include "zvt/style/RectBorderStyle.h"
 
 namespace zvt {
 class ZVVect;
 class ZVText;
+class Scene3D;
+class FigureSet3D;
+class ComplexObject3D;
 }  // namespace zvt
 
 namespace charttovect {
@@ -22,10 +29,28 @@ namespace charttovect {
 class Axis;
 class Chart;
 class DataSeries;
+class TextLabel;
+
+/// The 3D view of a 3D chart, as its message gave it. Angles are in tenths of a degree.
+struct ThreeDView {
+  unsigned int flags = 0;  ///< kept; nothing reads it
+  int perspective = 0;
+  int elevation = 0;
+  int rotation = 0;
+  int unused = 0;            ///< kept; nothing reads it
+  int depthGap = 0;          ///< percent
+  unsigned int flags3D = 0;  ///< walls and projection bits
+  /// First for the walls parallel to XY, second for floor and top, third for the sides.
+  zvt::Pen wallPens[3];
+  zvt::Brush wallBrushes[3];
+};
 
 class Plot {
 public:
-  explicit Plot(Chart& chart) : chart_(chart) {}
+  explicit Plot(Chart& chart);
+  ~Plot();
+  Plot(const Plot&) = delete;
+  Plot& operator=(const Plot&) = delete;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -41,6 +66,23 @@ public:
   /// Draws the border, the grid lines and the series at the plot box's top-left (x, y).
   void render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text);
 
+  /// 3D charts: the view, the scene that the series and axes build into, and its projection.
+  void set3DInfo(unsigned int flags, int perspective, int elevation, int rotation, int unused, int depthGap,
+                 unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
+                 const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3);
+  const ThreeDView& view3D() const { return view3D_; }
+  /// Builds the scene anew and projects it; a 2D chart returns at once.
+  void layout();
+  /// The walls group, made by the first call; null for pies.
+  zvt::ComplexObject3D* create3DWalls();
+  zvt::Scene3D& scene() { return *scene_; }
+  zvt::ComplexObject3D* wallsGroup() const { return walls_; }
+  const zvt::FigureSet3D* figureSet() const { return figureSet_.get(); }
+  /// Adds a group of the axis to the walls group; the next layout removes it again.
+  void addAxisGroup(zvt::ComplexObject3D& group);
+  /// Keeps a label's text for as long as the figure set may draw it.
+  TextLabel& keepLabel(std::unique_ptr<TextLabel> label);
+
   Chart& chart() const { return chart_; }
   const zvt::RectBorderStyle* border() const { return border_ ? &*border_ : nullptr; }
   void setBorder(const zvt::RectBorderStyle& border) { border_ = border; }
@@ -49,11 +91,19 @@ private:
   /// The coordinate along `axis` of point i of the series (its value or its category) or of `value`.
   int coordinate(const Axis* axis, const DataSeries& series, const double* value, int i) const;
   void renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const;
+  void render3D(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text);
+  void clear3D();
 
   Chart& chart_;
   int width_ = 0;
   int height_ = 0;
   std::optional<zvt::RectBorderStyle> border_;
+  ThreeDView view3D_;
+  std::unique_ptr<zvt::Scene3D> scene_;
+  zvt::ComplexObject3D* walls_ = nullptr;          ///< owned by the scene
+  std::vector<zvt::ComplexObject3D*> axisGroups_;  ///< owned by the walls group
+  std::unique_ptr<zvt::FigureSet3D> figureSet_;
+  std::vector<std::unique_ptr<TextLabel>> labels3D_;
 };
 
 }  // namespace charttovect

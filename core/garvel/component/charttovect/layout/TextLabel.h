@@ -23,6 +23,8 @@ public:
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return !object_; }
+  /// The text object, null for an empty label; the 3D scene draws it as it is.
+  zvt::TextObject* object() const { return object_.get(); }
   /// Draws the label with its align point (a ZVAlignPointtag value) at (x, y).
   void render(int x, int y, std::uint32_t alignPoint);
 

@@ -29,6 +29,13 @@ class ClusteredBarSeries final : public DrawableSeries {
 public:
   ClusteredBarSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
+  /// Boxes, cylinders, cones or pyramids by the chart's graph form: side by side in one row, or, for the X-Y-Z
+  /// subtype, one row of columns per member series along the depth.
+  void build3D(Plot& plot) override;
+
+private:
+  void build3DClustered(Plot& plot);
+  void build3DXYZ(Plot& plot);
 };
 
 }  // namespace charttovect

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
 
 namespace charttovect {
@@ -101,6 +102,17 @@ double DrawableSeries::minValuePercent() {
 double DrawableSeries::maxValuePercent() {
   if (!rangeKnown_) findRange();
   return maxPercent_;
+}
+
+void DrawableSeries::build3D(Plot&) { chart_.log.logWarning("This series type cannot be drawn in 3D"); }
+
+int DrawableSeries::optimized3DSteps(int size) const {
+  const unsigned int least = zvt::QualitySettings::MIN_SHAPE3D_STEPS;
+  const unsigned int steps = std::max(static_cast<unsigned int>(std::max(chart_.quality->shape3DSteps, 0)), least);
+  const unsigned int inch = chart_.chunkerInfo.vectorHDPI();
+  const auto wanted = static_cast<unsigned int>(std::max(size, 0));
+  if (inch <= wanted) return static_cast<int>(steps);
+  return static_cast<int>(least + wanted * (steps - least) / inch);
 }
 
 }  // namespace charttovect

@@ -50,6 +50,8 @@ public:
   virtual ~DrawableSeries() = default;
 
   virtual void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) = 0;
+  /// Adds the series' solids to the plot's 3D scene. Kinds that have no 3D form only warn.
+  virtual void build3D(Plot& plot);
   /// Whether a data series may join; all are accepted unless a drawing class says otherwise.
   virtual void onSeriesAdded(const DataSeries&) {}
 
@@ -64,6 +66,8 @@ public:
   double maxValuePercent();
   /// The largest point count of the members.
   int getValueCount();
+  /// Facets of a round 3D solid `size` pixels across: the quality's full count from an inch up, fewer below it.
+  int optimized3DSteps(int size) const;
 
   DrawableType drawableType() const { return static_cast<DrawableType>(type_); }
   ZVSeriesTypetag type() const { return type_; }

@@ -1,0 +1,214 @@
+// The 3D view of the plot. A 3D chart's series and axes do not draw themselves: each layout fills the plot's scene
+// with their solids, lines and labels inside a box that the plot's size fixes (x to the right, y up, z into the
+// depth that the series axes or the bars give), adds the walls once, chooses the projection and the light from the
+// chart's type and view, and projects the scene into the figure set that render draws.
+#include <algorithm>
+#include <cstdint>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/layout/Plot.h"
+#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/scene3d/FigureSet3D.h"
+#include "garvel/scene3d/Projection3D.h"
+#include "garvel/scene3d/Scene3D.h"
+#include "garvel/support/GlobalSettings.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr std::uint32_t PieSubtypeFromFront = 0x2002;
+constexpr std::uint32_t IsometricSubtype = 0x10002;
+constexpr float PieFrontAngle = 1.0471976f;  // 60 degrees
+constexpr float Pi = 3.14159265f;
+constexpr float TenthsPerHalfTurn = 1800.0f;
+
+/// Bits of the view's 3D flags.
+namespace ViewFlag {
+constexpr unsigned int BackWall = 0x01;
+constexpr unsigned int LeftWall = 0x02;
+constexpr unsigned int Floor = 0x04;
+constexpr unsigned int RightWall = 0x08;
+constexpr unsigned int Top = 0x10;
+constexpr unsigned int FrontWall = 0x20;
+constexpr unsigned int DefaultWalls = 0x40;
+constexpr unsigned int Isometric = 0x100;
+constexpr unsigned int Oblique = 0x400;
+}  // namespace ViewFlag
+
+constexpr int DefaultAmbient = 85;
+constexpr ColorRef DefaultLightColor = 0xAAAAAA;
+
+/// The light of a chart: ambient level, light colour, direction and level, by graph form and type.
+struct Lighting {
+  int ambient;
+  ColorRef color;
+  bool direct;  ///< false: the direction stays as the factory made it
+  float dx, dy, dz;
+  int level;  ///< −1: unchanged
+};
+
+Lighting lightingFor(std::uint32_t form, GraphType type) {
+  switch (form) {
+    case 2:
+    case 3:
+    case 0x29:
+    case 0x2a: return {127, 0x7F7F7F, true, 0, 0, 1, 100};
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 0x200011:
+    case 0x200012:
+    case 0x200013:
+    case 0x4000B: return {127, 0x7F7F7F, true, 0, 0, 1, -1};
+    default: break;
+  }
+  if (type == GraphType::Contour) return {170, 0xAAAAAA, true, -1, -1, 1, 150};
+  if (form == 0x20009 || form == 0x3000A) return {85, 0xFFFFFF, true, 0, -1, 0, -1};
+  if (type == GraphType::Pie) return {85, 0xAAAAAA, true, 0, -1, 1, -1};
+  if (type == GraphType::Bubble) return {85, 0xAAAAAA, true, -1, -1, 1, 120};
+  return {255, 0, false, 0, 0, 0, -1};
+}
+
+}  // namespace
+
+Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
+
+Plot::~Plot() = default;
+
+void Plot::set3DInfo(unsigned int flags, int perspective, int elevation, int rotation, int unused, int depthGap,
+                     unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
+                     const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3) {
+  view3D_ = {
+      flags, perspective, elevation, rotation, unused, depthGap, flags3D, {pen1, pen2, pen3}, {brush1, brush2, brush3}};
+}
+
+void Plot::addAxisGroup(zvt::ComplexObject3D& group) {
+  if (walls_ != nullptr) walls_->addObject(group);
+  axisGroups_.push_back(&group);
+}
+
+TextLabel& Plot::keepLabel(std::unique_ptr<TextLabel> label) { return *labels3D_.emplace_back(std::move(label)); }
+
+// A second layout starts from the walls alone: the series' solids, the axes' groups and the light of the last one
+// go, so nothing is built twice and no label outlives the tick it stood for.
+void Plot::clear3D() {
+  zvt::ComplexObject3D& root = scene_->root();
+  for (int i = root.objectCount() - 1; i >= 0; --i) {
+    zvt::Object3D& object = root.objectAt(i);
+    if (&object != walls_) root.destroyObject(object);
+  }
+  for (zvt::ComplexObject3D* group : axisGroups_) {
+    if (group->parent() != nullptr) group->parent()->destroyObject(*group);
+  }
+  axisGroups_.clear();
+  scene_->removeLightsources();
+}
+
+void Plot::layout() {
+  if (!chart_.is3D()) return;
+  auto figures = std::make_unique<zvt::FigureSet3D>(*scene_);
+  clear3D();
+  // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
+  const auto oldLabels = static_cast<std::ptrdiff_t>(labels3D_.size());
+
+  float depth = 0;
+  for (const auto& axis : chart_.axes) {
+    if (isZType(axis->type())) depth = std::max(depth, static_cast<float>(axis->length()));
+  }
+  zvt::Box3D& box = scene_->box;
+  box = {0, 0, 0, static_cast<float>(width_), static_cast<float>(height_), depth};
+
+  for (const auto& series : chart_.seriesList.drawableSeries()) {
+    if (series->getValueCount() > 0) series->build3D(*this);
+  }
+  create3DWalls();
+  for (const auto& axis : chart_.axes) axis->build3D(*this);
+
+  zvt::Projection3D projection;
+  projection.setXIsLeft(chart_.chunkerInfo.xIsLeft());
+  projection.setYIsDown(!chart_.chunkerInfo.yIsUp());
+  const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
+  const unsigned int flags = view3D_.flags3D;
+  if (chart_.type() == GraphType::Pie && subtype == PieSubtypeFromFront) {
+    projection.setFrontView(PieFrontAngle);
+  } else if (chart_.type() == GraphType::Pie) {
+    projection.setFrontView(static_cast<float>(view3D_.elevation) * Pi / TenthsPerHalfTurn);
+  } else if ((flags & ViewFlag::Isometric) != 0) {
+    projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1);
+  } else if ((flags & ViewFlag::Oblique) != 0) {
+    projection.setOblique(view3D_.elevation, view3D_.rotation);
+  } else if (view3D_.perspective > 0 || view3D_.elevation != 0 || view3D_.rotation != 0) {
+    projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation);
+  } else if (subtype == IsometricSubtype) {
+    projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1);
+  } else {
+    projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1);
+  }
+  if (zvt::GlobalSettings::show3DAxis) {
+    scene_->buildAxis();
+    scene_->buildBoundingBox();
+  }
+
+  zvt::Lightsource3D& light = scene_->factory().createLightsource();
+  light.setColor(DefaultLightColor);
+  scene_->setAmbientLight(DefaultAmbient);
+  const Lighting lighting = lightingFor(static_cast<std::uint32_t>(chart_.graphForm), chart_.type());
+  scene_->setAmbientLight(lighting.ambient);
+  light.setColor(lighting.color);
+  if (lighting.direct) light.setDirection(lighting.dx, lighting.dy, lighting.dz);
+  if (lighting.level >= 0) light.setLevel(static_cast<std::uint8_t>(lighting.level));
+
+  projection.calculate(*figures);
+  figureSet_ = std::move(figures);
+  labels3D_.erase(labels3D_.begin(), labels3D_.begin() + oldLabels);
+}
+
+zvt::ComplexObject3D* Plot::create3DWalls() {
+  if (chart_.type() == GraphType::Pie) return nullptr;
+  if (walls_ != nullptr) return walls_;
+  zvt::Factory3D& factory = scene_->factory();
+  zvt::Group3D& group = factory.createGroup();
+  scene_->root().insertObject(0, group);
+  walls_ = &group;
+  unsigned int f = view3D_.flags3D & 0x3F;
+  if (view3D_.flags3D == ViewFlag::DefaultWalls) f = ViewFlag::BackWall | ViewFlag::LeftWall | ViewFlag::Floor;
+  if (f == 0) return walls_;
+
+  zvt::StyleRegistry3D& registry = factory.styleRegistry();
+  zvt::Style3D* styles[3];
+  for (int i = 0; i < 3; ++i) {
+    styles[i] = &registry.createStyle(&view3D_.wallPens[i], &view3D_.wallBrushes[i], 0u);
+    styles[i]->flag = 0;
+  }
+  zvt::Style3D& front = *styles[0];
+  zvt::Style3D& floor = *styles[1];
+  zvt::Style3D& side = *styles[2];
+  const zvt::Box3D& b = scene_->box;
+  const zvt::Point3D lower(b.x0, b.y0, b.z0), upper(b.x1, b.y1, b.z1);
+  const float width = b.x1 - b.x0, height = b.y1 - b.y0, depth = b.z1 - b.z0;
+  const bool has[] = {(f & ViewFlag::FrontWall) != 0, (f & ViewFlag::BackWall) != 0, (f & ViewFlag::LeftWall) != 0,
+                      (f & ViewFlag::RightWall) != 0, (f & ViewFlag::Floor) != 0,    (f & ViewFlag::Top) != 0};
+  if (width != 0 && height != 0) {
+    if (has[0]) group.addObject(factory.createXYRectangle(lower, width, height, 1, front));
+    if (has[1]) group.addObject(factory.createXYRectangle(upper, -width, -height, -1, front));
+  }
+  if (depth > 0 && height != 0) {
+    if (has[2]) group.addObject(factory.createYZRectangle(lower, height, depth, 1, side));
+    if (has[3]) group.addObject(factory.createYZRectangle(upper, -height, -depth, -1, side));
+  }
+  if (depth > 0 && width != 0) {
+    if (has[4]) group.addObject(factory.createXZRectangle(lower, width, depth, 1, floor));
+    if (has[5]) group.addObject(factory.createXZRectangle(upper, -width, -depth, -1, floor));
+  }
+  return walls_;
+}
+
+void Plot::render3D(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+  if (figureSet_ == nullptr) return;
+  figureSet_->draw({x, y, x + width_, y + height_}, vect, text);
+}
+
+}  // namespace charttovect

@@ -1,0 +1,179 @@
+// Clustered bars in a 3D chart: the solids' places and sizes in the scene, the scene's depth, and what a second
+// layout, odd data and odd settings do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Fixture.h"
+#include "garvel/component/charttovect/series/ClusteredBarSeries.h"
+#include "garvel/scene3d/FigureSet3D.h"
+#include "garvel/scene3d/Scene3D.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect::test {
+namespace {
+
+constexpr auto ClusteredColumn3D = static_cast<ZVGraphSubtypetag>(0x22);
+
+class Bars3DTest : public ChartTest {
+protected:
+  /// A 3D column chart of one series on a 400 by 200 plot, four categories, gap 50, no depth settings.
+  Chart& chart(const std::vector<double>& values, double min, double max, unsigned int form = 1) {
+    // A fresh component each time, so that one test can build several charts.
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(ClusteredColumn3D);
+    component->graphForm(static_cast<ZVGraphFormtag>(form));
+    SOBARINFOtag bars;
+    bars.gapPercent = 50;
+    component->barInfo(bars);
+    axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMin(min);
+    component->axisMax(max);
+    component->endAxis();
+    series(values, Y1, X1);
+    component->endChart();
+    Chart& c = *component->chart();
+    c.plot.setSize(400, 200);
+    for (const auto& a : c.axes) a->setLength(a->isVertical() ? 200 : 400);
+    return c;
+  }
+
+  /// Builds the series alone into an empty box of the plot's size; the solids, in the order made.
+  std::vector<zvt::Box3D> build(Chart& c) {
+    zvt::Scene3D& scene = c.plot.scene();
+    const int before = scene.root().objectCount();
+    scene.box = {0, 0, 0, 400, 200, 0};
+    c.seriesList.drawableSeries().front()->build3D(c.plot);
+    std::vector<zvt::Box3D> boxes;
+    for (int i = before; i < scene.root().objectCount(); ++i) boxes.push_back(scene.root().objectAt(i).boundingBox());
+    return boxes;
+  }
+};
+
+TEST_F(Bars3DTest, ABoxStandsInItsSlotAndSetsTheDepth) {
+  Chart& c = chart({4, 8}, 0, 8);
+  const auto boxes = build(c);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_FLOAT_EQ(boxes[0].x0, 25);
+  EXPECT_FLOAT_EQ(boxes[0].x1, 75);
+  EXPECT_FLOAT_EQ(boxes[0].y0, 0);
+  EXPECT_FLOAT_EQ(boxes[0].y1, 100);
+  EXPECT_FLOAT_EQ(boxes[0].z0, 0);
+  EXPECT_FLOAT_EQ(boxes[0].z1, 50);
+  EXPECT_FLOAT_EQ(boxes[1].x0, 125);
+  EXPECT_FLOAT_EQ(boxes[1].y1, 200);
+  EXPECT_FLOAT_EQ(c.plot.scene().box.z1, 50);
+}
+
+TEST_F(Bars3DTest, SlicesOfOneConeStandOnTheirBase) {
+  // Values 4 and 8 on −8 to 8: both bases lie at the axis's middle; the apex of the shared cone is the largest value.
+  Chart& c = chart({4, 8}, -8, 8, 41);
+  const auto boxes = build(c);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_FLOAT_EQ(boxes[0].y0, 100);
+  EXPECT_FLOAT_EQ(boxes[0].y1, 150);
+  EXPECT_FLOAT_EQ(boxes[1].y0, 100);
+  EXPECT_FLOAT_EQ(boxes[1].y1, 200);
+  // The first slice ends halfway to the apex, so its top is half as wide as its base.
+  EXPECT_NEAR(boxes[0].x1 - boxes[0].x0, 50, 0.01);
+  EXPECT_NEAR(boxes[1].x1 - boxes[1].x0, 50, 0.01);
+}
+
+TEST_F(Bars3DTest, FormsBuildTheirSolidOrNothing) {
+  const struct {
+    unsigned int form;
+    std::size_t solids;
+  } cases[] = {{2, 2}, {3, 2}, {4, 2}, {7, 2}, {42, 2}, {5, 0}, {0x27, 0}};
+  for (const auto& [form, solids] : cases) {
+    Chart& c = chart({4, -2}, -8, 8, form);
+    const auto boxes = build(c);
+    EXPECT_EQ(boxes.size(), solids) << form;
+    for (const zvt::Box3D& b : boxes) {
+      EXPECT_FALSE(b.isEmpty()) << form;
+      EXPECT_NEAR(b.x1 - b.x0, 50, 0.5) << form;
+    }
+  }
+}
+
+TEST_F(Bars3DTest, NullsMissingPointsAndTheBaseValueBuildNothing) {
+  Chart& c = chart({std::numeric_limits<double>::quiet_NaN(), 0, 3}, 0, 8);
+  const auto boxes = build(c);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_FLOAT_EQ(boxes[0].x0, 225);
+}
+
+TEST_F(Bars3DTest, AFullGapAndHugeDepthsStayFinite) {
+  Chart& c = chart({4, 8}, 0, 8);
+  c.barInfo.gapPercent = 100;
+  c.barInfo.depthPercent = 0xFFFFFFFF;
+  for (const zvt::Box3D& b : build(c)) {
+    for (const float v : {b.x0, b.x1, b.y0, b.y1, b.z0, b.z1}) EXPECT_TRUE(std::isfinite(v));
+  }
+  EXPECT_TRUE(std::isfinite(c.plot.scene().box.z1));
+}
+
+TEST_F(Bars3DTest, WithoutACategoryAxisTheBuildFails) {
+  Chart& c = chart({4}, 0, 8);
+  c.seriesList.drawableSeries().front()->setCatAxis(nullptr);
+  try {
+    build(c);
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_STREQ(e.what(), "Clustered bar series has no category axis");
+  }
+}
+
+TEST_F(Bars3DTest, ASecondLayoutReplacesTheSolidsAndKeepsTheWalls) {
+  Chart& c = chart({4, 8, 2}, 0, 8);
+  component->chart()->plot.set3DInfo(0, 0, 0, 0, 0, 0, 0x40, {}, {}, {}, {}, {}, {});
+  c.plot.layout();
+  zvt::ComplexObject3D& root = c.plot.scene().root();
+  const int objects = root.objectCount();
+  zvt::ComplexObject3D* walls = c.plot.wallsGroup();
+  ASSERT_NE(walls, nullptr);
+  const int wallChildren = walls->objectCount();
+  ASSERT_NE(c.plot.figureSet(), nullptr);
+  const std::size_t faces = c.plot.figureSet()->faces.size();
+  EXPECT_GT(faces, 0u);
+  c.plot.layout();
+  EXPECT_EQ(root.objectCount(), objects);
+  EXPECT_EQ(c.plot.wallsGroup(), walls);
+  EXPECT_EQ(walls->objectCount(), wallChildren);
+  EXPECT_EQ(c.plot.scene().lightsources().size(), 1u);
+  EXPECT_EQ(c.plot.figureSet()->faces.size(), faces);
+}
+
+TEST_F(Bars3DTest, AnyViewLaysOutAndDraws) {
+  constexpr int Big = std::numeric_limits<int>::max();
+  constexpr int Small = std::numeric_limits<int>::min();
+  const struct {
+    int perspective, elevation, rotation;
+    unsigned int flags;
+  } views[] = {{0, 0, 0, 0x40},
+               {0, 0, 0, 0x3F},
+               {0, 150, 200, 0x3F},
+               {30, 300, 1000, 0x3F},
+               {0, 0, 1800, 0x100},
+               {0, 450, 2000, 0x400},
+               {100, -900, 2700, 0x3F},
+               {Big, Big, Big, 0x3F},
+               {Small, Small, Small, 0x7FF},
+               {1, 0, 0, 0}};
+  Chart& c = chart({4, -8, std::numeric_limits<double>::quiet_NaN(), 1e300}, -8, 8);
+  for (const auto& v : views) {
+    c.plot.set3DInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, v.flags, {}, {}, {}, {}, {}, {});
+    recorder.clear();
+    c.plot.layout();
+    c.plot.render(0, 0, recorder.vect, recorder.text);
+    EXPECT_FALSE(recorder.lines().empty()) << v.perspective << " " << v.elevation << " " << v.rotation;
+  }
+}
+
+}  // namespace
+}  // namespace charttovect::test
