@@ -1,7 +1,6 @@
 #include "DocumentCodec.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace fuzz {
 namespace {
@@ -9,6 +8,13 @@ namespace {
 /// Data items besides tags: their third value is the offset of their bytes in the run's data.
 bool carriesData(std::uint32_t kind) {
   return kind == +ItemKind::BeginTag || kind == +ItemKind::Palette || kind == +ItemKind::Frame;
+}
+
+/// 16-bit characters from their bytes; an odd last byte is dropped.
+std::u16string characters(const std::vector<std::uint8_t>& bytes) {
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  return out;
 }
 
 bool isRecord(std::uint32_t kind) { return kind >= +ItemKind::FirstRecord; }
@@ -34,8 +40,8 @@ SectionModel takeApart(const host::Document& document, const host::Section& sect
       if (item.kind == +ItemKind::Text) {
         const std::size_t first = std::min<std::size_t>(item.value1, run.text.size());
         const std::size_t count = std::min<std::size_t>(item.value2, run.text.size() - first);
-        out.bytes.resize(count * 2);
-        std::memcpy(out.bytes.data(), run.text.data() + first, count * 2);
+        const auto* text = reinterpret_cast<const std::uint8_t*>(run.text.data() + first);
+        out.bytes.assign(text, text + count * 2);
       } else if (isRecord(item.kind)) {
         const std::size_t first = std::min<std::size_t>(item.value1, run.records.size());
         const std::size_t count = std::min<std::size_t>(item.value2, run.records.size() - first);
@@ -120,8 +126,8 @@ void write(Writer& out, const DocumentModel& model, int depth) {
   const bool nest = depth < kMaxEmbeddingDepth;
   out.u32(nest ? static_cast<std::uint32_t>(model.embedded.size()) : 0);
   if (nest) {
-    for (const auto& [object, embedded] : model.embedded) {
-      out.u32(object);
+    for (const DocumentModel& embedded : model.embedded) {
+      out.u32(embedded.objectId);
       write(out, embedded, depth + 1);
     }
   }
@@ -147,8 +153,7 @@ DocumentModel read(Reader& in, int depth) {
     section.type = in.u32();
     section.flags = in.u32();
     const std::vector<std::uint8_t> name = in.string();
-    section.name.resize(name.size() / 2);
-    std::memcpy(section.name.data(), name.data(), section.name.size() * 2);
+    section.name = characters(name);
     section.items.resize(in.count(kItemBytes));
     for (ItemModel& item : section.items) {
       item.item = {in.u32(), in.u32(), in.u32(), in.u32()};
@@ -163,7 +168,8 @@ DocumentModel read(Reader& in, int depth) {
   const std::uint32_t embedded = in.count(kEmbeddedBytes);
   for (std::uint32_t i = 0; i < embedded && depth < kMaxEmbeddingDepth; ++i) {
     const std::uint32_t object = in.u32();
-    model.embedded.emplace_back(object, read(in, depth + 1));
+    model.embedded.push_back(read(in, depth + 1));
+    model.embedded.back().objectId = object;
   }
   model.embeddedNames.resize(in.count(kNameBytes));
   for (auto& [item, object] : model.embeddedNames) {
@@ -186,7 +192,8 @@ DocumentModel takeApart(const host::Document& document) {
   }
   for (const auto& [key, bytes] : document.typedItems()) model.typedItems.emplace_back(+key.first, bytes);
   for (const auto& [object, embedded] : document.embeddedDocuments()) {
-    model.embedded.emplace_back(object, takeApart(*embedded));
+    model.embedded.push_back(takeApart(*embedded));
+    model.embedded.back().objectId = object;
   }
   for (const auto& [item, object] : document.embeddedNames()) model.embeddedNames.emplace_back(item, object);
   return model;
@@ -199,9 +206,7 @@ std::unique_ptr<host::Document> build(const DocumentModel& model) {
     for (const ItemModel& item : section.items) {
       const CHCHANGEITEMtag& change = item.item;
       if (change.kind == +ItemKind::Text) {
-        std::u16string characters(item.bytes.size() / 2, u'\0');
-        std::memcpy(characters.data(), item.bytes.data(), characters.size() * 2);
-        builder.text(std::move(characters));
+        builder.text(characters(item.bytes));
       } else if (isRecord(change.kind)) {
         builder.record(change.kind, item.bytes);
       } else if (carriesData(change.kind) && !item.bytes.empty()) {
@@ -213,7 +218,7 @@ std::unique_ptr<host::Document> build(const DocumentModel& model) {
     builder.endSection();
   }
   for (const auto& [type, bytes] : model.typedItems) builder.addTypedItem(static_cast<ItemType>(type), bytes);
-  for (const auto& [object, embedded] : model.embedded) builder.addEmbedded(object, build(embedded));
+  for (const DocumentModel& embedded : model.embedded) builder.addEmbedded(embedded.objectId, build(embedded));
   for (const auto& [item, object] : model.embeddedNames) builder.nameEmbedded(item, object);
   return builder.finish();
 }

@@ -30,11 +30,12 @@ struct SectionModel {
 };
 
 struct DocumentModel {
+  std::uint32_t objectId = 0;  ///< The id by which the document that embeds this one knows it.
   std::uint32_t runLength = 0;
   std::vector<SectionModel> sections;
   std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> typedItems;  ///< By type, in id order.
-  std::vector<std::pair<std::uint32_t, DocumentModel>> embedded;                ///< By object id.
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> embeddedNames;           ///< Item id to object id.
+  std::vector<DocumentModel> embedded;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> embeddedNames;  ///< Item id to object id.
 };
 
 /// How deeply embedded documents may nest in the binary spelling.

@@ -93,7 +93,7 @@ bool mutateItems(std::vector<fuzz::ItemModel>& items, Random& random) {
 /// The item lists of the document and of those it embeds.
 void itemLists(fuzz::DocumentModel& model, std::vector<std::vector<fuzz::ItemModel>*>& lists) {
   for (fuzz::SectionModel& section : model.sections) lists.push_back(&section.items);
-  for (auto& [object, embedded] : model.embedded) itemLists(embedded, lists);
+  for (fuzz::DocumentModel& embedded : model.embedded) itemLists(embedded, lists);
 }
 
 void mutate(fuzz::DocumentModel& model, Random& random) {

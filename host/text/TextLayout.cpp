@@ -148,7 +148,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
       info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
       info.width = toUnits(logical.width);
       info.height = toUnits(logical.height);
-      info.ascent = toUnits(baseline - logical.y);
+      info.ascent = zvt::saturate(std::lround(toDouble(baseline) - toDouble(logical.y)));
       info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
       lines_.push_back(info);
       refs_.push_back({blockIndex, index++});
