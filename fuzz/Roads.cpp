@@ -82,6 +82,3 @@ Drawn drawBothWays(const host::Document& document) {
 }
 
 }  // namespace fuzz
-
-/// Fontconfig keeps its configuration, loaded at the first use of a font, until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -13,7 +13,15 @@
 #include "host/screen/DriverRender.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+#define GARVEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GARVEL_ASAN 1
+#endif
+#endif
+#if defined(GARVEL_ASAN)
+// The address sanitizer keeps the heap itself; its runtime answers what is in use.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -25,7 +33,7 @@ constexpr std::size_t kAllowedGrowth = 256 * 1024;
 constexpr int kPictureWidth = 120;
 
 std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GARVEL_ASAN)
   return __sanitizer_get_current_allocated_bytes();
 #else
   return mallinfo2().uordblks;
