@@ -434,7 +434,8 @@ void TextWrapper::queryFrameHotspots(const VRect& rect, void* handle, ZVSimpleVe
   FrameRecord& frame = frameOf(handle);
   std::array<GDIPOINTtag, 4> corners = rect.corners();
   sink.setTextFrameHotspot(corners.data(), 4, frame.info.start, frame.info.end);
-  if (frame.info.formattedWidth < rect.width()) corners[1].x = corners[2].x = corners[0].x + frame.info.formattedWidth;
+  if (frame.info.formattedWidth < rect.width())
+    corners[1].x = corners[2].x = zvt::addSat(corners[0].x, frame.info.formattedWidth);
   sink.setTextSelectionHotspot(corners.data(), 4, frame.info.start, frame.info.end);
 
   const LockedLines locked(frame.info);

@@ -71,6 +71,13 @@ public:
   /// when there is none.
   const Document* embedded(std::uint32_t objectId) const;
 
+  /// Everything the document holds besides its runs, for a tool that takes a document apart and builds it again.
+  const std::map<std::pair<ItemType, std::uint32_t>, std::vector<std::uint8_t>>& typedItems() const {
+    return typedItems_;
+  }
+  const std::map<std::uint32_t, std::unique_ptr<Document>>& embeddedDocuments() const { return embedded_; }
+  const std::map<ItemId, std::uint32_t>& embeddedNames() const { return embeddedByItem_; }
+
 private:
   friend class DocumentBuilder;
 

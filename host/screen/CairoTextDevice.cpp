@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,7 +15,21 @@ constexpr std::size_t kCurrentDeviceContextOffset = 7528;
 /// Text placed further off the device than this many pixels is not drawn: Cairo's fixed point would wrap it round.
 constexpr double kFarOff = 1 << 22;
 
+/// Cairo fails a font whose em on the device is larger than this, and loses its memory; such text could not be seen
+/// whole anyway.
+constexpr double kLargestDeviceEm = 32767;
+
 double channel(ColorRef color, int shift) { return (color >> shift & 0xFF) / 255.0; }
+
+/// The em of the font on the device, under the context's present matrix.
+double deviceEm(PangoFont* font, cairo_t* cairo) {
+  PangoFontDescription* description = pango_font_describe_with_absolute_size(font);
+  const double em = pango_font_description_get_size(description) / static_cast<double>(PANGO_SCALE);
+  pango_font_description_free(description);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cairo, &matrix);
+  return em * std::max(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
+}
 
 }  // namespace
 
@@ -54,9 +69,11 @@ void CairoTextDevice::drawRun(const TextPlacement& placement, const TextRun& run
   DeviceContext* device = begin(placement);
   if (!device) return;
   cairo_t* cairo = device->cairo();
-  cairo_set_source_rgb(cairo, channel(run.color, 0), channel(run.color, 8), channel(run.color, 16));
-  cairo_move_to(cairo, run.x, run.baseline);
-  pango_cairo_show_glyph_string(cairo, run.font, run.glyphs);
+  if (deviceEm(run.font, cairo) <= kLargestDeviceEm) {
+    cairo_set_source_rgb(cairo, channel(run.color, 0), channel(run.color, 8), channel(run.color, 16));
+    cairo_move_to(cairo, run.x, run.baseline);
+    pango_cairo_show_glyph_string(cairo, run.font, run.glyphs);
+  }
   end(*device);
 }
 

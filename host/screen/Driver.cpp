@@ -10,6 +10,7 @@
 #include "host/document/Document.h"
 #include "host/document/HostUtility.h"
 #include "host/screen/CairoLayer.h"
+#include "zvt/base/Saturate.h"
 
 namespace host {
 
@@ -215,7 +216,8 @@ Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& reques
     zvt::MappingMode mapping;
     mapping.setMode(zvt::MapMode::Scaled);
     mapping.setWindowOrigin(request.mappedLeft, request.mappedTop);
-    mapping.setWindowExtent(request.mappedRight - request.mappedLeft, request.mappedBottom - request.mappedTop);
+    mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
+                            zvt::subSat(request.mappedBottom, request.mappedTop));
     mapping.setViewportOrigin(request.targetLeft, request.targetTop);
     mapping.setViewportExtent(request.targetRight - request.targetLeft, request.targetBottom - request.targetTop);
     target.setMapping(mapping);

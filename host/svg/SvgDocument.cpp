@@ -9,6 +9,7 @@
 
 #include "host/svg/SvgText.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace host::svg {
 
@@ -238,8 +239,8 @@ public:
     pugi::xml_node symbol = open("symbol");
     set(symbol, "id", name);
     set(symbol, "viewBox",
-        number(box.left) + " " + number(box.top) + " " + number(box.right - box.left) + " " +
-            number(box.bottom - box.top));
+        number(box.left) + " " + number(box.top) + " " + number(zvt::subSat(box.right, box.left)) + " " +
+            number(zvt::subSat(box.bottom, box.top)));
     set(symbol, "overflow", "visible");
   }
   void endSymbol() override { close("symbol"); }

@@ -401,7 +401,7 @@ GARVEL_HOST_API std::uint32_t DUGetCharInfo(ZVCHARINFOtag* chars, std::int32_t l
   for (ZVCHARENTRYtag& entry : frame->characters) entry.x = zvt::saturate(std::lround(entry.x * xPerY));
   // Each character reaches to the next entry; the line's end entry is the last and has no width.
   for (std::size_t i = 0; i + 1 < frame->characters.size(); ++i)
-    frame->characters[i].width = std::max(0, frame->characters[i + 1].x - frame->characters[i].x);
+    frame->characters[i].width = std::max(0, zvt::subSat(frame->characters[i + 1].x, frame->characters[i].x));
   chars->count = static_cast<std::uint32_t>(frame->characters.size());
   chars->entries = frame->characters.data();
   return kOk;

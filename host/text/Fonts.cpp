@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -50,6 +51,8 @@ bool has(const CharFormat& format, FontAttribute attribute) {
 
 // Raised and lowered text is set smaller.
 constexpr double kScriptSize = 0.58;
+// An em beyond the largest 16-bit size comes only of a broken scale; Cairo fails so large a font and loses its memory.
+constexpr double kLargestEm = 32767;
 
 }  // namespace
 
@@ -82,7 +85,7 @@ PangoFontDescription* describe(const CharFormat& format, double scale) {
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, familyOf(format.face).c_str());
   const double em = emSize(format, scale);
-  pango_font_description_set_absolute_size(description, std::max(1.0, em * PANGO_SCALE));
+  pango_font_description_set_absolute_size(description, std::clamp(em * PANGO_SCALE, 1.0, kLargestEm * PANGO_SCALE));
   pango_font_description_set_weight(description,
                                     has(format, FontAttribute::Bold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(description,
@@ -93,7 +96,15 @@ PangoFontDescription* describe(const CharFormat& format, double scale) {
 
 }  // namespace host
 
+// GCC and clang each say in their own way that the address sanitizer is on.
 #if defined(__SANITIZE_ADDRESS__)
+#define GARVEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GARVEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(GARVEL_ADDRESS_SANITIZER)
 // Fontconfig keeps tables for the whole process and frees them only in FcFini, which may not run while Pango's own
 // threads still hold them. The leak checker is told that they are fontconfig's.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {

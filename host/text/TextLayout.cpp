@@ -13,6 +13,8 @@ namespace {
 int toUnits(int pango) { return zvt::saturate(std::lround(static_cast<double>(pango) / PANGO_SCALE)); }
 
 double toDouble(int pango) { return static_cast<double>(pango) / PANGO_SCALE; }
+/// The distance from one Pango coordinate to another in units; far-off coordinates would overflow an int of Pango's.
+int unitsBetween(int from, int to) { return zvt::saturate(std::lround(toDouble(to) - toDouble(from))); }
 
 bool has(const CharFormat& format, FontAttribute attribute) {
   return hasAttribute(format, static_cast<std::uint32_t>(attribute));
@@ -176,7 +178,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
       info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
       info.width = toUnits(logical.width);
       info.height = toUnits(logical.height);
-      info.ascent = toUnits(baseline - logical.y);
+      info.ascent = unitsBetween(logical.y, baseline);
       info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
       lines_.push_back(info);
       refs_.push_back({blockIndex, index++});
@@ -223,7 +225,7 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
     int x = 0;
     pango_layout_line_index_to_x(layoutLine, c.byte, FALSE, &x);
-    entries.push_back({c.position, toUnits(x - logical.x), ZVCHARENTRYtag::kNoAnnotation, c.code});
+    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
   const bool paragraphEnd =

@@ -7,6 +7,7 @@
 
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/glyph/TextObject.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/style/RectBorderStyle.h"
@@ -693,8 +694,8 @@ LabelTransform decompose(const zvt::TransformStack& transform) {
   ZVTDPOINTtag out[2];
   transform.transformPoints(in, out, 2);
   // A text object's angle runs clockwise, the other way from angleBetweenPoints; it is kept in -π to π.
-  float rotation = -zvt::Geometry::angleBetweenPoints(static_cast<int>(out[0].x), static_cast<int>(out[0].y),
-                                                      static_cast<int>(out[1].x), static_cast<int>(out[1].y));
+  float rotation = -zvt::Geometry::angleBetweenPoints(zvt::saturate(out[0].x), zvt::saturate(out[0].y),
+                                                      zvt::saturate(out[1].x), zvt::saturate(out[1].y));
   rotation = zvt::Math::normalizeAngle(rotation, -zvt::Math::Pi);
   if (rotation > -0.015f && rotation < 0.015f) rotation = 0;
   result.rotation = rotation;

@@ -518,7 +518,7 @@ void ChunkerState::flushFilledRect() {
   const GDIRECTtag rect = *pendingRect_;
   pendingRect_.reset();
   if (!vect_) return;
-  zvt::Brush brush;
+  zvt::Brush& brush = filledRectBrush_ = zvt::Brush{};
   if (pendingColor_ & kHatchedColor) {
     brush.setHatchedBrush(pendingColor_ & ~kHatchedColor, static_cast<zvt::HatchStyle>(kFilledRectHatch));
   } else {

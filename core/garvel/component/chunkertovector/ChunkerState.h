@@ -300,6 +300,8 @@ private:
 
   std::optional<GDIRECTtag> pendingRect_;
   ColorRef pendingColor_ = kNone;
+  /// The brush of the last filled rectangle. A symbol that the rectangle is drawn in refers to it until its end.
+  zvt::Brush filledRectBrush_;
 
   std::unique_ptr<ChunkerState> savedState_;
 };

@@ -99,14 +99,14 @@ void ZVSimpleVectToGdi::displayTextFrame(void* handle, const zvt::VRect& rect, c
     // Too small to read: one line as long as the text, from the middle of the left edge along the rotation.
     int left = 0, right = 0;
     wrapper_.queryFrameMetrics(handle, nullptr, &left, &right);
-    const int length = right - left;
+    const int length = zvt::subSat(right, left);
     if (toDevice(length, mapping.viewportExtent().x, mapping.windowExtent().x) > 0) {
       const zvt::Pen pen(textBrush ? textBrush->solidColor() : 0, 0);
       const auto corners = rect.corners();
       const GDIPOINTtag start{zvt::middle(corners[0].x, corners[3].x), zvt::middle(corners[0].y, corners[3].y)};
       // The rectangle turns counter-clockwise on a page whose y grows downward: its step in y is -sin a.
-      const auto dx = static_cast<int>(std::cos(rect.angle()) * length);
-      const auto dy = static_cast<int>(-std::sin(rect.angle()) * length);
+      const int dx = zvt::saturate(std::cos(rect.angle()) * length);
+      const int dy = zvt::saturate(-std::sin(rect.angle()) * length);
       layer().line(start.x, start.y, zvt::addSat(start.x, dx), zvt::addSat(start.y, dy), &pen);
     }
     wrapper_.queryFrameHotspots(rect, handle, *this);

@@ -427,7 +427,7 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
   appendArc(path, arc);
   path.lineTo(arc.centre().x, arc.centre().y, false);
   path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
-  writePath(path, pen, brush, box.right - box.left, box.bottom - box.top, transform, true);
+  writePath(path, pen, brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), transform, true);
 }
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
@@ -442,7 +442,7 @@ void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const 
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
   appendArc(path, arc);
   path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
-  writePath(path, pen, brush, box.right - box.left, box.bottom - box.top, transform, true);
+  writePath(path, pen, brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), transform, true);
 }
 
 void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen, const zvt::Brush* brush,
@@ -670,7 +670,8 @@ void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen
   }
   if (!count(1, static_cast<std::int64_t>(total))) return;
   const GDIRECTtag box = boundsOf(all.data(), static_cast<unsigned>(all.size()));
-  writePath(path, &pen, &brush, box.right - box.left, box.bottom - box.top, nullptr, withObject);
+  writePath(path, &pen, &brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), nullptr,
+            withObject);
 }
 
 // --- paths -------------------------------------------------------------------------------------------------------
