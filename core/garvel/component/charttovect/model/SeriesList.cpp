@@ -4,7 +4,9 @@
 #include <string>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/CandlestickSeries.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -121,6 +123,8 @@ DrawableSeries* SeriesList::createDrawableSeries(DataSeries& series) {
   switch (static_cast<DrawableType>(type)) {
     case DrawableType::Bar:
     case DrawableType::Column: drawable = std::make_unique<ClusteredBarSeries>(chart_, type); break;
+    case DrawableType::Pie: drawable = std::make_unique<PieSeries>(chart_, type); break;
+    case DrawableType::Candlestick: drawable = std::make_unique<CandlestickSeries>(chart_, type); break;
     default: return nullptr;  // drawn by no drawing class yet
   }
   DrawableSeries& added = *drawable;
