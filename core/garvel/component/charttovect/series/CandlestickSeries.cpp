@@ -36,8 +36,7 @@ bool clipSegment(GDIPOINTtag& a, GDIPOINTtag& b, int width, int height) {
   // Parametric clipping against the four edges, in double precision.
   const double x0 = a.x, y0 = a.y, dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
   double t0 = 0, t1 = 1;
-  const std::array<std::pair<double, double>, 4> edges = {
-      {{-dx, x0}, {dx, width - x0}, {-dy, y0}, {dy, height - y0}}};
+  const std::array<std::pair<double, double>, 4> edges = {{{-dx, x0}, {dx, width - x0}, {-dy, y0}, {dy, height - y0}}};
   for (const auto& [p, q] : edges) {
     if (p == 0) {
       if (q < 0) return false;
@@ -108,9 +107,8 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
       tickPen = own;
     }
   }
-  const int tickLength = tickRole != nullptr && tickRole->marker.shape > 1 && tickRole->marker.size > 0
-                             ? tickRole->marker.size
-                             : halfBody;
+  const int tickLength =
+      tickRole != nullptr && tickRole->marker.shape > 1 && tickRole->marker.size > 0 ? tickRole->marker.size : halfBody;
 
   for (int p = 0; p < n; ++p) {
     const auto at = static_cast<std::size_t>(p);

@@ -226,8 +226,8 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   // The foot of the perpendicular from the centre onto the line through a and b.
   const double dx = static_cast<double>(b.x) - a.x;
   const double dy = static_cast<double>(b.y) - a.y;
-  const double t = ((static_cast<double>(centre.x) - a.x) * dx + (static_cast<double>(centre.y) - a.y) * dy) /
-                   (dx * dx + dy * dy);
+  const double t =
+      ((static_cast<double>(centre.x) - a.x) * dx + (static_cast<double>(centre.y) - a.y) * dy) / (dx * dx + dy * dy);
   const std::int64_t fx = static_cast<std::int64_t>(a.x + t * dx + 0.5);
   const std::int64_t fy = static_cast<std::int64_t>(a.y + t * dy + 0.5);
   const auto between = [](std::int64_t f, std::int64_t p, std::int64_t q) {
@@ -270,10 +270,10 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   const PieInfo& info = owner.pieInfo;
   DataSeries& first = *values_.front();
   DataSet* explosions = explosions_ != nullptr ? &explosions_->data : nullptr;
-  radius_ = (info.flags & RadiusGivenFlag) != 0 ? zvt::saturate<int>(info.radius)
-                                                : std::min(plot.width(), plot.height()) / 2;
-  centre_ = (info.flags & CentreGivenFlag) != 0 ? info.centre
-                                                : GDIPOINTtag{x + plot.width() / 2, y + plot.height() / 2};
+  radius_ =
+      (info.flags & RadiusGivenFlag) != 0 ? zvt::saturate<int>(info.radius) : std::min(plot.width(), plot.height()) / 2;
+  centre_ =
+      (info.flags & CentreGivenFlag) != 0 ? info.centre : GDIPOINTtag{x + plot.width() / 2, y + plot.height() / 2};
   for (DataSeries* series : values_) {
     if (series->labelFlags() == 0) continue;
     for (int i = 0; i < series->data.count(); ++i) series->labelAt(i, owner);
@@ -292,9 +292,13 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   }
   const int n = static_cast<int>(values_.size());
   grid_ = pieGrid(n);
-  const auto span = [](int k, std::int64_t r) { return k * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100; };
-  const std::int64_t byWidth = std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
-  const std::int64_t byHeight = std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
+  const auto span = [](int k, std::int64_t r) {
+    return k * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+  };
+  const std::int64_t byWidth =
+      std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
+  const std::int64_t byHeight =
+      std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
   const std::int64_t r = std::min(byWidth, byHeight);
   radius_ = zvt::saturate<int>(r);
   const std::int64_t step = r * GridStepPercent / 100;
@@ -410,7 +414,8 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
             continue;
           }
         }
-        labels.push_back({std::move(label), mid, along(c, mid, distance), align, outside && placement == Placement::BestFit, c});
+        labels.push_back(
+            {std::move(label), mid, along(c, mid, distance), align, outside && placement == Placement::BestFit, c});
       }
       if (!restart) break;
     }
@@ -462,8 +467,8 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
   }
 }
 
-void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy,
-                                 int radius, zvt::ZVVect& vect) {
+void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
+                                 zvt::ZVVect& vect) {
   if (rings.empty()) return;
   Chart& owner = chart();
   const float d = (owner.pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
