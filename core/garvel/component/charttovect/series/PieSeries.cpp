@@ -9,6 +9,7 @@
 #include "garvel/support/Poly.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/VArc.h"
 
@@ -25,6 +26,9 @@ constexpr std::uint32_t ValueRole = 256, ExplosionRole = 257, StyleRole = 258, F
 constexpr unsigned int ReverseFlag = 0x4, CentreGivenFlag = 0x8, RadiusGivenFlag = 0x10;
 constexpr std::uint32_t SeveralPiesSubtype = 0x2001;
 constexpr std::uint32_t DoughnutForm = 0x800016;
+constexpr std::uint32_t BreakoutSubtype = 0x1001;
+constexpr std::uint32_t SecondPieForm = 0x2400018, BarForm = 0x2500019, BreakoutDoughnutForm = 0x2900020;
+constexpr ColorRef ConnectorGrey = 0x3F3F3F;
 constexpr ColorRef DefaultGrey = 0x7F7F7F;
 constexpr int GridStepPercent = 230;
 constexpr int GridGapPercent = 30;
@@ -255,8 +259,13 @@ void PieSeries::onSeriesAdded(const DataSeries& series) {
   }
 }
 
-std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(int i, const zvt::Pen& pen) const {
+std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(const DataPoint& point, int i,
+                                                                    const zvt::Pen& pen) const {
   static const zvt::Brush grey(DefaultGrey, 0);
+  if (point.styleIndex.isSet()) {
+    if (point.styleIndex.value() == -1) return {&pen, &chart().pieInfo.brush};
+    i = point.styleIndex.value();
+  }
   if (styles_ == nullptr) return {&pen, &grey};
   const zvt::Style* style = styles_->data.at(i).style();
   const zvt::Pen* p = style != nullptr && style->pen() != nullptr ? style->pen() : &pen;
@@ -282,6 +291,16 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
   const bool doughnut = static_cast<std::uint32_t>(owner.graphForm) == DoughnutForm;
   grid_ = PieGrid{};
+  if (subtype == BreakoutSubtype) {
+    breakoutSizes(plot);
+    setBreakoutSeries(first, explosions);
+    if (static_cast<std::uint32_t>(owner.graphForm) == BreakoutDoughnutForm) {
+      render2DDoughnut(values_, explosions, centre_.x, centre_.y, radius_, vect);
+    } else {
+      render2DBreakoutPie(plot, first, explosions, vect);
+    }
+    return;
+  }
   if (subtype != SeveralPiesSubtype) {
     if (doughnut) {
       render2DDoughnut(values_, explosions, centre_.x, centre_.y, radius_, vect);
@@ -324,7 +343,8 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
 }
 
 void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
-                            int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect) {
+                            int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge,
+                            GDIPOINTtag* lastEdge) {
   Chart& owner = chart();
   const int n = values.count();
   const float d = (owner.pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
@@ -427,10 +447,14 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
     const float sweep = d * pct * TwoPi;
     const float e = s + sweep;
     const double mid = (static_cast<double>(s) + e) / 2;
+    const zvt::VArc arc(sliceCentre(i, mid, r), s, sweep, r, r, 0.0f);
     if (pct > 0) {
-      const zvt::VArc arc(sliceCentre(i, mid, r), s, sweep, r, r, 0.0f);
-      const auto [p, b] = sliceStyle(i, pen);
+      const auto [p, b] = sliceStyle(values.at(i), i, pen);
       vect.pie(arc, p, b, nullptr);
+    }
+    if (i == n - 1 && firstEdge != nullptr && lastEdge != nullptr) {
+      *firstEdge = arc.startPoint();
+      *lastEdge = arc.endPoint();
     }
     s = zvt::Math::normalizeAngle(e, 0);
   }
@@ -512,7 +536,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
       outline.reset();
       outline.addArc(zvt::VArc(in, e, a, 0.0f, d > 0), ArcSteps);
       outline.addArc(zvt::VArc(out, a, e, 0.0f, d < 0), ArcSteps);
-      const auto [p, b] = sliceStyle(i, ring.pen.value());
+      const auto [p, b] = sliceStyle(data.at(i), i, ring.pen.value());
       vect.polygon(outline.points(), static_cast<unsigned int>(outline.pointCount()), p, b, nullptr);
       if ((data.at(i).labelFlags & NoLabelBit) == 0 && ring.labelFlags() != 0) {
         TextLabel label = makeLabel(owner, ring, data, i);
@@ -528,6 +552,200 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
     labelRadius += width;
   }
   for (auto& [label, at] : labels) label.render(at.x, at.y, CentreMiddle);
+}
+
+void PieSeries::breakoutSizes(const Plot& plot) {
+  const BreakoutInfo& info = chart().breakoutInfo;
+  // A negative second size counts as 0; a gap that would leave no positive divisor counts as 0.
+  const std::int64_t size = std::max(0, info.value1);
+  std::int64_t gap = info.value2;
+  if (size + 100 + gap / 2 <= 0) gap = 0;
+  std::int64_t d = (chart().pieInfo.flags & RadiusGivenFlag) != 0
+                       ? std::int64_t{radius_} * 2
+                       : std::int64_t{plot.width()} * 100 / (size + 100 + gap / 2);
+  if (plot.height() < d) d = plot.height();
+  std::int64_t d2 = d * size / 100;
+  if (plot.height() < d2) {
+    d2 = plot.height();
+    d = size > 0 ? d2 * 100 / size : d;
+  }
+  const std::int64_t total = gap * (d / 2) / 100 + d + d2;
+  const std::int64_t cx = centre_.x;
+  radius_ = zvt::saturate<int>(d / 2);
+  centre_.x = zvt::saturate<int>(cx - (total - d) / 2);
+  secondRadius_ = zvt::saturate<int>(d2 / 2);
+  secondCentre_ = {zvt::saturate<int>(cx + (total - d2) / 2), centre_.y};
+}
+
+void PieSeries::setBreakoutSeries(const DataSeries& series, DataSet* explosions) {
+  Chart& owner = chart();
+  const BreakoutInfo& info = owner.breakoutInfo;
+  auto& data = const_cast<DataSet&>(series.data);
+  const int n = data.count();
+  std::vector<unsigned int>& indices = owner.breakoutPoints;
+  const auto append = [&](int i) {
+    const auto index = static_cast<unsigned int>(i);
+    if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
+  };
+  const double v = info.splitValue;
+  switch (info.splitType) {
+    case 1:
+      for (int i = std::max(0, n - std::clamp(toInt(v), 0, n)); i < n; ++i) append(i);
+      break;
+    case 2:
+      for (int i = 0; i < n; ++i) {
+        if (data.at(i).hasNumber() && data.at(i).number.value() < v) append(i);
+      }
+      break;
+    case 3:
+      for (int i = 0; i < n; ++i) {
+        if (data.percentageAt(i, false) < v) append(i);
+      }
+      break;
+    default: break;
+  }
+  std::vector<bool> out(static_cast<std::size_t>(n), false);
+  breakoutCount_ = 0;
+  for (const unsigned int index : indices) {
+    if (index < static_cast<unsigned int>(n) && !out[index]) {
+      out[index] = true;
+      ++breakoutCount_;
+    }
+  }
+  mainValues_.reset();
+  mainExplosions_.reset();
+  secondValues_.reset();
+  secondExplosions_.reset();
+  if (breakoutCount_ == 0) return;
+  const auto copy = [](DataSet& into, const DataPoint& point, int styleIndex) {
+    DataPoint& target = into.pointAt(into.count());
+    target = point;
+    target.styleIndex.set(styleIndex);
+  };
+  double explosionSum = 0;
+  for (int i = 0; i < n; ++i) {
+    const bool leaves = out[static_cast<std::size_t>(i)];
+    copy(leaves ? secondValues_ : mainValues_, data.at(i), i);
+    if (explosions != nullptr) {
+      copy(leaves ? secondExplosions_ : mainExplosions_, explosions->at(i), i);
+      if (!leaves) explosionSum += explosionAt(*explosions, i);
+    }
+  }
+  DataPoint& other = mainValues_.pointAt(mainValues_.count());
+  other.setNumber(secondValues_.totalValue(true));
+  other.styleIndex.set(-1);
+  if (series.labelFlags() != 0) {
+    const_cast<DataSeries&>(series).labelForPoint(other, mainValues_.count() - 1, owner, true);
+  }
+  if (explosions != nullptr) {
+    DataPoint& otherExplosion = mainExplosions_.pointAt(mainExplosions_.count());
+    otherExplosion.setNumber(explosionSum / mainExplosions_.count());
+  }
+}
+
+void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* explosions, zvt::ZVVect& vect) {
+  Chart& owner = chart();
+  const zvt::Pen& pen = series.pen.value();
+  const zvt::Pen connector = pen.style() == zvt::PenStyle::Null ? zvt::Pen(ConnectorGrey, 0) : pen;
+  DataSet& main = breakoutCount_ == 0 ? series.data : mainValues_;
+  const bool reverse = (owner.pieInfo.flags & ReverseFlag) != 0;
+  float start = main.count() > 0 ? static_cast<float>(main.percentageAt(main.count() - 1, true)) * TwoPi * 0.5f : 0;
+  if (reverse) start = TwoPi - start;
+  if (breakoutCount_ == 0) {
+    render2DPie(plot, series, series.data, explosions, centre_.x, centre_.y, radius_, start, pen, vect);
+    return;
+  }
+  DataSet* mainExplosions = explosions != nullptr ? &mainExplosions_ : nullptr;
+  DataSet* secondExplosions = explosions != nullptr ? &secondExplosions_ : nullptr;
+  GDIPOINTtag p1{}, p2{};
+  render2DPie(plot, series, mainValues_, mainExplosions, centre_.x, centre_.y, radius_, start, pen, vect, &p1, &p2);
+  const auto form = static_cast<std::uint32_t>(owner.graphForm);
+  if (form == SecondPieForm) {
+    tangentLine(p1, secondExplosions, start, connector, vect);
+    tangentLine(p2, secondExplosions, start, connector, vect);
+    render2DPie(plot, series, secondValues_, secondExplosions, secondCentre_.x, secondCentre_.y, secondRadius_, start,
+                pen, vect);
+    return;
+  }
+  if (form != BarForm) return;
+  const int r2 = secondRadius_;
+  const int w = r2 * 6 / 5;
+  const int right = secondCentre_.x + w / 2;
+  const int left = right - w;
+  int bottom = secondCentre_.y + r2;
+  for (int i = secondValues_.count() - 1; i >= 0; --i) {
+    const int h = toInt(2.0 * r2 * secondValues_.percentageAt(i, true));
+    const int top = bottom - h;
+    const DataPoint& point = secondValues_.at(i);
+    const auto [p, b] = sliceStyle(point, i, pen);
+    vect.rect(left, bottom, right, top, p, b, nullptr);
+    if (series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0) {
+      TextLabel label = makeLabel(owner, series, secondValues_, i);
+      if (!label.empty()) {
+        int lx = (left + right) / 2;
+        int ly = bottom - h / 2;
+        if ((series.labelFlags() & 0x10) != 0) {
+          ly = top + label.height();
+        } else if ((series.labelFlags() & 0x40) != 0) {
+          lx = right + label.width() / 2;
+        }
+        label.render(lx, ly, CentreMiddle);
+      }
+    }
+    bottom = top;
+  }
+  const GDIPOINTtag& upper = p1.y < p2.y ? p1 : p2;
+  const GDIPOINTtag& lower = p1.y < p2.y ? p2 : p1;
+  vect.line(upper.x, upper.y, left, bottom, &connector, nullptr);
+  vect.line(lower.x, lower.y, left, secondCentre_.y + r2, &connector, nullptr);
+}
+
+void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect) {
+  const GDIPOINTtag c2 = secondCentre_;
+  const int r2 = secondRadius_;
+  GDIPOINTtag t1{}, t2{};
+  if (explosions == nullptr) {
+    // A point inside the second pie has no tangent and gets no connector.
+    if (!zvt::Geometry::calculateTangents(c2.x, c2.y, r2, p.x, p.y, t1, t2)) return;
+    const GDIPOINTtag& t = std::abs(p.y - t1.y) < std::abs(p.y - t2.y) ? t1 : t2;
+    vect.line(p.x, p.y, t.x, t.y, &pen, nullptr);
+    return;
+  }
+  const float d = (chart().pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
+  const int n = secondValues_.count();
+  const int r = reduced(r2, largestExplosion(*explosions, n));
+  const bool above = p.y < centre_.y;
+  std::vector<GDIPOINTtag> candidates;
+  float a = zvt::Math::normalizeAngle(start, 0);
+  for (int i = 0; i < n; ++i) {
+    const float sweep = d * static_cast<float>(secondValues_.percentageAt(i, true)) * TwoPi;
+    const float e = a + sweep;
+    const double mid = (static_cast<double>(a) + e) / 2;
+    const GDIPOINTtag c = n > 1 ? along(c2, mid, explosionAt(*explosions, i) * r / 100) : c2;
+    if (zvt::Geometry::calculateTangents(c.x, c.y, r, p.x, p.y, t1, t2)) {
+      const GDIPOINTtag t = above ? (t1.y < c2.y ? t1 : t2) : (t1.y > c2.y ? t1 : t2);
+      // Point directions run against arc angles on this page, so the direction is negated to compare.
+      if (zvt::Geometry::angleInRange(-zvt::Geometry::angleBetweenPoints(c, t), a, e)) candidates.push_back(t);
+    }
+    const zvt::VArc arc(c, a, sweep, r, r, 0.0f);
+    for (const GDIPOINTtag& q : {arc.startPoint(), arc.endPoint()}) {
+      if (above ? q.y < c2.y : q.y > c2.y) candidates.push_back(q);
+    }
+    a = e;
+  }
+  if (candidates.empty()) return;
+  const double ref = zvt::Math::normalizeAngle(static_cast<double>(zvt::Geometry::angleBetweenPoints(p, c2)), -Pi);
+  const GDIPOINTtag* best = &candidates.front();
+  double widest = -1;
+  for (const GDIPOINTtag& q : candidates) {
+    const double spread =
+        std::fabs(ref - zvt::Math::normalizeAngle(static_cast<double>(zvt::Geometry::angleBetweenPoints(p, q)), -Pi));
+    if (spread > widest) {
+      widest = spread;
+      best = &q;
+    }
+  }
+  vect.line(p.x, p.y, best->x, best->y, &pen, nullptr);
 }
 
 }  // namespace charttovect

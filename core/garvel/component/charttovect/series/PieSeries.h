@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "abi/Gdi.h"
+#include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
 
 namespace zvt {
@@ -18,8 +19,6 @@ class Brush;
 }  // namespace zvt
 
 namespace charttovect {
-
-class DataSet;
 
 /// The grid that n pies are laid out in: rows, columns and the number of pies in the (centred) last row.
 struct PieGrid {
@@ -38,10 +37,20 @@ public:
 
   /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
   void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
-                   int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect);
+                   int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge = nullptr,
+                   GDIPOINTtag* lastEdge = nullptr);
   /// Draws one ring per series around (cx, cy) within radius, the first series innermost.
   void render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
                         zvt::ZVVect& vect);
+
+  /// Splits the points of the first value series into those that stay in the main pie, followed by one Other
+  /// slice holding their total, and those that break out into the second pie or bar.
+  void setBreakoutSeries(const DataSeries& series, DataSet* explosions);
+  /// Draws the main pie, the second pie or bar, and the connectors between them.
+  void render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* explosions, zvt::ZVVect& vect);
+  int breakoutCount() const { return breakoutCount_; }
+  int secondRadius() const { return secondRadius_; }
+  GDIPOINTtag secondCentre() const { return secondCentre_; }
 
   const std::vector<DataSeries*>& valueSeries() const { return values_; }
   int radius() const { return radius_; }
@@ -50,7 +59,10 @@ public:
 
 private:
   /// The pen and brush of slice i: the style series' point i, else the given pen and solid grey.
-  std::pair<const zvt::Pen*, const zvt::Brush*> sliceStyle(int i, const zvt::Pen& pen) const;
+  /// A point with a style index takes that point's style instead, and index -1 the chart's pie brush.
+  std::pair<const zvt::Pen*, const zvt::Brush*> sliceStyle(const DataPoint& point, int i, const zvt::Pen& pen) const;
+  void breakoutSizes(const Plot& plot);
+  void tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect);
 
   std::vector<DataSeries*> values_;
   DataSeries* explosions_ = nullptr;
@@ -59,6 +71,10 @@ private:
   int radius_ = 0;
   GDIPOINTtag centre_{};
   PieGrid grid_;
+  int breakoutCount_ = 0;
+  DataSet mainValues_, mainExplosions_, secondValues_, secondExplosions_;
+  int secondRadius_ = 0;
+  GDIPOINTtag secondCentre_{};
 };
 
 /// Whether a label of the given size centred at `angle` and `distance` from the pie centre lies within the slice

@@ -141,6 +141,66 @@ TEST_F(PieTest, LabelsSitInsideAndLeaderLinesReachOutsideOnes) {
   EXPECT_EQ(linesStartingWith("polyline").size(), 2u);
 }
 
+TEST_F(PieTest, BreakoutPairSitsWhereTheSinglePieWould) {
+  struct Case {
+    std::uint32_t form;
+    const char* shape;
+    std::size_t shapes;
+  };
+  unsigned int item = 1;
+  for (const Case c : {Case{0x2400018, "pie ", 5}, Case{0x2500019, "rect [280,", 2}}) {
+    recorder.clear();
+    pieChart(400, 200, item++);
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+    component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+    component->pieInfo({0, 0}, 0, 0, 0x20, 0, 0, 0, zvt::Brush(0x123456, 0));
+    component->beginBreakout(1, 2, 75, 50);
+    component->endBreakout();
+    values({1, 2, 3, 4});
+    component->endChart();
+    EXPECT_EQ(pies().radius(), 100);
+    EXPECT_EQ(pies().centre().x, 100);
+    EXPECT_EQ(pies().secondRadius(), 75);
+    EXPECT_EQ(pies().secondCentre().x, 325);
+    EXPECT_EQ(pies().breakoutCount(), 2);
+    const auto main = linesStartingWith("pie arc((100,100) 100,100");
+    ASSERT_EQ(main.size(), 3u) << c.shape;
+    // The Other slice is last, centred on the right, and filled with the chart's pie brush.
+    EXPECT_NE(main[2].find("from=234 sweep=252"), std::string::npos) << main[2];
+    EXPECT_NE(main[2].find("#563412"), std::string::npos) << main[2];
+    const auto shapes = linesStartingWith(c.shape);
+    EXPECT_EQ(shapes.size(), c.shapes) << c.shape;
+    EXPECT_EQ(linesStartingWith("line ").size(), 2u) << c.shape;
+  }
+}
+
+TEST_F(PieTest, BreakoutByIndexAndWithoutAny) {
+  pieChart(400, 200);
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+  component->beginBreakout(4, 0, 75, 50);
+  component->breakoutPointIndex(2);
+  component->breakoutPointIndex(5);
+  component->breakoutPointIndex(9);
+  component->endBreakout();
+  values({1, 1, 1, 1, 1, 1});
+  component->endChart();
+  EXPECT_EQ(pies().breakoutCount(), 2);
+  EXPECT_EQ(linesStartingWith("pie arc((100,100)").size(), 5u);
+
+  recorder.clear();
+  pieChart(400, 200, 2);
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+  component->beginBreakout(2, -5, -40, -400);
+  component->endBreakout();
+  values({1, 3});
+  component->endChart();
+  EXPECT_EQ(pies().breakoutCount(), 0);
+  EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
+  EXPECT_TRUE(linesStartingWith("line ").empty());
+}
+
 TEST(PieGeometry, LineCrossingAndLabelFit) {
   EXPECT_TRUE(lineCrossesPieChart({200, 0}, {0, 0}, {0, 0}, 50, false));       // ends inside
   EXPECT_FALSE(lineCrossesPieChart({0, 60}, {0, 100}, {0, 0}, 50, false));     // axis-parallel, outside
