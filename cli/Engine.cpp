@@ -18,9 +18,10 @@ Engine::Engine(const std::filesystem::path& library) {
   handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) throw EngineError(std::string("cannot load the engine: ") + dlerror());
   getComponentInfo_ = reinterpret_cast<GetComponentInfo>(dlsym(handle_, "ZVGetComponentInfo"));
-  if (getComponentInfo_ == nullptr) {
+  displayEntry_ = reinterpret_cast<DisplayEntry>(dlsym(handle_, "DEProc"));
+  if (getComponentInfo_ == nullptr || displayEntry_ == nullptr) {
     dlclose(handle_);
-    throw EngineError(library.string() + ": no entry ZVGetComponentInfo");
+    throw EngineError(library.string() + ": no entry " + (displayEntry_ == nullptr ? "DEProc" : "ZVGetComponentInfo"));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "abi/ComponentInfo.h"
+#include "abi/GenInfo.h"
 
 namespace cli {
 
@@ -27,6 +28,11 @@ public:
   /// The record of a component by its registry index, or null when the engine has none there.
   const ZVComponentInfotag* componentInfo(std::uint32_t index) const { return getComponentInfo_(index); }
 
+  /// The display-engine entry, through which a host shows a document in a window or draws it into a rectangle.
+  using DisplayEntry = std::uint32_t (*)(std::uint16_t message, std::uint32_t argument, std::uint64_t pointer,
+                                         ZQRDGENINFOtag* block);
+  DisplayEntry displayEntry() const { return displayEntry_; }
+
   /// Where the library is looked for: lib/libgarvel.so beside the folder of the running program.
   static std::filesystem::path defaultLibrary();
 
@@ -35,6 +41,7 @@ private:
 
   void* handle_ = nullptr;
   GetComponentInfo getComponentInfo_ = nullptr;
+  DisplayEntry displayEntry_ = nullptr;
 };
 
 }  // namespace cli

@@ -272,10 +272,11 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
                       std::ostream& warnings) {
   HostParts parts;
   const HostComponentInfo hostInfo(parts);
-  const host::OpenDocument open(document);
+  host::OpenDocument open(document);  // its annotations are the host's to keep
   ZQRDGENINFOtag block{};
   block.chunker = reinterpret_cast<std::uint64_t>(document.handle());
   parts.output.install(block);
+  block.annotationDocument = open.handle();
 
   zvt::Pipeline pipeline([](void* active, bool first) {
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);

@@ -1,8 +1,11 @@
 // The garvel command: draws a document with the engine, as a host would.
 //
-//     garvel render DOCUMENT.json -o OUT.svg [--page N]
+//     garvel render DOCUMENT.json -o OUT.svg [--page N]                the export pipeline
+//     garvel render DOCUMENT.json -o OUT.png [--page N] [--width PX]   drawing into a rectangle
+//     garvel render DOCUMENT.json -o OUT.png [--page N] --window WxH   what a window of that size shows
 //
-// Each form of output is a road of its own: the export pipeline for SVG. Any failure gives one line that says what
+// Each form of output is a road of its own: the export pipeline for SVG, the display engine's rectangle or window
+// messages for PNG. Any failure gives one line that says what
 // and where, exit status 1, and leaves an existing output file as it was; wrong usage gives the usage text and
 // status 2.
 #include <CLI/CLI.hpp>
@@ -18,6 +21,7 @@
 #include "Engine.h"
 #include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/screen/DriverRender.h"
 
 namespace {
 
@@ -28,10 +32,15 @@ constexpr int kUsage = 2;
 /// Pages are sections, which a document has at most this many of.
 constexpr std::uint32_t kMaxPage = 65535;
 
+/// The largest picture the PNG roads make, along either side.
+constexpr int kMaxPixels = 16384;
+
 struct RenderOptions {
   fs::path document;
   fs::path output;
   std::optional<std::uint32_t> page;
+  std::optional<int> width;
+  std::optional<std::string> window;  ///< "WxH"
 };
 
 /// A failure that the command reports as one line.
@@ -81,10 +90,52 @@ void renderSvg(const RenderOptions& options) {
   writeOutput(options.output, svg);
 }
 
+/// A window's size from its "WxH" spelling.
+GDIPOINTtag windowSize(const std::string& spelling) {
+  const auto x = spelling.find('x');
+  const auto number = [&](const std::string& digits) {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+  };
+  const int width = x == std::string::npos ? 0 : number(spelling.substr(0, x));
+  const int height = x == std::string::npos ? 0 : number(spelling.substr(x + 1));
+  if (width < 1 || height < 1 || width > kMaxPixels || height > kMaxPixels) {
+    throw CLI::ValidationError("--window", "the window is WIDTHxHEIGHT in pixels, each from 1 to 16384");
+  }
+  return {width, height};
+}
+
+/// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
+void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
+  const auto document = host::loadDocumentFile(options.document);
+  const cli::Engine engine;
+  const std::uint32_t page = options.page.value_or(1) - 1;
+  const std::string name = options.document.filename().string();
+  if (page >= document->sections().size()) throw CommandError(name + ": there is no page " + std::to_string(page + 1));
+  std::unique_ptr<host::DeviceContext> image;
+  try {
+    if (window) {
+      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);
+    } else {
+      image = host::drawPage(engine.displayEntry(), *document, page, options.width);
+    }
+  } catch (const host::RenderError& error) {
+    throw CommandError(name + ": " + error.what());
+  }
+  writeOutput(options.output, host::encodePng(*image));
+}
+
 int render(const RenderOptions& options) {
   const std::string extension = options.output.extension().string();
+  if (extension == ".png") {
+    renderPng(options, options.window ? std::optional(windowSize(*options.window)) : std::nullopt);
+    return 0;
+  }
   if (extension != ".svg") {
-    throw CommandError(options.output.string() + ": the output must be an .svg file");
+    throw CommandError(options.output.string() + ": the output must be an .svg or a .png file");
+  }
+  if (options.width || options.window) {
+    throw CLI::ValidationError("--width, --window", "only a .png output takes a width or a window");
   }
   renderSvg(options);
   return 0;
@@ -98,9 +149,13 @@ int main(int argc, char** argv) {
   RenderOptions options;
   CLI::App* renderCommand = app.add_subcommand("render", "Draws a document into a file.");
   renderCommand->add_option("document", options.document, "The document, in JSON")->required();
-  renderCommand->add_option("-o,--output", options.output, "The output file: .svg")->required();
+  renderCommand->add_option("-o,--output", options.output, "The output file: .svg or .png")->required();
   renderCommand->add_option("--page", options.page, "The page to draw, counted from 1")
       ->check(CLI::Range(1u, kMaxPage));
+  auto* width = renderCommand->add_option("--width", options.width, "The width of a .png in pixels")
+                    ->check(CLI::Range(1, kMaxPixels));
+  renderCommand->add_option("--window", options.window, "Draw a .png as a window of WIDTHxHEIGHT pixels shows it")
+      ->excludes(width);
 
   try {
     app.parse(argc, argv);
@@ -113,6 +168,9 @@ int main(int argc, char** argv) {
 
   try {
     return render(options);
+  } catch (const CLI::ValidationError& error) {
+    std::cerr << "garvel: " << error.what() << "\n\n" << renderCommand->help();
+    return kUsage;
   } catch (const CommandError& error) {
     std::cerr << "garvel: " << error.what() << '\n';
   } catch (const host::DocumentError& error) {

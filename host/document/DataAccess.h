@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "abi/Annotation.h"
 #include "abi/Chunk.h"
+#include "abi/TextPosition.h"
 #include "host/document/Document.h"
 
 namespace host {
@@ -39,6 +41,20 @@ public:
   std::vector<Listener> listeners;
   /// Change numbers and values, in the order the engine told them.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> changes;
+
+  /// The document's annotations: their handle once started (0 before), those the engine added, whether a track
+  /// is open, and the events the engine told of, in order.
+  struct Annotations {
+    std::uint64_t handle = 0;
+    std::vector<DUANANNOTATIONtag> added;
+    bool tracking = false;
+    struct Event {
+      std::uint32_t event;
+      std::uint64_t annotation;
+      ZQRPOStag position;
+    };
+    std::vector<Event> events;
+  } annotations;
 
   /// Calls the listeners of `name`.
   void fire(const std::string& name, const void* event) const;

@@ -87,6 +87,11 @@ const Document* Document::embedded(std::uint32_t objectId) const {
   return found == embedded_.end() ? nullptr : found->second.get();
 }
 
+const Document::Cell* Document::cell(std::uint32_t section, std::uint32_t row, std::uint32_t column) const {
+  const auto found = cells_.find({section, row, column});
+  return found != cells_.end() ? &found->second : nullptr;
+}
+
 DocumentBuilder::DocumentBuilder(std::uint32_t runLength)
     : runLength_(std::clamp<std::uint32_t>(runLength, 1, chunk::kMaxItemsPerRun)),
       document_(std::make_unique<Document>()) {}
@@ -178,6 +183,16 @@ void DocumentBuilder::endSection() {
     if (last >= pending_.size()) break;
   }
   pending_.clear();
+}
+
+bool DocumentBuilder::cell(std::uint32_t row, std::uint32_t column, std::uint32_t formatFlags,
+                           std::uint32_t formatReference) {
+  const auto section = static_cast<std::uint32_t>(document_->sections_.size() - 1);
+  const ItemId item = nextItemId();
+  if (!document_->cells_.try_emplace({section, row, column}, Document::Cell{item, formatFlags, formatReference}).second)
+    return false;
+  changeItem(+ItemKind::DataCell, row, column, 0);
+  return true;
 }
 
 void DocumentBuilder::nameEmbedded(ItemId item, std::uint32_t objectId) { document_->embeddedByItem_[item] = objectId; }

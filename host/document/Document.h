@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,15 @@ public:
   const std::vector<std::uint8_t>* typedItem(ItemType type, std::uint32_t id) const;
   ItemId findTag(std::uint32_t tag, std::uint32_t instance) const;
 
+  /// A sheet's cell: its change item and how its numbers are formatted.
+  struct Cell {
+    ItemId item = kNoItem;
+    std::uint32_t formatFlags = 0;
+    std::uint32_t formatReference = kNoItem;
+  };
+  /// The cell at a row and a column of section `section`, or null.
+  const Cell* cell(std::uint32_t section, std::uint32_t row, std::uint32_t column) const;
+
   /// An embedded document by its object id, or by the change item of an embedded-object item that names it; null
   /// when there is none.
   const Document* embedded(std::uint32_t objectId) const;
@@ -70,6 +80,7 @@ private:
   std::map<std::pair<std::uint32_t, std::uint32_t>, ItemId> tags_;  ///< (tag, instance) to its first begin item.
   std::map<std::uint32_t, std::unique_ptr<Document>> embedded_;
   std::map<ItemId, std::uint32_t> embeddedByItem_;
+  std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, Cell> cells_;  ///< by section, row, column
 };
 
 /// An item waiting for its run.
@@ -104,6 +115,8 @@ public:
   /// Keeps a typed item and answers its id.
   std::uint32_t addTypedItem(ItemType type, std::vector<std::uint8_t> bytes);
   void addEmbedded(std::uint32_t objectId, std::unique_ptr<Document> document);
+  /// Opens a cell of the open section at its next item: answers false when the section has the cell already.
+  bool cell(std::uint32_t row, std::uint32_t column, std::uint32_t formatFlags, std::uint32_t formatReference);
   /// Names the embedded document `objectId` also by the change item `item`.
   void nameEmbedded(ItemId item, std::uint32_t objectId);
 

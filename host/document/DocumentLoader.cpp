@@ -21,6 +21,10 @@
 namespace host {
 namespace {
 
+/// A list item's first value, and where its record keeps the list's kind.
+constexpr std::uint32_t kListItem = 10;
+constexpr std::size_t kListRecordKindOffset = 32;
+
 using Json = nlohmann::json;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -399,7 +403,7 @@ Json Loader::fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& child
   // A childless item with one field may give its value bare.
   const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
                              spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
-                             spec.special == Special::Tag;
+                             spec.special == Special::Tag || spec.special == Special::Cell;
   std::size_t spelt = 0;
   const FieldSpec* only = nullptr;
   for (const FieldSpec& field : spec.fields) {
@@ -635,6 +639,39 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       for (const std::uint8_t b : pixels.take()) bytes.u8(b);
       for (const std::uint8_t b : palette.take()) bytes.u8(b);
       builder_.record(+ItemKind::InlineBitmap, bytes.take());
+      break;
+    }
+    case Special::Cell: {
+      const auto value = [&](std::size_t field) {
+        const FieldSpec& given = spec.fields[field];
+        const std::string name(given.name);
+        return fields.contains(name) ? word(fields.at(name), given, where + "." + name)
+                                     : static_cast<std::uint32_t>(given.fallback);
+      };
+      const std::uint32_t row = value(0);
+      const std::uint32_t column = value(1);
+      if (!builder_.cell(row, column, value(2), value(3))) {
+        fail(where, "the section has a cell at row " + std::to_string(row) + ", column " + std::to_string(column) +
+                        " already");
+      }
+      items(json, childrenFrom, where, depth + 1);
+      break;
+    }
+    case Special::ListItem: {
+      noChildren();
+      // A list item's record lies in the run's data: the list's value at byte 4, its kind at byte 32.
+      const auto natural = [&](std::size_t field) {
+        const FieldSpec& given = spec.fields[field];
+        const std::string name(given.name);
+        return fields.contains(name) ? word(fields.at(name), given, where + "." + name)
+                                     : static_cast<std::uint32_t>(given.fallback);
+      };
+      Bytes list;
+      list.u32(0);
+      list.u32(natural(2));
+      list.zeros(kListRecordKindOffset - list.size());
+      list.u32(natural(1));
+      builder_.dataItem(+ItemKind::ListItem, kListItem, natural(0), list.take());
       break;
     }
     case Special::Frame: {

@@ -200,7 +200,9 @@ struct Cache {
   }
 };
 
+// Each cache serves one section, on one thread; the lock keeps the table of them whole.
 struct Caches {
+  std::mutex mutex;
   std::map<UTCACHE, Cache> caches;
   UTCACHE next = 1;
 };
@@ -219,6 +221,7 @@ Cache* cache(UTCACHE handle) {
 }  // namespace
 
 void* findCacheEntry(UTCACHE handle, std::uint32_t keyWord, std::uint32_t key) {
+  const std::lock_guard lock(caches().mutex);
   Cache* found = cache(handle);
   if (!found || keyWord >= found->entryWords) return nullptr;
   for (auto& entry : found->entries) {
@@ -228,21 +231,33 @@ void* findCacheEntry(UTCACHE handle, std::uint32_t keyWord, std::uint32_t key) {
 }
 
 void* addCacheEntry(UTCACHE handle, std::span<const std::uint32_t> words) {
-  Cache* found = cache(handle);
-  if (!found || found->capacity == 0 || words.size() != found->entryWords) return nullptr;
-  if (found->entries.size() == found->capacity) {
-    found->drop(found->entries.front());
-    found->entries.pop_front();
+  std::vector<std::uint32_t> oldest;
+  void* added = nullptr;
+  Cache* found = nullptr;
+  {
+    const std::lock_guard lock(caches().mutex);
+    found = cache(handle);
+    if (!found || found->capacity == 0 || words.size() != found->entryWords) return nullptr;
+    if (found->entries.size() == found->capacity) {
+      oldest = std::move(found->entries.front());
+      found->entries.pop_front();
+    }
+    added = found->entries.emplace_back(words.begin(), words.end()).data();
   }
-  return found->entries.emplace_back(words.begin(), words.end()).data();
+  if (!oldest.empty()) found->drop(oldest);
+  return added;
 }
 
 std::size_t cacheEntries(UTCACHE handle) {
+  const std::lock_guard lock(caches().mutex);
   const Cache* found = cache(handle);
   return found ? found->entries.size() : 0;
 }
 
-std::size_t liveCaches() { return caches().caches.size(); }
+std::size_t liveCaches() {
+  const std::lock_guard lock(caches().mutex);
+  return caches().caches.size();
+}
 
 }  // namespace host
 
@@ -251,6 +266,7 @@ GARVEL_HOST_API std::uint32_t UTCacheInit(std::uint32_t capacity, std::uint32_t 
                                           UTCACHE* cache) {
   if (!cache || entryWords < host::kHandleWords) return host::kBadCache;
   auto& all = host::caches();
+  const std::lock_guard lock(all.mutex);
   const UTCACHE handle = all.next++;
   all.caches.emplace(handle, host::Cache{capacity, entryWords, releaseOnEmpty != 0, release, {}});
   *cache = handle;
@@ -258,19 +274,22 @@ GARVEL_HOST_API std::uint32_t UTCacheInit(std::uint32_t capacity, std::uint32_t 
 }
 
 GARVEL_HOST_API std::uint32_t UTCacheEmpty(UTCACHE handle) {
-  host::Cache* found = host::cache(handle);
-  if (!found) return host::kBadCache;
-  // An entry leaves the cache before it is released, so that a callback that looks finds it gone.
-  while (!found->entries.empty()) {
-    std::vector<std::uint32_t> entry = std::move(found->entries.front());
-    found->entries.pop_front();
-    found->drop(entry);
+  std::deque<std::vector<std::uint32_t>> entries;
+  host::Cache* found = nullptr;
+  {
+    const std::lock_guard lock(host::caches().mutex);
+    found = host::cache(handle);
+    if (!found) return host::kBadCache;
+    entries.swap(found->entries);
   }
+  // The entries have left the cache before they are released, so that a callback that looks finds them gone.
+  for (std::vector<std::uint32_t>& entry : entries) found->drop(entry);
   return 0;
 }
 
 GARVEL_HOST_API std::uint32_t UTCacheDeInit(UTCACHE handle) {
   if (const std::uint32_t result = UTCacheEmpty(handle); result != 0) return result;
+  const std::lock_guard lock(host::caches().mutex);
   host::caches().caches.erase(handle);
   return 0;
 }

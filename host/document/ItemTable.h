@@ -74,6 +74,8 @@ enum class Special {
   NumberFormat,
   Tag,
   InlineBitmap,
+  ListItem,
+  Cell,
 };
 
 struct ItemSpec {

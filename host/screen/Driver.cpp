@@ -1,11 +1,15 @@
 #include "host/screen/Driver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
+#include "host/document/Document.h"
 #include "host/document/HostUtility.h"
+#include "host/screen/CairoLayer.h"
 
 namespace host {
 
@@ -14,6 +18,10 @@ namespace {
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;
 constexpr std::uint32_t kIdleLimit = 100000;
+/// Option 0x528A1's value that keeps a drawing's target as the host gives it.
+constexpr std::uint32_t kKeepTarget = 2;
+/// What an embedded graphic's drawing tells the engine of its device.
+constexpr std::int32_t kEmbeddedDpi = 96;
 
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
@@ -82,6 +90,9 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
   if (message == static_cast<std::uint32_t>(HostMessage::StartItem) && pointer != nullptr) {
     std::memcpy(pointer, &host.startItem, sizeof(host.startItem));
   }
+  if (message == static_cast<std::uint32_t>(::ParentMessage::DrawGraphic) && pointer != nullptr) {
+    return host.drawEmbedded(*static_cast<const ZQRDDRAWGRAPHICtag*>(pointer));
+  }
   const bool numberArgument = message == static_cast<std::uint32_t>(HostMessage::ShowSection);
   host.parentMessages_.push_back({message, argument, numberArgument ? reinterpret_cast<std::uint64_t>(pointer) : 0});
   if (host.onParentMessage) host.onParentMessage(host.parentMessages_.back());
@@ -89,6 +100,81 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
 }
 
 std::uint32_t DisplayHost::statusOf(ZQRDGENINFOtag* block) { return of(block).status; }
+
+namespace {
+
+/// Where the parts of an inline bitmap's record stand.
+constexpr std::size_t kBitmapHeaderAt = 16;
+constexpr std::size_t kBitmapSizeAt = 68;
+constexpr std::size_t kBitmapPixelsAt = 76;
+
+template <typename T>
+T readAt(const std::uint8_t* bytes, std::size_t at) {
+  T value;
+  std::memcpy(&value, bytes + at, sizeof value);
+  return value;
+}
+
+/// Draws the first inline bitmap of a bitmap graphic into the device rectangle; false when it has none.
+bool drawBitmapGraphic(const Document& graphic, DeviceContext& device, const GDIRECTtag& area) {
+  const Run* run = graphic.run(graphic.sections().front().firstRun);
+  if (run == nullptr) return false;
+  for (const CHCHANGEITEMtag& item : run->items) {
+    if (item.kind != +ItemKind::InlineBitmap || item.value2 < kBitmapPixelsAt) continue;
+    if (std::uint64_t{item.value1} + item.value2 > run->records.size()) return false;
+    const std::uint8_t* bytes = run->records.data() + item.value1;
+    const auto header = readAt<tagSOBITMAPHEADER>(bytes, kBitmapHeaderAt);
+    const auto size = readAt<std::uint32_t>(bytes, kBitmapSizeAt);
+    const auto colors = readAt<std::uint32_t>(bytes, kBitmapSizeAt + 4);
+    const std::size_t paletteAt = (kBitmapPixelsAt + std::size_t{size} + 3) / 4 * 4;
+    if (kBitmapPixelsAt + std::uint64_t{size} > item.value2 || paletteAt + std::uint64_t{colors} * 4 > item.value2) {
+      return false;
+    }
+    std::vector<unsigned int> palette(colors);
+    if (colors > 0) std::memcpy(palette.data(), bytes + paletteAt, std::size_t{colors} * 4);
+    CairoLayer layer(device);
+    layer.setMappingMode(zvt::MappingMode{});
+    layer.bitmap(area.left, area.top, area.right, area.bottom, header, bytes + kBitmapPixelsAt, size, palette.data(),
+                 colors);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
+  constexpr auto kNotFound = static_cast<std::uint32_t>(Result::NotFound);
+  const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block_.chunker));
+  const Document* graphic = document != nullptr ? document->embedded(record.objectId) : nullptr;
+  DeviceContext* device = DeviceContext::from(displayContext_->deviceContext);
+  if (graphic == nullptr || device == nullptr || graphic->sections().empty()) return kNotFound;
+
+  const GDIRECTtag area = device->mapping().LPtoDP(
+      GDIRECTtag{record.targetLeft, record.targetTop, record.targetRight, record.targetBottom});
+  ZQRDDRAWTORECTtag request;
+  request.targetLeft = std::min(area.left, area.right);
+  request.targetTop = std::min(area.top, area.bottom);
+  request.targetRight = std::max(area.left, area.right);
+  request.targetBottom = std::max(area.top, area.bottom);
+  request.resolution = kEmbeddedDpi;
+
+  // A picture the host draws itself; a drawing is drawn by an engine of its own on the same device. Either way the
+  // device's state is the drawing's again afterwards.
+  const std::int16_t state = device->saveState();
+  if (graphic->sections().front().type == SectionType::Bitmap) {
+    const bool drawn = drawBitmapGraphic(
+        *graphic, *device, {request.targetLeft, request.targetTop, request.targetRight, request.targetBottom});
+    device->restoreState(state);
+    return drawn ? 0 : kNotFound;
+  }
+  DisplayHost nested(entry_, reinterpret_cast<std::uint64_t>(graphic->handle()));
+  nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
+  const Outcome drawn = nested.drawToRect(*device, request);
+  device->restoreState(state);
+  return drawn.bailOut ? *drawn.bailOut
+                       : (drawn.result == static_cast<std::uint32_t>(Result::Finished) ? 0 : drawn.result);
+}
 
 Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::uint64_t pointer) {
   try {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "abi/Display.h"
+#include "abi/DrawGraphic.h"
 #include "abi/HostText.h"
 #include "host/screen/CairoTextDevice.h"
 #include "host/screen/DeviceContext.h"
@@ -80,6 +81,9 @@ public:
 private:
   static std::uint32_t parent(ZQRDGENINFOtag* block, std::uint32_t message, std::uint16_t argument, void* pointer);
   static std::uint32_t statusOf(ZQRDGENINFOtag* block);
+  /// Draws an embedded graphic that the engine met, as its own drawing into the record's rectangle of the device
+  /// context in use; answers 0, or a code when there is none to draw.
+  std::uint32_t drawEmbedded(const ZQRDDRAWGRAPHICtag& record);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
   /// What the status function knows the document by.

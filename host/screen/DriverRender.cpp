@@ -14,9 +14,8 @@ constexpr ColorRef kPaper = 0xFFFFFF;
 /// Option 0x528A1's value that keeps the target rectangle as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
 
-std::string failure(const Outcome& outcome, const char* message) {
-  return std::string("the engine failed to ") + message + ": code " +
-         std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
+std::string failure(const Outcome& outcome) {
+  return "the engine failed with code " + std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
 }
 
 const CHSECTIONINFOtag sectionInfo(const Document& document, std::uint32_t page) {
@@ -93,7 +92,7 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
   request.resolution = kPageDpi;
   const Outcome drawn = host.drawToRect(*image, request);
   if (drawn.bailOut || drawn.result != static_cast<std::uint32_t>(Result::Finished)) {
-    throw RenderError(failure(drawn, "draw the page"));
+    throw RenderError(failure(drawn));
   }
   return image;
 }
@@ -102,7 +101,7 @@ std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& 
                                           int height) {
   DisplayHost host(entry, handleOf(document), width, height);
   startAt(host, document, page);
-  if (const Outcome shown = host.openWindow(); shown.bailOut) throw RenderError(failure(shown, "show the page"));
+  if (const Outcome shown = host.openWindow(); shown.bailOut) throw RenderError(failure(shown));
   auto image = std::make_unique<DeviceContext>(width, height);
   cairo_t* cairo = image->cairo();
   cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);
@@ -117,6 +116,23 @@ void writePng(DeviceContext& image, const std::filesystem::path& path) {
   if (cairo_surface_write_to_png(image.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw RenderError("cannot write " + path.string());
   }
+}
+
+}  // namespace host
+
+namespace host {
+
+std::string encodePng(DeviceContext& image) {
+  cairo_surface_flush(image.surface());
+  std::string bytes;
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(image.surface(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+    throw RenderError("cannot encode the picture as PNG");
+  }
+  return bytes;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "host/document/Document.h"
 #include "host/screen/DeviceContext.h"
@@ -37,5 +38,7 @@ std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& 
 
 /// Writes the image; throws RenderError when the file cannot be written.
 void writePng(DeviceContext& image, const std::filesystem::path& path);
+/// The image as the bytes of a PNG file.
+std::string encodePng(DeviceContext& image);
 
 }  // namespace host

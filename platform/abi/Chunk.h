@@ -326,6 +326,7 @@ constexpr std::uint32_t operator+(ItemKind kind) { return static_cast<std::uint3
 
 /// Values of the break item.
 enum class BreakKind : std::uint32_t { Paragraph = 1, SectionEnd = 2, DocumentEnd = 3 };
+constexpr std::uint32_t operator+(BreakKind value) { return static_cast<std::uint32_t>(value); }
 
 /// Tag ids. The upper 16 bits are the kind, the lower 16 the byte length of the tag's data.
 enum class TagId : std::uint32_t {

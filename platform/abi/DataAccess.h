@@ -108,7 +108,8 @@ struct DUANMAPPOSITIONtag {
   std::uint32_t size = sizeof(DUANMAPPOSITIONtag);
   std::uint32_t kind = 2;  ///< A change item to a position.
   std::uint32_t changeItem = 0;
-  std::uint8_t reserved12[12] = {};
+  std::uint32_t offset = 0;  ///< A character within the item; kNoItem for the item as a whole.
+  std::uint8_t reserved16[8] = {};
   std::uint32_t position = 0;  ///< The answer.
 };
 static_assert(sizeof(DUANMAPPOSITIONtag) == 28);

@@ -28,6 +28,10 @@ expect 2 'subcommand is required'
 expect 2 'output is required' render "$samples/hello.json"
 expect 2 'not in range 1' render "$samples/hello.json" -o "$work/a.svg" --page 0
 grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
+expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
+expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
+expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window 10by10
+grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
 
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
@@ -41,7 +45,11 @@ expect 1 'broken\.json' render "$work/broken.json" -o "$work/kept.svg"
 echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]}]}' \
   >"$work/short.json"
 expect 1 'short\.json: the engine failed with code 15: ' render "$work/short.json" -o "$work/kept.svg"
-expect 1 'kept\.png: the output must be an \.svg file' render "$samples/hello.json" -o "$work/kept.png"
+expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
+echo kept >"$work/kept.png"
+expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png"
+expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png" --window 9x9
+[[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
 [[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
@@ -49,6 +57,10 @@ expect 1 'kept\.png: the output must be an \.svg file' render "$samples/hello.js
 # A page that the document does not have.
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.svg" --page 2
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a missing page changed the existing output"
+echo kept >"$work/kept.png"
+expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2
+expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2 --window 9x9
+[[ $(cat "$work/kept.png") == kept ]] || fail "a missing page changed the existing picture"
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do
@@ -57,7 +69,15 @@ for sample in "$samples"/*.json; do
   "$garvel" render "$sample" -o "$work/$name.again.svg" 2>/dev/null
   cmp -s "$work/$name.svg" "$work/$name.again.svg" || fail "$name: two renderings differ"
   if command -v xmllint >/dev/null; then xmllint --noout "$work/$name.svg" || fail "$name: not well-formed"; fi
+  # And as pictures, into a rectangle and in a window.
+  "$garvel" render "$sample" -o "$work/$name.png" 2>"$work/err" || fail "$name.png: $(head -n 1 "$work/err")"
+  "$garvel" render "$sample" -o "$work/$name.window.png" --window 320x240 2>"$work/err" ||
+    fail "$name.window.png: $(head -n 1 "$work/err")"
+  for picture in "$work/$name.png" "$work/$name.window.png"; do
+    [[ $(head -c 4 "$picture" | tail -c 3) == PNG ]] || fail "$picture is not a PNG file"
+  done
 done
+"$garvel" render "$samples/hello.json" -o "$work/wide.png" --width 1000 || fail "hello.json --width 1000 failed"
 "$garvel" render "$samples/hello.json" -o "$work/page.svg" --page 1 || fail "hello.json --page 1 failed"
 
 # Text is real, selectable text.

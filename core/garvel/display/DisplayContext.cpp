@@ -21,11 +21,6 @@ HVDC__* outputDeviceContext(const ZQRDGENINFOtag& block) {
   return context != nullptr ? context->deviceContext : nullptr;
 }
 
-std::uint32_t contextMode(const ZQRDGENINFOtag& block) {
-  const ZQRDUCONTEXTtag* context = displayContextOf(block);
-  return context != nullptr ? context->mode : 0;
-}
-
 std::uint16_t alphaModeWord(const ZQRDGENINFOtag& block) {
   const ZQRDUCONTEXTtag* context = displayContextOf(block);
   return context != nullptr ? context->alphaMode : 0;

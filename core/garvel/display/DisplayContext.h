@@ -11,9 +11,6 @@
 
 namespace zvt {
 
-/// The context's mode in which drawing layers ask for option 0x52A47.
-inline constexpr std::uint32_t kLayerOptionMode = 4;
-
 /// The block's display-utility context, or null.
 ZQRDUCONTEXTtag* displayContextOf(const ZQRDGENINFOtag& block);
 
@@ -22,7 +19,6 @@ std::uint64_t windowSystemOf(const ZQRDGENINFOtag& block);
 /// The host's output device context, or null: drawing into a rectangle draws on it, a window display uses it in
 /// place of the window's own.
 HVDC__* outputDeviceContext(const ZQRDGENINFOtag& block);
-std::uint32_t contextMode(const ZQRDGENINFOtag& block);
 /// The word that keeps a drawing from filling its page background.
 std::uint16_t alphaModeWord(const ZQRDGENINFOtag& block);
 void setAlphaModeWord(ZQRDGENINFOtag& block, std::uint16_t value);

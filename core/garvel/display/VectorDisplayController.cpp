@@ -8,6 +8,7 @@
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace zvt {
 
@@ -97,47 +98,31 @@ void VectorDisplayController::redraw() { view_.invalidateWindow(true); }
 
 // --- Drawing -------------------------------------------------------------------------------------------------------
 
-void VectorDisplayController::stopDrawing() {
-  view_.disableCursor();
-  view_.endDraw();
-  firstDrawPending_ = false;
-}
-
 void VectorDisplayController::updateRect(const GDIRECTtag& rect) {
   if (displayDisabled_ || engine_.pipeline().startItem() == kNoItem) return;
-  view_.beginDraw();
-  saveState(false);
-
-  std::uint32_t result;
+  const auto bracket = view_.bracket();
+  // However the drawing ends, the first one is over.
+  const ScopeExit drawn([this] { firstDrawPending_ = false; });
   try {
-    result = view_.displayFirstChunk(&rect);
+    drawUpdate(rect);
   } catch (...) {
-    stopDrawing();
+    view_.disableCursor();
     throw;
   }
-  if (result != 0 && result != kFinished) {
-    stopDrawing();
-    throw Exception(static_cast<Result>(result), "");
-  }
+}
+
+void VectorDisplayController::drawUpdate(const GDIRECTtag& rect) {
+  saveState(false);
+  const std::uint32_t result = view_.displayFirstChunk(&rect);
+  if (result != 0 && result != kFinished) throw Exception(static_cast<Result>(result), "");
 
   drawingIncomplete_ = true;
   std::uint32_t next = 0;
-  try {
-    for (int i = 0; i < GlobalSettings::primaryChunkDisplayIncrement; ++i) {
-      next = view_.displayNextChunk();
-      if (next != 0) break;
-    }
-  } catch (...) {
-    stopDrawing();
-    throw;
-  }
+  for (int i = 0; i < GlobalSettings::primaryChunkDisplayIncrement && next == 0; ++i) next = view_.displayNextChunk();
   if (next == kFinished) drawingIncomplete_ = false;
   view_.drawToDisplay(rect);
   restoreState();
-  if (next != 0 && next != kFinished) {
-    stopDrawing();
-    throw Exception(static_cast<Result>(next), "");
-  }
+  if (next != 0 && next != kFinished) throw Exception(static_cast<Result>(next), "");
 
   if (view_.cursorEnabled()) {
     GDIPOINTtag corners[2] = {};
@@ -148,8 +133,6 @@ void VectorDisplayController::updateRect(const GDIRECTtag& rect) {
       view_.disableCursor();
     }
   }
-  view_.endDraw();
-  firstDrawPending_ = false;
 }
 
 void VectorDisplayController::size(const GDIRECTtag& rect) {
@@ -170,7 +153,7 @@ void VectorDisplayController::background() {
       }
       return;
     }
-    view_.beginDraw();
+    const auto bracket = view_.bracket();
     saveState(false);
     for (int i = 0; i < GlobalSettings::secondaryChunkDisplayIncrement; ++i) {
       if (view_.displayNextChunk() == kFinished) {
@@ -180,18 +163,16 @@ void VectorDisplayController::background() {
     }
     view_.drawToDisplay(view_.displayRect().clientRectDU());
     restoreState();
-    view_.endDraw();
     return;
   }
 
-  view_.beginDraw();
+  const auto bracket = view_.bracket();
   saveState(true);
   if (horzAutoStep_ < 0) horizontalScroll(static_cast<std::uint16_t>(ScrollCode::LineBack), 0);
   if (horzAutoStep_ > 0) horizontalScroll(static_cast<std::uint16_t>(ScrollCode::LineForward), 0);
   if (vertAutoStep_ < 0) verticalScroll(static_cast<std::uint16_t>(ScrollCode::LineBack), 0);
   if (vertAutoStep_ > 0) verticalScroll(static_cast<std::uint16_t>(ScrollCode::LineForward), 0);
   restoreState();
-  view_.endDraw();
 }
 
 void VectorDisplayController::saveState(bool erase) {
@@ -200,7 +181,10 @@ void VectorDisplayController::saveState(bool erase) {
   savedState_.boxShown = boxShown_;
   savedState_.pageTrack = pageTrackShown_;
   savedState_.textSelected = textSelected_;
-  if (erase) hideSelection();
+  if (erase) {
+    hideSelection();
+    hidePageTrack();
+  }
   boxShown_ = false;
   pageTrackShown_ = false;
   pageTrackPage_ = 0;
@@ -209,7 +193,10 @@ void VectorDisplayController::saveState(bool erase) {
 
 void VectorDisplayController::restoreState() {
   if (!savedState_.saved) return;
-  if (savedState_.pageTrack) pageTrackShown_ = true;
+  if (savedState_.pageTrack) {
+    pageTrackShown_ = true;
+    showPageTrack();
+  }
   if (savedState_.boxShown) showSelection();
   if (savedState_.textSelected) view_.drawTextSelectionBox(textStart_, textEnd_, textStartPoint_, textEndPoint_);
   savedState_ = {};
@@ -344,12 +331,11 @@ void VectorDisplayController::scrollWindow() {
   const int shownY = lengthToDeviceY(subSat(rect.windowOrigin().y, pageLU.top));
   if (horzRange_.curOffset() == shownX && vertRange_.curOffset() == shownY) return;
 
-  view_.beginDraw();
+  const auto bracket = view_.bracket();
   saveState(true);
   view_.setDisplayPos(addSat(pageLU.left, lengthToLogicalX(horzRange_.curOffset())),
                       addSat(pageLU.top, lengthToLogicalY(vertRange_.curOffset())));
   restoreState();
-  view_.endDraw();
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------------------------
@@ -368,7 +354,7 @@ void VectorDisplayController::mouseMove(std::uint16_t, std::int16_t x, std::int1
     view_.activateHotspots(x, y);
     return;
   }
-  view_.beginDraw();
+  const auto bracket = view_.bracket();
   horzAutoStep_ = vertAutoStep_ = 0;
   const GDIRECTtag& client = view_.displayRect().clientRectDU();
   if (x < client.left) {
@@ -406,7 +392,6 @@ void VectorDisplayController::mouseMove(std::uint16_t, std::int16_t x, std::int1
       textEnd_ = position;
     }
   }
-  view_.endDraw();
 }
 
 void VectorDisplayController::leftButtonDown(std::uint16_t keys, std::int16_t x, std::int16_t y) {
@@ -483,7 +468,7 @@ void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, s
     setScrollBars();
   } else {
     const GDIPOINTtag point = toLogical(x, y);
-    view_.beginDraw();
+    const auto bracket = view_.bracket();
     clearSelection();
     view_.zoomIn();
     const GDIRECTtag& clientLU = view_.displayRect().clientRectLU();
@@ -497,7 +482,6 @@ void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, s
     };
     view_.setDisplayPos(place(point.x, w, page.left, page.right), place(point.y, h, page.top, page.bottom));
     setScrollBars();
-    view_.endDraw();
   }
   doubleClicked_ = false;
 }
@@ -505,17 +489,18 @@ void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, s
 // --- Selection -----------------------------------------------------------------------------------------------------
 
 void VectorDisplayController::selectAll() {
-  view_.beginDraw();
-  if (boxActive()) {
-    hideSelection();
-    boxDragging_ = boxSelected_ = false;
+  {
+    const auto bracket = view_.bracket();
+    if (boxActive()) {
+      hideSelection();
+      boxDragging_ = boxSelected_ = false;
+    }
+    const GDIRECTtag& page = view_.displayRect().pageRectLU();
+    view_.startSelection(page.left, page.top);
+    view_.moveSelectionEnd(page.right, page.bottom);
+    boxSelected_ = true;
+    showSelection();
   }
-  const GDIRECTtag& page = view_.displayRect().pageRectLU();
-  view_.startSelection(page.left, page.top);
-  view_.moveSelectionEnd(page.right, page.bottom);
-  boxSelected_ = true;
-  showSelection();
-  view_.endDraw();
   sendSelection(true);
 }
 
@@ -636,29 +621,46 @@ std::uint32_t VectorDisplayController::displayPosition(const ZQRVWDISPLAYPOSITIO
   bool found = view_.getTextFramePosition(request.position, frame);
   view_.disableCursor();
   if (!found) {
-    view_.beginDraw();
-    saveState(false);
-    if (firstDrawPending_) {
-      view_.displayFirstChunk(nullptr);
-      drawingIncomplete_ = true;
-      firstDrawPending_ = false;
-    }
-    while (!(found = view_.getTextFramePosition(request.position, frame)) && drawingIncomplete_) {
-      const std::uint32_t result = view_.displayNextChunk();
-      found = view_.getTextFramePosition(request.position, frame);
-      if (result == kFinished) {
-        drawingIncomplete_ = false;
-        break;
-      }
-      if (found) break;
-    }
-    restoreState();
-    setScrollBars();
-    view_.endDraw();
+    found = drawUntilFound(request.position, frame);
     view_.invalidateWindow(false);
     if (!found) return 0;
   }
+  scrollIntoView(request, frame);
 
+  GDIPOINTtag corners[2] = {};
+  ZVTextInfo* text = engine_.pipeline().textInfo();
+  if (text != nullptr && text->findTextCoords(&request.position, corners) == 0) {
+    view_.setCursorCoords(corners);
+    view_.enableCursor(request.position);
+  }
+  view_.setCursorPosition(request.position);
+  return 0;
+}
+
+bool VectorDisplayController::drawUntilFound(const ZQRPOStag& position, GDIRECTtag& frame) {
+  const auto bracket = view_.bracket();
+  saveState(false);
+  bool found = false;
+  if (firstDrawPending_) {
+    view_.displayFirstChunk(nullptr);
+    drawingIncomplete_ = true;
+    firstDrawPending_ = false;
+  }
+  while (!(found = view_.getTextFramePosition(position, frame)) && drawingIncomplete_) {
+    const std::uint32_t result = view_.displayNextChunk();
+    found = view_.getTextFramePosition(position, frame);
+    if (result == kFinished) {
+      drawingIncomplete_ = false;
+      break;
+    }
+    if (found) break;
+  }
+  restoreState();
+  setScrollBars();
+  return found;
+}
+
+void VectorDisplayController::scrollIntoView(const ZQRVWDISPLAYPOSITION41tag& request, const GDIRECTtag& frame) {
   const GDIRECTtag& client = view_.displayRect().clientRectDU();
   const int pad = GlobalSettings::displayPositionPadding;
   const std::uint32_t flags = request.flags;
@@ -684,15 +686,6 @@ std::uint32_t VectorDisplayController::displayPosition(const ZQRVWDISPLAYPOSITIO
     if (dy != 0) vertRange_.incrementOffset(dy, false);
     scrollWindow();
   }
-
-  GDIPOINTtag corners[2] = {};
-  ZVTextInfo* text = engine_.pipeline().textInfo();
-  if (text != nullptr && text->findTextCoords(&request.position, corners) == 0) {
-    view_.setCursorCoords(corners);
-    view_.enableCursor(request.position);
-  }
-  view_.setCursorPosition(request.position);
-  return 0;
 }
 
 // --- Options and annotations ---------------------------------------------------------------------------------------
@@ -796,6 +789,32 @@ void VectorDisplayController::getDocOrigin(tagLONGPOINT* origin) {
   const GDIRECTtag& page = view_.displayRect().pageRectLU();
   origin->x = page.left;
   origin->y = page.top;
+}
+
+void VectorDisplayController::showPageTrack() {
+  if (vertRange_.sections == 0) calcScrollBars();
+  ZQRDGENINFOtag& block = engine_.genInfo().block();
+  if (block.sectionCount <= 1 || vertRange_.scrollRange() <= 0) return;
+  const GDIRECTtag& client = view_.displayRect().clientRectDU();
+  const int padding = GlobalSettings::pagetrackPadding;
+  const int page = static_cast<int>(getPageNumberForSection(block.section)) + 1;
+  const std::int64_t span = std::int64_t{client.bottom} - client.top + 1 - 4 * padding;
+  const int position =
+      saturate(client.top + padding + std::int64_t{block.thumbPosition} * span / vertRange_.scrollRange());
+  if (page == pageTrackPage_ && position == pageTrackPos_) return;
+  hidePageTrack();
+  pageTrackShown_ = true;
+  pageTrackPage_ = page;
+  pageTrackPos_ = position;
+  // This host's sections have no names that the display can read.
+  view_.drawPageTrack(position, page, nullptr);
+}
+
+void VectorDisplayController::hidePageTrack() {
+  if (pageTrackPage_ <= 0) return;
+  view_.erasePageTrack();
+  pageTrackPage_ = 0;
+  pageTrackShown_ = false;
 }
 
 std::uint16_t VectorDisplayController::getSectionByPageNumber(std::uint16_t page) const {

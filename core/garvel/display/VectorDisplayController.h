@@ -73,6 +73,9 @@ public:
 
   std::uint32_t getPageNumberForSection(std::uint16_t) const { return 0; }
   std::uint16_t getSectionByPageNumber(std::uint16_t page) const;
+  void showPageTrack();
+  void hidePageTrack();
+  int pageTrackPosition() const { return pageTrackPos_; }
 
   void calcScrollBars();
   void setScrollBars();
@@ -106,7 +109,10 @@ private:
   bool boxActive() const { return boxDragging_ || boxSelected_; }
   bool hasAnySelection() const { return boxActive() || textSelected_; }
   void redraw();
-  void stopDrawing();
+  void drawUpdate(const GDIRECTtag& rect);
+  /// Draws on until the position's text frame has been drawn; false when the drawing ended without it.
+  bool drawUntilFound(const ZQRPOStag& position, GDIRECTtag& frame);
+  void scrollIntoView(const ZQRVWDISPLAYPOSITION41tag& request, const GDIRECTtag& frame);
 
   VectorDisplayEngine& engine_;
   VectorDisplayView view_;

@@ -6,6 +6,7 @@
 
 #include "abi/Display.h"
 #include "garvel/display/VectorDisplayRect.h"
+#include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/Marker.h"
 
@@ -17,6 +18,9 @@ constexpr std::u16string_view kTipSeparator = u"\n----------\n";
 /// Tips stand this far right of and below the pointer, and move by their size and twice that when they would
 /// leave the window.
 constexpr int kTipOffset = 16;
+constexpr auto kTipAlign = static_cast<std::uint32_t>(ZVAlignPointtag::TopLeft);
+/// The tip's background lets a little of the picture through.
+constexpr std::uint8_t kTipBackgroundAlpha = 31;
 
 /// The question that asks the host whether an annotation is a hyperlink; its answer is the last field.
 constexpr std::array<std::uint32_t, 7> kHyperlinkQuery = {32, 0, 0xFFFFFFFF, 512, 0, 0, 0};
@@ -62,7 +66,16 @@ const Hotspot* VectorDisplayHotspots::firstAt(HotspotKind kind, GDIPOINTtag poin
   return nullptr;
 }
 
-bool VectorDisplayHotspots::activateHotspots(int x, int y, GdiLayer&, GDIRECTtag* repaint) {
+ToolTip& VectorDisplayHotspots::createTooltip() {
+  if (!tooltip_) {
+    tooltip_ = std::make_unique<ToolTip>(genInfo_);
+    tooltip_->setTextColor(GlobalSettings::hotspotTextColor);
+    tooltip_->setBackground(Brush(GlobalSettings::hotspotBackgroundColor, kTipBackgroundAlpha));
+  }
+  return *tooltip_;
+}
+
+bool VectorDisplayHotspots::activateHotspots(int x, int y, GdiLayer& layer, GDIRECTtag* repaint) {
   const GDIPOINTtag point = toLogical(x, y);
   if (point == lastPoint_) return false;
   lastPoint_ = point;
@@ -103,7 +116,28 @@ bool VectorDisplayHotspots::activateHotspots(int x, int y, GdiLayer&, GDIRECTtag
   }
 
   tipText_ = tip;
-  if (!tip.empty()) tipPosition_ = {x + kTipOffset, y + kTipOffset};
+  ToolTip& tooltip = createTooltip();
+  tooltip.setText(tip);
+  if (!tip.empty()) {
+    tipPosition_ = {addSat(x, kTipOffset), addSat(y, kTipOffset)};
+    GDIRECTtag box = tooltip.calcBoundRect(layer, tipPosition_.x, tipPosition_.y, kTipAlign);
+    const GDIRECTtag& client = displayRect_.clientRectDU();
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    if (box.right > client.right && tipPosition_.x - width >= client.left) {
+      const int shift = width + 2 * kTipOffset;
+      box.left -= shift;
+      box.right -= shift;
+      tipPosition_.x -= shift;
+    }
+    if (box.bottom > client.bottom && tipPosition_.y - height >= client.top) {
+      const int shift = height + 2 * kTipOffset;
+      box.top -= shift;
+      box.bottom -= shift;
+      tipPosition_.y -= shift;
+    }
+    if (hasArea(box)) join(box, area);
+  }
 
   const GDIRECTtag previous = highlightRect_;
   const bool wasShown = highlightShown_;
@@ -137,6 +171,7 @@ void VectorDisplayHotspots::renderHotspots(GdiLayer& layer) {
     MarkerToGdi renderer(layer, &marker.pen(), marker.fillBrush());
     marker.render(renderer, at.x, at.y);
   }
+  if (tooltip_ && !tooltip_->text().empty()) tooltip_->draw(layer, tipPosition_.x, tipPosition_.y, kTipAlign);
 }
 
 void VectorDisplayHotspots::reset() {
@@ -144,6 +179,7 @@ void VectorDisplayHotspots::reset() {
   markerHits_.clear();
   highlightShown_ = false;
   tipText_.clear();
+  tooltip_.reset();
 }
 
 bool VectorDisplayHotspots::testForText(int x, int y) {

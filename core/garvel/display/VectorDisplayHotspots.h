@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "garvel/interfaces/ZVVectorHotspots.h"
 #include "zvt/base/String.h"
 #include "zvt/device/GdiLayer.h"
+#include "zvt/device/ToolTip.h"
 #include "zvt/device/VectorHotspot.h"
 #include "zvt/pipeline/GenInfo.h"
 
@@ -38,6 +40,8 @@ public:
   bool getTextFramePosition(const ZQRPOStag& position, GDIRECTtag& rect);
   void annotationEvent(std::uint32_t event, int x, int y);
   static void unionRect(const GDIRECTtag& r, GDIRECTtag& u);
+  /// The tip, made on first use.
+  ToolTip& createTooltip();
 
   bool showCursorPos = false;
   /// The text of the tip under the pointer, and where it is shown (device units).
@@ -63,6 +67,7 @@ private:
   bool highlightShown_ = false;
   const VectorAnnotationHotspot* currentAnnotation_ = nullptr;
   WString tipText_;
+  std::unique_ptr<ToolTip> tooltip_;
   GDIPOINTtag tipPosition_{0, 0};
 };
 

@@ -1,19 +1,30 @@
 #include "garvel/display/VectorDisplayView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/display/LogReport.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
+#include "zvt/device/ToolTip.h"
 #include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt {
 
 namespace {
+
+/// The host's word for a page, which the page-track label shows before the page's number, and the label's room.
+constexpr std::uint32_t kPageWord = 75741;
+constexpr std::size_t kPageTrackCapacity = 32;
+/// The window's log report stands this far from its top-left corner.
+constexpr int kLogReportCorner = 5;
 
 /// Caret blinks: it changes state every this many idle-time messages.
 constexpr std::uint16_t kBlinkPeriod = 10;
@@ -37,6 +48,12 @@ VectorDisplayView::VectorDisplayView(VectorDisplayEngine& engine)
       displayRect_(engine.genInfo()) {
   cursorPosition_.item = engine.pipeline().startItem();
   if (window_ != nullptr) readClientRect();
+  std::array<std::uint16_t, kPageTrackCapacity> word{};
+  UTGetWordString(kPageWord, word.data(), kPageTrackCapacity, 0);
+  for (const std::uint16_t c : word) {
+    if (c == 0) break;
+    pageTrackFormat_.push_back(static_cast<char16_t>(c));
+  }
 }
 
 VectorDisplayView::~VectorDisplayView() = default;
@@ -63,10 +80,6 @@ int VectorDisplayView::bottomPadding() const { return topPadding(); }
 void VectorDisplayView::beginDraw() {
   if (drawDepth_++ > 0) return;
   ZQRDGENINFOtag& block = engine_.genInfo().block();
-  std::uint16_t layerOption = 1;
-  const bool askLayerOption = contextMode(block) == kLayerOptionMode;
-  if (askLayerOption)
-    engine_.genInfo().getOption(static_cast<std::uint32_t>(HostOption::LayerOption), sizeof(layerOption), &layerOption);
   if (block.beginDraw != nullptr) block.beginDraw(&block);
 
   deviceContext_ = outputDeviceContext(block);
@@ -130,9 +143,10 @@ void VectorDisplayView::dropRegions() {
 // --- Chunks ------------------------------------------------------------------------------------------------------
 
 void VectorDisplayView::drawOverlays() {
-  if (hotspots_ == nullptr || layer_ == nullptr) return;
+  if (layer_ == nullptr) return;
   layer_->setMappingMode(identityMapping_);
-  hotspots_->renderHotspots(*layer_);
+  if (hotspots_ != nullptr) hotspots_->renderHotspots(*layer_);
+  displayLogReport();
 }
 
 std::uint32_t VectorDisplayView::displayFirstChunk(const GDIRECTtag* updateRect) {
@@ -424,6 +438,57 @@ void VectorDisplayView::drawTextSelectionBox(ZQRPOStag& start, ZQRPOStag& end, G
   if (text == nullptr) return;
   onDeviceContext(
       [&](HVDC__* context) { text->drawTextSelectionBox(context, start, end, startPoint, endPoint, displayRect_); });
+}
+
+// --- Page track and log report ------------------------------------------------------------------------------------
+
+namespace {
+
+/// Lower-case letters a to z, for comparing a section's name with the label.
+char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return folded(x) == folded(y); });
+}
+
+}  // namespace
+
+void VectorDisplayView::drawPageTrack(int y, int pageNumber, const char16_t* sectionName) {
+  const auto bracket = this->bracket();
+  if (layer_ == nullptr) return;
+  WString text = pageTrackFormat_ + u" " + toUtf16(std::to_string(pageNumber));
+  const std::u16string_view name = sectionName != nullptr ? std::u16string_view(sectionName) : std::u16string_view();
+  if (!name.empty() && !sameIgnoringCase(name, text)) {
+    text += u'\n';
+    text += name.substr(0, kPageTrackCapacity > text.size() ? kPageTrackCapacity - text.size() : 0);
+  }
+
+  const auto kept = newRegion();
+  layer_->saveClipRegion(*kept);
+  const ScopeExit restore([&] { layer_->selectClipRegion(*kept, RegionMode::Copy); });
+  if (clientRegion_) layer_->selectClipRegion(*clientRegion_, RegionMode::Copy);
+
+  ToolTip label(engine_.genInfo());
+  label.setText(text);
+  label.setTextColor(GlobalSettings::hotspotTextColor);
+  label.setBackground(Brush(GlobalSettings::hotspotBackgroundColor, 0));
+  label.setBorder(Pen(GlobalSettings::hotspotTextColor, 0));
+  pageTrackRect_ = label.draw(*layer_, subSat(displayRect_.clientRectDU().right, GlobalSettings::tooltipMargin), y,
+                              static_cast<std::uint32_t>(ZVAlignPointtag::TopRight));
+}
+
+void VectorDisplayView::erasePageTrack() {
+  if (window_ == nullptr)
+    throw Exception(Result::BadArgument, "NULL window handle in VectorDisplayView::erasePageTrack()");
+  Win32VInvalidateRect(window_, &pageTrackRect_, 1);
+}
+
+void VectorDisplayView::displayLogReport() {
+  if (layer_ != nullptr) {
+    drawLogReport(*layer_, pipeline().log(), engine_.genInfo(), kLogReportCorner, kLogReportCorner,
+                  CountWords::Agreeing);
+  }
 }
 
 // --- Caret -------------------------------------------------------------------------------------------------------

@@ -29,9 +29,22 @@ public:
   VectorDisplayView& operator=(const VectorDisplayView&) = delete;
   virtual ~VectorDisplayView();
 
+  /// A drawing bracket that closes on every way out of its scope.
+  class [[nodiscard]] Bracket {
+  public:
+    explicit Bracket(VectorDisplayView& view) : view_(view) { view_.beginDraw(); }
+    Bracket(const Bracket&) = delete;
+    Bracket& operator=(const Bracket&) = delete;
+    ~Bracket() { view_.endDraw(); }
+
+  private:
+    VectorDisplayView& view_;
+  };
+
   // Drawing and pacing.
   void beginDraw();
   void endDraw();
+  Bracket bracket() { return Bracket(*this); }
   void setupDisplay();
   std::uint32_t displayFirstChunk(const GDIRECTtag* updateRect);
   std::uint32_t displayNextChunk();
@@ -62,6 +75,13 @@ public:
   void eraseSelectionBox();
   void animateSelectionBox() {}
   void drawTextSelectionBox(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint, GDIPOINTtag& endPoint);
+
+  // Page track: the label beside the scroll bar that names the page shown.
+  void drawPageTrack(int y, int pageNumber, const char16_t* sectionName);
+  void erasePageTrack();
+
+  /// Draws the pipeline's log over the picture, when the library is told to show errors.
+  void displayLogReport();
 
   // Caret.
   void setCursorCoords(const GDIPOINTtag* points);
@@ -130,6 +150,8 @@ private:
   bool cursorVisible_ = false;
   std::uint16_t blinkCount_ = 0;
   std::unique_ptr<VectorDisplayHotspots> hotspots_;
+  WString pageTrackFormat_;
+  GDIRECTtag pageTrackRect_;
   bool failed_ = false;
 };
 

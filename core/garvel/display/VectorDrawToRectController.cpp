@@ -6,6 +6,7 @@
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/display/LogReport.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
@@ -160,15 +161,20 @@ void VectorDrawToRectController::drawRendered(ZQRDDRAWTORECTtag& request, GdiLay
   ZQRDGENINFOtag& block = engine_.genInfo().block();
   setOpaqueWord(block, GlobalSettings::forceAlphaMode ? 0 : 1);
   std::uint32_t result = pipeline_.processFirstChunk(layer, nullptr);
-  if (result != 0 && result != kFinished) throw Exception(static_cast<Result>(result), "");
   if (result == 0) {
     drawBackground(request, layer);
     do {
       result = pipeline_.processNextChunk(layer);
     } while (result == 0);
   }
+  displayLogReport(layer);
   if (result == statusCode(Result::NoValidFonts)) throw Exception(Result::NoValidFonts, "No valid fonts were found.");
   if (result != kFinished) throw Exception(static_cast<Result>(result), "");
+}
+
+void VectorDrawToRectController::displayLogReport(GdiLayer& layer) {
+  drawLogReport(layer, pipeline_.log(), engine_.genInfo(), GlobalSettings::horzWindowPadding,
+                GlobalSettings::vertWindowPadding, CountWords::AlwaysPlural);
 }
 
 void VectorDrawToRectController::drawBackground(const ZQRDDRAWTORECTtag& request, GdiLayer& layer) {

@@ -31,6 +31,7 @@ private:
   std::unique_ptr<GdiLayer> makeLayer();
   void drawRendered(ZQRDDRAWTORECTtag& request, GdiLayer& layer);
   void drawBackground(const ZQRDDRAWTORECTtag& request, GdiLayer& layer);
+  void displayLogReport(GdiLayer& layer);
   std::uint32_t mapToFit(ZQRDDRAWTORECTtag& request);
   std::uint32_t mapWithMargins(ZQRDDRAWTORECTtag& request);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "garvel/component/charttovect/axis/DateAxis.h"
 #include "garvel/component/charttovect/axis/NumericAxis.h"
 #include "garvel/component/charttovect/axis/UnitAxis.h"
 #include "zvt/base/Exception.h"

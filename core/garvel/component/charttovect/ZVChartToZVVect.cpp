@@ -586,7 +586,7 @@ void ZVChartToZVVect::hiloInfo(const zvt::Pen& pen, unsigned int flags) {
 
 void ZVChartToZVVect::threeDInfo(unsigned int, int, int, int, int, int, unsigned int, const zvt::Pen&, const zvt::Pen&,
                                  const zvt::Pen&, const zvt::Brush&, const zvt::Brush&, const zvt::Brush&) {
-  // The 3D view is drawn by the 3D scene, which reads these values when it lands.
+  // Charts are drawn in 2D here, which has no use for the 3D view; the message is checked and its values dropped.
   need("threeDInfo");
 }
 

@@ -1,9 +1,11 @@
 #include "garvel/component/chunkertovector/ChunkerState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "abi/DataAccess.h"
 #include "abi/GenInfo.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 #include "zvt/base/Exception.h"
@@ -89,6 +91,7 @@ void ChunkerState::set(Scope scope, bool on) {
 
 void ChunkerState::reset() {
   if (numberFormatCache_ != 0) UTCacheEmpty(numberFormatCache_);
+  sheetSettings_.clear();
   flags = 0;
   headerAvailable_ = false;
   header_ = {};
@@ -173,9 +176,24 @@ void ChunkerState::reset() {
 unsigned int ChunkerState::currentItemId() const { return dispatcher.currentItemId(); }
 
 zvt::Range<unsigned int> ChunkerState::accRange() const {
-  // Document positions come from the host's annotation mapping, which this host does not offer for vector
-  // sections: they have none.
-  return {};
+  if (!gen) return {};
+  // The bounds are those of the run that holds the current item, as a reader standing on it gives them.
+  zvt::ChunkerReader reader(dispatcher.reader().chunker());
+  if (reader.setIdCurChange(currentItemId()) != Result::Ok) return {};
+  const auto map = [this](ItemId item, std::uint32_t& position) {
+    DUANMAPPOSITIONtag request;
+    request.changeItem = item;
+    request.offset = kNoItem;  // the item as a whole
+    if (DUANMapPosition(gen->annotationDocument, &request) != Result::Ok) return false;
+    position = request.position;
+    return true;
+  };
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  if (!map(reader.runFirstItem(), first) || !map(reader.runLastItem(), last)) return {};
+  // The last position is one past the range, unless the range is a single position.
+  const std::uint32_t end = first < last ? last - 1 : last;
+  return {std::min(first, end), std::max(first, end)};
 }
 
 void ChunkerState::requireHeader() const {
@@ -236,6 +254,20 @@ unsigned int ChunkerState::formatNumber(double value, unsigned int format, unsig
                       numberFormatCache_ != 0 ? const_cast<UTCACHE*>(&numberFormatCache_) : nullptr, 0);
   if (color && palette()) *color = palette()->resolveColor(*color);
   return static_cast<unsigned int>(result);
+}
+
+constexpr std::int64_t kLastSheet = 65535;
+
+const DUSSSECTIONPARAMStag* ChunkerState::getSSSectionParams(std::int64_t index) {
+  if (index < 0 || index > kLastSheet) return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  if (sheetSettings_.size() <= at) sheetSettings_.resize(at + 1);
+  if (!sheetSettings_[at]) {
+    auto settings = std::make_unique<DUSSSECTIONPARAMStag>();
+    if (gen) DUGetSSSectionParams(gen, static_cast<std::uint32_t>(index), settings.get());  // what it leaves counts
+    sheetSettings_[at] = std::move(settings);
+  }
+  return sheetSettings_[at].get();
 }
 
 // --- Transforms ----------------------------------------------------------------------------------------------

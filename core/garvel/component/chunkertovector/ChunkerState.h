@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "abi/Cells.h"
 #include "abi/ChartRecords.h"
 #include "abi/Chunk.h"
 #include "abi/ChunkRecords.h"
@@ -174,6 +175,10 @@ public:
   void logError(std::string_view message) const;
   std::string position() const;
 
+  /// The settings of sheet `index` as the host gives them, asked once for each sheet until the next reset; null
+  /// outside 0 to 65535.
+  const DUSSSECTIONPARAMStag* getSSSectionParams(std::int64_t index);
+
   /// Relative points: each is an offset from the one before.
   GDIPOINTtag relate(GDIPOINTtag point);
 
@@ -291,6 +296,7 @@ private:
   std::map<std::uint32_t, std::shared_ptr<zvt::RenderEffect>> renderEffects_;
   /// The host's cache of what it has made of number formats, kept for the section and emptied on each reset.
   UTCACHE numberFormatCache_ = 0;
+  std::vector<std::unique_ptr<DUSSSECTIONPARAMStag>> sheetSettings_;
 
   std::optional<GDIRECTtag> pendingRect_;
   ColorRef pendingColor_ = kNone;

@@ -3,6 +3,8 @@
 #include "abi/GenInfo.h"
 #include "garvel/component/chunkertovector/ChunkerState.h"
 #include "garvel/component/chunkertovector/Handlers.h"
+#include "garvel/component/chunkertovector/SpeakerNotes.h"
+#include "zvt/pipeline/GenInfo.h"
 
 namespace chunkertovector {
 namespace {
@@ -14,7 +16,7 @@ constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint
 constexpr unsigned int code(Result result) { return static_cast<unsigned int>(result); }
 
 constexpr std::uint32_t kNotesFlag = static_cast<std::uint32_t>(SectionFlag::Notes);
-constexpr std::uint32_t kNotesSink = 6046;
+constexpr std::uint32_t kNotesSink = id(InterfaceId::NotesSink);
 
 class ChunkerToVectorInfo final : public zvt::ComponentRecord<ChunkerToVector> {
 public:
@@ -106,13 +108,22 @@ std::uint32_t ChunkerToVector::destroy() {
   return 0;
 }
 
+const ZQRDGENINFOtag* ChunkerToVector::block() const {
+  if (!genContext_) return nullptr;
+  try {
+    return &genContext_->gen().block();
+  } catch (const zvt::Exception&) {
+    return nullptr;
+  }
+}
+
 unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned long long, void* chunks,
                                                   unsigned int type, unsigned int, unsigned int flags,
                                                   const unsigned short*, unsigned int, unsigned int changeItem) {
   if (type == +SectionType::Presentation && (flags & kNotesFlag) != 0) {
-    // Speaker notes are not drawn. They would go to a notes sink, which no host of this engine binds.
+    // Speaker notes are not drawn but read once, now, for the notes sink; the section's runs then do nothing.
     notesMode_ = true;
-    return 0;
+    return processSpeakerNotes(notesSink_, block(), static_cast<HCHUNKER>(chunks), changeItem);
   }
   notesMode_ = false;
   // Sections nest only as documents embed one another; deeper than this, a document is built to exhaust the stack.
@@ -127,6 +138,7 @@ unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned l
   }
   instances_.push_back(std::move(instance));
   Instance& open = *instances_.back();
+  if (type == +SectionType::Presentation) announceSlideStart(notesSink_, state.gen, changeItem);
 
   state.set(Scope::SectionStart);
   zvt::ChunkerReader& reader = open.dispatcher.reader();

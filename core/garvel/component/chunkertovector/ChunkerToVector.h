@@ -3,7 +3,7 @@
 // diagram interfaces bound below it. Every component below asks it about the section being read.
 //
 // Sections nest, as an embedded document walked inside a section opens another: the open sections form a stack,
-// and everything goes to the top one. Speaker-notes sections are not drawn.
+// and everything goes to the top one. Speaker-notes sections are not drawn: they go to the host's notes sink.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVChunkerSection.h"
 #include "garvel/interfaces/ZVGenContext.h"
+#include "garvel/interfaces/ZVNotesSink.h"
 #include "garvel/interfaces/ZVSmartArt.h"
 #include "garvel/interfaces/ZVText.h"
 #include "garvel/interfaces/ZVVect.h"
@@ -87,13 +88,15 @@ private:
   template <typename Answer, typename Fallback>
   Answer ask(Answer (ChunkerState::*query)() const, const Fallback& fallback) const;
   void popInstance();
+  /// The general-information block of the bound generation context, or null.
+  const ZQRDGENINFOtag* block() const;
 
   zvt::ZVGenContext* genContext_ = nullptr;
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
   zvt::ZVChart* chart_ = nullptr;
   zvt::ZVSmartArt* smartArt_ = nullptr;
-  void* notesSink_ = nullptr;
+  zvt::ZVNotesSink* notesSink_ = nullptr;
   std::vector<std::unique_ptr<Instance>> instances_;
   bool notesMode_ = false;
   void* hostHandle_ = nullptr;

@@ -1,7 +1,10 @@
 // Section-level change items: the vector header and the section's settings, style items, chart data in text and
 // number items, embedded-object frames, and the begin and end tags (diagrams, render effects, skipped content).
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "abi/Cells.h"
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/component/chunkertovector/Handlers.h"
@@ -138,16 +141,6 @@ Result cellRefInfo(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
-Result cellRefId(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
-  if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
-  // This host keeps no spreadsheet cells, so every reference finds none: an empty datum, unless it names a series.
-  if (state.inAny(kDatumScopes | 0x800000 | 0x8000) && !state.in(Scope::SeriesName)) {
-    if (zvt::ZVChart* chart = state.chart()) chart->nullDatum();
-  }
-  resetCellReference(state);
-  return Result::Ok;
-}
-
 Result numberFormatRef(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   if (!state.in(Scope::Label)) return Result::Ok;
   state.labelFormat = reader.getTagChangeId(+TagId::NumberFormat, item.value2);
@@ -219,6 +212,163 @@ Result number(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state)
   style.setCharset(charset);
   chart->numberDatum(value, count ? buffer : nullptr, count, &style, with.pen, with.brush, with.angle, with.flags);
   return Result::Ok;
+}
+
+// --- Cell references -----------------------------------------------------------------------------------------
+
+/// Bit 29 of a tag id: the tag may hold tags of its own, which a skip passes over whole.
+constexpr std::uint32_t kNestingTag = 0x20000000;
+constexpr std::uint32_t kAnyEndInstance = 0xFFFFFFFE;
+
+/// The item at `id` and the id after it; false when the host cannot read it.
+bool readItem(HCHUNKER chunker, ItemId id, CHCHANGEITEMtag& item, ItemId& next) {
+  return id != kNoItem && CHGetChangeItem(chunker, id, &item, &next) == Result::Ok;
+}
+
+/// From `id` to the end tag of `tag` with this instance (any for kAnyInstance), passing over the nesting tags met on
+/// the way; answers the id after it, or kNoItem when the items fail or run out. Kept iterative, since a document
+/// decides how deep its tags nest.
+ItemId skipTag(HCHUNKER chunker, ItemId id, std::uint32_t tag, std::uint32_t instance) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> open{{tag, instance}};
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  for (; readItem(chunker, id, item, next); id = next) {
+    if (item.kind == +ItemKind::EndTag) {
+      const auto [openTag, openInstance] = open.back();
+      if (item.value1 == openTag &&
+          (item.value2 == openInstance || openInstance == chunk::kAnyInstance || item.value2 >= kAnyEndInstance)) {
+        open.pop_back();
+        if (open.empty()) return next;
+      }
+    } else if (item.kind == +ItemKind::BeginTag && (item.value1 & kNestingTag) != 0) {
+      open.emplace_back(item.value1, item.value2);
+    }
+  }
+  return kNoItem;
+}
+
+/// Whether the item closes a cell's contents: a break, another cell or a row.
+bool endsCell(const CHCHANGEITEMtag& item, bool continued) {
+  return item.kind == +ItemKind::Break || item.kind == +ItemKind::Row ||
+         (item.kind >= +ItemKind::CellFirst && item.kind <= +ItemKind::CellLast) ||
+         (continued && item.kind == +ItemKind::CellContinued);
+}
+
+/// The first text or number item from `id` on, passing over tags whole; kNoItem at the cell's end.
+ItemId findCellContents(HCHUNKER chunker, ItemId id) {
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  while (readItem(chunker, id, item, next)) {
+    if (item.kind == +ItemKind::Text || item.kind == +ItemKind::Number) return id;
+    if (endsCell(item, false)) return kNoItem;
+    id = item.kind == +ItemKind::BeginTag ? skipTag(chunker, next, item.value1, item.value2) : next;
+  }
+  return kNoItem;
+}
+
+/// The cell's own number format: the first inline format tag from the cell's item on, before the cell ends.
+ItemId findInlineDataFormat(HCHUNKER chunker, ItemId cell) {
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  for (ItemId id = cell; readItem(chunker, id, item, next); id = next) {
+    if (item.kind == +ItemKind::BeginTag && item.value1 == +TagId::InlineFormat) return id;
+    if (id != cell && endsCell(item, true)) return kNoItem;
+  }
+  return kNoItem;
+}
+
+/// The id after `id`, crossing runs; kNoItem when there is none.
+ItemId itemAfter(HCHUNKER chunker, ItemId id) {
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  return readItem(chunker, id, item, next) ? next : kNoItem;
+}
+
+// CellRefInfo's third word: format by the reference's own flags and second word, or by the cell's.
+constexpr std::uint32_t kReferenceFormat = 0x2;
+constexpr std::uint32_t kCellFormat = 0x8;
+
+/// The cell that the reference names, as one datum: its text, its formatted number, or an empty datum when the
+/// host has no such cell or it is empty.
+Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
+  const auto done = [&state] {
+    resetCellReference(state);
+    return Result::Ok;
+  };
+  constexpr auto kCellScopes =
+      kDatumScopes | static_cast<std::uint32_t>(Scope::SeriesName) | static_cast<std::uint32_t>(Scope::Legend);
+  if (!state.inAny(kCellScopes)) return done();
+  const bool seriesName = state.in(Scope::SeriesName);
+  zvt::ZVChart* chart = state.chart();
+  const HCHUNKER chunker = reader.chunker();
+  ItemId cell = kNoItem;
+  DUSSCELLtag description;
+  // Without a block there is no host to ask, and so no cell.
+  if (!state.gen || DUGetSSCell(state.gen, item.value1, item.value3, item.value2, &cell, &description) != Result::Ok ||
+      description.kind == +CellKind::Empty) {
+    if (!seriesName && chart) chart->nullDatum();
+    return done();
+  }
+  if (description.kind != +CellKind::Number && description.kind != +CellKind::Text) return done();
+
+  const Decorations with = decorations(state);
+  const std::uint32_t how = state.cellRefInfo[2];
+  std::uint32_t formatFlags = 0;
+  std::uint32_t formatReference = ChunkerState::kNone;
+  ItemId formatId = kNoItem;
+  if ((how & kReferenceFormat) != 0) {
+    formatFlags = how;
+    formatReference = state.cellRefInfo[1];
+  } else if ((how & kCellFormat) != 0) {
+    formatFlags = description.formatFlags;
+    formatReference = description.formatReference;
+  } else if (description.kind == +CellKind::Number) {
+    formatId = findInlineDataFormat(chunker, cell);
+  }
+  ItemId contents = findCellContents(chunker, itemAfter(chunker, cell));
+  std::uint16_t buffer[kFormattedLength];
+
+  if (description.kind == +CellKind::Text) {
+    std::uint32_t count = 0;
+    while (contents != kNoItem && count < kFormattedLength) {
+      const std::uint32_t room = kFormattedLength - count;
+      count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
+      contents = findCellContents(chunker, itemAfter(chunker, contents));
+    }
+    if (count > 0 && chart) {
+      if (seriesName) {
+        chart->seriesName(buffer, count);
+      } else {
+        chart->textDatum(buffer, count, nullptr, with.pen, with.brush, with.angle, with.flags);
+      }
+    }
+    return done();
+  }
+
+  double value = 0.0;
+  if (contents != kNoItem) FMTDataVal(chunker, contents, &value);
+  if (formatReference != ChunkerState::kNone) formatId = reader.getTagChangeId(+TagId::NumberFormat, formatReference);
+  const DUSSSECTIONPARAMStag* sheet = state.getSSSectionParams(static_cast<std::int64_t>(item.value1));
+  if (!sheet) return done();
+  std::uint32_t color = 0;
+  std::uint32_t charset = kNoCharset;
+  const std::int32_t length = FMTFormatNumber(state.gen, chunker, buffer, kFormattedLength, formatId, sheet->dateBase,
+                                              value, sheet->dateBaseFlags, formatFlags, &color, &charset, nullptr, 0);
+  // A negative length is the formatter's failure: the number goes without text.
+  const auto count = static_cast<unsigned int>(std::max(length, 0));
+  const std::uint16_t* text = count ? buffer : nullptr;
+  if (!chart) return done();
+  if (seriesName) {
+    chart->seriesName(text, count);
+  } else if (charset == kNoCharset) {
+    chart->numberDatum(value, text, count, nullptr, with.pen, with.brush, with.angle, with.flags);
+  } else {
+    zvt::InheritingStyle style(&state.style());
+    style.setCharset(charset);
+    chart->numberDatum(value, text, count, &style, with.pen, with.brush, with.angle, with.flags);
+  }
+  return done();
 }
 
 Result frame(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {

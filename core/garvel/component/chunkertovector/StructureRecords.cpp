@@ -3,6 +3,9 @@
 // records that go to the diagram interface as they are.
 #include <algorithm>
 
+#include "abi/Annotation.h"
+#include "abi/Display.h"
+#include "abi/GenInfo.h"
 #include "abi/HostText.h"
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/glyph/TextObject.h"
@@ -246,6 +249,32 @@ Result endTextFrame(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
 constexpr std::uint32_t kTooltipGiven = 0x1;
 constexpr std::uint32_t kNoString = 0xFFFFFFFF;
 
+// How the host is to know a link area of a drawing among its annotations.
+constexpr std::uint32_t kLinkAnnotationId = 0x84000000;
+constexpr std::uint32_t kLinkAnnotationKind = 0x2F;
+constexpr std::uint32_t kLinkAnnotationFlags = 0x40001002;
+
+/// Tells the host of the link area that this record makes, unless an annotation of the record is already there, as
+/// when a section is drawn again.
+void announceLink(ChunkerState& state, ItemId record) {
+  if (!state.gen) return;
+  const std::uint64_t annotations = state.gen->annotationDocument;
+  const ZQRPOStag position{record, kNoItem};
+  DUANTRACKtag track{};
+  if (DUANStartAnnoTrack(annotations, &position, &track) != 0) {
+    DUANEndAnnoTrack(annotations, &track);
+    if (track.item == record) return;
+  }
+  DUANANNOTATIONtag annotation;
+  annotation.id = ++state.hyperlinkCount | kLinkAnnotationId;
+  annotation.start.item = record;
+  annotation.end.item = record;
+  annotation.kind = kLinkAnnotationKind;
+  annotation.item = record;
+  annotation.flags = kLinkAnnotationFlags;
+  DUANAddAnno(annotations, +DUANSource::Engine, &annotation);  // the hotspot is set whatever the host answers
+}
+
 Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto link = item.record.read<SOAREAHYPERLINKtag>();
   const zvt::WString url = reader.readLocatorUrlString(link.url);
@@ -253,6 +282,7 @@ Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState&
   if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {
     state.dispatcher.getPropertyStringByChangeItem(link.tooltip, tooltip);
   }
+  announceLink(state, item.id);
   const ZQRPOStag position{item.id, kNoItem};
   const zvt::TransformStack* transform = state.currentTransform();
   if (zvt::ZVVect* vect = state.vect()) {

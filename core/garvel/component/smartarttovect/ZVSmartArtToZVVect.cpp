@@ -129,12 +129,9 @@ LayoutComplexObject& ZVSmartArtToZVVect::currentComplex(const char* message, con
   return *complex;
 }
 
-LayoutObject& ZVSmartArtToZVVect::closeCurrent(const char* message, bool (*isKind)(const LayoutObject&),
-                                               const char* reason) {
+void ZVSmartArtToZVVect::closeCurrent(const char* message, bool (*isKind)(const LayoutObject&), const char* reason) {
   if (open_.current == nullptr || !isKind(*open_.current)) fail(Result::BadArgument, message, reason);
-  LayoutObject& closed = *open_.current;
-  open_.current = closed.parent();
-  return closed;
+  open_.current = open_.current->parent();
 }
 
 DataDiagram& ZVSmartArtToZVVect::dataDiagram(const char* message) {
@@ -249,10 +246,9 @@ void ZVSmartArtToZVVect::beginLayoutNode(const SODIAGRAMLAYOUTNODEDATAtag& data)
 }
 
 void ZVSmartArtToZVVect::endLayoutNode() {
-  const LayoutObject& closed = closeCurrent("endLayoutNode", is<LayoutNode>, "Current object is not a node");
+  closeCurrent("endLayoutNode", is<LayoutNode>, "Current object is not a node");
   // Closing the diagram layout node leaves nothing current.
   if (open_.current == layout_.get()) open_.current = nullptr;
-  (void)closed;
 }
 
 void ZVSmartArtToZVVect::beginChoose() {

@@ -150,7 +150,7 @@ private:
 
   // The element checks: each refuses with its message's code and text.
   LayoutComplexObject& currentComplex(const char* message, const char* reason);
-  LayoutObject& closeCurrent(const char* message, bool (*isKind)(const LayoutObject&), const char* reason);
+  void closeCurrent(const char* message, bool (*isKind)(const LayoutObject&), const char* reason);
   DataDiagram& dataDiagram(const char* message);
   LayoutObject& currentElement(const char* message, const char* reason);
   /// Exactly one of the two is set.

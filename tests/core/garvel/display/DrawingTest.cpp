@@ -5,7 +5,9 @@
 #include <array>
 
 #include "FakeDocument.h"
+#include "garvel/support/GlobalSettings.h"
 #include "host/screen/Driver.h"
+#include "zvt/base/ScopeGuard.h"
 
 GARVEL_ENTRY std::uint32_t DEProc(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument,
                                   ZQRDGENINFOtag* block);
@@ -82,6 +84,52 @@ TEST_F(Window, ReportsAFailedFirstChunkAndDrawsNothing) {
   EXPECT_EQ(host_.send(DisplayMessage::Close), Outcome{});
 }
 
+TEST_F(Drawing, ShowsThePageTrackBesideTheScrollBar) {
+  host::DisplayHost host(DEProc, 1, 600, 400);
+  host.block().sectionCount = 4;
+  host.block().thumbPosition = 65536;
+  host.block().pageTrackFlag = 1;
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  // 20 + 65536 * (400 - 80) / (4 * 32768 - 1) = 180: the label's top, its right edge 4 pixels inside the window.
+  host::DeviceContext& screen = host.window()->surface();
+  EXPECT_EQ(pixel(screen, 590, 183), GlobalSettings::hotspotBackgroundColor);
+  EXPECT_NE(pixel(screen, 590, 176), GlobalSettings::hotspotBackgroundColor);
+  EXPECT_NE(pixel(screen, 598, 183), GlobalSettings::hotspotBackgroundColor);
+}
+
+TEST_F(Drawing, ReportsThePipelinesLogWhenAskedTo) {
+  fakeDocument().warning = "a warning of the stand-in";
+  const ScopedValue<bool> shown(GlobalSettings::displayErrors, true);
+  host::DisplayHost host(DEProc, 1, 600, 400);
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  EXPECT_EQ(pixel(host.window()->surface(), 7, 7), GlobalSettings::warningBackgroundColor);
+}
+
+int beginDraws = 0;
+int endDraws = 0;
+
+TEST_F(Window, ClosesItsDrawingBracketsWhenAStepThrows) {
+  beginDraws = endDraws = 0;
+  host_.block().beginDraw = [](ZQRDGENINFOtag*) { ++beginDraws; };
+  host_.block().endDraw = [](ZQRDGENINFOtag*) { ++endDraws; };
+  FakeDocument& document = fakeDocument();
+  document.steps.assign(40, 0);
+  host_.send(DisplayMessage::Open);
+  GDIRECTtag client = host_.window()->clientRect();
+  host_.send(DisplayMessage::Update, 0, &client);
+  document.throwAtStep = 8;
+  EXPECT_EQ(host_.send(DisplayMessage::Background), (Outcome{0, 13}));
+  EXPECT_FALSE(document.layerLeftSet);
+  EXPECT_EQ(beginDraws, endDraws);
+  document.throwAtStep = 1;
+  EXPECT_EQ(host_.send(DisplayMessage::Update, 0, &client), (Outcome{0, 13}));
+  EXPECT_EQ(beginDraws, endDraws);
+  EXPECT_GT(beginDraws, 0);
+  EXPECT_EQ(host_.send(DisplayMessage::Close), Outcome{});
+  EXPECT_EQ(host_.block().engine, nullptr);
+  EXPECT_EQ(document.created, document.destroyed);
+}
+
 TEST_F(Window, ZoomsInThroughAnOptionAndScrolls) {
   host_.openWindow();
   host_.options().set(option(HostOption::ZoomCommand), std::uint32_t{1});
@@ -100,6 +148,23 @@ TEST_F(Window, ZoomsInThroughAnOptionAndScrolls) {
   // The page, moved 156 pixels to the left, covers the margin when the host repaints.
   EXPECT_EQ(host_.paint(), Outcome{});
   EXPECT_EQ(pixel(screen(), 5, 100), kInk);
+}
+
+TEST_F(Window, TakesHugePagesInItsStride) {
+  // Sizes times resolutions far past 32 bits, at every zoom step.
+  fakeDocument().page = {-2000000000, -2000000000, 2000000000, 2000000000};
+  fakeDocument().dpi = 1;
+  EXPECT_EQ(host_.openWindow(), Outcome{});
+  for (int i = 0; i < 40; ++i) {
+    host_.options().set(option(HostOption::ZoomCommand), std::uint32_t{1});
+    host_.send(DisplayMessage::OptionChanged, 0, std::uint64_t{option(HostOption::ZoomCommand)});
+  }
+  host_.send(DisplayMessage::KeyDown, static_cast<std::uint32_t>(DisplayKey::End));
+  host_.send(DisplayMessage::MouseMove, 0, std::uint64_t{0x7FFF7FFF});
+  tagLONGPOINT size;
+  host_.send(DisplayMessage::DocDimensions, 0, &size);
+  EXPECT_EQ(size.x, 2147483647);
+  EXPECT_EQ(host_.paint(), Outcome{});
 }
 
 class Rectangle : public Drawing {
@@ -132,6 +197,9 @@ TEST_F(Rectangle, FitsThePictureIntoItsTarget) {
   EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_), Outcome{});
   EXPECT_EQ(printer_.block().engine, nullptr);
   EXPECT_EQ(fakeDocument().created, fakeDocument().destroyed);
+  // A drawing into a rectangle says nothing of selections, but starts the zoom afresh as a display does.
+  EXPECT_TRUE(printer_.parentMessages().empty());
+  EXPECT_EQ(printer_.options().get<std::uint32_t>(option(HostOption::ZoomCommand)), 4u);
 }
 
 TEST_F(Rectangle, RefusesToFitWhenTheHostForbidsIt) {
@@ -158,6 +226,17 @@ TEST_F(Rectangle, MovesTheTargetByTheMarginsOrRefusesWithoutAResolution) {
   const ZQRDDRAWTORECTtag before = request_;
   EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), (Outcome{18}));
   EXPECT_EQ(request_.targetBottom, before.targetBottom);
+}
+
+TEST_F(Rectangle, FitsAHugePictureWithoutOverflow) {
+  fakeDocument().page = {-2000000000, -2000000000, 2000000000, 2000000000};
+  fakeDocument().dpi = 1;
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  request_.resolution = 2000000000;
+  ASSERT_EQ(printer_.send(DisplayMessage::DrawToRectInit, 0, &request_), Outcome{});
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectMap, 0, &request_), Outcome{});
+  EXPECT_EQ(request_.mappedRight, 2147483647);
+  printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_);
 }
 
 TEST_F(Rectangle, AnEmptyPictureEndsAtTheStart) {
@@ -194,6 +273,20 @@ TEST_F(Rectangle, AFailedStepIsReportedAndNotAnsweredAsDone) {
   EXPECT_FALSE(fakeDocument().layerLeftSet);
   EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_), Outcome{});
   EXPECT_EQ(printer_.block().engine, nullptr);
+}
+
+TEST_F(Rectangle, ReportsThePipelinesLogWhenAskedTo) {
+  fakeDocument().warning = "a warning of the stand-in";
+  const ScopedValue<bool> shown(GlobalSettings::displayErrors, true);
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  target_.clear(kWhite);
+  printer_.send(DisplayMessage::DrawToRectInit, 0, &request_);
+  printer_.send(DisplayMessage::DrawToRectMap, 0, &request_);
+  EXPECT_EQ(printer_.send(DisplayMessage::DrawToRectDraw, 0, &request_), (Outcome{kFinished}));
+  // The report stands at (15, 15) of the device, whatever the host's mapping.
+  EXPECT_EQ(pixel(target_, 17, 17), GlobalSettings::warningBackgroundColor);
+  EXPECT_NE(pixel(target_, 13, 13), GlobalSettings::warningBackgroundColor);
+  printer_.send(DisplayMessage::DrawToRectEnd, 0, &request_);
 }
 
 TEST_F(Rectangle, DrawsTheSelectionOfItsDisplay) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "abi/Records.h"
+#include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/screen/Driver.h"
 
@@ -156,6 +157,98 @@ TEST_F(Entry, AFailedRectangleStartLeavesNoEngine) {
   EXPECT_EQ(printer.block().engine, nullptr);
   EXPECT_EQ(printer.send(DisplayMessage::DrawToRectMap, 0, &request), (Outcome{0}));
   EXPECT_EQ(printer.send(DisplayMessage::DrawToRectEnd, 0, &request), (Outcome{0}));
+}
+
+}  // namespace
+
+namespace {
+
+class Document : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(library_.entry(), nullptr);
+    ASSERT_EQ(host_.openWindow(), Outcome{});
+    host_.clearParentMessages();
+  }
+  std::u16string copied(RenderFormat format) {
+    ZQRDRENDERDATAtag request;
+    request.format = format;
+    if (host_.send(DisplayMessage::RenderData, 0, &request) != Outcome{1}) return u"<none>";
+    const auto handle = reinterpret_cast<SYSNATIVEHANDLE>(request.data);
+    const void* bytes = SYSNativeLock(handle);
+    std::u16string text;
+    if (format == RenderFormat::Text8) {
+      for (const char* c = static_cast<const char*>(bytes); *c != 0; ++c) text.push_back(static_cast<char16_t>(*c));
+    } else {
+      text = static_cast<const char16_t*>(bytes);
+    }
+    SYSNativeUnlock(handle);
+    SYSNativeFree(handle);
+    return text;
+  }
+
+  Library library_;
+  std::unique_ptr<host::Document> document_ = host::loadDocumentFile("samples/hello.json");
+  host::DisplayHost host_{library_.entry(), reinterpret_cast<std::uint64_t>(document_->handle()), 800, 600};
+};
+
+TEST_F(Document, SelectsTextAndCopiesItInBothWidths) {
+  host_.send(DisplayMessage::LeftButtonDown, 0, std::uint64_t{236 | (300 << 16)});
+  host_.send(DisplayMessage::MouseMove, 0, std::uint64_t{300 | (300 << 16)});
+  host_.send(DisplayMessage::LeftButtonUp, 0, std::uint64_t{300 | (300 << 16)});
+  EXPECT_EQ(host_.parentMessages(), (std::vector<ParentMessage>{{kSelection, 1}}));
+  const std::u16string wide = copied(RenderFormat::Text16);
+  EXPECT_FALSE(wide.empty());
+  EXPECT_EQ(std::u16string(u"Hello, <world> & all").find(wide), 0u) << wide.size();
+  EXPECT_EQ(copied(RenderFormat::Text8), wide);
+
+  // The selection's ends are positions in the text.
+  ZQRVWFINDPOSITION41tag find;
+  find.operation = 5;
+  ASSERT_EQ(host_.send(DisplayMessage::FindPosition, 0, &find), Outcome{});
+  const ZQRPOStag start = find.result;
+  find.operation = 6;
+  ASSERT_EQ(host_.send(DisplayMessage::FindPosition, 0, &find), Outcome{});
+  EXPECT_EQ(find.result.item, start.item);
+  EXPECT_EQ(find.result.offset - start.offset, wide.size());
+
+  // A click elsewhere ends it.
+  host_.clearParentMessages();
+  host_.send(DisplayMessage::LeftButtonDown, 0, std::uint64_t{700 | (500 << 16)});
+  host_.send(DisplayMessage::LeftButtonUp, 0, std::uint64_t{700 | (500 << 16)});
+  EXPECT_EQ(host_.parentMessages().front(), (ParentMessage{kSelection, 0}));
+  EXPECT_EQ(copied(RenderFormat::Text16), u"<none>");
+}
+
+TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
+  // A position of the text: where a selection starts.
+  host_.send(DisplayMessage::LeftButtonDown, 0, std::uint64_t{236 | (300 << 16)});
+  host_.send(DisplayMessage::MouseMove, 0, std::uint64_t{300 | (300 << 16)});
+  host_.send(DisplayMessage::LeftButtonUp, 0, std::uint64_t{300 | (300 << 16)});
+  ZQRVWFINDPOSITION41tag find;
+  find.operation = 5;
+  host_.send(DisplayMessage::FindPosition, 0, &find);
+  ZQRVWDISPLAYPOSITION41tag show;
+  show.position = find.result;
+  show.position.offset = 3;
+  ASSERT_EQ(host_.send(DisplayMessage::DisplayPosition, 0, &show), Outcome{});
+  while (std::optional<GDIRECTtag> area = host_.window()->takeInvalid()) host_.send(DisplayMessage::Update, 0, &*area);
+  // The caret changes state at the first idle message after it was placed, and again ten later.
+  int blinks = 0;
+  for (int i = 0; i < 21; ++i) {
+    host_.send(DisplayMessage::Background);
+    if (!host_.window()->valid()) ++blinks;
+    while (host_.window()->takeInvalid()) {
+    }
+  }
+  EXPECT_EQ(blinks, 3);
+  // Clearing an annotation takes the caret away.
+  ZQRANNOTYPEStag types;
+  host_.send(DisplayMessage::ClearAnnotation, 0, &types);
+  while (host_.window()->takeInvalid()) {
+  }
+  for (int i = 0; i < 11; ++i) host_.send(DisplayMessage::Background);
+  EXPECT_TRUE(host_.window()->valid());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/device/GdiLayer.h"
 
 namespace zvt {
@@ -43,6 +44,7 @@ public:
   }
 
   unsigned int executeFirst() override {
+    if (!fakeDocument().warning.empty()) logWarning(fakeDocument().warning);
     step_ = 0;
     return step();
   }
@@ -83,10 +85,10 @@ private:
     if (index == document.throwAtStep) throw Exception(Result::OutOfMemory, "fake step fails");
     if (layer_ != nullptr && index > 0) {
       const GDIRECTtag& page = document.page;
-      const int band = (page.bottom - page.top + 1) / 10;
-      const int top = page.top + (index - 1) * band;
+      const std::int64_t band = (std::int64_t{page.bottom} - page.top + 1) / 10;
+      const std::int64_t top = page.top + (index - 1) * band;
       const Brush ink(document.ink, 0);
-      layer_->rect(page.left, top, page.right + 1, top + band, nullptr, &ink);
+      layer_->rect(page.left, saturate(top), addSat(page.right, 1), saturate(top + band), nullptr, &ink);
     }
     return static_cast<std::size_t>(index) < document.steps.size() ? document.steps[index] : 452;
   }

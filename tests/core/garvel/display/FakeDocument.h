@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "abi/Gdi.h"
@@ -20,6 +21,8 @@ struct FakeDocument {
   int throwAtStep = -1;
   Brush background{0xFFFFFF, 0};
   ColorRef ink = 0x0000FF;
+  /// Logged as a warning at the first step, when not empty.
+  std::string warning;
 
   // What happened.
   int stepsRun = 0;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "abi/HostText.h"
 #include "garvel/display/VectorDisplayHotspots.h"
 #include "garvel/display/VectorDisplayRect.h"
+#include "garvel/support/GlobalSettings.h"
 #include "host/screen/CairoLayer.h"
 #include "zvt/style/Pen.h"
 
@@ -37,10 +39,12 @@ public:
 class Hotspots : public testing::Test {
 protected:
   Hotspots() : genInfo_(block_), rect_(genInfo_), hotspots_(list_, rect_, {}, rect_, genInfo_) {
+    block_.displayContext = context_.get();
     rect_.setPageRectLU({0, 0, 999, 999});
     rect_.setClientRectDU({0, 0, 499, 399});
   }
 
+  std::unique_ptr<ZQRDUCONTEXTtag> context_ = std::make_unique<ZQRDUCONTEXTtag>();
   ZQRDGENINFOtag block_{};
   GenInfo genInfo_;
   VectorDisplayRect rect_;
@@ -55,11 +59,28 @@ TEST_F(Hotspots, JoinsTheTipsUnderThePointerInListOrder) {
   list_.tip(u"second", square(50, 50, 150, 150));
   list_.tip(u"elsewhere", square(300, 300, 310, 310));
   GDIRECTtag repaint{};
-  hotspots_.activateHotspots(60, 60, layer_, &repaint);
+  ASSERT_TRUE(hotspots_.activateHotspots(60, 60, layer_, &repaint));
   EXPECT_EQ(hotspots_.tipText(), u"first\n----------\nsecond");
   EXPECT_EQ(hotspots_.tipPosition(), (GDIPOINTtag{76, 76}));
+  // The tip's box is to be drawn: from the tip's corner, one pixel larger.
+  EXPECT_EQ(repaint.left, 75);
+  EXPECT_EQ(repaint.top, 75);
+  EXPECT_GT(repaint.right, 120);
+  EXPECT_GT(repaint.bottom, 110);
+  hotspots_.renderHotspots(layer_);
+  EXPECT_EQ(device_.pixel(78, 78) & 0xFFFFFF, GlobalSettings::hotspotBackgroundColor);
   // The pointer has not moved: nothing changes.
   EXPECT_FALSE(hotspots_.activateHotspots(60, 60, layer_, &repaint));
+}
+
+TEST_F(Hotspots, MovesATipThatWouldLeaveTheWindow) {
+  list_.tip(u"a tip near the edge", square(0, 0, 499, 399));
+  GDIRECTtag repaint{};
+  ASSERT_TRUE(hotspots_.activateHotspots(480, 380, layer_, &repaint));
+  const GDIPOINTtag at = hotspots_.tipPosition();
+  EXPECT_LT(at.x, 480 - 32);
+  EXPECT_LT(at.y, 380 - 32);
+  EXPECT_LE(repaint.right, 500);
 }
 
 TEST_F(Hotspots, AsksToRepaintTheHighlightAndWhatItLeaves) {

@@ -45,6 +45,8 @@ TEST_F(Render, DrawsThePageIntoAnImage) {
   EXPECT_EQ(at(*image, 395, 35), kInk);
   EXPECT_EQ(at(*image, 200, 100), kWhite);
   EXPECT_EQ(at(*image, 200, 199), kWhite);
+  const std::string png = host::encodePng(*image);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
 TEST_F(Render, ShowsThePageAsAWindowDoes) {

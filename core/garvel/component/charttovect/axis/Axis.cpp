@@ -197,8 +197,9 @@ int Axis::valueOffset(double value) const {
   return offsetOf(static_cast<double>(length_), scaleValue(value));
 }
 
-int Axis::valueCoordinate(double value) const {
-  const int offset = valueOffset(value);
+int Axis::valueCoordinate(double value) const { return placeOffset(valueOffset(value)); }
+
+int Axis::placeOffset(int offset) const {
   if (offset == INVALID_VALUEPOS) return offset;
   const AxisType t = axisType(type_);
   if (t == AxisType::Y1 || t == AxisType::Y2 || t == AxisType::RadarValue) {

@@ -94,13 +94,15 @@ public:
   virtual double logBase() const { return 1.0; }
 
   int valueOffset(double value) const;
+  /// Where a tick or tick label at this value stands, as valueCoordinate places values unless an axis says else.
+  virtual int tickCoordinate(double value) const { return valueCoordinate(value); }
   int valueCoordinate(double value) const;
   /// The value that category index i stands for.
   double indexValue(int i) const;
   int indexOffset(int i) const { return valueOffset(indexValue(i)); }
   int indexCoordinate(int i) const { return valueCoordinate(indexValue(i)); }
   /// The signed pixel width of one major interval.
-  int majorIntervalWidth() const;
+  virtual int majorIntervalWidth() const;
   /// The minimum and maximum as values (powers of the log base in log mode).
   double effectiveMin() const;
   double effectiveMax() const;
@@ -159,6 +161,8 @@ public:
 
 protected:
   void logWarning(const std::string& message) const;
+  /// An offset from the axis's start turned into a coordinate of the plot's box.
+  int placeOffset(int offset) const;
   /// Makes the major and minor ticks between the first and last tick values.
   virtual void createIntervalTicks(std::vector<AxisTick>& ticks);
   virtual void createTickLabels(std::vector<TickLabel>& labels);

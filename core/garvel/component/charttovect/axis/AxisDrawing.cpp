@@ -135,7 +135,7 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, const int* lineAt, 
     const zvt::Pen* tickPen = style.tickPen.isSet() ? &style.tickPen.value() : pen;
     for (const AxisTick& tick : axis_.ticks()) {
       if (tick.major != major) continue;
-      const int p = axis_.valueCoordinate(tick.value);
+      const int p = axis_.tickCoordinate(tick.value);
       if (p == Axis::INVALID_VALUEPOS) continue;
       const int from = at - outward * in;
       const int to = at + outward * out;
@@ -150,7 +150,7 @@ void AxisDrawing::render(const GDIRECTtag& box, int crossAt, const int* lineAt, 
   const int labelAt = labelBase + outward * ((outsideTicks ? tickLength() : 0) + labelGap());
   const int stride = labelStride();
   for (std::size_t k = 0; k < labels_.size(); k += static_cast<std::size_t>(stride)) {
-    const int p = axis_.valueCoordinate(axis_.labels()[k].value);
+    const int p = axis_.tickCoordinate(axis_.labels()[k].value);
     if (p == Axis::INVALID_VALUEPOS) continue;
     if (vertical) {
       labels_[k].render(labelAt, origin + p, outward < 0 ? RightMiddle : LeftMiddle);

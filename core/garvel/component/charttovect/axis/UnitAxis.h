@@ -38,11 +38,4 @@ public:
   void setup() override;
 };
 
-/// A category axis whose categories are dates. Until the calendar lands it places its categories by index, as
-/// a category axis does.
-class DateAxis final : public CategoryAxis {
-public:
-  explicit DateAxis(Chart& chart) : CategoryAxis(chart, static_cast<ZVAxisClasstag>(AxisClass::Date)) {}
-};
-
 }  // namespace charttovect

@@ -68,7 +68,7 @@ void Plot::renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const {
     const zvt::Pen& pen = style.gridPen.value();
     for (const AxisTick& tick : axis.ticks()) {
       if (tick.major != major) continue;
-      const int at = axis.valueCoordinate(tick.value);
+      const int at = axis.tickCoordinate(tick.value);
       if (at == Axis::INVALID_VALUEPOS) continue;
       if (axis.isVertical()) {
         vect.line(x, y + at, x + width_, y + at, &pen, nullptr);

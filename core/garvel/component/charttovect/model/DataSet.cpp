@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/model/DataSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "zvt/base/Exception.h"
@@ -133,6 +134,22 @@ void DataSet::reset() {
   extremesKnown_ = false;
   extremes_ = {};
   defaultStyle = zvt::BasicStyle();
+}
+
+void DataSet::permute(const std::vector<int>& order) {
+  const std::size_t n = std::min(order.size(), points_.size());
+  std::vector<std::unique_ptr<DataPoint>> moved(n);
+  std::vector<bool> taken(points_.size(), false);
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto from = static_cast<std::size_t>(order[k]);
+    if (order[k] < 0 || from >= n || taken[from]) return;  // not a permutation: leave the set alone
+    taken[from] = true;
+  }
+  for (std::size_t k = 0; k < n; ++k) moved[k] = std::move(points_[static_cast<std::size_t>(order[k])]);
+  for (std::size_t k = 0; k < n; ++k) points_[k] = std::move(moved[k]);
+  total_ = {};
+  absoluteTotal_ = {};
+  extremesKnown_ = false;
 }
 
 DataSet& DataSet::operator=(const DataSet& other) {

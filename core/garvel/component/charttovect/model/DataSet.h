@@ -80,6 +80,9 @@ public:
   const DataPoint& at(int i) const;
   int count() const { return static_cast<int>(points_.size()); }
   void reset();
+  /// Reorders the points: new point k is old point order[k]; points beyond the order and indexes outside the set
+  /// stay where they are. The derived figures are computed afresh.
+  void permute(const std::vector<int>& order);
 
   double minValue();
   double maxValue();

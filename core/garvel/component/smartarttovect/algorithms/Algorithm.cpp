@@ -1,8 +1,10 @@
 #include "garvel/component/smartarttovect/algorithms/Algorithm.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "abi/Result.h"
+#include "garvel/component/smartarttovect/algorithms/ConnectorAlgorithm.h"
 #include "garvel/component/smartarttovect/algorithms/CycleAlgorithm.h"
 #include "garvel/component/smartarttovect/algorithms/LinearAlgorithm.h"
 #include "garvel/component/smartarttovect/algorithms/NodePosition.h"
@@ -51,13 +53,12 @@ int scaled(float factor, int value) { return zvt::saturate(factor * static_cast<
 std::unique_ptr<Algorithm> Algorithm::createAlgorithm(LayoutAlgorithm& element, RenderNode& node) {
   switch (static_cast<AlgorithmType>(element.type())) {
     case AlgorithmType::Composite: return std::make_unique<CompositeAlgorithm>(element, node);
+    case AlgorithmType::Connector: return std::make_unique<ConnectorAlgorithm>(element, node);
     case AlgorithmType::Cycle: return std::make_unique<CycleAlgorithm>(element, node);
     case AlgorithmType::Linear: return std::make_unique<LinearAlgorithm>(element, node);
     case AlgorithmType::Snake: return std::make_unique<SnakeAlgorithm>(element, node);
     case AlgorithmType::Text: return std::make_unique<TextAlgorithm>(element, node);
-    // Connectors are not drawn, and hierarchies and pyramids are not arranged: their children keep what the
-    // constraints give them.
-    case AlgorithmType::Connector:
+    // Hierarchies and pyramids are not arranged: their children keep what the constraints give them.
     case AlgorithmType::HierarchyChild:
     case AlgorithmType::HierarchyRoot:
     case AlgorithmType::Pyramid:
@@ -79,6 +80,22 @@ void Algorithm::applyConstraints(float scale, bool recurse) {
   for (RenderNode* child : node_.renderChildren())
     if (child->algorithm() != nullptr) child->algorithm()->applyLocalConstraints();
   applyLocalConstraints();
+}
+
+bool matches(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
+
+void Algorithm::applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::unique_ptr<ParentNodePosition>& work,
+                            float scaleX, float scaleY, float scale, bool recurse) {
+  if (!saved) {
+    saved = std::make_unique<ParentNodePosition>(node_);
+    saved->save();
+  }
+  work = std::make_unique<ParentNodePosition>(*saved);
+  if (scale == 1.0f) {
+    Algorithm::applyConstraints(1.0f, recurse);
+    return;
+  }
+  applyScaledConstraints(*saved, scaleX, scaleY, scale, recurse);
 }
 
 void Algorithm::applyScaledConstraints(ParentNodePosition& saved, float scaleX, float scaleY, float scale,

@@ -20,6 +20,9 @@ class Dimension;
 class ParentNodePosition;
 class RenderNode;
 
+/// Whether a parameter's text is exactly `word`; an absent parameter is no word.
+bool matches(const char* text, const char* word);
+
 class Algorithm {
 public:
   Algorithm(LayoutAlgorithm& element, RenderNode& node) : element_(element), node_(node) {}
@@ -42,6 +45,10 @@ public:
   float scale() const { return scale_; }
 
 protected:
+  /// The pass of an algorithm that saves its children's boxes on the first pass and lays each pass out on a fresh
+  /// copy: the base constraints, at a scale other than 1 on the node resized by (scaleX, scaleY).
+  void applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::unique_ptr<ParentNodePosition>& work, float scaleX,
+                   float scaleY, float scale, bool recurse);
   /// The base constraints of a pass at `scale` on the node resized from its saved size; then the node gets its box
   /// back, so that the scaling reaches the children only.
   void applyScaledConstraints(ParentNodePosition& saved, float scaleX, float scaleY, float scale, bool recurse);

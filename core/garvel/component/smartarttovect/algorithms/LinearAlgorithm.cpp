@@ -12,22 +12,20 @@ namespace {
 
 constexpr float kSticksOut = 0.9f;
 
-bool is(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
-
 HorizAlign horizontal(const char* text) {
-  return is(text, "l") ? HorizAlign::Left : is(text, "r") ? HorizAlign::Right : HorizAlign::Center;
+  return matches(text, "l") ? HorizAlign::Left : matches(text, "r") ? HorizAlign::Right : HorizAlign::Center;
 }
 
 VertAlign vertical(const char* text) {
-  return is(text, "b") ? VertAlign::Bottom : is(text, "t") ? VertAlign::Top : VertAlign::Middle;
+  return matches(text, "b") ? VertAlign::Bottom : matches(text, "t") ? VertAlign::Top : VertAlign::Middle;
 }
 
 }  // namespace
 
 LinearAlgorithm::LinearAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
   if (const char* direction = element.getParam(SODIAGRAM_PARAMtag::LinDir)) {
-    vertical_ = is(direction, "fromB") || is(direction, "fromT");
-    reversed_ = is(direction, "fromB") || is(direction, "fromR");
+    vertical_ = matches(direction, "fromB") || matches(direction, "fromT");
+    reversed_ = matches(direction, "fromB") || matches(direction, "fromR");
   }
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::NodeHorzAlign)) nodeHorzAlign_ = horizontal(text);
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::NodeVertAlign)) nodeVertAlign_ = vertical(text);
@@ -36,16 +34,7 @@ LinearAlgorithm::LinearAlgorithm(LayoutAlgorithm& element, RenderNode& node) : A
 }
 
 void LinearAlgorithm::applyConstraints(float scale, bool recurse) {
-  if (!saved_) {
-    saved_ = std::make_unique<ParentNodePosition>(node());
-    saved_->save();
-  }
-  work_ = std::make_unique<ParentNodePosition>(*saved_);
-  if (scale == 1.0f) {
-    Algorithm::applyConstraints(1.0f, recurse);
-    return;
-  }
-  applyScaledConstraints(*saved_, vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f, scale, recurse);
+  applyOnCopy(saved_, work_, vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f, scale, recurse);
 }
 
 float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {

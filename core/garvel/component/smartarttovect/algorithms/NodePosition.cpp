@@ -12,15 +12,6 @@ namespace smartarttovect {
 namespace {
 
 int half(int value) { return value / 2; }
-int widthOf(const GDIRECTtag& r) { return zvt::subSat(r.right, r.left); }
-int heightOf(const GDIRECTtag& r) { return zvt::subSat(r.bottom, r.top); }
-
-void widen(GDIRECTtag& rect, const GDIRECTtag& by) {
-  rect.left = std::min(rect.left, by.left);
-  rect.top = std::min(rect.top, by.top);
-  rect.right = std::max(rect.right, by.right);
-  rect.bottom = std::max(rect.bottom, by.bottom);
-}
 
 void move(zvt::DynamicDimension<int>& span, int d) {
   span.setUpdating(true);
@@ -41,6 +32,13 @@ int blockDistance(unsigned align, unsigned first, unsigned second, unsigned midd
 }
 
 }  // namespace
+
+void widen(GDIRECTtag& rect, const GDIRECTtag& by) {
+  rect.left = std::min(rect.left, by.left);
+  rect.top = std::min(rect.top, by.top);
+  rect.right = std::max(rect.right, by.right);
+  rect.bottom = std::max(rect.bottom, by.bottom);
+}
 
 // ---- child positions
 

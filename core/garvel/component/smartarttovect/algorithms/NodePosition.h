@@ -4,6 +4,7 @@
 // size, and aligns the children one by one, as a block, or by groups (rows and columns).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace smartarttovect {
 
 class RenderNode;
 class ParentNodePosition;
+
+inline int widthOf(const GDIRECTtag& r) { return static_cast<int>(std::int64_t{r.right} - r.left); }
+inline int heightOf(const GDIRECTtag& r) { return static_cast<int>(std::int64_t{r.bottom} - r.top); }
+/// Widens `rect` to hold `by` as well.
+void widen(GDIRECTtag& rect, const GDIRECTtag& by);
 
 /// Horizontal and vertical alignments, the two halves of an alignment point.
 enum class HorizAlign : unsigned { Left = 1, Right = 2, Center = 3 };

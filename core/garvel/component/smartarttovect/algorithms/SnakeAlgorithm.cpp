@@ -14,8 +14,6 @@ namespace {
 constexpr int kMostDoublings = 30;
 constexpr float kGrowAtLeast = 1.01f;
 
-bool is(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
-
 int widthOf(RenderNode& n) { return n.box().width().value(); }
 int heightOf(RenderNode& n) { return n.box().height().value(); }
 
@@ -23,28 +21,19 @@ int heightOf(RenderNode& n) { return n.box().height().value(); }
 
 SnakeAlgorithm::SnakeAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
   const char* grow = element.getParam(SODIAGRAM_PARAMtag::GrDir);
-  growDirection_ = is(grow, "tR") ? 1 : is(grow, "bR") ? 2 : is(grow, "bL") ? 3 : 0;
-  reverseContinue_ = is(element.getParam(SODIAGRAM_PARAMtag::ContDir), "revDir");
-  flowColumns_ = is(element.getParam(SODIAGRAM_PARAMtag::FlowDir), "col");
+  growDirection_ = matches(grow, "tR") ? 1 : matches(grow, "bR") ? 2 : matches(grow, "bL") ? 3 : 0;
+  reverseContinue_ = matches(element.getParam(SODIAGRAM_PARAMtag::ContDir), "revDir");
+  flowColumns_ = matches(element.getParam(SODIAGRAM_PARAMtag::FlowDir), "col");
   const char* vertical = element.getParam(SODIAGRAM_PARAMtag::VertAlign);
-  if (is(vertical, "b")) vertAlign_ = VertAlign::Bottom;
-  if (is(vertical, "t")) vertAlign_ = VertAlign::Top;
+  if (matches(vertical, "b")) vertAlign_ = VertAlign::Bottom;
+  if (matches(vertical, "t")) vertAlign_ = VertAlign::Top;
   const char* horizontal = element.getParam(SODIAGRAM_PARAMtag::HorzAlign);
-  if (is(horizontal, "r")) horzAlign_ = HorizAlign::Right;
-  if (is(horizontal, "l")) horzAlign_ = HorizAlign::Left;
+  if (matches(horizontal, "r")) horzAlign_ = HorizAlign::Right;
+  if (matches(horizontal, "l")) horzAlign_ = HorizAlign::Left;
 }
 
 void SnakeAlgorithm::applyConstraints(float scale, bool recurse) {
-  if (!saved_) {
-    saved_ = std::make_unique<ParentNodePosition>(node());
-    saved_->save();
-  }
-  work_ = std::make_unique<ParentNodePosition>(*saved_);
-  if (scale == 1.0f) {
-    Algorithm::applyConstraints(1.0f, recurse);
-    return;
-  }
-  applyScaledConstraints(*saved_, scale, scale, scale, recurse);
+  applyOnCopy(saved_, work_, scale, scale, scale, recurse);
 }
 
 float SnakeAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {

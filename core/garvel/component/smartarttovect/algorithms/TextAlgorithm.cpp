@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "garvel/component/smartarttovect/algorithms/NodePosition.h"
 #include "garvel/component/smartarttovect/data/DataObject.h"
 #include "garvel/component/smartarttovect/render/RenderNode.h"
 #include "garvel/interfaces/ZVText.h"
@@ -25,18 +26,6 @@ constexpr int kMostHeightIterations = 10;
 constexpr float kNearlyFits = 0.95f;
 constexpr float kLargestShrink = 0.5f;
 constexpr int kHalfTurn = 1800;
-
-bool is(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
-
-int widthOf(const GDIRECTtag& r) { return zvt::subSat(r.right, r.left); }
-int heightOf(const GDIRECTtag& r) { return zvt::subSat(r.bottom, r.top); }
-
-void widen(GDIRECTtag& rect, const GDIRECTtag& by) {
-  rect.left = std::min(rect.left, by.left);
-  rect.top = std::min(rect.top, by.top);
-  rect.right = std::max(rect.right, by.right);
-  rect.bottom = std::max(rect.bottom, by.bottom);
-}
 
 bool hasText(const DataObject& data) { return data.beginItem() != kNoItem && data.beginItem() + 1 < data.endItem(); }
 
@@ -68,7 +57,10 @@ void TATextBlock::render(int dx, int dy, zvt::ZVText& text) {
   if (frame_ == nullptr) return;
   rect_ = {zvt::addSat(rect_.left, dx), zvt::addSat(rect_.top, dy), zvt::addSat(rect_.right, dx),
            zvt::addSat(rect_.bottom, dy)};
-  text.displayTextFrame(frame_, zvt::VRect(rect_, kLeftTop, nullptr, nullptr), *node_.style());
+  // A turned node turns its text with it, about the node's centre where it is drawn.
+  zvt::VRect at(rect_, kLeftTop, nullptr, nullptr);
+  if (const zvt::TransformStack* turn = node_.transform()) at.transform(*turn);
+  text.displayTextFrame(frame_, at, *node_.style());
 }
 
 void TATextBlock::destroy(zvt::ZVText& text) {
@@ -81,12 +73,12 @@ void TATextBlock::destroy(zvt::ZVText& text) {
 
 TextAlgorithm::TextAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
   const char* rotation = element.getParam(SODIAGRAM_PARAMtag::AutoTxRot);
-  autoTextRotation_ = is(rotation, "grav") ? 1 : is(rotation, "upr") ? 2 : 0;
+  autoTextRotation_ = matches(rotation, "grav") ? 1 : matches(rotation, "upr") ? 2 : 0;
   if (const char* level = element.getParam(SODIAGRAM_PARAMtag::StBulletLvl)) {
     const long parsed = std::strtol(level, nullptr, 10);
     bulletStartLevel_ = parsed == 0 ? kDefaultBulletLevel : zvt::saturate(parsed);
   }
-  parTxLTRAlign_ = is(element.getParam(SODIAGRAM_PARAMtag::ParTxLTRAlign), "r") ? 2 : 1;
+  parTxLTRAlign_ = matches(element.getParam(SODIAGRAM_PARAMtag::ParTxLTRAlign), "r") ? 2 : 1;
   bool first = true;
   for (DataObject* data : node.dataObjects()) {
     blocks_.emplace_back(*this, node, *data);

@@ -59,11 +59,4 @@ public:
   SelectionLists selection;
 };
 
-class LayoutPresOf {
-public:
-  virtual ~LayoutPresOf() = default;
-
-  SelectionLists selection;
-};
-
 }  // namespace smartarttovect

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "abi/DiagramRecords.h"
+#include "garvel/component/smartarttovect/definition/Constraints.h"
+#include "garvel/component/smartarttovect/definition/Selection.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Palette.h"
@@ -20,14 +22,10 @@
 
 namespace smartarttovect {
 
-class LayoutAlgorithm;
 class LayoutChoose;
-class LayoutConstraint;
 class LayoutDiagram;
 class LayoutForEach;
 class LayoutNode;
-class LayoutPresOf;
-class LayoutRule;
 class LayoutShape;
 
 /// A name as the stream gives it: 16-bit units, null for none.

@@ -22,4 +22,12 @@ struct SelectionLists {
   void addStep(std::int32_t step) { steps.push_back(step < 1 ? 1 : step); }
 };
 
+/// Names the data objects whose text a render node shows.
+class LayoutPresOf {
+public:
+  virtual ~LayoutPresOf() = default;
+
+  SelectionLists selection;
+};
+
 }  // namespace smartarttovect

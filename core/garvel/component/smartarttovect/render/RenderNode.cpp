@@ -5,6 +5,7 @@
 
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/algorithms/Algorithm.h"
+#include "garvel/component/smartarttovect/algorithms/ConnectorShape.h"
 #include "garvel/component/smartarttovect/shapes/ShapeFactory.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -116,6 +117,7 @@ RenderNode::~RenderNode() {
   renderOrder_.clear();
   renderChildren_.clear();
   shape_ = nullptr;
+  connector_ = nullptr;
   while (!children_.empty()) children_.pop_back();
 }
 
@@ -185,6 +187,19 @@ SmartArtShape* RenderNode::createShapeNode(std::uint32_t type) {
   shape.box().width().setReference(box().width(), 1.0f, false);
   shape.box().height().setReference(box().height(), 1.0f, false);
   return &shape;
+}
+
+ConnectorShape& RenderNode::createConnectorShape() {
+  if (connector_ != nullptr) return *connector_;
+  auto made = std::make_unique<ConnectorShape>();
+  ConnectorShape& shape = *made;
+  adopt(std::move(made), 0);
+  connector_ = &shape;
+  shape.box().left().setValue(0);
+  shape.box().top().setValue(0);
+  shape.box().width().setReference(box().width(), 1.0f, false);
+  shape.box().height().setReference(box().height(), 1.0f, false);
+  return shape;
 }
 
 Algorithm* RenderNode::createAlgorithm(LayoutAlgorithm& element) {

@@ -23,6 +23,7 @@
 namespace smartarttovect {
 
 class Algorithm;
+class ConnectorShape;
 
 /// The constraint types that the render tree and the algorithms name.
 namespace Constraint {
@@ -125,6 +126,8 @@ public:
   void setPresentation(PresentationNode& presentation);
   /// Null when the factory has no shape of that type. Code 18 when the node has a shape already.
   SmartArtShape* createShapeNode(std::uint32_t type);
+  /// The node's connector shape, made on the first call as its first child, covering its box.
+  ConnectorShape& createConnectorShape();
   /// Null for an algorithm type that has no class. Code 18 when the node has an algorithm already.
   Algorithm* createAlgorithm(LayoutAlgorithm& element);
   LayoutRule* getRule(std::uint32_t type) const;
@@ -153,6 +156,7 @@ private:
   std::vector<DataObject*> dataObjects_;
   LayoutShape* layoutShape_ = nullptr;
   SmartArtShape* shape_ = nullptr;
+  ConnectorShape* connector_ = nullptr;
   std::array<Dimension, Constraint::Count> dimensions_;
   std::int32_t angle_ = 0;  ///< tenths of a degree, counter-clockwise
   std::vector<LayoutConstraint*> constraints_;

@@ -22,12 +22,14 @@ public:
   GDIRECTtag bounds{0, 0, 1000, 1000};
   unsigned int dpi = 0;
   unsigned int itemId = 0;
+  unsigned int base = 0;
+  unsigned int baseFlags = 0;
 
   unsigned int currentItemId() const override { return itemId; }
   zvt::Range<unsigned int> accRange() const override { return {}; }
   unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
+  unsigned int dateBase() const override { return base; }
+  unsigned int dateBaseFlags() const override { return baseFlags; }
   unsigned int wpGridLinePitch() const override { return 0; }
   unsigned int wpGridCharSpace() const override { return 0; }
   unsigned int vertGridFlags() const override { return 0; }

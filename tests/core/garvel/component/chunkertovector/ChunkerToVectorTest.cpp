@@ -63,9 +63,9 @@ TEST(ChunkerToVector, DrawsTheHelloSample) {
 
 TEST(ChunkerToVector, GivesEachSampleTheSameCallsInRunsOfTwo) {
   // Change-item ids differ between the two cuttings; everything else must not.
-  const std::regex ids(R"((beginChart|labelDatum|item=|beginSymbol|endSymbol) ?\d+)");
+  const std::regex ids(R"((beginChart|labelDatum|item=|beginSymbol|endSymbol|@) ?\d+)");
   for (const char* name :
-       {"hello.json", "column-chart.json", "line-chart.json", "scatter-chart.json", "diagram.json"}) {
+       {"hello.json", "column-chart.json", "line-chart.json", "scatter-chart.json", "diagram.json", "cells.json"}) {
     std::string json = sample(name);
     Harness whole;
     whole.walk(*load(json));
@@ -311,7 +311,7 @@ TEST(ChunkerToVector, RefusesOrDrawsEveryMutationOfTheSamples) {
   const std::string alphabet = "[]{}\",:-.0123456789eE#\"abcdefxyzRectangleSeriesLabelChart";
   int loaded = 0, refused = 0;
   for (const char* name :
-       {"hello.json", "column-chart.json", "line-chart.json", "scatter-chart.json", "diagram.json"}) {
+       {"hello.json", "column-chart.json", "line-chart.json", "scatter-chart.json", "diagram.json", "cells.json"}) {
     const std::string original = sample(name);
     for (int round = 0; round < 300; ++round) {
       std::string json = original;

@@ -13,13 +13,14 @@ std::uint32_t Context::bindInterface(const zvt::Component&, void** out, zvt::Int
     case InterfaceId::Chart: *out = static_cast<zvt::ZVChart*>(&recorder_.chart); break;
     case InterfaceId::SmartArt: *out = static_cast<zvt::ZVSmartArt*>(&recorder_.smartArt); break;
     case InterfaceId::GenContext: *out = gen_; break;
+    case InterfaceId::NotesSink: *out = notes_; break;
     default: break;
   }
   return 0;
 }
 
-Harness::Harness(zvt::ZVGenContext* gen)
-    : context(recorder, gen), component_(std::make_unique<ChunkerToVector>(chunkerToVectorInfo(), context)) {
+Harness::Harness(zvt::ZVGenContext* gen, zvt::ZVNotesSink* notes)
+    : context(recorder, gen, notes), component_(std::make_unique<ChunkerToVector>(chunkerToVectorInfo(), context)) {
   component_->attach();
 }
 

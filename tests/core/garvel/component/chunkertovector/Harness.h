@@ -12,10 +12,12 @@
 
 namespace chunkertovector::test {
 
-/// Binds the recorder's interfaces below the component, and optionally a general-information context above it.
+/// Binds the recorder's interfaces below the component, and optionally a notes sink beside them and a
+/// general-information context above it.
 class Context final : public zvt::ComponentContext {
 public:
-  explicit Context(zvt::test::Recorder& recorder, zvt::ZVGenContext* gen = nullptr) : recorder_(recorder), gen_(gen) {}
+  explicit Context(zvt::test::Recorder& recorder, zvt::ZVGenContext* gen = nullptr, zvt::ZVNotesSink* notes = nullptr)
+      : recorder_(recorder), gen_(gen), notes_(notes) {}
 
   std::uint32_t bindInterface(const zvt::Component&, void** out, zvt::InterfaceAddress address) override;
   const zvt::ParameterValue* parameter(std::uint32_t) const override { return nullptr; }
@@ -25,12 +27,13 @@ public:
 private:
   zvt::test::Recorder& recorder_;
   zvt::ZVGenContext* gen_;
+  zvt::ZVNotesSink* notes_;
   zvt::SimpleLog log_;
 };
 
 class Harness {
 public:
-  explicit Harness(zvt::ZVGenContext* gen = nullptr);
+  explicit Harness(zvt::ZVGenContext* gen = nullptr, zvt::ZVNotesSink* notes = nullptr);
 
   ChunkerToVector& component() { return *component_; }
   const std::vector<std::string>& lines() const { return recorder.lines(); }

@@ -1,7 +1,9 @@
+#include <cstring>
 #include <functional>
 #include <vector>
 
 #include "ComponentFixture.h"
+#include "abi/GenInfo.h"
 
 namespace smartarttovect::test {
 namespace {
@@ -29,6 +31,31 @@ TEST_F(ComponentTest, DrawsAStandaloneShapeAtItsRectangle) {
               send().shape(771, shapeInfo({0, 0, 10, 10}), style, nullptr, nullptr);
             }),
             "15 ZVSmartArtToZVVect::shape: Unrecognized shape type");
+}
+
+TEST_F(ComponentTest, DrawsOverlaysOpaqueWhenTheHostSwitchesTheLayerOptionOff) {
+  // The display context's mode sits at byte 7544; in mode 4 the component asks for option 0x52A47.
+  std::vector<std::uint8_t> context(8192, 0);
+  const std::uint32_t layerMode = 4;
+  std::memcpy(context.data() + 7544, &layerMode, sizeof(layerMode));
+  ZQRDGENINFOtag gen{};
+  gen.displayContext = context.data();
+  gen.getOption = [](ZQRDGENINFOtag*, std::uint32_t option, std::uint32_t size, void* value) -> std::uint16_t {
+    if (option != 0x52A47 || size != 2) return 0;
+    *static_cast<std::uint16_t*>(value) = 0;
+    return 1;
+  };
+  const auto darken = [&] {
+    for (const std::string& line : recorder.lines())
+      if (line.find("#000000@") != std::string::npos) return true;
+    return false;
+  };
+  style.editBrush().setSolidBrush(0xC47244, 230);
+  send().shape(922, shapeInfo({0, 0, 100, 100}), style, nullptr, nullptr);
+  EXPECT_TRUE(darken());  // translucent black over the fill
+  recorder.clear();
+  send().shape(922, shapeInfo({0, 0, 100, 100}), style, nullptr, &gen);
+  EXPECT_FALSE(darken());  // an opaque mix instead
 }
 
 TEST_F(ComponentTest, TakesItsQualityAndShapeTransformParameters) {

@@ -135,6 +135,49 @@ TEST_F(DiagramTest, EndsInACodedErrorOrADrawingAndTheNextDiagramDraws) {
   EXPECT_EQ(polygons().size(), 1u);
 }
 
+/// The document's node shows the text of the data nodes below it, with the text algorithm's `params`.
+class TextLayoutTest : public DiagramTest {
+protected:
+  void textLayout(const std::vector<std::pair<unsigned, std::string>>& params) {
+    send().beginLayout(1, 7, 0, 0, nullptr);
+    send().beginLayoutNode({});
+    send().beginAlgorithm(SODIAGRAM_ALGORITHMtag{10});
+    for (const auto& [id, value] : params) {
+      const std::u16string text(value.begin(), value.end());
+      send().algorithmParam(id, reinterpret_cast<const unsigned short*>(text.data()), text.size());
+    }
+    send().endAlgorithm();
+    send().beginPresOf();
+    send().attrAxis(SODIAGRAM_AXISTYPEtag{3});
+    send().attrPointType(SODIAGRAM_ELEMTYPEtag{5});
+    send().endPresOf();
+    send().endLayoutNode();
+    send().endLayout();
+  }
+  Lines displays() const {
+    Lines out;
+    for (const std::string& line : recorder.lines())
+      if (line.rfind("displayTextFrame", 0) == 0) out.push_back(line);
+    return out;
+  }
+};
+
+TEST_F(TextLayoutTest, AlignsOneBlockByItsParameterAndCentresItVertically) {
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(1, {u"abc"});
+  textLayout({{308, "r"}});
+  send().endDiagram();
+  EXPECT_EQ(displays(), (Lines{"displayTextFrame #1 at (970,240)"}));
+}
+
+TEST_F(TextLayoutTest, StacksBlocksFromTheLeft) {
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(2, {u"abc", u"de"});
+  textLayout({{308, "r"}});
+  send().endDiagram();
+  EXPECT_EQ(displays(), (Lines{"displayTextFrame #1 at (0,230)", "displayTextFrame #2 at (0,250)"}));
+}
+
 /// A layout of type 7 whose diagram node has `algorithm` and sizes every data node's rectangle to a tenth of its own
 /// width and height (or `widthFactor` of its width).
 class ArrangementTest : public DiagramTest {

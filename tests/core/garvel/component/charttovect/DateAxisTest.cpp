@@ -1,0 +1,99 @@
+// The calendar of date axes and the date axis's units, ends, ticks and sorting.
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "garvel/component/charttovect/axis/Calendar.h"
+#include "garvel/component/charttovect/axis/DateAxis.h"
+
+namespace charttovect::test {
+namespace {
+
+TEST(Calendar, DayNumbersBothWays) {
+  const struct {
+    CalendarDate date;
+    unsigned int flags;
+    std::int64_t day;
+  } cases[] = {
+      {{1, 1, 1900}, 0, 2415021},
+      {{1, 3, 1900}, 0, 2415080},
+      {{1, 1, 2000}, 0, 2451545},
+      {{1, 3, 1900}, PhantomLeapDayFlag, 2415081},
+      {{28, 2, 1900}, PhantomLeapDayFlag, 2415079},
+      {{29, 2, 2020}, 0, 2458909},
+  };
+  for (const auto& [date, flags, day] : cases) {
+    EXPECT_EQ(g2j(date, flags), day) << date.day << "." << date.month << "." << date.year;
+    const CalendarDate back = j2g(day, flags);
+    EXPECT_EQ(back.day, date.day);
+    EXPECT_EQ(back.month, date.month);
+    EXPECT_EQ(back.year, date.year);
+  }
+  const CalendarDate phantom = j2g(2415080, PhantomLeapDayFlag);
+  EXPECT_EQ(phantom.day, 28u);
+  EXPECT_EQ(phantom.month, 2u);
+  const CalendarDate december = advance({31, 12, 2019}, TimeUnit::Months, 14);
+  EXPECT_EQ(december.month, 2u);
+  EXPECT_EQ(december.year, 2021u);
+}
+
+// Date base 2415019, all units months, labels on the ticks, categories 43931 and 43845 with the values 7 and 3.
+TEST_F(ChartTest, DateAxisSortsAndStepsByMonths) {
+  info.base = 2415019;
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Date));
+  const auto months = static_cast<ZVTimeUnitTypetag>(TimeUnit::Months);
+  component->axisBaseTimeUnit(months);
+  component->axisMajorTimeUnit(months);
+  component->axisMinorTimeUnit(months);
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  component->beginCategory();
+  component->beginCategoryData();
+  number(43931);
+  number(43845);
+  component->endCategoryData();
+  component->endCategory();
+  const DataSeries& s = series({7, 3}, Y1, X1);
+  auto& dates = static_cast<DateAxis&>(*component->chart()->axes[0]);
+  dates.setLabelPosBetweenTicks(false, false);
+  component->endChart();
+
+  EXPECT_EQ(s.data.at(0).number.value(), 3);
+  EXPECT_EQ(s.data.at(1).number.value(), 7);
+  const DataSet& category = component->chart()->seriesList.categories()[0]->data;
+  EXPECT_EQ(category.at(0).number.value(), 43845);
+  std::vector<double> majors;
+  for (const AxisTick& tick : dates.ticks()) {
+    if (tick.major) majors.push_back(tick.value);
+  }
+  EXPECT_EQ(majors, (std::vector<double>{43831, 43862, 43891, 43922}));
+  EXPECT_EQ(dates.maxValue, 43937);
+  EXPECT_EQ(dates.minValue, 43831);
+}
+
+TEST_F(ChartTest, DateAxisChoosesItsUnitFromTheSpacing) {
+  const struct {
+    int points;
+    int spacing;
+    TimeUnit unit;
+  } cases[] = {{10, 1, TimeUnit::Days}, {13, 30, TimeUnit::Months}, {5, 365, TimeUnit::Years}};
+  unsigned int item = 1;
+  for (const auto& [points, spacing, unit] : cases) {
+    begin(item++);
+    axis(X1, AxisClass::Date);
+    axis(Y1, AxisClass::Value);
+    component->beginCategory();
+    component->beginCategoryData();
+    for (int i = 0; i < points; ++i) number(40000 + i * spacing);
+    component->endCategoryData();
+    component->endCategory();
+    series(std::vector<double>(static_cast<std::size_t>(points), 1.0), Y1, X1);
+    component->endChart();
+    EXPECT_EQ(static_cast<DateAxis&>(*component->chart()->axes[0]).baseUnit(), unit) << points;
+  }
+}
+
+}  // namespace
+}  // namespace charttovect::test

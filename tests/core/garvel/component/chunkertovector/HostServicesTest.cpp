@@ -1,0 +1,252 @@
+// What the component asks of the host besides the stream: annotations for link areas, the position range of the
+// current item, and the cache behind its number formatting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "abi/DataAccess.h"
+#include "abi/Display.h"
+#include "abi/GenInfo.h"
+#include "garvel/component/chunkertovector/ChunkerState.h"
+#include "host/document/DataAccess.h"
+#include "host/document/HostUtility.h"
+#include "zvt/pipeline/GenInfo.h"
+
+namespace chunkertovector::test {
+namespace {
+
+/// A general-information block whose annotations are those of one open document.
+class HostBlock final : public zvt::ZVGenContext {
+public:
+  explicit HostBlock(const host::Document& document) : open(document), info_(block_) {
+    block_.chunker = reinterpret_cast<std::uint64_t>(document.handle());
+    block_.annotationDocument = open.handle();
+  }
+  zvt::GenInfo& gen() override { return info_; }
+
+  host::OpenDocument open;
+
+private:
+  ZQRDGENINFOtag block_{};
+  zvt::GenInfo info_;
+};
+
+/// Writes each call of the notes sink as a line; a text run as its characters and its length in positions.
+class NotesRecorder final : public zvt::ZVNotesSink {
+public:
+  void begin(unsigned int reserved) override { add("begin " + std::to_string(reserved)); }
+  void end() override { add("end"); }
+  void textRun(const unsigned short* text, unsigned int start, unsigned int end) override {
+    starts.push_back(start);
+    add("text " + (text ? std::string(text, text + (end - start)) : std::string("(none)")) + " " +
+        std::to_string(end - start));
+  }
+  void specialCharacter(unsigned int a, unsigned int, unsigned int) override { add("special " + std::to_string(a)); }
+  void characterAttribute(unsigned int a, unsigned int on) override {
+    add("attribute " + std::to_string(a) + " " + std::to_string(on));
+  }
+  void paragraphBreak() override { add("break"); }
+  void font(const void*, const void*) override { add("font"); }
+  void beginList(unsigned int kind, unsigned int value) override {
+    add("beginList " + std::to_string(kind) + " " + std::to_string(value));
+  }
+  void endList() override { add("endList"); }
+  void paragraph(unsigned int indent) override { add("paragraph " + std::to_string(indent)); }
+  void listParagraphBreak() override { add("listBreak"); }
+
+  std::vector<std::string> lines;
+  std::vector<unsigned int> starts;
+
+private:
+  void add(std::string line) { lines.push_back(std::move(line)); }
+};
+
+std::string slideWithNotes(int runLength, const std::string& notes) {
+  return R"({"runLength": )" + std::to_string(runLength) + R"(, "sections": [
+      {"type": 7, "rect": [0, 0, 100, 100], "items": [["Line", {}]]},
+      {"type": 7, "flags": 8, "rect": [0, 0, 1, 1], "items": [)" +
+         notes + "]}]}";
+}
+
+TEST(HostServices, HandsSpeakerNotesToTheNotesSink) {
+  const std::string notes = R"(["Text", "Hi"], ["Break"], ["CharAttributes", {"attribute": 2}],
+      ["SpecialChar", "tab"], ["ParagraphIndent", {"indent": 4}],
+      ["ListItem", {"level": 0, "kind": 3, "value": 5}], ["ListItem", {"level": 1, "kind": 10, "value": 6}],
+      ["ListItem", {"level": 0, "kind": 10, "value": 7}], ["ParagraphIndent", {"indent": 4}],
+      ["Paragraph", {"begins": 1}], ["Text", "Sales"], ["Break"], ["Paragraph", {}], ["Paragraph", {}],
+      ["Text", ""], ["Break", 2], ["Text", "never"])";
+  const std::vector<std::string> expected = {
+      "text (none) 0",  // the slide, drawn, at its start
+      "begin 0",       "text Hi 2",      "break",     "attribute 2 1", "special 1",
+      "beginList 3 5", "beginList 10 6", "endList",   "endList",       "beginList 10 7",
+      "paragraph 5",   "text Sales 5",   "listBreak", "endList",       "end"};
+  for (const int runLength : {64, 2}) {
+    SCOPED_TRACE(runLength);
+    const auto document = load(slideWithNotes(runLength, notes));
+    HostBlock block(*document);
+    NotesRecorder sink;
+    Harness harness(&block, &sink);
+    harness.walk(*document);
+    EXPECT_EQ(sink.lines, expected);
+    // The positions are those of the items, and the notes draw nothing.
+    ASSERT_EQ(sink.starts.size(), 3u);
+    EXPECT_EQ(sink.starts[0], chunk::itemId(document->sections()[0].firstRun, 0));
+    EXPECT_EQ(document->item(sink.starts[1])->kind, +ItemKind::Text);
+    EXPECT_EQ(document->item(sink.starts[2])->kind, +ItemKind::Text);
+    EXPECT_EQ(std::count(harness.lines().begin(), harness.lines().end(), "end_vector_section"), 1);
+  }
+}
+
+TEST(HostServices, EndsNoNotesWalkThatFailed) {
+  // A text item that claims more characters than its run holds: the walk stops with the range error, and no end.
+  const auto broken = load(slideWithNotes(64, R"(["Text", "Hi"])"));
+  HostBlock block(*broken);
+  NotesRecorder failing;
+  Harness harness(&block, &failing);
+  ItemId text = kNoItem;
+  const host::Section& notes = broken->sections()[1];
+  for (ItemId id = chunk::itemId(notes.firstRun, 0); broken->item(id); id = broken->next(id)) {
+    if (broken->item(id)->kind == +ItemKind::Text) text = id;
+  }
+  ASSERT_NE(text, kNoItem);
+  const_cast<CHCHANGEITEMtag*>(broken->item(text))->value2 = 1000;
+  EXPECT_EQ(harness.component().startChunkerSection(0, 0, broken->handle(), +SectionType::Presentation, 1, 8, nullptr,
+                                                    notes.firstRun, chunk::itemId(notes.firstRun, 0)),
+            static_cast<unsigned int>(Result::BadArgument));
+  EXPECT_EQ(failing.lines, std::vector<std::string>{"begin 0"});
+  EXPECT_EQ(harness.component().chunkerDataRun(nullptr, notes.firstRun, 0), 0u);
+  EXPECT_EQ(harness.component().endChunkerSection(nullptr), 0u);
+  EXPECT_EQ(harness.component().openSections(), 0u);
+}
+
+// A chart whose data are a sheet's cells: text, numbers formatted by the sheet's date base or by the cell's own
+// format, and empty data for cells that are missing or empty.
+TEST(HostServices, ReadsTheCellsThatAChartReferences) {
+  const auto document = load(R"({"runLength": 2, "sections": [
+      {"type": 1, "items": [
+        ["NumberFormat", {"id": 4, "kind": "date"}], ["NumberFormat", {"id": 5, "kind": "fixed", "decimals": 1}],
+        ["DateBase", {"base": 2415019}],
+        ["Cell", {"row": 0, "column": 0}, "No", "rth"], ["Cell", {"row": 0, "column": 1}, 12.25],
+        ["Cell", {"row": 1, "column": 1, "flags": 8, "format": 5}, 7.26],
+        ["Cell", {"row": 2, "column": 1, "format": 4}, 45000], ["Cell", {"row": 3, "column": 1}]]},
+      {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
+        ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
+        ["SeriesData",
+          ["CellRefId", {"section": 0, "column": 0, "row": 0}],
+          ["CellRefId", {"section": 0, "column": 1, "row": 0}],
+          ["CellRefInfo", {"flags": 8}], ["CellRefId", {"section": 0, "column": 1, "row": 1}],
+          ["CellRefInfo", {"second": 4, "flags": 2}], ["CellRefId", {"section": 0, "column": 1, "row": 2}],
+          ["CellRefId", {"section": 0, "column": 1, "row": 3}],
+          ["CellRefId", {"section": 0, "column": 9, "row": 9}]]]]]}]})");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.run(*document, 1);
+  harness.component().endChunkerSection(nullptr);
+  std::vector<std::string> data;
+  for (const std::string& line : harness.lines()) {
+    if (line.find("Datum") != std::string::npos || line.starts_with("seriesName")) data.push_back(line);
+  }
+  const std::vector<std::string> expected = {
+      R"(seriesName "North")",
+      R"(textDatum "North" nocharstyle nopen nobrush 0 0)",
+      R"(numberDatum 12.25 "12.25" nocharstyle nopen nobrush 0 0)",
+      R"(numberDatum 7.26 "7.3" nocharstyle nopen nobrush 0 0)",
+      R"(numberDatum 45000 "2023-03-15" nocharstyle nopen nobrush 0 0)",
+      "nullDatum",  // empty
+      "nullDatum",  // missing
+  };
+  EXPECT_EQ(data, expected);
+}
+
+TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
+  const auto document = section(R"(["AreaHyperlink", {"url": "https://a.example/", "rect": [0, 0, 10, 10]}],
+                                   ["AreaHyperlink", {"url": "https://b.example/", "rect": [20, 0, 30, 10]}])");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.walk(*document);
+  harness.walk(*document);  // drawn again: the host has them already
+
+  const auto& added = block.open.annotations.added;
+  ASSERT_EQ(added.size(), 2u);
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    const DUANANNOTATIONtag& link = added[i];
+    EXPECT_EQ(link.id, 0x84000000u | (i + 1));
+    EXPECT_EQ(link.start.item, link.end.item);
+    EXPECT_EQ(link.start.narrow[0], kNoItem);
+    EXPECT_EQ(link.item, link.start.item);
+    EXPECT_EQ(link.kind, 0x2Fu);
+    EXPECT_EQ(link.flags, 0x40001002u);
+    EXPECT_EQ(document->item(link.start.item)->kind, +ItemKind::AreaHyperlink);
+  }
+
+  // The host finds them at their positions and hears of clicks.
+  ZQRPOStag position{added[1].start.item, kNoItem};
+  DUANTRACKtag track{};
+  ASSERT_NE(DUANStartAnnoTrack(block.open.handle(), &position, &track), 0u);
+  DUANEndAnnoTrack(block.open.handle(), &track);
+  EXPECT_EQ(track.item, added[1].start.item);
+  EXPECT_EQ(track.annotation, added[1].id);
+  DUANAnnoEvent(block.open.handle(), 1, track.annotation, &position);
+  ASSERT_EQ(block.open.annotations.events.size(), 1u);
+  EXPECT_EQ(block.open.annotations.events[0].annotation, added[1].id);
+  position.item = chunk::itemId(0, 0);
+  EXPECT_EQ(DUANStartAnnoTrack(block.open.handle(), &position, &track), 0u);
+}
+
+TEST(HostServices, AnswersThePositionsOfTheCurrentRun) {
+  const auto document = section(R"(["Line", {}], ["Line", {}], ["Line", {}])");
+  HostBlock block(*document);
+  Harness harness(&block);
+  const auto& run = document->runs()[0];
+  ASSERT_EQ(harness.component().startChunkerSection(0, 0, document->handle(), +SectionType::Vector, 0, 0, nullptr, 0,
+                                                    chunk::itemId(0, 0)),
+            0u);
+  // This host's positions are item ids; the range stops short of the run's last.
+  const zvt::Range<unsigned int> range = harness.component().accRange();
+  ASSERT_TRUE(range.isValid());
+  EXPECT_EQ(range.first(), chunk::itemId(0, 0));
+  EXPECT_EQ(range.last(), chunk::itemId(0, static_cast<std::uint32_t>(run.items.size()) - 2));
+  harness.component().endChunkerSection(nullptr);
+
+  Harness without;  // no block, so no host to ask
+  without.component().startChunkerSection(0, 0, document->handle(), +SectionType::Vector, 0, 0, nullptr, 0,
+                                          chunk::itemId(0, 0));
+  EXPECT_FALSE(without.component().accRange().isValid());
+}
+
+TEST(HostServices, KeepsNumberFormatsInACacheThatGoesWithTheSection) {
+  const auto document = section(R"(["NumberFormat", {"id": 1, "kind": "fixed", "decimals": 2}])");
+  const ItemId format = document->findTag(+TagId::NumberFormat, 1);
+  const std::uint64_t blocks = host::liveNativeBlocks();
+  const std::size_t caches = host::liveCaches();
+  {
+    Harness harness;
+    harness.run(*document, 0);
+    std::uint16_t buffer[16] = {};
+    EXPECT_EQ(harness.component().formatNumber(3.14159, format, buffer, 16, nullptr, nullptr), 4u);
+    EXPECT_EQ(std::u16string(buffer, buffer + 4), u"3.14");
+    EXPECT_EQ(harness.component().formatNumber(2, format, buffer, 16, nullptr, nullptr), 4u);
+    EXPECT_EQ(host::liveCaches(), caches + 1);
+    EXPECT_EQ(host::liveNativeBlocks(), blocks + 1);  // read once, kept once
+    harness.component().endChunkerSection(nullptr);
+  }
+  EXPECT_EQ(host::liveCaches(), caches);
+  EXPECT_EQ(host::liveNativeBlocks(), blocks);
+}
+
+TEST(HostServices, ReleasesACacheEntryThroughTheExportedCallback) {
+  const SYSNATIVEHANDLE handle = SYSNativeAlloc(8);
+  ASSERT_NE(SYSNativeLock(handle), nullptr);
+  std::uint32_t entry[4] = {};
+  std::memcpy(entry, &handle, sizeof handle);
+  EXPECT_EQ(C2MFreeNumFormats(entry), 0u);
+  EXPECT_EQ(SYSNativeLock(handle), nullptr);  // gone
+  EXPECT_NE(C2MFreeNumFormats(entry), 0u);
+}
+
+}  // namespace
+}  // namespace chunkertovector::test
