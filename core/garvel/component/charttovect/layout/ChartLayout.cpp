@@ -215,6 +215,10 @@ void Chart::layoutPlotArea(const GDIRECTtag& plotBox) {
   AxisRooms rooms;
   for (const auto& axis : axes) {
     axis->setLength(axis->isVertical() ? heightOf(plotBox) : widthOf(plotBox));
+    // The radar value axis runs from the middle of the plot out to the nearer side.
+    if (axis->type() == axisType(AxisType::RadarValue)) {
+      axis->setLength(std::min(widthOf(plotBox), heightOf(plotBox)) / 2);
+    }
     const AxisDrawing drawing(*axis);
     rooms.add(drawing.side(), drawing.room());
   }

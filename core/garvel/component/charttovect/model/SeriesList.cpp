@@ -4,9 +4,15 @@
 #include <string>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/BubbleSeries.h"
 #include "garvel/component/charttovect/series/CandlestickSeries.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
+#include "garvel/component/charttovect/series/LineSeries.h"
 #include "garvel/component/charttovect/series/PieSeries.h"
+#include "garvel/component/charttovect/series/RadarSeries.h"
+#include "garvel/component/charttovect/series/ScatterSeries.h"
+#include "garvel/component/charttovect/series/StackedBarSeries.h"
+#include "garvel/component/charttovect/series/StackedLineSeries.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -125,6 +131,18 @@ DrawableSeries* SeriesList::createDrawableSeries(DataSeries& series) {
     case DrawableType::Column: drawable = std::make_unique<ClusteredBarSeries>(chart_, type); break;
     case DrawableType::Pie: drawable = std::make_unique<PieSeries>(chart_, type); break;
     case DrawableType::Candlestick: drawable = std::make_unique<CandlestickSeries>(chart_, type); break;
+    case DrawableType::Line:
+    case DrawableType::Area:
+    case DrawableType::Line3D: drawable = std::make_unique<LineSeries>(chart_, type); break;
+    case DrawableType::StackedLine:
+    case DrawableType::StackedArea: drawable = std::make_unique<StackedLineSeries>(chart_, type); break;
+    case DrawableType::StackedBar:
+    case DrawableType::StackedColumn: drawable = std::make_unique<StackedBarSeries>(chart_, type); break;
+    case DrawableType::Radar: drawable = std::make_unique<RadarSeries>(chart_, type, false); break;
+    case DrawableType::StackedRadar: drawable = std::make_unique<RadarSeries>(chart_, type, true); break;
+    case DrawableType::Scatter:
+    case DrawableType::SmoothScatter: drawable = std::make_unique<ScatterSeries>(chart_, type); break;
+    case DrawableType::Bubble: drawable = std::make_unique<BubbleSeries>(chart_, type); break;
     default: return nullptr;  // drawn by no drawing class yet
   }
   DrawableSeries& added = *drawable;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "zvt/base/Saturate.h"
 
 namespace charttovect {
@@ -18,45 +18,13 @@ constexpr std::uint32_t FirstExtremeRole = 260, SecondExtremeRole = 261, Closing
 constexpr ColorRef Rising = 0xFFFFFF;
 constexpr ColorRef Falling = 0x000000;
 constexpr double BodyFraction = 5.0;
-constexpr unsigned int NoLabelBit = 0x80000000;
-constexpr std::uint32_t CentreBottom = 0x20003;
-constexpr unsigned int LabelDistanceDivisor = 10;  // a tenth of an inch
+constexpr double LabelInches = 0.1;
 
 void take(DataSeries*& role, const DataSeries& series) {
   if (role == nullptr) role = const_cast<DataSeries*>(&series);
 }
 
 }  // namespace
-
-bool clipSegment(GDIPOINTtag& a, GDIPOINTtag& b, int width, int height) {
-  if (a.x == Axis::INVALID_VALUEPOS || a.y == Axis::INVALID_VALUEPOS || b.x == Axis::INVALID_VALUEPOS ||
-      b.y == Axis::INVALID_VALUEPOS) {
-    return false;
-  }
-  // Parametric clipping against the four edges, in double precision.
-  const double x0 = a.x, y0 = a.y, dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
-  double t0 = 0, t1 = 1;
-  const std::array<std::pair<double, double>, 4> edges = {{{-dx, x0}, {dx, width - x0}, {-dy, y0}, {dy, height - y0}}};
-  for (const auto& [p, q] : edges) {
-    if (p == 0) {
-      if (q < 0) return false;
-      continue;
-    }
-    const double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-  }
-  const GDIPOINTtag from{zvt::saturate<int>(std::lround(x0 + t0 * dx)), zvt::saturate<int>(std::lround(y0 + t0 * dy))};
-  const GDIPOINTtag to{zvt::saturate<int>(std::lround(x0 + t1 * dx)), zvt::saturate<int>(std::lround(y0 + t1 * dy))};
-  a = from;
-  b = to;
-  return true;
-}
 
 void CandlestickSeries::onSeriesAdded(const DataSeries& series) {
   switch (static_cast<std::uint32_t>(series.type())) {
@@ -75,8 +43,6 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
   Chart& owner = chart();
   const int slot = std::abs(categoryAxis->majorIntervalWidth());
   const int halfBody = static_cast<int>(slot / BodyFraction);
-  const int width = plot.width();
-  const int height = plot.height();
 
   // The roles in drawing order: opening, the two extremes, closing.
   const std::array<DataSeries*, 4> roles = {opening_, firstExtreme_, secondExtreme_, closing_};
@@ -126,7 +92,8 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
     }
     if (found >= 2) {
       GDIPOINTtag a = top, b = bottom;
-      if (clipSegment(a, b, width, height)) vect.line(x + a.x, y + a.y, x + b.x, y + b.y, &owner.hiloPen, nullptr);
+      if (clipSegment(plot, a, b) != Clip::Outside)
+        vect.line(x + a.x, y + a.y, x + b.x, y + b.y, &owner.hiloPen, nullptr);
     }
     if (tickRole != nullptr && p < tickRole->data.count()) {
       const GDIPOINTtag point = points[tickRole == opening_ ? 0 : 3][at];
@@ -144,35 +111,21 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
       const auto at = static_cast<std::size_t>(p);
       GDIPOINTtag a = points[0][at];
       GDIPOINTtag b = points[3][at];
-      if (a.x == Axis::INVALID_VALUEPOS || a.y == Axis::INVALID_VALUEPOS || b.x == Axis::INVALID_VALUEPOS ||
-          b.y == Axis::INVALID_VALUEPOS) {
-        continue;
-      }
+      if (isInvalid(a) || isInvalid(b)) continue;
       a.x = zvt::subSat(a.x, halfBody);
       b.x = zvt::addSat(b.x, halfBody);
-      if (!clipSegment(a, b, width, height)) continue;
+      if (clipSegment(plot, a, b) == Clip::Outside) continue;
       const bool rising = reversed ? a.y < b.y : a.y > b.y;
       fill.setSolidBrush(rising ? Rising : Falling, 0);
       vect.rect(x + a.x, y + a.y, x + b.x, y + b.y, &owner.hiloPen, &fill, nullptr);
     }
   }
 
-  // Labels, one tenth of an inch above their points, for the extremes, opening and closing in that order.
-  const int gap = static_cast<int>(owner.chunkerInfo.vectorVDPI() / LabelDistanceDivisor);
-  const std::array<std::size_t, 4> labelOrder = {1, 2, 0, 3};
-  for (const std::size_t r : labelOrder) {
-    DataSeries* role = roles[r];
-    if (role == nullptr || role->labelFlags() == 0) continue;
-    for (int p = 0; p < role->data.count(); ++p) {
-      const DataPoint& point = role->data.at(p);
-      if ((point.labelFlags & NoLabelBit) != 0 || point.isNullPoint()) continue;
-      const GDIPOINTtag at = points[r][static_cast<std::size_t>(p)];
-      if (!plot.pointInBounds(at)) continue;
-      const unsigned short* chars = role->labelAt(p, owner);
-      if (chars == nullptr) continue;
-      TextLabel label(text, zvt::WString(reinterpret_cast<const char16_t*>(chars)), role->labelStyle);
-      label.render(x + at.x, y + at.y - gap, CentreBottom);
-    }
+  // Labels a tenth of an inch from their points, for the extremes, opening and closing in that order.
+  for (const std::size_t r : {std::size_t{1}, std::size_t{2}, std::size_t{0}, std::size_t{3}}) {
+    DataSeries* labelled = roles[r];
+    if (labelled == nullptr || labelled->data.count() == 0 || labelled->labelFlags() == 0) continue;
+    drawLabels(owner, plot, *labelled, x, y, points[r], LabelInches, text);
   }
 }
 

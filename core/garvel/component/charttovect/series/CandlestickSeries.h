@@ -9,10 +9,6 @@
 
 namespace charttovect {
 
-/// Clips the segment from a to b to the box from (0, 0) to (width, height); false when nothing of it remains.
-/// An end at the invalid position never lies in the box.
-bool clipSegment(GDIPOINTtag& a, GDIPOINTtag& b, int width, int height);
-
 class CandlestickSeries final : public DrawableSeries {
 public:
   CandlestickSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}

@@ -31,16 +31,50 @@ void DrawableSeries::setCatAxis(Axis* axis) {
 void DrawableSeries::findRange() {
   bool first = true;
   min_ = max_ = 0;
+  minPercent_ = maxPercent_ = 0;
   count_ = 0;
+  for (DataSeries* member : members_) count_ = std::max(count_, member->data.count());
+  rangeKnown_ = true;
+  if (stacked_) {
+    findStackedRange();
+    return;
+  }
   for (DataSeries* member : members_) {
     DataSet& data = member->data;
-    count_ = std::max(count_, data.count());
     if (data.minValueIndex() < 0) continue;
     if (first || data.minValue() < min_) min_ = data.minValue();
     if (first || data.maxValue() > max_) max_ = data.maxValue();
     first = false;
   }
-  rangeKnown_ = true;
+  minPercent_ = min_;
+  maxPercent_ = max_;
+}
+
+// Stacks reach from the largest negative sum to the largest positive one, and always include 0. As shares of the
+// category's sum of magnitudes they run from the negative to the positive share; a category whose values are all 0
+// has no share and is skipped.
+void DrawableSeries::findStackedRange() {
+  bool anyShare = false;
+  for (int i = 0; i < count_; ++i) {
+    double positive = 0;
+    double negative = 0;
+    for (DataSeries* member : members_) {
+      if (i >= member->data.count()) continue;
+      const DataPoint& point = member->data.at(i);
+      if (!point.hasNumber() || point.isNullPoint()) continue;
+      const double v = point.number.value();
+      (v > 0 ? positive : negative) += v;
+    }
+    min_ = std::min(min_, negative);
+    max_ = std::max(max_, positive);
+    const double total = positive - negative;
+    if (!(total > 0)) continue;
+    const double low = negative / total;
+    const double high = positive / total;
+    minPercent_ = anyShare ? std::min(minPercent_, low) : low;
+    maxPercent_ = anyShare ? std::max(maxPercent_, high) : high;
+    anyShare = true;
+  }
 }
 
 double DrawableSeries::minValue() {
@@ -59,7 +93,14 @@ int DrawableSeries::getValueCount() {
 }
 
 // Unstacked series show their plain range in percent mode too.
-double DrawableSeries::minValuePercent() { return minValue(); }
-double DrawableSeries::maxValuePercent() { return maxValue(); }
+double DrawableSeries::minValuePercent() {
+  if (!rangeKnown_) findRange();
+  return minPercent_;
+}
+
+double DrawableSeries::maxValuePercent() {
+  if (!rangeKnown_) findRange();
+  return maxPercent_;
+}
 
 }  // namespace charttovect

@@ -26,6 +26,7 @@ enum class DrawableType : std::uint32_t {
   Bar = 1,
   Column = 2,
   Line = 4,
+  Line3D = 15,
   Area = 5,
   Radar = 12,
   Contour = 14,
@@ -77,6 +78,7 @@ public:
 
 private:
   void findRange();
+  void findStackedRange();
 
   Chart& chart_;
   ZVSeriesTypetag type_;
@@ -86,6 +88,7 @@ private:
   Axis* catAxis_ = nullptr;
   bool rangeKnown_ = false;
   double min_ = 0, max_ = 0;
+  double minPercent_ = 0, maxPercent_ = 0;
   int count_ = 0;
 };
 

@@ -265,17 +265,6 @@ TEST_F(StockTest, FallingPriceIsBlackAndLoneOpeningsGetTicks) {
   EXPECT_TRUE(linesStartingWith("rect [30,").empty());
 }
 
-TEST(StockGeometry, ClipsSegmentsToThePlot) {
-  GDIPOINTtag a{50, -100}, b{50, 300};
-  ASSERT_TRUE(clipSegment(a, b, 400, 200));
-  EXPECT_EQ(a.y, 0);
-  EXPECT_EQ(b.y, 200);
-  GDIPOINTtag c{500, 0}, d{600, 100};
-  EXPECT_FALSE(clipSegment(c, d, 400, 200));
-  GDIPOINTtag e{10, 10}, f{10, Axis::INVALID_VALUEPOS};
-  EXPECT_FALSE(clipSegment(e, f, 400, 200));
-}
-
 /// Every kind draws or fails with a code on degenerate data, and the next chart still draws.
 TEST_F(PieTest, EveryKindSurvivesDegenerateData) {
   const double nan = std::nan("");

@@ -1,0 +1,62 @@
+#include "garvel/component/charttovect/series/LineSeries.h"
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr std::uint32_t AreaForm = 0x4000B;
+constexpr std::uint32_t AreaForm2 = 0xC000D;
+constexpr std::uint32_t CubicSplineSubtype = 0x4004001;
+constexpr std::uint32_t BSplineSubtype = 0x8004001;
+/// Line labels keep a sixteenth of an inch from their points.
+constexpr unsigned int LabelDistanceShift = 4;
+
+}  // namespace
+
+bool isAreaForm(ZVGraphFormtag form) {
+  const auto f = static_cast<std::uint32_t>(form);
+  return f == AreaForm || f == AreaForm2;
+}
+
+bool isSplineSubtype(ZVGraphSubtypetag subtype) {
+  const auto s = static_cast<std::uint32_t>(subtype);
+  return s == CubicSplineSubtype || s == BSplineSubtype;
+}
+
+void LineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+  Chart& owner = chart();
+  const bool areas = isAreaForm(owner.graphForm);
+  for (DataSeries* member : members()) {
+    const Points points = seriesPoints(owner, plot, *member);
+    if (points.empty()) continue;
+    if (areas) fillSeries(plot, *member, x, y, points, true, member->brush.value(), vect);
+    const zvt::Pen& pen = member->pen.value();
+    if (!pen.isNull() && !isSplineSubtype(owner.graphSubtype)) drawSeriesLine(plot, x, y, points, pen, vect);
+    if (!areas) drawMarkers(plot, x, y, points, *member, vect);
+  }
+  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() >> LabelDistanceShift);
+  for (DataSeries* member : members()) {
+    if (member->labelFlags() == 0) continue;
+    const int d = gap + markerAllowance(member->marker);
+    for (int i = 0; i < member->data.count(); ++i) {
+      if (labelHidden(*member, i)) continue;
+      const GDIPOINTtag p{plot.getXCoord(*member, i), plot.getYCoord(*member, i)};
+      // A point that cannot be placed gets no label, rather than one far off the page.
+      if (isInvalid(p)) continue;
+      auto label = makeDataLabel(owner, *member, i, text, LabelStyleFallback::AxisLabels);
+      if (!label) continue;
+      if (areas) {
+        label->render(x + p.x, y + (p.y + plot.height()) / 2, ZVAlignPointtag::Centre, nullptr);
+        continue;
+      }
+      const LabelAnchor at = placeLabel(labelPlace(member->data.at(i).labelFlags, member->labelFlags()), x + p.x,
+                                        y + p.y, d, *label, labelRadians(*member, i));
+      label->render(at.x, at.y, at.align, nullptr);
+    }
+  }
+}
+
+}  // namespace charttovect

@@ -1,0 +1,97 @@
+#include "garvel/component/charttovect/series/RadarSeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
+#include "zvt/base/Exception.h"
+#include "zvt/device/Marker.h"
+#include "zvt/geometry/Math.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr std::uint32_t StackedSubtype = 0x41;
+constexpr std::uint32_t HundredPercentSubtype = 0x81;
+constexpr std::uint32_t LineForm = 0x3000A;
+constexpr std::uint32_t NoMarkerForm = 0x27;
+constexpr float FullTurn = 6.2831855f;
+constexpr float Upward = 4.712389f;
+
+double valueAt(const DataSeries& member, int i) {
+  const DataPoint& point = member.data.at(i);
+  return point.isNullPoint() ? 0 : point.number.value();
+}
+
+}  // namespace
+
+void RadarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&) {
+  Chart& owner = chart();
+  const int count = getValueCount();
+  if (count <= 0) return;
+  Axis* radial = plotAxis();
+  if (radial == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
+  // The radar stands in the middle of the plot.
+  const int cx = saturate(std::int64_t{x} + plot.width() / 2);
+  const int cy = saturate(std::int64_t{y} + plot.height() / 2);
+  const float step = FullTurn / static_cast<float>(count);
+  const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
+  const bool stacking = subtype == StackedSubtype || subtype == HundredPercentSubtype;
+  const bool hundred = subtype == HundredPercentSubtype;
+  const auto form = static_cast<std::uint32_t>(owner.graphForm);
+
+  // The magnitudes of the members drawn so far at each category, and the signed totals of all members.
+  std::vector<double> below(static_cast<std::size_t>(count), 0.0);
+  std::vector<double> totals(static_cast<std::size_t>(count), 0.0);
+  for (const DataSeries* member : members()) {
+    for (int i = 0; i < std::min(count, member->data.count()); ++i)
+      totals[static_cast<std::size_t>(i)] += valueAt(*member, i);
+  }
+
+  for (DataSeries* member : members()) {
+    const int n = std::min(count, member->data.count());
+    // A member without points has no figure.
+    if (n == 0) continue;
+    Axis* axis = member->plotAxis;
+    if (axis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
+    std::vector<GDIPOINTtag> corners(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      double v = valueAt(*member, i);
+      if (stacking) {
+        const double stacked = v + below[at];
+        below[at] += std::fabs(v);
+        v = stacked;
+        if (hundred) v = totals[at] == 0 ? 0 : axis->effectiveMax() * v / totals[at];
+      }
+      int r = axis->valueOffset(v);
+      // A value that the axis cannot place (not above 0 on a logarithmic axis) stands at the centre.
+      if (r == Axis::INVALID_VALUEPOS) r = 0;
+      const float a = static_cast<float>(i) * step + Upward;
+      corners[at] = {saturate(std::int64_t{cx} + static_cast<std::int64_t>(zvt::Math::cos(a) * static_cast<float>(r))),
+                     saturate(std::int64_t{cy} + static_cast<std::int64_t>(zvt::Math::sin(a) * static_cast<float>(r)))};
+    }
+    const zvt::Pen& pen = member->pen.value();
+    const zvt::Brush& brush = member->brush.value();
+    if (form == LineForm || brush.isNull()) {
+      for (int i = 0; i < n; ++i) {
+        const GDIPOINTtag& from = corners[static_cast<std::size_t>(i)];
+        const GDIPOINTtag& to = corners[static_cast<std::size_t>((i + 1) % n)];
+        vect.line(from.x, from.y, to.x, to.y, &pen, nullptr);
+      }
+      if (form != NoMarkerForm && hasMarker(member->marker)) {
+        // Corners are absolute; the marker service adds the origin to plot points and tests them against the box.
+        Points relative;
+        for (const GDIPOINTtag& c : corners) relative.push_back({c.x - x, c.y - y});
+        drawMarkers(plot, x, y, relative, *member, vect);
+      }
+    } else {
+      vect.polygon(corners.data(), static_cast<unsigned int>(corners.size()), &pen, &brush, nullptr);
+    }
+  }
+}
+
+}  // namespace charttovect

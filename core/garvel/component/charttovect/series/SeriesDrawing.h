@@ -1,0 +1,117 @@
+// What the series classes share when they draw in 2D: a member series turned into plot points, segments clipped to
+// the plot box, series lines broken at missing values, smooth lines, fills down to the base line or between two
+// lines, markers, and data labels beside their points.
+//
+// Points are plot-relative (origin at the plot box's top-left, y downward); every drawing call adds the plot's
+// origin (x, y). A coordinate of Axis::INVALID_VALUEPOS marks a point without a plottable value. Products of
+// coordinates are taken in 64 bits and saturated back, so that far-away points cannot overflow.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "abi/Gdi.h"
+#include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/glyph/TextObject.h"
+
+namespace zvt {
+class Brush;
+class Pen;
+class ZVText;
+class ZVVect;
+}  // namespace zvt
+
+namespace charttovect {
+
+class Chart;
+class DataSeries;
+class Plot;
+struct SeriesMarker;
+
+using Points = std::vector<GDIPOINTtag>;
+
+/// How a segment fared against the plot box.
+enum class Clip {
+  Outside = 0,  ///< nothing of it is drawn
+  Inside = 1,   ///< both ends inside, unchanged
+  Leaves = 2,   ///< the second end was moved onto the edge
+  Enters = 3,   ///< the first end was moved onto the edge
+};
+
+/// Whether a plot axis of this type carries its values up and down the page.
+bool carriesValuesVertically(ZVAxisTypetag type);
+bool isInvalid(const GDIPOINTtag& p);
+
+/// One point per point of the series, placed by the plot (the category or X value across, the value along).
+Points seriesPoints(Chart& chart, const Plot& plot, const DataSeries& series);
+/// Where the value v of a series stands at category index i.
+GDIPOINTtag valuePoint(const Plot& plot, const DataSeries& series, double value, int i);
+
+/// Where the segment from `inside` to `outside` crosses the box edge (one edge only: the first that it passes).
+GDIPOINTtag intersectPoint(const Plot& plot, const GDIPOINTtag& inside, const GDIPOINTtag& outside);
+Clip clipSegment(const Plot& plot, GDIPOINTtag& a, GDIPOINTtag& b);
+
+/// The points as polylines, each segment clipped; a segment that is outside, along the edge or touches a missing
+/// point breaks the line. A null pen or fewer than two points draw nothing.
+void drawSeriesLine(const Plot& plot, int x, int y, const Points& points, const zvt::Pen& pen, zvt::ZVVect& vect);
+/// A smooth curve through each run of plottable points, as line pieces clipped to the box.
+void drawSeriesSmoothLine(const Chart& chart, const Plot& plot, int x, int y, const Points& points, const zvt::Pen& pen,
+                          zvt::ZVVect& vect);
+
+/// The value coordinate of the base line: the category axis's cross value held within the plot axis's range.
+int baseLine(const DataSeries& series);
+/// With `toBase`, the area between the points and the base line, one polygon for each run on one side of it;
+/// without, the closed outline that the points describe. Drawn without an outline pen.
+void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const Points& points, bool toBase,
+                const zvt::Brush& brush, zvt::ZVVect& vect);
+
+/// The series' marker at every point inside the box. Shapes 0 and 1 are no marker.
+void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect);
+bool hasMarker(const SeriesMarker& marker);
+/// Half the marker's size when it has one, the allowance that labels keep clear of it.
+int markerAllowance(const SeriesMarker& marker);
+
+// Data labels.
+
+/// Where a label goes beside its point.
+enum class LabelPlace { Left, Centre, Above, Below, Right };
+
+/// The place from the point's flags when any of its position bits is set, else from the series' flags.
+LabelPlace labelPlace(unsigned int pointFlags, unsigned int seriesFlags);
+
+struct LabelAnchor {
+  int x = 0, y = 0;
+  ZVAlignPointtag align = ZVAlignPointtag::Centre;
+};
+
+/// Places a laid-out label at distance d from (px, py). A turned label moves out further by half its turned
+/// extent and is centred on its anchor.
+LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextObject& label,
+                       std::optional<float> radians);
+
+/// Which character style a label starts from when the series has no label style of its own.
+enum class LabelStyleFallback {
+  SeriesStyle,  ///< the series' label style as it stands
+  AxisLabels,   ///< the character style of the plot axis's tick labels, else defaults
+};
+
+/// The label of point i of a series laid out and ready to draw, or null when the point has none: no label flags,
+/// the point's no-label bit, or neither a composed text nor a change item. A literal text wraps at
+/// `formatWidth` when one above 0 is given.
+std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
+                                               LabelStyleFallback fallback, std::optional<int> formatWidth = {});
+/// The rotation that applies to point i's label: the point's own angle when its flags say so, else the series'.
+std::optional<float> labelRadians(const DataSeries& series, int i);
+bool labelHidden(const DataSeries& series, int i);
+
+/// The labels of a series at its points that lie inside the box, each at `inches` of the section's resolution
+/// (plus the marker allowance) from its point.
+void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,
+                zvt::ZVText& text);
+
+/// A 64-bit result brought back to 32 bits.
+int saturate(std::int64_t value);
+
+}  // namespace charttovect

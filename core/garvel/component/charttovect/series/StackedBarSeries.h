@@ -1,0 +1,29 @@
+// Stacked and 100% stacked bars (growing sideways) and columns (growing up) in 2D. Per category every member puts
+// one segment onto the positive or the negative side of a common base; the stack is outlined, segments after the
+// first get a separator at their start, and optional series lines join the segment ends of neighbouring
+// categories.
+//
+// Widths, in single precision, with N members, gap g and overlap o as fractions and W the category slot:
+// G = ((o + (N - o N)) g) / (1 - g), a bar is trunc(|W| / (1 + G)) wide and the gap trunc(|W| / (1 + G) G). The
+// gap counts in 0 to 99 percent and an overlap above 100 as 100.
+#pragma once
+
+#include "garvel/component/charttovect/series/DrawableSeries.h"
+
+namespace charttovect {
+
+/// The width of one stack and of the gap between stacks, in whole units.
+struct StackWidths {
+  int bar = 0;
+  int gap = 0;
+};
+
+StackWidths stackWidths(int members, int gapPercent, int overlapPercent, int slot);
+
+class StackedBarSeries final : public DrawableSeries {
+public:
+  StackedBarSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, true) {}
+  void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
+};
+
+}  // namespace charttovect

@@ -1,0 +1,165 @@
+// Lines, areas, stacked bars, radar, scatter and bubbles: the places they draw at, and their survival of empty,
+// null, zero and unplaceable data and of missing axes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Fixture.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
+#include "garvel/component/charttovect/series/BubbleSeries.h"
+#include "garvel/component/charttovect/series/StackedBarSeries.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect::test {
+namespace {
+
+TEST(StackWidths, FollowTheGapAndOverlap) {
+  const struct {
+    int members, gap, overlap, slot, bar, gapWidth;
+  } cases[] = {
+      {3, 50, 100, 100, 50, 50},  // a full overlap: |W| (1 - g) whatever the member count
+      {1, 50, 100, 100, 50, 50},
+      {2, 50, 0, 100, 33, 66},
+  };
+  for (const auto& c : cases) {
+    const StackWidths w = stackWidths(c.members, c.gap, c.overlap, c.slot);
+    EXPECT_EQ(w.bar, c.bar) << c.members << " " << c.gap << " " << c.overlap;
+    EXPECT_EQ(w.gap, c.gapWidth) << c.members << " " << c.gap << " " << c.overlap;
+  }
+  // The gap counts as 99 percent at most and the overlap as 100.
+  const StackWidths clamped = stackWidths(2, 250, 300, 100);
+  const StackWidths limit = stackWidths(2, 99, 100, 100);
+  EXPECT_EQ(clamped.bar, limit.bar);
+  EXPECT_EQ(clamped.gap, limit.gap);
+}
+
+TEST(BubbleRadius, ByWidthAndByArea) {
+  // A plot of 100 by 60 has a base radius of 7.
+  EXPECT_EQ(bubbleRadius(1.0, 7, false), 7);
+  EXPECT_EQ(bubbleRadius(0.25, 7, false), 1);
+  EXPECT_EQ(bubbleRadius(1.0, 7, true), 7);
+  EXPECT_EQ(bubbleRadius(0.25, 7, true), 3);
+  EXPECT_EQ(bubbleRadius(-0.5, 7, true), 0);
+  EXPECT_EQ(bubbleRadius(std::nan(""), 7, false), 0);
+}
+
+class SeriesKinds : public ChartTest {
+protected:
+  void valueAxis(double min, double max, bool log = false) {
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    if (log) component->axisFlags(AxisFlags::Log);
+    component->axisMin(min);
+    component->axisMax(max);
+    component->endAxis();
+  }
+  void givenPlot() {
+    component->plotLocation(100, 100);
+    component->plotSize(400, 200);
+  }
+};
+
+// A line 2, 4, null, 6 with markers and labels on an axis from 0 to 8: one polyline from (50, 150) to (150, 100)
+// of the plot, three markers and three labels.
+TEST_F(SeriesKinds, LineBreaksAtANullPoint) {
+  const auto draw = [&](unsigned int item, unsigned int labelFlags) {
+    recorder.clear();
+    begin(item);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+    valueAxis(0, 8);
+    component->beginSeries(0);
+    component->seriesPlotAxis(Y1);
+    component->seriesCatAxis(X1);
+    component->seriesMarker(3, 10, nullptr, nullptr);
+    component->seriesFlags(labelFlags);
+    component->beginSeriesData();
+    number(2);
+    number(4);
+    component->nullDatum();
+    number(6);
+    component->endSeriesData();
+    component->endSeries();
+    givenPlot();
+    component->endChart();
+    return linesStartingWith("displayTextAtPoint").size() + linesStartingWith("displayTextFrame").size();
+  };
+  const std::size_t unlabelled = draw(1, 0);
+  const std::size_t labelled = draw(2, 1);
+  EXPECT_EQ(labelled - unlabelled, 3u) << "a label at each point with a value";
+  const auto lines = linesStartingWith("polyline");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("(150,250) (250,200) pen"), std::string::npos) << lines[0];
+  EXPECT_EQ(linesStartingWith("polygon").size(), 3u) << "a diamond at each point with a value";
+}
+
+// Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.
+TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x41));
+  SOBARINFOtag bars{};
+  bars.gapPercent = 50;
+  bars.overlapPercent = 100;
+  component->barInfo(bars);
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+  valueAxis(-8, 8);
+  for (double v : {4.0, -2.0, 2.0}) series({v, 0, 0, 0}, Y1, X1);
+  givenPlot();
+  component->endChart();
+
+  for (const char* fill : {"rect [125,150,175,200]", "rect [125,200,175,225]", "rect [125,125,175,150]"}) {
+    bool found = false;
+    for (const auto& line : linesStartingWith("rect")) found = found || line.rfind(fill, 0) == 0;
+    EXPECT_TRUE(found) << fill;
+  }
+}
+
+TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
+  struct Kind {
+    GraphType type;
+    std::uint32_t subtype, form;
+  };
+  const Kind kinds[] = {
+      {GraphType::Line, 0x11, 0x3000A},  {GraphType::Line, 0x11, 0x4000B},   {GraphType::Line, 0x41, 0x4000B},
+      {GraphType::Column, 0x41, 1},      {GraphType::Column, 0x81, 1},       {GraphType::Radar, 0x41, 0x27},
+      {GraphType::Radar, 0x81, 0x3000A}, {GraphType::Scatter, 0x2004001, 0}, {GraphType::Bubble, 0x11, 0}};
+  const double nan = std::nan("");
+  const std::vector<std::vector<double>> data = {{}, {3}, {nan, nan}, {0, 0, 0}, {-2, 4, -1}};
+  unsigned int item = 1;
+  for (const Kind& kind : kinds) {
+    for (const bool log : {false, true}) {
+      for (const bool axes : {true, false}) {
+        for (const auto& values : data) {
+          begin(item++);
+          component->graphType(static_cast<ZVGraphTypetag>(kind.type));
+          component->graphSubtype(static_cast<ZVGraphSubtypetag>(kind.subtype));
+          if (kind.form != 0) component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+          if (axes) {
+            axis(X1, kind.type == GraphType::Scatter || kind.type == GraphType::Bubble ? AxisClass::X
+                                                                                       : AxisClass::Category);
+            valueAxis(log ? 0 : -8, log ? 1 : 8, log);
+          }
+          series(values, Y1, X1);
+          series(values, Y1, X1);
+          givenPlot();
+          try {
+            component->endChart();
+          } catch (const zvt::Exception& e) {
+            EXPECT_NE(static_cast<int>(e.code()), 0);
+          }
+        }
+      }
+    }
+  }
+  // The next chart still draws.
+  begin(item);
+  axis(X1, AxisClass::Category);
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1);
+  component->endChart();
+  EXPECT_FALSE(linesStartingWith("rect").empty());
+}
+
+}  // namespace
+}  // namespace charttovect::test
