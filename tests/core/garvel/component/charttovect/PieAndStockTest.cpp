@@ -274,7 +274,9 @@ TEST_F(PieTest, EveryKindSurvivesDegenerateData) {
     ZVGraphSubtypetag subtype;
     ZVGraphFormtag form;
     std::vector<std::uint32_t> roles;
+    bool breakout = false;
   };
+  constexpr auto Breakout = static_cast<ZVGraphSubtypetag>(0x1001);
   const std::vector<Kind> kinds = {
       {Pie, static_cast<ZVGraphSubtypetag>(0x11), static_cast<ZVGraphFormtag>(1), {256, 257, 258}},
       {Pie, SeveralPies, static_cast<ZVGraphFormtag>(1), {256, 256}},
@@ -282,6 +284,9 @@ TEST_F(PieTest, EveryKindSurvivesDegenerateData) {
       {Pie, SeveralPies, Doughnut, {256, 256}},
       {Stock, static_cast<ZVGraphSubtypetag>(0x11), static_cast<ZVGraphFormtag>(0), {263, 262, 260, 261}},
       {Stock, static_cast<ZVGraphSubtypetag>(0x11), static_cast<ZVGraphFormtag>(0), {263}},
+      {Pie, Breakout, static_cast<ZVGraphFormtag>(0x2400018), {256, 257, 258}, true},
+      {Pie, Breakout, static_cast<ZVGraphFormtag>(0x2500019), {256, 258}, true},
+      {Pie, Breakout, static_cast<ZVGraphFormtag>(0x2900020), {256, 256}, true},
   };
   unsigned int item = 1;
   for (const Kind& kind : kinds) {
@@ -292,6 +297,10 @@ TEST_F(PieTest, EveryKindSurvivesDegenerateData) {
           component->graphType(kind.type);
           component->graphSubtype(kind.subtype);
           component->graphForm(kind.form);
+          if (kind.breakout) {
+            component->beginBreakout(1, 1e300, 75, 50);
+            component->endBreakout();
+          }
           if (axes) {
             axis(X1, AxisClass::Category);
             component->beginAxis(Y1);
