@@ -5,9 +5,9 @@
 #include <memory>
 #include <ostream>
 #include <span>
+#include <utility>
 #include <vector>
 
-#include "EmbeddedBitmaps.h"
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
 #include "abi/Win32Emulation.h"
@@ -15,6 +15,7 @@
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
+#include "host/svg/BitmapProcessor.h"
 #include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
@@ -82,13 +83,23 @@ public:
 };
 
 /// The device that the host object gives the SVG writer to measure and draw text on. Text itself reaches the SVG
-/// document through the display context's device; this handle only names it, and needs no operation of its own.
+/// document through the display context's device; this handle names it and keeps the one state of a device that the
+/// host's text functions read: the alignment of text at a point.
 struct TextDeviceHandle {
-  Win32VObject object;
+  Win32VObject object;  ///< First, so that the handle is also the object.
+  /// Where text at a point stands against its point, as the SVG writer sets it.
+  std::uint32_t textAlign = kTextAlignTop;
 };
-/// Entries that a caller may look up in a device's table, all empty here.
+std::uint32_t setTextAlign(HVDC__* handle, std::uint32_t alignment) {
+  return std::exchange(reinterpret_cast<TextDeviceHandle*>(handle)->textAlign, alignment);
+}
+/// Entries that a caller may look up in a device's table: only the text alignment is kept.
 constexpr std::size_t kDeviceEntries = 82;
-const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations{};
+const std::array<Win32VOperation, kDeviceEntries> kDeviceOperations = [] {
+  std::array<Win32VOperation, kDeviceEntries> operations{};
+  operations[DeviceContextEntry::SetTextAlign] = reinterpret_cast<Win32VOperation>(&setTextAlign);
+  return operations;
+}();
 
 /// The host object behind the host handle: it gives the text device and keeps the interfaces that the frame
 /// wrapper hands it.
@@ -121,7 +132,7 @@ struct HostParts {
   /// The SVG document, which is also the style map, with the text device and the display context that bring the
   /// host's text into it.
   host::svg::SvgOutput output;
-  EmbeddedBitmaps bitmaps{output.document()};
+  host::svg::BitmapProcessor bitmaps{output.document()};
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
 };

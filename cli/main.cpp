@@ -109,8 +109,11 @@ GDIPOINTtag windowSize(const std::string& spelling) {
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
   const cli::Engine engine;
-  const std::uint32_t page = options.page.value_or(1) - 1;
   const std::string name = options.document.filename().string();
+  // Without a page, the first that is a drawing: a picture shows one page.
+  const std::optional<std::uint32_t> first = host::firstDrawing(*document);
+  if (!options.page && !first) throw CommandError(name + ": no page is a vector drawing");
+  const std::uint32_t page = options.page ? *options.page - 1 : *first;
   if (page >= document->sections().size()) throw CommandError(name + ": there is no page " + std::to_string(page + 1));
   std::unique_ptr<host::DeviceContext> image;
   try {

@@ -108,6 +108,8 @@ private:
 
   DocumentBuilder& builder_;
   int embeddingDepth_;
+  /// The begin-symbol items of the section so far, which text names its symbols by.
+  std::vector<ItemId> symbols_;
   std::map<std::uint32_t, std::uint32_t> nextInstance_;
 };
 
@@ -403,7 +405,8 @@ Json Loader::fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& child
   // A childless item with one field may give its value bare.
   const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
                              spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
-                             spec.special == Special::Tag || spec.special == Special::Cell;
+                             spec.special == Special::Redacted || spec.special == Special::Tag ||
+                             spec.special == Special::Cell;
   std::size_t spelt = 0;
   const FieldSpec* only = nullptr;
   for (const FieldSpec& field : spec.fields) {
@@ -466,6 +469,7 @@ void Loader::item(const Json& json, const std::string& where, int depth) {
       builder_.record(spec->id, layout(*spec, fields, where));
       break;
     case ItemShape::Pair:
+      if (spec->id == +ItemKind::BeginSymbol) symbols_.push_back(builder_.nextItemId());
       builder_.record(spec->id, layout(*spec, fields, where));
       items(json, childrenFrom, where, depth + 1);
       builder_.record(spec->endId, {});
@@ -524,6 +528,30 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       builder_.record(+ItemKind::BeginTextFrame, bytes.take());
       items(json, childrenFrom, where, depth + 1);
       builder_.record(+ItemKind::EndTextFrame, {});
+      break;
+    }
+    case Special::Redacted: {
+      const std::uint32_t id = fields.contains("id") ? word(fields.at("id"), spec.fields[0], where + ".id") : 1;
+      if (id == 0) fail(where + ".id", "a redaction's id is not 0");
+      builder_.changeItem(+ItemKind::Redaction, id, 1);
+      items(json, childrenFrom, where, depth + 1);
+      builder_.changeItem(+ItemKind::Redaction, id, 0);
+      break;
+    }
+    case Special::TextSymbol: {
+      noChildren();
+      const auto symbol = static_cast<std::size_t>(
+          fields.contains("symbol") ? word(fields.at("symbol"), spec.fields[0], where + ".symbol") : 0);
+      if (symbol >= symbols_.size())
+        fail(where + ".symbol", "the section has no symbol " + std::to_string(symbol) + " before this item");
+      std::uint32_t transforms = 0;
+      const bool transformed = fields.contains("transforms");
+      if (transformed) {
+        Bytes bytes;
+        write(bytes, spec.fields[1], fields, where);
+        transforms = builder_.addTypedItem(ItemType::SymbolData, bytes.take());
+      }
+      builder_.changeItem(+ItemKind::SymbolInText, symbols_[symbol], transforms, transformed ? 1 : 0);
       break;
     }
     case Special::PresetShape: {
@@ -617,9 +645,8 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       noChildren();
       Bytes bytes;
       write(bytes, spec.fields[0], fields, where);
-      const auto [unused, width, height] =
-          values(ItemSpec{"", ItemShape::Record, 0, 0, {{"rect", FieldType::Pad}, spec.fields[1], spec.fields[2]}},
-                 fields, where);
+      const auto [width, height, unused] =
+          values(ItemSpec{"", ItemShape::Record, 0, 0, {spec.fields[1], spec.fields[2]}}, fields, where);
       const std::uint32_t bits = fields.contains("bitsPerPixel")
                                      ? word(fields.at("bitsPerPixel"), spec.fields[3], where + ".bitsPerPixel")
                                      : 32;
@@ -704,6 +731,20 @@ void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json,
       frame.zeros(60);
       frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
       frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
+      frame.zeros(8);
+      // The border, alike on all four sides: its width and colour, a solid line, no padding and no flags.
+      std::uint32_t border[3] = {};
+      if (fields.contains("border")) {
+        const Json& pen = fields.at("border");
+        if (!pen.is_object()) fail(where + ".border", "expected {width, color}");
+        const FieldSpec width{"width", FieldType::I32};
+        if (pen.contains("width")) border[0] = word(pen.at("width"), width, where + ".border.width");
+        if (pen.contains("color")) border[1] = color(pen.at("color"), where + ".border.color");
+      }
+      for (int side = 0; side < 4; ++side) {
+        for (const std::uint32_t value : border) frame.u32(value);
+        frame.zeros(8);
+      }
       frame.zeros(188 - frame.size());
       builder_.dataItem(+ItemKind::Frame, 0, tag, frame.take());
       break;
@@ -727,6 +768,7 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   const std::u16string name = json.contains("name") ? text(json.at("name"), where + ".name") : std::u16string();
 
   builder_.beginSection(static_cast<SectionType>(type), flags, name);
+  symbols_.clear();
   builder_.changeItem(+ItemKind::Section, index);
   // The name, as hosts give it: the section's information names an item that names the characters.
   Bytes sectionInfo;

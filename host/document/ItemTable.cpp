@@ -83,7 +83,7 @@ std::vector<ItemSpec> build() {
       special("NumberFormat", Special::NumberFormat,
               {{"id", U32}, {"kind", U32, 0, 0, kNumberFormats}, {"decimals", U32, 2}}),
       special("Frame", Special::Frame,
-              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}}),
+              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}, {"border", Pen}}),
 
       // Pens, brushes and the other vector styles.
       record("SelectFont", ItemKind::SelectFont,
@@ -126,7 +126,7 @@ std::vector<ItemSpec> build() {
               {"backgroundAlpha", U8},
               {"fillMode", U8},
               {"reserved", Pad, 1},
-              {"extra", Words, -1}}),
+              {"extra", Words}}),
       record("CharSpacingVector", ItemKind::CharSpacingVector, signedWord("spacing")),
       record("TextRotation", ItemKind::TextRotation, signedWord("angle")),
       special("ClipRegion", Special::ClipRegion, {{"mode", U32, 1}}),
@@ -215,6 +215,8 @@ std::vector<ItemSpec> build() {
       record("TextAtArcAngle", ItemKind::TextAtArcAngle),
       pair("Symbol", ItemKind::BeginSymbol, ItemKind::EndSymbol, {{"rect", Rect}}),
       special("TextFrame", Special::TextFrame, {{"rect", Rect}, {"flags", U32}, {"rotation", I32}, {"center", Point}}),
+      special("TextSymbol", Special::TextSymbol, {{"symbol", U32}, {"transforms", Transforms}}),
+      special("Redacted", Special::Redacted, {{"id", U32, 1}}),
       record("TextInPara", ItemKind::TextInPara),
       record("ParaEnd", ItemKind::ParaEnd),
       record("ArcTriple", ItemKind::ArcTriple, {{"point1", Point}, {"point2", Point}, {"point3", Point}}),

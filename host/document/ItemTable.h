@@ -66,6 +66,8 @@ enum class Special {
   Number,
   Palette,
   TextFrame,
+  TextSymbol,
+  Redacted,
   PresetShape,
   Raw,
   Param,

@@ -234,3 +234,6 @@ void DeviceContext::floodFill(int x, int y, ColorRef color) {
 GARVEL_HOST_API Win32VObject* Win32VGetHandlePointerFunc(const void* handle) {
   return const_cast<Win32VObject*>(static_cast<const Win32VObject*>(handle));
 }
+
+// Device contexts and windows of this host stand alone: no handle has an owner.
+GARVEL_HOST_API void* Win32VGetHandleParentByType(const void*, std::uint32_t) { return nullptr; }

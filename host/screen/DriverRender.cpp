@@ -42,6 +42,15 @@ SOVECTORHEADERtag vectorHeader(const Document& document, std::uint32_t page) {
   throw RenderError("page " + std::to_string(page + 1) + " is not a vector drawing");
 }
 
+bool hasVectorHeader(const Document& document, std::uint32_t page) {
+  try {
+    vectorHeader(document, page);
+    return true;
+  } catch (const RenderError&) {
+    return false;
+  }
+}
+
 /// Has the host answer message 3382 with the page's first item, so that the engine starts there.
 void startAt(DisplayHost& host, const Document& document, std::uint32_t page) {
   host.block().section = static_cast<std::uint16_t>(page);
@@ -52,6 +61,13 @@ void startAt(DisplayHost& host, const Document& document, std::uint32_t page) {
 std::uint64_t handleOf(const Document& document) { return reinterpret_cast<std::uint64_t>(document.handle()); }
 
 }  // namespace
+
+std::optional<std::uint32_t> firstDrawing(const Document& document) {
+  for (std::uint32_t page = 0; page < document.sections().size(); ++page) {
+    if (hasVectorHeader(document, page)) return page;
+  }
+  return std::nullopt;
+}
 
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width) {
   const SOVECTORHEADERtag header = vectorHeader(document, page);

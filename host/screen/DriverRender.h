@@ -29,6 +29,9 @@ inline constexpr int kMaxPageSide = 4096;
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
 
+/// The first page that is a vector drawing, or none.
+std::optional<std::uint32_t> firstDrawing(const Document& document);
+
 /// Draws the page into an image of pageImageSize through the rectangle messages, on white.
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
                                         std::optional<int> width);

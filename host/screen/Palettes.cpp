@@ -1,5 +1,6 @@
 // The display utilities' palettes and frame borders on this host. A palette is kept as its colours; selecting one
 // makes it the page's current palette. Borders are drawn on the block's current device context.
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "abi/Result.h"
 #include "abi/StyleRecords.h"
 #include "host/screen/CairoLayer.h"
+#include "host/text/Borders.h"
 #include "zvt/style/Pen.h"
 
 namespace host {
@@ -66,17 +68,6 @@ GARVEL_HOST_API void DUDeletePalette(ZQRDGENINFOtag* block, HVPALETTE palette) {
 
 GARVEL_HOST_API std::uint32_t DUDrawBorder(DUDRAWBORDERtag* request) {
   if (!request || !request->sides) return static_cast<std::uint32_t>(Result::BadArgument);
-  const auto handle = host::pageField<std::uint64_t>(request->block, host::kCurrentDeviceContextOffset);
-  host::DeviceContext* device = host::DeviceContext::from(reinterpret_cast<HVDC__*>(handle));
-  if (!device) return static_cast<std::uint32_t>(Result::BadState);
-  host::CairoLayer layer(*device);
-  const GDIRECTtag& r = request->rect;
-  // Each side is a band of its width along the inside of the rectangle: top, left, bottom, right.
-  const SOBORDERtag* sides = request->sides;
-  const GDIRECTtag bands[] = {{r.left, r.top, r.right, r.top + sides[0].width},
-                              {r.left, r.top, r.left + sides[1].width, r.bottom},
-                              {r.left, r.bottom - sides[2].width, r.right, r.bottom},
-                              {r.right - sides[3].width, r.top, r.right, r.bottom}};
   // A palette colour names an entry of the request's palette; one it does not have is black.
   const auto* palette = reinterpret_cast<const host::Palette*>(request->palette);
   const auto resolve = [palette](ColorRef color) -> ColorRef {
@@ -84,7 +75,17 @@ GARVEL_HOST_API std::uint32_t DUDrawBorder(DUDRAWBORDERtag* request) {
     const std::size_t index = color & kPaletteIndexMask;
     return palette && index < palette->colors.size() ? palette->colors[index] & kRgbMask : 0;
   };
-  for (int i = 0; i < 4; ++i) {
+  const auto handle = host::pageField<std::uint64_t>(request->block, host::kCurrentDeviceContextOffset);
+  host::DeviceContext* device = host::DeviceContext::from(reinterpret_cast<HVDC__*>(handle));
+  if (!device) {
+    // Without a device context of its own (an export), the border goes where the block's text goes.
+    host::TextDevice* text = host::borderTextDevice(*request);
+    return text ? host::drawBorder(*text, *request, resolve) : static_cast<std::uint32_t>(Result::BadState);
+  }
+  host::CairoLayer layer(*device);
+  const SOBORDERtag* sides = request->sides;
+  const std::array<GDIRECTtag, 4> bands = host::borderBands(request->rect, sides);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
     if (sides[i].width <= 0) continue;
     const zvt::Brush brush(resolve(sides[i].color), 0);
     layer.rect(bands[i].left, bands[i].top, bands[i].right, bands[i].bottom, nullptr, &brush);

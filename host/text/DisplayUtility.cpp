@@ -5,7 +5,9 @@
 #include <memory>
 #include <numbers>
 
+#include "abi/DrawingLayer.h"
 #include "abi/HostText.h"
+#include "abi/Records.h"
 #include "abi/Result.h"
 #include "host/text/FrameReader.h"
 #include "host/text/TextLayout.h"
@@ -32,6 +34,8 @@ constexpr double kPointsPerInch = 72;
 constexpr double kDefaultUnits = 1440;
 
 constexpr double kRadiansPerTenth = std::numbers::pi / 1800;
+
+constexpr auto kDrawSymbol = static_cast<std::uint32_t>(FrameMessage::DrawSymbol);
 
 /// Gives up the call, as the host does when it cannot go on at all: without fonts nothing can be set.
 std::uint32_t abandon(std::uint32_t code) {
@@ -64,6 +68,78 @@ double fitFactorOf(ZQRDGENINFOtag* block) {
   return static_cast<double>(percent) / kFullPercent;
 }
 
+/// The redaction table of a frame: each redaction of its text with the rectangles that the frame's last drawing
+/// put it in, in logical units of the page.
+class Redactions {
+public:
+  explicit Redactions(const std::vector<std::uint32_t>& ids) : records_(ids.size()) {
+    std::uint32_t slots = 1;
+    while (slots < ids.size()) slots *= 2;
+    slots_.resize(slots);
+    pool_.reserve(ids.size());
+    table_.mask = slots - 1;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      records_[i].id = ids[i];
+      REDACTIONENTRYtag entry{ids[i], 0, reinterpret_cast<std::uint64_t>(&records_[i].record), kRedactionEnd, 1, 0};
+      REDACTIONENTRYtag& slot = slots_[redactionSlot(ids[i], table_.mask)];
+      if (!slot.inUse) {
+        slot = entry;
+        continue;
+      }
+      // At the end of the slot's chain.
+      std::uint32_t* next = &slot.next;
+      while (*next != kRedactionEnd) next = &pool_[*next].next;
+      *next = static_cast<std::uint32_t>(pool_.size());
+      pool_.push_back(entry);
+    }
+    table_.slots = slots_.data();
+    table_.pool = pool_.data();
+    table_.count = static_cast<std::uint32_t>(ids.size());
+  }
+
+  REDACTIONTABLEtag* table() { return &table_; }
+
+  void clear() {
+    for (Record& record : records_) record.rects.clear();
+    publish();
+  }
+  void add(std::uint32_t id, const GDIRECTtag& rect) {
+    for (Record& record : records_)
+      if (record.id == id) record.rects.push_back(rect);
+  }
+  /// Makes the records name the rectangles added since the last clear.
+  void publish() {
+    for (Record& record : records_) {
+      record.record.rects = record.rects.empty() ? nullptr : record.rects.data();
+      record.record.rectCount = static_cast<std::uint32_t>(record.rects.size());
+    }
+  }
+
+private:
+  struct Record {
+    std::uint32_t id = 0;
+    REDACTIONRECORDtag record;
+    std::vector<GDIRECTtag> rects;
+  };
+  std::vector<Record> records_;  ///< sized once: the entries point into it
+  std::vector<REDACTIONENTRYtag> slots_;
+  std::vector<REDACTIONENTRYtag> pool_;
+  REDACTIONTABLEtag table_;
+};
+
+/// Where a point of a layout lies from the layout's origin, in logical units: scaled, then turned with it.
+struct Offset {
+  double x;
+  double y;
+};
+Offset turned(const TextPlacement& placement, double x, double y) {
+  const double dx = x * placement.scaleX;
+  const double dy = y * placement.scaleY;
+  const double c = std::cos(placement.angle);
+  const double s = std::sin(placement.angle);
+  return {dx * c + dy * s, dy * c - dx * s};
+}
+
 /// A frame as this host keeps it.
 struct HostFrame {
   std::unique_ptr<TextLayout> layout;
@@ -71,11 +147,38 @@ struct HostFrame {
   ZQRDGENINFOtag* block = nullptr;
   double xRes = 0;
   double yRes = 0;
+  /// How the frame was set up, and the callback's data: the frame's symbols are drawn through its callback.
+  tagZVFRAMESETUPSPEC setup;
+  void* callbackData = nullptr;
   /// The characters of the line asked for last: the frame's per-frame data.
   std::vector<ZVCHARENTRYtag> characters;
+  std::unique_ptr<Redactions> redactions;  ///< null when nothing in the frame is redacted
 };
 
 HostFrame* frameOf(tagZVFRAMEINFO* info) { return info ? static_cast<HostFrame*>(info->host) : nullptr; }
+
+/// Logical units of the page to a layout unit, along each axis. Layout units are 1 / yRes inch; logical units are
+/// the context's.
+SymbolScale logicalPerLayout(const HostFrame& frame) {
+  const ZQRDUCONTEXTtag* context = contextOf(frame.block);
+  return {context && context->units[0] > 0 ? context->units[0] / frame.yRes : frame.xRes / frame.yRes,
+          context && context->units[1] > 0 ? context->units[1] / frame.yRes : 1.0};
+}
+
+/// Asks the frame's callback to draw a symbol of the layout, with its offset from the frame's origin turned as the
+/// text is.
+void drawSymbol(const HostFrame& frame, const TextPlacement& placement, const InlineSymbol& symbol, double x,
+                double top) {
+  if (!frame.setup.callback) return;
+  announceSymbolTransforms(frame.setup, symbol.transforms, frame.callbackData);
+  const Offset offset = turned(placement, x, top);
+  tagFRAMECB_DRAWSYMBOLIN in;
+  in.symbolId = symbol.id;
+  in.offsetX = zvt::saturate(std::lround(offset.x));
+  in.offsetY = zvt::saturate(std::lround(offset.y));
+  tagFRAMECB_DRAWSYMBOLOUT out;
+  frame.setup.callback(frame.setup.block, kDrawSymbol, &in, &out, frame.callbackData);
+}
 
 /// A font as this host keeps it. Text at a point is laid out in the logical units that its size is given in.
 struct HostFont {
@@ -84,6 +187,20 @@ struct HostFont {
 };
 
 HostFont* fontOf(DUFONTtag* font) { return font ? static_cast<HostFont*>(font->host) : nullptr; }
+
+/// Where text at a point stands against its point on the block's current device context: its table answers the
+/// alignment that it had when given a new one, which is given back at once. Top when the device has none.
+std::uint32_t textAlignOf(ZQRDGENINFOtag* block) {
+  const ZQRDUCONTEXTtag* context = contextOf(block);
+  HVDC__* device = context ? context->deviceContext : nullptr;
+  const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
+  if (!object || !object->operations || !object->operations[DeviceContextEntry::SetTextAlign]) return kTextAlignTop;
+  const auto set =
+      reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign]);
+  const std::uint32_t alignment = set(device, kTextAlignTop);
+  set(device, alignment);
+  return alignment;
+}
 
 std::unique_ptr<TextLayout> layOut(const HostFont& font, const std::uint16_t* text, std::uint16_t count) {
   Paragraph paragraph;
@@ -144,7 +261,14 @@ GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, 
   if (!host || (!text && count > 0)) return kBadArgument;
   TextDevice* device = deviceOf(block);
   if (!device || count == 0) return kOk;  // nowhere to draw, or nothing
-  layOut(*host, text, count)->draw(*device, {static_cast<double>(x), static_cast<double>(y), host->angle, 1, 1});
+  const auto layout = layOut(*host, text, count);
+  // On a device aligned to the baseline, the point is the line's baseline: the layout's top lies one ascent above
+  // it, across the text's turn.
+  double top = 0;
+  if ((textAlignOf(block) & kTextAlignBaseline) == kTextAlignBaseline) top = layout->lines().front().ascent;
+  const double left = x - top * std::sin(host->angle);
+  const double above = y - top * std::cos(host->angle);
+  layout->draw(*device, {left, above, host->angle, 1, 1});
   return kOk;
 }
 
@@ -174,6 +298,8 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   frame->block = setup->block;
   frame->xRes = setup->xResolution;
   frame->yRes = setup->yResolution;
+  frame->setup = *setup;
+  frame->callbackData = reinterpret_cast<void*>(data);
   // The layout is in units of 1 / yRes inch along both axes; x lengths are converted at the end.
   const double xPerY = frame->xRes / frame->yRes;
   // Sizes are in the logical units of the context, which say how many make an inch.
@@ -183,8 +309,10 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  // Symbols are measured in logical units.
+  const SymbolScale logical = logicalPerLayout(*frame);
   frame->layout = std::make_unique<TextLayout>(
-      readFrameText(*setup, formatOf(state->font), reinterpret_cast<void*>(data)), options);
+      readFrameText(*setup, formatOf(state->font), frame->callbackData, {1 / logical.x, 1 / logical.y}), options);
 
   std::vector<ZVLINEINFOtag> lines = frame->layout->lines();
   for (ZVLINEINFOtag& line : lines) {
@@ -211,6 +339,10 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   info->start = frame->layout->firstPosition();
   info->end = frame->layout->lastPosition();
   info->data = &frame->characters;
+  if (const std::vector<std::uint32_t> ids = frame->layout->redactions(); !ids.empty()) {
+    frame->redactions = std::make_unique<Redactions>(ids);
+    info->redactions = frame->redactions->table();
+  }
   info->host = frame.release();
   return kOk;
 }
@@ -221,13 +353,32 @@ GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t 
   if (!frame) return kBadArgument;
   TextDevice* device = deviceOf(frame->block);
   if (!device) return kOk;  // nowhere to draw
-  const ZQRDUCONTEXTtag* context = contextOf(frame->block);
-  // Layout units are 1 / yRes inch; logical units are the context's.
-  const TextPlacement placement{
-      static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth,
-      context && context->units[0] > 0 ? context->units[0] / frame->yRes : frame->xRes / frame->yRes,
-      context && context->units[1] > 0 ? context->units[1] / frame->yRes : 1.0};
-  frame->layout->draw(*device, placement);
+  const SymbolScale scale = logicalPerLayout(*frame);
+  const TextPlacement placement{static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth, scale.x,
+                                scale.y};
+  if (frame->redactions) frame->redactions->clear();
+  // Redacted text is left out; each of its runs is recorded as the page rectangle that holds it, for its label.
+  const auto redacted = [&](std::uint32_t id, double left, double top, double width, double height) {
+    if (!frame->redactions) return;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const auto& [cx, cy] :
+         {std::pair{left, top}, {left + width, top}, {left, top + height}, {left + width, top + height}}) {
+      const Offset corner = turned(placement, cx, cy);
+      x0 = first ? corner.x : std::min(x0, corner.x);
+      y0 = first ? corner.y : std::min(y0, corner.y);
+      x1 = first ? corner.x : std::max(x1, corner.x);
+      y1 = first ? corner.y : std::max(y1, corner.y);
+      first = false;
+    }
+    frame->redactions->add(id, {zvt::saturate(std::floor(x + x0)), zvt::saturate(std::floor(y + y0)),
+                                zvt::saturate(std::ceil(x + x1)), zvt::saturate(std::ceil(y + y1))});
+  };
+  frame->layout->draw(
+      *device, placement,
+      [&](const InlineSymbol& symbol, double left, double top) { drawSymbol(*frame, placement, symbol, left, top); },
+      redacted);
+  if (frame->redactions) frame->redactions->publish();
   return kOk;
 }
 
@@ -279,3 +430,7 @@ GARVEL_HOST_API void DUDisplayTextRedactionLabels(ZQRDGENINFOtag* block, Redacti
 GARVEL_HOST_API void DUSetInfoMessages(ZQRDGENINFOtag* block, std::uint32_t messages) {
   if (ZQRDUCONTEXTtag* context = contextOf(block)) context->infoMessages = messages;
 }
+
+// This host lays out and draws text alike for every output, so what a drawing formats for changes nothing here.
+GARVEL_HOST_API void DUSetFormatType(void*, std::uint32_t) {}
+GARVEL_HOST_API void DUSetOutputType(void*, std::uint32_t) {}

@@ -23,6 +23,8 @@ struct CharFormat {
   ColorRef color = 0;
   bool opaque = false;  ///< Draw `background` behind the text.
   ColorRef background = 0;
+  /// Not 0: the text is redacted under this id. It is measured, but never drawn: its label covers its place.
+  std::uint32_t redaction = 0;
 
   bool operator==(const CharFormat&) const = default;
 };

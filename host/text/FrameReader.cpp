@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "abi/Chunk.h"
+#include "abi/Records.h"
 #include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
@@ -10,6 +11,10 @@ namespace host {
 namespace {
 
 constexpr std::uint32_t kClassify = static_cast<std::uint32_t>(FrameMessage::Classify);
+constexpr std::uint32_t kGetSymbolSize = static_cast<std::uint32_t>(FrameMessage::GetSymbolSize);
+constexpr std::uint32_t kVectorTransform = static_cast<std::uint32_t>(FrameMessage::VectorTransform);
+/// The character that holds a symbol's place in the text.
+constexpr char16_t kObjectReplacement = u'\uFFFC';
 
 /// The bits of a character-attribute item, as the engine's style map reads them, and the font attribute that each
 /// turns on or off.
@@ -65,8 +70,12 @@ FrameItemClass presetClass(const CHCHANGEITEMtag& item) {
 
 class Reader {
 public:
-  Reader(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial)
-      : chunker_(reinterpret_cast<HCHUNKER>(setup.block->chunker)), format_(initial) {
+  Reader(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial, void* data, const SymbolScale& scale)
+      : setup_(setup),
+        data_(data),
+        scale_(scale),
+        chunker_(reinterpret_cast<HCHUNKER>(setup.block->chunker)),
+        format_(initial) {
     paragraphs_.emplace_back().format = initial;
   }
 
@@ -89,6 +98,16 @@ public:
       case ItemKind::SpecialChar:
         if (const char16_t c = specialCharacter(item.value1)) addCharacters(id, &c, 1);
         break;
+      case ItemKind::Redaction:
+        // Redactions do not nest: text is redacted under the one that started last, until it ends.
+        if (item.value2 != 0)
+          format_.redaction = item.value1;
+        else if (format_.redaction == item.value1)
+          format_.redaction = 0;
+        break;
+      case ItemKind::SymbolInText:
+        addSymbol(id, item.value1, item.value3 == 1 ? std::optional(item.value2) : std::nullopt);
+        break;
       default: break;
     }
   }
@@ -107,6 +126,18 @@ private:
     addCharacters(id, reinterpret_cast<const char16_t*>(run.text + (start - run.textFirst)), count);
   }
 
+  void addSymbol(ItemId id, std::uint32_t symbol, std::optional<std::uint32_t> transforms) {
+    if (!setup_.callback) return;
+    announceSymbolTransforms(setup_, transforms, data_);
+    tagFRAMECB_GETSYMBOLSIZEIN in{symbol};
+    tagFRAMECB_GETSYMBOLSIZEOUT out;
+    if (setup_.callback(setup_.block, kGetSymbolSize, &in, &out, data_) != 0 || out.width == 0 || out.height == 0)
+      return;
+    addCharacters(id, &kObjectReplacement, 1);
+    FormattedRun& run = paragraphs_.back().runs.back();
+    run.symbols.push_back({run.text.size() - 1, symbol, transforms, out.width * scale_.x, out.height * scale_.y});
+  }
+
   void addCharacters(ItemId id, const char16_t* characters, std::uint32_t count) {
     Paragraph& paragraph = paragraphs_.back();
     if (paragraph.runs.empty() || !(paragraph.runs.back().format == format_))
@@ -118,6 +149,9 @@ private:
     }
   }
 
+  const tagZVFRAMESETUPSPEC& setup_;
+  void* data_;
+  SymbolScale scale_;
   HCHUNKER chunker_;
   CharFormat format_;
   std::vector<Paragraph> paragraphs_;
@@ -125,8 +159,23 @@ private:
 
 }  // namespace
 
-std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial, void* data) {
-  Reader reader(setup, initial);
+void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<std::uint32_t> transforms, void* data) {
+  if (!setup.callback || !transforms) return;
+  // The request names the item and its size in bytes.
+  const auto chunker = reinterpret_cast<HCHUNKER>(setup.block->chunker);
+  std::uint32_t size = 0;
+  if (CHGetItem(chunker, static_cast<std::uint32_t>(ItemType::SymbolData), *transforms, nullptr, &size) != Result::Ok)
+    return;
+  tagFRAMECB_VECTORTRANSFORM in;
+  in.firstItem = *transforms;
+  in.lastItem = size;
+  tagFRAMECB_VECTORTRANSFORMOUT out;
+  setup.callback(setup.block, kVectorTransform, &in, &out, data);
+}
+
+std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial, void* data,
+                                     const SymbolScale& symbolScale) {
+  Reader reader(setup, initial, data, symbolScale);
   const auto chunker = reinterpret_cast<HCHUNKER>(setup.block->chunker);
   for (ItemId id = setup.startItem; id != kNoItem && id != setup.endItem;) {
     CHCHANGEITEMtag item;

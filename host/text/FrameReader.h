@@ -1,8 +1,10 @@
 // Reads the text of a frame from the document's chunk stream: from the setup's start item, item by item, asking
 // the frame callback what each item means, until the callback (or the end of the section) says that the frame
-// ends. Text items add characters in the current format; character items change the format.
+// ends. Text items add characters in the current format; character items change the format; a symbol in the
+// text adds a character of the symbol's size.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "abi/HostText.h"
@@ -10,8 +12,19 @@
 
 namespace host {
 
-/// The paragraphs of the frame's text, the first set in `initial`. `data` is handed to the callback.
-std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial, void* data);
+/// Layout units to a logical unit of the page, along each axis: what symbol sizes are multiplied by.
+struct SymbolScale {
+  double x = 1;
+  double y = 1;
+};
+
+/// The paragraphs of the frame's text, the first set in `initial`. `data` is handed to the callback, which also
+/// says how large each symbol in the text is; a symbol that it does not know is left out.
+std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const CharFormat& initial, void* data,
+                                     const SymbolScale& symbolScale = {});
+
+/// Tells the frame's callback which transforms apply to a symbol: those of a symbol-data item; nothing without one.
+void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<std::uint32_t> transforms, void* data);
 
 /// The format that a font specification describes.
 CharFormat formatOf(const ZQRDUFONTSPECtag& spec);

@@ -41,10 +41,15 @@ struct TextLayout::Block {
     int end;
     CharFormat format;
   };
+  struct PlacedSymbol {
+    int byte;
+    InlineSymbol symbol;
+  };
 
   std::string text;
   std::vector<Character> characters;
   std::vector<RunBytes> runs;
+  std::vector<PlacedSymbol> symbols;
   PangoLayout* layout = nullptr;
   double top = 0;
   double sizeScale = 1;
@@ -57,6 +62,12 @@ struct TextLayout::Block {
     for (const RunBytes& run : runs)
       if (byte >= run.start && byte < run.end) return &run.format;
     return runs.empty() ? nullptr : &runs.back().format;
+  }
+
+  const InlineSymbol* symbolAt(int byte) const {
+    for (const PlacedSymbol& placed : symbols)
+      if (placed.byte == byte) return &placed.symbol;
+    return nullptr;
   }
 
   int characterAt(int byte) const {
@@ -78,6 +89,17 @@ void addAttributes(PangoAttrList* list, int start, int end, const CharFormat& fo
   if (has(format, FontAttribute::AllCaps)) add(pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
 }
 
+/// Gives a symbol's character the symbol's size, standing on the baseline.
+void addShape(PangoAttrList* list, int start, int end, const InlineSymbol& symbol) {
+  const int width = zvt::saturate(std::lround(symbol.width * PANGO_SCALE));
+  const int height = zvt::saturate(std::lround(symbol.height * PANGO_SCALE));
+  const PangoRectangle box{0, -height, width, height};
+  PangoAttribute* shape = pango_attr_shape_new(&box, &box);
+  shape->start_index = static_cast<guint>(start);
+  shape->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(list, shape);
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& options) {
@@ -91,13 +113,19 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
     for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
       const FormattedRun& run = paragraph.runs[r];
       const int start = static_cast<int>(block->text.size());
+      auto symbol = run.symbols.begin();
       for (std::size_t i = 0; i < run.text.size();) {
         const std::size_t first = i;
         const char32_t code = zvt::nextCodePoint(run.text, i);
         const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
-        block->characters.push_back({static_cast<int>(block->text.size()), static_cast<int>(r), position,
-                                     static_cast<std::uint16_t>(run.text[first])});
+        const int byte = static_cast<int>(block->text.size());
+        block->characters.push_back({byte, static_cast<int>(r), position, static_cast<std::uint16_t>(run.text[first])});
         zvt::appendUtf8(block->text, code);
+        while (symbol != run.symbols.end() && symbol->index < first) ++symbol;
+        if (symbol != run.symbols.end() && symbol->index == first) {
+          addShape(attributes, byte, static_cast<int>(block->text.size()), *symbol);
+          block->symbols.push_back({byte, *symbol});
+        }
       }
       const int end = static_cast<int>(block->text.size());
       block->runs.push_back({start, end, run.format});
@@ -205,7 +233,17 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   return entries;
 }
 
-void TextLayout::draw(TextDevice& device, const TextPlacement& placement) const {
+std::vector<std::uint32_t> TextLayout::redactions() const {
+  std::vector<std::uint32_t> ids;
+  for (const auto& block : blocks_)
+    for (const Block::RunBytes& run : block->runs)
+      if (run.format.redaction != 0 && std::find(ids.begin(), ids.end(), run.format.redaction) == ids.end())
+        ids.push_back(run.format.redaction);
+  return ids;
+}
+
+void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const SymbolPainter& symbols,
+                      const RedactionPainter& redactions) const {
   for (const auto& block : blocks_) {
     PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
     do {
@@ -216,6 +254,19 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement) const 
       const int start = run->item->offset;
       const CharFormat* format = block->formatAt(start);
       if (!format || has(*format, FontAttribute::Hidden)) continue;
+      if (format->redaction != 0) {
+        if (redactions)
+          redactions(format->redaction, toDouble(logical.x), block->top + toDouble(logical.y), toDouble(logical.width),
+                     toDouble(logical.height));
+        continue;
+      }
+      // A symbol is its own run: the shape breaks the text around it.
+      if (const InlineSymbol* symbol = block->symbolAt(start)) {
+        if (symbols)
+          symbols(*symbol, toDouble(logical.x),
+                  block->top + toDouble(pango_layout_iter_get_baseline(iter)) - symbol->height);
+        continue;
+      }
 
       const double em = emSize(*format, block->sizeScale);
       double baseline = block->top + toDouble(pango_layout_iter_get_baseline(iter));

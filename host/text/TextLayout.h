@@ -4,7 +4,9 @@
 
 #include <pango/pango.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,30 @@
 
 namespace host {
 
+/// A symbol of the document that stands in a line like a character: an object-replacement character of the text,
+/// as wide and as high as the symbol, sitting on the baseline.
+struct InlineSymbol {
+  std::size_t index = 0;                    ///< Of its character in the run's text.
+  std::uint32_t id = 0;                     ///< The symbol, as the frame's callback knows it.
+  std::optional<std::uint32_t> transforms;  ///< The symbol-data item with its transforms.
+  double width = 0;                         ///< In layout units.
+  double height = 0;
+};
+
 /// Characters in one format, each with its document position.
 struct FormattedRun {
   std::u16string text;
   CharFormat format;
   /// One per character of `text`; positions stay unset for text that is not the document's.
   std::vector<ZQRPOStag> positions;
+  std::vector<InlineSymbol> symbols;
 };
+
+/// Draws a symbol of the layout whose top-left corner is at (x, top) in layout units.
+using SymbolPainter = std::function<void(const InlineSymbol& symbol, double x, double top)>;
+/// Hears where a run of redacted text lies, in layout units.
+using RedactionPainter =
+    std::function<void(std::uint32_t redaction, double x, double top, double width, double height)>;
 
 struct Paragraph {
   std::vector<FormattedRun> runs;
@@ -53,7 +72,13 @@ public:
   /// Each character of a line with the x of its start from the line's left, then one entry for the line's end.
   std::vector<ZVCHARENTRYtag> characters(int line) const;
 
-  void draw(TextDevice& device, const TextPlacement& placement) const;
+  /// The redactions of the text, each once, in the order they first appear.
+  std::vector<std::uint32_t> redactions() const;
+
+  /// Draws the text on the device, and each symbol through `symbols` (none without it). Redacted text is not
+  /// drawn, nor the symbols in it: `redactions` hears where each of its runs lies.
+  void draw(TextDevice& device, const TextPlacement& placement, const SymbolPainter& symbols = {},
+            const RedactionPainter& redactions = {}) const;
 
 private:
   struct Block;

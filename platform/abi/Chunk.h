@@ -102,6 +102,12 @@ enum class ItemKind : std::uint32_t {
   NumberFormatDefinition = 0x0B1,  ///< Inside a number-format tag: the kind (first value) and decimals (second).
   SectionName = 0x0B2,  ///< Names its section: the change item of its characters (first value), NameFlag (second).
   Characters = 0x0B3,   ///< Text kept outside the runs: its length (first value) and its characters' id (second).
+  /// A symbol inside text: the change item of the symbol's begin-symbol record (first value); with a third value
+  /// of 1, the second is the id of a symbol-data item with the transforms that apply to it.
+  SymbolInText = 0x0B4,
+  /// Text that the document redacts: the redaction's id (first value, not 0), and 1 where it starts and 0 where it
+  /// ends (second).
+  Redaction = 0x0B5,
   Number = 0x0E0,
   Information = 0x0F9,
   VerticalGrid = 0x0FD,

@@ -20,6 +20,19 @@ struct Win32VObject {
 
 /// The object behind a handle, or null for a null handle.
 GARVEL_HOST_API Win32VObject* Win32VGetHandlePointerFunc(const void* handle);
+/// The nearest owner of a handle that is of the given type (a window of a device context, say), or null.
+GARVEL_HOST_API void* Win32VGetHandleParentByType(const void* handle, std::uint32_t type);
+
+/// The entries of the table of a device's owner of type kGraphicOwnerType that the engine calls around an embedded
+/// graphic that it has the host draw: the owner hears that the graphic begins and that it ends, with the notice
+/// kEmbeddedGraphicNotice.
+namespace HandleOwnerEntry {
+inline constexpr int Begin = 12;
+inline constexpr int End = 13;
+using NoticeFunc = void (*)(void* owner, std::uint32_t kind, std::uint64_t value);
+}  // namespace HandleOwnerEntry
+inline constexpr std::uint32_t kGraphicOwnerType = 309;
+inline constexpr std::uint32_t kEmbeddedGraphicNotice = 0x100C;
 
 /// The entries of a device context's table that the engine calls, with their types.
 namespace DeviceContextEntry {

@@ -345,3 +345,8 @@ GARVEL_HOST_API void DUDeletePseudoTable(void* table);
 /// Labels the tracker's rectangles; a null tracker labels nothing.
 GARVEL_HOST_API void DUDisplayTextRedactionLabels(ZQRDGENINFOtag* block, RedactionRectTracker* tracker);
 GARVEL_HOST_API void DUSetInfoMessages(ZQRDGENINFOtag* block, std::uint32_t messages);
+
+/// What the page's text is formatted for, while a drawing writes it: a format type and an output type (1 and 2
+/// while an SVG drawing is open, 0 and 0 after it). `page` is the display-utility context.
+GARVEL_HOST_API void DUSetFormatType(void* page, std::uint32_t type);
+GARVEL_HOST_API void DUSetOutputType(void* page, std::uint32_t type);

@@ -575,9 +575,10 @@ void FrameWrapperRecorder::applyStyle(GenInfo&, const CharStyle&, int rotation) 
 }
 void FrameWrapperRecorder::applyClippingRect(const GDIRECTtag& rect) { Line(out_, "applyClippingRect") << box(rect); }
 void FrameWrapperRecorder::removeClipping() { Line(out_, "removeClipping"); }
-unsigned int FrameWrapperRecorder::createTextAtPoint(GenInfo&, int width, const unsigned short* text,
+unsigned int FrameWrapperRecorder::createTextAtPoint(GenInfo& gen, int width, const unsigned short* text,
                                                      unsigned int length, int xUnits, int yUnits, ZVHorizAligntag align,
                                                      VRect& extent, void** h) {
+  if (whileMeasuring) whileMeasuring(gen);
   *h = atPoint_.add(layOut(view(text, length), width));
   const auto& layout = atPoint_.get(*h);
   extent.setSize(layout.width, layout.height);

@@ -16,6 +16,7 @@
 // operation's name and arguments with a different result; `Recorder` holds one of each over one transcript.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -283,6 +284,10 @@ public:
   unsigned int destroyFrame(void* handle) override;
 
   std::size_t liveHandles() const { return atPoint_.size() + frames_.size(); }
+
+  /// Called as text at a point is measured, with the caller's generation information: to look at the host's state
+  /// at that moment.
+  std::function<void(GenInfo&)> whileMeasuring;
 
 private:
   Transcript& out_;

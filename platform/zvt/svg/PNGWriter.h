@@ -1,4 +1,5 @@
-// Encodes small indexed images as PNG onto a stream: the bitmaps of pattern brushes, which SVG shows as images.
+// Encodes images as PNG onto a stream: the small indexed bitmaps of pattern brushes and the host's true-colour
+// bitmaps, which SVG shows as images.
 #pragma once
 
 #include <array>
@@ -21,6 +22,9 @@ public:
   static bool writeIndexed(OutputStream& out, std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth,
                            std::uint32_t bytesPerRow, std::span<const std::uint8_t> rows, const PngPalette& palette,
                            bool masked);
+  /// Writes an opaque true-colour image of `width` × `height` pixels, 0x00BBGGRR each, rows from the top. False,
+  /// with nothing written, when the pixels do not fill the image or it is empty or too large.
+  static bool writeRgb(OutputStream& out, std::uint32_t width, std::uint32_t height, std::span<const ColorRef> pixels);
 };
 
 }  // namespace zvt

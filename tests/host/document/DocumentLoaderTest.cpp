@@ -114,6 +114,26 @@ TEST(DocumentLoader, SpellsPensRectanglesAndTextAsTheirRecords) {
   EXPECT_EQ(run.items[7].kind, +ItemKind::EndSeries);
 }
 
+TEST(DocumentLoader, SpellsBrushDescriptionsAndFrameBordersInPlace) {
+  // An extended brush's description follows its 16 bytes directly; a frame's border fills its four sides.
+  const auto document = loadDocument(section(R"(["SelectBrushEx", {"style": "gradient", "extra": [1, 2, 3]}],
+    ["Frame", {"rect": [0, 0, 50, 50], "border": {"width": 12, "color": "#102030"}}])"));
+  zvt::ChunkerReader reader(document->handle());
+  reader.setIdCurChange(chunk::itemId(0, 2));
+  const zvt::ChunkItem brush = reader.item();
+  ASSERT_EQ(brush.record.size(), 28u);
+  EXPECT_EQ(brush.record.word(4), 1u);
+  EXPECT_EQ(brush.record.word(6), 3u);
+  while (!reader.item().is(ItemKind::Frame)) ASSERT_TRUE(reader.advance());
+  const zvt::ChunkItem frame = reader.item();
+  const zvt::Record bytes = reader.binaryData(frame.value3, 188);
+  constexpr std::size_t kSides[] = {92, 112, 132, 152};
+  for (const std::size_t side : kSides) {
+    EXPECT_EQ(bytes.read<std::int32_t>(side), 12);
+    EXPECT_EQ(bytes.read<std::uint32_t>(side + 4), 0x302010u);
+  }
+}
+
 TEST(DocumentLoader, CutsSectionsIntoRunsOfTheGivenLength) {
   const auto document = loadDocument(R"({"runLength": 2, "sections": [{"type": 6, "rect": [0, 0, 1, 1], "items": [
       ["Line", {}], ["Line", {}], ["Line", {}]]}]})");

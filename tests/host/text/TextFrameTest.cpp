@@ -6,15 +6,20 @@
 #include <pango/pangocairo.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "abi/Chunk.h"
+#include "abi/DrawingLayer.h"
 #include "abi/HostText.h"
+#include "abi/Records.h"
+#include "abi/Transform.h"
 #include "host/document/Document.h"
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
@@ -332,6 +337,235 @@ TEST(TextFrame, DrawsWhatItMeasured) {
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
   EXPECT_GE(lines.size(), 3u);
+}
+
+// --- Symbols inside a frame --------------------------------------------------------------------------------------
+
+constexpr std::uint32_t operator+(FrameMessage message) { return static_cast<std::uint32_t>(message); }
+
+/// The engine's side of a frame's symbols: it knows one symbol, by the item that begins it, and records what the
+/// host asks of it.
+struct SymbolHost {
+  ItemId known = kNoItem;
+  std::uint32_t width = 300;
+  std::uint32_t height = 150;
+  std::vector<std::string> calls;
+  std::vector<GDIPOINTtag> drawnAt;
+
+  static std::int32_t callback(void* block, std::uint32_t message, void* in, void* out, void* frame) {
+    auto& self = *static_cast<SymbolHost*>(frame);
+    switch (static_cast<FrameMessage>(message)) {
+      case FrameMessage::GetSymbolSize:
+      case FrameMessage::DrawSymbol: {
+        const std::uint32_t id = message == +FrameMessage::GetSymbolSize
+                                     ? static_cast<tagFRAMECB_GETSYMBOLSIZEIN*>(in)->symbolId
+                                     : static_cast<tagFRAMECB_DRAWSYMBOLIN*>(in)->symbolId;
+        self.calls.push_back((message == +FrameMessage::GetSymbolSize ? "size " : "draw ") +
+                             std::string(id == self.known ? "known" : "unknown"));
+        if (id != self.known) return -1;
+        auto* answer = static_cast<tagFRAMECB_GETSYMBOLSIZEOUT*>(out);
+        answer->width = self.width;
+        answer->height = self.height;
+        if (message == +FrameMessage::DrawSymbol) {
+          const auto* draw = static_cast<tagFRAMECB_DRAWSYMBOLIN*>(in);
+          self.drawnAt.push_back({draw->offsetX, draw->offsetY});
+        }
+        return 0;
+      }
+      case FrameMessage::VectorTransform:
+        self.calls.push_back("transforms of " + std::to_string(static_cast<tagFRAMECB_VECTORTRANSFORM*>(in)->lastItem) +
+                             " bytes");
+        return 0;
+      default: return endAtFrameEnd(block, message, in, out, frame);
+    }
+  }
+};
+
+struct LoadedFrame {
+  explicit LoadedFrame(std::string_view json) : document(loadDocument(json)) {
+    context.units[0] = context.units[1] = context.units[2] = context.units[3] = kUnits;
+    context.device = &device;
+    block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+    block.displayContext = &context;
+    CHCHANGEITEMtag item;
+    for (ItemId id = chunk::itemId(0, 0), next = kNoItem;
+         CHGetChangeItem(document->handle(), id, &item, &next) == Result::Ok; id = next) {
+      if (item.kind == +ItemKind::BeginSymbol && symbols.known == kNoItem) symbols.known = id;
+      if (item.kind == +ItemKind::BeginTextFrame) start = id;
+    }
+  }
+  ~LoadedFrame() { DUDestroyFrame(&info); }
+
+  std::uint32_t make() {
+    tagZVFRAMESETUPSPEC setup;
+    setup.block = &block;
+    setup.startItem = start;
+    setup.xResolution = setup.yResolution = kUnits;
+    setup.callback = SymbolHost::callback;
+    tagZVFRAMESTATE state;
+    DUSetFrameStateDefaultVal(&block, &state);
+    return DUCreateFrame(&info, &setup, &state, &state, reinterpret_cast<std::uint64_t>(&symbols));
+  }
+
+  std::unique_ptr<Document> document;
+  ZQRDGENINFOtag block{};
+  ZQRDUCONTEXTtag context;
+  RecordingDevice device;
+  SymbolHost symbols;
+  ItemId start = kNoItem;
+  tagZVFRAMEINFO info;
+};
+
+std::string frameWith(std::string_view children) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [
+    ["Symbol", {"rect": [0, 0, 100, 100]}, ["Rectangle", [0, 0, 100, 100]]],
+    ["TextFrame", {"rect": [0, 0, 5000, 2000]}, )" +
+         std::string(children) + "]]}]}";
+}
+
+TEST(TextFrame, MakesRoomForASymbolAndDrawsItOnTheBaseline) {
+  LoadedFrame plain(frameWith(R"("ab", "cd")"));
+  ASSERT_EQ(plain.make(), 0u);
+  LoadedFrame framed(frameWith(R"("ab", ["TextSymbol", {"symbol": 0}], "cd")"));
+  ASSERT_EQ(framed.make(), 0u);
+  EXPECT_EQ(framed.symbols.calls, std::vector<std::string>{"size known"});
+  // The symbol is as wide as it says, and taller than the text: the line grows to hold it.
+  EXPECT_NEAR(framed.info.formattedWidth - plain.info.formattedWidth, 300, 2);
+  ASSERT_EQ(framed.info.lineCount, 1);
+  EXPECT_GE(framed.info.formattedHeight, 150);
+
+  DUDisplayFrame(&framed.info, 0, 0, 0, nullptr);
+  ASSERT_EQ(framed.symbols.drawnAt.size(), 1u);
+  // It follows "ab" and stands on the baseline that the text is drawn on; the text around it stays text.
+  ASSERT_EQ(framed.device.runs.size(), 2u);
+  EXPECT_EQ(framed.device.runs[0].text, "ab");
+  EXPECT_EQ(framed.device.runs[1].text, "cd");
+  EXPECT_GT(framed.symbols.drawnAt[0].x, framed.device.runs[0].x + framed.device.runs[0].offsets.back());
+  EXPECT_NEAR(framed.symbols.drawnAt[0].x + 300, framed.device.runs[1].x, 2);
+  EXPECT_NEAR(framed.symbols.drawnAt[0].y + 150, framed.device.runs[1].baseline, 1);
+}
+
+TEST(TextFrame, TurnsASymbolsOffsetWithTheFrame) {
+  LoadedFrame framed(frameWith(R"("ab", ["TextSymbol", {"symbol": 0}])"));
+  ASSERT_EQ(framed.make(), 0u);
+  DUDisplayFrame(&framed.info, 0, 0, 0, nullptr);
+  DUDisplayFrame(&framed.info, 0, 0, 900, nullptr);  // a quarter turn counter-clockwise
+  ASSERT_EQ(framed.symbols.drawnAt.size(), 2u);
+  const GDIPOINTtag straight = framed.symbols.drawnAt[0];
+  const GDIPOINTtag turned = framed.symbols.drawnAt[1];
+  // Rightward along the line becomes upward on the page; downward becomes rightward.
+  EXPECT_NEAR(turned.x, straight.y, 1);
+  EXPECT_NEAR(turned.y, -straight.x, 1);
+}
+
+TEST(TextFrame, LeavesOutSymbolsThatTheCallbackDoesNotKnowAndHandsOnTransforms) {
+  LoadedFrame plain(frameWith(R"("ab")"));
+  ASSERT_EQ(plain.make(), 0u);
+  LoadedFrame framed(frameWith(
+      R"("ab", ["Symbol", {"rect": [0, 0, 10, 10]}], ["TextSymbol", {"symbol": 1, "transforms": [{"angle": 900}]}])"));
+  ASSERT_EQ(framed.make(), 0u);
+  // One transform record after its count.
+  EXPECT_EQ(framed.symbols.calls,
+            (std::vector<std::string>{"transforms of " + std::to_string(4 + sizeof(SOTRANSFORMtag)) + " bytes",
+                                      "size unknown"}));
+  EXPECT_EQ(framed.info.formattedWidth, plain.info.formattedWidth);
+  DUDisplayFrame(&framed.info, 0, 0, 0, nullptr);
+  EXPECT_TRUE(framed.symbols.drawnAt.empty());
+
+  EXPECT_THROW(loadDocument(frameWith(R"(["TextSymbol", {"symbol": 1}])")), DocumentError);
+}
+
+// --- Redaction --------------------------------------------------------------------------------------------------
+
+/// The record of a redaction id, found as the engine finds it: by its slot, then along the slot's chain.
+const REDACTIONRECORDtag* findRedaction(const REDACTIONTABLEtag& table, std::uint32_t id) {
+  const REDACTIONENTRYtag* entry = &table.slots[redactionSlot(id, table.mask)];
+  while (entry->inUse && entry->key != id && entry->next != kRedactionEnd) entry = &table.pool[entry->next];
+  return entry->inUse && entry->key == id ? reinterpret_cast<const REDACTIONRECORDtag*>(entry->value) : nullptr;
+}
+
+TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
+  LoadedFrame framed(frameWith(R"("open ", ["Redacted", {"id": 7}, "secret"], " text ",
+                                  ["Redacted", {"id": 9}, "more"], ["Redacted", {"id": 10}, "x"])"));
+  ASSERT_EQ(framed.make(), 0u);
+  ASSERT_NE(framed.info.redactions, nullptr);
+  EXPECT_EQ(framed.info.redactions->count, 3u);
+  DUDisplayFrame(&framed.info, 1000, 2000, 0, nullptr);
+
+  std::string drawn;
+  for (const RecordedRun& run : framed.device.runs) drawn += run.text;
+  EXPECT_EQ(drawn, "open  text ");
+  for (const std::uint32_t id : {7u, 9u, 10u}) {
+    const REDACTIONRECORDtag* record = findRedaction(*framed.info.redactions, id);
+    ASSERT_NE(record, nullptr) << id;
+    ASSERT_EQ(record->rectCount, 1u) << id;
+  }
+  // The redacted word lies between the words around it, on their line, in page units.
+  const GDIRECTtag secret = findRedaction(*framed.info.redactions, 7)->rects[0];
+  ASSERT_GE(framed.device.runs.size(), 2u);
+  EXPECT_NEAR(secret.left, 1000 + framed.device.runs[0].x + framed.device.runs[0].offsets.back(), 150);
+  EXPECT_LT(secret.right, 1000 + framed.device.runs[1].x + 2);
+  EXPECT_LT(secret.top, 2000 + framed.device.runs[0].baseline);
+  EXPECT_GT(secret.bottom, 2000 + framed.device.runs[0].baseline);
+  EXPECT_EQ(findRedaction(*framed.info.redactions, 8), nullptr);
+
+  // Its label covers that place.
+  RedactionRectTracker tracker;
+  tracker.addRect(7, 0, secret);
+  framed.device.fills.clear();
+  DUDisplayTextRedactionLabels(&framed.block, &tracker);
+  ASSERT_EQ(framed.device.fills.size(), 1u);
+  EXPECT_DOUBLE_EQ(framed.device.fills[0], double(secret.right - secret.left) * (secret.bottom - secret.top));
+
+  LoadedFrame plain(frameWith(R"("open")"));
+  ASSERT_EQ(plain.make(), 0u);
+  EXPECT_EQ(plain.info.redactions, nullptr);
+}
+
+// --- Text at a point ---------------------------------------------------------------------------------------------
+
+/// A device context that keeps only its text alignment.
+struct AlignedDevice {
+  Win32VObject object;
+  std::uint32_t alignment = kTextAlignTop;
+  std::array<Win32VOperation, DeviceContextEntry::Count> table{};
+};
+
+TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
+  FrameText frame([](DocumentBuilder&) {});
+  AlignedDevice dc;
+  dc.table[DeviceContextEntry::SetTextAlign] =
+      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, std::uint32_t alignment) {
+        return std::exchange(reinterpret_cast<AlignedDevice*>(handle)->alignment, alignment);
+      });
+  dc.object.operations = dc.table.data();
+  frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
+  ZQRDUFONTSPECtag spec;
+  spec.size = 240;
+  DUFONTtag font;
+  ASSERT_EQ(DUCreateFont(&frame.block, 2, &spec, &font), 0u);
+  const std::u16string text = u"Tick";
+  const auto draw = [&](std::uint32_t alignment, std::int32_t escapement) {
+    dc.alignment = alignment;
+    frame.device.runs.clear();
+    DUDestroyFont(&frame.block, &font);
+    spec.escapement = escapement;
+    DUCreateFont(&frame.block, 2, &spec, &font);
+    DUTextOut(&frame.block, &font, 1000, 2000, reinterpret_cast<const std::uint16_t*>(text.data()), 4, 0, 0, 0);
+    EXPECT_EQ(dc.alignment, alignment) << "the device keeps its alignment";
+    return frame.device.placement;
+  };
+  const TextPlacement top = draw(kTextAlignTop, 0);
+  EXPECT_DOUBLE_EQ(top.x, 1000);
+  EXPECT_DOUBLE_EQ(top.y, 2000);
+  const TextPlacement baseline = draw(kTextAlignBaseline, 0);
+  EXPECT_DOUBLE_EQ(baseline.x, 1000);
+  EXPECT_DOUBLE_EQ(baseline.y, 2000 - font.ascent);
+  // Turned a quarter counter-clockwise, the line's top lies to the left of its baseline.
+  const TextPlacement turned = draw(kTextAlignBaseline, 900);
+  EXPECT_NEAR(turned.x, 1000 - font.ascent, 1);
+  EXPECT_NEAR(turned.y, 2000, 1e-6);
+  DUDestroyFont(&frame.block, &font);
 }
 
 }  // namespace

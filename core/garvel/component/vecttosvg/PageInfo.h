@@ -11,6 +11,7 @@
 namespace vecttosvg {
 
 enum class PageField : std::size_t {
+  CurrentPalette = 72,          ///< 64-bit palette handle selected on the current device.
   CurrentDeviceContext = 7528,  ///< 64-bit device-context handle that text draws on.
   Device0 = 7616,               ///< 64-bit each: the devices the page's text may use.
   Device1 = 7624,

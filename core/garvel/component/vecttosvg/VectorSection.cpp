@@ -7,6 +7,8 @@
 
 #include "abi/Chunk.h"
 #include "abi/DrawingLayer.h"
+#include "abi/HostText.h"
+#include "abi/Result.h"
 #include "abi/Win32Emulation.h"
 #include "garvel/component/vecttosvg/PageInfo.h"
 #include "zvt/base/Exception.h"
@@ -14,9 +16,11 @@
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
+#include "zvt/pipeline/BailOut.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/stream/Record.h"
 #include "zvt/style/CharStyle.h"
+#include "zvt/style/Palette.h"
 
 namespace vecttosvg {
 
@@ -34,7 +38,13 @@ constexpr int kPointsPerComplexity = 30;
 constexpr int kComplexityPerPath = 3;
 constexpr std::uint32_t kFailed = 0xFFFFFFFF;
 constexpr std::uint32_t kTransformItems = 7;  // the chunk stream's item type of symbol transform lists
-constexpr std::uint32_t kCutShort = 15;       // the information change of output cut by the limits
+// What the host is told that the page's text is formatted for while a drawing is open, and after it.
+constexpr std::uint32_t kSvgFormatType = 1;
+constexpr std::uint32_t kSvgOutputType = 2;
+constexpr std::uint32_t kNoType = 0;
+constexpr auto kNoValidFonts = static_cast<std::uint32_t>(Result::NoValidFonts);
+constexpr std::uint32_t kBeginDrawLine = 895;
+constexpr std::uint32_t kCutShort = 15;  // the information change of output cut by the limits
 
 /// Pixels for a length in source units: product in 64 bits, at least one pixel.
 int pixels(std::int64_t units, int dpi, unsigned sourceDpi) {
@@ -200,13 +210,20 @@ void VectorSection::endSection() {
   }
   adapter_.reset();
   settings_.document->endDrawing();
-  releaseDevice();
   drawing_ = nullptr;
   svg_ = nullptr;
   if (contextOpen_) {
     settings_.styles->endContext();
     contextOpen_ = false;
   }
+  if (device_ && settings_.gen && outputTypesSet_) {
+    void* page = PageInfo(&settings_.gen->gen().block()).context();
+    DUSetFormatType(page, kNoType);
+    DUSetOutputType(page, kNoType);
+    outputTypesSet_ = false;
+  }
+  releaseDevice();
+  deletePalette();
 }
 
 // --- the drawing bracket -----------------------------------------------------------------------------------------
@@ -232,10 +249,28 @@ void VectorSection::beginDraw() {
   page.set(PageField::DeviceContextCounter,
            static_cast<std::uint16_t>(page.get<std::uint16_t>(PageField::DeviceContextCounter) + 1));
   if (block.beginDraw) block.beginDraw(&block);
+  if (!outputTypesSet_) {
+    outputTypesSet_ = true;
+    const auto guarded = zvt::guardedHostCall("core/garvel/component/vecttosvg/VectorSection", kBeginDrawLine, [&] {
+      DUSetFormatType(page.context(), kSvgFormatType);
+      DUSetOutputType(page.context(), kSvgOutputType);
+    });
+    if (guarded.abandoned()) {
+      endDraw();
+      releaseDevice();
+      adapter_.reset();
+      if (guarded.bailOutCode == kNoValidFonts)
+        throw zvt::Exception(Result::NoValidFonts, "No valid fonts were found. Check the ZQROPT_FONTDIRECTORY option.");
+      throw zvt::Exception(static_cast<Result>(guarded.bailOutCode),
+                           "Bailout in vecttosvg::VectorSection::beginDraw()");
+    }
+  }
+  selectPalette();
 }
 
 void VectorSection::endDraw() {
   if (drawDepth_ == 0 || --drawDepth_ > 0 || !settings_.gen) return;
+  restorePalette();
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (block.endDraw) block.endDraw(&block);
   const PageInfo page(&block);
@@ -256,6 +291,39 @@ void VectorSection::releaseDevice() {
       if (page.get<std::uint64_t>(field) == handle) page.set(field, std::uint64_t{0});
   }
   device_ = nullptr;
+}
+
+void VectorSection::selectPalette() {
+  const zvt::Palette* colours = settings_.chunkerInfo ? settings_.chunkerInfo->palette() : nullptr;
+  if (!colours || colours->count() == 0 || !settings_.gen) return;
+  ZQRDGENINFOtag& block = settings_.gen->gen().block();
+  if (!palette_) {
+    std::vector<ColorRef> entries;
+    for (std::size_t i = 0; i < colours->count(); ++i) entries.push_back(colours->color(i));
+    const DUPALETTEDESCtag description{static_cast<std::uint32_t>(entries.size()), entries.data()};
+    if (DUCreatePalette(&block, &description, &palette_) != 0 || !palette_) {
+      palette_ = 0;
+      return;
+    }
+  }
+  const PageInfo page(&block);
+  if (page.get<std::uint64_t>(PageField::CurrentDeviceContext) == 0) return;
+  savedPalette_ = page.get<HVPALETTE>(PageField::CurrentPalette);
+  DUSelectPalette(&block, palette_);
+  paletteSelected_ = true;
+}
+
+void VectorSection::restorePalette() {
+  if (!paletteSelected_ || !settings_.gen) return;
+  // A device that had no palette of its own gets this host's default palette, which is none.
+  DUSelectPalette(&settings_.gen->gen().block(), savedPalette_);
+  paletteSelected_ = false;
+}
+
+void VectorSection::deletePalette() {
+  restorePalette();
+  if (palette_ && settings_.gen) DUDeletePalette(&settings_.gen->gen().block(), palette_);
+  palette_ = 0;
 }
 
 template <typename Call, typename Result>
@@ -317,6 +385,13 @@ void VectorSection::displayTextAtPoint(void* handle, const zvt::VRect& rect, con
   bracketed("displayTextAtPoint", 0, [&] {
     requireHandle(handle);
     settings_.frameWrapper->applyStyle(settings_.gen->gen(), style, angleTenths(rect.angle()));
+    // The point given is the first line's baseline, and the device is told so.
+    const auto device = reinterpret_cast<HVDC__*>(
+        PageInfo(&settings_.gen->gen().block()).get<std::uint64_t>(PageField::CurrentDeviceContext));
+    if (const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
+        object && object->operations && object->operations[DeviceContextEntry::SetTextAlign])
+      reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign])(
+          device, kTextAlignBaseline);
     // Three quarters of the way down the left side: the baseline of the first line.
     const auto corners = rect.corners();
     const GDIPOINTtag point{static_cast<int>(corners[0].x + (std::int64_t{corners[3].x} - corners[0].x) * 3 / 4),

@@ -8,6 +8,7 @@
 // area), and the drawing maps units to pixels by one scale for both axes.
 #pragma once
 
+#include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/Sections.h"
 #include "garvel/interfaces/ZVSymbolRenderer.h"
 #include "zvt/geometry/TransformStack.h"
@@ -67,6 +68,10 @@ private:
   void beginDraw();
   void endDraw();
   void releaseDevice();
+  /// The section's palette, made from the chunk stream's on first need, is the device's while a bracket is open.
+  void selectPalette();
+  void restorePalette();
+  void deletePalette();
   /// Runs a frame wrapper call inside the drawing bracket. The wrapper's own failures are logged with the
   /// operation's name and absorbed (`fallback` is answered); others pass on. The bracket always closes.
   template <typename Call, typename Result>
@@ -88,6 +93,10 @@ private:
   int drawDepth_ = 0;
   void* device_ = nullptr;         ///< the host's device for text, from the first bracket to the section's end
   std::uint64_t savedDevice_ = 0;  ///< the page's current device before the bracket
+  bool outputTypesSet_ = false;    ///< the host was told what the page's text is formatted for
+  HVPALETTE palette_ = 0;          ///< the section's palette, or 0
+  HVPALETTE savedPalette_ = 0;     ///< the device's palette before the section's was selected
+  bool paletteSelected_ = false;
 };
 
 }  // namespace vecttosvg

@@ -1089,7 +1089,19 @@ void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOB
       svg_.setAttribute(SVGAttribute::Filter, url);
     }
 
+    // The owner of the page's current device, when it has one of that kind, hears that a graphic is drawn.
+    const auto currentDevice = PageInfo(block_).get<std::uint64_t>(PageField::CurrentDeviceContext);
+    void* owner = currentDevice
+                      ? Win32VGetHandleParentByType(reinterpret_cast<const void*>(currentDevice), kGraphicOwnerType)
+                      : nullptr;
+    const auto notify = [owner](int entry) {
+      const Win32VObject* object = owner ? Win32VGetHandlePointerFunc(owner) : nullptr;
+      if (!object || !object->operations || !object->operations[entry]) return;
+      reinterpret_cast<HandleOwnerEntry::NoticeFunc>(object->operations[entry])(owner, kEmbeddedGraphicNotice, 0);
+    };
+    notify(HandleOwnerEntry::Begin);
     const std::uint32_t answer = sendGraphicMessage(block_, GraphicMessage::Draw, record);
+    notify(HandleOwnerEntry::End);
     if (answer != kDrawnByHost && answer != kDrawnByHostToo) {
       // The host could not draw it: a grey rectangle of its size stands in.
       const zvt::Brush grey(kPlaceholderGrey, zvt::Brush::kOpaque);

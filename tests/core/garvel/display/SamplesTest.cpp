@@ -3,7 +3,7 @@
 // the check that transforms, clips, text and brushes come out alike on both roads.
 //
 // Two renderers place an edge up to a pixel apart and shade glyphs each their own way, so a pixel counts as different
-// only when the other picture has no like pixel at its place or next to it, and half a per cent of such pixels is
+// only when the other picture has no like pixel at its place or next to it, and one per cent of such pixels is
 // allowed.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -24,16 +24,17 @@ namespace fs = std::filesystem;
 constexpr int kChannelTolerance = 96;
 /// How far, in pixels, an edge may stand from where the other renderer puts it.
 constexpr int kEdgeSlack = 1;
-/// The share of differing pixels that two pictures of one page may have: less than a line of text takes.
-constexpr double kDifferingShare = 0.005;
+/// The share of differing pixels that two pictures of one page may have: hairlines drawn crisp by one renderer and
+/// grey by the other, and glyphs shaded each their own way, stay below it.
+constexpr double kDifferingShare = 0.01;
 
 /// Samples whose two pictures differ by more than renderers do, and why. Each is still drawn both ways.
 const std::map<std::string, std::string> kExceptions = {
     {"embedded-bitmap", "the SVG's image is smoothed as it is scaled; the screen scales a bitmap by whole pixels"},
-    {"column-chart", "the screen sets text at a point a few pixels higher than the SVG: not on its baseline"},
-    {"scatter-chart", "the screen sets text at a point a few pixels higher than the SVG: not on its baseline"},
     {"diagram", "the SVG viewer sets the node text in another face and weight than the screen"},
-    {"diagram-process", "the SVG viewer sets the node text in another face and weight than the screen"},
+    {"stacked-bar-percent",
+     "the chart measures its axis labels through each road's own text device; here a label a pixel wider on the "
+     "screen narrows the plot, and the bars move with it"},
 };
 
 struct SurfaceDeleter {

@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/component/charttovect/series/BubbleSeries.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
+#include "garvel/component/charttovect/series/StackedLineSeries.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect::test {
@@ -41,6 +42,17 @@ TEST(BubbleRadius, ByWidthAndByArea) {
   EXPECT_EQ(bubbleRadius(0.25, 7, true), 3);
   EXPECT_EQ(bubbleRadius(-0.5, 7, true), 0);
   EXPECT_EQ(bubbleRadius(std::nan(""), 7, false), 0);
+}
+
+TEST(StackedLevels, AddSignedValuesAndSkipMissingPoints) {
+  DataSeries a(0), b(1), c(2);
+  for (const auto& [series, values] : {std::pair{&a, std::vector<double>{5, 1}}, std::pair{&b, std::vector<double>{-2}},
+                                       std::pair{&c, std::vector<double>{4, 3}}}) {
+    for (std::size_t i = 0; i < values.size(); ++i) series->data.pointAt(static_cast<int>(i)).setNumber(values[i]);
+  }
+  const auto levels = stackedLevels({&a, &b, &c}, 2);
+  const std::vector<std::vector<double>> expected = {{5, 1}, {3, 1}, {7, 4}};
+  EXPECT_EQ(levels, expected) << "the second member, without a point at 1, runs along the level below it";
 }
 
 class SeriesKinds : public ChartTest {
@@ -113,6 +125,22 @@ TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
     for (const auto& line : linesStartingWith("rect")) found = found || line.rfind(fill, 0) == 0;
     EXPECT_TRUE(found) << fill;
   }
+}
+
+// An area 2, -1, 3 on an axis from -8 to 8 crosses its base line at 0 twice: three polygons, one on each side of
+// it in turn.
+TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x4000B));
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C"});
+  valueAxis(-8, 8);
+  series({2, -1, 3}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  const auto fills = linesStartingWith("polygon");
+  ASSERT_EQ(fills.size(), 3u);
+  for (const auto& fill : fills) EXPECT_NE(fill.find(",200)"), std::string::npos) << "closed along the base: " << fill;
 }
 
 TEST_F(SeriesKinds, EveryKindSurvivesOddData) {

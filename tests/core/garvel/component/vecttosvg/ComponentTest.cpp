@@ -274,8 +274,10 @@ struct HostObject : Win32VObject {
 HostObject* hostObject = nullptr;
 std::uint64_t deviceWhileDrawing = 0;
 std::vector<std::byte>* pageInfo = nullptr;
+constexpr std::size_t kPaletteField = 72;
 
 TEST_F(ComponentTest, DrawsTextOnTheHostsDeviceInsideTheBracket) {
+  std::uint64_t paletteWhileDrawing = 0;
   HostObject host;
   hostObject = &host;
   host.operations = host.table.data();
@@ -285,6 +287,13 @@ TEST_F(ComponentTest, DrawsTextOnTheHostsDeviceInsideTheBracket) {
   pageInfo = &page;
   gen.block.displayContext = page.data();
   gen.block.beginDraw = [](ZQRDGENINFOtag*) { std::memcpy(&deviceWhileDrawing, pageInfo->data() + 7528, 8); };
+  // The device's palette, while the section's own is not selected, and the section's two colours.
+  const std::uint64_t devicePalette = 0x5A5A;
+  std::memcpy(page.data() + kPaletteField, &devicePalette, 8);
+  const SOPALETTEENTRYtag colours[] = {{255, 0, 0, 0}, {0, 0, 255, 0}};
+  zvt::Palette streamPalette(colours);
+  chunker.streamPalette = &streamPalette;
+  wrapper.whileMeasuring = [&](zvt::GenInfo&) { std::memcpy(&paletteWhileDrawing, page.data() + kPaletteField, 8); };
   context.values[0x1C010041] = static_cast<void*>(&host);
 
   make();
@@ -302,7 +311,15 @@ TEST_F(ComponentTest, DrawsTextOnTheHostsDeviceInsideTheBracket) {
   std::uint64_t after = 1;
   std::memcpy(&after, page.data() + 7528, 8);
   EXPECT_EQ(after, 0u) << "the page's own device is back after the bracket";
+  // The section's palette was the device's while text was drawn, and the device has its own back.
+  EXPECT_NE(paletteWhileDrawing, 0u);
+  EXPECT_NE(paletteWhileDrawing, devicePalette);
+  std::uint64_t restored = 0;
+  std::memcpy(&restored, page.data() + kPaletteField, 8);
+  EXPECT_EQ(restored, devicePalette);
   writer->end_section();
+  chunker.streamPalette = nullptr;
+  wrapper.whileMeasuring = nullptr;
   std::uint64_t kept = 1;
   std::memcpy(&kept, page.data() + 7656, 8);
   EXPECT_EQ(kept, 0u);

@@ -42,7 +42,8 @@ public:
   bool yIsUp() const override { return up; }
   unsigned int vectorImageFlags() const override { return 0; }
   const zvt::Brush& vectorBackgroundBrush() const override { return background; }
-  zvt::Palette* palette() const override { return nullptr; }
+  zvt::Palette* streamPalette = nullptr;
+  zvt::Palette* palette() const override { return streamPalette; }
   unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
                             unsigned int*) const override {
     return 0;

@@ -1,0 +1,72 @@
+// The host's processor of bitmap sections in an export. The format switch hands it every section of an embedded
+// document that is not a drawing, and every section of a graphic that fills an image-tile brush. It reads the
+// section's bitmaps and writes each as a PNG image into the drawing that is open, over the rectangle that the
+// embedding was given: the object frame or the tile.
+//
+// It also hears the document's boundaries, since only the embedding bracket says where the graphic goes. A
+// section outside any embedding (a bitmap page of its own) is passed over.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "abi/Gdi.h"
+#include "garvel/interfaces/ZVChunkerSection.h"
+#include "garvel/interfaces/ZVDocument.h"
+
+namespace zvt {
+class ZVHTML5Document;
+}
+
+namespace host::svg {
+
+class BitmapProcessor final : public zvt::ZVChunkerSection, public zvt::ZVDocument {
+public:
+  /// Embeddings nest no deeper than documents may embed documents; deeper brackets are counted but draw nothing.
+  static constexpr std::size_t kMaxDepth = 8;
+
+  explicit BitmapProcessor(zvt::ZVHTML5Document& document) : document_(document) {}
+
+  unsigned int startChunkerSection(unsigned long long document, unsigned long long dataAccess, void* chunks,
+                                   unsigned int type, unsigned int section, unsigned int flags,
+                                   const unsigned short* name, unsigned int run, unsigned int changeItem) override;
+  unsigned int chunkerDataRun(void* chunks, unsigned int run, unsigned int changeItem) override;
+  unsigned int endChunkerSection(void* chunks) override;
+
+  void start_document() override {}
+  void end_document() override {}
+  void start_embedding(int x, int y, int width, int height, const GDIRECTtag* crop, unsigned int flags,
+                       unsigned int objectId, unsigned int code) override;
+  void end_embedding() override;
+  void start_section(unsigned int, unsigned int, unsigned int, const unsigned short*) override {}
+  void start_section_data(unsigned int, unsigned int, unsigned int, const unsigned short*) override {}
+  void end_section() override {}
+  void start_page() override {}
+  void end_page() override {}
+
+private:
+  /// Where the graphic of an embedding goes, in the units of the drawing it goes into.
+  struct Target {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+  };
+  /// The extent of the section's own units: its bitmap's or drawing's size, once a header has said it.
+  struct Extent {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+  };
+
+  /// Draws one bitmap record; false when its bytes disagree with its header.
+  bool drawBitmap(std::span<const std::uint8_t> record);
+
+  zvt::ZVHTML5Document& document_;
+  std::vector<Target> targets_;  ///< innermost last
+  std::size_t depth_ = 0;        ///< open embeddings, those too deep included
+  void* chunker_ = nullptr;      ///< of the section being read; null outside an embedding
+  Extent extent_;
+};
+
+}  // namespace host::svg
