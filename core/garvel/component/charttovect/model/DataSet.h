@@ -56,6 +56,8 @@ public:
   int labelAngle = 0;
   unsigned int labelFlags = 0;
   std::unique_ptr<DataPoint> nextData;
+  /// The index of the point whose style a derived copy keeps; -1 names the chart's pie brush. Never copied.
+  zvt::SettableValue<int> styleIndex;
 
   /// A label item id that names no change item, even when marked set.
   static constexpr unsigned int NoLabelItem = 0xFFFFFFFF;

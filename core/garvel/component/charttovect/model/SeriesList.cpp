@@ -5,8 +5,10 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/series/BubbleSeries.h"
+#include "garvel/component/charttovect/series/CandlestickSeries.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "garvel/component/charttovect/series/LineSeries.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
 #include "garvel/component/charttovect/series/RadarSeries.h"
 #include "garvel/component/charttovect/series/ScatterSeries.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
@@ -127,6 +129,8 @@ DrawableSeries* SeriesList::createDrawableSeries(DataSeries& series) {
   switch (static_cast<DrawableType>(type)) {
     case DrawableType::Bar:
     case DrawableType::Column: drawable = std::make_unique<ClusteredBarSeries>(chart_, type); break;
+    case DrawableType::Pie: drawable = std::make_unique<PieSeries>(chart_, type); break;
+    case DrawableType::Candlestick: drawable = std::make_unique<CandlestickSeries>(chart_, type); break;
     case DrawableType::Line:
     case DrawableType::Area:
     case DrawableType::Line3D: drawable = std::make_unique<LineSeries>(chart_, type); break;

@@ -1,0 +1,751 @@
+#include "garvel/component/charttovect/series/PieSeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/support/Poly.h"
+#include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
+#include "zvt/geometry/Math.h"
+#include "zvt/geometry/VArc.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr float Pi = 3.1415927f;
+constexpr float TwoPi = 6.2831855f;
+constexpr float Up = 4.712389f;
+constexpr float TenthsToRadians = Pi / 1800;
+constexpr float DegreesToRadians = Pi / 180;
+constexpr std::uint32_t ValueRole = 256, ExplosionRole = 257, StyleRole = 258, FourthRole = 259;
+constexpr unsigned int ReverseFlag = 0x4, CentreGivenFlag = 0x8, RadiusGivenFlag = 0x10;
+constexpr std::uint32_t SeveralPiesSubtype = 0x2001;
+constexpr std::uint32_t DoughnutForm = 0x800016;
+constexpr std::uint32_t BreakoutSubtype = 0x1001;
+constexpr std::uint32_t SecondPieForm = 0x2400018, BarForm = 0x2500019, BreakoutDoughnutForm = 0x2900020;
+constexpr ColorRef ConnectorGrey = 0x3F3F3F;
+constexpr ColorRef DefaultGrey = 0x7F7F7F;
+constexpr int GridStepPercent = 230;
+constexpr int GridGapPercent = 30;
+constexpr int DefaultHolePercent = 50;
+constexpr int ArcSteps = 1800;
+constexpr unsigned int NoLabelBit = 0x80000000;
+constexpr unsigned int OwnAngleBit = 0x10000000;
+constexpr unsigned int LeaderLineBit = 0x10000000;
+constexpr unsigned int PositionBits = 0x3FF;
+constexpr std::uint32_t CentreMiddle = 0x30003;
+constexpr int LabelMargin = 20;
+constexpr int MaxRadiusTries = 9;
+constexpr int MaxCollisionRounds = 10;
+constexpr double SliceTolerance = 0.07;
+constexpr int PieTolerance = 8;
+
+int toInt(double value) { return zvt::saturate<int>(value); }
+
+/// The point at `distance` from c in the direction `angle`, each product truncated.
+GDIPOINTtag along(GDIPOINTtag c, double angle, double distance) {
+  return {zvt::addSat(c.x, toInt(std::cos(angle) * distance)), zvt::addSat(c.y, toInt(std::sin(angle) * distance))};
+}
+
+/// The largest explosion amount of points 0 to n - 1 (at least 0); 137 when the set has fewer points.
+double largestExplosion(const DataSet& explosions, int n) {
+  double m = 0;
+  for (int i = 0; i < n; ++i) {
+    const DataPoint& point = explosions.at(i);
+    if (point.hasNumber()) m = std::max(m, point.number.value());
+  }
+  return m;
+}
+
+double explosionAt(const DataSet& explosions, int i) {
+  const DataPoint& point = explosions.at(i);
+  return point.hasNumber() ? point.number.value() : 0.0;
+}
+
+/// A radius reduced by a percentage; a reduction beyond the radius leaves 0.
+int reduced(int radius, double percent) {
+  if (!(percent > 0)) return radius;
+  return std::max(0, zvt::subSat(radius, toInt(percent * radius / 100)));
+}
+
+/// The align point of an outside label by the sector of its mid angle.
+std::uint32_t outsideAlign(double mid) {
+  static constexpr float Bounds[] = {0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
+                                     3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
+  static constexpr std::uint32_t Aligns[] = {0x30001, 0x10001, 0x10003, 0x10002, 0x30002, 0x20002, 0x20003, 0x20001};
+  const auto a = static_cast<float>(zvt::Math::normalizeAngle(mid, 0));
+  for (int k = 0; k < 8; ++k) {
+    if (a < Bounds[k]) return Aligns[k];
+  }
+  return Aligns[0];
+}
+
+/// The box of a w by h label whose align point lies at p.
+GDIRECTtag alignedBox(GDIPOINTtag p, int w, int h, std::uint32_t align) {
+  const std::uint32_t across = align & 0xFFFF;
+  const std::uint32_t down = align >> 16;
+  const int left = across == 1 ? p.x : across == 2 ? p.x - w : p.x - w / 2;
+  const int top = down == 1 ? p.y : down == 2 ? p.y - h : p.y - h / 2;
+  return {left, top, left + w, top + h};
+}
+
+enum class Placement { InsideEnd, Centre, OutsideEnd, BestFit };
+
+Placement placementOf(unsigned int pointFlags, unsigned int seriesFlags) {
+  if ((pointFlags & PositionBits) != 0) {
+    if ((pointFlags & 0x4) != 0) return Placement::OutsideEnd;
+    if ((pointFlags & 0x2) != 0) return Placement::InsideEnd;
+    if ((pointFlags & 0x10) != 0) return Placement::Centre;
+    return Placement::BestFit;
+  }
+  if ((seriesFlags & 0x40) != 0) return Placement::OutsideEnd;
+  if ((seriesFlags & 0x10) != 0) return Placement::InsideEnd;
+  if ((seriesFlags & 0x80) != 0) return Placement::Centre;
+  return Placement::BestFit;
+}
+
+/// The label of point i: its data label, else the text of its change item; empty when it has neither.
+TextLabel makeLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
+  const DataPoint& point = values.at(i);
+  float angle = 0;
+  if ((point.labelFlags & OwnAngleBit) != 0) {
+    angle = static_cast<float>(point.labelAngle) * DegreesToRadians;
+  } else if (series.labelAngle.isSet()) {
+    angle = static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
+  }
+  if (const unsigned short* chars = values.dataLabelAt(i)) {
+    return TextLabel(chart.text, zvt::WString(reinterpret_cast<const char16_t*>(chars)), series.labelStyle, angle);
+  }
+  if (point.hasLabelItem()) return TextLabel(chart.text, point.labelItemId.value(), series.labelStyle, angle);
+  return TextLabel(chart.text, zvt::WString(), series.labelStyle, angle);
+}
+
+struct PieLabel {
+  TextLabel label;
+  double mid = 0;
+  GDIPOINTtag at{};
+  std::uint32_t align = CentreMiddle;
+  bool outside = false;
+  GDIPOINTtag sliceCentre{};
+  GDIRECTtag box() const { return alignedBox(at, label.width(), label.height(), align); }
+};
+
+bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// Moves overlapping outside labels of one half of the pie apart vertically, within the chart's top and bottom.
+void separateOutsideLabels(std::vector<PieLabel>& labels, int unit, int chartTop, int chartBottom) {
+  std::vector<PieLabel*> outside;
+  for (PieLabel& label : labels) {
+    if (label.outside) outside.push_back(&label);
+  }
+  if (outside.size() < 2) return;
+  const auto leftHalf = [](double mid) {
+    const double a = zvt::Math::normalizeAngle(mid, 0);
+    return a > Pi / 2 && a < 3 * Pi / 2;
+  };
+  const auto separate = [&](PieLabel& prev, PieLabel& next) {
+    const GDIRECTtag p = prev.box();
+    const GDIRECTtag n = next.box();
+    if (!overlap(p, n)) return false;
+    const bool pl = leftHalf(prev.mid);
+    if (pl != leftHalf(next.mid)) return false;
+    if (pl) {
+      const int shift = ((n.bottom - p.top) + 1 + unit) / 2;
+      prev.at.y += std::min(shift, chartBottom - p.bottom);
+      next.at.y -= std::min(shift, n.top - chartTop);
+    } else {
+      const int shift = ((p.bottom - n.top) + 1 + unit) / 2;
+      prev.at.y -= std::min(shift, p.top - chartTop);
+      next.at.y += std::min(shift, chartBottom - n.bottom);
+    }
+    return true;
+  };
+  for (int round = 0; round < MaxCollisionRounds; ++round) {
+    bool moved = false;
+    for (std::size_t k = 1; k < outside.size(); ++k) moved = separate(*outside[k - 1], *outside[k]) || moved;
+    if (!moved) break;
+    separate(*outside.back(), *outside.front());
+  }
+}
+
+}  // namespace
+
+PieGrid pieGrid(int pies) {
+  PieGrid grid;
+  if (pies < 1) return grid;
+  grid.rows = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(pies))));
+  grid.columns = (grid.rows + pies - 1) / grid.rows;
+  grid.lastRow = pies % grid.columns == 0 ? grid.columns : pies % grid.columns;
+  return grid;
+}
+
+float pieRelativeAngle(float a, float b) {
+  const float d = std::fabs(a - b);
+  return d <= Pi ? d : std::fabs(a - TwoPi - b);
+}
+
+bool labelFitsSlice(int width, int height, double angle, int distance, int radius, double start, double end,
+                    bool reverse) {
+  const int x = toInt(std::cos(angle) * distance);
+  const int y = toInt(std::sin(angle) * distance);
+  const std::int64_t limit = std::int64_t{radius} + PieTolerance;
+  int inSlice = 0, inPie = 0;
+  for (const int dx : {-width / 2, width / 2}) {
+    for (const int dy : {-height / 2, height / 2}) {
+      const std::int64_t px = std::int64_t{x} + dx;
+      const std::int64_t py = std::int64_t{y} + dy;
+      double a = 0;
+      if (px == 0) {
+        a = py > 0 ? Pi / 2 : py < 0 ? 3 * Pi / 2 : 0;
+      } else if (py == 0) {
+        a = px < 0 ? Pi : 0;
+      } else {
+        a = std::atan(static_cast<double>(py) / static_cast<double>(px));
+        if (px < 0) a += Pi;
+        if (a < 0) a += TwoPi;
+      }
+      if ((a < start && end > TwoPi) || (reverse && a < end && start > TwoPi)) a += TwoPi;
+      const bool within = reverse ? end - SliceTolerance <= a && a <= start + SliceTolerance
+                                  : start - SliceTolerance <= a && a <= end + SliceTolerance;
+      if (within) ++inSlice;
+      if (px * px + py * py <= limit * limit) ++inPie;
+    }
+  }
+  return inSlice >= 3 && inPie >= 3;
+}
+
+bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int radius, bool testA) {
+  const auto squared = [](std::int64_t dx, std::int64_t dy) { return dx * dx + dy * dy; };
+  const std::int64_t r2 = std::int64_t{radius} * radius;
+  if (squared(std::int64_t{b.x} - centre.x, std::int64_t{b.y} - centre.y) < r2) return true;
+  if (testA && squared(std::int64_t{a.x} - centre.x, std::int64_t{a.y} - centre.y) < r2) return true;
+  if (a.x == b.x || a.y == b.y) return false;
+  // The foot of the perpendicular from the centre onto the line through a and b.
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  const double t =
+      ((static_cast<double>(centre.x) - a.x) * dx + (static_cast<double>(centre.y) - a.y) * dy) / (dx * dx + dy * dy);
+  const std::int64_t fx = static_cast<std::int64_t>(a.x + t * dx + 0.5);
+  const std::int64_t fy = static_cast<std::int64_t>(a.y + t * dy + 0.5);
+  const auto between = [](std::int64_t f, std::int64_t p, std::int64_t q) {
+    const std::int64_t span = (p - q) * (p - q);
+    return (f - p) * (f - p) < span && (f - q) * (f - q) < span;
+  };
+  return between(fx, a.x, b.x) && between(fy, a.y, b.y) && squared(fx - centre.x, fy - centre.y) < r2;
+}
+
+void PieSeries::onSeriesAdded(const DataSeries& series) {
+  // Members are kept as non-const pointers by the base; the roles read the same objects.
+  auto* s = const_cast<DataSeries*>(&series);
+  switch (static_cast<std::uint32_t>(series.type())) {
+    case ValueRole: values_.push_back(s); break;
+    case ExplosionRole:
+      if (explosions_ == nullptr) explosions_ = s;
+      break;
+    case StyleRole:
+      if (styles_ == nullptr) styles_ = s;
+      break;
+    case FourthRole:
+      if (fourth_ == nullptr) fourth_ = s;
+      break;
+    default: break;
+  }
+}
+
+std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(const DataPoint& point, int i,
+                                                                    const zvt::Pen& pen) const {
+  static const zvt::Brush grey(DefaultGrey, 0);
+  if (point.styleIndex.isSet()) {
+    if (point.styleIndex.value() == -1) return {&pen, &chart().pieInfo.brush};
+    i = point.styleIndex.value();
+  }
+  if (styles_ == nullptr) return {&pen, &grey};
+  const zvt::Style* style = styles_->data.at(i).style();
+  const zvt::Pen* p = style != nullptr && style->pen() != nullptr ? style->pen() : &pen;
+  const zvt::Brush* b = style != nullptr && style->brush() != nullptr ? style->brush() : &grey;
+  return {p, b};
+}
+
+void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&) {
+  if (values_.empty()) throw zvt::Exception(Result::BadArgument, "No data series found for pie chart");
+  Chart& owner = chart();
+  const PieInfo& info = owner.pieInfo;
+  DataSeries& first = *values_.front();
+  DataSet* explosions = explosions_ != nullptr ? &explosions_->data : nullptr;
+  radius_ =
+      (info.flags & RadiusGivenFlag) != 0 ? zvt::saturate<int>(info.radius) : std::min(plot.width(), plot.height()) / 2;
+  centre_ =
+      (info.flags & CentreGivenFlag) != 0 ? info.centre : GDIPOINTtag{x + plot.width() / 2, y + plot.height() / 2};
+  for (DataSeries* series : values_) {
+    if (series->labelFlags() == 0) continue;
+    for (int i = 0; i < series->data.count(); ++i) series->labelAt(i, owner);
+  }
+  const float start = static_cast<float>(static_cast<int>(info.startAngle)) * TenthsToRadians + Up;
+  const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
+  const bool doughnut = static_cast<std::uint32_t>(owner.graphForm) == DoughnutForm;
+  grid_ = PieGrid{};
+  if (subtype == BreakoutSubtype) {
+    breakoutSizes(plot);
+    setBreakoutSeries(first, explosions);
+    if (static_cast<std::uint32_t>(owner.graphForm) == BreakoutDoughnutForm) {
+      render2DDoughnut(values_, explosions, centre_.x, centre_.y, radius_, vect);
+    } else {
+      render2DBreakoutPie(plot, first, explosions, vect);
+    }
+    return;
+  }
+  if (subtype != SeveralPiesSubtype) {
+    if (doughnut) {
+      render2DDoughnut(values_, explosions, centre_.x, centre_.y, radius_, vect);
+    } else {
+      render2DPie(plot, first, first.data, explosions, centre_.x, centre_.y, radius_, start, first.pen.value(), vect);
+    }
+    return;
+  }
+  const int n = static_cast<int>(values_.size());
+  grid_ = pieGrid(n);
+  const auto span = [](int k, std::int64_t r) {
+    return k * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+  };
+  const std::int64_t byWidth =
+      std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
+  const std::int64_t byHeight =
+      std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
+  const std::int64_t r = std::min(byWidth, byHeight);
+  radius_ = zvt::saturate<int>(r);
+  const std::int64_t step = r * GridStepPercent / 100;
+  const std::int64_t x0 = centre_.x - span(grid_.columns, r) / 2 + r;
+  std::int64_t cx = x0;
+  std::int64_t cy = centre_.y - span(grid_.rows, r) / 2 + r;
+  for (int k = 0; k < n; ++k) {
+    DataSeries& series = *values_[static_cast<std::size_t>(k)];
+    const int px = zvt::saturate<int>(cx);
+    const int py = zvt::saturate<int>(cy);
+    if (doughnut) {
+      render2DDoughnut({&series}, nullptr, px, py, radius_, vect);
+    } else {
+      render2DPie(plot, series, series.data, nullptr, px, py, radius_, start, series.pen.value(), vect);
+    }
+    cx += step;
+    if ((k + 1) % grid_.columns == 0) {
+      cy += step;
+      const bool lastRowNext = (k + 1) / grid_.columns == grid_.rows - 1;
+      cx = lastRowNext ? centre_.x - span(grid_.lastRow, r) / 2 + r : x0;
+    }
+  }
+}
+
+void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
+                            int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge,
+                            GDIPOINTtag* lastEdge) {
+  Chart& owner = chart();
+  const int n = values.count();
+  const float d = (owner.pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
+  int r = radius;
+  if (explosions != nullptr) r = reduced(radius, largestExplosion(*explosions, n));
+  const bool moveSlices = explosions != nullptr && n > 1;
+  const auto sliceCentre = [&](int i, double mid, int rr) {
+    if (!moveSlices) return GDIPOINTtag{cx, cy};
+    return along({cx, cy}, mid, explosionAt(*explosions, i) * rr / 100);
+  };
+
+  std::vector<PieLabel> labels;
+  if (series.labelFlags() != 0) {
+    const int half = r / 2;
+    const GDIPOINTtag chartAt = owner.location;
+    bool final = false;
+    for (int tries = 0;;) {
+      labels.clear();
+      bool restart = false;
+      float s = start;
+      for (int i = 0; i < n && !restart; ++i) {
+        const auto pct = static_cast<float>(values.percentageAt(i, true));
+        const float e = s + d * pct * TwoPi;
+        const double mid = (static_cast<double>(s) + e) / 2;
+        const float slice = s;
+        s = zvt::Math::normalizeAngle(e, 0);
+        if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(pct > 0)) continue;
+        const GDIPOINTtag c = sliceCentre(i, mid, r);
+        TextLabel label = makeLabel(owner, series, values, i);
+        if (label.empty()) continue;
+        const Placement placement = placementOf(values.at(i).labelFlags, series.labelFlags());
+        int distance = 0;
+        std::uint32_t align = CentreMiddle;
+        bool outside = false;
+        if (n >= 2) {
+          const int insideEnd = r * 5 / 7;
+          switch (placement) {
+            case Placement::InsideEnd: distance = insideEnd; break;
+            case Placement::Centre: distance = r / 2; break;
+            case Placement::OutsideEnd: outside = true; break;
+            case Placement::BestFit:
+              if (labelFitsSlice(label.width(), label.height(), mid, insideEnd, r, slice, e, d < 0)) {
+                distance = insideEnd;
+              } else if (labelFitsSlice(label.width(), label.height(), mid, r / 2, r, slice, e, d < 0)) {
+                distance = r / 2;
+              } else {
+                outside = true;
+              }
+              break;
+          }
+          if (outside) {
+            distance = r * 8 / 7;
+            align = outsideAlign(mid);
+          }
+        }
+        if (outside && !final) {
+          // An outside label that leaves the chart by more than the margin shrinks the pie.
+          const GDIRECTtag box = alignedBox(along(c, mid, distance), label.width(), label.height(), align);
+          const auto overshoot = [](int low, int high, int from, int size) {
+            if (low < from - LabelMargin) return from - low;
+            if (high > from + LabelMargin + size) return high - from - size;
+            return 0;
+          };
+          const int ox = overshoot(box.left, box.right, chartAt.x, owner.width());
+          const int oy = overshoot(box.top, box.bottom, chartAt.y, owner.height());
+          int proposal = r;
+          if (oy < ox && ox != 0) {
+            const double cosine = std::cos(mid);
+            proposal = cosine == 0 ? r - ox : r - toInt(std::fabs(ox / cosine));
+          } else if (oy != 0) {
+            const double sine = std::sin(mid);
+            proposal = sine == 0 ? r - oy : r - toInt(std::fabs(oy / sine));
+          }
+          if (proposal != r) {
+            if (proposal > half) {
+              r = proposal;
+            } else {
+              r = half;
+              final = true;
+            }
+            ++tries;
+            if (tries > MaxRadiusTries) {
+              final = true;
+              break;  // the labels made so far stand
+            }
+            restart = true;
+            continue;
+          }
+        }
+        labels.push_back(
+            {std::move(label), mid, along(c, mid, distance), align, outside && placement == Placement::BestFit, c});
+      }
+      if (!restart) break;
+    }
+  }
+
+  float s = start;
+  for (int i = 0; i < n; ++i) {
+    const auto pct = static_cast<float>(values.percentageAt(i, true));
+    const float sweep = d * pct * TwoPi;
+    const float e = s + sweep;
+    const double mid = (static_cast<double>(s) + e) / 2;
+    const zvt::VArc arc(sliceCentre(i, mid, r), s, sweep, r, r, 0.0f);
+    if (pct > 0) {
+      const auto [p, b] = sliceStyle(values.at(i), i, pen);
+      vect.pie(arc, p, b, nullptr);
+    }
+    if (i == n - 1 && firstEdge != nullptr && lastEdge != nullptr) {
+      *firstEdge = arc.startPoint();
+      *lastEdge = arc.endPoint();
+    }
+    s = zvt::Math::normalizeAngle(e, 0);
+  }
+  if (labels.empty()) return;
+
+  separateOutsideLabels(labels, static_cast<int>(owner.chunkerInfo.vectorVDPI() / 20), owner.location.y,
+                        owner.location.y + owner.height());
+  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() / 20);
+  const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
+  for (PieLabel& label : labels) {
+    label.label.render(label.at.x, label.at.y, label.align);
+    if (!leaders) continue;
+    const GDIPOINTtag edge = along(label.sliceCentre, label.mid, r);
+    const GDIRECTtag box = label.box();
+    const int middle = (box.top + box.bottom) / 2;
+    std::vector<GDIPOINTtag> line{edge};
+    const auto add = [&](GDIPOINTtag p) {
+      if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
+    };
+    if (box.left > edge.x) {
+      add({box.left - gap, middle});
+      add({box.left, middle});
+    } else if (box.right < edge.x) {
+      add({box.right + gap, middle});
+      add({box.right, middle});
+    } else if (box.top > edge.y) {
+      add({edge.x, box.top});
+    } else if (box.bottom < edge.y) {
+      add({edge.x, box.bottom});
+    }
+    if (line.size() >= 2 && !lineCrossesPieChart(edge, line[1], label.sliceCentre, r, false)) {
+      vect.polyline(line.data(), static_cast<unsigned int>(line.size()), &pen, nullptr);
+    }
+  }
+}
+
+void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
+                                 zvt::ZVVect& vect) {
+  if (rings.empty()) return;
+  Chart& owner = chart();
+  const float d = (owner.pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
+  const int holePercent = owner.pieInfo.holeSize == 0 ? DefaultHolePercent : zvt::saturate<int>(owner.pieInfo.holeSize);
+  bool exploded = false;
+  int r = radius;
+  if (explosions != nullptr && explosions->count() > 0) {
+    const double m = largestExplosion(*explosions, explosions->count());
+    exploded = m > 0;
+    r = reduced(radius, m);
+  }
+  // A hole of 100% or more leaves rings of width 0.
+  const int hole = static_cast<int>(std::min<std::int64_t>(std::int64_t{holePercent} * r / 100, r));
+  const int width = (r - hole) / static_cast<int>(rings.size());
+  const int overlapBy = width / 50;
+  GDIRECTtag inner{cx - hole, cy - hole, cx + hole, cy + hole};
+  int innerRadius = hole;
+  int labelRadius = hole + width / 2;
+  std::vector<std::pair<TextLabel, GDIPOINTtag>> labels;
+  zvt::Poly<GDIPOINTtag, int> outline;
+  const float start = static_cast<float>(static_cast<int>(owner.pieInfo.startAngle)) * TenthsToRadians + Up;
+  for (std::size_t k = 0; k < rings.size(); ++k) {
+    DataSeries& ring = *rings[k];
+    DataSet& data = ring.data;
+    GDIRECTtag outer{inner.left - width, inner.top - width, inner.right + width, inner.bottom + width};
+    const bool outermost = k + 1 == rings.size();
+    float a = start;
+    for (int i = 0; i < data.count(); ++i) {
+      const auto pct = static_cast<float>(data.percentageAt(i, true));
+      if (!(pct > 0)) continue;
+      const float e = a + d * pct * TwoPi;
+      const double mid = (static_cast<double>(a) + e) / 2;
+      GDIRECTtag in = inner;
+      GDIRECTtag out = outer;
+      if (exploded && outermost) {
+        const GDIPOINTtag c = along({cx, cy}, mid, radius * explosionAt(*explosions, i) / 100);
+        in = {c.x - innerRadius, c.y - innerRadius, c.x + innerRadius, c.y + innerRadius};
+        const int o = innerRadius + width;
+        out = {c.x - o, c.y - o, c.x + o, c.y + o};
+      }
+      outline.reset();
+      outline.addArc(zvt::VArc(in, e, a, 0.0f, d > 0), ArcSteps);
+      outline.addArc(zvt::VArc(out, a, e, 0.0f, d < 0), ArcSteps);
+      const auto [p, b] = sliceStyle(data.at(i), i, ring.pen.value());
+      vect.polygon(outline.points(), static_cast<unsigned int>(outline.pointCount()), p, b, nullptr);
+      if ((data.at(i).labelFlags & NoLabelBit) == 0 && ring.labelFlags() != 0) {
+        TextLabel label = makeLabel(owner, ring, data, i);
+        if (!label.empty()) {
+          const GDIPOINTtag centre{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
+          labels.emplace_back(std::move(label), along(centre, mid, data.count() == 1 ? 0 : labelRadius));
+        }
+      }
+      a = e;
+    }
+    inner = {outer.left + overlapBy, outer.top + overlapBy, outer.right - overlapBy, outer.bottom - overlapBy};
+    innerRadius += width;
+    labelRadius += width;
+  }
+  for (auto& [label, at] : labels) label.render(at.x, at.y, CentreMiddle);
+}
+
+void PieSeries::breakoutSizes(const Plot& plot) {
+  const BreakoutInfo& info = chart().breakoutInfo;
+  // A negative second size counts as 0; a gap that would leave no positive divisor counts as 0.
+  const std::int64_t size = std::max(0, info.value1);
+  std::int64_t gap = info.value2;
+  if (size + 100 + gap / 2 <= 0) gap = 0;
+  std::int64_t d = (chart().pieInfo.flags & RadiusGivenFlag) != 0
+                       ? std::int64_t{radius_} * 2
+                       : std::int64_t{plot.width()} * 100 / (size + 100 + gap / 2);
+  if (plot.height() < d) d = plot.height();
+  std::int64_t d2 = d * size / 100;
+  if (plot.height() < d2) {
+    d2 = plot.height();
+    d = size > 0 ? d2 * 100 / size : d;
+  }
+  const std::int64_t total = gap * (d / 2) / 100 + d + d2;
+  const std::int64_t cx = centre_.x;
+  radius_ = zvt::saturate<int>(d / 2);
+  centre_.x = zvt::saturate<int>(cx - (total - d) / 2);
+  secondRadius_ = zvt::saturate<int>(d2 / 2);
+  secondCentre_ = {zvt::saturate<int>(cx + (total - d2) / 2), centre_.y};
+}
+
+void PieSeries::setBreakoutSeries(const DataSeries& series, DataSet* explosions) {
+  Chart& owner = chart();
+  const BreakoutInfo& info = owner.breakoutInfo;
+  auto& data = const_cast<DataSet&>(series.data);
+  const int n = data.count();
+  std::vector<unsigned int>& indices = owner.breakoutPoints;
+  const auto append = [&](int i) {
+    const auto index = static_cast<unsigned int>(i);
+    if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
+  };
+  const double v = info.splitValue;
+  switch (info.splitType) {
+    case 1:
+      for (int i = std::max(0, n - std::clamp(toInt(v), 0, n)); i < n; ++i) append(i);
+      break;
+    case 2:
+      for (int i = 0; i < n; ++i) {
+        if (data.at(i).hasNumber() && data.at(i).number.value() < v) append(i);
+      }
+      break;
+    case 3:
+      for (int i = 0; i < n; ++i) {
+        if (data.percentageAt(i, false) < v) append(i);
+      }
+      break;
+    default: break;
+  }
+  std::vector<bool> out(static_cast<std::size_t>(n), false);
+  breakoutCount_ = 0;
+  for (const unsigned int index : indices) {
+    if (index < static_cast<unsigned int>(n) && !out[index]) {
+      out[index] = true;
+      ++breakoutCount_;
+    }
+  }
+  mainValues_.reset();
+  mainExplosions_.reset();
+  secondValues_.reset();
+  secondExplosions_.reset();
+  if (breakoutCount_ == 0) return;
+  const auto copy = [](DataSet& into, const DataPoint& point, int styleIndex) {
+    DataPoint& target = into.pointAt(into.count());
+    target = point;
+    target.styleIndex.set(styleIndex);
+  };
+  double explosionSum = 0;
+  for (int i = 0; i < n; ++i) {
+    const bool leaves = out[static_cast<std::size_t>(i)];
+    copy(leaves ? secondValues_ : mainValues_, data.at(i), i);
+    if (explosions != nullptr) {
+      copy(leaves ? secondExplosions_ : mainExplosions_, explosions->at(i), i);
+      if (!leaves) explosionSum += explosionAt(*explosions, i);
+    }
+  }
+  DataPoint& other = mainValues_.pointAt(mainValues_.count());
+  other.setNumber(secondValues_.totalValue(true));
+  other.styleIndex.set(-1);
+  if (series.labelFlags() != 0) {
+    const_cast<DataSeries&>(series).labelForPoint(other, mainValues_.count() - 1, owner, true);
+  }
+  if (explosions != nullptr) {
+    DataPoint& otherExplosion = mainExplosions_.pointAt(mainExplosions_.count());
+    otherExplosion.setNumber(explosionSum / mainExplosions_.count());
+  }
+}
+
+void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* explosions, zvt::ZVVect& vect) {
+  Chart& owner = chart();
+  const zvt::Pen& pen = series.pen.value();
+  const zvt::Pen connector = pen.style() == zvt::PenStyle::Null ? zvt::Pen(ConnectorGrey, 0) : pen;
+  DataSet& main = breakoutCount_ == 0 ? series.data : mainValues_;
+  const bool reverse = (owner.pieInfo.flags & ReverseFlag) != 0;
+  float start = main.count() > 0 ? static_cast<float>(main.percentageAt(main.count() - 1, true)) * TwoPi * 0.5f : 0;
+  if (reverse) start = TwoPi - start;
+  if (breakoutCount_ == 0) {
+    render2DPie(plot, series, series.data, explosions, centre_.x, centre_.y, radius_, start, pen, vect);
+    return;
+  }
+  DataSet* mainExplosions = explosions != nullptr ? &mainExplosions_ : nullptr;
+  DataSet* secondExplosions = explosions != nullptr ? &secondExplosions_ : nullptr;
+  GDIPOINTtag p1{}, p2{};
+  render2DPie(plot, series, mainValues_, mainExplosions, centre_.x, centre_.y, radius_, start, pen, vect, &p1, &p2);
+  const auto form = static_cast<std::uint32_t>(owner.graphForm);
+  if (form == SecondPieForm) {
+    tangentLine(p1, secondExplosions, start, connector, vect);
+    tangentLine(p2, secondExplosions, start, connector, vect);
+    render2DPie(plot, series, secondValues_, secondExplosions, secondCentre_.x, secondCentre_.y, secondRadius_, start,
+                pen, vect);
+    return;
+  }
+  if (form != BarForm) return;
+  const int r2 = secondRadius_;
+  const int w = r2 * 6 / 5;
+  const int right = secondCentre_.x + w / 2;
+  const int left = right - w;
+  int bottom = secondCentre_.y + r2;
+  for (int i = secondValues_.count() - 1; i >= 0; --i) {
+    const int h = toInt(2.0 * r2 * secondValues_.percentageAt(i, true));
+    const int top = bottom - h;
+    const DataPoint& point = secondValues_.at(i);
+    const auto [p, b] = sliceStyle(point, i, pen);
+    vect.rect(left, bottom, right, top, p, b, nullptr);
+    if (series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0) {
+      TextLabel label = makeLabel(owner, series, secondValues_, i);
+      if (!label.empty()) {
+        int lx = (left + right) / 2;
+        int ly = bottom - h / 2;
+        if ((series.labelFlags() & 0x10) != 0) {
+          ly = top + label.height();
+        } else if ((series.labelFlags() & 0x40) != 0) {
+          lx = right + label.width() / 2;
+        }
+        label.render(lx, ly, CentreMiddle);
+      }
+    }
+    bottom = top;
+  }
+  const GDIPOINTtag& upper = p1.y < p2.y ? p1 : p2;
+  const GDIPOINTtag& lower = p1.y < p2.y ? p2 : p1;
+  vect.line(upper.x, upper.y, left, bottom, &connector, nullptr);
+  vect.line(lower.x, lower.y, left, secondCentre_.y + r2, &connector, nullptr);
+}
+
+void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect) {
+  const GDIPOINTtag c2 = secondCentre_;
+  const int r2 = secondRadius_;
+  GDIPOINTtag t1{}, t2{};
+  if (explosions == nullptr) {
+    // A point inside the second pie has no tangent and gets no connector.
+    if (!zvt::Geometry::calculateTangents(c2.x, c2.y, r2, p.x, p.y, t1, t2)) return;
+    const GDIPOINTtag& t = std::abs(p.y - t1.y) < std::abs(p.y - t2.y) ? t1 : t2;
+    vect.line(p.x, p.y, t.x, t.y, &pen, nullptr);
+    return;
+  }
+  const float d = (chart().pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
+  const int n = secondValues_.count();
+  const int r = reduced(r2, largestExplosion(*explosions, n));
+  const bool above = p.y < centre_.y;
+  std::vector<GDIPOINTtag> candidates;
+  float a = zvt::Math::normalizeAngle(start, 0);
+  for (int i = 0; i < n; ++i) {
+    const float sweep = d * static_cast<float>(secondValues_.percentageAt(i, true)) * TwoPi;
+    const float e = a + sweep;
+    const double mid = (static_cast<double>(a) + e) / 2;
+    const GDIPOINTtag c = n > 1 ? along(c2, mid, explosionAt(*explosions, i) * r / 100) : c2;
+    if (zvt::Geometry::calculateTangents(c.x, c.y, r, p.x, p.y, t1, t2)) {
+      const GDIPOINTtag t = above ? (t1.y < c2.y ? t1 : t2) : (t1.y > c2.y ? t1 : t2);
+      // Point directions run against arc angles on this page, so the direction is negated to compare.
+      if (zvt::Geometry::angleInRange(-zvt::Geometry::angleBetweenPoints(c, t), a, e)) candidates.push_back(t);
+    }
+    const zvt::VArc arc(c, a, sweep, r, r, 0.0f);
+    for (const GDIPOINTtag& q : {arc.startPoint(), arc.endPoint()}) {
+      if (above ? q.y < c2.y : q.y > c2.y) candidates.push_back(q);
+    }
+    a = e;
+  }
+  if (candidates.empty()) return;
+  const double ref = zvt::Math::normalizeAngle(static_cast<double>(zvt::Geometry::angleBetweenPoints(p, c2)), -Pi);
+  const GDIPOINTtag* best = &candidates.front();
+  double widest = -1;
+  for (const GDIPOINTtag& q : candidates) {
+    const double spread =
+        std::fabs(ref - zvt::Math::normalizeAngle(static_cast<double>(zvt::Geometry::angleBetweenPoints(p, q)), -Pi));
+    if (spread > widest) {
+      widest = spread;
+      best = &q;
+    }
+  }
+  vect.line(p.x, p.y, best->x, best->y, &pen, nullptr);
+}
+
+}  // namespace charttovect

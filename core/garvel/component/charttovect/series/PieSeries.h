@@ -1,0 +1,87 @@
+// Pies and doughnuts. One drawable series takes every data series of a pie chart and sorts them by role: value
+// series (one pie or one ring each), the first explosion series (how far slice i moves out, in percent of the
+// radius), the first style series (the pen and brush of slice i) and a fourth role that is kept unread.
+//
+// One pie is drawn alone, several in a centred grid, or all value series as the rings of one doughnut. Slice
+// angles are radians from +x towards +y in single precision; the first slice starts straight up (3π/2) plus the
+// chart's start angle, and slices run clockwise on the page unless the chart asks for the reverse direction.
+#pragma once
+
+#include <vector>
+
+#include "abi/Gdi.h"
+#include "garvel/component/charttovect/model/DataSet.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
+
+namespace zvt {
+class Pen;
+class Brush;
+}  // namespace zvt
+
+namespace charttovect {
+
+/// The grid that n pies are laid out in: rows, columns and the number of pies in the (centred) last row.
+struct PieGrid {
+  int rows = 1, columns = 1, lastRow = 1;
+};
+PieGrid pieGrid(int pies);
+
+/// Angular distance between two slice angles, the short way round.
+float pieRelativeAngle(float a, float b);
+
+class PieSeries final : public DrawableSeries {
+public:
+  PieSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}
+  void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
+  void onSeriesAdded(const DataSeries& series) override;
+
+  /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
+  void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
+                   int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge = nullptr,
+                   GDIPOINTtag* lastEdge = nullptr);
+  /// Draws one ring per series around (cx, cy) within radius, the first series innermost.
+  void render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
+                        zvt::ZVVect& vect);
+
+  /// Splits the points of the first value series into those that stay in the main pie, followed by one Other
+  /// slice holding their total, and those that break out into the second pie or bar.
+  void setBreakoutSeries(const DataSeries& series, DataSet* explosions);
+  /// Draws the main pie, the second pie or bar, and the connectors between them.
+  void render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* explosions, zvt::ZVVect& vect);
+  int breakoutCount() const { return breakoutCount_; }
+  int secondRadius() const { return secondRadius_; }
+  GDIPOINTtag secondCentre() const { return secondCentre_; }
+
+  const std::vector<DataSeries*>& valueSeries() const { return values_; }
+  int radius() const { return radius_; }
+  GDIPOINTtag centre() const { return centre_; }
+  PieGrid grid() const { return grid_; }
+
+private:
+  /// The pen and brush of slice i: the style series' point i, else the given pen and solid grey.
+  /// A point with a style index takes that point's style instead, and index -1 the chart's pie brush.
+  std::pair<const zvt::Pen*, const zvt::Brush*> sliceStyle(const DataPoint& point, int i, const zvt::Pen& pen) const;
+  void breakoutSizes(const Plot& plot);
+  void tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect);
+
+  std::vector<DataSeries*> values_;
+  DataSeries* explosions_ = nullptr;
+  DataSeries* styles_ = nullptr;
+  DataSeries* fourth_ = nullptr;
+  int radius_ = 0;
+  GDIPOINTtag centre_{};
+  PieGrid grid_;
+  int breakoutCount_ = 0;
+  DataSet mainValues_, mainExplosions_, secondValues_, secondExplosions_;
+  int secondRadius_ = 0;
+  GDIPOINTtag secondCentre_{};
+};
+
+/// Whether a label of the given size centred at `angle` and `distance` from the pie centre lies within the slice
+/// from start to end (end below start when reverse) and within the pie, corner by corner.
+bool labelFitsSlice(int width, int height, double angle, int distance, int radius, double start, double end,
+                    bool reverse);
+/// Whether the segment from a to b enters the circle.
+bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int radius, bool testA);
+
+}  // namespace charttovect

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Fixture.h"
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/CandlestickSeries.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
+#include "zvt/base/Exception.h"
+#include "zvt/style/Pen.h"
+
+namespace charttovect::test {
+namespace {
+
+constexpr auto Pie = static_cast<ZVGraphTypetag>(GraphType::Pie);
+constexpr auto Stock = static_cast<ZVGraphTypetag>(GraphType::Stock);
+constexpr auto SeveralPies = static_cast<ZVGraphSubtypetag>(0x2001);
+constexpr auto Doughnut = static_cast<ZVGraphFormtag>(0x800016);
+
+ZVSeriesTypetag role(std::uint32_t type) { return static_cast<ZVSeriesTypetag>(type); }
+
+class PieTest : public ChartTest {
+protected:
+  void pieChart(int width, int height, unsigned int item = 1) {
+    begin(item);
+    component->graphType(Pie);
+    component->plotLocation(0, 0);
+    component->plotSize(width, height);
+  }
+  DataSeries& values(const std::vector<double>& points, std::uint32_t type = 256) {
+    DataSeries& s = series(points, Y1, X1);
+    s.seriesType.set(role(type));
+    return s;
+  }
+  const PieSeries& pies() const {
+    return dynamic_cast<const PieSeries&>(*component->chart()->seriesList.drawableSeries().front());
+  }
+};
+
+TEST_F(PieTest, ExplodedSliceMovesOutOfTheShrunkenPie) {
+  pieChart(200, 200);
+  values({1, 1, 2});
+  values({25, 0, 0}, 257);
+  component->endChart();
+  const auto slices = linesStartingWith("pie ");
+  ASSERT_EQ(slices.size(), 3u);
+  EXPECT_NE(slices[0].find("(113,87) 75,75"), std::string::npos) << slices[0];
+  EXPECT_NE(slices[1].find("(100,100) 75,75"), std::string::npos) << slices[1];
+}
+
+TEST_F(PieTest, ZeroSharesDrawNoSliceAndOnePointIsAFullTurn) {
+  pieChart(200, 200);
+  values({0, 3, 0});
+  component->endChart();
+  const auto shares = linesStartingWith("pie ");
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_NE(shares[0].find("(100,100) 100,100 from=270 sweep=360"), std::string::npos) << shares[0];
+
+  recorder.clear();
+  pieChart(200, 200, 2);
+  values({3});
+  values({50}, 257);
+  component->endChart();
+  const auto slices = linesStartingWith("pie ");
+  ASSERT_EQ(slices.size(), 1u);
+  // A lone slice is never moved, but the room for the explosion is still left.
+  EXPECT_NE(slices[0].find("(100,100) 50,50 from=270 sweep=360"), std::string::npos) << slices[0];
+}
+
+TEST_F(PieTest, SeveralPiesFormACentredGrid) {
+  pieChart(660, 430);
+  component->graphSubtype(SeveralPies);
+  for (int k = 0; k < 5; ++k) values({1});
+  component->endChart();
+  EXPECT_EQ(pies().radius(), 100);
+  const auto slices = linesStartingWith("pie ");
+  ASSERT_EQ(slices.size(), 5u);
+  const char* centres[] = {"(100,100)", "(330,100)", "(560,100)", "(215,330)", "(445,330)"};
+  for (int k = 0; k < 5; ++k) EXPECT_NE(slices[k].find(centres[k]), std::string::npos) << slices[k];
+}
+
+TEST_F(PieTest, GridShapes) {
+  struct Case {
+    int pies, rows, columns, last;
+  };
+  for (const Case c : {Case{1, 1, 1, 1}, Case{4, 2, 2, 2}, Case{5, 2, 3, 2}, Case{9, 3, 3, 3}, Case{10, 3, 4, 2}}) {
+    const PieGrid grid = pieGrid(c.pies);
+    EXPECT_EQ(grid.rows, c.rows) << c.pies;
+    EXPECT_EQ(grid.columns, c.columns) << c.pies;
+    EXPECT_EQ(grid.lastRow, c.last) << c.pies;
+  }
+}
+
+TEST_F(PieTest, DoughnutDrawsOneSegmentPerShareAndRing) {
+  pieChart(400, 400);
+  component->graphForm(Doughnut);
+  values({1, 0, 1});
+  values({2, 2});
+  values({5});
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("polygon").size(), 5u);
+  EXPECT_TRUE(linesStartingWith("pie ").empty());
+}
+
+TEST_F(PieTest, HoleOfAHundredAndMoreLeavesEmptyRings) {
+  pieChart(400, 400);
+  component->graphForm(Doughnut);
+  component->pieInfo({0, 0}, 0, 0, 0, 250, 0, 0, zvt::Brush());
+  values({1, 2});
+  values({150, 150}, 257);
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("polygon").size(), 2u);
+}
+
+TEST_F(PieTest, NoValueSeriesIsAnError) {
+  pieChart(200, 200);
+  values({1, 2}, 258);
+  try {
+    component->endChart();
+    ADD_FAILURE() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(static_cast<int>(e.code()), 15);
+    EXPECT_STREQ(e.what(), "No data series found for pie chart");
+  }
+}
+
+TEST_F(PieTest, LabelsSitInsideAndLeaderLinesReachOutsideOnes) {
+  pieChart(400, 400);
+  DataSeries& s = values({3, 1});
+  s.seriesFlags.set(0x4);
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
+  EXPECT_TRUE(linesStartingWith("polyline").empty());
+
+  recorder.clear();
+  pieChart(400, 400, 2);
+  DataSeries& outside = values({3, 1});
+  outside.seriesFlags.set(0x10000044);
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("polyline").size(), 2u);
+}
+
+TEST_F(PieTest, BreakoutPairSitsWhereTheSinglePieWould) {
+  struct Case {
+    std::uint32_t form;
+    const char* shape;
+    std::size_t shapes;
+  };
+  unsigned int item = 1;
+  for (const Case c : {Case{0x2400018, "pie ", 5}, Case{0x2500019, "rect [280,", 2}}) {
+    recorder.clear();
+    pieChart(400, 200, item++);
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+    component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+    component->pieInfo({0, 0}, 0, 0, 0x20, 0, 0, 0, zvt::Brush(0x123456, 0));
+    component->beginBreakout(1, 2, 75, 50);
+    component->endBreakout();
+    values({1, 2, 3, 4});
+    component->endChart();
+    EXPECT_EQ(pies().radius(), 100);
+    EXPECT_EQ(pies().centre().x, 100);
+    EXPECT_EQ(pies().secondRadius(), 75);
+    EXPECT_EQ(pies().secondCentre().x, 325);
+    EXPECT_EQ(pies().breakoutCount(), 2);
+    const auto main = linesStartingWith("pie arc((100,100) 100,100");
+    ASSERT_EQ(main.size(), 3u) << c.shape;
+    // The Other slice is last, centred on the right, and filled with the chart's pie brush.
+    EXPECT_NE(main[2].find("from=234 sweep=252"), std::string::npos) << main[2];
+    EXPECT_NE(main[2].find("#563412"), std::string::npos) << main[2];
+    const auto shapes = linesStartingWith(c.shape);
+    EXPECT_EQ(shapes.size(), c.shapes) << c.shape;
+    EXPECT_EQ(linesStartingWith("line ").size(), 2u) << c.shape;
+  }
+}
+
+TEST_F(PieTest, BreakoutByIndexAndWithoutAny) {
+  pieChart(400, 200);
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+  component->beginBreakout(4, 0, 75, 50);
+  component->breakoutPointIndex(2);
+  component->breakoutPointIndex(5);
+  component->breakoutPointIndex(9);
+  component->endBreakout();
+  values({1, 1, 1, 1, 1, 1});
+  component->endChart();
+  EXPECT_EQ(pies().breakoutCount(), 2);
+  EXPECT_EQ(linesStartingWith("pie arc((100,100)").size(), 5u);
+
+  recorder.clear();
+  pieChart(400, 200, 2);
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+  component->beginBreakout(2, -5, -40, -400);
+  component->endBreakout();
+  values({1, 3});
+  component->endChart();
+  EXPECT_EQ(pies().breakoutCount(), 0);
+  EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
+  EXPECT_TRUE(linesStartingWith("line ").empty());
+}
+
+TEST(PieGeometry, LineCrossingAndLabelFit) {
+  EXPECT_TRUE(lineCrossesPieChart({200, 0}, {0, 0}, {0, 0}, 50, false));       // ends inside
+  EXPECT_FALSE(lineCrossesPieChart({0, 60}, {0, 100}, {0, 0}, 50, false));     // axis-parallel, outside
+  EXPECT_TRUE(lineCrossesPieChart({-100, 10}, {100, 20}, {0, 0}, 50, false));  // passes through
+  EXPECT_FALSE(lineCrossesPieChart({60, -100}, {100, 100}, {0, 0}, 50, false));
+  // A small label in the middle of a quarter slice fits; a wide one does not.
+  const double mid = 0.7853982;
+  EXPECT_TRUE(labelFitsSlice(10, 10, mid, 50, 100, 0, 1.5707964, false));
+  EXPECT_FALSE(labelFitsSlice(200, 10, mid, 50, 100, 0, 1.5707964, false));
+}
+
+class StockTest : public ChartTest {
+protected:
+  void stockChart(unsigned int item = 1) {
+    begin(item);
+    component->graphType(Stock);
+    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMin(0);
+    component->axisMax(8);
+    component->endAxis();
+    component->plotLocation(0, 0);
+    component->plotSize(400, 200);
+  }
+  void roleSeries(std::uint32_t type, const std::vector<double>& points) {
+    series(points, Y1, X1).seriesType.set(role(type));
+  }
+};
+
+TEST_F(StockTest, LineThenBodyAtTheCategory) {
+  stockChart();
+  roleSeries(263, {2});
+  roleSeries(262, {6});
+  roleSeries(260, {1});
+  roleSeries(261, {7});
+  component->endChart();
+  const auto lines = linesStartingWith("line (50,");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(0, 22), "line (50,25) (50,175) ");
+  const auto bodies = linesStartingWith("rect [30,150,70,50]");
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_NE(bodies[0].find("FFFFFF"), std::string::npos) << bodies[0];
+}
+
+TEST_F(StockTest, FallingPriceIsBlackAndLoneOpeningsGetTicks) {
+  stockChart();
+  roleSeries(263, {6, 3});
+  roleSeries(262, {2, std::nan("")});
+  component->endChart();
+  const auto bodies = linesStartingWith("rect [30,");
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_NE(bodies[0].find("000000"), std::string::npos) << bodies[0];
+
+  recorder.clear();
+  stockChart(2);
+  roleSeries(263, {2, 4});
+  component->endChart();
+  // Ticks of a fifth of the slot to the left of each opening point.
+  EXPECT_EQ(linesStartingWith("line (30,150) (50,150)").size(), 1u);
+  EXPECT_EQ(linesStartingWith("line (130,100) (150,100)").size(), 1u);
+  EXPECT_TRUE(linesStartingWith("rect [30,").empty());
+}
+
+/// Every kind draws or fails with a code on degenerate data, and the next chart still draws.
+TEST_F(PieTest, EveryKindSurvivesDegenerateData) {
+  const double nan = std::nan("");
+  const std::vector<std::vector<double>> data = {{}, {5}, {nan, nan}, {0, 0}, {-3, -1, 2}};
+  struct Kind {
+    ZVGraphTypetag type;
+    ZVGraphSubtypetag subtype;
+    ZVGraphFormtag form;
+    std::vector<std::uint32_t> roles;
+    bool breakout = false;
+  };
+  constexpr auto Breakout = static_cast<ZVGraphSubtypetag>(0x1001);
+  const std::vector<Kind> kinds = {
+      {Pie, static_cast<ZVGraphSubtypetag>(0x11), static_cast<ZVGraphFormtag>(1), {256, 257, 258}},
+      {Pie, SeveralPies, static_cast<ZVGraphFormtag>(1), {256, 256}},
+      {Pie, static_cast<ZVGraphSubtypetag>(0x11), Doughnut, {256, 256, 257}},
+      {Pie, SeveralPies, Doughnut, {256, 256}},
+      {Stock, static_cast<ZVGraphSubtypetag>(0x11), static_cast<ZVGraphFormtag>(0), {263, 262, 260, 261}},
+      {Stock, static_cast<ZVGraphSubtypetag>(0x11), static_cast<ZVGraphFormtag>(0), {263}},
+      {Pie, Breakout, static_cast<ZVGraphFormtag>(0x2400018), {256, 257, 258}, true},
+      {Pie, Breakout, static_cast<ZVGraphFormtag>(0x2500019), {256, 258}, true},
+      {Pie, Breakout, static_cast<ZVGraphFormtag>(0x2900020), {256, 256}, true},
+  };
+  unsigned int item = 1;
+  for (const Kind& kind : kinds) {
+    for (const auto& points : data) {
+      for (const bool axes : {true, false}) {
+        for (const bool logarithmic : {false, true}) {
+          begin(item++);
+          component->graphType(kind.type);
+          component->graphSubtype(kind.subtype);
+          component->graphForm(kind.form);
+          if (kind.breakout) {
+            component->beginBreakout(1, 1e300, 75, 50);
+            component->endBreakout();
+          }
+          if (axes) {
+            axis(X1, AxisClass::Category);
+            component->beginAxis(Y1);
+            component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+            if (logarithmic) component->axisFlags(0x1);
+            component->endAxis();
+          }
+          for (const std::uint32_t type : kind.roles) {
+            series(points, Y1, X1).seriesType.set(role(type));
+            component->chart()->seriesList.dataSeries().back()->seriesFlags.set(0x10000006);
+          }
+          try {
+            component->endChart();
+          } catch (const zvt::Exception& e) {
+            EXPECT_NE(static_cast<int>(e.code()), 0);
+          }
+        }
+      }
+    }
+  }
+  recorder.clear();
+  pieChart(200, 200, item);
+  values({1, 2});
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
+}
+
+}  // namespace
+}  // namespace charttovect::test
