@@ -67,8 +67,10 @@ int ZVSimpleVectToGdi::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSY
     return kSymbolMissing;
   }
   if (out) *out = size;
-  int x = zvt::addSat(currentFrame_.origin().x, in->offsetX);
-  int y = zvt::addSat(currentFrame_.origin().y, in->offsetY);
+  // Offsets inside the frame count from its first corner, not from the point its align point names.
+  const GDIPOINTtag first = currentFrame_.corners()[0];
+  int x = zvt::addSat(first.x, in->offsetX);
+  int y = zvt::addSat(first.y, in->offsetY);
   if (sectionFlag(SectionFlag::XIsLeft)) x = zvt::subSat(x, static_cast<int>(size.width));
   if (sectionFlag(SectionFlag::YIsUp)) y = zvt::subSat(y, static_cast<int>(size.height));
   renderSymbol(symbols_.at(in->symbolId), x, y);

@@ -55,7 +55,8 @@ void ZVSimpleVectToGdi::displayTextAtPoint(void* handle, const zvt::VRect& rect,
   const auto release = zvt::ScopeExit([this] { releaseDC(); });
   wrapper_.applyStyle(gen, style, wrapperRotation(rect.angle(), xDirection_, yDirection_));
   zvt::deviceContext::setTextAlign(dc, kTextAlignTop);
-  wrapper_.displayTextAtPoint(handle, rect.origin());
+  // The text hangs from its rectangle's first corner, whichever point of the rectangle its align point names.
+  wrapper_.displayTextAtPoint(handle, rect.corners()[0]);
 }
 
 void ZVSimpleVectToGdi::destroyTextAtPoint(void* handle) { wrapper_.destroyTextAtPoint(handle); }

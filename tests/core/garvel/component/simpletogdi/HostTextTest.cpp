@@ -1,4 +1,5 @@
 // Text frames laid out by the host's text functions on real fonts, drawn on the screen, kept, found and selected.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -144,6 +145,40 @@ TEST_F(HostTextTest, HiddenAndFlatFramesDrawNothing) {
   for (int y = 0; y < 64; y += 2)
     for (int x = 0; x < 64; x += 2) ASSERT_EQ(device.pixel(x, y) & 0xFFFFFF, kWhite) << x << "," << y;
   EXPECT_EQ(gdi->hotspotCount(), 0u);
+}
+
+// A value axis's label is placed by its right middle: its ink must lie in its rectangle, which ends at that point,
+// and not hang from the point itself.
+TEST_F(HostTextTest, TextAtAPointHangsFromItsRectanglesFirstCorner) {
+  const GDIPOINTtag rightMiddle{50, 30};
+  constexpr std::uint32_t kRightMiddle = zvt::VRect::Middle << 16 | zvt::VRect::Right;
+  zvt::VRect rect(GDIRECTtag{rightMiddle.x, rightMiddle.y, rightMiddle.x, rightMiddle.y}, kRightMiddle, nullptr,
+                  nullptr);
+  const std::u16string text = u"10";
+  void* handle = gdi->createTextAtPoint(0, reinterpret_cast<const unsigned short*>(text.data()),
+                                        static_cast<unsigned int>(text.size()), rect, style, ZVHorizAligntag::Right);
+  ASSERT_NE(handle, nullptr);
+  ASSERT_GT(rect.width(), 0);
+  gdi->displayTextAtPoint(handle, rect, style);
+  gdi->destroyTextAtPoint(handle);
+  if (const char* folder = std::getenv("GARVEL_TEST_PNG"))
+    cairo_surface_write_to_png(device.surface(), (std::string(folder) + "/text-at-point.png").c_str());
+
+  GDIRECTtag ink{64, 64, -1, -1};
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if ((device.pixel(x, y) & 0xFF) < 0x80)
+        ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+  GDIRECTtag box;
+  rect.getBoundingRect(box);
+  ASSERT_LE(ink.left, ink.right) << "nothing was drawn";
+  EXPECT_GE(ink.left, box.left);
+  EXPECT_LE(ink.right, rightMiddle.x);
+  EXPECT_GE(ink.right, rightMiddle.x - 4);  // right-aligned: the digits end close to the point
+  EXPECT_GE(ink.top, box.top);
+  EXPECT_LE(ink.bottom, box.bottom);
+  EXPECT_LT(ink.top, rightMiddle.y);  // centred on the point, not below it
+  EXPECT_GT(ink.bottom, rightMiddle.y);
 }
 
 TEST(WrapperRotation, TenthsOfADegreeTurnedWithTheAxes) {
