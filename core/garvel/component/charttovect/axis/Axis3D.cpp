@@ -2,7 +2,9 @@
 // tick marks, its grid lines across the walls behind the data, its tick labels and its title. The edge follows the
 // plot's rotation r, so the axis stays on the side of the box that faces the viewer: an X axis runs along the front
 // (z0) until r reaches a quarter turn and along the back after; a Y axis stands on the corner nearest the viewer.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"

@@ -109,9 +109,9 @@ struct Sizes {
 Sizes sizesOf(const ClusteredBarSeries& series, const Axis& categoryAxis, int depthGapPercent, bool xyz) {
   const Chart& chart = series.chart();
   const float n = static_cast<float>(series.members().size());
+  // A gap of 100 percent or more would leave no room for the bars; it counts as 99.
   const float g =
-      static_cast<float>(std::clamp(static_cast<int>(std::min(chart.barInfo.gapPercent, 100u)), 0, MaxGapPercent)) /
-      100;
+      static_cast<float>(std::min(chart.barInfo.gapPercent, static_cast<unsigned int>(MaxGapPercent))) / 100;
   Sizes s{};
   s.gapUnits = g * n / (1 - g);
   s.slot = std::abs(categoryAxis.majorIntervalWidth());

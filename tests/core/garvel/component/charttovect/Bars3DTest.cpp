@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Fixture.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Scene3D.h"
@@ -172,6 +173,44 @@ TEST_F(Bars3DTest, AnyViewLaysOutAndDraws) {
     c.plot.layout();
     c.plot.render(0, 0, recorder.vect, recorder.text);
     EXPECT_FALSE(recorder.lines().empty()) << v.perspective << " " << v.elevation << " " << v.rotation;
+  }
+}
+
+TEST_F(Bars3DTest, DegenerateDataDrawsOrFailsWithACode) {
+  constexpr double Null = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::vector<double> values;
+    bool logarithmic;
+  } cases[] = {{"no points", {}, false},
+               {"one point", {3}, false},
+               {"all nulls", {Null, Null}, false},
+               {"all zeros", {0, 0, 0}, false},
+               {"negative on log", {-1, -10}, true},
+               {"log", {1, 100}, true}};
+  for (const auto& c : cases) {
+    for (const unsigned int form : {1u, 2u, 3u, 4u, 7u, 41u, 42u}) {
+      component = std::make_unique<ZVChartToZVVect>(record, context);
+      component->bind(&info, &recorder.vect, &recorder.text);
+      begin();
+      component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+      component->graphSubtype(ClusteredColumn3D);
+      component->graphForm(static_cast<ZVGraphFormtag>(form));
+      component->threeDInfo(0, 0, 150, 200, 0, 100, 0x3F, {}, {}, {}, {}, {}, {});
+      axis(X1, AxisClass::Category, {u"a", u"b"});
+      component->beginAxis(Y1);
+      component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+      if (c.logarithmic) component->axisFlags(AxisFlags::Log);
+      component->endAxis();
+      series(c.values, Y1, X1);
+      recorder.clear();
+      try {
+        component->endChart();
+        EXPECT_FALSE(recorder.lines().empty()) << c.name << " " << form;  // walls at least
+      } catch (const zvt::Exception& e) {
+        EXPECT_NE(e.code(), Result::Ok) << c.name << " " << form;
+      }
+    }
   }
 }
 
