@@ -335,10 +335,10 @@ void TextWrapper::metrics(const FrameRecord& frame, int* count, int* minLeft, in
     const LockedLines locked(frame.info);
     const ZVLINEINFOtag* line = require(locked, "NULL Line info in TextWrapper::queryFrameMetrics");
     left = line[0].left;
-    right = line[0].left + line[0].width - line[0].trailing;
+    right = zvt::subSat(zvt::addSat(line[0].left, line[0].width), line[0].trailing);
     for (int i = 1; i < lines; ++i) {
       left = std::min(left, line[i].left);
-      right = std::max(right, line[i].left + line[i].width - line[i].trailing);
+      right = std::max(right, zvt::subSat(zvt::addSat(line[i].left, line[i].width), line[i].trailing));
     }
   }
   if (minLeft) *minLeft = left;

@@ -724,8 +724,8 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
     return;
   }
   const GDIRECTtag bounds = lastEnded_->objectBoundingRect();
-  const int width = bounds.right - bounds.left;
-  const int height = bounds.bottom - bounds.top;
+  const int width = zvt::subSat(bounds.right, bounds.left);
+  const int height = zvt::subSat(bounds.bottom, bounds.top);
   const bool decorated = pen && pen->hasLineEnds();
   if (!decorated && !count(1, lastEnded_->outline().pointCount())) return;
   // The path holds the object transform already: its groups close, the others open, and the move encloses only
