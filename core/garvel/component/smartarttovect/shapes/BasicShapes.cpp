@@ -292,6 +292,27 @@ void DodecagonShape::define(const Box& box, Figure& figure) const {
 /// The share of a corner's radius by which the rounded rectangles inset their text: 1 - cos 45 degrees.
 constexpr float roundInset = 29289;
 
+namespace {
+
+/// The outline of a rectangle whose corners are rounded by their own radii, clockwise from the top-left corner's
+/// end on the top edge.
+Path roundedCorners(const Box& box, float topLeft, float topRight, float bottomRight, float bottomLeft) {
+  Path path;
+  path.moveTo({topLeft, 0})
+      .lineTo({box.w - topRight, 0})
+      .arcTo(topRight, topRight, radian::threeCd4, radian::cd4)
+      .lineTo({box.r, box.h - bottomRight})
+      .arcTo(bottomRight, bottomRight, 0, radian::cd4)
+      .lineTo({bottomLeft, box.b})
+      .arcTo(bottomLeft, bottomLeft, radian::cd4, radian::cd4)
+      .lineTo({0, topLeft})
+      .arcTo(topLeft, topLeft, radian::cd2, radian::cd4)
+      .close();
+  return path;
+}
+
+}  // namespace
+
 void RectShape::define(const Box& box, Figure& figure) const {
   figure.solid(polygon({{0, 0}, {box.r, 0}, {box.r, box.b}, {0, box.b}}));
   figure.text(0, 0, box.r, box.b);
@@ -335,18 +356,7 @@ void Round2SameRectShape::define(const Box& box, Figure& figure) const {
   const float tdx = tx1 * roundInset / 100000;
   const float bdx = bx1 * roundInset / 100000;
   const float il = ifPositive(tx1 - bx1, tdx, bdx);
-  Path path;
-  path.moveTo({tx1, 0})
-      .lineTo({box.w - tx1, 0})
-      .arcTo(tx1, tx1, radian::threeCd4, radian::cd4)
-      .lineTo({box.r, box.h - bx1})
-      .arcTo(bx1, bx1, 0, radian::cd4)
-      .lineTo({bx1, box.b})
-      .arcTo(bx1, bx1, radian::cd4, radian::cd4)
-      .lineTo({0, tx1})
-      .arcTo(tx1, tx1, radian::cd2, radian::cd4)
-      .close();
-  figure.solid(path);
+  figure.solid(roundedCorners(box, tx1, tx1, bx1, bx1));
   figure.text(il, tdx, box.w - il, box.h - bdx);
 }
 
@@ -356,18 +366,7 @@ void Round2DiagRectShape::define(const Box& box, Figure& figure) const {
   const float dx1 = x1 * roundInset / 100000;
   const float dx2 = a * roundInset / 100000;
   const float dx = ifPositive(dx1 - dx2, dx1, dx2);
-  Path path;
-  path.moveTo({x1, 0})
-      .lineTo({box.w - a, 0})
-      .arcTo(a, a, radian::threeCd4, radian::cd4)
-      .lineTo({box.r, box.h - x1})
-      .arcTo(x1, x1, 0, radian::cd4)
-      .lineTo({a, box.b})
-      .arcTo(a, a, radian::cd4, radian::cd4)
-      .lineTo({0, x1})
-      .arcTo(x1, x1, radian::cd2, radian::cd4)
-      .close();
-  figure.solid(path);
+  figure.solid(roundedCorners(box, x1, a, x1, a));
   figure.text(dx, dx, box.w - dx, box.h - dx);
 }
 
