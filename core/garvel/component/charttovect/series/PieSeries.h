@@ -35,6 +35,15 @@ public:
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
   void onSeriesAdded(const DataSeries& series) override;
 
+  /// 3D charts: the pie of the first value series, or a grid of pies for the grid subtype, in the plot's scene.
+  void build3D(Plot& plot) override;
+  /// One pie of the series standing on the scene's floor about (x, z).
+  void build3DPie(Plot& plot, const DataSeries& series, int x, int z);
+  /// The label of point i of the series at the slice's mid angle about the pie centre (x, z).
+  void build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius);
+  /// There are no 3D doughnuts: nothing is built.
+  void build3DDoughnut(Plot& plot);
+
   /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
   void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
                    int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge = nullptr,
@@ -76,6 +85,10 @@ private:
   int secondRadius_ = 0;
   GDIPOINTtag secondCentre_{};
 };
+
+class TextLabel;
+/// The label of point i of a pie: its data label, else the text of its change item; empty when it has neither.
+TextLabel pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i);
 
 /// Whether a label of the given size centred at `angle` and `distance` from the pie centre lies within the slice
 /// from start to end (end below start when reverse) and within the pie, corner by corner.
