@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Projection3D.h"
 #include "garvel/scene3d/Scene3D.h"
@@ -92,6 +93,10 @@ void Plot::addAxisGroup(zvt::ComplexObject3D& group) {
 
 TextLabel& Plot::keepLabel(std::unique_ptr<TextLabel> label) { return *labels3D_.emplace_back(std::move(label)); }
 
+zvt::TextObject& Plot::keepText(std::unique_ptr<zvt::TextObject> text) {
+  return *texts3D_.emplace_back(std::move(text));
+}
+
 // A second layout starts from the walls alone: the series' solids, the axes' groups and the light of the last one
 // go, so nothing is built twice and no label outlives the tick it stood for.
 void Plot::clear3D() {
@@ -113,6 +118,7 @@ void Plot::layout() {
   clear3D();
   // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
   const auto oldLabels = static_cast<std::ptrdiff_t>(labels3D_.size());
+  const auto oldTexts = static_cast<std::ptrdiff_t>(texts3D_.size());
 
   float depth = 0;
   for (const auto& axis : chart_.axes) {
@@ -164,6 +170,7 @@ void Plot::layout() {
   projection.calculate(*figures);
   figureSet_ = std::move(figures);
   labels3D_.erase(labels3D_.begin(), labels3D_.begin() + oldLabels);
+  texts3D_.erase(texts3D_.begin(), texts3D_.begin() + oldTexts);
 }
 
 zvt::ComplexObject3D* Plot::create3DWalls() {

@@ -16,6 +16,8 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
 #include "garvel/component/charttovect/series/PieSeries.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
+#include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -175,19 +177,22 @@ void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
 }
 
 void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius) {
-  DataSet& values = const_cast<DataSeries&>(series).data;
-  TextLabel made = pieLabel(chart(), series, values, i);
-  if (made.empty()) return;
+  DataSeries& labelled = const_cast<DataSeries&>(series);
+  std::unique_ptr<zvt::TextObject> made =
+      makeDataLabel(chart(), labelled, i, chart().text, LabelStyleFallback::SeriesStyle);
+  if (made == nullptr) return;
   // The scene draws the text object after this build; the plot keeps it as long as the figures.
-  const TextLabel& label = plot.keepLabel(std::make_unique<TextLabel>(std::move(made)));
-  const float distance = values.count() == 1 ? 0 : static_cast<float>(label.height() + radius_);
+  zvt::TextObject& label = plot.keepText(std::move(made));
+  const int width = label.getBoundingBoxWidth();
+  const int height = label.getBoundingBoxHeight();
+  const float distance = series.data.count() == 1 ? 0 : static_cast<float>(height + radius_);
   const zvt::Point3D point(static_cast<float>(x + std::cos(mid) * distance),
                            plot.scene().box.y0 + radius * ThicknessPerRadius,
                            static_cast<float>(z + std::sin(mid) * distance));
-  zvt::Label3D& placed = plot.scene().factory().createXYLabel(point, ZVAlignPointtag::Centre, label.object(), -1.0f);
+  zvt::Label3D& placed = plot.scene().factory().createXYLabel(point, ZVAlignPointtag::Centre, &label, -1.0f);
   // Labels towards the back rise above the top face, those towards the front sink below it.
   placed.setHorizontalOffset(0);
-  placed.setVerticalOffset(-zvt::saturate<int>(std::sin(mid) * std::max(label.width(), label.height())));
+  placed.setVerticalOffset(-zvt::saturate<int>(std::sin(mid) * std::max(width, height)));
 }
 
 void PieSeries::build3DDoughnut(Plot&) {}

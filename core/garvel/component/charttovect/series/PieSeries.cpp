@@ -177,10 +177,6 @@ void separateOutsideLabels(std::vector<PieLabel>& labels, int unit, int chartTop
 
 }  // namespace
 
-TextLabel pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
-  return makeLabel(chart, series, values, i);
-}
-
 PieGrid pieGrid(int pies) {
   PieGrid grid;
   if (pies < 1) return grid;

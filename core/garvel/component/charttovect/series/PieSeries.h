@@ -86,10 +86,6 @@ private:
   GDIPOINTtag secondCentre_{};
 };
 
-class TextLabel;
-/// The label of point i of a pie: its data label, else the text of its change item; empty when it has neither.
-TextLabel pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i);
-
 /// Whether a label of the given size centred at `angle` and `distance` from the pie centre lies within the slice
 /// from start to end (end below start when reverse) and within the pie, corner by corner.
 bool labelFitsSlice(int width, int height, double angle, int distance, int radius, double start, double end,
