@@ -271,6 +271,27 @@ TEST_F(Pie3DTest, OnlySlicesWithAShareAndARadiusBuild) {
   EXPECT_EQ(children(*build(finish())[0]).size(), 0u);
 }
 
+TEST_F(Pie3DTest, WithoutValuesOrWithShortRoleSeriesTheBuildFails) {
+  // The chart's own layout builds the scene as it ends, so the failure may come from either.
+  const auto code = [&]() {
+    try {
+      build(finish());
+    } catch (const zvt::Exception& e) {
+      return e.code();
+    }
+    return Result::Ok;
+  };
+  pie({{1, 2, 3}});
+  values({10}, 257);
+  EXPECT_EQ(code(), Result::OutOfRange);
+  pie({{1, 2, 3}});
+  values({1, 2}, 258);
+  EXPECT_EQ(code(), Result::OutOfRange);
+  pie({});
+  values({1, 2}, 257);
+  EXPECT_EQ(code(), Result::BadArgument);
+}
+
 TEST_F(Pie3DTest, AGridStandsRowsBehindOneAnotherAndOtherSubtypesBuildOnePie) {
   pie({{1}, {1}, {1}, {1}}, PieGrid3D);
   const auto grid = build(finish());
@@ -328,16 +349,21 @@ TEST_F(Series3DTest, DegenerateDataDrawsOrFailsWithACode) {
                {"x-y-z without z", GraphType::Column, 0x10002, false},
                {"pie", GraphType::Pie, 0x12, false},
                {"pie grid", GraphType::Pie, 0x2002, false}};
+  constexpr int Big = std::numeric_limits<int>::max();
   const struct {
-    int perspective, elevation, rotation;
-  } views[] = {{0, 150, 200}, {30, -900, 2700}, {std::numeric_limits<int>::max(), 0, 0}};
+    int perspective, elevation, rotation, depthGap;
+    unsigned int depthPercent;
+  } views[] = {{0, 150, 200, 100, 0}, {30, -900, 2700, Big, 0xFFFFFFFF}, {Big, 0, 0, -Big, 1}};
   for (const auto& k : kinds) {
     for (const auto& c : cases) {
       for (const unsigned int form : {1u, 2u, 3u, 4u, 7u, 41u, 42u}) {
         for (const auto& v : views) {
           const std::string what = std::string(k.name) + " " + c.name + " " + std::to_string(form);
           open(k.type, static_cast<ZVGraphSubtypetag>(k.subtype), form);
-          component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 100, 0x3F, {}, {}, {}, {}, {}, {});
+          component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, v.depthGap, 0x3F, {}, {}, {}, {}, {}, {});
+          SOBARINFOtag bars;
+          bars.depthPercent = v.depthPercent;
+          component->barInfo(bars);
           axis(X1, AxisClass::Category, {u"a", u"b"});
           component->beginAxis(Y1);
           component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
