@@ -25,6 +25,9 @@ constexpr float TenthsPerHalfTurn = 1800.0f;
 constexpr unsigned int TickDivisor = 16;
 constexpr unsigned int GapDivisor = 32;
 constexpr float UpwardRadians = 4.712389f;
+/// The align points of the bottom and top rows.
+constexpr std::uint32_t BottomRowFirst = 0x20001, BottomRowLast = 0x20003;
+constexpr std::uint32_t TopRowFirst = 0x10001, TopRowLast = 0x10003;
 
 /// The anchors by label direction, an eighth of a turn each from right-middle, counter-clockwise.
 constexpr float AnchorBounds[] = {0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
@@ -117,6 +120,20 @@ ZVAlignPointtag labelAnchor(const Axis& axis, int tenths) {
   return Anchors[k];
 }
 
+/// How a title hangs on its point: as the labels do, unless it is turned upright, when its side towards the
+/// labels takes their place.
+ZVAlignPointtag titleAnchor(ZVAlignPointtag labels, float rotation) {
+  const bool up = rotation == HalfPi;
+  const bool down = rotation == ThreeHalfPi;
+  if (!up && !down) return labels;
+  const auto a = static_cast<std::uint32_t>(labels);
+  const auto pick = [&](ZVAlignPointtag atUp, ZVAlignPointtag atDown) { return up ? atUp : atDown; };
+  if (a >= BottomRowFirst && a <= BottomRowLast) return pick(ZVAlignPointtag::MiddleRight, ZVAlignPointtag::MiddleLeft);
+  if (a >= TopRowFirst && a <= TopRowLast) return pick(ZVAlignPointtag::MiddleLeft, ZVAlignPointtag::MiddleRight);
+  if (labels == ZVAlignPointtag::MiddleLeft) return pick(ZVAlignPointtag::BottomCentre, ZVAlignPointtag::TopCentre);
+  return pick(ZVAlignPointtag::TopCentre, ZVAlignPointtag::BottomCentre);
+}
+
 }  // namespace
 
 void Axis::build3D(Plot& plot) {
@@ -152,9 +169,10 @@ void Axis::build3D(Plot& plot) {
     const float in = isTickedInside(style.tickType) ? length : 0;
     zvt::Style3D* tickStyle = nullptr;
     if (out != 0 || in != 0) {
-      tickStyle = style.tickPen.isSet() ? &registry.createStyle(&style.tickPen.value(), nullptr, 0u)
-                  : linePen != nullptr  ? &lineStyle
-                                        : &factory.defaultStyle();
+      // A tick type without a pen still makes marks, in the factory's default style.
+      tickStyle = style.tickPen.isSet() && !style.tickPen.value().isNull()
+                      ? &registry.createStyle(&style.tickPen.value(), nullptr, 0u)
+                      : &factory.defaultStyle();
     }
     zvt::Style3D* gridStyle =
         style.gridPen.isSet() ? &registry.createStyle(&style.gridPen.value(), nullptr, 0u) : nullptr;
@@ -195,13 +213,14 @@ void Axis::build3D(Plot& plot) {
   if (title != nullptr) {
     zvt::BasicStyle titleStyle(true);
     titleStyle.copy(title->style, false);
-    auto text =
-        std::make_unique<TextLabel>(chart().text, title->changeItemId, titleStyle, isVertical() ? UpwardRadians : 0.0f);
+    const float rotation = isVertical() ? UpwardRadians : 0.0f;
+    auto text = std::make_unique<TextLabel>(chart().text, title->changeItemId, titleStyle, rotation);
     if (!text->empty()) {
-      const float offset = static_cast<float>(widest + (outside ? majorLength : 0) + 2 * gap);
+      // Beyond the labels by twice the widest of them, so that the title clears labels of any direction.
+      const float offset = static_cast<float>(2 * widest + (outside ? majorLength : 0) + 2 * gap);
       const zvt::Point3D middle = (p.start + p.end) * 0.5f + p.direction * offset;
       TextLabel& kept = plot.keepLabel(std::move(text));
-      group.addObject(factory.createXYLabel(middle, anchor, kept.object(), -1.0f));
+      group.addObject(factory.createXYLabel(middle, titleAnchor(anchor, rotation), kept.object(), -1.0f));
     }
   }
 }
