@@ -367,12 +367,12 @@ void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int heigh
   std::memcpy(&record.object, brush.playtagObject().data(), sizeof record.object);
   record.objectId = brush.playtagUniqueId();
   if (block) {
-    record.displayContext = block->displayContext;
+    record.pageInformation = block->displayContext;
     record.chunker = block->chunker;
   }
-  record.typeFourSections = 3;
+  record.asBitmap = 3;
   record.one = 1;
-  sendGraphicMessage(block, GraphicMessage::Size, record);
+  sendGraphicMessage(block, ParentMessage::GraphicSize, record);
   const std::uint32_t W = record.object.naturalWidth;
   const std::uint32_t H = record.object.naturalHeight;
 
@@ -449,7 +449,7 @@ void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int heigh
       svg.beginGroup(nullptr, nullptr, nullptr);
       svg.setAttribute(SVGAttribute::Filter, filterUrl_);
     }
-    sendGraphicMessage(block, GraphicMessage::Draw, record);
+    sendGraphicMessage(block, ParentMessage::DrawGraphic, record);
     if (filtered) {
       resetRenderEffect();
       svg.endGroup();
@@ -538,7 +538,7 @@ void StyleTracker::writeLuminance(zvt::ZVSVG& defs, const zvt::RenderEffect& eff
 
 // --- the parent callback -------------------------------------------------------------------------------------------
 
-std::uint32_t sendGraphicMessage(ZQRDGENINFOtag* block, GraphicMessage message, ZQRDDRAWGRAPHICtag& record) {
+std::uint32_t sendGraphicMessage(ZQRDGENINFOtag* block, ParentMessage message, ZQRDDRAWGRAPHICtag& record) {
   if (!block || !block->parent) return 0xFFFFFFFF;
   return block->parent(block, static_cast<std::uint32_t>(message), 0, &record);
 }
