@@ -138,11 +138,12 @@ void ZVSimpleVectToGdi::polylineWithLineEnds(std::span<const GDIPOINTtag> line, 
   zvt::Pen startPen = pen, endPen = pen;
   const bool xIsLeft = sectionFlag(SectionFlag::XIsLeft), yIsUp = sectionFlag(SectionFlag::YIsUp);
   zvt::LineEndShape startShape, endShape;
-  if (pen.lineStart())
-    zvt::LineEndToPoly(*pen.lineStart()).renderLineStart(line, startShape, startPen, 1.0, xIsLeft, yIsUp);
-  if (pen.lineEnd()) zvt::LineEndToPoly(*pen.lineEnd()).renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
+  if (const auto& start = pen.lineStart())
+    zvt::LineEndToPoly(*start).renderLineStart(line, startShape, startPen, 1.0, xIsLeft, yIsUp);
+  if (const auto& end = pen.lineEnd())
+    zvt::LineEndToPoly(*end).renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
   layer().polyline(line.empty() ? nullptr : line.data(), static_cast<unsigned int>(line.size()), &pen);
-  const zvt::Brush brush = pen.brush();
+  const zvt::Brush& brush = pen.brush();
   const auto drawShape = [&](const zvt::LineEndShape& shape, const zvt::Pen& shapePen) {
     if (shape.empty()) return;
     if (shape.size() == 1)

@@ -270,7 +270,9 @@ void VectorSection::beginDraw() {
 }
 
 void VectorSection::endDraw() {
-  if (drawDepth_ == 0 || --drawDepth_ > 0 || !settings_.gen) return;
+  if (drawDepth_ == 0) return;
+  --drawDepth_;
+  if (drawDepth_ > 0 || !settings_.gen) return;
   restorePalette();
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (block.endDraw) block.endDraw(&block);
@@ -300,6 +302,7 @@ void VectorSection::selectPalette() {
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (!palette_) {
     std::vector<ColorRef> entries;
+    entries.reserve(colours->count());
     for (std::size_t i = 0; i < colours->count(); ++i) entries.push_back(colours->color(i));
     const DUPALETTEDESCtag description{static_cast<std::uint32_t>(entries.size()), entries.data()};
     if (DUCreatePalette(&block, &description, &palette_) != 0 || !palette_) {

@@ -638,10 +638,12 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pe
   const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
   const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
   // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
-  if (pen.lineStart() && !line.front().empty())
-    zvt::LineEndToPoly(*pen.lineStart()).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
-  if (pen.lineEnd() && !line.back().empty())
-    zvt::LineEndToPoly(*pen.lineEnd()).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+  const auto& start = pen.lineStart();
+  const auto& end = pen.lineEnd();
+  if (start && !line.front().empty())
+    zvt::LineEndToPoly(*start).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+  if (end && !line.back().empty())
+    zvt::LineEndToPoly(*end).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;
