@@ -234,10 +234,10 @@ void Poly<P, T>::splineToBezier() requires integral {
     return;
   }
   P* p = addPoints(2 * n - 2) - n;
-  for (int i = n - 1; i >= 1; --i) p[3 * i] = p[i];
+  for (std::ptrdiff_t i = n - 1; i >= 1; --i) p[3 * i] = p[i];
   // Catmull-Rom tangents inside, and at the ends the tangent of the parabola through the last three points; a
   // control point lies a third of the tangent from its point. Divisions truncate toward zero.
-  const auto at = [&](int i) -> const P& { return p[3 * i]; };
+  const auto at = [&](std::ptrdiff_t i) -> const P& { return p[3 * i]; };
   const auto endControl = [](const P& end, const P& next, const P& after) {
     return P{end.x - (3 * (end.x - next.x) - (next.x - after.x)) / 6,
              end.y - (3 * (end.y - next.y) - (next.y - after.y)) / 6};
