@@ -73,6 +73,18 @@ Lighting lightingFor(std::uint32_t form, GraphType type) {
   return {255, 0, false, 0, 0, 0, -1};
 }
 
+enum class View { PieFromFront, Front, Isometric, Oblique, Perspective, Cabinet };
+
+/// The projection of a chart: the first that its type, subtype and view ask for.
+View viewOf(GraphType type, std::uint32_t subtype, const ThreeDView& view) {
+  if (type == GraphType::Pie) return subtype == PieSubtypeFromFront ? View::PieFromFront : View::Front;
+  if ((view.flags3D & ViewFlag::Isometric) != 0) return View::Isometric;
+  if ((view.flags3D & ViewFlag::Oblique) != 0) return View::Oblique;
+  if (view.perspective > 0 || view.elevation != 0 || view.rotation != 0) return View::Perspective;
+  if (subtype == IsometricSubtype) return View::Isometric;
+  return View::Cabinet;
+}
+
 }  // namespace
 
 Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
@@ -137,21 +149,13 @@ void Plot::layout() {
   projection.setXIsLeft(chart_.chunkerInfo.xIsLeft());
   projection.setYIsDown(!chart_.chunkerInfo.yIsUp());
   const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
-  const unsigned int flags = view3D_.flags3D;
-  if (chart_.type() == GraphType::Pie && subtype == PieSubtypeFromFront) {
-    projection.setFrontView(PieFrontAngle);
-  } else if (chart_.type() == GraphType::Pie) {
-    projection.setFrontView(static_cast<float>(view3D_.elevation) * Pi / TenthsPerHalfTurn);
-  } else if ((flags & ViewFlag::Isometric) != 0) {
-    projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1);
-  } else if ((flags & ViewFlag::Oblique) != 0) {
-    projection.setOblique(view3D_.elevation, view3D_.rotation);
-  } else if (view3D_.perspective > 0 || view3D_.elevation != 0 || view3D_.rotation != 0) {
-    projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation);
-  } else if (subtype == IsometricSubtype) {
-    projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1);
-  } else {
-    projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1);
+  switch (viewOf(chart_.type(), subtype, view3D_)) {
+    case View::PieFromFront: projection.setFrontView(PieFrontAngle); break;
+    case View::Front: projection.setFrontView(static_cast<float>(view3D_.elevation) * Pi / TenthsPerHalfTurn); break;
+    case View::Isometric: projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1); break;
+    case View::Oblique: projection.setOblique(view3D_.elevation, view3D_.rotation); break;
+    case View::Perspective: projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation); break;
+    case View::Cabinet: projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1); break;
   }
   if (zvt::GlobalSettings::show3DAxis) {
     scene_->buildAxis();

@@ -263,7 +263,8 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
       if (dates) {
         const int x = plot.getXCoord(series, p);
         if (x == Axis::INVALID_VALUEPOS) continue;
-        c = box.x0 + s.halfGap + static_cast<float>(x - s.slot / 2);
+        const int half = s.slot / 2;  // whole units, as the category positions are
+        c = box.x0 + s.halfGap + static_cast<float>(x - half);
         if (c > box.x1) continue;
       }
       const int height = plot.getYCoord(series, p);

@@ -130,6 +130,7 @@ void StackedBarSeries::build3D(Plot& plot) {
   const bool edges =
       form != static_cast<std::uint32_t>(StackForm::Cylinder) && form != static_cast<std::uint32_t>(StackForm::Cone);
   std::vector<zvt::Style3D*> styles;
+  styles.reserve(members().size());
   for (const DataSeries* member : members()) {
     const zvt::Pen* pen = edges && member->pen.isSet() ? &member->pen.value() : nullptr;
     const zvt::Brush* brush = member->brush.isSet() ? &member->brush.value() : nullptr;
@@ -137,6 +138,7 @@ void StackedBarSeries::build3D(Plot& plot) {
   }
   const int count = getValueCount();
   std::vector<zvt::Group3D*> groups;
+  groups.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) groups.push_back(&factory.createGroup());
 
   const bool hundred = static_cast<std::uint32_t>(owner.graphSubtype) == HundredPercent3DSubtype;

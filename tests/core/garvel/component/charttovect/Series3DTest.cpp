@@ -72,6 +72,7 @@ protected:
 
   static std::vector<zvt::Box3D> children(const zvt::ComplexObject3D& group) {
     std::vector<zvt::Box3D> boxes;
+    boxes.reserve(static_cast<std::size_t>(group.objectCount()));
     for (int i = 0; i < group.objectCount(); ++i) boxes.push_back(group.objectAt(i).boundingBox());
     return boxes;
   }
