@@ -205,7 +205,7 @@ void Axis::build3D(Plot& plot) {
                     ? std::make_unique<TextLabel>(chart().text, label.changeItem, labelStyle, angle)
                     : std::make_unique<TextLabel>(chart().text, label.text, labelStyle, angle);
     if (text->empty()) continue;
-    widest = std::max(widest, isVertical() ? text->width() : text->height());
+    widest = std::max(widest, text->width());
     TextLabel& kept = plot.keepLabel(std::move(text));
     group.addObject(factory.createXYLabel(*point + p.direction * labelOffset, anchor, kept.object(), -1.0f));
   }
