@@ -138,6 +138,8 @@ enum class FrameFlag : std::uint32_t {
   NoWrap = 0x2,
   FixedHeight = 0x4,
   MirroredImage = 0x800,
+  WrapOnWords = 0x800,   ///< Text that breaks between words: outline text, each paragraph bulleted.
+  NoBullet = 0x8000,     ///< Outline text without bullets.
   ResetState = 0x20000,  ///< Start from the default frame state.
   ShrinkToFit = 0x40000,
   EngineFrame = 0x100000,  ///< Always set by the engine.
