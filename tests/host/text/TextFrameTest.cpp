@@ -247,7 +247,10 @@ TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
   EXPECT_GT(lines[1].left, 0);
   for (const ZVLINEINFOtag& line : lines) EXPECT_LE(line.left + line.width - line.trailing, width);
 
-  for (const std::uint32_t flags : {outline | noBullet, 0u, noBullet}) {
+  // Neither text that asks for no bullets, nor text that is not outline text: plain, unwrapped or a document's frame.
+  const auto noWrap = static_cast<std::uint32_t>(FrameFlag::NoWrap);
+  const auto documentFrame = static_cast<std::uint32_t>(FrameFlag::DocumentFrame);
+  for (const std::uint32_t flags : {outline | noBullet, 0u, noBullet, outline | noWrap, outline | documentFrame}) {
     ASSERT_EQ(frame.make(width, flags), 0u);
     EXPECT_EQ(bulletsDrawn(), 0) << flags;
     EXPECT_EQ(frame.lines()[1].left, 0) << flags;
