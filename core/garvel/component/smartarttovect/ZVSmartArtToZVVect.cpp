@@ -19,6 +19,10 @@ namespace {
 using Port = ZVComponentPorttag;
 constexpr ZVProtocoltag kZvt = ZVProtocoltag::Zvt;
 constexpr int kDefaultQuality = 100;
+/// The deepest nesting of layout elements that a definition may have. Compiling, laying out and drawing walk the
+/// render tree recursively, at most one level per nested element, so the stream must not set that depth; real
+/// definitions nest a dozen levels.
+constexpr int kMaxLayoutNesting = 256;
 
 // The output mode of the host's display context in which standalone shapes ask whether their overlays may stay
 // translucent, and where the context keeps it.
@@ -139,6 +143,12 @@ DataDiagram& ZVSmartArtToZVVect::dataDiagram(const char* message) {
   return *data_;
 }
 
+void ZVSmartArtToZVVect::checkNesting(const char* message) const {
+  int depth = 0;
+  for (const LayoutObject* at = open_.current; at != nullptr; at = at->parent())
+    if (++depth >= kMaxLayoutNesting) fail(Result::BadArgument, message, "Layout nested too deeply");
+}
+
 LayoutObject& ZVSmartArtToZVVect::currentElement(const char* message, const char* reason) {
   if (open_.current == nullptr) fail(Result::Unsupported, message, reason);
   return *open_.current;
@@ -228,6 +238,7 @@ void ZVSmartArtToZVVect::endLayout() {
 }
 
 void ZVSmartArtToZVVect::beginLayoutNode(const SODIAGRAMLAYOUTNODEDATAtag& data) {
+  checkNesting("beginLayoutNode");
   LayoutNode* node = nullptr;
   if (auto* complex = as<LayoutComplexObject>(open_.current)) {
     node = &complex->createLayoutNode(nullptr);
@@ -252,6 +263,7 @@ void ZVSmartArtToZVVect::endLayoutNode() {
 }
 
 void ZVSmartArtToZVVect::beginChoose() {
+  checkNesting("beginChoose");
   open_.current = &currentComplex("beginChoose", "Current object is not a complex object").createChoose(nullptr);
 }
 
@@ -262,6 +274,7 @@ void ZVSmartArtToZVVect::endChoose() {
 void ZVSmartArtToZVVect::beginIf() {
   auto* choose = as<LayoutChoose>(open_.current);
   if (choose == nullptr) fail(Result::BadArgument, "beginIf", "Current object is not a LayoutChoose");
+  checkNesting("beginIf");
   open_.current = &choose->createIf(nullptr);
 }
 
@@ -270,12 +283,14 @@ void ZVSmartArtToZVVect::endIf() { closeCurrent("endIf", is<LayoutIf>, "Current 
 void ZVSmartArtToZVVect::beginElse() {
   auto* choose = as<LayoutChoose>(open_.current);
   if (choose == nullptr) fail(Result::BadArgument, "beginElse", "Current object is not a LayoutChoose");
+  checkNesting("beginElse");
   open_.current = &choose->createElse(nullptr);
 }
 
 void ZVSmartArtToZVVect::endElse() { closeCurrent("endElse", is<LayoutElse>, "Current object is not a LayoutElse"); }
 
 void ZVSmartArtToZVVect::beginForEach() {
+  checkNesting("beginForEach");
   open_.current = &currentComplex("beginForEach", "Current object is not a complex object").createForEach(nullptr);
 }
 
