@@ -41,7 +41,7 @@ struct ChartSpec {
   unsigned int form = LineForm;
   std::vector<std::vector<double>> rows;
   bool zAxis = true;
-  double min = Null, max = Null, interval = Null;
+  double min = Null, max = Null, interval = Null, minorInterval = Null;
   bool logarithmic = false;
 };
 
@@ -62,6 +62,7 @@ protected:
     if (!std::isnan(spec.min)) component->axisMin(spec.min);
     if (!std::isnan(spec.max)) component->axisMax(spec.max);
     if (!std::isnan(spec.interval)) component->axisMajorInterval(spec.interval);
+    if (!std::isnan(spec.minorInterval)) component->axisMinorInterval(spec.minorInterval);
     component->endAxis();
     if (spec.zAxis) axis(Z1, AxisClass::Series);
     for (const auto& row : spec.rows) series(row, Y1, X1);
@@ -281,6 +282,26 @@ TEST_F(Surfaces3DTest, ContourBandsTakeTheColoursFromTheLowestBandUp) {
   }
   EXPECT_GT(lower, 0);
   EXPECT_GT(upper, 0);
+}
+
+TEST_F(Surfaces3DTest, AMinorLastTickClosesTheTopBand) {
+  // Major ticks 0, 10 and 20, minor ones up to 25: the band from 20 to 25 takes the third colour where the band
+  // above the last major tick would otherwise keep the default style. On 0 to 25 a unit is 8 pixels.
+  ChartSpec spec = contourSpec({{22, 24, 22}, {24, 22, 24}});
+  spec.max = 25;
+  spec.minorInterval = 2.5;
+  Chart& c = chart(spec);
+  bool minorLast = false;
+  for (const AxisTick& tick : c.axisByType(Y1)->ticks()) minorLast = !tick.major && tick.value == 25;
+  ASSERT_TRUE(minorLast);
+  const auto made = build(c);
+  std::vector<zvt::Figure3D*> figures;
+  collectFigures(*made[0], figures);
+  ASSERT_FALSE(figures.empty());
+  for (const zvt::Figure3D* f : figures) {
+    EXPECT_GE(f->boundingBox().y0, 160 - 0.01f);
+    EXPECT_EQ(f->style().brush().color(), 0x4AA68Cu);
+  }
 }
 
 TEST_F(Surfaces3DTest, ContourCellsSplitAlongTheFlatterDiagonal) {
