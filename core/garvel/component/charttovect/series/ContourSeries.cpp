@@ -8,6 +8,7 @@
 // b − 1 of the colour series, counted round. A figure takes the band that its vertical extent fits best.
 #include "garvel/component/charttovect/series/ContourSeries.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -43,6 +44,52 @@ zvt::Style3D& bandStyle(zvt::Factory3D& factory, const DataSeries& colours, int 
   if (pen != nullptr && pen->isNull()) pen = nullptr;
   if (wire || (brush != nullptr && brush->isNull())) brush = nullptr;
   return factory.styleRegistry().createStyle(pen, brush, BandRendering);
+}
+
+/// A cell's corners: e and d on the nearer row, a and b on the farther one, e and a in the earlier column.
+using Triangle = std::array<zvt::Vertex3D*, 3>;
+
+/// The cell's two triangles, split along the diagonal whose ends differ less in height. With a corner missing, the
+/// diagonal that avoids it keeps the other three corners as one triangle.
+std::array<Triangle, 2> splitCell(zvt::Vertex3D* e, zvt::Vertex3D* d, zvt::Vertex3D* a, zvt::Vertex3D* b) {
+  bool alongAD;
+  if (a == nullptr || d == nullptr) {
+    alongAD = false;
+  } else if (b == nullptr || e == nullptr) {
+    alongAD = true;
+  } else {
+    alongAD = std::fabs(d->y - a->y) > std::fabs(e->y - b->y);
+  }
+  if (alongAD) return {Triangle{a, b, d}, Triangle{d, e, a}};
+  return {Triangle{b, d, e}, Triangle{e, a, b}};
+}
+
+/// A tick of the value axis as an elevation of the scene.
+struct Level {
+  float elevation;
+  bool major;
+};
+
+/// The m + 1 bands of m cuts: below the floor and above the last band the default style; between them, the band
+/// that each major tick (or a minor last tick) closes on the one before.
+std::vector<ElevationStyle> elevationBands(const std::vector<Level>& levels, int cuts, const zvt::Box3D& box,
+                                           zvt::Factory3D& factory, const DataSeries& colours, bool wire) {
+  std::vector<ElevationStyle> bands(static_cast<std::size_t>(cuts + 1));
+  bands.front() = {0, box.y0, &factory.defaultStyle()};
+  bands.back() = {box.y1, 0, &factory.defaultStyle()};
+  int b = 1;
+  const Level* previous = nullptr;
+  for (std::size_t t = 0; t < levels.size(); ++t) {
+    const Level& level = levels[t];
+    if (!level.major && t + 1 != levels.size()) continue;
+    if (previous != nullptr && b <= cuts) {
+      bands[static_cast<std::size_t>(b)] = {previous->elevation, level.elevation,
+                                            &bandStyle(factory, colours, b, wire)};
+      ++b;
+    }
+    previous = &level;
+  }
+  return bands;
 }
 
 /// The band that a figure from lo to hi fits: below the first band's top or above the last band's bottom it takes
@@ -120,21 +167,7 @@ void ContourSeries::build3D(Plot& plot) {
       zvt::Vertex3D* b = vertex(r + 1, c);
       zvt::Group3D& cell = factory.createGroup();
       surface.addObject(cell);
-      // With a corner missing, the diagonal that avoids it keeps the other three as one triangle.
-      bool alongAD;
-      if (a == nullptr || d == nullptr) {
-        alongAD = false;
-      } else if (b == nullptr || e == nullptr) {
-        alongAD = true;
-      } else {
-        alongAD = std::fabs(d->y - a->y) > std::fabs(e->y - b->y);
-      }
-      zvt::Vertex3D* corners[2][3] = {{b, d, e}, {e, a, b}};
-      if (alongAD) {
-        zvt::Vertex3D* split[2][3] = {{a, b, d}, {d, e, a}};
-        std::copy(&split[0][0], &split[0][0] + 6, &corners[0][0]);
-      }
-      for (auto& t : corners) {
+      for (const Triangle& t : splitCell(e, d, a, b)) {
         if (t[0] == nullptr || t[1] == nullptr || t[2] == nullptr) continue;
         zvt::Figure3D& triangle = factory.createTriangle(*t[0], *t[1], *t[2], factory.defaultStyle(), TwoSidedFace);
         triangle.setDrawState(DrawnState);
@@ -148,10 +181,6 @@ void ContourSeries::build3D(Plot& plot) {
   const Axis* valueAxis = first.plotAxis;
   if (valueAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
   // Elevations of the ticks; a tick that the axis cannot place (a logarithmic axis at 0 or below) is passed over.
-  struct Level {
-    float elevation;
-    bool major;
-  };
   std::vector<Level> levels;
   for (const AxisTick& tick : valueAxis->ticks()) {
     const int offset = plot.getYCoord(first, tick.value, 0);
@@ -167,22 +196,8 @@ void ContourSeries::build3D(Plot& plot) {
   }
   if (cuts == 0) return;
 
-  std::vector<ElevationStyle> bands(static_cast<std::size_t>(cuts + 1));
-  bands.front() = {0, box.y0, &factory.defaultStyle()};
-  bands.back() = {box.y1, 0, &factory.defaultStyle()};
   const bool wire = static_cast<std::uint32_t>(owner.graphForm) == WireForm;
-  int b = 1;
-  const Level* previous = nullptr;
-  for (std::size_t t = 0; t < levels.size(); ++t) {
-    const Level& level = levels[t];
-    if (!level.major && t + 1 != levels.size()) continue;
-    if (previous != nullptr && b <= cuts) {
-      bands[static_cast<std::size_t>(b)] = {previous->elevation, level.elevation,
-                                            &bandStyle(factory, *colours, b, wire)};
-      ++b;
-    }
-    previous = &level;
-  }
+  const std::vector<ElevationStyle> bands = elevationBands(levels, cuts, box, factory, *colours, wire);
   applyElevationStyles(surface, bands.data(), static_cast<int>(bands.size()));
 }
 
