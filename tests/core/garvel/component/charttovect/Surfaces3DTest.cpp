@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
@@ -43,29 +45,43 @@ struct ChartSpec {
   bool zAxis = true;
   double min = Null, max = Null, interval = Null, minorInterval = Null;
   bool logarithmic = false;
+  bool axes = true;
+  /// Perspective, elevation and rotation; none sends no 3D view.
+  std::optional<std::array<int, 3>> view;
 };
 
 class Surfaces3DTest : public ChartTest {
 protected:
-  /// A 3D chart of the rows on four categories, laid out on a 400 by 200 plot whose series axis is 210 long.
-  Chart& chart(const ChartSpec& spec) {
+  /// Sends a chart of the rows on four categories, all but its end.
+  void send(const ChartSpec& spec) {
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
     begin();
     component->graphType(static_cast<ZVGraphTypetag>(spec.type));
     component->graphSubtype(static_cast<ZVGraphSubtypetag>(spec.subtype));
     component->graphForm(static_cast<ZVGraphFormtag>(spec.form));
-    axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d"});
-    component->beginAxis(Y1);
-    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-    if (spec.logarithmic) component->axisFlags(AxisFlags::Log);
-    if (!std::isnan(spec.min)) component->axisMin(spec.min);
-    if (!std::isnan(spec.max)) component->axisMax(spec.max);
-    if (!std::isnan(spec.interval)) component->axisMajorInterval(spec.interval);
-    if (!std::isnan(spec.minorInterval)) component->axisMinorInterval(spec.minorInterval);
-    component->endAxis();
+    if (spec.view) {
+      const auto [perspective, elevation, rotation] = *spec.view;
+      component->threeDInfo(0, perspective, elevation, rotation, 0, 100, 0x3F, {}, {}, {}, {}, {}, {});
+    }
+    if (spec.axes) {
+      axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d"});
+      component->beginAxis(Y1);
+      component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+      if (spec.logarithmic) component->axisFlags(AxisFlags::Log);
+      if (!std::isnan(spec.min)) component->axisMin(spec.min);
+      if (!std::isnan(spec.max)) component->axisMax(spec.max);
+      if (!std::isnan(spec.interval)) component->axisMajorInterval(spec.interval);
+      if (!std::isnan(spec.minorInterval)) component->axisMinorInterval(spec.minorInterval);
+      component->endAxis();
+    }
     if (spec.zAxis) axis(Z1, AxisClass::Series);
     for (const auto& row : spec.rows) series(row, Y1, X1);
+  }
+
+  /// A 3D chart of the rows on four categories, laid out on a 400 by 200 plot whose series axis is 210 long.
+  Chart& chart(const ChartSpec& spec) {
+    send(spec);
     component->endChart();
     Chart& c = *component->chart();
     c.plot.setSize(400, 200);
@@ -426,26 +442,19 @@ TEST_F(Surfaces3DTest, DegenerateChartsDrawOrFailWithACode) {
                {"wire contour", GraphType::Contour, Lines3D, WireForm, true},
                {"contour without Z", GraphType::Contour, 2, 0, false},
                {"contour subtype 0", GraphType::Contour, 0, 0, false}};
-  const int views[][3] = {{0, 0, 0}, {30, 250, 400}, {0, -900, 1800}, {std::numeric_limits<int>::max(), 0, -1}};
+  const std::array<int, 3> views[] = {
+      {0, 0, 0}, {30, 250, 400}, {0, -900, 1800}, {std::numeric_limits<int>::max(), 0, -1}};
   for (const auto& d : data) {
     for (const auto& k : kinds) {
       for (const auto& v : views) {
-        component = std::make_unique<ZVChartToZVVect>(record, context);
-        component->bind(&info, &recorder.vect, &recorder.text);
-        begin();
-        component->graphType(static_cast<ZVGraphTypetag>(k.type));
-        component->graphSubtype(static_cast<ZVGraphSubtypetag>(k.subtype));
-        component->graphForm(static_cast<ZVGraphFormtag>(k.form));
-        component->threeDInfo(0, v[0], v[1], v[2], 0, 100, 0x3F, {}, {}, {}, {}, {}, {});
-        if (d.axes) {
-          axis(X1, AxisClass::Category, {u"a", u"b"});
-          component->beginAxis(Y1);
-          component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-          if (d.logarithmic) component->axisFlags(AxisFlags::Log);
-          component->endAxis();
-        }
-        if (k.zAxis) axis(Z1, AxisClass::Series);
-        for (const auto& row : d.rows) series(row, Y1, X1);
+        send({.type = k.type,
+              .subtype = k.subtype,
+              .form = k.form,
+              .rows = d.rows,
+              .zAxis = k.zAxis,
+              .logarithmic = d.logarithmic,
+              .axes = d.axes,
+              .view = v});
         recorder.clear();
         try {
           component->endChart();
