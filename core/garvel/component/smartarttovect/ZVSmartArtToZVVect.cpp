@@ -201,9 +201,10 @@ void ZVSmartArtToZVVect::beginDiagram(unsigned int diagramId, const GDIRECTtag& 
 
 void ZVSmartArtToZVVect::endDiagram() {
   if (!data_) fail(Result::BadArgument, "endDiagram", "Diagram doesn't exist");
-  if (!layout_) fail(Result::BadArgument, "endDiagram", "Layout doesn't exist");
-  // Whatever happens below, the diagram ends here: a failed one must not block the next.
+  // Whatever happens below, the diagram ends here: a failed one, even one that never got its layout, must not block
+  // the next diagram or turn later standalone shapes into parts of it.
   const zvt::ScopeExit discard([&] { discardDiagram(); });
+  if (!layout_) fail(Result::BadArgument, "endDiagram", "Layout doesn't exist");
   if (!LayoutDiagram::isSupportedDiagramType(layout_->layoutType())) {
     std::uint32_t colorStyleId = 0;
     std::uint32_t quickStyleId = 0;

@@ -182,6 +182,14 @@ const BrokenDiagram kBrokenDiagrams[] = {
        t.end();
      },
      ""},
+    {"NoLayout",
+     [](RobustnessTest& t) {
+       t.begin();
+       t.node(kDocument, 4);
+       t.dataNode(10, kDocument);
+       t.end();
+     },
+     "15 ZVSmartArtToZVVect::endDiagram: Layout doesn't exist"},
     {"NoDocumentNode",
      [](RobustnessTest& t) {
        t.begin();
