@@ -33,7 +33,7 @@ class PieSeries final : public DrawableSeries {
 public:
   PieSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
-  void onSeriesAdded(const DataSeries& series) override;
+  bool onSeriesAdded(const DataSeries& series) override;
 
   /// 3D charts: the pie of the first value series, or a grid of pies for the grid subtype, in the plot's scene.
   void build3D(Plot& plot) override;
