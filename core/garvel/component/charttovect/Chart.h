@@ -99,8 +99,8 @@ public:
 
   bool is3D() const { return (static_cast<unsigned int>(graphSubtype) & ThreeDSubtypeBit) != 0; }
   GraphType type() const { return static_cast<GraphType>(graphType); }
-  const GDIRECTtag& plotBox() const { return plotArea.plotBox(); }
-  const GDIRECTtag& plotAreaBox() const { return plotArea.usedBox(); }
+  GDIRECTtag plotBox() const { return plotArea.plotBox(); }
+  GDIRECTtag plotAreaBox() const { return plotArea.usedBox(); }
 
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
 
