@@ -105,7 +105,6 @@ public:
   static constexpr double MIN_VALUEPOS_AS_DOUBLE = -135573.0;
   /// Category labels stand in at most ten rows.
   static constexpr int MaxLabelLevel = 9;
-  static constexpr std::uint32_t HundredPercentSubtypeBit = 0x80;
 
   explicit Axis(Chart& chart);
   Axis(const Axis&) = delete;
@@ -162,7 +161,7 @@ public:
   void build3D(Plot& plot);
 
   /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  /// Unless `plain`, the value axes of 100% charts show percentages.
+  /// Unless `plain`, a percent axis shows percentages.
   zvt::WString formatLabel(double value, bool plain = false) const;
 
   /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.

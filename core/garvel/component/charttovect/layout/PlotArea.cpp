@@ -210,8 +210,10 @@ void PlotArea::layoutAutomatic(int w, int h) {
           break;
         }
         case AxisPosition::Relative:
+          // Laid out here for the axes it crosses, and again at the end where those stand.
           axis.setSize(right - left, bottom - top);
           at = {left, top};
+          axis.layout();
           break;
         case AxisPosition::None:
           axis.setSize(right - left, bottom - top);
