@@ -216,7 +216,7 @@ void Axis::layoutLabels(int extent, bool wrap) {
       // A frame would break its text inside words, where a category name then reads as two; it stays on its
       // lines and is shrunk, turned or thinned out instead.
       label.disableWrap();
-      label.setFormatWidth(extent);
+      label.resetFormatWidth();
     } else {
       label.enableWrap();
       label.setFormatWidth(extent);
