@@ -95,6 +95,25 @@ TEST_F(AxisLayoutTest, AGivenPlotKeepsItsBoxAndTheAxesStandOutside) {
   EXPECT_EQ(chart.plotArea.axisBox(1).right - chart.plotArea.axisBox(1).left, chart.axes[1]->layoutWidth());
 }
 
+// An axis that is not drawn still spans a given plot, so that the data spread over it.
+TEST_F(AxisLayoutTest, AnUndrawnAxisSpansAGivenPlot) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisPosition(at(AxisPosition::None));
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  const DataSeries& s = series({1, 2, 3, 4}, Y1, X1);
+  component->plotLocation(100, 100);
+  component->plotSize(400, 200);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  EXPECT_EQ(chart.axisByType(X1)->length(), 400);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(chart.plot.getXCoord(s, i), 50 + 100 * i) << i;
+}
+
 // A relative axis crossing at an end of the axis across moves to that side; in between it stays and stands at
 // the crossing value.
 TEST_F(AxisLayoutTest, RelativeAxesMoveToTheSideTheirCrossingValueNames) {
