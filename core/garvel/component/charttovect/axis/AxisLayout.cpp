@@ -345,9 +345,11 @@ void Axis::layout() {
     if (firstPass) continue;
     const bool improved = previousWidth == -1 || h < previousHeight || w < previousWidth;
     bool along = standsVertical() ? h > availH : w > availW;
+    // An empty room over an empty size has no ratio; it counts as the strongest shrink.
     const auto ratioOf = [&](int width, int height) {
-      return std::min(static_cast<float>(availW) / static_cast<float>(width),
-                      static_cast<float>(availH) / static_cast<float>(height));
+      const float r = std::min(static_cast<float>(availW) / static_cast<float>(width),
+                               static_cast<float>(availH) / static_cast<float>(height));
+      return std::isnan(r) ? SmallestShrink : r;
     };
     const float ratio = ratioOf(w, h);
     if (!mayTurn || ratio > TurnBelowRatio) {
@@ -380,6 +382,7 @@ void Axis::layout() {
       switch (static_cast<AxisClass>(axisClass())) {
         case AxisClass::Value:
         case AxisClass::X: {
+          if (!(majorInterval > 0)) break;
           const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
           if (high - low > 2 * coarser) {
             setMajorInterval(coarser, false);
