@@ -323,5 +323,32 @@ TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {
   EXPECT_EQ(vertical, 1);
 }
 
+// A hidden axis claims no room and draws nothing of itself, but its grid lines still cross the plot.
+TEST_F(AxisLayoutTest, AHiddenAxisKeepsOnlyItsGrid) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisFlags(0x4000);
+  component->axisMajorGridPen(Y1, zvt::Pen(0x808080, 1));
+  component->endAxis();
+  series({1, 2}, Y1, X1);
+  recorder.clear();
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const Axis& values = *chart.axisByType(Y1);
+  EXPECT_EQ(values.layoutWidth(), 0);
+  EXPECT_EQ(chart.plotBox().left, chart.plotArea.box().left);
+  const auto majors =
+      std::count_if(values.ticks().begin(), values.ticks().end(), [](const AxisTick& t) { return t.major; });
+  std::size_t grid = 0;
+  for (const std::string& line : linesStartingWith("line ")) grid += line.find("#808080") != std::string::npos;
+  EXPECT_EQ(grid, static_cast<std::size_t>(majors));
+  // No value labels: the only texts are the two category names.
+  EXPECT_EQ(linesStartingWith("displayTextAtPoint").size() + linesStartingWith("displayTextFrame").size(), 2u);
+}
+
 }  // namespace
 }  // namespace charttovect::test
