@@ -323,6 +323,37 @@ TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {
   EXPECT_EQ(vertical, 1);
 }
 
+// With cross type 1 the value axis's line stands where the numeric axis across is nearest to 0.
+TEST_F(AxisLayoutTest, CrossTypeOneMovesTheLineToZero) {
+  const struct { double low, high, at; } cases[] = {{-5, 10, 0}, {2, 10, 2}};
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    info.bounds = {0, 0, 1000, 600};
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::X));
+    component->axisMin(c.low);
+    component->axisMax(c.high);
+    component->axisFlags(0x4 | 0x8);
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisCrossType(static_cast<ZVAxisCrossTypetag>(1));
+    component->endAxis();
+    series({1, 2, 3}, Y1, X1);
+    recorder.clear();
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const GDIRECTtag plot = chart.plotBox();
+    const int x = plot.left + chart.axisByType(X1)->valueCoordinate(c.at);
+    const std::string line = "line (" + std::to_string(x) + "," + std::to_string(plot.bottom) + ") (" +
+                             std::to_string(x) + "," + std::to_string(plot.top) + ")";
+    EXPECT_EQ(linesStartingWith(line).size(), 1u) << c.low;
+  }
+}
+
 // A hidden axis claims no room and draws nothing of itself, but its grid lines still cross the plot.
 TEST_F(AxisLayoutTest, AHiddenAxisKeepsOnlyItsGrid) {
   info.bounds = {0, 0, 1000, 600};
