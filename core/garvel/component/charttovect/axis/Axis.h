@@ -12,6 +12,7 @@
 // saturated to +-MAX_VALUEPOS.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,11 @@ constexpr AxisType axisType(ZVAxisTypetag type) { return static_cast<AxisType>(t
 bool isXType(ZVAxisTypetag type);
 bool isYType(ZVAxisTypetag type);
 bool isZType(ZVAxisTypetag type);
+
+/// The odd multiples of an eighth of a turn (pi / 8, 3 pi / 8, ... 15 pi / 8) in single precision: the bounds
+/// between the eight directions by which labels choose the point they hang by.
+inline constexpr std::array<float, 8> EighthTurnBounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
+                                                       3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
 
 /// The look of the major or of the minor ticks.
 struct TickStyle {

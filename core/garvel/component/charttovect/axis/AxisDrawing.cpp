@@ -34,14 +34,12 @@ void pushSpokeTurn(zvt::TransformStack& turn, const GDIPOINTtag& centre, float r
 
 /// The anchor of a radar category label by its angle round the centre.
 ZVAlignPointtag radarAnchor(float t) {
-  constexpr std::array<float, 8> Bounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
-                                        3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
   constexpr std::array<ZVAlignPointtag, 9> Anchors{
       ZVAlignPointtag::MiddleLeft,   ZVAlignPointtag::TopLeft,     ZVAlignPointtag::TopCentre,
       ZVAlignPointtag::TopRight,     ZVAlignPointtag::MiddleRight, ZVAlignPointtag::BottomRight,
       ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomLeft,  ZVAlignPointtag::MiddleLeft};
   std::size_t k = 0;
-  while (k < Bounds.size() && t > Bounds[k]) ++k;
+  while (k < EighthTurnBounds.size() && t > EighthTurnBounds[k]) ++k;
   return Anchors[k];
 }
 

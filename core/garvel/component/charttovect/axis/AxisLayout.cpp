@@ -510,14 +510,12 @@ std::uint32_t Axis::calcLabelAnchorPoint() const {
     }
   }
   const float n = zvt::Math::normalizeAngle(a, 0.0f);
-  constexpr std::array<float, 8> Bounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
-                                        3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
   constexpr std::array<ZVAlignPointtag, 9> Anchors{
       ZVAlignPointtag::MiddleRight,  ZVAlignPointtag::TopRight,    ZVAlignPointtag::TopCentre,
       ZVAlignPointtag::TopLeft,      ZVAlignPointtag::MiddleLeft,  ZVAlignPointtag::BottomLeft,
       ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomRight, ZVAlignPointtag::MiddleRight};
   std::size_t k = 0;
-  while (k < Bounds.size() && n >= Bounds[k]) ++k;
+  while (k < EighthTurnBounds.size() && n >= EighthTurnBounds[k]) ++k;
   return static_cast<std::uint32_t>(Anchors[k]);
 }
 
