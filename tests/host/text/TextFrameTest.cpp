@@ -584,7 +584,7 @@ TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   DUFONTtag font;
   ASSERT_EQ(DUCreateFont(&frame.block, 2, &spec, &font), 0u);
   const std::u16string text = u"Tick";
-  const auto draw = [&](std::uint32_t alignment, std::int32_t escapement) {
+  const auto draw = [&](std::uint32_t alignment, std::int16_t escapement) {
     dc.alignment = alignment;
     frame.device.runs.clear();
     DUDestroyFont(&frame.block, &font);

@@ -15,6 +15,7 @@
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/layout/Legend.h"
 #include "garvel/component/charttovect/layout/Plot.h"
+#include "garvel/component/charttovect/layout/PlotArea.h"
 #include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/component/charttovect/model/SeriesList.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
@@ -98,8 +99,8 @@ public:
 
   bool is3D() const { return (static_cast<unsigned int>(graphSubtype) & ThreeDSubtypeBit) != 0; }
   GraphType type() const { return static_cast<GraphType>(graphType); }
-  const GDIRECTtag& plotBox() const { return plotBox_; }
-  const GDIRECTtag& plotAreaBox() const { return plotAreaBox_; }
+  GDIRECTtag plotBox() const { return plotArea.plotBox(); }
+  GDIRECTtag plotAreaBox() const { return plotArea.usedBox(); }
 
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
 
@@ -130,6 +131,7 @@ public:
   std::unique_ptr<zvt::RectBorderStyle> plotBorder;
   SeriesList seriesList;
   Plot plot;
+  PlotArea plotArea;
 
 private:
   void setupZAxis();
@@ -138,13 +140,10 @@ private:
   void setupRadarAndPieAxes();
   void setupTitles();
   void setupAxes();
-  void layoutPlotArea(const GDIRECTtag& area);
 
   int width_ = 0, height_ = 0;
   std::vector<Title*> titleStack_;
   std::vector<Title*> freeTitles_;
-  GDIRECTtag plotAreaBox_{};
-  GDIRECTtag plotBox_{};
   GDIPOINTtag legendAt_{};
 };
 
