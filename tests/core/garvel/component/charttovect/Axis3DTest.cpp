@@ -21,8 +21,6 @@ class Axis3DTest : public ChartTest {
 protected:
   /// A 3D column chart with X1, Y1 and Z1 axes, laid out at the rotation; the axes' groups in axis order.
   std::vector<zvt::ComplexObject3D*> axisGroups(int rotation, bool reversedX = false) {
-    // Labels keep a gap from the axis that the resolution sets.
-    info.dpi = 96;
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
     begin();
@@ -38,6 +36,10 @@ protected:
     component->endChart();
     Chart& c = *component->chart();
     c.axisByType(X1)->reversed = reversedX;
+    // Marks outside the Y axis, so that its labels stand off it.
+    TickStyle& marks = c.axisByType(Y1)->majorStyle;
+    marks.tickType = static_cast<ZVChartTicktag>(TickType::Outside);
+    marks.tickLength = 12;
     c.plot.layout();
     box = c.plot.scene().box;
     return groupsOf(c);
