@@ -6,7 +6,9 @@
 
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
+#include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
+#include "zvt/style/RectBorderStyle.h"
 
 namespace charttovect::test {
 namespace {
@@ -146,6 +148,40 @@ TEST_F(Axis3DTest, TickMarksWithoutAPenUseTheDefaultStyleNotTheLines) {
     if (const auto* mark = dynamic_cast<const zvt::Line3D*>(&axis.objectAt(i))) marks += mark->style == fallback;
   }
   EXPECT_GT(marks, 0);
+}
+
+// An X axis beside the plot turns its title upright; its labels hang by their top centre, so the title hangs by the
+// side that faces them.
+TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
+  component = std::make_unique<ZVChartToZVVect>(record, context);
+  component->bind(&info, &recorder.vect, &recorder.text);
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(ClusteredColumn3D);
+  component->threeDInfo(0, 0, 0, 0, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Left));
+  text(u"a");
+  component->endAxis();
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->endAxis();
+  constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
+  component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                   ZVVertAligntag::Middle, style);
+  series({4}, Y1, X1);
+  component->endChart();
+  const auto groups = groupsOf(*component->chart());
+  ASSERT_FALSE(groups.empty());
+  std::vector<const zvt::Label3D*> labels;
+  for (int i = 0; i < groups[0]->objectCount(); ++i) {
+    if (const auto* label = dynamic_cast<const zvt::Label3D*>(&groups[0]->objectAt(i))) labels.push_back(label);
+  }
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->align, ZVAlignPointtag::TopCentre);
+  EXPECT_EQ(labels[1]->align, ZVAlignPointtag::MiddleRight);
+  EXPECT_FLOAT_EQ(labels[1]->text->rotationAngle, 4.712389f);
 }
 
 }  // namespace
