@@ -35,15 +35,6 @@ public:
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
   bool onSeriesAdded(const DataSeries& series) override;
 
-  /// 3D charts: the pie of the first value series, or a grid of pies for the grid subtype, in the plot's scene.
-  void build3D(Plot& plot) override;
-  /// One pie of the series standing on the scene's floor about (x, z).
-  void build3DPie(Plot& plot, const DataSeries& series, int x, int z);
-  /// The label of point i of the series at the slice's mid angle about the pie centre (x, z).
-  void build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius);
-  /// There are no 3D doughnuts: nothing is built.
-  void build3DDoughnut(Plot& plot);
-
   /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
   void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
                    int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge = nullptr,
@@ -65,6 +56,15 @@ public:
   int radius() const { return radius_; }
   GDIPOINTtag centre() const { return centre_; }
   PieGrid grid() const { return grid_; }
+
+  /// 3D charts: the pie of the first value series, or a grid of pies for the grid subtype, in the plot's scene.
+  void build3D(Plot& plot) override;
+  /// One pie of the series standing on the scene's floor about (x, z).
+  void build3DPie(Plot& plot, const DataSeries& series, int x, int z);
+  /// The label of point i of the series at the slice's mid angle about the pie centre (x, z).
+  void build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius);
+  /// There are no 3D doughnuts: nothing is built.
+  void build3DDoughnut(Plot& plot);
 
 private:
   /// The pen and brush of slice i: the style series' point i, else the given pen and solid grey.
