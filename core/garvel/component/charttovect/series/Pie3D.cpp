@@ -178,8 +178,8 @@ void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
 
 void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius) {
   DataSeries& labelled = const_cast<DataSeries&>(series);
-  std::unique_ptr<zvt::TextObject> made =
-      makeDataLabel(chart(), labelled, i, chart().text, LabelStyleFallback::SeriesStyle);
+  // The data-label maker with its default options: the series' label style, no wrap width.
+  std::unique_ptr<zvt::TextObject> made = makeDataLabel(chart(), labelled, i, chart().text, {});
   if (made == nullptr) return;
   // The scene draws the text object after this build; the plot keeps it as long as the figures.
   zvt::TextObject& label = plot.keepText(std::move(made));
