@@ -87,7 +87,7 @@ private:
       const GDIRECTtag& page = document.page;
       const std::int64_t band = (std::int64_t{page.bottom} - page.top + 1) / 10;
       const std::int64_t top = page.top + (index - 1) * band;
-      const Brush ink(document.ink, 0);
+      const Brush ink(document.ink, document.inkAlpha);
       layer_->rect(page.left, saturate(top), addSat(page.right, 1), saturate(top + band), nullptr, &ink);
     }
     return static_cast<std::size_t>(index) < document.steps.size() ? document.steps[index] : 452;

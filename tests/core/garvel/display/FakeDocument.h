@@ -21,6 +21,7 @@ struct FakeDocument {
   int throwAtStep = -1;
   Brush background{0xFFFFFF, 0};
   ColorRef ink = 0x0000FF;
+  std::uint8_t inkAlpha = 0;
   /// Logged as a warning at the first step, when not empty.
   std::string warning;
 
