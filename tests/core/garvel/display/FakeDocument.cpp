@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::uint32_t kLayer = 0x1C020010;
 constexpr std::uint32_t kQuality = 0x1C020030;
+constexpr std::uint32_t kPageMode = 0x5277C;
+constexpr std::uint32_t kEveryPage = 95;
 
 class FakeComponent final : public ComponentImpl, public ZVActiveComponent, public ZVChunkerInfo {
 public:
@@ -35,6 +37,8 @@ public:
   }
   std::uint32_t parameterChanged(std::uint32_t id) override {
     if (id == kQuality) return bindParameter(&fakeDocument().quality, id);
+    if (id == kPageMode) return bindParameter(&fakeDocument().pageMode, id);
+    if (id == kEveryPage) return bindParameter(&fakeDocument().everyPage, id);
     if (id != kLayer) return 0;
     void* layer = nullptr;
     bindParameter(&layer, id);
@@ -106,6 +110,8 @@ public:
     addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt, static_cast<std::uint32_t>(InterfaceId::ChunkerInfo));
     addOptionalParameter(kLayer, ZVOptionTypetag::Pointer, "");
     addOptionalParameter(kQuality, ZVOptionTypetag::Integer, "");
+    addOptionalParameter(kPageMode, ZVOptionTypetag::Integer, "");
+    addOptionalParameter(kEveryPage, ZVOptionTypetag::Boolean, "");
     endSetup();
   }
 };

@@ -30,6 +30,9 @@ struct FakeDocument {
   int layerSetDuringSteps = 0;
   bool layerLeftSet = false;
   int quality = -1;  ///< As the last step received it.
+  /// Two parameters that the component declares and nobody but the document's options sets.
+  int pageMode = -1;
+  bool everyPage = false;
   int created = 0;
   int destroyed = 0;
 };
