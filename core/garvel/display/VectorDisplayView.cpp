@@ -172,7 +172,11 @@ void VectorDisplayView::dropRegions() {
 void VectorDisplayView::drawOverlays() {
   if (layer_ == nullptr) return;
   layer_->setMappingMode(identityMapping_);
-  if (hotspots_ != nullptr) hotspots_->renderHotspots(*layer_);
+  if (hotspots_ != nullptr) {
+    // The first chunk forgot the hits, whose hotspots the drawing makes anew; they are found again in the new list.
+    hotspots_->refresh(hotspotLayer_ ? *hotspotLayer_ : *layer_);
+    hotspots_->renderHotspots(*layer_);
+  }
   displayLogReport();
 }
 

@@ -34,9 +34,9 @@ void setDrawMode(HVDC__* context, std::int32_t mode) {
     set(context, mode);
 }
 
-void setTextAlign(HVDC__* context, std::uint32_t alignment) {
-  if (const auto set = entry<DeviceContextEntry::SetTextAlignFunc>(context, DeviceContextEntry::SetTextAlign))
-    set(context, alignment);
+std::uint32_t setTextAlign(HVDC__* context, std::uint32_t alignment) {
+  const auto set = entry<DeviceContextEntry::SetTextAlignFunc>(context, DeviceContextEntry::SetTextAlign);
+  return set ? set(context, alignment) : kTextAlignTop;
 }
 
 }  // namespace zvt::deviceContext

@@ -154,6 +154,34 @@ TEST_F(Drawing, DrawsTranslucentColoursOpaqueWhenTheHostSwitchesTheLayerOptionOf
   }
 }
 
+TEST_F(Window, ShowsTheTipOfAHotspotUnderThePointer) {
+  // A tip over the page's top-left quarter, (0, 0)-(4000, 2000): (116, 208)-(500, 400) of the window.
+  const std::u16string_view text = u"a tip";
+  const std::array<GDIPOINTtag, 4> area{{{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}}};
+  fakeDocument().hotspots.push_back(std::make_shared<VectorTooltipHotspot>(
+      reinterpret_cast<const unsigned short*>(text.data()), static_cast<unsigned>(text.size()), area.data(), 4));
+  ASSERT_EQ(host_.openWindow(), Outcome{});
+  const auto move = [&](int x, int y) {
+    host_.send(DisplayMessage::MouseMove, 0, std::uint64_t{static_cast<std::uint32_t>(x) | std::uint32_t(y) << 16});
+  };
+  move(300, 300);
+  EXPECT_FALSE(host_.window()->valid());  // the tip's area is to be drawn again
+  ASSERT_EQ(host_.paint(), Outcome{});
+  // The tip stands 16 pixels below and right of the pointer, drawn with the picture.
+  EXPECT_EQ(pixel(screen(), 320, 320), GlobalSettings::hotspotBackgroundColor);
+  EXPECT_NE(pixel(screen(), 312, 320), GlobalSettings::hotspotBackgroundColor);
+  // Its text lies inside it, whatever text alignment the drawing left on the device.
+  bool inked = false;
+  for (int x = 316; x < 346; ++x) {
+    EXPECT_EQ(pixel(screen(), x, 313), kWhite) << x;
+    for (int y = 318; y < 334; ++y) inked = inked || (pixel(screen(), x, y) & 0xFF) < 0x80;
+  }
+  EXPECT_TRUE(inked);
+  move(700, 500);
+  ASSERT_EQ(host_.paint(), Outcome{});
+  EXPECT_NE(pixel(screen(), 320, 320), GlobalSettings::hotspotBackgroundColor);
+}
+
 TEST_F(Drawing, NamesTheSectionUnderThePageNumber) {
   // The label's second line is the name of the section shown, as the document gives it; a name that repeats the
   // page's own text, whatever its case, is not shown twice.

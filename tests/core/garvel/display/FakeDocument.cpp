@@ -3,6 +3,7 @@
 #include "garvel/display/ComponentRecords.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
+#include "garvel/interfaces/ZVVectorHotspots.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/GdiLayer.h"
@@ -18,14 +19,22 @@ constexpr std::uint32_t kQuality = 0x1C020030;
 constexpr std::uint32_t kPageMode = 0x5277C;
 constexpr std::uint32_t kEveryPage = 95;
 
-class FakeComponent final : public ComponentImpl, public ZVActiveComponent, public ZVChunkerInfo {
+class FakeComponent final : public ComponentImpl,
+                            public ZVActiveComponent,
+                            public ZVChunkerInfo,
+                            public ZVVectorHotspots {
 public:
   FakeComponent(const ComponentInfo& info, ComponentContext& context) : ComponentImpl(info, context) {
     publishInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
                      static_cast<std::uint32_t>(InterfaceId::ActiveComponent), static_cast<ZVActiveComponent*>(this));
     publishInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
                      static_cast<std::uint32_t>(InterfaceId::ChunkerInfo), static_cast<ZVChunkerInfo*>(this));
+    publishInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
+                     static_cast<std::uint32_t>(InterfaceId::VectorHotspots), static_cast<ZVVectorHotspots*>(this));
   }
+
+  unsigned int hotspotCount() override { return static_cast<unsigned int>(fakeDocument().hotspots.size()); }
+  VectorHotspot* hotspotAt(unsigned int index) override { return fakeDocument().hotspots.at(index).get(); }
 
   std::uint32_t create() override {
     ++fakeDocument().created;
@@ -108,6 +117,8 @@ public:
     addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
                  static_cast<std::uint32_t>(InterfaceId::ActiveComponent));
     addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt, static_cast<std::uint32_t>(InterfaceId::ChunkerInfo));
+    addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
+                 static_cast<std::uint32_t>(InterfaceId::VectorHotspots));
     addOptionalParameter(kLayer, ZVOptionTypetag::Pointer, "");
     addOptionalParameter(kQuality, ZVOptionTypetag::Integer, "");
     addOptionalParameter(kPageMode, ZVOptionTypetag::Integer, "");

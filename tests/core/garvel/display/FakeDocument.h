@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "abi/Gdi.h"
+#include "zvt/device/VectorHotspot.h"
 #include "zvt/style/Brush.h"
 
 namespace zvt::test {
@@ -24,6 +26,8 @@ struct FakeDocument {
   std::uint8_t inkAlpha = 0;
   /// Logged as a warning at the first step, when not empty.
   std::string warning;
+  /// What the drawing publishes as the page's hotspots, in logical units.
+  std::vector<std::shared_ptr<VectorHotspot>> hotspots;
 
   // What happened.
   int stepsRun = 0;
