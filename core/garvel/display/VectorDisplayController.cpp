@@ -671,17 +671,18 @@ void VectorDisplayController::scrollIntoView(const ZQRVWDISPLAYPOSITION41tag& re
   const GDIRECTtag& client = view_.displayRect().clientRectDU();
   const int pad = GlobalSettings::displayPositionPadding;
   const std::uint32_t flags = request.flags;
+  const bool top = (flags & static_cast<std::uint32_t>(DisplayPositionFlag::Top)) != 0;
+  const bool bottom = (flags & static_cast<std::uint32_t>(DisplayPositionFlag::Bottom)) != 0;
+  const bool centre = (flags & static_cast<std::uint32_t>(DisplayPositionFlag::Centre)) != 0;
+  // Without a placement of its own, the frame moves just far enough into view.
+  const bool placed = top || bottom || centre;
   int dy = 0;
-  if ((flags & static_cast<std::uint32_t>(DisplayPositionFlag::Top)) != 0) {
+  if (top || (!placed && client.top + pad > frame.top)) {
     dy = frame.top - (client.top + pad);
-  } else if ((flags & static_cast<std::uint32_t>(DisplayPositionFlag::Bottom)) != 0) {
+  } else if (bottom || (!placed && frame.bottom > client.bottom - pad)) {
     dy = frame.bottom - (client.bottom - pad);
-  } else if ((flags & static_cast<std::uint32_t>(DisplayPositionFlag::Centre)) != 0) {
+  } else if (centre) {
     dy = middle(frame.top, frame.bottom) - middle(client.top, client.bottom);
-  } else if (client.top + pad > frame.top) {
-    dy = frame.top - (client.top + pad);
-  } else if (frame.bottom > client.bottom - pad) {
-    dy = frame.bottom - (client.bottom - pad);
   }
   int dx = 0;
   if (client.left + pad > frame.left) dx = frame.left - (client.left + pad);
@@ -805,7 +806,7 @@ void VectorDisplayController::showPageTrack() {
   const GDIRECTtag& client = view_.displayRect().clientRectDU();
   const int padding = GlobalSettings::pagetrackPadding;
   const int page = static_cast<int>(getPageNumberForSection(block.section)) + 1;
-  const std::int64_t span = std::int64_t{client.bottom} - client.top + 1 - 4 * padding;
+  const std::int64_t span = std::int64_t{client.bottom} - client.top + 1 - 4 * std::int64_t{padding};
   const int position =
       saturate(client.top + padding + std::int64_t{block.thumbPosition} * span / vertRange_.scrollRange());
   if (page == pageTrackPage_ && position == pageTrackPos_) return;

@@ -414,7 +414,9 @@ void VectorDisplayView::setDisplayPos(int x, int y) {
   const GDIPOINTtag window = displayRect_.windowExtent();
   const GDIPOINTtag viewport = displayRect_.viewportExtent();
   const auto move = [](int from, int to, int windowExtent, int viewportExtent) {
-    return std::trunc(((static_cast<double>(from) - to) * viewportExtent + windowExtent / 2) / windowExtent);
+    // The half extent is an integer, truncated, as the conversions take it.
+    const int half = windowExtent / 2;
+    return std::trunc(((static_cast<double>(from) - to) * viewportExtent + half) / windowExtent);
   };
   const double dx = move(origin.x, x, window.x, viewport.x);
   const double dy = move(origin.y, y, window.y, viewport.y);

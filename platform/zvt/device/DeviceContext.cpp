@@ -16,7 +16,7 @@ Func entry(HVDC__* context, int index) {
 
 std::int16_t saveState(HVDC__* context) {
   const auto save = entry<DeviceContextEntry::SaveStateFunc>(context, DeviceContextEntry::SaveState);
-  return save ? save(context) : 0;
+  return save ? save(context) : std::int16_t{0};
 }
 
 bool restoreState(HVDC__* context, std::int16_t state) {

@@ -132,7 +132,7 @@ TEST_F(Controller, PagesIntoOtherSectionsThroughTheHost) {
   for (int i = 0; i < 20; ++i) host_.send(DisplayMessage::VerticalScroll, 1);
   EXPECT_TRUE(told().empty());
   // The host has not switched sections: the display is in section 1, two away from section 3.
-  host_.send(DisplayMessage::VerticalScroll, 5, std::uint64_t{3 * 32768});
+  host_.send(DisplayMessage::VerticalScroll, 5, std::uint64_t{3} * 32768);
   EXPECT_EQ(told(), (std::vector<ParentMessage>{{kShowSection, 0, 3}}));
 }
 
