@@ -263,7 +263,7 @@ void ZVChartToZVVect::beginLegend() {
 void ZVChartToZVVect::legendLocation(int x, int y) { needLegend("legendLocation").setPreferredLocation(x, y); }
 void ZVChartToZVVect::legendSize(int width, int height) { needLegend("legendSize").setPreferredSize(width, height); }
 void ZVChartToZVVect::legendBorder(const zvt::RectBorderStyle& border) {
-  needLegend("legendBorder").border.set(border);
+  *needLegend("legendBorder").editBorder() = border;
 }
 void ZVChartToZVVect::legendFlags(unsigned int flags) { needLegend("legendFlags").flags = flags; }
 void ZVChartToZVVect::legendItemCount(int count) { needLegend("legendItemCount").itemCount.set(count); }
@@ -387,7 +387,7 @@ void ZVChartToZVVect::title(unsigned int changeItemId, ZVChartTitleTypetag type,
   title.horizontalAlign.set(hAlign);
   title.verticalAlign.set(vAlign);
   title.border = border;
-  copyCharacterStyle(title.style, style);
+  title.setCharStyle(style);
   title.setPosition(titlePosition(rect, chart.width(), chart.height()));
 }
 

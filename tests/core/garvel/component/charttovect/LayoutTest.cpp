@@ -116,11 +116,11 @@ TEST_F(ChartTest, LegendTakesRoomBesideThePlot) {
   component->endChart();
   const Chart& chart = *component->chart();
   ASSERT_NE(chart.legend, nullptr);
-  EXPECT_EQ(chart.legend->entryCount(), 2u);
+  EXPECT_EQ(chart.legend->entries().size(), 2u);
   EXPECT_GT(chart.legend->width(), 0);
   EXPECT_LE(chart.plotAreaBox().right, 1000 - chart.legend->width());
   // The entries name the series that have no name by their number.
-  EXPECT_FALSE(linesStartingWith("createTextAtPoint \"Series 2\"").empty());
+  EXPECT_FALSE(linesStartingWith("createTextAtPoint \"Series2\"").empty());
 }
 
 }  // namespace
