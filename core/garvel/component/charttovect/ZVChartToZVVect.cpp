@@ -140,43 +140,46 @@ void ZVChartToZVVect::end_embedding() {
 
 // ---- Block checks: one place that knows which block each refusal names.
 
-Chart& ZVChartToZVVect::need(std::string_view operation, Block block) {
-  if (!chart_) refuse(outside(operation, "a chart"));
-  switch (block) {
-    case Block::Chart: break;
-    case Block::Legend:
-      if (currentLegend_ == nullptr) refuse(outside(operation, "a legend"));
-      break;
-    case Block::Axis:
-      if (!currentAxis_) refuse(outside(operation, "an axis"));
-      break;
-    case Block::Series:
-      if (currentSeries_ == nullptr) refuse(outside(operation, "a series"));
-      break;
-    case Block::Category:
-      if (currentCategory_ == nullptr) refuse(outside(operation, "a category"));
-      break;
-  }
+void ZVChartToZVVect::require(std::string_view operation, Block block) const {
+  struct Need {
+    bool open;
+    std::string_view name;
+  };
+  const Need need = [&]() -> Need {
+    switch (block) {
+      case Block::Legend: return {currentLegend_ != nullptr, "a legend"};
+      case Block::Axis: return {currentAxis_ != nullptr, "an axis"};
+      case Block::Series: return {currentSeries_ != nullptr, "a series"};
+      case Block::Category: return {currentCategory_ != nullptr, "a category"};
+      case Block::Chart: break;
+    }
+    return {chart_ != nullptr, "a chart"};
+  }();
+  if (!need.open) refuse(outside(operation, need.name));
+}
+
+Chart& ZVChartToZVVect::need(std::string_view operation) {
+  require(operation, Block::Chart);
   return *chart_;
 }
 
 Legend& ZVChartToZVVect::needLegend(std::string_view operation) {
-  if (currentLegend_ == nullptr) refuse(outside(operation, "a legend"));
+  require(operation, Block::Legend);
   return *currentLegend_;
 }
 
 AxisSettings& ZVChartToZVVect::needAxis(std::string_view operation) {
-  if (!currentAxis_) refuse(outside(operation, "an axis"));
+  require(operation, Block::Axis);
   return *currentAxis_;
 }
 
 DataSeries& ZVChartToZVVect::needSeries(std::string_view operation) {
-  if (currentSeries_ == nullptr) refuse(outside(operation, "a series"));
+  require(operation, Block::Series);
   return *currentSeries_;
 }
 
 Category& ZVChartToZVVect::needCategory(std::string_view operation) {
-  if (currentCategory_ == nullptr) refuse(outside(operation, "a category"));
+  require(operation, Block::Category);
   return *currentCategory_;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <regex>
 
 #include "Fixture.h"
 #include "zvt/base/Exception.h"
@@ -165,11 +166,31 @@ TEST_F(ChartTest, RoutesDatumsByOpenBlockAndMode) {
 
 TEST_F(ChartTest, KeepsADrawnChartUntilAnotherBeginsOrAnEmbeddingChanges) {
   begin(7);
+  component->title(3, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1).brush.set(zvt::Brush(0x0000FF, 0));
+  series({3, 4}, Y1, X1).name = u"Named";
   component->endChart();
-  const std::size_t drawn = recorder.lines().size();
+  // Laying out made the titles' and the legend's texts; the tick labels are made afresh for each drawing, under
+  // new handles. The calls that draw are what must repeat.
+  const auto drawing = [&] {
+    std::vector<std::string> lines;
+    for (const auto& line : recorder.lines()) {
+      if (line.rfind("create", 0) != 0 && line.rfind("destroy", 0) != 0) {
+        lines.push_back(std::regex_replace(line, std::regex("#[0-9]+"), "#"));
+      }
+    }
+    recorder.clear();
+    return lines;
+  };
+  const std::vector<std::string> first = drawing();
+  // The sender skips the records of a kept chart and sends only its end.
   EXPECT_FALSE(component->beginChart(7, style));
   component->endChart();
-  EXPECT_EQ(recorder.lines().size(), 2 * drawn) << "the kept chart draws the same calls again";
+  EXPECT_EQ(drawing(), first) << "the kept chart draws the same calls again";
   EXPECT_TRUE(component->beginChart(8, style));
   component->endChart();
   // Embedded documents count their change items afresh, so an id met again there is another chart.
@@ -246,19 +267,59 @@ TEST_F(ChartTest, PlacesColumnsInAGivenPlot) {
 }
 
 TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
-  const std::vector<std::vector<double>> cases = {
-      {}, {std::nan("")}, {5, 5, 5}, {1e308, -1e308}, {std::numeric_limits<double>::infinity()}};
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  using Values = std::vector<std::vector<double>>;
+  const struct {
+    const char* what;
+    Values series;
+    double majorInterval;   // 0 leaves it automatic
+    bool everyKind = true;  // else only the first kind, where the case is slow to draw
+  } data[] = {
+      {"no series", {}, 0},
+      {"an empty series", {{}}, 0},
+      {"ragged series", {{1, 2, 3, 4, 5}, {7}, {}}, 0},
+      {"constant data", {{5, 5, 5}}, 0},
+      {"zeros", {{0, 0}, {0}}, 0},
+      {"NaN", {{nan, 1, nan}}, 0},
+      {"infinities", {{inf, -inf}, {1}}, 0},
+      {"huge values", {{1e308, -1e308}, {1.7e308}}, 0},
+      {"tiny values", {{1e-300, 2e-300}}, 0},
+      {"a negative interval", {{1, 2}}, -10},
+      {"a tiny interval", {{0, 1e6}}, 1e-12, false},
+      {"an infinite interval", {{1, 2}}, inf},
+  };
+  // Graph type, subtype and form of the kinds that a legend and the layout treat apart.
+  const struct {
+    std::uint32_t type, subtype, form;
+  } kinds[] = {{2, 0x21, 1},        {1, 0x21, 1},        {2, 0x41, 1},          {4, 0x11, 0x3000A}, {4, 0x11, 0x4000B},
+               {7, 0x11, 0x400014}, {12, 0x11, 0x3000A}, {16, 0x4001, 0x10008}, {17, 0x11, 0}};
+  const unsigned int legendPositions[] = {0x24, 0x22, 0x48, 0x50};
   unsigned int item = 1;
-  for (const auto& values : cases) {
-    begin(item++);
-    axis(X1, AxisClass::Category);
-    axis(Y1, AxisClass::Value);
-    series(values, Y1, X1);
-    try {
-      component->endChart();
-    } catch (const zvt::Exception& e) {
-      EXPECT_NE(static_cast<int>(e.code()), 0);
-      EXPECT_EQ(component->chart(), nullptr) << "a failed chart is dropped";
+  for (const auto& kind : kinds) {
+    for (const auto& c : data) {
+      if (!c.everyKind && &kind != &kinds[0]) continue;
+      const std::string where = c.what + std::string(" in type ") + std::to_string(kind.type);
+      begin(item++);
+      component->graphType(static_cast<ZVGraphTypetag>(kind.type));
+      component->graphSubtype(static_cast<ZVGraphSubtypetag>(kind.subtype));
+      component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+      component->title(0, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
+      component->beginLegend();
+      component->legendPosition(legendPositions[item % 4]);
+      component->endLegend();
+      axis(X1, AxisClass::Category, {u"a", u"b"});
+      component->beginAxis(Y1);
+      component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+      if (c.majorInterval != 0) component->axisMajorInterval(c.majorInterval);
+      component->endAxis();
+      for (const auto& values : c.series) series(values, Y1, X1);
+      try {
+        component->endChart();
+      } catch (const zvt::Exception& e) {
+        EXPECT_NE(static_cast<int>(e.code()), 0) << where;
+        EXPECT_EQ(component->chart(), nullptr) << where << ": a failed chart is dropped";
+      }
     }
   }
   // The next chart draws.
@@ -266,6 +327,7 @@ TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
   axis(X1, AxisClass::Category);
   axis(Y1, AxisClass::Value);
   series({1, 2}, Y1, X1);
+  recorder.clear();
   component->endChart();
   EXPECT_FALSE(linesStartingWith("rect").empty());
 }
