@@ -102,6 +102,164 @@ TEST_F(ChartTest, RefusesMessagesOutsideTheirBlocks) {
             "Received a 'beginLabel' message within another label");
 }
 
+// Every message of the interface: refused without its block, with the block's name in the text, and accepted inside
+// it. The two series-label messages and the category label style only warn, and beginChart and endLabel need
+// nothing; they are the last rows.
+TEST_F(ChartTest, AcceptsEveryMessageInItsBlockAndRefusesItElsewhere) {
+  enum class Needs { Chart, Legend, Axis, Series, Category, Breakout, Nothing };
+  const zvt::CharStyle* const noStyle = nullptr;
+  const auto u = [](const char16_t* t) { return reinterpret_cast<const unsigned short*>(t); };
+  const struct {
+    const char* name;
+    Needs needs;
+    Message message;
+    Message prepare = nullptr;  // inside the block, what the message needs besides it
+  } rows[] = {
+      {"graphType", Needs::Chart, [](auto& c) { c.graphType({}); }},
+      {"graphSubtype", Needs::Chart, [](auto& c) { c.graphSubtype({}); }},
+      {"graphForm", Needs::Chart, [](auto& c) { c.graphForm({}); }},
+      {"chartLocation", Needs::Chart, [](auto& c) { c.chartLocation(1, 2); }},
+      {"chartSize", Needs::Chart, [](auto& c) { c.chartSize(100, 50); }},
+      {"chartBorder", Needs::Chart, [](auto& c) { c.chartBorder(border); }},
+      {"endChart", Needs::Chart, [](auto& c) { c.endChart(); }},
+      {"plotLocation", Needs::Chart, [](auto& c) { c.plotLocation(1, 2); }},
+      {"plotSize", Needs::Chart, [](auto& c) { c.plotSize(10, 20); }},
+      {"plotBorder", Needs::Chart, [](auto& c) { c.plotBorder(border); }},
+      {"beginLegend", Needs::Chart, [](auto& c) { c.beginLegend(); }},
+      {"legendLocation", Needs::Legend, [](auto& c) { c.legendLocation(1, 2); }},
+      {"legendSize", Needs::Legend, [](auto& c) { c.legendSize(10, 20); }},
+      {"legendBorder", Needs::Legend, [](auto& c) { c.legendBorder(border); }},
+      {"legendFlags", Needs::Legend, [](auto& c) { c.legendFlags(1); }},
+      {"legendItemCount", Needs::Legend, [](auto& c) { c.legendItemCount(2); }},
+      {"legendPosition", Needs::Legend, [](auto& c) { c.legendPosition(8); }},
+      {"endLegend", Needs::Legend, [](auto& c) { c.endLegend(); }},
+      {"beginAxis", Needs::Chart, [](auto& c) { c.beginAxis(Y1); }},
+      {"axisFlags", Needs::Axis, [](auto& c) { c.axisFlags(0); }},
+      {"axisMin", Needs::Axis, [](auto& c) { c.axisMin(1); }},
+      {"axisMax", Needs::Axis, [](auto& c) { c.axisMax(2); }},
+      {"axisMajorIntervalsPerTick", Needs::Axis, [](auto& c) { c.axisMajorIntervalsPerTick(1); }},
+      {"axisMinorIntervalsPerTick", Needs::Axis, [](auto& c) { c.axisMinorIntervalsPerTick(1); }},
+      {"axisMajorInterval", Needs::Axis, [](auto& c) { c.axisMajorInterval(1); }},
+      {"axisMinorInterval", Needs::Axis, [](auto& c) { c.axisMinorInterval(1); }},
+      {"axisMajorTicksPerLabel", Needs::Axis, [](auto& c) { c.axisMajorTicksPerLabel(1); }},
+      {"axisMinorTicksPerLabel", Needs::Axis, [](auto& c) { c.axisMinorTicksPerLabel(1); }},
+      {"axisPen", Needs::Axis, [](auto& c) { c.axisPen(pen); }},
+      {"axisPosition", Needs::Axis, [](auto& c) { c.axisPosition({}); }},
+      {"axisMajorTickType", Needs::Axis, [](auto& c) { c.axisMajorTickType({}); }},
+      {"axisMinorTickType", Needs::Axis, [](auto& c) { c.axisMinorTickType({}); }},
+      {"axisClass", Needs::Axis, [](auto& c) { c.axisClass({}); }},
+      {"axisCrossType", Needs::Axis, [](auto& c) { c.axisCrossType({}); }},
+      {"axisBaseTimeUnit", Needs::Axis, [](auto& c) { c.axisBaseTimeUnit({}); }},
+      {"axisMajorTimeUnit", Needs::Axis, [](auto& c) { c.axisMajorTimeUnit({}); }},
+      {"axisMinorTimeUnit", Needs::Axis, [](auto& c) { c.axisMinorTimeUnit({}); }},
+      {"axisMajorTickPen", Needs::Axis, [](auto& c) { c.axisMajorTickPen(pen); }},
+      {"axisMinorTickPen", Needs::Axis, [](auto& c) { c.axisMinorTickPen(pen); }},
+      {"axisTextStyle", Needs::Axis, [](auto& c) { c.axisTextStyle(charStyle); }},
+      {"axisNumberFormat", Needs::Axis, [](auto& c) { c.axisNumberFormat(0); }},
+      {"axisLabelAngle", Needs::Axis, [](auto& c) { c.axisLabelAngle(45); }},
+      {"axisScale", Needs::Axis,
+       [&](auto& c) { c.axisScale(1000, false, 1, border, false, false, false, 0, noStyle); }},
+      {"endAxis", Needs::Axis, [](auto& c) { c.endAxis(); },
+       [](auto& c) { c.axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value)); }},
+      {"axisMajorGridPen", Needs::Chart, [](auto& c) { c.axisMajorGridPen(Y1, pen); },
+       [](auto& c) { c.beginAxis(Y1); }},
+      {"axisMinorGridPen", Needs::Chart, [](auto& c) { c.axisMinorGridPen(Y1, pen); },
+       [](auto& c) { c.beginAxis(Y1); }},
+      {"title", Needs::Chart, [](auto& c) { c.title(0, {}, {}, false, false, border, {}, {}, charStyle); }},
+      {"beginSeries", Needs::Chart, [](auto& c) { c.beginSeries(0); }},
+      {"seriesName", Needs::Series, [&](auto& c) { c.seriesName(u(u"n"), 1); }},
+      {"seriesType", Needs::Series, [](auto& c) { c.seriesType({}); }},
+      {"seriesClass", Needs::Series, [](auto& c) { c.seriesClass(0); }},
+      {"seriesMarker", Needs::Series, [](auto& c) { c.seriesMarker(2, 50, &pen, &brush); }},
+      {"seriesPlotAxis", Needs::Series, [](auto& c) { c.seriesPlotAxis(Y1); }},
+      {"seriesCatAxis", Needs::Series, [](auto& c) { c.seriesCatAxis(X1); }},
+      {"seriesFlags", Needs::Series, [](auto& c) { c.seriesFlags(0); }},
+      {"seriesLabelFrame", Needs::Series, [](auto& c) { c.seriesLabelFrame({}, border); }},
+      {"seriesLabelFrameFlags", Needs::Series, [](auto& c) { c.seriesLabelFrameFlags(true, false); }},
+      {"seriesLabelPosition", Needs::Series, [](auto& c) { c.seriesLabelPosition(0); }},
+      {"seriesLabelStyle", Needs::Series, [](auto& c) { c.seriesLabelStyle(charStyle); }},
+      {"seriesPen", Needs::Series, [](auto& c) { c.seriesPen(pen); }},
+      {"seriesBrush", Needs::Series, [](auto& c) { c.seriesBrush(brush); }},
+      {"beginSeriesData", Needs::Series, [](auto& c) { c.beginSeriesData(); }},
+      {"endSeriesData", Needs::Series, [](auto& c) { c.endSeriesData(); }, [](auto& c) { c.beginSeriesData(); }},
+      {"beginSeriesLabels", Needs::Series, [](auto& c) { c.beginSeriesLabels(); }},
+      {"endSeriesLabels", Needs::Series, [](auto& c) { c.endSeriesLabels(); }, [](auto& c) { c.beginSeriesLabels(); }},
+      {"beginSeriesBubbleSize", Needs::Series, [](auto& c) { c.beginSeriesBubbleSize(); }},
+      {"endSeriesBubbleSize", Needs::Series, [](auto& c) { c.endSeriesBubbleSize(); },
+       [](auto& c) { c.beginSeriesBubbleSize(); }},
+      {"endSeries", Needs::Series, [](auto& c) { c.endSeries(); }},
+      {"beginBreakout", Needs::Chart, [](auto& c) { c.beginBreakout(0, 0, 0, 0); }},
+      {"breakoutPointIndex", Needs::Breakout, [](auto& c) { c.breakoutPointIndex(1); }},
+      {"endBreakout", Needs::Breakout, [](auto& c) { c.endBreakout(); }},
+      {"beginCategory", Needs::Chart, [](auto& c) { c.beginCategory(); }},
+      {"beginCategoryData", Needs::Category, [](auto& c) { c.beginCategoryData(); }},
+      {"endCategoryData", Needs::Category, [](auto& c) { c.endCategoryData(); }},
+      {"beginCategoryNames", Needs::Category, [](auto& c) { c.beginCategoryNames(); }},
+      {"endCategoryNames", Needs::Category, [](auto& c) { c.endCategoryNames(); }},
+      {"endCategory", Needs::Category, [](auto& c) { c.endCategory(); }},
+      {"barInfo", Needs::Chart, [](auto& c) { c.barInfo({}); }},
+      {"pieInfo", Needs::Chart, [](auto& c) { c.pieInfo({}, 0, 0, 0, 0, 0, 0, brush); }},
+      {"hiloInfo", Needs::Chart, [](auto& c) { c.hiloInfo(pen, 0); }},
+      {"threeDInfo", Needs::Chart,
+       [](auto& c) { c.threeDInfo(0, 0, 0, 0, 0, 0, 0, pen, pen, pen, brush, brush, brush); }},
+      {"bubbleInfo", Needs::Chart, [](auto& c) { c.bubbleInfo({}); }},
+      {"beginLabel", Needs::Chart, [](auto& c) { c.beginLabel(); }},
+      {"labelDatum", Needs::Chart, [&](auto& c) { c.labelDatum(4, noStyle, 0, 0); }, [](auto& c) { c.beginSeries(0); }},
+      {"textDatum", Needs::Chart, [&](auto& c) { c.textDatum(u(u"t"), 1, nullptr, nullptr, nullptr, 0, 0); },
+       [](auto& c) { c.beginSeries(0); }},
+      {"numberDatum", Needs::Chart, [](auto& c) { c.numberDatum(1, nullptr, 0, nullptr, nullptr, nullptr, 0, 0); },
+       [](auto& c) { c.beginSeries(0); }},
+      {"formatDatum", Needs::Chart, [](auto& c) { c.formatDatum(&pen, &brush, 0, 0); },
+       [](auto& c) { c.beginSeries(0); }},
+      {"nullDatum", Needs::Chart, [](auto& c) { c.nullDatum(); }, [](auto& c) { c.beginSeries(0); }},
+      {"seriesLabelFormat", Needs::Nothing, [](auto& c) { c.seriesLabelFormat(1); }},
+      {"seriesLabelAngle", Needs::Nothing, [](auto& c) { c.seriesLabelAngle(1); }},
+      {"categoryLabelStyle", Needs::Nothing, [](auto& c) { c.categoryLabelStyle(charStyle); }},
+      {"beginChart", Needs::Nothing, [](auto& c) { c.beginChart(9, charStyle); }},
+      {"endLabel", Needs::Nothing, [](auto& c) { c.endLabel(); }},
+  };
+  EXPECT_EQ(std::size(rows), 93u);
+  const auto opener = [](Needs needs) -> Message {
+    switch (needs) {
+      case Needs::Legend: return [](auto& c) { c.beginLegend(); };
+      case Needs::Axis: return [](auto& c) { c.beginAxis(X1); };
+      case Needs::Series: return [](auto& c) { c.beginSeries(0); };
+      case Needs::Category: return [](auto& c) { c.beginCategory(); };
+      case Needs::Breakout: return [](auto& c) { c.beginBreakout(0, 0, 0, 0); };
+      default: return [](auto&) {};
+    }
+  };
+  const auto refusalOutside = [](const char* name, Needs needs) -> std::string {
+    const std::string op = name;
+    switch (needs) {
+      case Needs::Legend: return "Received a '" + op + "' message outside of a legend";
+      case Needs::Axis: return "Received a '" + op + "' message outside of an axis";
+      case Needs::Series: return "Received a '" + op + "' message outside of a series";
+      case Needs::Category: return "Received a '" + op + "' message outside of a category";
+      case Needs::Breakout:
+        return op == "endBreakout" ? "Received an 'endBreakout' message with no matching 'beginBreakout' message"
+                                   : "Received a 'breakoutPointIndex' message outside of beginBreakout/endBreakout";
+      case Needs::Chart:
+        return op == "endChart" ? "Received an 'endChart' message outside of a chart"
+                                : "Received a '" + op + "' message outside of a chart";
+      case Needs::Nothing: break;
+    }
+    return "";
+  };
+  for (const auto& row : rows) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    EXPECT_EQ(refusal(*component, row.message), refusalOutside(row.name, row.needs)) << row.name;
+    begin();
+    if (row.needs != Needs::Chart && row.needs != Needs::Nothing) {
+      EXPECT_EQ(refusal(*component, row.message), refusalOutside(row.name, row.needs)) << row.name << " in a chart";
+    }
+    opener(row.needs)(*component);
+    if (row.prepare) row.prepare(*component);
+    EXPECT_EQ(refusal(*component, row.message), "") << row.name << " in its block";
+  }
+}
+
 TEST_F(ChartTest, WarnsOfSoftCasesAndGoesOn) {
   begin();
   info.itemId = 0x00120034;

@@ -1,6 +1,8 @@
 // The chart's setup rules, the layout's cutting of free room, and the widths of clustered bars.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Fixture.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "zvt/base/Exception.h"
@@ -121,6 +123,66 @@ TEST_F(ChartTest, LegendTakesRoomBesideThePlot) {
   EXPECT_LE(chart.plotAreaBox().right, 1000 - chart.legend->width());
   // The entries name the series that have no name by their number.
   EXPECT_FALSE(linesStartingWith("createTextAtPoint \"Series2\"").empty());
+}
+
+// A chart of 1000 by 1000 with a margin of 50 and two axes; the titles are change items whose texts the recorder
+// lays out.
+class TitleLayoutTest : public ChartTest {
+protected:
+  TitleLayoutTest() { info.dpi = 500; }
+  void chart(const std::function<void()>& titles) {
+    begin(next++);
+    titles();
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1}, Y1, X1);
+    component->endChart();
+  }
+  void title(unsigned int item, std::uint32_t type, const GDIRECTtag& rect, bool useLocation) {
+    component->title(item, static_cast<ZVChartTitleTypetag>(type), rect, useLocation, false, zvt::RectBorderStyle(),
+                     ZVHorizAligntag::Left, ZVVertAligntag::Top, zvt::BasicStyle());
+  }
+  unsigned int next = 1;
+};
+
+TEST_F(TitleLayoutTest, ATitleInTheMarginTakesNoRoom) {
+  recorder.text.setFrameText(5, u"x");  // 10 by 20
+  chart([] {});
+  const GDIRECTtag alone = component->chart()->plotAreaBox();
+  chart([&] { title(5, 0, {40, 0, 50, 20}, true); });  // its right edge on the margin's
+  const GDIRECTtag withTitle = component->chart()->plotAreaBox();
+  EXPECT_EQ(withTitle.top, alone.top);
+  EXPECT_EQ(withTitle.left, alone.left);
+  // Reaching into the inner rectangle, it is cut out with the margin; the larger piece, right of it, is kept.
+  chart([&] { title(5, 0, {45, 45, 55, 65}, true); });
+  EXPECT_EQ(component->chart()->plotAreaBox().left, 55 + 50);
+}
+
+TEST_F(TitleLayoutTest, TheTitleStackTakesAtMostHalfTheFreeHeight) {
+  std::u16string tall;
+  for (int i = 0; i < 60; ++i) tall += u"line\n";
+  recorder.text.setFrameText(6, tall);  // 1200 high
+  recorder.text.setFrameText(7, u"sub");
+  chart([&] {
+    title(6, 0, {0, 0, 100, 20}, false);
+    title(7, 1, {0, 0, 100, 20}, false);
+  });
+  Chart& c = *component->chart();
+  EXPECT_EQ(c.titleStack.height(), 900 / 2);
+  EXPECT_EQ(c.titleStackPos.y, 50);
+  // The subtitle stands below the title, whatever their order.
+  ASSERT_EQ(c.titleStack.childCount(), 2);
+  EXPECT_EQ(static_cast<Title*>(c.titleStack.childAt(1))->changeItemId, 7u);
+}
+
+TEST_F(TitleLayoutTest, ASubtitleWithoutATitleFails) {
+  try {
+    chart([&] { title(7, 1, {0, 0, 100, 20}, false); });
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::OutOfRange);
+    EXPECT_STREQ(e.what(), "ArrayList.insert(): invalid parameter");
+  }
 }
 
 }  // namespace
