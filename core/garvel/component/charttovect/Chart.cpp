@@ -31,7 +31,8 @@ Chart::Chart(zvt::Log& chartLog, zvt::ZVChunkerInfo& info, zvt::ZVVect& output, 
       text(textOutput),
       quality(&settings),
       seriesList(*this),
-      plot(*this) {
+      plot(*this),
+      plotArea(*this) {
   hiloPen.setPen(zvt::Brush(0, 0), 0, 0);
   border.setMargin(0);
   border.setPadding(0);

@@ -15,6 +15,7 @@
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/layout/Legend.h"
 #include "garvel/component/charttovect/layout/Plot.h"
+#include "garvel/component/charttovect/layout/PlotArea.h"
 #include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/component/charttovect/model/SeriesList.h"
 #include "garvel/glyph/LinearComposition.h"
@@ -99,8 +100,8 @@ public:
 
   bool is3D() const { return (static_cast<unsigned int>(graphSubtype) & ThreeDSubtypeBit) != 0; }
   GraphType type() const { return static_cast<GraphType>(graphType); }
-  const GDIRECTtag& plotBox() const { return plotBox_; }
-  const GDIRECTtag& plotAreaBox() const { return plotAreaBox_; }
+  GDIRECTtag plotBox() const { return plotArea.plotBox(); }
+  GDIRECTtag plotAreaBox() const { return plotArea.usedBox(); }
 
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
 
@@ -139,6 +140,7 @@ public:
   std::unique_ptr<zvt::RectBorderStyle> plotBorder;
   SeriesList seriesList;
   Plot plot;
+  PlotArea plotArea;
 
 private:
   void setupZAxis();
@@ -147,13 +149,9 @@ private:
   void setupRadarAndPieAxes();
   void setupTitles();
   void setupAxes();
-  void layoutPlotArea(const GDIRECTtag& area);
 
   int width_ = 0, height_ = 0;
   void layoutLegend(AVAILABLEAREAtag& area, int margin, bool givenPlot, const GDIRECTtag& box);
-
-  GDIRECTtag plotAreaBox_{};
-  GDIRECTtag plotBox_{};
 };
 
 /// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.

@@ -1,14 +1,11 @@
 // The chart's layout and drawing. Inside the chart's box less a margin of a tenth of an inch, the layout places the
 // titles that have a location of their own, then the stack of the other chart titles, then the plot when the
 // messages fixed it, then the legend, and last the plot area in what remains; each placed box is cut out of a
-// shrinking free area. The plot area gives its axes the room their ticks and labels need on their sides, and the
-// plot takes the rest.
+// shrinking free area.
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/axis/AxisDrawing.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/glyph/GlyphUtils.h"
 #include "zvt/base/Exception.h"
@@ -18,27 +15,11 @@ namespace charttovect {
 namespace {
 
 constexpr unsigned int MarginDivisor = 10;
-/// The cross type of an axis whose line stands at a value of the axis across.
-constexpr std::uint32_t CrossAtValue = 1;
 
 int widthOf(const GDIRECTtag& r) { return r.right - r.left; }
 int heightOf(const GDIRECTtag& r) { return r.bottom - r.top; }
 
 GDIRECTtag boxAt(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
-
-/// The side of the plot whose room an axis takes, and which of the plot's spans it measures.
-struct AxisRooms {
-  int left = 0, right = 0, top = 0, bottom = 0;
-  void add(AxisSide side, int room) {
-    switch (side) {
-      case AxisSide::Left: left += room; break;
-      case AxisSide::Right: right += room; break;
-      case AxisSide::Top: top += room; break;
-      case AxisSide::Bottom: bottom += room; break;
-      default: break;
-    }
-  }
-};
 
 }  // namespace
 
@@ -123,13 +104,14 @@ void Chart::layout() {
   }
 
   const bool givenPlot = !is3D() && graphLocation.isSet() && graphSize.isSet();
+  plotArea.resetLayout();
   GDIRECTtag box{};
   if (givenPlot) {
-    const GDIPOINTtag at = graphLocation.value();
-    const GDIPOINTtag size = graphSize.value();
-    layoutPlotArea(boxAt(at.x, at.y, size.x, size.y));
-    plotBox_ = boxAt(at.x, at.y, size.x, size.y);
-    box = plotAreaBox_;
+    // A given plot stands at its place in a plot area as large as the chart.
+    plotArea.setPlotLocation(graphLocation.value().x, graphLocation.value().y);
+    plotArea.setPlotSize(graphSize.value().x, graphSize.value().y);
+    plotArea.layout({0, 0, width_, height_});
+    box = plotArea.usedBox();
     area.leftBand.right = std::min(area.leftBand.right, box.left);
     area.topBand.bottom = std::min(area.topBand.bottom, box.top);
     area.rightBand.left = std::max(area.rightBand.left, box.right);
@@ -145,24 +127,11 @@ void Chart::layout() {
   }
   const int w = std::max(width_ / 3, widthOf(free));
   const int h = std::max(height_ / 3, heightOf(free));
-  const GDIRECTtag plotArea = boxAt(free.left + (widthOf(free) - w) / 2, free.top + (heightOf(free) - h) / 2, w, h);
-  // The plot takes what its axes leave of the plot area.
-  // A 3D plot holds its axes in its scene, which it fits to its box with room for their labels.
-  AxisRooms rooms;
-  for (const auto& axis : axes) {
-    if (is3D()) break;
-    const AxisDrawing drawing(*axis);
-    rooms.add(drawing.side(), drawing.room());
-  }
-  const GDIRECTtag plotBox{plotArea.left + rooms.left, plotArea.top + rooms.top, plotArea.right - rooms.right,
-                           plotArea.bottom - rooms.bottom};
-  plotAreaBox_ = plotArea;
-  plotBox_ = plotBox;
-  if (widthOf(plotBox) <= 0 || heightOf(plotBox) <= 0) {
+  plotArea.layout(boxAt(free.left + (widthOf(free) - w) / 2, free.top + (heightOf(free) - h) / 2, w, h));
+  if (plotArea.empty()) {
     noRoom = true;
     return;
   }
-  layoutPlotArea(plotBox);
   plot.layout();
 }
 
@@ -240,64 +209,15 @@ void Chart::layoutLegend(AVAILABLEAREAtag& area, int m, bool givenPlot, const GD
   l.layout();
 }
 
-// Sizes the plot and its axes to the plot box; the plot area reaches out by the axes' room.
-void Chart::layoutPlotArea(const GDIRECTtag& plotBox) {
-  plotBox_ = plotBox;
-  plot.setSize(widthOf(plotBox), heightOf(plotBox));
-  AxisRooms rooms;
-  for (const auto& axis : axes) {
-    axis->setLength(axis->isVertical() ? heightOf(plotBox) : widthOf(plotBox));
-    // The radar value axis runs from the middle of the plot out to the nearer side.
-    if (axis->type() == axisType(AxisType::RadarValue)) {
-      axis->setLength(std::min(widthOf(plotBox), heightOf(plotBox)) / 2);
-    }
-    if (is3D()) continue;
-    const AxisDrawing drawing(*axis);
-    rooms.add(drawing.side(), drawing.room());
-  }
-  plotAreaBox_ = {plotBox.left - rooms.left, plotBox.top - rooms.top, plotBox.right + rooms.right,
-                  plotBox.bottom + rooms.bottom};
-}
-
 void Chart::render(int x, int y) {
   if (noRoom) return;
   // The chart draws relative to its location: the page origin of every box is (x, y).
-  const auto moved = [&](const GDIRECTtag& r) { return GDIRECTtag{r.left + x, r.top + y, r.right + x, r.bottom + y}; };
   drawBorder(vect, border, {x, y, x + width_, y + height_});
   if (titleStack.childCount() > 0) titleStack.render(x + titleStackPos.x, y + titleStackPos.y, titleStackPos.anchor);
   for (const auto& position : freeTitlePositions) {
     position->glyph->render(x + position->x, y + position->y, position->anchor);
   }
-  const GDIRECTtag box = moved(plotBox_);
-  plot.render(box.left, box.top, vect, text);
-  for (const auto& axis : axes) {
-    if (is3D()) break;
-    AxisDrawing drawing(*axis);
-    int crossAt = 0;
-    if (drawing.side() == AxisSide::Crossing) {
-      // A crossing axis stands where the axis across it has its cross value.
-      for (const auto& other : axes) {
-        if (other.get() == axis.get() || other->isVertical() == axis->isVertical()) continue;
-        crossAt = std::clamp(other->valueCoordinate(axis->crossValue.value()), 0, other->length());
-        break;
-      }
-    }
-    // With cross type 1 the line goes where the numeric axis across has its value nearest to 0.
-    std::optional<int> lineAt;
-    if (static_cast<std::uint32_t>(axis->crossType) == CrossAtValue) {
-      for (const auto& other : axes) {
-        const auto kind = static_cast<AxisClass>(other->axisClass());
-        if (other->isVertical() == axis->isVertical() || (kind != AxisClass::Value && kind != AxisClass::X)) continue;
-        const double low = other->effectiveMin();
-        const double high = other->effectiveMax();
-        const double z = high < 0 ? high : (low > 0 ? low : 0.0);
-        const int p = other->valueCoordinate(z);
-        if (p != Axis::INVALID_VALUEPOS) lineAt = p;
-        break;
-      }
-    }
-    drawing.render(box, crossAt, lineAt ? &*lineAt : nullptr, vect);
-  }
+  plotArea.render(x, y);
   if (legend) legend->render(x + legendPos->x, y + legendPos->y, legendPos->anchor);
 }
 
