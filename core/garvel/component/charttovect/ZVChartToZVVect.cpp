@@ -109,6 +109,8 @@ void ZVChartToZVVect::bind(zvt::ZVChunkerInfo* chunkerInfo, zvt::ZVVect* vect, z
 void ZVChartToZVVect::cleanup() {
   if (drawing_ > 0 && chart_) retired_.push_back(std::move(chart_));
   chart_.reset();
+  labelHead_ = nullptr;
+  labelTail_ = nullptr;
   currentAxis_.reset();
   currentLegend_ = nullptr;
   currentSeries_ = nullptr;
@@ -357,6 +359,9 @@ void ZVChartToZVVect::endAxis() {
   AxisSettings& axis = needAxis("endAxis");
   if (!axis.axisClass.isSet()) refuse("Axis class not specified");
   axis.createAxis(*chart_);
+  // A label still open may have been filling the axis settings' label data, which go now.
+  labelHead_ = nullptr;
+  labelTail_ = nullptr;
   currentAxis_.reset();
 }
 
@@ -631,9 +636,16 @@ DataPoint& ZVChartToZVVect::incrementDataPoint() {
     ++datumIndex_;
     return point;
   }
-  // Inside a label each datum fills the next part of one point's chain.
+  // Inside a label each datum fills the next part of one point's chain. The last part filled is remembered, so
+  // that a long label grows in constant time; the chain is walked only when that part is not of this point.
   DataPoint* part = &point;
-  for (int k = 0; k < labelPart_; ++k) part = &part->createNextData();
+  if (labelPart_ > 0 && labelHead_ == &point && labelTail_ != nullptr) {
+    part = &labelTail_->createNextData();
+  } else {
+    for (int k = 0; k < labelPart_; ++k) part = &part->createNextData();
+  }
+  labelHead_ = &point;
+  labelTail_ = part;
   ++labelPart_;
   return *part;
 }

@@ -199,6 +199,9 @@ private:
   int datumIndex_ = 0;
   bool inLabel_ = false;
   int labelPart_ = 0;
+  /// The point of the open label and its part filled last; null when the chart they lay in is gone.
+  DataPoint* labelHead_ = nullptr;
+  DataPoint* labelTail_ = nullptr;
   bool dataMode_ = false;
   bool labelMode_ = false;
   bool bubbleSizeMode_ = false;

@@ -322,6 +322,34 @@ TEST_F(ChartTest, RoutesDatumsByOpenBlockAndMode) {
   EXPECT_EQ(component->chart()->axes.back()->labelData.at(0).text, u"Q1");
 }
 
+TEST_F(ChartTest, ALongLabelGrowsOneChainAndSurvivesItsBlockEnding) {
+  begin();
+  component->beginSeries(0);
+  component->beginLabel();
+  constexpr int Parts = 50000;
+  for (int i = 0; i < Parts; ++i) text(u"p");
+  component->endLabel();
+  int length = 0;
+  for (const DataPoint* part = &component->chart()->seriesList.dataSeries()[0]->data.at(0); part != nullptr;
+       part = part->nextData.get()) {
+    ++length;
+  }
+  EXPECT_EQ(length, Parts);
+  component->endSeries();
+
+  // A label that outlives the axis settings it began in goes on in the next block.
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->beginLabel();
+  text(u"a");
+  component->endAxis();
+  component->beginSeries(1);
+  text(u"b");
+  component->endLabel();
+  EXPECT_EQ(component->chart()->seriesList.dataSeries()[1]->data.at(0).nextData->text,
+            u"b");  // a new block starts at 0
+}
+
 TEST_F(ChartTest, KeepsADrawnChartUntilAnotherBeginsOrAnEmbeddingChanges) {
   begin(7);
   component->title(3, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
