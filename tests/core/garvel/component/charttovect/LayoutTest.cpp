@@ -79,6 +79,25 @@ TEST_F(ChartTest, BarChartsExchangeXAndY) {
   EXPECT_EQ(s.plotAxis, chart.axes[1].get()) << "X2 falls back to its partner X1";
 }
 
+TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
+  info.dpi = 96;
+  const struct {
+    int fontSize, markerSize;
+  } cases[] = {{200, 120}, {-300, 180}, {0, 2}};  // without a font size, a twentieth of the resolution: 96 / 20 * 3 / 5
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    DataSeries& s = series({1}, Y1, X1);
+    s.marker.shape = 2;
+    s.labelStyle.editFont().setSize(c.fontSize);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    component->endChart();
+    EXPECT_EQ(s.marker.size, c.markerSize) << c.fontSize;
+  }
+}
+
 TEST_F(ChartTest, ALegendThatIsCentredOnBothAxesFails) {
   begin();
   component->beginLegend();
