@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/ZVChartToZVVect.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,13 @@ constexpr auto id(InterfaceId interface) { return static_cast<std::uint32_t>(int
 constexpr int DefaultQuality = 100;
 /// Below this a chart side counts as degenerate, and the embedding's aspect ratio replaces it.
 constexpr int DegenerateSide = 9;
+/// Locations and sizes of the chart and its parts are held within this, a sixth of a mile at 1440 units to the
+/// inch: far beyond any page, and small enough that the layout's sums of a few of them stay integers.
+constexpr int CoordinateLimit = 1 << 28;
+
+int coordinate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, -CoordinateLimit, CoordinateLimit));
+}
 
 [[noreturn]] void refuse(const std::string& message) { throw zvt::Exception(Result::BadArgument, message); }
 
@@ -29,13 +37,13 @@ std::string outside(std::string_view operation, std::string_view where) {
 /// The title position of the chart edge that a title's rectangle lies nearest to; ties go top, left, bottom, right.
 unsigned int titlePosition(const GDIRECTtag& rect, int width, int height) {
   struct Edge {
-    int distance;
+    std::int64_t distance;  // a rectangle far outside the chart would overflow 32 bits
     unsigned int flags;
   };
   const std::array<Edge, 4> edges{{{rect.top, PositionFlags::Top | PositionFlags::Centre},
                                    {rect.left, PositionFlags::Left | PositionFlags::Middle},
-                                   {height - rect.bottom, PositionFlags::Bottom | PositionFlags::Centre},
-                                   {width - rect.right, PositionFlags::Right | PositionFlags::Middle}}};
+                                   {std::int64_t{height} - rect.bottom, PositionFlags::Bottom | PositionFlags::Centre},
+                                   {std::int64_t{width} - rect.right, PositionFlags::Right | PositionFlags::Middle}}};
   Edge best = edges[0];
   for (const Edge& edge : edges) {
     if (edge.distance < best.distance) best = edge;
@@ -207,7 +215,7 @@ bool ZVChartToZVVect::beginChart(unsigned int changeItemId, const zvt::Style&) {
 void ZVChartToZVVect::graphType(ZVGraphTypetag type) { need("graphType").graphType = type; }
 void ZVChartToZVVect::graphSubtype(ZVGraphSubtypetag subtype) { need("graphSubtype").graphSubtype = subtype; }
 void ZVChartToZVVect::graphForm(ZVGraphFormtag form) { need("graphForm").graphForm = form; }
-void ZVChartToZVVect::chartLocation(int x, int y) { need("chartLocation").location = {x, y}; }
+void ZVChartToZVVect::chartLocation(int x, int y) { need("chartLocation").location = {coordinate(x), coordinate(y)}; }
 
 void ZVChartToZVVect::chartSize(int width, int height) {
   Chart& chart = need("chartSize");
@@ -215,14 +223,14 @@ void ZVChartToZVVect::chartSize(int width, int height) {
   if (embeddingWidth_ > 0 && embeddingHeight_ > 0 && (width <= DegenerateSide || height <= DegenerateSide)) {
     // Keep the larger side and take the other from the embedding's aspect ratio; 64 bits for the product.
     if (width > height) {
-      height = static_cast<int>(std::int64_t{width} * embeddingHeight_ / embeddingWidth_);
+      height = coordinate(std::int64_t{width} * embeddingHeight_ / embeddingWidth_);
     } else {
-      width = static_cast<int>(std::int64_t{height} * embeddingWidth_ / embeddingHeight_);
+      width = coordinate(std::int64_t{height} * embeddingWidth_ / embeddingHeight_);
     }
     chart.location = {0, 0};
     chartRelayout_ = true;
   }
-  chart.setSize(width, height);
+  chart.setSize(coordinate(width), coordinate(height));
 }
 
 void ZVChartToZVVect::chartBorder(const zvt::RectBorderStyle& border) { need("chartBorder").border = border; }
@@ -249,8 +257,12 @@ void ZVChartToZVVect::endChart() {
   if (discardAfterEnd_) cleanup();
 }
 
-void ZVChartToZVVect::plotLocation(int x, int y) { need("plotLocation").setGraphLocation(x, y); }
-void ZVChartToZVVect::plotSize(int width, int height) { need("plotSize").setGraphSize(width, height); }
+void ZVChartToZVVect::plotLocation(int x, int y) {
+  need("plotLocation").setGraphLocation(coordinate(x), coordinate(y));
+}
+void ZVChartToZVVect::plotSize(int width, int height) {
+  need("plotSize").setGraphSize(coordinate(width), coordinate(height));
+}
 
 void ZVChartToZVVect::plotBorder(const zvt::RectBorderStyle& border) {
   need("plotBorder").plotBorder = std::make_unique<zvt::RectBorderStyle>(border);
@@ -265,8 +277,12 @@ void ZVChartToZVVect::beginLegend() {
   datumIndex_ = 0;
 }
 
-void ZVChartToZVVect::legendLocation(int x, int y) { needLegend("legendLocation").setPreferredLocation(x, y); }
-void ZVChartToZVVect::legendSize(int width, int height) { needLegend("legendSize").setPreferredSize(width, height); }
+void ZVChartToZVVect::legendLocation(int x, int y) {
+  needLegend("legendLocation").setPreferredLocation(coordinate(x), coordinate(y));
+}
+void ZVChartToZVVect::legendSize(int width, int height) {
+  needLegend("legendSize").setPreferredSize(coordinate(width), coordinate(height));
+}
 void ZVChartToZVVect::legendBorder(const zvt::RectBorderStyle& border) {
   *needLegend("legendBorder").editBorder() = border;
 }
@@ -388,8 +404,11 @@ void ZVChartToZVVect::title(unsigned int changeItemId, ZVChartTitleTypetag type,
                             ZVVertAligntag vAlign, const zvt::CharStyle& style) {
   Chart& chart = need("title");
   Title& title = chart.createTitle();
-  if (useLocation) title.setPreferredLocation(rect.left, rect.top);
-  if (useSize) title.setPreferredSize(rect.right - rect.left, rect.bottom - rect.top);
+  if (useLocation) title.setPreferredLocation(coordinate(rect.left), coordinate(rect.top));
+  if (useSize) {
+    title.setPreferredSize(coordinate(std::int64_t{rect.right} - rect.left),
+                           coordinate(std::int64_t{rect.bottom} - rect.top));
+  }
   title.setChangeItemId(changeItemId);
   title.titleType.set(type);
   title.horizontalAlign.set(hAlign);

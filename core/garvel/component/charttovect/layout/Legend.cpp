@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/glyph/GlyphUtils.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/device/Marker.h"
 
 namespace charttovect {
@@ -235,21 +236,24 @@ void LegendEntry::render(int x, int y, ZVAlignPointtag align) {
   GDIRECTtag client;
   zvt::GlyphUtils::getClientRect(*this, x, y, align, client, xDir(), yDir());
   zvt::ZVVect& vect = legend_.chart().vect;
-  int mid = (client.top + client.bottom) / 2;
-  const int right = client.left + markerWidth_;
+  // A host may place and size the legend anywhere: coordinates saturate rather than wrap.
+  int mid = zvt::middle(client.top, client.bottom);
+  const int right = zvt::addSat(client.left, markerWidth_);
   const int lh = lineHeight(FallbackLineHeight);
   const zvt::RectBorderStyle* frame = border().style();
   const int topPadding = frame != nullptr ? frame->top().padding() : 0;
   const int bottomPadding = frame != nullptr ? frame->bottom().padding() : 0;
-  const int avail = (client.bottom - client.top) - topPadding - bottomPadding;
+  const int avail = zvt::subSat(zvt::subSat(client.bottom, client.top), zvt::addSat(topPadding, bottomPadding));
 
   if (drawLine_ && series_ != nullptr && !nullPen(linePen(*series_))) {
     // A tall entry keeps its sample beside the first line of its text.
-    if (lh > 1 && avail > 2 * lh) mid = client.top + lh / 2 + topPadding / 2;
+    if (lh > 1 && avail > std::int64_t{2} * lh) mid = zvt::addSat(client.top, lh / 2 + topPadding / 2);
     vect.line(client.left, mid, right, mid, &linePen(*series_), nullptr);
   } else if (!drawMarker_) {
     const int mh = markerHeight_;
-    const int top = lh <= mh ? mid - mh / 2 : client.top + (avail / std::max(1, avail / lh) - mh) / 2 + topPadding;
+    const int lines = std::max(1, lh > 0 ? avail / lh : 1);
+    const int top = lh <= mh ? zvt::subSat(mid, mh / 2)
+                             : zvt::addSat(client.top, zvt::addSat((avail / lines - mh) / 2, topPadding));
     zvt::Pen pen(0, 0);
     if (series_ != nullptr) {
       pen = linePen(*series_);
@@ -258,9 +262,9 @@ void LegendEntry::render(int x, int y, ZVAlignPointtag align) {
     }
     const zvt::Brush* brush = markerBrush_ ? markerBrush_.get() : nullptr;
     if (brush == nullptr && series_ != nullptr && series_->brush.isSet()) brush = &series_->brush.value();
-    if (brush != nullptr) vect.rect(client.left, top, right, top + mh, &pen, brush, nullptr);
+    if (brush != nullptr) vect.rect(client.left, top, right, zvt::addSat(top, mh), &pen, brush, nullptr);
   }
-  if (drawMarker_ && series_ != nullptr) drawMarkerAt((client.left + right) / 2, mid);
+  if (drawMarker_ && series_ != nullptr) drawMarkerAt(zvt::middle(client.left, right), mid);
   renderChildren(client.left, client.top);
 }
 

@@ -508,6 +508,41 @@ TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
       }
     }
   }
+  // Legends that the messages size, place or count senselessly.
+  constexpr int Big = std::numeric_limits<int>::max();
+  constexpr int Small = std::numeric_limits<int>::min();
+  const std::function<void(ZVChartToZVVect&)> legends[] = {
+      [](auto& c) { c.legendSize(0, 0); },
+      [](auto& c) { c.legendSize(-100, -100); },
+      [](auto& c) { c.legendSize(Big, Big); },
+      [](auto& c) {
+        c.legendLocation(Small, Small);
+        c.legendSize(Big, Big);
+      },
+      [](auto& c) { c.legendLocation(Big, Big); },
+      [](auto& c) { c.legendItemCount(-3); },
+      [](auto& c) { c.legendFlags(0xFFFFFFFF); },
+      [](auto& c) {
+        c.chartLocation(Big, Small);
+        c.title(0, {}, {Small, Small, Big, Big}, true, true, border, {}, {}, charStyle);
+        c.plotLocation(Big, Big);
+        c.plotSize(Big, Big);
+      },
+  };
+  for (const auto& settings : legends) {
+    begin(item++);
+    component->beginLegend();
+    settings(*component);
+    component->endLegend();
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1, 2}, Y1, X1);
+    try {
+      component->endChart();
+    } catch (const zvt::Exception& e) {
+      EXPECT_NE(static_cast<int>(e.code()), 0);
+    }
+  }
   // The next chart draws.
   begin(item);
   axis(X1, AxisClass::Category);
