@@ -98,6 +98,26 @@ TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
   }
 }
 
+TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  for (int i = 0; i < 3; ++i) series({1}, Y1, X1).name = u"a name far wider than the room beside the plot";
+  component->plotLocation(100, 100);
+  component->plotSize(400, 200);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const GDIRECTtag plot = chart.plotAreaBox();
+  // The legend starts where the plot's box ends and reaches the chart's right edge.
+  EXPECT_EQ(chart.legendPos->x, plot.right);
+  EXPECT_EQ(chart.legend->width(), 1000 - plot.right);
+  // Centred on the plot.
+  EXPECT_EQ(chart.legendPos->y + chart.legend->height() / 2, (plot.top + plot.bottom) / 2);
+}
+
 TEST_F(ChartTest, ALegendThatIsCentredOnBothAxesFails) {
   begin();
   component->beginLegend();
