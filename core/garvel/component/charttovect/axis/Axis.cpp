@@ -220,13 +220,7 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
 
 zvt::WString Axis::formatLabel(double value, bool plain) const {
   const double shown = displayUnits != 0 ? value / displayUnits : value;
-  const auto kind = static_cast<AxisClass>(axisClass());
-  const bool numeric = kind == AxisClass::Value || kind == AxisClass::X;
-  if (!plain && numeric && (static_cast<std::uint32_t>(chart_.graphSubtype) & HundredPercentSubtypeBit) != 0) {
-    zvt::WString text = formatGeneral(std::round(shown * 100));
-    text += u"%";
-    return text;
-  }
+
   if (labelFormat >= 0) {
     std::array<unsigned short, 256> buffer{};
     const auto length =

@@ -12,6 +12,7 @@
 // saturated to +-MAX_VALUEPOS.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +69,11 @@ bool isXType(ZVAxisTypetag type);
 bool isYType(ZVAxisTypetag type);
 bool isZType(ZVAxisTypetag type);
 
+/// The odd multiples of an eighth of a turn (pi / 8, 3 pi / 8, ... 15 pi / 8) in single precision: the bounds
+/// between the eight directions by which labels choose the point they hang by.
+inline constexpr std::array<float, 8> EighthTurnBounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
+                                                       3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
+
 /// The look of the major or of the minor ticks.
 struct TickStyle {
   /// The mark's length and the part of it inside the line, as the layout chose them.
@@ -105,7 +111,6 @@ public:
   static constexpr double MIN_VALUEPOS_AS_DOUBLE = -135573.0;
   /// Category labels stand in at most ten rows.
   static constexpr int MaxLabelLevel = 9;
-  static constexpr std::uint32_t HundredPercentSubtypeBit = 0x80;
 
   explicit Axis(Chart& chart);
   Axis(const Axis&) = delete;
@@ -162,7 +167,7 @@ public:
   void build3D(Plot& plot);
 
   /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  /// Unless `plain`, the value axes of 100% charts show percentages.
+  /// Unless `plain`, a percent axis shows percentages.
   zvt::WString formatLabel(double value, bool plain = false) const;
 
   /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.

@@ -34,15 +34,36 @@ void pushSpokeTurn(zvt::TransformStack& turn, const GDIPOINTtag& centre, float r
 
 /// The anchor of a radar category label by its angle round the centre.
 ZVAlignPointtag radarAnchor(float t) {
-  constexpr std::array<float, 8> Bounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
-                                        3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
   constexpr std::array<ZVAlignPointtag, 9> Anchors{
       ZVAlignPointtag::MiddleLeft,   ZVAlignPointtag::TopLeft,     ZVAlignPointtag::TopCentre,
       ZVAlignPointtag::TopRight,     ZVAlignPointtag::MiddleRight, ZVAlignPointtag::BottomRight,
       ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomLeft,  ZVAlignPointtag::MiddleLeft};
   std::size_t k = 0;
-  while (k < Bounds.size() && t > Bounds[k]) ++k;
+  while (k < EighthTurnBounds.size() && t > EighthTurnBounds[k]) ++k;
   return Anchors[k];
+}
+
+/// Draws a label with the point `align` of its unturned box at (x, y), its box turned about that point. A turned
+/// label is drawn by its centre, which stands where that turn puts it.
+void hang(zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
+  label.layout(nullptr);
+  const float angle = label.rect.angle();
+  if (angle == 0.0f) {
+    label.render(x, y, align, nullptr);
+    return;
+  }
+  const auto along = [](std::uint32_t part, int size) {
+    return part == 2 ? static_cast<double>(size) : (part == 3 ? size / 2.0 : 0.0);
+  };
+  const auto a = static_cast<std::uint32_t>(align);
+  const int w = label.rect.width();
+  const int h = label.rect.height();
+  const double dx = w / 2.0 - along(a & 0xFFFF, w);
+  const double dy = h / 2.0 - along(a >> 16, h);
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  label.render(x + static_cast<int>(std::lround(dx * c + dy * s)), y + static_cast<int>(std::lround(-dx * s + dy * c)),
+               ZVAlignPointtag::Centre, nullptr);
 }
 
 bool drawsMarks(const TickStyle& style) {
@@ -74,7 +95,7 @@ void Axis::render(int x, int y) {
             static_cast<float>(k) * FullTurn / static_cast<float>(shown.size()) + Upward, 0.0f);
         const int px = x + w / 2 + static_cast<int>(r * zvt::Math::cos(t));
         const int py = y + h / 2 + static_cast<int>(r * zvt::Math::sin(t));
-        shown[k]->render(px, py, radarAnchor(t), nullptr);
+        hang(*shown[k], px, py, radarAnchor(t));
       }
     } else if (type == AxisType::RadarValue) {
       const int n = radarCount(drawables);
@@ -156,7 +177,7 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLa
       point.x += level * 2 * maxLabelWidth() * outward_.x;
       point.y += level * 2 * maxLabelHeight() * outward_.y;
     }
-    label.render(point.x, point.y, anchor, nullptr);
+    hang(label, point.x, point.y, anchor);
   }
 }
 

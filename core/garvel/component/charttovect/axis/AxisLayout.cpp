@@ -40,6 +40,7 @@ constexpr int SpacingDivisor = 5;
 constexpr int MajorTickDivisor = 2;
 constexpr int MinorTickDivisor = 4;
 constexpr std::size_t WordCapacity = 256;
+constexpr int WidthRoundingSlack = 1;
 
 /// The host's words for the display units, by scale.
 struct DisplayUnitWord {
@@ -211,6 +212,11 @@ void Axis::layoutLabels(int extent, bool wrap) {
     if (!wrap && !across) {
       label.disableWrap();
       label.resetFormatWidth();
+    } else if (label.showsChangeItem()) {
+      // A frame would break its text inside words, where a category name then reads as two; it stays on its
+      // lines and is shrunk, turned or thinned out instead.
+      label.disableWrap();
+      label.resetFormatWidth();
     } else {
       label.enableWrap();
       label.setFormatWidth(extent);
@@ -219,50 +225,55 @@ void Axis::layoutLabels(int extent, bool wrap) {
     label.disableAutoScale();
     label.layout(nullptr);
     label.resetFormatWidth();
-    if (wrap || across) label.setFormatWidth(label.getBoundingBoxWidth());
+    // Measured widths are whole units, rounded; one unit more keeps a line that was measured to fit from
+    // breaking again when it is drawn.
+    if (wrap || across) label.setFormatWidth(label.rect.width() + WidthRoundingSlack);
   }
 }
 
 // The title first, then the display-unit label beyond it, on the axis's side of its box.
 void Axis::positionTitles() {
-  titleLabel_.reset();
-  if (title != nullptr) {
+  if (title != nullptr && !titleLabel_) {
     titleLabel_ = std::make_unique<zvt::TextObject>(title->changeItemId, chart_.text, 1, 1, 1.0f, 0, 0);
     titleLabel_->charStyle.copy(completed(title->style), true);
     titleLabel_->disableWrap();
   }
   auto position = static_cast<AxisPosition>(axisPosition());
   if (position == AxisPosition::Relative) position = standsVertical() ? AxisPosition::Left : AxisPosition::Bottom;
+  const bool flat =
+      position == AxisPosition::Top || position == AxisPosition::Middle || position == AxisPosition::Bottom;
+  for (zvt::TextObject* label : {titleLabel_.get(), displayUnitLabel_.get()}) {
+    if (label == nullptr) continue;
+    label->rotationAngle = flat ? 0.0f : Upright;
+    label->dirty = true;
+    label->layout(nullptr);
+  }
   const int w = width();
   const int h = height();
   int offset = 0;
-  const auto place = [&](zvt::TextObject& label, GDIPOINTtag& at, std::uint32_t& align) {
-    const bool flat =
-        position == AxisPosition::Top || position == AxisPosition::Middle || position == AxisPosition::Bottom;
-    label.rotationAngle = flat ? 0.0f : Upright;
-    label.dirty = true;
-    label.layout(nullptr);
+  // A turned label is hung by its centre, which the turn leaves in place, so that its box stands where the
+  // side's align point would put the box of the unturned one.
+  const auto place = [&](const zvt::TextObject& label, GDIPOINTtag& at, std::uint32_t& align) {
+    const int bw = label.getBoundingBoxWidth();
+    const int bh = label.getBoundingBoxHeight();
+    align = static_cast<std::uint32_t>(ZVAlignPointtag::Centre);
     switch (position) {
       case AxisPosition::Right:
-        at = {w - offset, h / 2};
-        align = static_cast<std::uint32_t>(ZVAlignPointtag::MiddleRight);
-        offset += label.getBoundingBoxWidth();
+        at = {w - offset - bw / 2, h / 2};
+        offset += bw;
         break;
       case AxisPosition::Top:
       case AxisPosition::Middle:
-        at = {w / 2, offset};
-        align = static_cast<std::uint32_t>(ZVAlignPointtag::TopCentre);
-        offset += label.getBoundingBoxHeight();
+        at = {w / 2, offset + bh / 2};
+        offset += bh;
         break;
       case AxisPosition::Bottom:
-        at = {w / 2, h - offset};
-        align = static_cast<std::uint32_t>(ZVAlignPointtag::BottomCentre);
-        offset += label.getBoundingBoxHeight();
+        at = {w / 2, h - offset - bh / 2};
+        offset += bh;
         break;
       default:
-        at = {offset, h / 2};
-        align = static_cast<std::uint32_t>(ZVAlignPointtag::MiddleLeft);
-        offset += label.getBoundingBoxWidth();
+        at = {offset + bw / 2, h / 2};
+        offset += bw;
         break;
     }
   };
@@ -334,9 +345,11 @@ void Axis::layout() {
     if (firstPass) continue;
     const bool improved = previousWidth == -1 || h < previousHeight || w < previousWidth;
     bool along = standsVertical() ? h > availH : w > availW;
+    // An empty room over an empty size has no ratio; it counts as the strongest shrink.
     const auto ratioOf = [&](int width, int height) {
-      return std::min(static_cast<float>(availW) / static_cast<float>(width),
-                      static_cast<float>(availH) / static_cast<float>(height));
+      const float r = std::min(static_cast<float>(availW) / static_cast<float>(width),
+                               static_cast<float>(availH) / static_cast<float>(height));
+      return std::isnan(r) ? SmallestShrink : r;
     };
     const float ratio = ratioOf(w, h);
     if (!mayTurn || ratio > TurnBelowRatio) {
@@ -369,6 +382,7 @@ void Axis::layout() {
       switch (static_cast<AxisClass>(axisClass())) {
         case AxisClass::Value:
         case AxisClass::X: {
+          if (!(majorInterval > 0)) break;
           const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
           if (high - low > 2 * coarser) {
             setMajorInterval(coarser, false);
@@ -406,13 +420,13 @@ void Axis::layout() {
     previousHeight = h;
     wrap = false;
   }
-  // A label that stayed on one line needs no width to wrap to, which would only let the drawing break it anew.
+  // A label that stayed on one line needs no width to wrap to, which would only let the drawing break it anew;
+  // a frame is drawn in its format width, which keeps the rounding slack over its unturned width.
   for (const auto& label : labelObjects_) {
-    if (label->wrap && label->lineCount() <= 1) {
-      label->disableWrap();
-      label->resetFormatWidth();
-      label->layout(nullptr);
-    }
+    if (label->lineCount() > 1) continue;
+    label->disableWrap();
+    label->setFormatWidth(label->rect.width() + WidthRoundingSlack);
+    label->layout(nullptr);
   }
   placeLine();
   positionTitles();
@@ -496,14 +510,12 @@ std::uint32_t Axis::calcLabelAnchorPoint() const {
     }
   }
   const float n = zvt::Math::normalizeAngle(a, 0.0f);
-  constexpr std::array<float, 8> Bounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
-                                        3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
   constexpr std::array<ZVAlignPointtag, 9> Anchors{
       ZVAlignPointtag::MiddleRight,  ZVAlignPointtag::TopRight,    ZVAlignPointtag::TopCentre,
       ZVAlignPointtag::TopLeft,      ZVAlignPointtag::MiddleLeft,  ZVAlignPointtag::BottomLeft,
       ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomRight, ZVAlignPointtag::MiddleRight};
   std::size_t k = 0;
-  while (k < Bounds.size() && n >= Bounds[k]) ++k;
+  while (k < EighthTurnBounds.size() && n >= EighthTurnBounds[k]) ++k;
   return static_cast<std::uint32_t>(Anchors[k]);
 }
 

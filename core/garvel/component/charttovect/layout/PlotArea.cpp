@@ -210,8 +210,10 @@ void PlotArea::layoutAutomatic(int w, int h) {
           break;
         }
         case AxisPosition::Relative:
+          // Laid out here for the axes it crosses, and again at the end where those stand.
           axis.setSize(right - left, bottom - top);
           at = {left, top};
+          axis.layout();
           break;
         case AxisPosition::None:
           axis.setSize(right - left, bottom - top);
@@ -317,10 +319,14 @@ void PlotArea::layoutGiven(int w, int h) {
         axis.layout();
         break;
       }
-      default:
-        // Among them position none: such an axis is neither sized nor placed.
+      case AxisPosition::None:
+        // Not drawn, but the data still map along it: it takes the plot's size, as in the automatic branch.
+        axis.setSize(pw, ph);
+        axis.layout();
+        place = {0, 0};
         axisPlaced_[i] = false;
         break;
+      default: axisPlaced_[i] = false; break;
     }
   }
 }
