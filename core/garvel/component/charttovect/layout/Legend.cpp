@@ -402,7 +402,9 @@ void Legend::makePieEntries() {
   const DataSeries* slices = chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesKind::PieSlices));
   for (int i = 0; i < itemCount.value(); ++i) {
     const DataPoint* point = &data.pointAt(i);
-    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point) && !categories.empty()) {
+    // An empty item names the slice after its category; without one that is the lists' index error.
+    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point)) {
+      if (categories.empty()) throwIndexError();
       point = &categories.front()->data.at(i);
     }
     if (point->isNullPoint()) continue;

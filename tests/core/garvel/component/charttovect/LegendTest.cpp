@@ -205,6 +205,20 @@ TEST_F(LegendTest, APieWithoutSeriesHasAnEmptyLegendThatStillDraws) {
   EXPECT_GE(theLegend().width(), 0);
 }
 
+TEST_F(LegendTest, APieItemWithoutTextOrCategoryIsAnIndexError) {
+  begin();
+  legend({u"East"});  // the first slice is named; the second has neither a name nor a category
+  series({1, 2}, Y1, X1).seriesType.set(static_cast<ZVSeriesTypetag>(256));
+  type(7);
+  try {
+    component->endChart();
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::OutOfRange);
+  }
+  EXPECT_EQ(component->chart(), nullptr);
+}
+
 TEST(CollectPointText, JoinsTheLastPartFirst) {
   DataPoint point;
   point.text = u"one";
