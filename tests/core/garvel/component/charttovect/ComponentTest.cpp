@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <regex>
+#include <utility>
 
 #include "Fixture.h"
 #include "zvt/base/Exception.h"
@@ -383,6 +384,68 @@ TEST_F(ChartTest, KeepsADrawnChartUntilAnotherBeginsOrAnEmbeddingChanges) {
   component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
   EXPECT_TRUE(component->beginChart(8, style));
   component->end_embedding();
+}
+
+/// The recorder's text output, which draws a chart of its own in the middle of the first frame it shows, as an
+/// image-tile brush inside a chart would.
+class NestingText final : public zvt::ZVText {
+public:
+  NestingText(zvt::ZVText& to, ZVChartToZVVect*& component) : to_(to), component_(component) {}
+  void storeTextInfo(zvt::TextObject* text) override { to_.storeTextInfo(text); }
+  void* createTextAtPoint(int width, const unsigned short* text, unsigned int length, zvt::VRect& rect,
+                          const zvt::CharStyle& style, ZVHorizAligntag align) override {
+    return to_.createTextAtPoint(width, text, length, rect, style, align);
+  }
+  int textAtPointLineCount(void* h) override { return to_.textAtPointLineCount(h); }
+  int textAtPointLineHeight(void* h, int line) override { return to_.textAtPointLineHeight(h, line); }
+  void displayTextAtPoint(void* h, const zvt::VRect& rect, const zvt::CharStyle& style) override {
+    to_.displayTextAtPoint(h, rect, style);
+  }
+  void destroyTextAtPoint(void* h) override { to_.destroyTextAtPoint(h); }
+  void* createTextFrame(unsigned int item, unsigned int flags, float xScale, float yScale, int xUnits, int yUnits,
+                        float fontScale, const zvt::VRect& rect, zvt::VRect& laidOut,
+                        const zvt::CharStyle& style) override {
+    return to_.createTextFrame(item, flags, xScale, yScale, xUnits, yUnits, fontScale, rect, laidOut, style);
+  }
+  int textFrameLineCount(void* h) override { return to_.textFrameLineCount(h); }
+  int textFrameLineHeight(void* h, int line) override { return to_.textFrameLineHeight(h, line); }
+  void displayTextFrame(void* h, const zvt::VRect& rect, const zvt::CharStyle& style) override {
+    to_.displayTextFrame(h, rect, style);
+    if (std::exchange(nested_, true)) return;
+    const zvt::BasicStyle none;
+    EXPECT_TRUE(component_->beginChart(99, none));
+    component_->endChart();
+  }
+  void destroyTextFrame(void* h) override { to_.destroyTextFrame(h); }
+  void cleanTextFrame(void* h) override { to_.cleanTextFrame(h); }
+
+private:
+  zvt::ZVText& to_;
+  ZVChartToZVVect*& component_;
+  bool nested_ = false;
+};
+
+TEST_F(ChartTest, AChartDrawnInsideAnotherLeavesTheOuterOneWhole) {
+  ZVChartToZVVect* self = component.get();
+  NestingText text(recorder.text, self);
+  component->bind(&info, &recorder.vect, &text);
+  begin(7);
+  component->title(3, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1).name = u"Outer";
+  recorder.clear();
+  component->endChart();
+  // The outer chart went on drawing after the inner one: its legend shows its entry (the text laid out last).
+  const auto made = linesStartingWith("createTextAtPoint \"Outer\"");
+  ASSERT_FALSE(made.empty());
+  const std::string handle = made.back().substr(made.back().rfind('#'));
+  EXPECT_EQ(linesStartingWith("displayTextAtPoint " + handle + " ").size(), 1u);
+  // The inner chart is the one kept now.
+  const zvt::BasicStyle none;
+  EXPECT_FALSE(component->beginChart(99, none));
 }
 
 TEST_F(ChartTest, FixesDegenerateSizesFromTheEmbedding) {
