@@ -27,6 +27,13 @@ TEST(ExcludeGlyphRect, KeepsTheLargestPieceAndPrefersTheRightOnTies) {
   EXPECT_EQ(wide.available.top, 25);
   EXPECT_EQ(wide.topBand.bottom, 0);
   EXPECT_EQ(wide.bottomBand.top, 25);
+
+  // Areas beyond 32 bits: a legend at the left of a large chart leaves the piece on its right.
+  const GDIRECTtag large{0, 0, 200000, 150000};
+  AVAILABLEAREAtag big{large, large, large, large, large};
+  excludeGlyphRect({0, 50000, 30000, 100000}, big, 100);
+  EXPECT_EQ(big.available.left, 30100);
+  EXPECT_EQ(big.available.right, 200000);
 }
 
 TEST(ClusterWidths, FollowTheGapAndOverlap) {
