@@ -221,6 +221,22 @@ TEST_F(TitleLayoutTest, TheTitleStackTakesAtMostHalfTheFreeHeight) {
   EXPECT_EQ(static_cast<Title*>(c.titleStack.childAt(1))->changeItemId, 7u);
 }
 
+TEST_F(TitleLayoutTest, ASizeFromTheEmbeddingForgetsEveryGivenPlace) {
+  component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
+  chart([&] {
+    component->chartSize(5, 200);  // degenerate: the embedding's aspect ratio makes it 266 by 200
+    title(5, 0, {10, 10, 60, 30}, true);
+    component->beginLegend();
+    component->legendLocation(5, 5);
+    component->endLegend();
+  });
+  component->end_embedding();
+  const Chart& c = *component->chart();
+  EXPECT_TRUE(c.freeTitlePositions.empty());
+  EXPECT_FALSE(c.titles.front()->hasPreferredLocation());
+  EXPECT_FALSE(c.legend->hasPreferredLocation());
+}
+
 TEST_F(TitleLayoutTest, ASubtitleWithoutATitleFails) {
   try {
     chart([&] { title(7, 1, {0, 0, 100, 20}, false); });
