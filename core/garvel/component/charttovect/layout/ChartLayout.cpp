@@ -80,7 +80,10 @@ void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAR
 void Chart::layout() {
   noRoom = false;
   const int m = static_cast<int>(chunkerInfo.vectorHDPI() / MarginDivisor);
-  const GDIRECTtag inner{m, m, width_ - m, height_ - m};
+  // Everything stands inside the chart's frame, relative to the frame's inside.
+  const int W = border.getClientWidth(width_);
+  const int H = border.getClientHeight(height_);
+  const GDIRECTtag inner{m, m, W - m, H - m};
   AVAILABLEAREAtag area{inner, inner, inner, inner, inner};
   GDIRECTtag& free = area.available;
 
@@ -90,7 +93,7 @@ void Chart::layout() {
     if (title.hasPreferredSize()) title.setSize(title.preferredWidth(0), title.preferredHeight(0));
     position->setPos(title.preferredLocation().x, title.preferredLocation().y, ZVAlignPointtag::TopLeft);
     const GDIRECTtag box = glyphBox(*position);
-    if (box.top < height_ - m && box.bottom > m && box.left < width_ - m && box.right > m) {
+    if (box.top < H - m && box.bottom > m && box.left < W - m && box.right > m) {
       excludeGlyphRect(*position, 0, 0, area, m);
     }
   }
@@ -110,7 +113,7 @@ void Chart::layout() {
     // A given plot stands at its place in a plot area as large as the chart.
     plotArea.setPlotLocation(graphLocation.value().x, graphLocation.value().y);
     plotArea.setPlotSize(graphSize.value().x, graphSize.value().y);
-    plotArea.layout({0, 0, width_, height_});
+    plotArea.layout({0, 0, W, H});
     box = plotArea.usedBox();
     area.leftBand.right = std::min(area.leftBand.right, box.left);
     area.topBand.bottom = std::min(area.topBand.bottom, box.top);
@@ -125,8 +128,8 @@ void Chart::layout() {
     noRoom = true;
     return;
   }
-  const int w = std::max(width_ / 3, widthOf(free));
-  const int h = std::max(height_ / 3, heightOf(free));
+  const int w = std::max(W / 3, widthOf(free));
+  const int h = std::max(H / 3, heightOf(free));
   plotArea.layout(boxAt(free.left + (widthOf(free) - w) / 2, free.top + (heightOf(free) - h) / 2, w, h));
   if (plotArea.empty()) {
     noRoom = true;
@@ -211,14 +214,18 @@ void Chart::layoutLegend(AVAILABLEAREAtag& area, int m, bool givenPlot, const GD
 
 void Chart::render(int x, int y) {
   if (noRoom) return;
-  // The chart draws relative to its location: the page origin of every box is (x, y).
+  // The frame stands at the chart's location; every box inside is relative to the frame's inside.
   drawBorder(vect, border, {x, y, x + width_, y + height_});
-  if (titleStack.childCount() > 0) titleStack.render(x + titleStackPos.x, y + titleStackPos.y, titleStackPos.anchor);
-  for (const auto& position : freeTitlePositions) {
-    position->glyph->render(x + position->x, y + position->y, position->anchor);
+  const int cx = x + border.leftInset();
+  const int cy = y + border.topInset();
+  if (titleStack.childCount() > 0) {
+    titleStack.render(cx + titleStackPos.x, cy + titleStackPos.y, titleStackPos.anchor);
   }
-  plotArea.render(x, y);
-  if (legend) legend->render(x + legendPos->x, y + legendPos->y, legendPos->anchor);
+  for (const auto& position : freeTitlePositions) {
+    position->glyph->render(cx + position->x, cy + position->y, position->anchor);
+  }
+  plotArea.render(cx, cy);
+  if (legend) legend->render(cx + legendPos->x, cy + legendPos->y, legendPos->anchor);
 }
 
 }  // namespace charttovect

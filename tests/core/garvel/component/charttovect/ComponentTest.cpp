@@ -515,6 +515,37 @@ TEST_F(ChartTest, PlacesColumnsInAGivenPlot) {
   EXPECT_EQ(bars[0].substr(0, 20), "rect [124,260,156,30");
 }
 
+TEST_F(ChartTest, TheChartsFrameMovesWhatStandsInsideIt) {
+  unsigned int next = 1;
+  const auto bars = [&](const zvt::RectBorderStyle& frame) {
+    begin(next++);
+    component->chartBorder(frame);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D", u"E"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMajorInterval(10);
+    component->endAxis();
+    series({20, 50, 95, 40, 60}, Y1, X1);
+    component->plotLocation(100, 100);
+    component->plotSize(400, 200);
+    recorder.clear();
+    component->endChart();
+    return linesStartingWith("rect [");
+  };
+  const std::vector<std::string> plain = bars(zvt::RectBorderStyle());
+  zvt::RectBorderStyle frame;
+  frame.setLine(0, 30);
+  frame.setPadding(10);
+  const std::vector<std::string> framed = bars(frame);
+  // The second bar of the plain chart stands at [124,260,156,300]; inside a frame 40 deep it moves by 40.
+  EXPECT_NE(std::find_if(plain.begin(), plain.end(), [](auto& l) { return l.rfind("rect [124,260,156,300]", 0) == 0; }),
+            plain.end());
+  EXPECT_NE(
+      std::find_if(framed.begin(), framed.end(), [](auto& l) { return l.rfind("rect [164,300,196,340]", 0) == 0; }),
+      framed.end());
+}
+
 TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
   const double nan = std::nan("");
   const double inf = std::numeric_limits<double>::infinity();
