@@ -1,5 +1,6 @@
 #include "Documents.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -54,6 +55,20 @@ std::string numbers(int count, Sequence& sequence, int bound) {
   for (int i = 0; i < count; ++i) {
     if (i > 0) text += ", ";
     text += std::to_string(sequence.below(bound) + 1);
+  }
+  return text;
+}
+
+/// A walk between 1 and `bound` in steps of up to a fiftieth of it, as a measured quantity moves from one reading to
+/// the next.
+std::string walk(int count, Sequence& sequence, int bound) {
+  const int step = bound / 50;
+  int value = bound / 2;
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    value = std::clamp(value + sequence.below(2 * step + 1) - step, 1, bound);
+    if (i > 0) text += ", ";
+    text += std::to_string(value);
   }
   return text;
 }
@@ -159,7 +174,7 @@ std::string lineChart(int points) {
                categoryAxes(0) +
                    ", [\"Series\", {\"index\": 0}, [\"SeriesPlotAxis\", 2], [\"SeriesCatAxis\", 0], "
                    "[\"SeriesPen\", {\"width\": 10, \"color\": \"#4472C4\"}], [\"SeriesData\", " +
-                   numbers(points, sequence, 1000) + "]]");
+                   walk(points, sequence, 1000) + "]]");
 }
 
 std::string scatterChart(int points) {

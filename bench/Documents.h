@@ -32,7 +32,7 @@ std::string recordPage(int count);
 /// A page of `count` preset shapes of the basic, arrow and star families in turn.
 std::string presetShapePage(int count);
 
-/// A line chart of one series of `points` values.
+/// A line chart of one series of `points` values that wander as readings do.
 std::string lineChart(int points);
 /// A scatter chart of one series of `points` points with markers.
 std::string scatterChart(int points);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,7 @@
 #include "Documents.h"
 #include "Engine.h"
 #include "ExportPipeline.h"
+#include "KeptChart.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/DriverRender.h"
 
@@ -104,6 +106,27 @@ const std::vector<Growth> kGrowths = {
     {"diagram_nodes", bench::processDiagram, 10},
 };
 
+// ---- a kept chart drawn again ----
+
+void keptChartFirst(benchmark::State& state) {
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    bench::KeptChart chart;
+    chart.draw();
+    calls = chart.calls();
+  }
+  state.counters["calls"] = static_cast<double>(calls);
+}
+
+void keptChartAgain(benchmark::State& state) {
+  bench::KeptChart chart;
+  chart.draw();
+  const unsigned int before = chart.setUps();
+  for (auto _ : state) chart.draw();
+  state.counters["set_ups"] = chart.setUps() - before;
+  state.counters["calls"] = static_cast<double>(chart.calls());
+}
+
 // ---- whole commands ----
 
 void command(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments) {
@@ -145,15 +168,19 @@ class Keeper : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      // The name as registered, without the suffix that says which clock timed it.
+      // A single run, or the median of repeated ones, which then stands for them.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
+      // The name as registered, without the suffixes that say which clock timed it and which aggregate it is.
       std::string name = run.benchmark_name();
-      for (const std::string suffix : {"/real_time", "/manual_time"}) {
+      for (const std::string suffix : {"_median", "/real_time", "/manual_time"}) {
         if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
       }
+      if (!median && medians_.contains(name)) continue;
+      if (median) medians_.insert(name);
       Kept& kept = kept_[name];
       kept.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      for (const auto& [name, counter] : run.counters) kept.counters[name] = counter.value;
+      for (const auto& [counterName, counter] : run.counters) kept.counters[counterName] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -169,6 +196,7 @@ public:
 
 private:
   std::map<std::string, Kept> kept_;
+  std::set<std::string> medians_;
 };
 
 struct Goal {
@@ -205,6 +233,8 @@ std::vector<Goal> goals() {
     table.push_back({std::string(growth.name) + " from " + std::to_string(growth.size) + ", 10 x the data",
                      [=](const Keeper& k) { return ratio(k, large, small); }, chartOrDiagram ? 20.0 : 12.0});
   }
+  table.push_back({"a kept chart drawn again: set-ups and layouts",
+                   [](const Keeper& k) { return counter(k, "kept_chart/again", "set_ups"); }, 0});
   table.push_back({"column-chart.json to PNG: command / bare Cairo and Pango",
                    [](const Keeper& k) { return ratio(k, "command/column_chart_png", "bare/column_chart_png"); }, 1.5});
   table.push_back({"column-chart.json to PNG: peak MiB",
@@ -244,6 +274,8 @@ void registerAll() {
           name.c_str(), [growth, size](benchmark::State& state) { drawToPixels(state, growth.document(size)); }));
     }
   }
+  real(benchmark::RegisterBenchmark("kept_chart/first", keptChartFirst));
+  real(benchmark::RegisterBenchmark("kept_chart/again", keptChartAgain));
   manual(benchmark::RegisterBenchmark("command/column_chart_png", columnChartCommand));
   manual(benchmark::RegisterBenchmark("bare/column_chart_png", columnChartBare));
   manual(benchmark::RegisterBenchmark("command/line_chart_100000_svg", bigLineChartCommand));
