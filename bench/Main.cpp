@@ -16,9 +16,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -62,12 +63,25 @@ const std::vector<bench::Polygon>& polygonShapes() {
   return shapes;
 }
 
+/// Engine warnings are expected of documents this large (too many ticks on an axis) and are not measured.
+class Discard : public std::streambuf {
+protected:
+  int overflow(int c) override { return c; }
+};
+
 void drawToPixels(benchmark::State& state, const std::string& json) {
   const auto document = host::loadDocument(json);
   for (auto _ : state) {
     const auto image = host::drawPage(engine().displayEntry(), *document, 0, kPictureWidth);
     benchmark::DoNotOptimize(image.get());
   }
+}
+
+void drawToSvg(benchmark::State& state, const std::string& json) {
+  const auto document = host::loadDocument(json);
+  Discard discard;
+  std::ostream warnings(&discard);
+  for (auto _ : state) benchmark::DoNotOptimize(cli::exportSvg(engine(), *document, {}, warnings));
 }
 
 // ---- 50,000 polygons to pixels, and the same page to SVG ----
@@ -81,11 +95,7 @@ void polygonsToPixelsCairo(benchmark::State& state) {
   }
 }
 
-void polygonsToSvgEngine(benchmark::State& state) {
-  const auto document = host::loadDocument(bench::polygonPage(polygonShapes()));
-  std::ostringstream warnings;
-  for (auto _ : state) benchmark::DoNotOptimize(cli::exportSvg(engine(), *document, {}, warnings));
-}
+void polygonsToSvgEngine(benchmark::State& state) { drawToSvg(state, bench::polygonPage(polygonShapes())); }
 
 void polygonsToSvgDirect(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bench::writePolygonsToSvg(polygonShapes()));
@@ -93,18 +103,32 @@ void polygonsToSvgDirect(benchmark::State& state) {
 
 // ---- ten times the data ----
 
+/// A document of `size` things, drawn again with ten times as many, on both roads; the larger may take at most
+/// `goal` times as long.
 struct Growth {
   const char* name;
   std::string (*document)(int);
   int size;
+  double goal;
 };
 
 const std::vector<Growth> kGrowths = {
-    {"records", bench::recordPage, 10000},        {"preset_shapes", bench::presetShapePage, 10000},
-    {"line_points", bench::lineChart, 10000},     {"scatter_points", bench::scatterChart, 10000},
-    {"columns", bench::columnChart, 1000},        {"bars_3d", bench::barChart3d, 100},
-    {"diagram_nodes", bench::processDiagram, 10},
+    {"records", bench::recordPage, 10000, 12},        {"preset_shapes", bench::presetShapePage, 10000, 12},
+    {"line_points", bench::lineChart, 10000, 12},     {"scatter_points", bench::scatterChart, 10000, 12},
+    {"columns", bench::columnChart, 1000, 12},        {"bars_3d", bench::barChart3d, 100, 20},
+    {"diagram_nodes", bench::processDiagram, 10, 20},
 };
+
+/// The two roads: the display engine's rectangle messages to pixels, and the export pipeline to SVG.
+struct Road {
+  const char* name;
+  void (*draw)(benchmark::State&, const std::string&);
+};
+const std::vector<Road> kRoads = {{"pixels", drawToPixels}, {"svg", drawToSvg}};
+
+std::string growthName(const Road& road, const Growth& growth, int size) {
+  return std::string(road.name) + "/" + growth.name + "/" + std::to_string(size);
+}
 
 // ---- a kept chart drawn again ----
 
@@ -227,11 +251,12 @@ std::vector<Goal> goals() {
        [](const Keeper& k) { return ratio(k, "polygons_to_svg/engine", "polygons_to_svg/direct"); }, 2},
   };
   for (const Growth& growth : kGrowths) {
-    const std::string small = std::string(growth.name) + "/" + std::to_string(growth.size);
-    const std::string large = std::string(growth.name) + "/" + std::to_string(growth.size * 10);
-    const bool chartOrDiagram = growth.size <= 100;
-    table.push_back({std::string(growth.name) + " from " + std::to_string(growth.size) + ", 10 x the data",
-                     [=](const Keeper& k) { return ratio(k, large, small); }, chartOrDiagram ? 20.0 : 12.0});
+    for (const Road& road : kRoads) {
+      const std::string small = growthName(road, growth, growth.size);
+      const std::string large = growthName(road, growth, growth.size * 10);
+      table.push_back({std::string(growth.name) + " from " + std::to_string(growth.size) + " to 10 x, " + road.name,
+                       [=](const Keeper& k) { return ratio(k, large, small); }, growth.goal});
+    }
   }
   table.push_back({"a kept chart drawn again: set-ups and layouts",
                    [](const Keeper& k) { return counter(k, "kept_chart/again", "set_ups"); }, 0});
@@ -268,10 +293,12 @@ void registerAll() {
   real(benchmark::RegisterBenchmark("polygons_to_svg/engine", polygonsToSvgEngine));
   real(benchmark::RegisterBenchmark("polygons_to_svg/direct", polygonsToSvgDirect));
   for (const Growth& growth : kGrowths) {
-    for (const int size : {growth.size, growth.size * 10}) {
-      const std::string name = std::string(growth.name) + "/" + std::to_string(size);
-      real(benchmark::RegisterBenchmark(
-          name.c_str(), [growth, size](benchmark::State& state) { drawToPixels(state, growth.document(size)); }));
+    for (const Road& road : kRoads) {
+      for (const int size : {growth.size, growth.size * 10}) {
+        real(benchmark::RegisterBenchmark(
+            growthName(road, growth, size).c_str(),
+            [&growth, &road, size](benchmark::State& state) { road.draw(state, growth.document(size)); }));
+      }
     }
   }
   real(benchmark::RegisterBenchmark("kept_chart/first", keptChartFirst));

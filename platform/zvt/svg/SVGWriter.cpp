@@ -1,5 +1,6 @@
 #include "zvt/svg/SVGWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -9,7 +10,11 @@ namespace zvt {
 
 void SVGWriter::appendNumber(String& text, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  const double scale = std::pow(10.0, decimals);
+  // The powers that writers ask for, exactly as std::pow gives them, without its cost on every number.
+  static constexpr std::array<double, 10> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
+                           ? kPowersOfTen[static_cast<std::size_t>(decimals)]
+                           : std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
   char buffer[64];
