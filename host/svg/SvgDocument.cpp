@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
-#include <sstream>
 #include <utility>
 
 #include "host/svg/SvgText.h"
@@ -80,6 +79,16 @@ void set(pugi::xml_node node, const char* name, std::string_view value) {
 }
 
 void set(pugi::xml_node node, const char* name, double value) { set(node, name, number(value)); }
+
+/// Saves a document straight onto the end of a string, which for a large drawing spares copies of all of its text.
+class TextWriter final : public pugi::xml_writer {
+public:
+  explicit TextWriter(std::string& text) : text_(text) {}
+  void write(const void* data, std::size_t size) override { text_.append(static_cast<const char*>(data), size); }
+
+private:
+  std::string& text_;
+};
 
 std::string base64(std::string_view bytes) {
   static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -282,10 +291,13 @@ public:
   void beginPolyline() override { leaf("polyline"); }
   void beginPolygon() override { leaf("polygon"); }
   void points(const GDIPOINTtag* points, unsigned count) override {
+    // Written in place: a long outline would otherwise make three short-lived strings for every point.
     std::string text;
     for (unsigned i = 0; i < count; ++i) {
       if (i) text += ' ';
-      text += number(points[i].x) + "," + number(points[i].y);
+      SVGWriter::appendNumber(text, points[i].x);
+      text += ',';
+      SVGWriter::appendNumber(text, points[i].y);
     }
     set(last_, "points", text);
   }
@@ -556,9 +568,10 @@ std::string SvgDocument::text() const {
       sheet += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
     root.prepend_child("style").append_child(pugi::node_pcdata).set_value(sheet.c_str());
   }
-  std::ostringstream stream;
-  out.save(stream, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + stream.str();
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  TextWriter writer(text);
+  out.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return text;
 }
 
 }  // namespace host::svg

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "zvt/geometry/TransformStack.h"
 
@@ -15,9 +16,17 @@ void SVGWriter::appendNumber(String& text, double value, int decimals) {
   const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
                            ? kPowersOfTen[static_cast<std::size_t>(decimals)]
                            : std::pow(10.0, decimals);
+  char buffer[64];
+  // A whole number whose scaled value is exact rounds to itself and then loses its zeros: its digits are the text.
+  // Most coordinates are whole device units, and this spares them the rounding and the formatting below.
+  constexpr double kExactIntegers = 9007199254740992.0;  // 2^53: every integer below it is a double
+  if (decimals >= 0 && value == std::trunc(value) && std::abs(value) * scale < kExactIntegers) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    text.append(buffer, result.ptr);
+    return;
+  }
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
-  char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
   std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
   if (digits.find('.') != std::string_view::npos) {
