@@ -9,6 +9,7 @@
 #include "host/svg/SvgText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace host::svg {
 
@@ -556,21 +557,27 @@ const zvt::ZVStyleClass* SvgDocument::classOfWorkingStyle() {
 }
 
 std::string SvgDocument::text() const {
-  pugi::xml_document out;
-  out.append_copy(root_);
-  pugi::xml_node root = out.first_child();
+  // The picture's size and the style sheet stand on the root only while it is written, and come off again: the
+  // document, which may be large, is written as it is rather than copied, and is left as it was.
+  pugi::xml_node root = root_;
+  pugi::xml_node sheet;
+  const zvt::ScopeExit restore([&] {
+    for (const char* name : {"width", "height", "viewBox"}) root.remove_attribute(name);
+    if (sheet) root.remove_child(sheet);
+  });
   set(root, "width", std::max(width_, 1));
   set(root, "height", std::max(height_, 1));
   set(root, "viewBox", "0 0 " + number(std::max(width_, 1)) + " " + number(std::max(height_, 1)));
   if (!classOrder_.empty()) {
-    std::string sheet;
+    std::string rules;
     for (const StyleClass* entry : classOrder_)
-      sheet += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
-    root.prepend_child("style").append_child(pugi::node_pcdata).set_value(sheet.c_str());
+      rules += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
+    sheet = root.prepend_child("style");
+    sheet.append_child(pugi::node_pcdata).set_value(rules.c_str());
   }
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   TextWriter writer(text);
-  out.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  xml_.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
   return text;
 }
 
