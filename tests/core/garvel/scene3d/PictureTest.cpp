@@ -16,6 +16,7 @@
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Projection3D.h"
 #include "host/screen/CairoLayer.h"
+#include "support/StreamInfo.h"
 #include "zvt/base/Log.h"
 #include "zvt/geometry/VRect.h"
 #include "zvt/pipeline/GenInfo.h"
@@ -25,35 +26,8 @@ namespace {
 
 constexpr ColorRef kWhite = 0xFFFFFF;
 
-class StreamInfo final : public ZVChunkerInfo {
-public:
-  unsigned int currentItemId() const override { return 0; }
-  Range<unsigned int> accRange() const override { return {}; }
-  unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return bounds; }
-  unsigned int vectorHDPI() const override { return 96; }
-  unsigned int vectorVDPI() const override { return 96; }
-  bool autoDPI() const override { return false; }
-  int xDir() const override { return 1; }
-  int yDir() const override { return 1; }
-  bool xIsLeft() const override { return false; }
-  bool yIsUp() const override { return false; }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const Brush& vectorBackgroundBrush() const override { return background; }
-  Palette* palette() const override { return nullptr; }
-  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
-                            unsigned int*) const override {
-    return 0;
-  }
-
-  GDIRECTtag bounds;
-  Brush background{kWhite, 0};
+struct PageInfo final : test::StreamInfo {
+  PageInfo() { background = Brush(kWhite, 0); }
 };
 
 class GenContext final : public ZVGenContext {
@@ -118,7 +92,7 @@ public:
   host::CairoLayer layer;
   std::vector<std::byte> pageInfo = std::vector<std::byte>(kPageInfoSize);
   ZQRDGENINFOtag block{};
-  StreamInfo info;
+  PageInfo info;
   GenContext genContext;
   Context context;
   simpletogdi::ZVSimpleVectToGdiInfo record;

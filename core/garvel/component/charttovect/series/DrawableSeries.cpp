@@ -12,7 +12,7 @@ DrawableSeries::DrawableSeries(Chart& chart, ZVSeriesTypetag type, bool stacked)
     : chart_(chart), type_(type), stacked_(stacked) {}
 
 void DrawableSeries::addSeries(DataSeries& series) {
-  onSeriesAdded(series);
+  if (!onSeriesAdded(series)) return;
   members_.push_back(&series);
   if (plotAxis_ != nullptr) series.plotAxis = plotAxis_;
   if (catAxis_ != nullptr) series.catAxis = catAxis_;

@@ -52,8 +52,8 @@ public:
   virtual void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) = 0;
   /// Adds the series' solids to the plot's 3D scene. Kinds that have no 3D form only warn.
   virtual void build3D(Plot& plot);
-  /// Whether a data series may join; all are accepted unless a drawing class says otherwise.
-  virtual void onSeriesAdded(const DataSeries&) {}
+  /// Whether a data series joins the members; all do unless a drawing class says otherwise.
+  virtual bool onSeriesAdded(const DataSeries&) { return true; }
 
   void addSeries(DataSeries& series);
   void setPlotAxis(Axis* axis);

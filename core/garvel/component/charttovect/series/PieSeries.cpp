@@ -241,7 +241,7 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   return between(fx, a.x, b.x) && between(fy, a.y, b.y) && squared(fx - centre.x, fy - centre.y) < r2;
 }
 
-void PieSeries::onSeriesAdded(const DataSeries& series) {
+bool PieSeries::onSeriesAdded(const DataSeries& series) {
   // Members are kept as non-const pointers by the base; the roles read the same objects.
   auto* s = const_cast<DataSeries*>(&series);
   switch (static_cast<std::uint32_t>(series.type())) {
@@ -257,6 +257,7 @@ void PieSeries::onSeriesAdded(const DataSeries& series) {
       break;
     default: break;
   }
+  return true;
 }
 
 std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(const DataPoint& point, int i,

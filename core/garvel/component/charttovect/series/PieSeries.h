@@ -33,7 +33,7 @@ class PieSeries final : public DrawableSeries {
 public:
   PieSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
-  void onSeriesAdded(const DataSeries& series) override;
+  bool onSeriesAdded(const DataSeries& series) override;
 
   /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
   void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,

@@ -8,9 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "garvel/component/simpletogdi/PageInfo.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/support/PageInfo.h"
 #include "host/screen/CairoLayer.h"
+#include "support/StreamInfo.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Palette.h"
 
@@ -20,38 +21,8 @@ inline constexpr ColorRef kWhite = 0xFFFFFF;
 inline constexpr ColorRef kRed = 0x0000FF;
 inline constexpr ColorRef kBlack = 0x000000;
 
-class FakeChunkerInfo final : public zvt::ZVChunkerInfo {
-public:
-  unsigned int currentItemId() const override { return 0; }
-  zvt::Range<unsigned int> accRange() const override { return {}; }
-  unsigned int compatibilityOptions() const override { return options; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return bounds; }
-  unsigned int vectorHDPI() const override { return dpi; }
-  unsigned int vectorVDPI() const override { return dpi; }
-  bool autoDPI() const override { return false; }
-  int xDir() const override { return 1; }
-  int yDir() const override { return 1; }
-  bool xIsLeft() const override { return false; }
-  bool yIsUp() const override { return false; }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const zvt::Brush& vectorBackgroundBrush() const override { return background; }
-  zvt::Palette* palette() const override { return streamPalette; }
-  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
-                            unsigned int*) const override {
-    return 0;
-  }
-
-  unsigned int options = 0;
-  unsigned int dpi = 96;
-  GDIRECTtag bounds{0, 0, 64, 64};
-  zvt::Brush background;
-  zvt::Palette* streamPalette = nullptr;
+struct FakeChunkerInfo final : zvt::test::StreamInfo {
+  FakeChunkerInfo() { bounds = {0, 0, 64, 64}; }
 };
 
 class FakeGenContext final : public zvt::ZVGenContext {
@@ -121,7 +92,7 @@ protected:
     gdi->start_vector_section({0, 0, kSize, kSize}, dpi, dpi, false, false, flags, zvt::Brush());
   }
   ColorRef at(int x, int y) { return device.pixel(x, y) & 0x00FFFFFF; }
-  PageInfo page() const { return PageInfo(&block); }
+  zvt::PageInfo page() const { return zvt::PageInfo(&block); }
 
   static std::vector<ParentMessage>& messages() {
     static std::vector<ParentMessage> sent;

@@ -10,8 +10,8 @@
 
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/ZVSmartArtToZVVect.h"
-#include "garvel/interfaces/ZVChunkerInfo.h"
 #include "support/Recorder.h"
+#include "support/StreamInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Log.h"
 #include "zvt/style/Style.h"
@@ -40,39 +40,12 @@ private:
   zvt::SimpleLog log_;
 };
 
-/// A stream whose current item a test sets.
-class ChunkerInfo final : public zvt::ZVChunkerInfo {
-public:
-  unsigned int item = 0;
-
-  unsigned int currentItemId() const override { return item; }
-  zvt::Range<unsigned int> accRange() const override { return {}; }
-  unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return bounds_; }
-  unsigned int vectorHDPI() const override { return 1440; }
-  unsigned int vectorVDPI() const override { return 1440; }
-  bool autoDPI() const override { return false; }
-  int xDir() const override { return 1; }
-  int yDir() const override { return 1; }
-  bool xIsLeft() const override { return true; }
-  bool yIsUp() const override { return false; }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const zvt::Brush& vectorBackgroundBrush() const override { return background_; }
-  zvt::Palette* palette() const override { return nullptr; }
-  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
-                            unsigned int*) const override {
-    return 0;
+/// A stream whose current item a test sets, at 1440 units per inch with x growing to the left.
+struct ChunkerInfo final : zvt::test::StreamInfo {
+  ChunkerInfo() {
+    dpi = 1440;
+    left = true;
   }
-
-private:
-  GDIRECTtag bounds_{};
-  zvt::Brush background_;
 };
 
 class ComponentFixture : public ::testing::Test {

@@ -154,6 +154,7 @@ TEST_F(ComponentTest, RefusesSecondsAndMisplacedScopes) {
   EXPECT_EQ(refusal([&] { send().beginDiagram(2, {}, style); }),
             "15 ZVSmartArtToZVVect::beginDiagram: Diagram already created");
   EXPECT_EQ(refusal([&] { send().endDiagram(); }), "15 ZVSmartArtToZVVect::endDiagram: Layout doesn't exist");
+  send().beginDiagram(1, {0, 0, 100, 100}, style);  // the refused diagram has ended
   EXPECT_EQ(refusal([&] { send().shape(777, shapeInfo({}), style, nullptr, nullptr); }),
             "15 ZVSmartArtToZVVect::shape: Unexpected shape");
   openLayout();
@@ -269,12 +270,12 @@ TEST_F(ComponentTest, GivesShapeAttributesToTheShapeOfTheScopeBeforeAndAfterItIs
 
 TEST_F(ComponentTest, RecordsNodesWithTheirItemsAndRelativeShapes) {
   send().beginDiagram(1, {0, 0, 100, 100}, style);
-  chunker.item = 40;
+  chunker.itemId = 40;
   send().beginNode(5, node(5));
   const unsigned short name[] = {'n', 'o', 'd', 'e'};
   send().attrPresName(name, 4);
   send().shape(821, shapeInfo({10, 20, 50, 30}), style, nullptr, nullptr);
-  chunker.item = 43;
+  chunker.itemId = 43;
   send().endNode(style);
   const PresentationNode& presentation = *diagram().dataDiagram()->presentationNodes().at(0);
   EXPECT_EQ(presentation.beginItem(), 40u);

@@ -29,11 +29,11 @@ protected:
       send().endNode(style);
       send().beginNode(200 + i, node(3));
       send().endNode(style);
-      chunker.item = kFirstItem + 10 * i;
+      chunker.itemId = kFirstItem + 10 * i;
       send().beginNode(id, node(1, kDocument, i, 100 + i, 200 + i));
       if (static_cast<std::size_t>(i) < texts.size()) {
-        recorder.text.setFrameText(chunker.item + 1, texts[i]);
-        chunker.item += 2;
+        recorder.text.setFrameText(chunker.itemId + 1, texts[i]);
+        chunker.itemId += 2;
       }
       send().endNode(style);
     }

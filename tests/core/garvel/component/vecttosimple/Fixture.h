@@ -11,6 +11,7 @@
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "support/Recorder.h"
+#include "support/StreamInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Log.h"
 #include "zvt/geometry/TransformStack.h"
@@ -163,39 +164,15 @@ private:
 };
 
 /// A section header that tests set field by field; the other queries answer nothing in particular.
-class ChunkerInfo final : public zvt::ZVChunkerInfo {
+/// A stream whose header queries fail, as the chunk stream component's do, until the header is read.
+class ChunkerInfo final : public zvt::test::StreamInfo {
 public:
-  int xDirection = 1;
-  int yDirection = 1;
-  bool left = false;
-  bool up = false;
-  /// Until the header is read, the header queries fail as the chunk stream component's do.
   bool headerRead = true;
 
-  unsigned int currentItemId() const override { return 0; }
-  zvt::Range<unsigned int> accRange() const override { return {}; }
-  unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return bounds_; }
-  unsigned int vectorHDPI() const override { return 96; }
-  unsigned int vectorVDPI() const override { return 96; }
-  bool autoDPI() const override { return false; }
   int xDir() const override { return header(xDirection); }
   int yDir() const override { return header(yDirection); }
   bool xIsLeft() const override { return header(left); }
   bool yIsUp() const override { return header(up); }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const zvt::Brush& vectorBackgroundBrush() const override { return background_; }
-  zvt::Palette* palette() const override { return nullptr; }
-  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
-                            unsigned int*) const override {
-    return 0;
-  }
 
 private:
   template <typename T>
@@ -203,9 +180,6 @@ private:
     if (!headerRead) throw zvt::IllegalStateException("Vector header not yet available");
     return value;
   }
-
-  GDIRECTtag bounds_;
-  zvt::Brush background_;
 };
 
 /// An adapter that draws into the transcript, with a thin black pen and a blue brush at hand.

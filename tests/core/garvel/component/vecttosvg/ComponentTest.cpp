@@ -115,7 +115,7 @@ TEST_F(ComponentTest, LiftsTheLimitsThatAreZero) {
 }
 
 TEST_F(ComponentTest, WritesNoPageScaleGroupAtOneToOne) {
-  chunker.header = {0, 0, 480, 480};
+  chunker.bounds = {0, 0, 480, 480};
   chunker.dpi = 96;
   make();
   section();
@@ -194,7 +194,7 @@ TEST_F(ComponentTest, NestsAnEmbeddedSectionAndReturnsToItsParent) {
 }
 
 TEST_F(ComponentTest, MovesTheHeaderToTheOriginAndCropsAnEmbedding) {
-  chunker.header = {100, 200, 1100, 1200};
+  chunker.bounds = {100, 200, 1100, 1200};
   chunker.dpi = 96;
   make();
   const GDIRECTtag crop{10, 0, 0, 0};  // a tenth off the left, in percent
@@ -202,7 +202,7 @@ TEST_F(ComponentTest, MovesTheHeaderToTheOriginAndCropsAnEmbedding) {
   section();
   writer->end_section();
   writer->end_embedding();
-  chunker.header = {0, 0, 1000, 5};
+  chunker.bounds = {0, 0, 1000, 5};
   writer->start_embedding(0, 0, 400, 200, nullptr, 0, 2, 0);
   section(8);
   writer->end_section();

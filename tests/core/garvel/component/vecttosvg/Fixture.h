@@ -9,45 +9,20 @@
 
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "host/svg/SvgDocument.h"
+#include "support/StreamInfo.h"
 #include "zvt/base/Log.h"
 #include "zvt/style/Brush.h"
 
 namespace vecttosvg::test {
 
-class FakeChunkerInfo final : public zvt::ZVChunkerInfo {
-public:
-  GDIRECTtag header{0, 0, 14400, 14400};
-  unsigned int dpi = 1440;
-  bool left = false;
-  bool up = false;
-  zvt::Brush background;
-  zvt::Range<unsigned int> range;
-
-  unsigned int currentItemId() const override { return 0; }
-  zvt::Range<unsigned int> accRange() const override { return range; }
-  unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return header; }
-  unsigned int vectorHDPI() const override { return dpi; }
-  unsigned int vectorVDPI() const override { return dpi; }
-  bool autoDPI() const override { return false; }
+/// A stream at 1440 units per inch whose directions follow its left and up flags.
+struct FakeChunkerInfo final : zvt::test::StreamInfo {
+  FakeChunkerInfo() {
+    bounds = {0, 0, 14400, 14400};
+    dpi = 1440;
+  }
   int xDir() const override { return left ? -1 : 1; }
   int yDir() const override { return up ? -1 : 1; }
-  bool xIsLeft() const override { return left; }
-  bool yIsUp() const override { return up; }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const zvt::Brush& vectorBackgroundBrush() const override { return background; }
-  zvt::Palette* streamPalette = nullptr;
-  zvt::Palette* palette() const override { return streamPalette; }
-  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
-                            unsigned int*) const override {
-    return 0;
-  }
 };
 
 inline pugi::xml_document parse(const std::string& text) {
