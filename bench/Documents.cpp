@@ -220,6 +220,34 @@ std::string barChart3d(int bars) {
                    categoryAxes(std::min(categories, kMaxLabels)) + series);
 }
 
+std::string contourChart(int cells) {
+  // A grid half again as wide as it is deep: 25 by 16 cells make 400, 80 by 50 make 4,000.
+  constexpr double kAspect = 1.6;
+  const int columns = std::max(1, static_cast<int>(std::lround(std::sqrt(cells * kAspect))));
+  const int rows = std::max(1, cells / columns);
+  std::string axes =
+      "[\"Axis\", {\"type\": 0}, [\"AxisClass\", 1]], [\"Axis\", {\"type\": 2}, [\"AxisClass\", 0], "
+      "[\"AxisMin\", 0], [\"AxisMax\", 50], [\"AxisMajorInterval\", 10]], [\"Axis\", {\"type\": 4}, "
+      "[\"AxisClass\", 2]]";
+  std::string series;
+  for (int row = 0; row <= rows; ++row) {
+    series += ", [\"Series\", {\"index\": " + std::to_string(row) +
+              "}, [\"SeriesPlotAxis\", 2], [\"SeriesCatAxis\", 0], [\"SeriesData\"";
+    for (int column = 0; column <= columns; ++column) {
+      const double height = 25 + 12 * std::sin(column * 6.0 / columns) + 12 * std::cos(row * 5.0 / rows);
+      series += ", " + std::to_string(static_cast<int>(std::lround(height)));
+    }
+    series += "]]";
+  }
+  return chart(14, 18, 0,
+               "[\"ThreeDInfo\", {\"values\": [0, 0, 25, 40, 0, 150, 7], "
+               "\"pen1\": {\"style\": 0, \"width\": 0, \"color\": \"#808080\"}, \"brush1\": {\"style\": 0, "
+               "\"color\": \"#F2F2F2\"}, \"pen2\": {\"style\": 0, \"width\": 0, \"color\": \"#808080\"}, "
+               "\"brush2\": {\"style\": 0, \"color\": \"#D9D9D9\"}, \"pen3\": {\"style\": 0, \"width\": 0, "
+               "\"color\": \"#808080\"}, \"brush3\": {\"style\": 0, \"color\": \"#E6E6E6\"}}], " +
+                   axes + series);
+}
+
 std::string processDiagram(int nodes) {
   std::string items = "[\"Node\", {\"id\": 1, \"kind\": 4}]";
   for (int i = 0; i < nodes; ++i) {

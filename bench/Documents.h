@@ -40,6 +40,8 @@ std::string scatterChart(int points);
 std::string columnChart(int columns);
 /// A clustered 3D column chart of two series over `bars` / 2 categories.
 std::string barChart3d(int bars);
+/// A 3D contour chart of about `cells` cells, a grid of series by categories over a smooth surface.
+std::string contourChart(int cells);
 /// A process diagram of `nodes` nodes, each a labelled box, with arrows between them.
 std::string processDiagram(int nodes);
 

@@ -2,8 +2,10 @@
 // done straight on the host's libraries, ten times the data against the data, or a whole command against a bare
 // program. After the runs the program prints each ratio beside its goal.
 //
-// The engine is loaded as libgarvel.so beside the program, as the command loads it; the command and the bare
-// program that it is compared with are run as child processes, so that their peak memory is their own.
+// The engine is loaded as libgarvel.so beside the program, as the command loads it. Ten times the data is drawn on
+// both roads: the display engine's rectangle messages to pixels and the export pipeline to SVG. The command and the
+// bare program that it is compared with run as child processes, started through garvel_peak (Child.h), so that
+// their time and peak memory are their own.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -113,10 +115,10 @@ struct Growth {
 };
 
 const std::vector<Growth> kGrowths = {
-    {"records", bench::recordPage, 10000, 12},        {"preset_shapes", bench::presetShapePage, 10000, 12},
-    {"line_points", bench::lineChart, 10000, 12},     {"scatter_points", bench::scatterChart, 10000, 12},
-    {"columns", bench::columnChart, 1000, 12},        {"bars_3d", bench::barChart3d, 100, 20},
-    {"diagram_nodes", bench::processDiagram, 10, 20},
+    {"records", bench::recordPage, 10000, 12},       {"preset_shapes", bench::presetShapePage, 10000, 12},
+    {"line_points", bench::lineChart, 10000, 12},    {"scatter_points", bench::scatterChart, 10000, 12},
+    {"columns", bench::columnChart, 1000, 12},       {"bars_3d", bench::barChart3d, 100, 20},
+    {"contour_cells", bench::contourChart, 400, 20}, {"diagram_nodes", bench::processDiagram, 10, 20},
 };
 
 /// The two roads: the display engine's rectangle messages to pixels, and the export pipeline to SVG.
