@@ -76,7 +76,11 @@ std::string matrixText(const zvt::Matrix& m) {
 void set(pugi::xml_node node, const char* name, std::string_view value) {
   pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) attribute = node.append_attribute(name);
-  attribute.set_value(xmlText(value).c_str());
+  if (isPlainXmlText(value)) {
+    attribute.set_value(value.data(), value.size());  // spares a copy of a long point list
+  } else {
+    attribute.set_value(xmlText(value).c_str());
+  }
 }
 
 void set(pugi::xml_node node, const char* name, double value) { set(node, name, number(value)); }

@@ -23,13 +23,16 @@ std::string lowered(std::string_view text) {
 
 }  // namespace
 
-std::string xmlText(std::string_view utf8) {
-  // Nearly every text is numbers and names in ASCII, which the way through UTF-16 below would give back unchanged.
-  const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) {
+bool isPlainXmlText(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x80 && allowedInXml(byte);
   });
-  if (plain) return std::string(utf8);
+}
+
+std::string xmlText(std::string_view utf8) {
+  // The way through UTF-16 below would give plain ASCII back unchanged.
+  if (isPlainXmlText(utf8)) return std::string(utf8);
   // Through UTF-16 and back: the conversions already turn malformed sequences into U+FFFD.
   const std::u16string wide = zvt::toUtf16(utf8);
   std::string out;
