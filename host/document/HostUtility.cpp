@@ -155,14 +155,17 @@ GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle) {
 
 namespace {
 
-/// The host's word strings that the engine asks for: the page label, and the names of a document's properties.
-constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 22> kWordStrings{{
-    {75741, u"Page"},         {82599, u"Subject"},       {82600, u"Keywords"},   {82601, u"Comments"},
-    {82602, u"Template"},     {82603, u"Last Saved By"}, {82604, u"Revision"},   {82605, u"Application"},
-    {82606, u"Created"},      {82607, u"Author"},        {82608, u"Manager"},    {82609, u"Title"},
-    {82610, u"Last Printed"}, {82611, u"Last Saved"},    {82612, u"Pages"},      {82613, u"Words"},
-    {82615, u"Category"},     {82616, u"Company"},       {82617, u"Characters"}, {89536, u"Status"},
-    {89537, u"Language"},     {89538, u"Version"},
+/// The host's word strings that the engine asks for: the page label, the names of a document's properties, and
+/// the display units of chart axes.
+constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 32> kWordStrings{{
+    {75741, u"Page"},          {82599, u"Subject"},       {82600, u"Keywords"},     {82601, u"Comments"},
+    {82602, u"Template"},      {82603, u"Last Saved By"}, {82604, u"Revision"},     {82605, u"Application"},
+    {82606, u"Created"},       {82607, u"Author"},        {82608, u"Manager"},      {82609, u"Title"},
+    {82610, u"Last Printed"},  {82611, u"Last Saved"},    {82612, u"Pages"},        {82613, u"Words"},
+    {82615, u"Category"},      {82616, u"Company"},       {82617, u"Characters"},   {89536, u"Status"},
+    {89537, u"Language"},      {89538, u"Version"},       {0x10137, u"Hundreds"},   {0x10138, u"Thousands"},
+    {0x10139, u"Millions"},    {0x1013A, u"Billions"},    {0x1013B, u"Trillions"},  {0x1013C, u"Hundredths"},
+    {0x1013D, u"Thousandths"}, {0x1013E, u"Millionths"},  {0x1013F, u"Billionths"}, {0x10140, u"Trillionths"},
 }};
 
 }  // namespace

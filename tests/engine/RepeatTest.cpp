@@ -29,7 +29,7 @@ namespace {
 constexpr int kWarmUp = 20;
 constexpr int kRepeats = 1000;
 /// Far below what a thousand drawings would leave behind if each kept even a few bytes.
-constexpr std::size_t kAllowedGrowth = 256 * 1024;
+constexpr std::size_t kAllowedGrowth = std::size_t{256} * 1024;
 constexpr int kPictureWidth = 120;
 
 std::size_t heapInUse() {

@@ -15,8 +15,10 @@
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/layout/Legend.h"
 #include "garvel/component/charttovect/layout/Plot.h"
+#include "garvel/component/charttovect/layout/PlotArea.h"
 #include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/component/charttovect/model/SeriesList.h"
+#include "garvel/glyph/LinearComposition.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVText.h"
 #include "garvel/interfaces/ZVVect.h"
@@ -98,8 +100,8 @@ public:
 
   bool is3D() const { return (static_cast<unsigned int>(graphSubtype) & ThreeDSubtypeBit) != 0; }
   GraphType type() const { return static_cast<GraphType>(graphType); }
-  const GDIRECTtag& plotBox() const { return plotBox_; }
-  const GDIRECTtag& plotAreaBox() const { return plotAreaBox_; }
+  GDIRECTtag plotBox() const { return plotArea.plotBox(); }
+  GDIRECTtag plotAreaBox() const { return plotArea.usedBox(); }
 
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
 
@@ -115,8 +117,16 @@ public:
   GDIPOINTtag location{};
   zvt::RectBorderStyle border;
   std::unique_ptr<Legend> legend;
+  /// Where the layout put the legend, relative to the chart; made with the legend.
+  std::unique_ptr<zvt::GlyphPos> legendPos;
   unsigned int legendPositionFlags = 0;
   std::vector<std::unique_ptr<Title>> titles;
+  /// The titles that have a location of their own, as setup found them; each record says where the title goes.
+  std::vector<std::unique_ptr<zvt::GlyphPos>> freeTitlePositions;
+  /// The other chart titles, one below the other, the first on top.
+  zvt::LinearComposition titleStack{1, 1, ZVLinearDirectiontag::TopToBottom, ZVHorizAligntag::Centre,
+                                    ZVVertAligntag::Top};
+  zvt::GlyphPos titleStackPos{titleStack, 0, 0};
   std::vector<std::unique_ptr<Axis>> axes;
   zvt::SettableValue<GDIPOINTtag> graphLocation;
   zvt::SettableValue<GDIPOINTtag> graphSize;
@@ -130,6 +140,7 @@ public:
   std::unique_ptr<zvt::RectBorderStyle> plotBorder;
   SeriesList seriesList;
   Plot plot;
+  PlotArea plotArea;
 
 private:
   void setupZAxis();
@@ -138,17 +149,16 @@ private:
   void setupRadarAndPieAxes();
   void setupTitles();
   void setupAxes();
-  void layoutPlotArea(const GDIRECTtag& area);
 
   int width_ = 0, height_ = 0;
-  std::vector<Title*> titleStack_;
-  std::vector<Title*> freeTitles_;
-  GDIRECTtag plotAreaBox_{};
-  GDIRECTtag plotBox_{};
-  GDIPOINTtag legendAt_{};
+  void layoutLegend(AVAILABLEAREAtag& area, int margin, bool givenPlot, const GDIRECTtag& box);
 };
 
 /// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.
 void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin);
+/// The box of a placed glyph, moved by (dx, dy), cut out of the free room with the margin.
+void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAREAtag& area, int margin);
+/// The box of the glyph of a position record: its edges as its align point places it.
+GDIRECTtag glyphBox(const zvt::GlyphPos& position);
 
 }  // namespace charttovect

@@ -5,6 +5,8 @@
 #include "garvel/support/Poly.h"
 #include "garvel/support/Symbol.h"
 #include "zvt/geometry/Math.h"
+#include "zvt/style/Brush.h"
+#include "zvt/style/Pen.h"
 
 namespace zvt {
 namespace {
@@ -209,10 +211,9 @@ TEST(Poly, StopsSplineControlPointsAtTheEdgeOfTheIntegers) {
 TEST(Symbol, KeepsItsOutlineIdsPenAndBrushThroughCopies) {
   Symbol symbol;
   symbol.addPoint(1, 1, true);
-  const StyledPoly styled;  // stands in for a pen and a brush: only their addresses are compared
-  const auto* pen = static_cast<const Pen*>(static_cast<const void*>(&styled));
-  const auto* brush = static_cast<const Brush*>(static_cast<const void*>(&symbol));
-  symbol.begin(7, {0, 0, 10, 10}, pen, brush);
+  const Pen pen;  // only their addresses are compared
+  const Brush brush;
+  symbol.begin(7, {0, 0, 10, 10}, &pen, &brush);
   EXPECT_EQ(symbol.pointCount(), 0);
   EXPECT_EQ(symbol.endId(), Symbol::NoId);
   symbol.addPoint(2, 3, true);
@@ -225,12 +226,12 @@ TEST(Symbol, KeepsItsOutlineIdsPenAndBrushThroughCopies) {
   EXPECT_EQ(copy.rect(), (GDIRECTtag{0, 0, 10, 10}));
   EXPECT_EQ(copy.beginId(), 7u);
   EXPECT_EQ(copy.endId(), 9u);
-  EXPECT_EQ(copy.pen(), pen);
-  EXPECT_EQ(copy.brush(), brush);
+  EXPECT_EQ(copy.pen(), &pen);
+  EXPECT_EQ(copy.brush(), &brush);
 
   // A plain polygon's copy has no pen or brush.
   IntPoly plain;
-  plain.setPen(pen);
+  plain.setPen(&pen);
   EXPECT_EQ(dynamic_cast<const IntPoly&>(*plain.clone()).pen(), nullptr);
 }
 

@@ -108,6 +108,7 @@ const unsigned short* chars(const std::u16string& text) { return reinterpret_cas
 
 std::vector<std::string> drawnTexts(const RecordingDevice& device) {
   std::vector<std::string> texts;
+  texts.reserve(device.runs.size());
   for (const Drawn& run : device.runs) texts.push_back(run.text);
   return texts;
 }

@@ -57,7 +57,8 @@ TEST(NativeMemory, MovesOnlyWhileUnlocked) {
   auto* bytes = static_cast<char*>(SYSNativeLock(handle));
   ASSERT_NE(bytes, nullptr);
   EXPECT_EQ(std::memcmp(bytes, "\0\0\0\0", 4), 0);
-  std::memcpy(bytes, "abcd", 4);
+  const char letters[] = {'a', 'b', 'c', 'd'};
+  std::memcpy(bytes, letters, sizeof letters);
 
   EXPECT_EQ(SYSNativeReAlloc(handle, 8), 0u);
   EXPECT_NE(SYSNativeFree(handle), 0u);

@@ -84,8 +84,14 @@ public:
     int quality = 100;
     void* layer = nullptr;
     std::uint32_t result = 0;
-    if (id == kQuality && (result = bindParameter(&quality, id)) == 0) note("quality " + std::to_string(quality));
-    if (id == kLayer && (result = bindParameter(&layer, id)) == 0) note(layer ? "layer set" : "layer cleared");
+    if (id == kQuality) {
+      result = bindParameter(&quality, id);
+      if (result == 0) note("quality " + std::to_string(quality));
+    }
+    if (id == kLayer) {
+      result = bindParameter(&layer, id);
+      if (result == 0) note(layer ? "layer set" : "layer cleared");
+    }
     if (id == kGenInfo) note("geninfo");
     return result != 0 ? result : outcome("parameterChanged");
   }
@@ -119,8 +125,8 @@ public:
     InterfaceId id;
   };
 
-  TestRecord(const std::string& name, std::vector<Address> published, std::vector<Address> required,
-             std::vector<Address> optional)
+  TestRecord(const std::string& name, const std::vector<Address>& published, const std::vector<Address>& required,
+             const std::vector<Address>& optional)
       : ComponentRecord("urn:x-zvt:c:" + name, "", "", "1.0", "Talvor") {
     beginSetup();
     for (const auto& [port, id] : published) addInterface(port, kZvt, static_cast<std::uint32_t>(id));

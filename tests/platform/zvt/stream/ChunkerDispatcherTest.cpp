@@ -84,6 +84,7 @@ TEST(ChunkerDispatcher, RunsRunByRunAndEndsWithTheSection) {
   ChunkerDispatcher dispatcher(document->handle(), handlers, &seen);
   dispatcher.reader().setIdCurChange(0);
   std::vector<Result> results;
+  results.reserve(3);
   for (int run = 0; run < 3; ++run) results.push_back(dispatcher.processNextRunInSection());
   EXPECT_EQ(results, (std::vector<Result>{Result::Ok, Result::Ok, chunk::kEndOfSection}));
   EXPECT_EQ(seen.values, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6}));

@@ -139,8 +139,11 @@ TEST(Pen, ReadsTheExtendedPenWithDashesAndLineEnds) {
   EXPECT_EQ(pen.join(), PenJoin::Miter);
   EXPECT_EQ(std::vector(pen.dashes().begin(), pen.dashes().end()), (std::vector<std::uint32_t>{60, 30}));
   EXPECT_FALSE(pen.lineStart());
-  ASSERT_TRUE(pen.lineEnd());
-  EXPECT_EQ(pen.lineEnd()->type, ZVLineEndTypetag::Stealth);
+  const auto& end = pen.lineEnd();
+  ASSERT_TRUE(end);
+  if (end) {
+    EXPECT_EQ(end->type, ZVLineEndTypetag::Stealth);
+  }
   EXPECT_TRUE(pen.hasLineEnds());
 
   head.dashCount = -3;  // means none

@@ -18,7 +18,9 @@ public:
 
   std::vector<std::byte> bytes() const { return bytes_; }
   /// The same bytes less the last `count`, as a record cut short.
-  std::vector<std::byte> shortBy(std::size_t count) const { return {bytes_.begin(), bytes_.end() - count}; }
+  std::vector<std::byte> shortBy(std::size_t count) const {
+    return {bytes_.data(), bytes_.data() + bytes_.size() - count};
+  }
 
 private:
   std::vector<std::byte> bytes_;

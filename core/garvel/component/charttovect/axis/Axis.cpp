@@ -7,6 +7,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Scaling.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
+#include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -40,11 +41,43 @@ Axis::~Axis() = default;
 
 void Axis::logWarning(const std::string& message) const { chart_.log.logWarning(message); }
 
+namespace {
+
+bool drawsMarks(const TickStyle& style) {
+  return static_cast<std::uint32_t>(style.tickType) != 0 && style.tickPen.isSet() && !style.tickPen.value().isNull();
+}
+
+}  // namespace
+
 void Axis::setup() {
   ticks_.clear();
   labels_.clear();
+  labelLevels_ = 0;
+  // Minor marks alone lend the major ticks their pen, and minor grid lines alone lend theirs.
+  const bool minorOnly = !drawsMarks(majorStyle) && drawsMarks(minorStyle);
+  if (minorOnly) majorStyle.tickPen = minorStyle.tickPen;
+  const bool hasGrid = [](const TickStyle& s) { return s.gridPen.isSet() && !s.gridPen.value().isNull(); }(minorStyle);
+  if (!(majorStyle.gridPen.isSet() && !majorStyle.gridPen.value().isNull()) && hasGrid) {
+    majorStyle.gridPen = minorStyle.gridPen;
+  }
+  if (!ticksPerLabelLocked_) {
+    if (minorOnly && minorStyle.ticksPerLabel.isSet()) {
+      ticksPerLabel_ = static_cast<int>(minorStyle.ticksPerLabel.value());
+    } else if (majorStyle.ticksPerLabel.isSet()) {
+      ticksPerLabel_ = static_cast<int>(majorStyle.ticksPerLabel.value());
+    }
+  }
   createIntervalTicks(ticks_);
-  createTickLabels(labels_);
+  if (ticksPerLabel_ > 0) createTickLabels(labels_);
+  makeDisplayUnitLabel();
+  makeLabelObjects();
+  layoutDirty = false;
+}
+
+void Axis::setTicksPerLabel(int count, bool locked) {
+  if (count != ticksPerLabel_) layoutDirty = true;
+  ticksPerLabel_ = count;
+  ticksPerLabelLocked_ = locked;
 }
 
 namespace {
@@ -102,27 +135,50 @@ void Axis::createIntervalTicks(std::vector<AxisTick>& ticks) {
 }
 
 void Axis::createTickLabels(std::vector<TickLabel>& labels) {
-  const unsigned int every =
-      majorStyle.ticksPerLabel.isSet() && majorStyle.ticksPerLabel.value() > 0 ? majorStyle.ticksPerLabel.value() : 1;
+  const int every = std::max(ticksPerLabel_, 1);
   bool anyNumber = false;
   for (int k = 0; k < labelData.count(); ++k) anyNumber = anyNumber || labelData.at(k).hasNumber();
   const double low = effectiveMin();
   const double high = effectiveMax();
   if (labelData.count() > 0 && (unitMode() || anyNumber)) {
-    // Label data: one label per data point, standing at its index (unit axes) or at its number.
-    for (int k = 0; k < labelData.count(); ++k) {
-      const DataPoint& point = labelData.at(k);
-      if (point.isNullPoint()) continue;
-      double value = 0;
-      if (unitMode()) {
-        value = indexValue(k);
-      } else if (point.hasNumber()) {
-        value = point.number.value();
-      } else {
-        throw zvt::Exception(Result::BadArgument, "Axis data point has no value");
+    // Label data: one label per data point, standing at its index (unit axes) or at its number. A point's chain
+    // holds the rows further out; a label of a higher row spans the categories up to the next one of its row.
+    const auto levelPoint = [this](int k, int level) -> const DataPoint* {
+      const DataPoint* p = &labelData.at(k);
+      for (int l = 0; l < level && p != nullptr; ++l) p = p->nextData.get();
+      return p;
+    };
+    const auto isLabel = [](const DataPoint* p) { return p != nullptr && !p->isNullPoint(); };
+    for (int level = 0; level <= MaxLabelLevel; ++level) {
+      bool seen = false;
+      for (int k = 0; k < labelData.count(); ++k) {
+        const DataPoint* point = levelPoint(k, level);
+        if (!isLabel(point)) continue;
+        seen = true;
+        double value = 0;
+        if (unitMode()) {
+          value = indexValue(k);
+        } else if (point->hasNumber()) {
+          value = point->number.value();
+        } else {
+          throw zvt::Exception(Result::BadArgument, "Axis data point has no value");
+        }
+        if (level > 0) {
+          int j = k;
+          while (j + 1 < labelData.count() && !isLabel(levelPoint(j + 1, level))) ++j;
+          const DataPoint* last = levelPoint(j, level);
+          if (j > k && last != nullptr) {
+            const double other = unitMode() ? indexValue(j) : (last->hasNumber() ? last->number.value() : value);
+            value = (other + value) / 2;
+          }
+        }
+        if (value < low || value > high || (level == 0 && k % every != 0)) continue;
+        const auto at = std::find_if(labels.begin(), labels.end(), [&](const TickLabel& l) { return l.value > value; });
+        labels.insert(at, {value, point->text,
+                           point->hasLabelItem() ? point->labelItemId.value() : DataPoint::NoLabelItem, level});
       }
-      if (value < low || value > high || static_cast<unsigned int>(k) % every != 0) continue;
-      labels.push_back({value, point.text, point.hasLabelItem() ? point.labelItemId.value() : DataPoint::NoLabelItem});
+      if (!seen) break;
+      labelLevels_ = level;
     }
     return;
   }
@@ -142,7 +198,7 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
   }
   const bool categoryLike = axisClass() == static_cast<ZVAxisClasstag>(AxisClass::Category);
   const bool indexLike = categoryLike || axisClass() == static_cast<ZVAxisClasstag>(AxisClass::Series);
-  unsigned int count = 0;
+  int count = 0;
   if (!labelsBetweenTicks) {
     for (const AxisTick& tick : ticks_) {
       if (!tick.major || count++ % every != 0) continue;
@@ -162,8 +218,9 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
   }
 }
 
-zvt::WString Axis::formatLabel(double value) const {
+zvt::WString Axis::formatLabel(double value, bool plain) const {
   const double shown = displayUnits != 0 ? value / displayUnits : value;
+
   if (labelFormat >= 0) {
     std::array<unsigned short, 256> buffer{};
     const auto length =
@@ -177,7 +234,7 @@ zvt::WString Axis::formatLabel(double value) const {
       return text;
     }
   }
-  if (percentMode()) {
+  if (percentMode() && !plain) {
     zvt::WString text = formatGeneral(std::round(shown * 100 * 1e6) / 1e6);
     text += u"%";
     return text;
@@ -198,6 +255,17 @@ int Axis::valueOffset(double value) const {
 }
 
 int Axis::valueCoordinate(double value) const { return placeOffset(valueOffset(value)); }
+
+int Axis::tickXPosition(double value) const {
+  const AxisType t = axisType(type_);
+  return isXType(type_) || t == AxisType::RadarCategory ? tickOffset(value) : 0;
+}
+
+int Axis::tickYPosition(double value) const {
+  return isYType(type_) || axisType(type_) == AxisType::RadarValue ? tickOffset(value) : 0;
+}
+
+int Axis::tickZPosition(double value) const { return isZType(type_) ? tickOffset(value) : 0; }
 
 int Axis::placeOffset(int offset) const {
   if (offset == INVALID_VALUEPOS) return offset;
@@ -222,7 +290,37 @@ int Axis::majorIntervalWidth() const {
 
 void Axis::setAxisType(ZVAxisTypetag type) { type_ = type; }
 
-void Axis::setAxisPosition(ZVAxisPositiontag position) { position_.set(position); }
+void Axis::setAxisPosition(ZVAxisPositiontag position) {
+  if (position_.isSet() && position_.value() == position) return;
+  position_.set(position);
+  layoutDirty = true;
+}
+
+Axis* Axis::crossAxis() {
+  if (crossAxisFound_) return crossAxis_;
+  switch (axisType(type_)) {
+    case AxisType::X1:
+    case AxisType::X2: crossAxis_ = chart_.axisByTypeWithFallback(axisType(AxisType::Y1)); break;
+    case AxisType::Y1:
+    case AxisType::Y2:
+    case AxisType::Z1:
+    case AxisType::Z2: crossAxis_ = chart_.axisByTypeWithFallback(axisType(AxisType::X1)); break;
+    case AxisType::RadarValue: crossAxis_ = chart_.axisByType(axisType(AxisType::RadarCategory)); break;
+    case AxisType::RadarCategory: crossAxis_ = chart_.axisByType(axisType(AxisType::RadarValue)); break;
+  }
+  crossAxisFound_ = crossAxis_ != nullptr;
+  return crossAxis_;
+}
+
+bool Axis::standsVertical() const {
+  const AxisType t = axisType(type_);
+  return isYType(type_) || isZType(type_) || t == AxisType::RadarValue;
+}
+
+bool Axis::isRadar() const {
+  const AxisType t = axisType(type_);
+  return t == AxisType::RadarValue || t == AxisType::RadarCategory;
+}
 
 ZVAxisPositiontag Axis::axisPosition() {
   if (position_.isSet() && static_cast<std::uint32_t>(position_.value()) != 0) return position_.value();
@@ -253,18 +351,24 @@ void Axis::setMaxValue(double value, bool automatic) {
 }
 
 void Axis::setMajorInterval(double value, bool automatic) {
+  if (value != majorInterval) layoutDirty = true;
   majorInterval = value;
   autoMajor = automatic;
 }
 
 void Axis::setMinorInterval(double value, bool automatic) {
+  if (value != minorInterval) layoutDirty = true;
   minorInterval = value;
   autoMinor = automatic;
 }
 
-void Axis::setReversed(bool value) { reversed = value; }
+void Axis::setReversed(bool value) {
+  if (value != reversed) layoutDirty = true;
+  reversed = value;
+}
 
 void Axis::setLabelPosBetweenTicks(bool between, bool automatic) {
+  if (between != labelsBetweenTicks) layoutDirty = true;
   labelsBetweenTicks = between;
   labelPosAutomatic = automatic;
 }

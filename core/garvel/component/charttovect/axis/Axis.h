@@ -2,12 +2,18 @@
 // axis, its ticks and tick labels, and its settings as the chart messages gave them. The concrete kinds are the
 // numeric axes (value and X axes) and the unit axes (category, series and date axes).
 //
+// An axis is also a box that the plot area sizes and places beside the plot. Its layout fits the tick labels to
+// the room it has (smaller type, turned labels, fewer labels) and then fixes the line's ends in its box, on which
+// the value mapping rests; its drawing puts the line, tick marks, labels, title and grid lines on the page.
+//
 // Offsets run from the axis's start towards its end, 0 at the minimum and `length` at the maximum. Coordinates are
 // offsets turned into the plot's box, whose y grows downward: a 2D vertical axis puts its minimum at the bottom,
 // and a reversed axis swaps the ends. A value that cannot be placed maps to INVALID_VALUEPOS; everything else is
 // saturated to +-MAX_VALUEPOS.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +23,11 @@
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/Pen.h"
 #include "zvt/style/Style.h"
+
+namespace zvt {
+class TextObject;
+class TransformStack;
+}  // namespace zvt
 
 namespace charttovect {
 
@@ -39,7 +50,18 @@ enum class AxisType : std::uint32_t {
 /// Axis classes: what kind of axis is built.
 enum class AxisClass : std::uint32_t { Value = 0, Category = 1, Series = 2, X = 4, Date = 8 };
 /// Axis positions: the side of the plot an axis stands on.
-enum class AxisPosition : std::uint32_t { Relative = 1, Left = 2, Right = 4, Top = 8, Bottom = 0x10, None = 0x80 };
+enum class AxisPosition : std::uint32_t {
+  Relative = 1,
+  Left = 2,
+  Right = 4,
+  Top = 8,
+  Bottom = 0x10,
+  Middle = 0x20,  ///< a horizontal axis across the plot's vertical middle
+  Centre = 0x40,  ///< a vertical axis across the plot's horizontal middle
+  None = 0x80,
+  RadarCategory = 0x10000000,
+  RadarValue = 0x20000000
+};
 
 constexpr ZVAxisTypetag axisType(AxisType type) { return static_cast<ZVAxisTypetag>(type); }
 constexpr AxisType axisType(ZVAxisTypetag type) { return static_cast<AxisType>(type); }
@@ -47,8 +69,15 @@ bool isXType(ZVAxisTypetag type);
 bool isYType(ZVAxisTypetag type);
 bool isZType(ZVAxisTypetag type);
 
+/// The odd multiples of an eighth of a turn (pi / 8, 3 pi / 8, ... 15 pi / 8) in single precision: the bounds
+/// between the eight directions by which labels choose the point they hang by.
+inline constexpr std::array<float, 8> EighthTurnBounds{0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
+                                                       3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
+
 /// The look of the major or of the minor ticks.
 struct TickStyle {
+  /// The mark's length and the part of it inside the line, as the layout chose them.
+  int tickLength = 0, innerLength = 0;
   unsigned int intervalsPerTick = 1;
   zvt::SettableValue<unsigned int> ticksPerLabel;
   ZVChartTicktag tickType{};
@@ -69,6 +98,8 @@ struct TickLabel {
   zvt::WString text;
   /// The change item whose text the label shows instead, or DataPoint::NoLabelItem.
   unsigned int changeItem = DataPoint::NoLabelItem;
+  /// 0 for the row next to the axis; higher rows of category labels stand further out.
+  int level = 0;
 };
 
 class Axis {
@@ -78,6 +109,8 @@ public:
   static constexpr int MIN_VALUEPOS = -135573;
   static constexpr double MAX_VALUEPOS_AS_DOUBLE = 135573.0;
   static constexpr double MIN_VALUEPOS_AS_DOUBLE = -135573.0;
+  /// Category labels stand in at most ten rows.
+  static constexpr int MaxLabelLevel = 9;
 
   explicit Axis(Chart& chart);
   Axis(const Axis&) = delete;
@@ -95,8 +128,14 @@ public:
   virtual double logBase() const { return 1.0; }
 
   int valueOffset(double value) const;
-  /// Where a tick or tick label at this value stands, as valueCoordinate places values unless an axis says else.
-  virtual int tickCoordinate(double value) const { return valueCoordinate(value); }
+  /// The offset of a tick or tick label at this value, as valueOffset places values unless an axis says else.
+  virtual int tickOffset(double value) const { return valueOffset(value); }
+  /// The same turned into a coordinate of the plot's box.
+  int tickCoordinate(double value) const { return placeOffset(tickOffset(value)); }
+  /// The raw tick offset for the axis types that run across, up, or into the depth; 0 for the others.
+  int tickXPosition(double value) const;
+  int tickYPosition(double value) const;
+  int tickZPosition(double value) const;
   int valueCoordinate(double value) const;
   /// The value that category index i stands for.
   double indexValue(int i) const;
@@ -128,9 +167,50 @@ public:
   void build3D(Plot& plot);
 
   /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  zvt::WString formatLabel(double value) const;
+  /// Unless `plain`, a percent axis shows percentages.
+  zvt::WString formatLabel(double value, bool plain = false) const;
+
+  /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.
+  bool standsVertical() const;
+  bool isRadar() const;
+  /// The room the plot area gives the axis; unset sides take the plot's size.
+  void setSize(int width, int height);
+  void setWidth(int width);
+  void setHeight(int height);
+  void clearSize();
+  /// The axis's box: the room given, else the size it asks for.
+  int width() const;
+  int height() const;
+  /// Fits the labels to the room and fixes the line's ends in the box.
+  void layout();
+  /// The size the axis asks for: across the axis its labels, marks and titles; along it the room its labels need.
+  int layoutWidth() const;
+  int layoutHeight() const;
+  int maxLabelWidth() const;
+  int maxLabelHeight() const;
+  /// The align point by which every tick label hangs on its anchor.
+  std::uint32_t calcLabelAnchorPoint() const;
+  /// Draws the axis with its box's top-left at (x, y).
+  void render(int x, int y);
+  /// The grid lines across the plot; `axisRect` is where the axis's box stands.
+  void renderGridForPlot(const GDIRECTtag& axisRect, const GDIRECTtag& plotRect) const;
+  void setPlotStartCoords(int x, int y) { plotStart_ = {x, y}; }
+  const GDIPOINTtag& startPoint() const { return start_; }
+  const GDIPOINTtag& endPoint() const { return end_; }
+  /// The axis that this one crosses, or null.
+  Axis* crossAxis();
+  void setTicksPerLabel(int count, bool locked);
+  int ticksPerLabel() const { return ticksPerLabel_; }
+  int labelLevels() const { return labelLevels_; }
+  float fontScale() const { return fontScale_; }
+  /// The label of the display units, or null when the axis shows plain values.
+  const zvt::TextObject* displayUnitLabel() const { return displayUnitLabel_.get(); }
+  /// The text objects of the tick labels, in the order of labels().
+  const std::vector<std::unique_ptr<zvt::TextObject>>& labelObjects() const { return labelObjects_; }
 
   void setLength(int length) { length_ = length; }
+  /// Set by every change of the scale settings; setup clears it, and a layout that finds it set runs setup.
+  bool layoutDirty = true;
   int length() const { return length_; }
   Chart& chart() const { return chart_; }
   const std::vector<AxisTick>& ticks() const { return ticks_; }
@@ -165,6 +245,8 @@ public:
 
 protected:
   void logWarning(const std::string& message) const;
+  /// Makes the label of the display units when they are not 1.
+  void makeDisplayUnitLabel();
   /// An offset from the axis's start turned into a coordinate of the plot's box.
   int placeOffset(int offset) const;
   /// Makes the major and minor ticks between the first and last tick values.
@@ -178,6 +260,35 @@ private:
   int length_ = 0;
   std::vector<AxisTick> ticks_;
   std::vector<TickLabel> labels_;
+
+  // Layout state.
+  void makeLabelObjects();
+  void layoutLabels(int extent, bool wrap);
+  int labelRoomAlong() const;
+  int titleRoomAcross() const;
+  void positionTitles();
+  void placeLine();
+  void render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels);
+  int extentAcross(const zvt::TextObject& label) const;
+  int extentAlong(const zvt::TextObject& label) const;
+
+  Axis* crossAxis_ = nullptr;
+  bool crossAxisFound_ = false;
+  bool inLayout_ = false;
+  int ticksPerLabel_ = 1;
+  bool ticksPerLabelLocked_ = false;
+  int labelLevels_ = 0;
+  zvt::SettableValue<int> setWidth_, setHeight_;
+  float fontScale_ = 1.0f;
+  int labelFontSize_ = 0, labelGap_ = 0, labelSpacing_ = 0;
+  GDIPOINTtag start_{}, end_{}, outward_{};
+  GDIPOINTtag plotStart_{};
+  std::vector<std::unique_ptr<zvt::TextObject>> labelObjects_;
+  std::unique_ptr<zvt::TextObject> titleLabel_;
+  std::unique_ptr<zvt::TextObject> displayUnitLabel_;
+  /// Where the title and display-unit labels hang in the box, and by which of their points.
+  GDIPOINTtag titleAt_{}, displayUnitAt_{};
+  std::uint32_t titleAlign_ = 0, displayUnitAlign_ = 0;
 };
 
 }  // namespace charttovect

@@ -1,181 +1,238 @@
-#include "garvel/component/charttovect/axis/AxisDrawing.h"
-
+// The 2D drawing of an axis: its line, tick marks, tick labels and titles, and the grid lines it lays across the
+// plot. The radar axes draw round the plot's centre: the value axis as one spoke per category, with a web or
+// circles for its grid, and the category axis as its labels round the web.
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
+#include "garvel/glyph/TextObject.h"
+#include "zvt/base/Exception.h"
+#include "zvt/geometry/Math.h"
+#include "zvt/geometry/TransformStack.h"
 
 namespace charttovect {
 
 namespace {
 
-/// Ticks are a sixteenth of an inch long, and labels keep a thirty-second of an inch from them.
-constexpr unsigned int TickDivisor = 16;
-constexpr unsigned int GapDivisor = 32;
-constexpr std::uint32_t RightMiddle = 0x30002;
-constexpr std::uint32_t LeftMiddle = 0x30001;
-constexpr std::uint32_t CentreTop = 0x10003;
-constexpr std::uint32_t CentreBottom = 0x20003;
-constexpr std::uint32_t Centre = 0x30003;
-/// Titles of vertical axes read upward.
-constexpr float UpwardRadians = 4.712389f;
+constexpr float Pi = 3.1415927f;
+constexpr float FullTurn = 2 * Pi;
+constexpr float Upward = 4.712389f;
+constexpr float TenthsPerRadian = 1800.0f / Pi;
 
-bool drawsOutside(ZVChartTicktag type) {
-  const auto t = static_cast<TickType>(type);
-  return t == TickType::Outside || t == TickType::Cross;
+/// A turn in tenths of a degree, rounded half away from zero.
+int tenthsOf(float radians) { return static_cast<int>(std::lround(radians * TenthsPerRadian)); }
+
+/// The radar's spokes, web and labels go round clockwise from the top, as its series do; a turn of the page
+/// counts counter-clockwise, so they turn by the negated angle.
+void pushSpokeTurn(zvt::TransformStack& turn, const GDIPOINTtag& centre, float radians) {
+  if (radians != 0.0f) turn.pushRotationTransform(centre, -tenthsOf(radians));
 }
 
-bool drawsInside(ZVChartTicktag type) {
-  const auto t = static_cast<TickType>(type);
-  return t == TickType::Inside || t == TickType::Cross;
+/// The anchor of a radar category label by its angle round the centre.
+ZVAlignPointtag radarAnchor(float t) {
+  constexpr std::array<ZVAlignPointtag, 9> Anchors{
+      ZVAlignPointtag::MiddleLeft,   ZVAlignPointtag::TopLeft,     ZVAlignPointtag::TopCentre,
+      ZVAlignPointtag::TopRight,     ZVAlignPointtag::MiddleRight, ZVAlignPointtag::BottomRight,
+      ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomLeft,  ZVAlignPointtag::MiddleLeft};
+  std::size_t k = 0;
+  while (k < EighthTurnBounds.size() && t > EighthTurnBounds[k]) ++k;
+  return Anchors[k];
+}
+
+/// Draws a label with the point `align` of its unturned box at (x, y), its box turned about that point. A turned
+/// label is drawn by its centre, which stands where that turn puts it.
+void hang(zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
+  label.layout(nullptr);
+  const float angle = label.rect.angle();
+  if (angle == 0.0f) {
+    label.render(x, y, align, nullptr);
+    return;
+  }
+  const auto along = [](std::uint32_t part, int size) {
+    return part == 2 ? static_cast<double>(size) : (part == 3 ? size / 2.0 : 0.0);
+  };
+  const auto a = static_cast<std::uint32_t>(align);
+  const int w = label.rect.width();
+  const int h = label.rect.height();
+  const double dx = w / 2.0 - along(a & 0xFFFF, w);
+  const double dy = h / 2.0 - along(a >> 16, h);
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  label.render(x + static_cast<int>(std::lround(dx * c + dy * s)), y + static_cast<int>(std::lround(-dx * s + dy * c)),
+               ZVAlignPointtag::Centre, nullptr);
+}
+
+bool drawsMarks(const TickStyle& style) {
+  return static_cast<std::uint32_t>(style.tickType) != 0 && style.tickPen.isSet() && !style.tickPen.value().isNull();
+}
+
+/// The number of categories round a radar: the values of the first series drawn against the value axis.
+int radarCount(const std::vector<DrawableSeries*>& drawables) {
+  if (drawables.empty()) throw zvt::Exception(Result::OutOfRange, "ArrayList.get(): invalid parameter");
+  return drawables.front()->getValueCount();
 }
 
 }  // namespace
 
-AxisSide sideOf(Axis& axis) {
-  if (axis.hidden) return AxisSide::None;
-  switch (static_cast<AxisPosition>(axis.axisPosition())) {
-    case AxisPosition::Left: return AxisSide::Left;
-    case AxisPosition::Right: return AxisSide::Right;
-    case AxisPosition::Top: return AxisSide::Top;
-    case AxisPosition::Bottom: return AxisSide::Bottom;
-    case AxisPosition::Relative: return AxisSide::Crossing;
-    default: return AxisSide::None;
-  }
-}
-
-AxisDrawing::AxisDrawing(Axis& axis) : axis_(axis), side_(sideOf(axis)), labelStyle_(true) {
-  if (static_cast<AxisPosition>(axis.axisPosition()) == AxisPosition::None) return;
-  if (axis.title != nullptr) {
-    zvt::BasicStyle titleStyle(true);
-    titleStyle.copy(axis.title->style, false);
-    title_ = std::make_unique<TextLabel>(axis.chart().text, axis.title->changeItemId, titleStyle,
-                                         axis.isVertical() ? UpwardRadians : 0.0f);
-  }
-  if (side_ == AxisSide::None) return;
-  labelStyle_.copy(axis.tickLabelStyle, false);
-  const float angle = axis.labelAngle.isSet() ? axis.labelAngle.value() : 0.0f;
-  for (const TickLabel& label : axis.labels()) {
-    if (label.changeItem != DataPoint::NoLabelItem) {
-      labels_.emplace_back(axis.chart().text, label.changeItem, labelStyle_, angle);
+void Axis::render(int x, int y) {
+  const auto position = static_cast<AxisPosition>(axisPosition());
+  if (position != AxisPosition::None && !hidden) {
+    const int w = width();
+    const int h = height();
+    const auto type = axisType(type_);
+    if (type == AxisType::RadarCategory) {
+      std::vector<zvt::TextObject*> shown;
+      for (const auto& label : labelObjects_) {
+        if (label->visible) shown.push_back(label.get());
+      }
+      const float r = static_cast<float>(labelGap_ + length());
+      for (std::size_t k = 0; k < shown.size(); ++k) {
+        const float t = zvt::Math::normalizeAngle(
+            static_cast<float>(k) * FullTurn / static_cast<float>(shown.size()) + Upward, 0.0f);
+        const int px = x + w / 2 + static_cast<int>(r * zvt::Math::cos(t));
+        const int py = y + h / 2 + static_cast<int>(r * zvt::Math::sin(t));
+        hang(*shown[k], px, py, radarAnchor(t));
+      }
+    } else if (type == AxisType::RadarValue) {
+      const int n = radarCount(drawables);
+      const int cx = x + w / 2;
+      const int cy = y + h / 2;
+      // Every spoke gets its line and marks; the value labels stand once, along the upright spoke, as the
+      // same numbers on every spoke would crowd round the centre.
+      for (int i = 0; i < n; ++i) {
+        render2DAxis(cx, cy, cx, cy - length(), static_cast<float>(i) * FullTurn / static_cast<float>(n), i == 0);
+      }
     } else {
-      labels_.emplace_back(axis.chart().text, label.text, labelStyle_, angle);
+      render2DAxis(x + start_.x, y + start_.y, x + end_.x, y + end_.y, 0.0f, true);
     }
-    largestWidth_ = std::max(largestWidth_, labels_.back().width());
-    largestHeight_ = std::max(largestHeight_, labels_.back().height());
+  }
+  if (titleLabel_)
+    titleLabel_->render(x + titleAt_.x, y + titleAt_.y, static_cast<ZVAlignPointtag>(titleAlign_), nullptr);
+  if (displayUnitLabel_) {
+    displayUnitLabel_->render(x + displayUnitAt_.x, y + displayUnitAt_.y,
+                              static_cast<ZVAlignPointtag>(displayUnitAlign_), nullptr);
   }
 }
 
-int AxisDrawing::tickLength() const { return static_cast<int>(axis_.chart().chunkerInfo.vectorVDPI() / TickDivisor); }
-
-int AxisDrawing::labelGap() const { return static_cast<int>(axis_.chart().chunkerInfo.vectorVDPI() / GapDivisor); }
-
-int AxisDrawing::room() const {
-  const int title = title_ ? (axis_.isVertical() ? title_->width() : title_->height()) : 0;
-  if (side_ == AxisSide::None || side_ == AxisSide::Crossing) return title;
-  const bool outside = drawsOutside(axis_.majorStyle.tickType) || drawsOutside(axis_.minorStyle.tickType);
-  const int ticks = outside ? tickLength() : 0;
-  const int labels = labels_.empty() ? 0 : labelGap() + (axis_.isVertical() ? largestWidth_ : largestHeight_);
-  return ticks + labels + title;
-}
-
-int AxisDrawing::labelStride() const {
-  if (labels_.size() < 2 || axis_.length() <= 0) return 1;
-  const int extent = axis_.isVertical() ? largestHeight_ : largestWidth_;
-  const double spacing = static_cast<double>(axis_.length()) / static_cast<double>(labels_.size());
-  if (spacing <= 0) return static_cast<int>(labels_.size());
-  const double needed = static_cast<double>(extent + labelGap());
-  return std::max(1, static_cast<int>(std::ceil(needed / spacing)));
-}
-
-void AxisDrawing::render(const GDIRECTtag& box, int crossAt, const int* lineAt, zvt::ZVVect& vect) {
-  if (side_ == AxisSide::None) {
-    if (title_ && static_cast<AxisPosition>(axis_.axisPosition()) != AxisPosition::None) renderTitle(box, 0);
-    return;
-  }
-  const zvt::Pen blackLine(0, 0);
-  const zvt::Pen* pen = axis_.axisStyle.pen() != nullptr ? axis_.axisStyle.pen() : &blackLine;
-  const bool vertical = axis_.isVertical();
-  // The line stands on the plot box's edge of the axis's side, or where the crossing axis says.
-  int at = 0;
-  int outward = 1;
-  switch (side_) {
-    case AxisSide::Left:
-      at = box.left;
-      outward = -1;
-      break;
-    case AxisSide::Right: at = box.right; break;
-    case AxisSide::Top:
-      at = box.top;
-      outward = -1;
-      break;
-    case AxisSide::Bottom: at = box.bottom; break;
-    case AxisSide::Crossing:
-      at = (vertical ? box.left : box.top) + crossAt;
-      outward = vertical ? -1 : 1;
-      break;
-    case AxisSide::None: return;
-  }
-  const int origin = vertical ? box.top : box.left;
-  const int labelBase = at;
-  // An axis that crosses its neighbour at a value moves its line and ticks there; its labels stay at the side.
-  if (lineAt != nullptr) at = (vertical ? box.left : box.top) + *lineAt;
-  if (vertical) {
-    vect.line(at, box.top, at, box.bottom, pen, nullptr);
-  } else {
-    vect.line(box.left, at, box.right, at, pen, nullptr);
-  }
-  for (const bool major : {false, true}) {
-    const TickStyle& style = major ? axis_.majorStyle : axis_.minorStyle;
-    const int length = major ? tickLength() : tickLength() / 2;
-    const int out = drawsOutside(style.tickType) ? length : 0;
-    const int in = drawsInside(style.tickType) ? length : 0;
-    if (out == 0 && in == 0) continue;
-    const zvt::Pen* tickPen = style.tickPen.isSet() ? &style.tickPen.value() : pen;
-    for (const AxisTick& tick : axis_.ticks()) {
-      if (tick.major != major) continue;
-      const int p = axis_.tickCoordinate(tick.value);
-      if (p == Axis::INVALID_VALUEPOS) continue;
-      const int from = at - outward * in;
-      const int to = at + outward * out;
-      if (vertical) {
-        vect.line(from, origin + p, to, origin + p, tickPen, nullptr);
-      } else {
-        vect.line(origin + p, from, origin + p, to, tickPen, nullptr);
+void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels) {
+  zvt::TransformStack turn;
+  pushSpokeTurn(turn, {x1, y1}, angle);
+  const zvt::TransformStack* transform = angle != 0.0f ? &turn : nullptr;
+  const bool vertical = standsVertical();
+  // An axis that crosses a numeric axis at its value nearest to 0 moves its line and marks there; its labels stay.
+  int lineX1 = x1, lineY1 = y1, lineX2 = x2, lineY2 = y2;
+  Axis* across = isRadar() ? nullptr : crossAxis();
+  if (static_cast<std::uint32_t>(crossType) == 1 && across != nullptr) {
+    const auto kind = static_cast<AxisClass>(across->axisClass());
+    if (kind == AxisClass::Value || kind == AxisClass::X) {
+      const double low = across->effectiveMin();
+      const double high = across->effectiveMax();
+      const double z = high < 0 ? high : (low > 0 ? low : 0.0);
+      const int p = across->valueCoordinate(z);
+      if (p != INVALID_VALUEPOS) {
+        if (vertical) {
+          lineX1 = lineX2 = p + plotStart_.x;
+        } else {
+          lineY1 = lineY2 = p + plotStart_.y;
+        }
       }
     }
   }
-  const bool outsideTicks = drawsOutside(axis_.majorStyle.tickType) || drawsOutside(axis_.minorStyle.tickType);
-  const int labelAt = labelBase + outward * ((outsideTicks ? tickLength() : 0) + labelGap());
-  const int stride = labelStride();
-  for (std::size_t k = 0; k < labels_.size(); k += static_cast<std::size_t>(stride)) {
-    const int p = axis_.tickCoordinate(axis_.labels()[k].value);
-    if (p == Axis::INVALID_VALUEPOS) continue;
-    if (vertical) {
-      labels_[k].render(labelAt, origin + p, outward < 0 ? RightMiddle : LeftMiddle);
-    } else {
-      labels_[k].render(origin + p, labelAt, outward < 0 ? CentreBottom : CentreTop);
-    }
+  zvt::BasicStyle style(true);
+  style.copy(axisStyle, false);
+  chart_.vect.line(lineX1, lineY1, lineX2, lineY2, style.pen(), transform);
+
+  // Points along the axis from a line start: up a vertical axis, across a horizontal one; reversal flips them.
+  const auto along = [&](int x, int y, double value) -> std::optional<GDIPOINTtag> {
+    const int p = vertical ? tickYPosition(value) : tickXPosition(value);
+    if (p == INVALID_VALUEPOS) return std::nullopt;
+    if (vertical) return GDIPOINTtag{x, reversed ? y + p : y - p};
+    return GDIPOINTtag{reversed ? x - p : x + p, y};
+  };
+  for (const AxisTick& tick : ticks_) {
+    const TickStyle& tickStyle = tick.major ? majorStyle : minorStyle;
+    if (!drawsMarks(tickStyle)) continue;
+    const auto at = along(lineX1, lineY1, tick.value);
+    if (!at) continue;
+    const int ax = at->x - (vertical ? tickStyle.innerLength * outward_.x : 0);
+    const int ay = at->y - (vertical ? 0 : tickStyle.innerLength * outward_.y);
+    chart_.vect.line(ax, ay, ax + tickStyle.tickLength * outward_.x, ay + tickStyle.tickLength * outward_.y,
+                     &tickStyle.tickPen.value(), transform);
   }
-  renderTitle(box, room() - (title_ ? (vertical ? title_->width() : title_->height()) : 0));
+  if (!withLabels) return;
+  const auto anchor = static_cast<ZVAlignPointtag>(calcLabelAnchorPoint());
+  const bool majorMarks = static_cast<std::uint32_t>(majorStyle.tickType) != 0;
+  const int offset = (majorMarks ? majorStyle.tickLength : minorStyle.tickLength) + labelGap_;
+  for (std::size_t k = 0; k < labels_.size(); ++k) {
+    zvt::TextObject& label = *labelObjects_[k];
+    const auto at = along(x1, y1, labels_[k].value);
+    if (!at) continue;
+    const int level = labels_[k].level;
+    GDIPOINTtag point{at->x + offset * outward_.x, at->y + offset * outward_.y};
+    if (level > 0) {
+      point.x += level * 2 * maxLabelWidth() * outward_.x;
+      point.y += level * 2 * maxLabelHeight() * outward_.y;
+    }
+    hang(label, point.x, point.y, anchor);
+  }
 }
 
-// The title stands beyond the labels, on the axis's side; a crossing axis counts as left or bottom. It is placed
-// by its centre, which a turn about the centre leaves in place.
-void AxisDrawing::renderTitle(const GDIRECTtag& box, int offset) {
-  if (!title_) return;
-  const int middleX = (box.left + box.right) / 2;
-  const int middleY = (box.top + box.bottom) / 2;
-  const int halfWidth = title_->width() / 2;
-  const int halfHeight = title_->height() / 2;
-  const auto position = static_cast<AxisPosition>(axis_.axisPosition());
-  if (axis_.isVertical()) {
-    const int x = position == AxisPosition::Right ? box.right + offset + halfWidth : box.left - offset - halfWidth;
-    title_->render(x, middleY, Centre);
-  } else {
-    const int y = position == AxisPosition::Top ? box.top - offset - halfHeight : box.bottom + offset + halfHeight;
-    title_->render(middleX, y, Centre);
+void Axis::renderGridForPlot(const GDIRECTtag& axisRect, const GDIRECTtag& plotRect) const {
+  const auto position = static_cast<AxisPosition>(const_cast<Axis*>(this)->axisPosition());
+  const auto type = axisType(type_);
+  if (position == AxisPosition::None || type == AxisType::RadarCategory) return;
+  const auto gridPen = [this](const AxisTick& tick) -> const zvt::Pen* {
+    const TickStyle& style = tick.major ? majorStyle : minorStyle;
+    return style.gridPen.isSet() && !style.gridPen.value().isNull() ? &style.gridPen.value() : nullptr;
+  };
+  if (type == AxisType::RadarValue) {
+    const GDIPOINTtag centre{axisRect.left + start_.x, axisRect.top + start_.y};
+    const int n = radarCount(drawables);
+    if (circularGrid) {
+      for (const AxisTick& tick : ticks_) {
+        const zvt::Pen* pen = gridPen(tick);
+        const int r = tickYPosition(tick.value);
+        if (pen != nullptr && r != INVALID_VALUEPOS) chart_.vect.circle(centre.x, centre.y, r, pen, nullptr, nullptr);
+      }
+      return;
+    }
+    for (int k = 0; k < n; ++k) {
+      zvt::TransformStack from;
+      zvt::TransformStack to;
+      pushSpokeTurn(from, centre, zvt::Math::normalizeAngle(static_cast<float>(k) * FullTurn / n, 0.0f));
+      pushSpokeTurn(to, centre, zvt::Math::normalizeAngle(static_cast<float>(k + 1) * FullTurn / n, 0.0f));
+      for (const AxisTick& tick : ticks_) {
+        const zvt::Pen* pen = gridPen(tick);
+        const int r = tickYPosition(tick.value);
+        if (pen == nullptr || r == INVALID_VALUEPOS) continue;
+        const GDIPOINTtag p{centre.x + tickXPosition(tick.value), centre.y - r};
+        GDIPOINTtag a = p;
+        GDIPOINTtag b = p;
+        from.transformPoint(p, a);
+        to.transformPoint(p, b);
+        chart_.vect.line(a.x, a.y, b.x, b.y, pen, nullptr);
+      }
+    }
+    return;
+  }
+  for (const AxisTick& tick : ticks_) {
+    const zvt::Pen* pen = gridPen(tick);
+    if (pen == nullptr) continue;
+    if (standsVertical()) {
+      const int p = tickYPosition(tick.value);
+      if (p == INVALID_VALUEPOS) continue;
+      const int y = axisRect.top + start_.y + (reversed ? p : -p);
+      chart_.vect.line(plotRect.left, y, plotRect.right, y, pen, nullptr);
+    } else {
+      const int p = tickXPosition(tick.value);
+      if (p == INVALID_VALUEPOS) continue;
+      const int x = axisRect.left + start_.x + (reversed ? -p : p);
+      chart_.vect.line(x, plotRect.top, x, plotRect.bottom, pen, nullptr);
+    }
   }
 }
 

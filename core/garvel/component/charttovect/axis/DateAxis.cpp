@@ -209,8 +209,8 @@ double DateAxis::plotted(double value) const {
 
 double DateAxis::scaleValue(double value) const { return (plotted(value) - minValue) / valueRange; }
 
-int DateAxis::tickCoordinate(double value) const {
-  return placeOffset(offsetOf(static_cast<double>(length()), (value - minValue) / valueRange));
+int DateAxis::tickOffset(double value) const {
+  return offsetOf(static_cast<double>(length()), (value - minValue) / valueRange);
 }
 
 int DateAxis::majorIntervalWidth() const {
@@ -264,9 +264,8 @@ void DateAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
 
 void DateAxis::createTickLabels(std::vector<TickLabel>& labels) {
   if (labelFormat < 0) return;  // the general format shows no dates
-  const unsigned int every =
-      majorStyle.ticksPerLabel.isSet() && majorStyle.ticksPerLabel.value() > 0 ? majorStyle.ticksPerLabel.value() : 1;
-  unsigned int count = 0;
+  const int every = std::max(ticksPerLabel(), 1);
+  int count = 0;
   for (const AxisTick& tick : ticks()) {
     if (!tick.major || count++ % every != 0) continue;
     if (!labelsBetweenTicks) {

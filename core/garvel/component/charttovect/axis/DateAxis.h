@@ -17,7 +17,7 @@ public:
   bool unitMode() const override { return true; }
   void setup() override;
   double scaleValue(double value) const override;
-  int tickCoordinate(double value) const override;
+  int tickOffset(double value) const override;
   int majorIntervalWidth() const override;
 
   double dataMinValue();

@@ -61,21 +61,13 @@ int Plot::getYCoord(const DataSeries& series, double value, int i) const {
   return coordinate(axis, series, &value, i);
 }
 
-void Plot::renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const {
-  for (const bool major : {false, true}) {
-    const TickStyle& style = major ? axis.majorStyle : axis.minorStyle;
-    if (!style.gridPen.isSet()) continue;
-    const zvt::Pen& pen = style.gridPen.value();
-    for (const AxisTick& tick : axis.ticks()) {
-      if (tick.major != major) continue;
-      const int at = axis.tickCoordinate(tick.value);
-      if (at == Axis::INVALID_VALUEPOS) continue;
-      if (axis.isVertical()) {
-        vect.line(x, y + at, x + width_, y + at, &pen, nullptr);
-      } else {
-        vect.line(x + at, y, x + at, y + height_, &pen, nullptr);
-      }
-    }
+void Plot::renderBorder(const GDIRECTtag& box, zvt::ZVVect& vect) const {
+  if (border_) drawBorder(vect, *border_, box);
+}
+
+void Plot::renderSeries2D(const GDIRECTtag& box, zvt::ZVVect& vect, zvt::ZVText& text) {
+  for (const auto& series : chart_.seriesList.drawableSeries()) {
+    if (series->getValueCount() > 0) series->render(*this, box.left, box.top, vect, text);
   }
 }
 
@@ -84,15 +76,9 @@ void Plot::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
     render3D(x, y, vect, text);
     return;
   }
-  if (border_) drawBorder(vect, *border_, {x, y, x + width_, y + height_});
-  for (const auto& axis : chart_.axes) {
-    if (!axis->hidden && static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::None) {
-      renderGrid(*axis, x, y, vect);
-    }
-  }
-  for (const auto& series : chart_.seriesList.drawableSeries()) {
-    if (series->getValueCount() > 0) series->render(*this, x, y, vect, text);
-  }
+  const GDIRECTtag box{x, y, x + width_, y + height_};
+  renderBorder(box, vect);
+  renderSeries2D(box, vect, text);
 }
 
 }  // namespace charttovect

@@ -63,8 +63,11 @@ public:
   int getYCoord(const DataSeries& series, int i) const;
   int getYCoord(const DataSeries& series, double value, int i) const;
 
-  /// Draws the border, the grid lines and the series at the plot box's top-left (x, y).
+  /// Draws a 3D plot's projected scene, or a 2D plot's border and series, at the plot box's top-left (x, y).
   void render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text);
+  /// The 2D plot's parts, which the plot area draws with the grid lines between them.
+  void renderBorder(const GDIRECTtag& box, zvt::ZVVect& vect) const;
+  void renderSeries2D(const GDIRECTtag& box, zvt::ZVVect& vect, zvt::ZVText& text);
 
   /// 3D charts: the view, the scene that the series and axes build into, and its projection.
   void set3DInfo(unsigned int flags, int perspective, int elevation, int rotation, int unused, int depthGap,
@@ -90,7 +93,6 @@ public:
 private:
   /// The coordinate along `axis` of point i of the series (its value or its category) or of `value`.
   int coordinate(const Axis* axis, const DataSeries& series, const double* value, int i) const;
-  void renderGrid(const Axis& axis, int x, int y, zvt::ZVVect& vect) const;
   void render3D(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text);
   void clear3D();
 

@@ -332,6 +332,12 @@ void drawMarkers(const Plot& plot, int x, int y, const Points& points, const Dat
   }
 }
 
+void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pen, const zvt::Brush& brush,
+                     zvt::ZVVect& vect) {
+  MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
+  marker.render(renderer, x, y);
+}
+
 LabelPlace labelPlace(unsigned int pointFlags, unsigned int seriesFlags) {
   if ((pointFlags & PositionBits) != 0) {
     if ((pointFlags & 0x20) != 0) return LabelPlace::Left;

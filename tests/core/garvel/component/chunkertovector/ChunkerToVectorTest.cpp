@@ -126,8 +126,10 @@ TEST(ChunkerToVector, MirrorsAndTurnsThePageByItsImageFlags) {
     ASSERT_EQ(harness.lines().size(), 4u) << flags;
     EXPECT_NE(harness.lines()[0].find(bounds), std::string::npos) << flags << ": " << harness.lines()[0];
     // Announced by the first run's current transform, then once more by the run itself.
-    EXPECT_EQ(harness.lines()[1], "flipTransformChanged " + flip + " " + flip) << flags;
-    EXPECT_EQ(harness.lines()[2], "flipTransformChanged " + flip + " " + flip) << flags;
+    std::string announced = "flipTransformChanged ";
+    announced.append(flip).append(" ").append(flip);
+    EXPECT_EQ(harness.lines()[1], announced) << flags;
+    EXPECT_EQ(harness.lines()[2], announced) << flags;
   }
 }
 
@@ -334,7 +336,8 @@ TEST(ChunkerToVector, RefusesOrDrawsEveryMutationOfTheSamples) {
       Harness harness;
       try {
         harness.walk(*document);
-      } catch (const zvt::Exception&) {
+      } catch (const zvt::Exception& refusal) {
+        SUCCEED() << "refused: " << refusal.what();  // a refusal is an answer; only a crash fails
       }
     }
   }

@@ -207,7 +207,8 @@ TEST(Handlers, SurviveRecordsOfAnyLengthAndContent) {
         Harness harness;
         try {
           harness.walk(*section(items));
-        } catch (const zvt::Exception&) {
+        } catch (const zvt::Exception& refusal) {
+          SUCCEED() << "refused: " << refusal.what();  // a refusal is an answer; only a crash fails
         }
         ++survived;
       }

@@ -23,7 +23,6 @@ using formatswitch::Parameter;
 using testing::ElementsAre;
 using zvt::test::Recorder;
 
-constexpr auto kZvt = ZVProtocoltag::Zvt;
 constexpr std::uint32_t kFinished = 452;
 
 std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }

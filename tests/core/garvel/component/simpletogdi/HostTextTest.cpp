@@ -31,7 +31,7 @@ protected:
     document = builder.finish();
     block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
     host::TextDevice* device = &textDevice;
-    std::memcpy(pageInfo.data() + kTextDeviceOffset, &device, sizeof device);
+    std::memcpy(pageInfo.data() + kTextDeviceOffset, static_cast<const void*>(&device), sizeof(host::TextDevice*));
     style.setFont(zvt::Font(u"Liberation Sans", kFontSize));
     style.setTextBrush(zvt::Brush(kBlack, 0));
     startSection();

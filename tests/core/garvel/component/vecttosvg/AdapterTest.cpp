@@ -50,7 +50,9 @@ std::string groupsAround(pugi::xml_node node) {
   for (pugi::xml_node parent = node.parent(); parent && std::string_view(parent.name()) == "g";
        parent = parent.parent()) {
     const char* label = parent.attribute("id") ? parent.attribute("id").value() : parent.attribute("clip-path").value();
-    path = std::string(label) + (path.empty() ? "" : " > ") + path;
+    std::string outer = label;
+    if (!path.empty()) outer.append(" > ").append(path);
+    path = std::move(outer);
   }
   return path;
 }

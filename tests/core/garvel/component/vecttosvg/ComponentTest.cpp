@@ -68,7 +68,7 @@ struct ComponentTest : testing::Test {
                          {6030, static_cast<zvt::ZVFrameWrapper*>(&wrapper)}};
   }
 
-  void make(std::map<std::uint32_t, int> parameters = {}) {
+  void make(const std::map<std::uint32_t, int>& parameters = {}) {
     instance = info.createInstance(context);
     writer = static_cast<ZVVectToSVG*>(instance.get());
     for (const auto& [id, value] : parameters) {

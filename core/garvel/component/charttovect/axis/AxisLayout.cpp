@@ -1,0 +1,522 @@
+// The axis's layout. Each pass lays the tick labels out at the current font scale and compares their size with the
+// room of the axis. Labels that do not fit first get to wrap; then the font shrinks, or the labels turn upright or
+// slanted when that helps clearly more; and when the labels still crowd along the axis, the axis shows fewer of
+// them, by a coarser interval or more ticks per label. At most ten passes run. The line's ends in the box follow
+// from the position and the reversal, and all value mapping rests on them.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "abi/HostUtility.h"
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/axis/Scaling.h"
+#include "garvel/glyph/TextObject.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Math.h"
+
+namespace charttovect {
+
+namespace {
+
+/// Upright labels read from the bottom up; slanted ones climb to the right.
+constexpr float Upright = 4.712389f;
+constexpr float Slanted = 5.497787f;
+constexpr int MaxPasses = 10;
+/// Labels that overrun their room by at most a tenth still fit.
+constexpr double FitTolerance = 1.1;
+/// Turned labels are tried only when the type would have to shrink below this ratio, and kept only when they fit
+/// that much better.
+constexpr float TurnBelowRatio = 0.85f;
+constexpr float SmallestShrink = 0.1f;
+constexpr float LargestShrink = 0.95f;
+/// Below this font scale, labels that still crowd along the axis are thinned out.
+constexpr float ThinBelowScale = 0.7f;
+constexpr double DaysPerWeek = 7;
+constexpr double MonthsPerYear = 12;
+/// The gap between marks and labels, and the space between labels, as parts of the label font size.
+constexpr int GapDivisor = 3;
+constexpr int SpacingDivisor = 5;
+constexpr int MajorTickDivisor = 2;
+constexpr int MinorTickDivisor = 4;
+constexpr std::size_t WordCapacity = 256;
+constexpr int WidthRoundingSlack = 1;
+
+/// The host's words for the display units, by scale.
+struct DisplayUnitWord {
+  double scale;
+  std::uint32_t word;
+};
+constexpr std::array<DisplayUnitWord, 10> DisplayUnitWords{{{100, 0x10137},
+                                                            {1000, 0x10138},
+                                                            {1e6, 0x10139},
+                                                            {1e9, 0x1013A},
+                                                            {1e12, 0x1013B},
+                                                            {0.01, 0x1013C},
+                                                            {0.001, 0x1013D},
+                                                            {1e-6, 0x1013E},
+                                                            {1e-9, 0x1013F},
+                                                            {1e-12, 0x10140}}};
+
+std::unique_ptr<zvt::TextObject> literalText(zvt::ZVText& text, const zvt::WString& chars) {
+  return std::make_unique<zvt::TextObject>(reinterpret_cast<const unsigned short*>(chars.data()),
+                                           static_cast<unsigned int>(chars.size()), text, 1, 1, 1.0f, 0, 0);
+}
+
+zvt::BasicStyle completed(const zvt::BasicStyle& style) {
+  zvt::BasicStyle full(true);
+  full.copy(style, false);
+  return full;
+}
+
+}  // namespace
+
+void Axis::setSize(int width, int height) {
+  setWidth_.set(width);
+  setHeight_.set(height);
+}
+void Axis::setWidth(int width) { setWidth_.set(width); }
+void Axis::setHeight(int height) { setHeight_.set(height); }
+void Axis::clearSize() {
+  setWidth_.clear();
+  setHeight_.clear();
+}
+int Axis::width() const { return setWidth_.isSet() ? setWidth_.value() : layoutWidth(); }
+int Axis::height() const { return setHeight_.isSet() ? setHeight_.value() : layoutHeight(); }
+
+void Axis::makeLabelObjects() {
+  labelObjects_.clear();
+  const zvt::BasicStyle style = completed(axisStyle);
+  for (const TickLabel& label : labels_) {
+    auto object = label.changeItem != DataPoint::NoLabelItem
+                      ? std::make_unique<zvt::TextObject>(label.changeItem, chart_.text, 1, 1, 1.0f, 0, 0)
+                      : literalText(chart_.text, label.text);
+    object->charStyle.copy(style, true);
+    object->disableWrap();
+    object->disableAutoRotate();
+    labelObjects_.push_back(std::move(object));
+  }
+}
+
+void Axis::makeDisplayUnitLabel() {
+  displayUnitLabel_.reset();
+  if (displayUnits == 1.0) return;
+  zvt::WString words;
+  for (const DisplayUnitWord& unit : DisplayUnitWords) {
+    if (unit.scale != displayUnits) continue;
+    std::array<std::uint16_t, WordCapacity> buffer{};
+    UTGetWordString(unit.word, buffer.data(), static_cast<std::uint32_t>(buffer.size()), 0);
+    for (std::size_t i = 0; i < buffer.size() && buffer[i] != 0; ++i) words.push_back(static_cast<char16_t>(buffer[i]));
+  }
+  displayUnitLabel_ = literalText(chart_.text, words);
+  displayUnitLabel_->charStyle.copy(completed(tickLabelStyle), true);
+  displayUnitLabel_->disableWrap();
+}
+
+int Axis::extentAcross(const zvt::TextObject& label) const {
+  return standsVertical() ? label.getBoundingBoxWidth() : label.getBoundingBoxHeight();
+}
+
+int Axis::extentAlong(const zvt::TextObject& label) const {
+  return standsVertical() ? label.getBoundingBoxHeight() : label.getBoundingBoxWidth();
+}
+
+int Axis::maxLabelWidth() const {
+  int largest = 0;
+  for (const auto& label : labelObjects_) {
+    if (label->visible) largest = std::max(largest, label->getBoundingBoxWidth());
+  }
+  return largest;
+}
+
+int Axis::maxLabelHeight() const {
+  int largest = 0;
+  for (const auto& label : labelObjects_) {
+    if (label->visible) largest = std::max(largest, label->getBoundingBoxHeight());
+  }
+  return largest;
+}
+
+int Axis::titleRoomAcross() const {
+  int room = 0;
+  for (const zvt::TextObject* label : {titleLabel_.get(), displayUnitLabel_.get()}) {
+    if (label != nullptr) room += standsVertical() ? label->getBoundingBoxWidth() : label->getBoundingBoxHeight();
+  }
+  return room;
+}
+
+// Across the axis: labels, marks, gap, further label rows and the titles. Along it: the pixels per unit that keep
+// the widest pair of neighbouring labels apart, over the whole range.
+int Axis::layoutWidth() const {
+  if (standsVertical()) {
+    if (hidden) return 0;
+    const int labels = maxLabelWidth();
+    const int mark = static_cast<std::uint32_t>(majorStyle.tickType) != 0 ? majorStyle.tickLength : 0;
+    return labels + mark + labelGap_ + (labelLevels_ > 0 ? 2 * labelLevels_ * labels : 0) + titleRoomAcross();
+  }
+  return labelRoomAlong();
+}
+
+int Axis::layoutHeight() const {
+  if (!standsVertical()) {
+    if (hidden) return 0;
+    const int labels = maxLabelHeight();
+    const int mark = static_cast<std::uint32_t>(majorStyle.tickType) != 0 ? majorStyle.tickLength : 0;
+    return labels + mark + labelGap_ + (labelLevels_ > 0 ? 2 * labelLevels_ * labels : 0) + titleRoomAcross();
+  }
+  return labelRoomAlong();
+}
+
+int Axis::labelRoomAlong() const {
+  const double base = logBase();
+  const auto position = [&](double v) { return logMode() ? zvt::Math::log(v, base) : v; };
+  double perUnit = 0;
+  const zvt::TextObject* previous = nullptr;
+  double previousValue = 0;
+  for (std::size_t k = 0; k < labelObjects_.size(); ++k) {
+    const zvt::TextObject& label = *labelObjects_[k];
+    if (!label.visible) continue;
+    const double value = labels_[k].value;
+    if (previous != nullptr) {
+      const double d = position(value) - position(previousValue);
+      if (d > 0) {
+        const int halfSum = (extentAlong(label) + extentAlong(*previous)) / 2;
+        perUnit = std::max(perUnit, (halfSum + labelSpacing_) / d);
+      }
+    }
+    previous = &label;
+    previousValue = value;
+  }
+  const double low = effectiveMin();
+  const double high = effectiveMax();
+  const double span = logMode() ? zvt::Math::log(high, base) - zvt::Math::log(low, base) : high - low;
+  return zvt::saturate(perUnit * span);
+}
+
+void Axis::layoutLabels(int extent, bool wrap) {
+  const float angle = labelAngle.isSet() ? labelAngle.value() : 0.0f;
+  const int fontSize = static_cast<int>(static_cast<float>(labelFontSize_) * fontScale_);
+  for (std::size_t k = 0; k < labelObjects_.size(); ++k) {
+    zvt::TextObject& label = *labelObjects_[k];
+    label.disableAutoRotate();
+    label.dirty = true;
+    label.rotationAngle = angle;
+    if (label.showsChangeItem()) {
+      label.xScale.setValue(fontScale_);
+      label.yScale.setValue(fontScale_);
+    } else {
+      label.charStyle.editFont().setSize(std::max(fontSize, 1));
+      label.hAlign = ZVHorizAligntag::Centre;
+    }
+    const bool across = !standsVertical() && !isRadar() && angle == 0.0f;
+    if (!wrap && !across) {
+      label.disableWrap();
+      label.resetFormatWidth();
+    } else if (label.showsChangeItem()) {
+      // A frame would break its text inside words, where a category name then reads as two; it stays on its
+      // lines and is shrunk, turned or thinned out instead.
+      label.disableWrap();
+      label.resetFormatWidth();
+    } else {
+      label.enableWrap();
+      label.setFormatWidth(extent);
+    }
+    label.resetFormatHeight();
+    label.disableAutoScale();
+    label.layout(nullptr);
+    label.resetFormatWidth();
+    // Measured widths are whole units, rounded; one unit more keeps a line that was measured to fit from
+    // breaking again when it is drawn.
+    if (wrap || across) label.setFormatWidth(label.rect.width() + WidthRoundingSlack);
+  }
+}
+
+// The title first, then the display-unit label beyond it, on the axis's side of its box.
+void Axis::positionTitles() {
+  if (title != nullptr && !titleLabel_) {
+    titleLabel_ = std::make_unique<zvt::TextObject>(title->changeItemId, chart_.text, 1, 1, 1.0f, 0, 0);
+    titleLabel_->charStyle.copy(completed(title->style), true);
+    titleLabel_->disableWrap();
+  }
+  auto position = static_cast<AxisPosition>(axisPosition());
+  if (position == AxisPosition::Relative) position = standsVertical() ? AxisPosition::Left : AxisPosition::Bottom;
+  const bool flat =
+      position == AxisPosition::Top || position == AxisPosition::Middle || position == AxisPosition::Bottom;
+  for (zvt::TextObject* label : {titleLabel_.get(), displayUnitLabel_.get()}) {
+    if (label == nullptr) continue;
+    label->rotationAngle = flat ? 0.0f : Upright;
+    label->dirty = true;
+    label->layout(nullptr);
+  }
+  const int w = width();
+  const int h = height();
+  int offset = 0;
+  // A turned label is hung by its centre, which the turn leaves in place, so that its box stands where the
+  // side's align point would put the box of the unturned one.
+  const auto place = [&](const zvt::TextObject& label, GDIPOINTtag& at, std::uint32_t& align) {
+    const int bw = label.getBoundingBoxWidth();
+    const int bh = label.getBoundingBoxHeight();
+    align = static_cast<std::uint32_t>(ZVAlignPointtag::Centre);
+    switch (position) {
+      case AxisPosition::Right:
+        at = {w - offset - bw / 2, h / 2};
+        offset += bw;
+        break;
+      case AxisPosition::Top:
+      case AxisPosition::Middle:
+        at = {w / 2, offset + bh / 2};
+        offset += bh;
+        break;
+      case AxisPosition::Bottom:
+        at = {w / 2, h - offset - bh / 2};
+        offset += bh;
+        break;
+      default:
+        at = {offset + bw / 2, h / 2};
+        offset += bw;
+        break;
+    }
+  };
+  if (titleLabel_) place(*titleLabel_, titleAt_, titleAlign_);
+  if (displayUnitLabel_) place(*displayUnitLabel_, displayUnitAt_, displayUnitAlign_);
+}
+
+void Axis::layout() {
+  if (inLayout_) return;
+  inLayout_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{inLayout_};
+  if (layoutDirty) setup();
+  positionTitles();
+  for (TickStyle* style : {&majorStyle, &minorStyle}) {
+    if (static_cast<std::uint32_t>(style->tickType) == 0) style->tickLength = style->innerLength = 0;
+  }
+  const int availW = setWidth_.isSet() ? setWidth_.value() : chart_.plot.width();
+  const int availH = setHeight_.isSet() ? setHeight_.value() : chart_.plot.height();
+  bool mayTurn = !isZType(type_) && !labelAngle.isSet();
+  fontScale_ = 1.0f;
+  bool wrap = false;
+  bool firstPass = true;
+  int previousWidth = -1;
+  int previousHeight = -1;
+  int extent = 0;
+  for (int pass = 0;; ++pass, firstPass = false) {
+    if (pass == MaxPasses) {
+      logWarning("Axis.layout(): Exceeded maximum number of layout iterations");
+      for (const auto& label : labelObjects_) label->visible = true;
+      layoutLabels(extent, false);
+      break;
+    }
+    if (layoutDirty) setup();
+    const zvt::BasicStyle style = completed(axisStyle);
+    labelFontSize_ = style.font() != nullptr ? style.font()->absSize() : 0;
+    const int s = static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_));
+    labelGap_ = isRadar() ? s : s / GapDivisor;
+    labelSpacing_ = s / SpacingDivisor;
+    for (const bool major : {true, false}) {
+      TickStyle& style = major ? majorStyle : minorStyle;
+      const auto type = static_cast<TickType>(style.tickType);
+      if (type == TickType::None) continue;
+      style.tickLength = s / (major ? MajorTickDivisor : MinorTickDivisor);
+      style.innerLength = type == TickType::Inside ? style.tickLength : 0;
+    }
+    const int count = static_cast<int>(labelObjects_.size());
+    if (standsVertical()) {
+      extent = availW;
+      if (labelGap_ < extent) extent -= labelGap_;
+      if (static_cast<std::uint32_t>(majorStyle.tickType) != 0 && majorStyle.tickLength < extent) {
+        extent -= majorStyle.tickLength;
+      }
+    } else {
+      const bool upright = labelAngle.isSet() && labelAngle.value() == Upright;
+      extent = upright ? availH : (count > 0 ? availW / count : availW);
+      if (labelSpacing_ < extent) extent -= labelSpacing_;
+    }
+    layoutLabels(extent, wrap);
+    if (axisType(type_) == AxisType::RadarCategory) break;
+    const int w = layoutWidth();
+    const int h = layoutHeight();
+    const double wide = static_cast<double>(w) / availW;
+    const double high = static_cast<double>(h) / availH;
+    if (high <= FitTolerance && wide <= FitTolerance) break;
+    wrap = true;
+    if (firstPass) continue;
+    const bool improved = previousWidth == -1 || h < previousHeight || w < previousWidth;
+    bool along = standsVertical() ? h > availH : w > availW;
+    // An empty room over an empty size has no ratio; it counts as the strongest shrink.
+    const auto ratioOf = [&](int width, int height) {
+      const float r = std::min(static_cast<float>(availW) / static_cast<float>(width),
+                               static_cast<float>(availH) / static_cast<float>(height));
+      return std::isnan(r) ? SmallestShrink : r;
+    };
+    const float ratio = ratioOf(w, h);
+    if (!mayTurn || ratio > TurnBelowRatio) {
+      fontScale_ *= std::clamp(ratio, SmallestShrink, LargestShrink);
+    } else {
+      const zvt::SettableValue<float> keptAngle = labelAngle;
+      labelAngle.set(Upright);
+      layoutLabels(extent, false);
+      const float upright = ratioOf(layoutWidth(), layoutHeight());
+      labelAngle.set(Slanted);
+      layoutLabels(extent, false);
+      const float slanted = ratioOf(layoutWidth(), layoutHeight());
+      const float best = std::max(upright, slanted);
+      if (upright == best) labelAngle.set(Upright);
+      if (ratio <= TurnBelowRatio * best) {
+        along = standsVertical() ? layoutHeight() > availH : layoutWidth() > availW;
+        fontScale_ *= std::clamp(best, SmallestShrink, 1.0f);
+      } else {
+        fontScale_ *= std::clamp(ratio, SmallestShrink, LargestShrink);
+        labelAngle = keptAngle;
+        layoutLabels(extent, false);
+      }
+      mayTurn = false;
+    }
+    const bool thin = improved ? along && fontScale_ < ThinBelowScale : along;
+    if (!improved && !along) break;
+    if (thin) {
+      const double low = effectiveMin();
+      const double high = effectiveMax();
+      switch (static_cast<AxisClass>(axisClass())) {
+        case AxisClass::Value:
+        case AxisClass::X: {
+          if (!(majorInterval > 0)) break;
+          const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
+          if (high - low > 2 * coarser) {
+            setMajorInterval(coarser, false);
+            fontScale_ = 1.0f;
+          }
+          break;
+        }
+        case AxisClass::Category:
+        case AxisClass::Series: {
+          const double more = zvt::Math::roundUp(ticksPerLabel_, 0.0, false, false);
+          if (high - low > 2 * more) {
+            setTicksPerLabel(static_cast<int>(more), true);
+            fontScale_ = 1.0f;
+          }
+          break;
+        }
+        case AxisClass::Date: {
+          if (!autoMajor) break;
+          const double n = majorInterval + 1;
+          const auto unit = static_cast<std::uint32_t>(majorTimeUnit);
+          const double limit = unit == 1 ? DaysPerWeek : (unit == 2 ? MonthsPerYear : 0);
+          setMajorInterval(n, true);
+          if (limit > 0) {
+            if (n > limit) {
+              majorTimeUnit = static_cast<ZVTimeUnitTypetag>(unit + 1);
+              setMajorInterval(1.0, true);
+            }
+            fontScale_ = 1.0f;
+          }
+          break;
+        }
+      }
+    }
+    previousWidth = w;
+    previousHeight = h;
+    wrap = false;
+  }
+  // A label that stayed on one line needs no width to wrap to, which would only let the drawing break it anew;
+  // a frame is drawn in its format width, which keeps the rounding slack over its unturned width.
+  for (const auto& label : labelObjects_) {
+    if (label->lineCount() > 1) continue;
+    label->disableWrap();
+    label->setFormatWidth(label->rect.width() + WidthRoundingSlack);
+    label->layout(nullptr);
+  }
+  placeLine();
+  positionTitles();
+}
+
+// The line's ends in the axis's box, y downward, and the way out from the line to the labels.
+void Axis::placeLine() {
+  const int w = width();
+  const int h = height();
+  const int plotW = chart_.plot.width();
+  const int plotH = chart_.plot.height();
+  const auto position = static_cast<AxisPosition>(axisPosition());
+  Axis* across = position == AxisPosition::Relative ? crossAxis() : nullptr;
+  const int crossAt = across != nullptr ? across->valueCoordinate(crossValue.value()) : 0;
+  if (isRadar()) {
+    start_ = {w / 2, h / 2};
+    end_ = {start_.x, 0};
+    outward_ = {-1, 0};
+    const Axis* category = chart_.axisByType(axisType(AxisType::RadarCategory));
+    if (category != nullptr) {
+      const bool shown = std::any_of(category->labelObjects_.begin(), category->labelObjects_.end(),
+                                     [](const auto& label) { return label->visible; });
+      if (shown) end_.y += static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_)) + labelGap_;
+    }
+    setLength(std::abs(end_.y - start_.y));
+    return;
+  }
+  if (standsVertical()) {
+    int x = w;
+    int dx = -1;
+    if (position == AxisPosition::Relative) {
+      x = crossAt;
+    } else if (position == AxisPosition::Right) {
+      x = 0;
+      dx = 1;
+    }
+    const int bottom = isZType(type_) ? h : plotH;
+    start_ = {x, reversed ? 0 : bottom};
+    end_ = {x, reversed ? bottom : 0};
+    outward_ = {dx, 0};
+    setLength(std::abs(end_.y - start_.y));
+    return;
+  }
+  int y = h;
+  int dy = -1;
+  if (position == AxisPosition::Relative) {
+    y = crossAt;
+    dy = 1;
+  } else if (position == AxisPosition::Bottom) {
+    y = 0;
+    dy = 1;
+  }
+  start_ = {reversed ? plotW : 0, y};
+  end_ = {reversed ? 0 : plotW, y};
+  outward_ = {0, dy};
+  setLength(std::abs(end_.x - start_.x));
+}
+
+std::uint32_t Axis::calcLabelAnchorPoint() const {
+  constexpr float Pi = 3.1415927f;
+  float a = labelAngle.isSet() ? labelAngle.value() : 0.0f;
+  const auto position = static_cast<AxisPosition>(const_cast<Axis*>(this)->axisPosition());
+  if (chart_.is3D() && (isXType(type_) || isYType(type_) || isZType(type_))) {
+    const float r = static_cast<float>(chart_.plot.view3D().rotation) * Pi / 1800.0f;
+    if (isXType(type_)) {
+      const float base = r < Pi / 2 ? Pi / 2 : (r < 3 * Pi / 2 ? 3 * Pi / 2 : 5 * Pi / 2);
+      a += base - r;
+    } else if (isYType(type_)) {
+      if (r >= 3 * Pi / 2) a += Pi;
+    } else {
+      a += r < Pi ? Pi - r : 2 * Pi - r;
+    }
+  } else if (!chart_.is3D()) {
+    if (position == AxisPosition::Right) {
+      a += Pi;
+    } else if (position == AxisPosition::Bottom || position == AxisPosition::Middle ||
+               (position == AxisPosition::Relative && !standsVertical())) {
+      a += Pi / 2;
+    } else if (position == AxisPosition::Top) {
+      a -= Pi / 2;
+    }
+  }
+  const float n = zvt::Math::normalizeAngle(a, 0.0f);
+  constexpr std::array<ZVAlignPointtag, 9> Anchors{
+      ZVAlignPointtag::MiddleRight,  ZVAlignPointtag::TopRight,    ZVAlignPointtag::TopCentre,
+      ZVAlignPointtag::TopLeft,      ZVAlignPointtag::MiddleLeft,  ZVAlignPointtag::BottomLeft,
+      ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomRight, ZVAlignPointtag::MiddleRight};
+  std::size_t k = 0;
+  while (k < EighthTurnBounds.size() && n >= EighthTurnBounds[k]) ++k;
+  return static_cast<std::uint32_t>(Anchors[k]);
+}
+
+}  // namespace charttovect

@@ -1,0 +1,378 @@
+#include "garvel/component/charttovect/layout/PlotArea.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect {
+
+namespace {
+
+int widthOf(const GDIRECTtag& r) { return r.right - r.left; }
+int heightOf(const GDIRECTtag& r) { return r.bottom - r.top; }
+
+ZVAxisPositiontag positionTag(AxisPosition position) { return static_cast<ZVAxisPositiontag>(position); }
+
+bool isSideOrMiddle(AxisPosition position) {
+  switch (position) {
+    case AxisPosition::Left:
+    case AxisPosition::Right:
+    case AxisPosition::Top:
+    case AxisPosition::Bottom:
+    case AxisPosition::Middle:
+    case AxisPosition::Centre: return true;
+    default: return false;
+  }
+}
+
+bool isRadarPosition(AxisPosition position) {
+  return position == AxisPosition::RadarCategory || position == AxisPosition::RadarValue;
+}
+
+}  // namespace
+
+PlotArea::PlotArea(Chart& chart) : chart_(chart) {}
+
+void PlotArea::resetLayout() {
+  plotLocation_ = {};
+  plotSize_ = {};
+}
+
+GDIRECTtag PlotArea::plotBox() const {
+  const int left = box_.left + plotAt_.x;
+  const int top = box_.top + plotAt_.y;
+  return {left, top, left + chart_.plot.width(), top + chart_.plot.height()};
+}
+
+GDIRECTtag PlotArea::axisBox(std::size_t i) const {
+  const Axis& axis = *chart_.axes[i];
+  const GDIPOINTtag at = i < axisAt_.size() ? axisAt_[i] : GDIPOINTtag{};
+  const int left = box_.left + at.x;
+  const int top = box_.top + at.y;
+  return {left, top, left + axis.width(), top + axis.height()};
+}
+
+GDIRECTtag PlotArea::usedBox() const {
+  GDIRECTtag used = plotBox();
+  if (chart_.is3D()) return box_;
+  for (std::size_t i = 0; i < chart_.axes.size() && i < axisPlaced_.size(); ++i) {
+    const auto position = static_cast<AxisPosition>(chart_.axes[i]->axisPosition());
+    if (!axisPlaced_[i] || !isSideOrMiddle(position)) continue;
+    const GDIRECTtag a = axisBox(i);
+    used = {std::min(used.left, a.left), std::min(used.top, a.top), std::max(used.right, a.right),
+            std::max(used.bottom, a.bottom)};
+  }
+  return used;
+}
+
+bool PlotArea::empty() const { return chart_.plot.width() <= 0 || chart_.plot.height() <= 0; }
+
+void PlotArea::layout(const GDIRECTtag& box) {
+  box_ = box;
+  const int w = widthOf(box);
+  const int h = heightOf(box);
+  axisAt_.assign(chart_.axes.size(), GDIPOINTtag{});
+  axisPlaced_.assign(chart_.axes.size(), false);
+  plotAt_ = {};
+  if (chart_.is3D()) {
+    layout3D(w, h);
+    return;
+  }
+  for (const auto& axis : chart_.axes) axis->clearSize();
+  resolveRelativeAxes();
+  if (plotGiven()) {
+    layoutGiven(w, h);
+  } else {
+    layoutAutomatic(w, h);
+  }
+  // A relative axis stands across the plot at a value of the axis it crosses, which is placed only now.
+  for (const auto& axis : chart_.axes) {
+    if (static_cast<AxisPosition>(axis->axisPosition()) == AxisPosition::Relative) axis->layout();
+  }
+}
+
+// A relative axis whose crossing value lies at an end of the axis it crosses (or that crosses a category, date or
+// series axis) stands on that side of the plot from now on.
+void PlotArea::resolveRelativeAxes() {
+  for (const auto& axis : chart_.axes) {
+    if (static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::Relative) continue;
+    Axis* across = axis->crossAxis();
+    if (across == nullptr) {
+      throw zvt::Exception(Result::BadArgument, "Relative axis positioning specified with no cross axis");
+    }
+    const bool vertical = axis->standsVertical();
+    const auto kind = static_cast<AxisClass>(across->axisClass());
+    if (kind == AxisClass::Category || kind == AxisClass::Date || kind == AxisClass::Series) {
+      axis->setAxisPosition(positionTag(vertical ? AxisPosition::Left : AxisPosition::Bottom));
+      continue;
+    }
+    const double c = axis->crossValue.value();
+    const double low = across->effectiveMin();
+    const double high = across->effectiveMax();
+    const bool flipped = across->reversed;
+    if (c <= low) {
+      axis->setAxisPosition(positionTag(vertical ? (flipped ? AxisPosition::Right : AxisPosition::Left)
+                                                 : (flipped ? AxisPosition::Top : AxisPosition::Bottom)));
+    } else if (c >= high) {
+      axis->setAxisPosition(positionTag(vertical ? (flipped ? AxisPosition::Left : AxisPosition::Right)
+                                                 : (flipped ? AxisPosition::Bottom : AxisPosition::Top)));
+    }
+  }
+}
+
+// The plot starts as the whole box; each axis on a side takes its room from the plot, but never more than half
+// of the box, and an axis that would need more is cut to half. Passes repeat until no edge moves; every move is
+// inward, so they end.
+void PlotArea::layoutAutomatic(int w, int h) {
+  int left = 0, top = 0, right = w, bottom = h;
+  const int halfW = w / 2;
+  const int halfH = h / 2;
+  Plot& plot = chart_.plot;
+  for (bool changed = true; changed;) {
+    changed = false;
+    const auto move = [&changed](int& edge, int to) {
+      if (edge != to) changed = true;
+      edge = to;
+    };
+    plot.setSize(right - left, bottom - top);
+    for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+      Axis& axis = *chart_.axes[i];
+      GDIPOINTtag& at = axisAt_[i];
+      axisPlaced_[i] = true;
+      if (isZType(axis.type())) {
+        at = {w - axis.width(), top};
+        continue;
+      }
+      const auto position = static_cast<AxisPosition>(axis.axisPosition());
+      switch (position) {
+        case AxisPosition::Bottom: {
+          axis.setWidth(right - left);
+          axis.layout();
+          at = {left, h - axis.height()};
+          if (at.y < bottom) {
+            if (bottom - top <= halfH) {
+              axis.setHeight(halfH);
+              axis.layout();
+              at.y = h - axis.height();
+            } else {
+              move(bottom, at.y - top >= halfH ? at.y : top + halfH);
+            }
+          }
+          break;
+        }
+        case AxisPosition::Top: {
+          axis.setWidth(right - left);
+          axis.layout();
+          at = {left, std::max(0, top - axis.height())};
+          const int edge = at.y + axis.height();
+          if (edge > top) {
+            if (bottom - top <= halfH) {
+              axis.setHeight(halfH);
+              axis.layout();
+              at.y = std::max(0, top - axis.height());
+            } else {
+              move(top, bottom - edge >= halfH ? edge : bottom - halfH);
+            }
+          }
+          break;
+        }
+        case AxisPosition::Left: {
+          axis.setHeight(bottom - top);
+          axis.layout();
+          at = {std::max(0, left - axis.width()), top};
+          const int edge = at.x + axis.width();
+          if (edge > left) {
+            if (right - left <= halfW) {
+              axis.setWidth(halfW);
+              axis.layout();
+              at.x = std::max(0, left - axis.width());
+            } else {
+              move(left, right - edge >= halfW ? edge : right - halfW);
+            }
+          }
+          break;
+        }
+        case AxisPosition::Right: {
+          axis.setHeight(bottom - top);
+          axis.layout();
+          at = {w - axis.width(), top};
+          if (at.x < right) {
+            if (right - left <= halfW) {
+              axis.setWidth(halfW);
+              axis.layout();
+              at.x = w - axis.width();
+            } else {
+              move(right, at.x - left >= halfW ? at.x : left + halfW);
+            }
+          }
+          break;
+        }
+        case AxisPosition::Relative:
+          // Laid out here for the axes it crosses, and again at the end where those stand.
+          axis.setSize(right - left, bottom - top);
+          at = {left, top};
+          axis.layout();
+          break;
+        case AxisPosition::None:
+          axis.setSize(right - left, bottom - top);
+          axis.layout();
+          at = {0, 0};
+          break;
+        case AxisPosition::Middle:
+          axis.setWidth(right - left);
+          axis.layout();
+          at = {left, (bottom + top) / 2};
+          break;
+        case AxisPosition::Centre:
+          axis.setHeight(bottom - top);
+          axis.layout();
+          at = {(right + left) / 2, top};
+          break;
+        case AxisPosition::RadarCategory:
+        case AxisPosition::RadarValue: {
+          // The radar stands in the largest square centred in what the other axes leave.
+          const int cx = (right + left) / 2;
+          const int cy = (bottom + top) / 2;
+          const int half = std::min(right - left, bottom - top) / 2;
+          at = {cx - half, cy - half};
+          axis.setSize(2 * half, 2 * half);
+          axis.layout();
+          move(left, cx - half);
+          move(top, cy - half);
+          move(right, cx + half);
+          move(bottom, cy + half);
+          break;
+        }
+        default: throw zvt::Exception(Result::Unsupported, "Unexpected axis position");
+      }
+    }
+  }
+  plotAt_ = {left, top};
+}
+
+// The axes stand round the given plot, each in the room between the plot and the box's edge on its side, and
+// keep only the size they ask for across.
+void PlotArea::layoutGiven(int w, int h) {
+  const GDIPOINTtag at = plotLocation_.value();
+  const GDIPOINTtag size = plotSize_.value();
+  const int px = at.x, py = at.y, pw = size.x, ph = size.y;
+  plotAt_ = {px, py};
+  chart_.plot.setSize(pw, ph);
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+    Axis& axis = *chart_.axes[i];
+    GDIPOINTtag& place = axisAt_[i];
+    if (isZType(axis.type())) {
+      place = {pw + px, py};
+      axisPlaced_[i] = true;
+      continue;
+    }
+    const auto position = static_cast<AxisPosition>(axis.axisPosition());
+    const auto fitAcross = [&](int width, int height) {
+      axis.setSize(width, height);
+      axis.layout();
+      if (axis.standsVertical()) {
+        axis.setWidth(axis.layoutWidth());
+      } else {
+        axis.setHeight(axis.layoutHeight());
+      }
+      // Its box is now as deep as it asks for; the line moves with the new size.
+      axis.layout();
+    };
+    axisPlaced_[i] = true;
+    switch (position) {
+      case AxisPosition::Bottom:
+        fitAcross(pw, h - (py + ph));
+        place = {px, py + ph};
+        break;
+      case AxisPosition::Top:
+        fitAcross(pw, py);
+        place = {px, py - axis.height()};
+        break;
+      case AxisPosition::Left:
+        fitAcross(px, ph);
+        place = {px - axis.width(), py};
+        break;
+      case AxisPosition::Right:
+        fitAcross(w - (px + pw), ph);
+        place = {px + pw, py};
+        break;
+      case AxisPosition::Relative:
+        axis.setSize(pw, ph);
+        place = {px, py};
+        axis.layout();
+        break;
+      case AxisPosition::Middle:
+        fitAcross(pw, ph);
+        place = {px, py + ph / 2};
+        break;
+      case AxisPosition::Centre:
+        fitAcross(pw, ph);
+        place = {px + pw / 2 - axis.width(), py};
+        break;
+      case AxisPosition::RadarCategory:
+      case AxisPosition::RadarValue: {
+        const int side = std::min(pw, ph);
+        place = {px + pw / 2 - side / 2, py + ph / 2 - side / 2};
+        axis.setSize(side, side);
+        axis.layout();
+        break;
+      }
+      case AxisPosition::None:
+        // Not drawn, but the data still map along it: it takes the plot's size, as in the automatic branch.
+        axis.setSize(pw, ph);
+        axis.layout();
+        place = {0, 0};
+        axisPlaced_[i] = false;
+        break;
+      default: axisPlaced_[i] = false; break;
+    }
+  }
+}
+
+void PlotArea::layout3D(int w, int h) {
+  if (plotGiven()) {
+    plotAt_ = plotLocation_.value();
+    w = plotSize_.value().x;
+    h = plotSize_.value().y;
+  }
+  chart_.plot.setSize(w, h);
+  for (const auto& axis : chart_.axes) {
+    axis->setLength(axis->isVertical() ? h : w);
+    // The radar value axis runs from the middle of the plot out to the nearer side.
+    if (axis->type() == axisType(AxisType::RadarValue)) axis->setLength(std::min(w, h) / 2);
+  }
+}
+
+void PlotArea::render(int x, int y) {
+  const GDIRECTtag plot = plotBox();
+  const GDIRECTtag plotRect{plot.left + x, plot.top + y, plot.right + x, plot.bottom + y};
+  if (chart_.is3D()) {
+    chart_.plot.render(plotRect.left, plotRect.top, chart_.vect, chart_.text);
+    return;
+  }
+  const auto axisRect = [&](std::size_t i) {
+    const GDIRECTtag a = axisBox(i);
+    return GDIRECTtag{a.left + x, a.top + y, a.right + x, a.bottom + y};
+  };
+  chart_.plot.renderBorder(plotRect, chart_.vect);
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) chart_.axes[i]->renderGridForPlot(axisRect(i), plotRect);
+  chart_.plot.renderSeries2D(plotRect, chart_.vect, chart_.text);
+  // Of two axes on one side of the plot, only the first is drawn.
+  std::vector<AxisPosition> drawn;
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+    Axis& axis = *chart_.axes[i];
+    const auto position = static_cast<AxisPosition>(axis.axisPosition());
+    if (isSideOrMiddle(position)) {
+      if (std::find(drawn.begin(), drawn.end(), position) != drawn.end()) continue;
+      drawn.push_back(position);
+    }
+    if (!axisPlaced_[i] && !isRadarPosition(position)) continue;
+    axis.setPlotStartCoords(plotRect.left, plotRect.top);
+    const GDIRECTtag a = axisRect(i);
+    axis.render(a.left, a.top);
+  }
+}
+
+}  // namespace charttovect

@@ -1,0 +1,385 @@
+// The axes' layout and drawing, and the plot area that places them round the plot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Fixture.h"
+#include "garvel/glyph/TextObject.h"
+#include "zvt/base/Exception.h"
+
+namespace charttovect::test {
+namespace {
+
+constexpr float Upright = 4.712389f;
+
+ZVAxisPositiontag at(AxisPosition position) { return static_cast<ZVAxisPositiontag>(position); }
+
+class AxisLayoutTest : public ChartTest {
+protected:
+  /// A column chart of categories on X1 and values on Y1 in a chart of the given size.
+  Chart& columns(const std::vector<std::u16string>& categories, const std::vector<double>& values, int width = 1000,
+                 int height = 600) {
+    info.bounds = {0, 0, width, height};
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, categories);
+    axis(Y1, AxisClass::Value);
+    series(values, Y1, X1);
+    component->endChart();
+    return *component->chart();
+  }
+
+  /// A scatter chart whose X axis runs from `low` to `high`, with both axes relative.
+  Chart& crossing(double low, double high, bool reversed) {
+    info.bounds = {0, 0, 1000, 600};
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::X));
+    component->axisPosition(at(AxisPosition::Relative));
+    component->axisMin(low);
+    component->axisMax(high);
+    component->axisFlags(0x4 | 0x8 | (reversed ? 0x400 : 0));
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisPosition(at(AxisPosition::Relative));
+    component->endAxis();
+    series({1, 2, 3}, Y1, X1);
+    component->endChart();
+    return *component->chart();
+  }
+};
+
+// The automatic branch: the plot keeps what the bottom and left axes leave, and each axis box touches the plot.
+TEST_F(AxisLayoutTest, SideAxesTakeTheirRoomFromThePlot) {
+  Chart& chart = columns({u"a", u"b", u"c"}, {1, 2, 3});
+  const GDIRECTtag plot = chart.plotBox();
+  const GDIRECTtag bottom = chart.plotArea.axisBox(0);
+  const GDIRECTtag left = chart.plotArea.axisBox(1);
+  EXPECT_EQ(bottom.top, plot.bottom);
+  EXPECT_EQ(bottom.bottom, chart.plotArea.box().bottom);
+  EXPECT_EQ(left.right, plot.left);
+  EXPECT_EQ(left.left, chart.plotArea.box().left);
+  EXPECT_EQ(bottom.left, plot.left);
+  EXPECT_EQ(bottom.right, plot.right);
+  EXPECT_GT(left.right - left.left, 0);
+  EXPECT_GT(bottom.bottom - bottom.top, 0);
+  // The line's ends follow: the value axis runs up the plot's height, the category axis across its width.
+  const Axis& values = *chart.axes[1];
+  EXPECT_EQ(values.length(), plot.bottom - plot.top);
+  EXPECT_EQ(values.startPoint().y, plot.bottom - plot.top);
+  EXPECT_EQ(values.endPoint().y, 0);
+  EXPECT_EQ(chart.axes[0]->length(), plot.right - plot.left);
+}
+
+TEST_F(AxisLayoutTest, AGivenPlotKeepsItsBoxAndTheAxesStandOutside) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1);
+  component->plotLocation(200, 100);
+  component->plotSize(500, 300);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const GDIRECTtag plot = chart.plotBox();
+  EXPECT_EQ(plot.left, 200);
+  EXPECT_EQ(plot.top, 100);
+  EXPECT_EQ(plot.right, 700);
+  EXPECT_EQ(plot.bottom, 400);
+  EXPECT_EQ(chart.plotArea.axisBox(0).top, 400);
+  EXPECT_EQ(chart.plotArea.axisBox(1).right, 200);
+  EXPECT_EQ(chart.plotArea.axisBox(1).right - chart.plotArea.axisBox(1).left, chart.axes[1]->layoutWidth());
+}
+
+// An axis that is not drawn still spans a given plot, so that the data spread over it.
+TEST_F(AxisLayoutTest, AnUndrawnAxisSpansAGivenPlot) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisPosition(at(AxisPosition::None));
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  const DataSeries& s = series({1, 2, 3, 4}, Y1, X1);
+  component->plotLocation(100, 100);
+  component->plotSize(400, 200);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  EXPECT_EQ(chart.axisByType(X1)->length(), 400);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(chart.plot.getXCoord(s, i), 50 + 100 * i) << i;
+}
+
+// A relative axis crossing at an end of the axis across moves to that side; in between it stays and stands at
+// the crossing value.
+TEST_F(AxisLayoutTest, RelativeAxesMoveToTheSideTheirCrossingValueNames) {
+  const struct {
+    double low, high;
+    bool reversed;
+    AxisPosition expected;
+  } cases[] = {
+      {0, 10, false, AxisPosition::Left},
+      {0, 10, true, AxisPosition::Right},
+      {-10, 0, false, AxisPosition::Right},
+      {-5, 10, false, AxisPosition::Relative},
+  };
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    (void)item++;
+    Chart& chart = crossing(c.low, c.high, c.reversed);
+    Axis& y = *chart.axisByType(Y1);
+    EXPECT_EQ(static_cast<AxisPosition>(y.axisPosition()), c.expected) << c.low << " " << c.high;
+    if (c.expected == AxisPosition::Relative) {
+      const Axis& x = *chart.axisByType(X1);
+      EXPECT_EQ(y.startPoint().x, x.valueCoordinate(0.0));
+      EXPECT_GT(y.startPoint().x, 0);
+      EXPECT_LT(y.startPoint().x, x.length());
+    }
+  }
+}
+
+TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
+  Chart& chart = columns({u"a"}, {1});
+  Axis& axis = *chart.axes[1];
+  const struct {
+    AxisPosition position;
+    bool upright;
+    ZVAlignPointtag anchor;
+  } cases[] = {
+      {AxisPosition::Left, false, ZVAlignPointtag::MiddleRight},
+      {AxisPosition::Right, false, ZVAlignPointtag::MiddleLeft},
+      {AxisPosition::Top, false, ZVAlignPointtag::BottomCentre},
+      {AxisPosition::Bottom, false, ZVAlignPointtag::TopCentre},
+      {AxisPosition::Bottom, true, ZVAlignPointtag::MiddleRight},
+  };
+  for (const auto& c : cases) {
+    axis.setAxisPosition(at(c.position));
+    if (c.upright) {
+      axis.labelAngle.set(Upright);
+    } else {
+      axis.labelAngle.clear();
+    }
+    EXPECT_EQ(axis.calcLabelAnchorPoint(), static_cast<std::uint32_t>(c.anchor))
+        << static_cast<unsigned int>(c.position);
+  }
+}
+
+// Labels that crowd along the axis at any font size are thinned out: more ticks per label, until neighbours fit.
+TEST_F(AxisLayoutTest, CrowdedCategoryLabelsAreThinnedOut) {
+  std::vector<std::u16string> names;
+  std::vector<double> values;
+  for (int i = 0; i < 40; ++i) {
+    names.push_back(u"Category" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    values.push_back(i);
+  }
+  Chart& chart = columns(names, values, 800, 400);
+  const Axis& categories = *chart.axes[0];
+  EXPECT_GT(categories.ticksPerLabel(), 1);
+  ASSERT_GE(categories.labels().size(), 2u);
+  EXPECT_LT(categories.labels().size(), names.size());
+  // Neighbouring labels now leave room between them along the axis.
+  const int step = categories.valueCoordinate(categories.labels()[1].value) -
+                   categories.valueCoordinate(categories.labels()[0].value);
+  EXPECT_GE(step, categories.maxLabelWidth());
+  EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
+}
+
+// Long names of the document's own text on a short axis turn rather than shrink.
+TEST_F(AxisLayoutTest, LongLabelsOnAShortAxisTurnUpright) {
+  const std::u16string names[] = {u"Administration", u"Engineering", u"Manufacturing", u"Procurement"};
+  Chart& chart = columns({u"a", u"b", u"c", u"d"}, {1, 2, 3, 4}, 400, 600);
+  Axis& categories = *chart.axes[0];
+  DataSet items;
+  items = categories.labelData;
+  for (int k = 0; k < 4; ++k) {
+    items.pointAt(k).labelItemId.set(100u + static_cast<unsigned int>(k));
+    recorder.text.setFrameText(100u + static_cast<unsigned int>(k), names[k]);
+  }
+  categories.setLabelData(items);
+  categories.setup();
+  chart.layout();
+  ASSERT_TRUE(categories.labelAngle.isSet());
+  EXPECT_TRUE(categories.labelAngle.value() == Upright || categories.labelAngle.value() == 5.497787f);
+  EXPECT_EQ(categories.ticksPerLabel(), 1);
+  EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
+  // Across the axis the box now holds the turned names.
+  EXPECT_GE(categories.layoutHeight(), categories.maxLabelHeight());
+  EXPECT_GT(categories.maxLabelHeight(), categories.maxLabelWidth());
+}
+
+TEST_F(AxisLayoutTest, DisplayUnitsGetTheHostsWordBesideTheLabels) {
+  const struct {
+    double scale;
+    std::u16string words;
+  } cases[] = {{1000, u"Thousands"}, {1e6, u"Millions"}, {10, u""}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisScale(c.scale, false, 1, zvt::RectBorderStyle{}, false, false, true, 0, nullptr);
+    component->endAxis();
+    series({5000}, Y1, X1);
+    component->endChart();
+    const Axis& values = *component->chart()->axisByType(Y1);
+    ASSERT_NE(values.displayUnitLabel(), nullptr) << c.scale;
+    zvt::WString text;
+    values.displayUnitLabel()->getText(text);
+    EXPECT_EQ(std::u16string(text.begin(), text.end()), c.words);
+  }
+}
+
+// Label data whose points chain a second row: the second row's labels stand centred over their runs.
+TEST_F(AxisLayoutTest, SecondLabelRowsCentreOverTheirRuns) {
+  Chart& chart = columns({u"a", u"b", u"c", u"d"}, {1, 2, 3, 4});
+  Axis& categories = *chart.axes[0];
+  DataSet rows;
+  rows = categories.labelData;
+  rows.pointAt(0).createNextData().setText(reinterpret_cast<const unsigned short*>(u"H1"), 2);
+  rows.pointAt(1).createNextData().setNullDatum();
+  rows.pointAt(2).createNextData().setText(reinterpret_cast<const unsigned short*>(u"H2"), 2);
+  rows.pointAt(3).createNextData().setNullDatum();
+  categories.setLabelData(rows);
+  categories.setup();
+  EXPECT_EQ(categories.labelLevels(), 1);
+  std::vector<double> upper;
+  for (const TickLabel& label : categories.labels()) {
+    if (label.level == 1) upper.push_back(label.value);
+  }
+  ASSERT_EQ(upper.size(), 2u);
+  EXPECT_DOUBLE_EQ(upper[0], (categories.indexValue(0) + categories.indexValue(1)) / 2);
+  EXPECT_DOUBLE_EQ(upper[1], (categories.indexValue(2) + categories.indexValue(3)) / 2);
+}
+
+// The radar stands in a centred square; its value axis draws one spoke per category and a web of grid lines.
+TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
+  axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d", u"e"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisMajorGridPen(Y1, zvt::Pen(0x808080, 1));
+  component->endAxis();
+  series({1, 2, 3, 4, 5}, Y1, X1);
+  recorder.clear();
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const GDIRECTtag plot = chart.plotBox();
+  EXPECT_EQ(plot.right - plot.left, plot.bottom - plot.top);
+  const Axis& values = *chart.axisByType(axisType(AxisType::RadarValue));
+  const auto majors =
+      std::count_if(values.ticks().begin(), values.ticks().end(), [](const AxisTick& t) { return t.major; });
+  // Each category draws a web line per major tick between its spoke and the next, and one spoke from the centre
+  // up, turned round it.
+  const int cx = (plot.left + plot.right) / 2;
+  const int cy = (plot.top + plot.bottom) / 2;
+  const std::string spoke = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (" + std::to_string(cx) +
+                            "," + std::to_string(cy - values.length()) + ")";
+  std::size_t web = 0, spokes = 0, turned = 0;
+  for (const std::string& line : linesStartingWith("line ")) {
+    if (line.find("#808080") != std::string::npos) ++web;
+    if (line.rfind(spoke, 0) == 0) {
+      ++spokes;
+      if (line.find(" t[") != std::string::npos) ++turned;
+    }
+  }
+  EXPECT_EQ(web, static_cast<std::size_t>(5 * majors));
+  EXPECT_EQ(spokes, 5u);
+  EXPECT_EQ(turned, 4u);
+}
+
+TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  component->beginAxis(Y2);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisPosition(at(AxisPosition::Left));
+  component->endAxis();
+  series({1, 2}, Y1, X1);
+  series({100, 200}, Y2, X1);
+  recorder.clear();
+  component->endChart();
+  // Three axis lines would be three lines along the plot's edges; the second left axis draws none.
+  const Chart& chart = *component->chart();
+  const GDIRECTtag plot = chart.plotBox();
+  int vertical = 0;
+  for (const std::string& line : linesStartingWith("line ")) {
+    const std::string x = std::to_string(plot.left) + ",";
+    if (line.rfind("line (" + x, 0) == 0 && line.find(") (" + x) != std::string::npos) ++vertical;
+  }
+  EXPECT_EQ(vertical, 1);
+}
+
+// With cross type 1 the value axis's line stands where the numeric axis across is nearest to 0.
+TEST_F(AxisLayoutTest, CrossTypeOneMovesTheLineToZero) {
+  const struct { double low, high, at; } cases[] = {{-5, 10, 0}, {2, 10, 2}};
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    info.bounds = {0, 0, 1000, 600};
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::X));
+    component->axisMin(c.low);
+    component->axisMax(c.high);
+    component->axisFlags(0x4 | 0x8);
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisCrossType(static_cast<ZVAxisCrossTypetag>(1));
+    component->endAxis();
+    series({1, 2, 3}, Y1, X1);
+    recorder.clear();
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const GDIRECTtag plot = chart.plotBox();
+    const int x = plot.left + chart.axisByType(X1)->valueCoordinate(c.at);
+    const std::string line = "line (" + std::to_string(x) + "," + std::to_string(plot.bottom) + ") (" +
+                             std::to_string(x) + "," + std::to_string(plot.top) + ")";
+    EXPECT_EQ(linesStartingWith(line).size(), 1u) << c.low;
+  }
+}
+
+// A hidden axis claims no room and draws nothing of itself, but its grid lines still cross the plot.
+TEST_F(AxisLayoutTest, AHiddenAxisKeepsOnlyItsGrid) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisFlags(0x4000);
+  component->axisMajorGridPen(Y1, zvt::Pen(0x808080, 1));
+  component->endAxis();
+  series({1, 2}, Y1, X1);
+  recorder.clear();
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const Axis& values = *chart.axisByType(Y1);
+  EXPECT_EQ(values.layoutWidth(), 0);
+  EXPECT_EQ(chart.plotBox().left, chart.plotArea.box().left);
+  const auto majors =
+      std::count_if(values.ticks().begin(), values.ticks().end(), [](const AxisTick& t) { return t.major; });
+  std::size_t grid = 0;
+  for (const std::string& line : linesStartingWith("line ")) grid += line.find("#808080") != std::string::npos;
+  EXPECT_EQ(grid, static_cast<std::size_t>(majors));
+  // No value labels: the only texts are the two category names.
+  EXPECT_EQ(linesStartingWith("displayTextAtPoint").size() + linesStartingWith("displayTextFrame").size(), 2u);
+}
+
+}  // namespace
+}  // namespace charttovect::test
