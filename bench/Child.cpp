@@ -25,6 +25,7 @@ ChildRun runChild(const std::string& program, const std::vector<std::string>& ar
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
@@ -69,12 +70,11 @@ ChildRun measureChild(const std::string& trampoline, const std::string& program,
     std::fclose(report);
     throw;
   }
-  std::rewind(report);
   double seconds = 0;
   unsigned long long bytes = 0;
-  const int read = std::fscanf(report, "%lf %llu", &seconds, &bytes);
+  const bool read = std::fseek(report, 0, SEEK_SET) == 0 && std::fscanf(report, "%lf %llu", &seconds, &bytes) == 2;
   std::fclose(report);
-  if (read != 2) throw std::runtime_error(trampoline + ": no report");
+  if (!read) throw std::runtime_error(trampoline + ": no report");
   return {std::chrono::duration<double>(seconds), static_cast<std::size_t>(bytes)};
 }
 

@@ -254,10 +254,21 @@ std::string processDiagram(int nodes) {
     const std::string node = std::to_string(10000 + i);
     const std::string parent = std::to_string(20000 + i);
     const std::string sibling = std::to_string(30000 + i);
-    items += ", [\"Node\", {\"id\": " + parent + ", \"kind\": 2}], [\"Node\", {\"id\": " + sibling +
-             ", \"kind\": 3}], [\"Node\", {\"id\": " + node +
-             ", \"kind\": 1, \"parent\": 1, \"order\": " + std::to_string(i) + ", \"parTrans\": " + parent +
-             ", \"sibTrans\": " + sibling + "}, \"Step " + std::to_string(i + 1) + "\"]";
+    items += ", [\"Node\", {\"id\": ";
+    items += parent;
+    items += ", \"kind\": 2}], [\"Node\", {\"id\": ";
+    items += sibling;
+    items += ", \"kind\": 3}], [\"Node\", {\"id\": ";
+    items += node;
+    items += ", \"kind\": 1, \"parent\": 1, \"order\": ";
+    items += std::to_string(i);
+    items += ", \"parTrans\": ";
+    items += parent;
+    items += ", \"sibTrans\": ";
+    items += sibling;
+    items += "}, \"Step ";
+    items += std::to_string(i + 1);
+    items += "\"]";
   }
   // The layout of the process sample: boxes in a row with an arrow between each two.
   items +=

@@ -53,7 +53,7 @@ public:
     digits.erase(digits.find_last_not_of('0') + 1);
     if (digits.back() == '.') digits.pop_back();
     const auto length = static_cast<unsigned int>(std::min<std::size_t>(digits.size(), size));
-    for (unsigned int i = 0; i < length; ++i) buffer[i] = static_cast<unsigned short>(digits[i]);
+    for (unsigned int i = 0; i < length; ++i) buffer[i] = static_cast<unsigned char>(digits[i]);
     return length;
   }
 
