@@ -4,12 +4,12 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
-#include <sstream>
 #include <utility>
 
 #include "host/svg/SvgText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace host::svg {
 
@@ -76,10 +76,24 @@ std::string matrixText(const zvt::Matrix& m) {
 void set(pugi::xml_node node, const char* name, std::string_view value) {
   pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) attribute = node.append_attribute(name);
-  attribute.set_value(xmlText(value).c_str());
+  if (isPlainXmlText(value)) {
+    attribute.set_value(value.data(), value.size());  // spares a copy of a long point list
+  } else {
+    attribute.set_value(xmlText(value).c_str());
+  }
 }
 
 void set(pugi::xml_node node, const char* name, double value) { set(node, name, number(value)); }
+
+/// Saves a document straight onto the end of a string, which for a large drawing spares copies of all of its text.
+class TextWriter final : public pugi::xml_writer {
+public:
+  explicit TextWriter(std::string& text) : text_(text) {}
+  void write(const void* data, std::size_t size) override { text_.append(static_cast<const char*>(data), size); }
+
+private:
+  std::string& text_;
+};
 
 std::string base64(std::string_view bytes) {
   static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -282,10 +296,13 @@ public:
   void beginPolyline() override { leaf("polyline"); }
   void beginPolygon() override { leaf("polygon"); }
   void points(const GDIPOINTtag* points, unsigned count) override {
+    // Written in place: a long outline would otherwise make three short-lived strings for every point.
     std::string text;
     for (unsigned i = 0; i < count; ++i) {
       if (i) text += ' ';
-      text += number(points[i].x) + "," + number(points[i].y);
+      SVGWriter::appendNumber(text, points[i].x);
+      text += ',';
+      SVGWriter::appendNumber(text, points[i].y);
     }
     set(last_, "points", text);
   }
@@ -544,21 +561,28 @@ const zvt::ZVStyleClass* SvgDocument::classOfWorkingStyle() {
 }
 
 std::string SvgDocument::text() const {
-  pugi::xml_document out;
-  out.append_copy(root_);
-  pugi::xml_node root = out.first_child();
+  // The picture's size and the style sheet stand on the root only while it is written, and come off again: the
+  // document, which may be large, is written as it is rather than copied, and is left as it was.
+  pugi::xml_node root = root_;
+  pugi::xml_node sheet;
+  const zvt::ScopeExit restore([&] {
+    for (const char* name : {"width", "height", "viewBox"}) root.remove_attribute(name);
+    if (sheet) root.remove_child(sheet);
+  });
   set(root, "width", std::max(width_, 1));
   set(root, "height", std::max(height_, 1));
   set(root, "viewBox", "0 0 " + number(std::max(width_, 1)) + " " + number(std::max(height_, 1)));
   if (!classOrder_.empty()) {
-    std::string sheet;
+    std::string rules;
     for (const StyleClass* entry : classOrder_)
-      sheet += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
-    root.prepend_child("style").append_child(pugi::node_pcdata).set_value(sheet.c_str());
+      rules += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
+    sheet = root.prepend_child("style");
+    sheet.append_child(pugi::node_pcdata).set_value(rules.c_str());
   }
-  std::ostringstream stream;
-  out.save(stream, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + stream.str();
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  TextWriter writer(text);
+  xml_.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return text;
 }
 
 }  // namespace host::svg

@@ -23,7 +23,16 @@ std::string lowered(std::string_view text) {
 
 }  // namespace
 
+bool isPlainXmlText(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && allowedInXml(byte);
+  });
+}
+
 std::string xmlText(std::string_view utf8) {
+  // The way through UTF-16 below would give plain ASCII back unchanged.
+  if (isPlainXmlText(utf8)) return std::string(utf8);
   // Through UTF-16 and back: the conversions already turn malformed sequences into U+FFFD.
   const std::u16string wide = zvt::toUtf16(utf8);
   std::string out;

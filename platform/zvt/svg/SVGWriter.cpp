@@ -1,7 +1,9 @@
 #include "zvt/svg/SVGWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "zvt/geometry/TransformStack.h"
 
@@ -9,10 +11,22 @@ namespace zvt {
 
 void SVGWriter::appendNumber(String& text, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  const double scale = std::pow(10.0, decimals);
+  // The powers that writers ask for, exactly as std::pow gives them, without its cost on every number.
+  static constexpr std::array<double, 10> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const double scale = decimals >= 0 && decimals < static_cast<int>(kPowersOfTen.size())
+                           ? kPowersOfTen[static_cast<std::size_t>(decimals)]
+                           : std::pow(10.0, decimals);
+  char buffer[64];
+  // A whole number whose scaled value is exact rounds to itself and then loses its zeros: its digits are the text.
+  // Most coordinates are whole device units, and this spares them the rounding and the formatting below.
+  constexpr double kExactIntegers = 9007199254740992.0;  // 2^53: every integer below it is a double
+  if (decimals >= 0 && value == std::trunc(value) && std::abs(value) * scale < kExactIntegers) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    text.append(buffer, result.ptr);
+    return;
+  }
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
-  char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
   std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
   if (digits.find('.') != std::string_view::npos) {

@@ -248,6 +248,7 @@ void ZVChartToZVVect::endChart() {
       chart.setup();
       chart.layout();
       chartReady_ = true;
+      ++setUps_;
     }
     if (!chart.noRoom) chart.render(chart.location.x, chart.location.y);
   } catch (const zvt::Exception&) {

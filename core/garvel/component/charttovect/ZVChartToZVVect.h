@@ -40,6 +40,8 @@ public:
   /// The interfaces below draw into; tests bind them directly.
   void bind(zvt::ZVChunkerInfo* chunkerInfo, zvt::ZVVect* vect, zvt::ZVText* text);
   Chart* chart() const { return chart_.get(); }
+  /// How many charts have been set up and laid out so far; drawing a kept chart again adds none.
+  unsigned int setUps() const { return setUps_; }
 
   // ZVDocument: only the embedding brackets act.
   void start_document() override {}
@@ -188,6 +190,7 @@ private:
   unsigned int chartItemId_ = 0;
   bool chartReady_ = false;
   bool chartRelayout_ = false;
+  unsigned int setUps_ = 0;
   /// Set by the embedding brackets: the next chart cannot be the kept one, even with the same change item.
   bool embeddingChanged_ = false;
   Legend* currentLegend_ = nullptr;

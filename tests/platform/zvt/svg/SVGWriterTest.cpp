@@ -9,13 +9,24 @@
 namespace zvt {
 namespace {
 
+// The last two are whole numbers: one whose thousandths are exact, and one too large for that, which is rounded as
+// any fraction is.
 TEST(SVGWriterNumber, WritesAtMostThreeDecimalsWithoutTrailingZeros) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{0, "0"},           {-0.0, "0"},        {1, "1"},       {-12.5, "-12.5"},
-               {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333"}, {-0.0001, "0"}, {1e9, "1000000000"},
-               {NAN, "0"},         {2.0005, "2.001"}};
+  } cases[] = {{0, "0"},
+               {-0.0, "0"},
+               {1, "1"},
+               {-12.5, "-12.5"},
+               {0.1 + 0.2, "0.3"},
+               {1.0 / 3, "0.333"},
+               {-0.0001, "0"},
+               {1e9, "1000000000"},
+               {NAN, "0"},
+               {2.0005, "2.001"},
+               {-2147483648.0, "-2147483648"},
+               {1e17, "100000000000000000"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(SVGWriter::number(value), text) << value;
 }
 

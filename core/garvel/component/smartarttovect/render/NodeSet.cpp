@@ -97,7 +97,9 @@ void SmartArtNodeSetImpl::buildSet(SmartArtNode& node, SODIAGRAM_AXISTYPEtag axi
     if (candidate != nullptr && matchNode(*candidate, type, name)) found.push_back(candidate);
   };
   SmartArtNode* parent = node.parentNode();
-  const int position = parent != nullptr ? parent->indexOfChild(node) : -1;
+  // Only the sibling axes need the node's place among its siblings; finding it costs a walk of them, which for every
+  // node of a long list would add up to the square of its length.
+  const auto position = [&] { return parent != nullptr ? parent->indexOfChild(node) : -1; };
   switch (static_cast<Axis>(axis)) {
     case Axis::AncestorsOrSelf: test(&node); [[fallthrough]];
     case Axis::Ancestors:
@@ -110,8 +112,8 @@ void SmartArtNodeSetImpl::buildSet(SmartArtNode& node, SODIAGRAM_AXISTYPEtag axi
     case Axis::Descendants: gatherDescendants(node, type, name, found); break;
     case Axis::Following:
     case Axis::FollowingSiblings:
-      if (parent != nullptr && position >= 0) {
-        for (int i = position + 1; i < parent->childNodeCount(); ++i) {
+      if (const int at = position(); parent != nullptr && at >= 0) {
+        for (int i = at + 1; i < parent->childNodeCount(); ++i) {
           SmartArtNode* sibling = parent->childNodeAt(i);
           test(sibling);
           if (static_cast<Axis>(axis) == Axis::Following) gatherDescendants(*sibling, type, name, found);
@@ -122,7 +124,8 @@ void SmartArtNodeSetImpl::buildSet(SmartArtNode& node, SODIAGRAM_AXISTYPEtag axi
     case Axis::Preceding:
     case Axis::PrecedingSiblings:
       if (parent != nullptr) {
-        const int end = position >= 0 ? position : parent->childNodeCount();
+        const int at = position();
+        const int end = at >= 0 ? at : parent->childNodeCount();
         for (int i = 0; i < end; ++i) {
           SmartArtNode* sibling = parent->childNodeAt(i);
           test(sibling);
