@@ -162,7 +162,7 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
   }
 }
 
-zvt::WString Axis::formatLabel(double value) const {
+zvt::WString Axis::formatLabel(double value, bool plain) const {
   const double shown = displayUnits != 0 ? value / displayUnits : value;
   if (labelFormat >= 0) {
     std::array<unsigned short, 256> buffer{};
@@ -177,7 +177,7 @@ zvt::WString Axis::formatLabel(double value) const {
       return text;
     }
   }
-  if (percentMode()) {
+  if (percentMode() && !plain) {
     zvt::WString text = formatGeneral(std::round(shown * 100 * 1e6) / 1e6);
     text += u"%";
     return text;

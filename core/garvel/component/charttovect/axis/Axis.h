@@ -128,7 +128,9 @@ public:
   void build3D(Plot& plot);
 
   /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  zvt::WString formatLabel(double value) const;
+  /// A percent axis shows its fractions as percentages unless `plain` asks for the number itself, as a data
+  /// label of a raw value does.
+  zvt::WString formatLabel(double value, bool plain = false) const;
 
   void setLength(int length) { length_ = length; }
   int length() const { return length_; }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -15,11 +16,8 @@ namespace {
 constexpr int MaxGapPercent = 99;
 constexpr int MaxOverlapPercent = 100;
 constexpr unsigned int NoLabelBit = 0x80000000;
-constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
-constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
-constexpr std::uint32_t CentreMiddle = 0x30003;
 
 enum class LabelPosition { InsideEnd, OutsideEnd, InsideBase, Centre };
 
@@ -53,7 +51,7 @@ int labelAnchor(LabelPosition position, int value, int base, int middle, int hal
 }
 
 struct PendingLabel {
-  TextLabel label;
+  std::unique_ptr<zvt::TextObject> label;
   GDIPOINTtag anchor;
 };
 
@@ -172,20 +170,14 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
         }
       }
       if (series.labelFlags() == 0 || (point.labelFlags & NoLabelBit) != 0 || point.isNullPoint()) continue;
-      const unsigned short* chars = series.labelAt(i, owner);
-      if (chars == nullptr) continue;
-      zvt::WString labelText(reinterpret_cast<const char16_t*>(chars));
-      float angle = 0;
-      if ((point.labelFlags & OwnAngleBit) != 0) {
-        angle = static_cast<float>(point.labelAngle) * DegreesToRadians;
-      } else if (series.labelAngle.isSet()) {
-        angle = static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
-      }
-      TextLabel label(text, labelText, series.labelStyle, angle);
-      if (label.empty()) continue;
+      const LabelOptions options{
+          .wrap = false, .style = LabelStyleFallback::SeriesStyle, .measure = LabelOptions::Measure::Kept};
+      std::unique_ptr<zvt::TextObject> label =
+          makeLabel(series, point, series.labelAt(i, owner), point.style(), text, options);
+      if (!label) continue;
       const unsigned int resolution = columns ? owner.chunkerInfo.vectorVDPI() : owner.chunkerInfo.vectorHDPI();
       const int inset = static_cast<int>(resolution >> 4);
-      const int half = (columns ? label.height() : label.width()) / 2;
+      const int half = (columns ? label->getBoundingBoxHeight() : label->getBoundingBoxWidth()) / 2;
       const int origin = columns ? y : x;
       const int value = origin + vc;
       const int baseAt = origin + bc;
@@ -197,7 +189,9 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
       labels.push_back({std::move(label), columns ? GDIPOINTtag{middle, along2} : GDIPOINTtag{along2, middle}});
     }
   }
-  for (PendingLabel& pending : labels) pending.label.render(pending.anchor.x, pending.anchor.y, CentreMiddle);
+  for (PendingLabel& pending : labels) {
+    pending.label->render(pending.anchor.x, pending.anchor.y, ZVAlignPointtag::Centre, nullptr);
+  }
 }
 
 }  // namespace charttovect

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -21,7 +22,6 @@ constexpr float Pi = 3.1415927f;
 constexpr float TwoPi = 6.2831855f;
 constexpr float Up = 4.712389f;
 constexpr float TenthsToRadians = Pi / 1800;
-constexpr float DegreesToRadians = Pi / 180;
 constexpr std::uint32_t ValueRole = 256, ExplosionRole = 257, StyleRole = 258, FourthRole = 259;
 constexpr unsigned int ReverseFlag = 0x4, CentreGivenFlag = 0x8, RadiusGivenFlag = 0x10;
 constexpr std::uint32_t SeveralPiesSubtype = 0x2001;
@@ -35,7 +35,6 @@ constexpr int GridGapPercent = 30;
 constexpr int DefaultHolePercent = 50;
 constexpr int ArcSteps = 1800;
 constexpr unsigned int NoLabelBit = 0x80000000;
-constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int LeaderLineBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
 constexpr std::uint32_t CentreMiddle = 0x30003;
@@ -109,30 +108,59 @@ Placement placementOf(unsigned int pointFlags, unsigned int seriesFlags) {
   return Placement::BestFit;
 }
 
-/// The label of point i: its data label, else the text of its change item; empty when it has neither.
-TextLabel makeLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
+/// The label of point i of a pie's values: its data label, else the text of its change item; null when it has
+/// neither. It copies the style of the series' point that the slice stands for: the point of its style index when
+/// it has one (the Other slice, index -1, copies none), else point i.
+std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
   const DataPoint& point = values.at(i);
-  float angle = 0;
-  if ((point.labelFlags & OwnAngleBit) != 0) {
-    angle = static_cast<float>(point.labelAngle) * DegreesToRadians;
-  } else if (series.labelAngle.isSet()) {
-    angle = static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
+  const zvt::Style* own = nullptr;
+  if (!point.styleIndex.isSet()) {
+    own = series.data.at(i).style();
+  } else if (point.styleIndex.value() >= 0) {
+    own = series.data.at(point.styleIndex.value()).style();
   }
-  if (const unsigned short* chars = values.dataLabelAt(i)) {
-    return TextLabel(chart.text, zvt::WString(reinterpret_cast<const char16_t*>(chars)), series.labelStyle, angle);
+  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {.centred = true});
+}
+
+/// Whether `chars` holds a space, which lets a long label break into lines.
+bool hasSpace(const unsigned short* chars) {
+  for (; chars != nullptr && *chars != 0; ++chars) {
+    if (*chars == u' ') return true;
   }
-  if (point.hasLabelItem()) return TextLabel(chart.text, point.labelItemId.value(), series.labelStyle, angle);
-  return TextLabel(chart.text, zvt::WString(), series.labelStyle, angle);
+  return false;
+}
+
+/// A label much wider than high is laid out narrower, a fifth at a time, until it is at most 3.2 times as wide
+/// as high or stops getting narrower. A narrowing that would leave it narrower than high is undone.
+void narrow(zvt::TextObject& label) {
+  constexpr double MostWidthPerHeight = 3.2;
+  for (;;) {
+    const int height = label.getBoundingBoxHeight();
+    const int width = label.getBoundingBoxWidth();
+    if (!(height > 0) || !(static_cast<double>(width) / height > MostWidthPerHeight)) return;
+    label.setFormatWidth(zvt::saturate<int>(std::int64_t{width} * 8 / 10));
+    label.layout(nullptr);
+    const int narrowed = label.getBoundingBoxWidth();
+    if (narrowed < height) {
+      label.resetFormatWidth();
+      label.layout(nullptr);
+      return;
+    }
+    if (narrowed == width) return;
+  }
 }
 
 struct PieLabel {
-  TextLabel label;
+  std::unique_ptr<zvt::TextObject> label;
   double mid = 0;
   GDIPOINTtag at{};
   std::uint32_t align = CentreMiddle;
   bool outside = false;
   GDIPOINTtag sliceCentre{};
-  GDIRECTtag box() const { return alignedBox(at, label.width(), label.height(), align); }
+  int width() const { return label->getBoundingBoxWidth(); }
+  int height() const { return label->getBoundingBoxHeight(); }
+  GDIRECTtag box() const { return alignedBox(at, width(), height(), align); }
+  void render() const { label->render(at.x, at.y, static_cast<ZVAlignPointtag>(align), nullptr); }
 };
 
 bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
@@ -373,8 +401,11 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
         s = zvt::Math::normalizeAngle(e, 0);
         if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(pct > 0)) continue;
         const GDIPOINTtag c = sliceCentre(i, mid, r);
-        TextLabel label = makeLabel(owner, series, values, i);
-        if (label.empty()) continue;
+        std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, values, i);
+        if (!label) continue;
+        if (label->showsChangeItem() || hasSpace(values.dataLabelAt(i))) narrow(*label);
+        const int width = label->getBoundingBoxWidth();
+        const int height = label->getBoundingBoxHeight();
         const Placement placement = placementOf(values.at(i).labelFlags, series.labelFlags());
         int distance = 0;
         std::uint32_t align = CentreMiddle;
@@ -386,9 +417,9 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
             case Placement::Centre: distance = r / 2; break;
             case Placement::OutsideEnd: outside = true; break;
             case Placement::BestFit:
-              if (labelFitsSlice(label.width(), label.height(), mid, insideEnd, r, slice, e, d < 0)) {
+              if (labelFitsSlice(width, height, mid, insideEnd, r, slice, e, d < 0)) {
                 distance = insideEnd;
-              } else if (labelFitsSlice(label.width(), label.height(), mid, r / 2, r, slice, e, d < 0)) {
+              } else if (labelFitsSlice(width, height, mid, r / 2, r, slice, e, d < 0)) {
                 distance = r / 2;
               } else {
                 outside = true;
@@ -402,7 +433,7 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
         }
         if (outside && !final) {
           // An outside label that leaves the chart by more than the margin shrinks the pie.
-          const GDIRECTtag box = alignedBox(along(c, mid, distance), label.width(), label.height(), align);
+          const GDIRECTtag box = alignedBox(along(c, mid, distance), width, height, align);
           const auto overshoot = [](int low, int high, int from, int size) {
             if (low < from - LabelMargin) return from - low;
             if (high > from + LabelMargin + size) return high - from - size;
@@ -465,7 +496,7 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
   const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() / 20);
   const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
   for (PieLabel& label : labels) {
-    label.label.render(label.at.x, label.at.y, label.align);
+    label.render();
     if (!leaders) continue;
     const GDIPOINTtag edge = along(label.sliceCentre, label.mid, r);
     const GDIRECTtag box = label.box();
@@ -511,7 +542,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
   GDIRECTtag inner{cx - hole, cy - hole, cx + hole, cy + hole};
   int innerRadius = hole;
   int labelRadius = hole + width / 2;
-  std::vector<std::pair<TextLabel, GDIPOINTtag>> labels;
+  std::vector<std::pair<std::unique_ptr<zvt::TextObject>, GDIPOINTtag>> labels;
   zvt::Poly<GDIPOINTtag, int> outline;
   const float start = static_cast<float>(static_cast<int>(owner.pieInfo.startAngle)) * TenthsToRadians + Up;
   for (std::size_t k = 0; k < rings.size(); ++k) {
@@ -539,8 +570,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
       const auto [p, b] = sliceStyle(data.at(i), i, ring.pen.value());
       vect.polygon(outline.points(), static_cast<unsigned int>(outline.pointCount()), p, b, nullptr);
       if ((data.at(i).labelFlags & NoLabelBit) == 0 && ring.labelFlags() != 0) {
-        TextLabel label = makeLabel(owner, ring, data, i);
-        if (!label.empty()) {
+        if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, ring, data, i)) {
           const GDIPOINTtag centre{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
           labels.emplace_back(std::move(label), along(centre, mid, data.count() == 1 ? 0 : labelRadius));
         }
@@ -551,7 +581,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
     innerRadius += width;
     labelRadius += width;
   }
-  for (auto& [label, at] : labels) label.render(at.x, at.y, CentreMiddle);
+  for (auto& [label, at] : labels) label->render(at.x, at.y, ZVAlignPointtag::Centre, nullptr);
 }
 
 void PieSeries::breakoutSizes(const Plot& plot) {
@@ -583,9 +613,15 @@ void PieSeries::setBreakoutSeries(const DataSeries& series, DataSet* explosions)
   auto& data = const_cast<DataSet&>(series.data);
   const int n = data.count();
   std::vector<unsigned int>& indices = owner.breakoutPoints;
+  // The list lasts as long as the chart and every render splits again: an index it holds is not added twice.
+  std::vector<bool> held(static_cast<std::size_t>(n), false);
+  for (const unsigned int index : indices) {
+    if (index < static_cast<unsigned int>(n)) held[index] = true;
+  }
   const auto append = [&](int i) {
-    const auto index = static_cast<unsigned int>(i);
-    if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
+    if (held[static_cast<std::size_t>(i)]) return;
+    held[static_cast<std::size_t>(i)] = true;
+    indices.push_back(static_cast<unsigned int>(i));
   };
   const double v = info.splitValue;
   switch (info.splitType) {
@@ -680,16 +716,15 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
     const auto [p, b] = sliceStyle(point, i, pen);
     vect.rect(left, bottom, right, top, p, b, nullptr);
     if (series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0) {
-      TextLabel label = makeLabel(owner, series, secondValues_, i);
-      if (!label.empty()) {
+      if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, secondValues_, i)) {
         int lx = (left + right) / 2;
         int ly = bottom - h / 2;
         if ((series.labelFlags() & 0x10) != 0) {
-          ly = top + label.height();
+          ly = top + label->getBoundingBoxHeight();
         } else if ((series.labelFlags() & 0x40) != 0) {
-          lx = right + label.width() / 2;
+          lx = right + label->getBoundingBoxWidth() / 2;
         }
-        label.render(lx, ly, CentreMiddle);
+        label->render(lx, ly, ZVAlignPointtag::Centre, nullptr);
       }
     }
     bottom = top;

@@ -23,6 +23,8 @@ constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
 constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr float FontScale = 1.0f;
+/// The chart's box runs right and down, as the page does.
+constexpr int ChartDirection = 1;
 /// Bezier pieces of fewer steps are drawn as their chord.
 constexpr int FewestCurveSteps = 3;
 
@@ -381,43 +383,67 @@ bool labelHidden(const DataSeries& series, int i) {
   return i < series.data.count() && (series.data.at(i).labelFlags & NoLabelBit) != 0;
 }
 
-std::optional<float> labelRadians(const DataSeries& series, int i) {
-  if (i < series.data.count()) {
-    const DataPoint& point = series.data.at(i);
-    if ((point.labelFlags & OwnAngleBit) != 0) return static_cast<float>(point.labelAngle) * DegreesToRadians;
-  }
+std::optional<float> labelRadians(const DataSeries& series, const DataPoint& point) {
+  if ((point.labelFlags & OwnAngleBit) != 0) return static_cast<float>(point.labelAngle) * DegreesToRadians;
   if (series.labelAngle.isSet()) return static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
   return std::nullopt;
 }
 
-std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
-                                               LabelStyleFallback fallback, std::optional<int> formatWidth) {
-  if (labelHidden(series, i) || i >= series.data.count()) return nullptr;
-  const DataPoint& point = series.data.at(i);
+std::optional<float> labelRadians(const DataSeries& series, int i) {
+  if (i < series.data.count()) return labelRadians(series, series.data.at(i));
+  if (series.labelAngle.isSet()) return static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
+  return std::nullopt;
+}
+
+std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+                                           const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
+                                           const LabelOptions& options) {
   std::unique_ptr<zvt::TextObject> label;
-  if (const unsigned short* chars = series.labelAt(i, chart)) {
+  if (chars != nullptr) {
     unsigned int length = 0;
     while (chars[length] != 0) ++length;
-    label = std::make_unique<zvt::TextObject>(chars, length, text, 1, 1, FontScale, 0, 0);
-    if (formatWidth && *formatWidth > 0) label->setFormatWidth(*formatWidth);
+    label = std::make_unique<zvt::TextObject>(chars, length, text, ChartDirection, ChartDirection, FontScale, 0, 0);
+    if (options.formatWidth && *options.formatWidth > 0) label->setFormatWidth(*options.formatWidth);
   } else if (point.hasLabelItem()) {
-    label = std::make_unique<zvt::TextObject>(point.labelItemId.value(), text, 1, 1, FontScale, 0, 0);
+    label = std::make_unique<zvt::TextObject>(point.labelItemId.value(), text, ChartDirection, ChartDirection,
+                                              FontScale, 0, 0);
   } else {
     return nullptr;
   }
-  if (const std::optional<float> angle = labelRadians(series, i)) label->rotationAngle = *angle;
-  label->enableWrap();
-  label->hAlign = ZVHorizAligntag::Centre;
-  if (series.labelStyleGiven || fallback == LabelStyleFallback::SeriesStyle) {
+  if (const std::optional<float> angle = labelRadians(series, point)) label->rotationAngle = *angle;
+  if (options.wrap) {
+    label->enableWrap();
+  } else {
+    label->disableWrap();
+  }
+  if (options.centred) label->hAlign = ZVHorizAligntag::Centre;
+  if (series.labelStyleGiven || options.style == LabelStyleFallback::SeriesStyle) {
     label->charStyle.copy(series.labelStyle, true);
   } else if (series.plotAxis != nullptr) {
     label->charStyle.copy(series.plotAxis->tickLabelStyle, true);
   } else {
     label->charStyle.setDefaults();
   }
-  if (const zvt::Style* own = point.style()) label->charStyle.copy(*own, false);
+  if (ownStyle != nullptr) label->charStyle.copy(*ownStyle, false);
   label->layout(nullptr);
+  const bool keep = options.measure == LabelOptions::Measure::Kept ||
+                    (options.measure == LabelOptions::Measure::KeptForChangeItems && label->showsChangeItem());
+  if (keep) {
+    const int height = label->getBoundingBoxHeight();
+    const int width = label->getBoundingBoxWidth();
+    if (height != 0 && width != 0) {
+      label->setFormatHeight(height);
+      label->setFormatWidth(width);
+    }
+  }
   return label;
+}
+
+std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
+                                               const LabelOptions& options) {
+  if (labelHidden(series, i) || i >= series.data.count()) return nullptr;
+  const DataPoint& point = series.data.at(i);
+  return makeLabel(series, point, series.labelAt(i, chart), point.style(), text, options);
 }
 
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,
@@ -429,7 +455,8 @@ void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y
     const GDIPOINTtag& p = points[k];
     if (!plot.pointInBounds(p)) continue;
     const int i = static_cast<int>(k);
-    std::unique_ptr<zvt::TextObject> label = makeDataLabel(chart, series, i, text, LabelStyleFallback::SeriesStyle);
+    std::unique_ptr<zvt::TextObject> label =
+        makeDataLabel(chart, series, i, text, {.style = LabelStyleFallback::SeriesStyle});
     if (!label) continue;
     const LabelAnchor at = placeLabel(labelPlace(series.data.at(i).labelFlags, series.labelFlags()), x + p.x, y + p.y,
                                       d, *label, labelRadians(series, i));

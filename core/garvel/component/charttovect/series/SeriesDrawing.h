@@ -28,6 +28,7 @@ namespace charttovect {
 class Chart;
 class DataSeries;
 class Plot;
+class DataPoint;
 struct SeriesMarker;
 
 using Points = std::vector<GDIPOINTtag>;
@@ -91,18 +92,36 @@ struct LabelAnchor {
 LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextObject& label,
                        std::optional<float> radians);
 
-/// Which character style a label starts from when the series has no label style of its own.
+/// Which character style a label starts from.
 enum class LabelStyleFallback {
   SeriesStyle,  ///< the series' label style as it stands
-  AxisLabels,   ///< the character style of the plot axis's tick labels, else defaults
+  AxisLabels,   ///< the series' label style when one was given, else the plot axis's tick labels, else defaults
 };
 
-/// The label of point i of a series laid out and ready to draw, or null when the point has none: no label flags,
-/// the point's no-label bit, or neither a composed text nor a change item. A literal text wraps at
-/// `formatWidth` when one above 0 is given.
+/// How the series families make their labels differ only in these.
+struct LabelOptions {
+  bool wrap = true;
+  LabelStyleFallback style = LabelStyleFallback::AxisLabels;
+  /// Lines of a wrapped label centred on each other rather than flush left.
+  bool centred = false;
+  /// A literal text wraps at this width when it is above 0.
+  std::optional<int> formatWidth;
+  /// Whether the measured size becomes the format size after the layout, so that the box stays as measured.
+  enum class Measure { Free, Kept, KeptForChangeItems } measure = Measure::Free;
+};
+
+/// A label of `point` of the series, laid out: over `chars` when given, else over the point's change item, else
+/// none. It turns by the point's angle when its flags say so, else by the series' angle, and `ownStyle` (the
+/// point's own style, as a rule) is copied over its character style.
+std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+                                           const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
+                                           const LabelOptions& options);
+/// The label of point i of a series, or null when the point has none: no label flags, the point's no-label bit,
+/// or neither a composed text nor a change item.
 std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
-                                               LabelStyleFallback fallback, std::optional<int> formatWidth = {});
-/// The rotation that applies to point i's label: the point's own angle when its flags say so, else the series'.
+                                               const LabelOptions& options = {});
+/// The rotation that applies to a point's label: the point's own angle when its flags say so, else the series'.
+std::optional<float> labelRadians(const DataSeries& series, const DataPoint& point);
 std::optional<float> labelRadians(const DataSeries& series, int i);
 bool labelHidden(const DataSeries& series, int i);
 

@@ -192,8 +192,11 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
           }
         }
         if (member.labelFlags() != 0 && !labelHidden(member, i)) {
-          const int formatWidth = columns ? far - near : end - start;
-          auto label = makeDataLabel(owner, member, i, text, LabelStyleFallback::AxisLabels, formatWidth);
+          // A change item's label keeps its measured box in a column; a literal one wraps to the segment.
+          const LabelOptions options{
+              .formatWidth = columns ? far - near : end - start,
+              .measure = columns ? LabelOptions::Measure::KeptForChangeItems : LabelOptions::Measure::Free};
+          auto label = makeDataLabel(owner, member, i, text, options);
           if (label) {
             const int half = (columns ? label->getBoundingBoxHeight() : label->getBoundingBoxWidth()) / 2;
             int at = saturate((std::int64_t{start} + end) / 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -199,6 +200,25 @@ TEST_F(PieTest, BreakoutByIndexAndWithoutAny) {
   EXPECT_EQ(pies().breakoutCount(), 0);
   EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
   EXPECT_TRUE(linesStartingWith("line ").empty());
+}
+
+// A label much wider than high is laid out narrower when it may break at a space: 150 by 20 becomes 120 by 40.
+// One without a space keeps its width.
+TEST_F(PieTest, WideLabelsWithSpacesAreNarrowed) {
+  pieChart(400, 400);
+  DataSeries& s = values({3, 1});
+  s.seriesFlags.set(0x80);
+  s.data.pointAt(0).dataLabel = u"Big north sales";
+  s.data.pointAt(1).dataLabel = u"Southernsales";
+  component->endChart();
+  const auto made = linesStartingWith("createTextAtPoint");
+  const auto madeWith = [&](const std::string& start) {
+    return std::count_if(made.begin(), made.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(madeWith("createTextAtPoint \"Big north sales\" width=120"), 1) << ::testing::PrintToString(made);
+  EXPECT_EQ(madeWith("createTextAtPoint \"Big north sales\" width=0"), 1);
+  EXPECT_EQ(madeWith("createTextAtPoint \"Southernsales\" width=0"), 1);
+  EXPECT_EQ(madeWith("createTextAtPoint \"Southernsales\" width=1"), 0) << "no narrowing without a space";
 }
 
 TEST(PieGeometry, LineCrossingAndLabelFit) {

@@ -2,6 +2,7 @@
 // null, zero and unplaceable data and of missing axes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Fixture.h"
@@ -105,6 +106,47 @@ TEST_F(SeriesKinds, LineBreaksAtANullPoint) {
   EXPECT_EQ(linesStartingWith("polygon").size(), 3u) << "a diamond at each point with a value";
 }
 
+// Two column series with gap 50 and overlap 0: the first one's 4 at category 0 spans x 25 to 50 and y 100 to 200
+// of the plot, the second one's 2 at category 1 spans x 150 to 175 and y 150 to 200.
+TEST_F(SeriesKinds, ClusteredColumnsStandSideBySide) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  SOBARINFOtag bars{};
+  bars.gapPercent = 50;
+  component->barInfo(bars);
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+  valueAxis(0, 8);
+  series({4, 1, 1, 1}, Y1, X1);
+  series({1, 2, 1, 1}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  const auto rects = linesStartingWith("rect");
+  for (const char* bar : {"rect [125,200,150,300]", "rect [250,250,275,300]"}) {
+    const bool found =
+        std::any_of(rects.begin(), rects.end(), [&](const std::string& r) { return r.rfind(bar, 0) == 0; });
+    EXPECT_TRUE(found) << bar << " in " << ::testing::PrintToString(rects);
+  }
+}
+
+// The labels of a 100% chart show the values themselves, not the values read as shares.
+TEST_F(SeriesKinds, HundredPercentLabelsShowTheValues) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"A"});
+  axis(Y1, AxisClass::Value);
+  for (double v : {1.0, 3.0}) series({v}, Y1, X1).seriesFlags.set(0x1);
+  givenPlot();
+  component->endChart();
+  const auto made = linesStartingWith("createTextAtPoint");
+  for (const char* label : {"createTextAtPoint \"1\"", "createTextAtPoint \"3\""}) {
+    const bool found =
+        std::any_of(made.begin(), made.end(), [&](const std::string& m) { return m.rfind(label, 0) == 0; });
+    EXPECT_TRUE(found) << label << " in " << ::testing::PrintToString(made);
+  }
+  for (const auto& m : made) EXPECT_EQ(m.find("300%"), std::string::npos) << m;
+}
+
 // Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.
 TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
   begin();
@@ -149,7 +191,9 @@ TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
     std::uint32_t subtype, form;
   };
   const Kind kinds[] = {
+      {GraphType::Column, 0x11, 1},      {GraphType::Bar, 0x11, 1},          {GraphType::Bar, 0x41, 1},
       {GraphType::Line, 0x11, 0x3000A},  {GraphType::Line, 0x11, 0x4000B},   {GraphType::Line, 0x41, 0x4000B},
+      {GraphType::Line, 0x81, 0x3000A},  {GraphType::Radar, 0x11, 0x3000A},  {GraphType::Scatter, 0x11, 0},
       {GraphType::Column, 0x41, 1},      {GraphType::Column, 0x81, 1},       {GraphType::Radar, 0x41, 0x27},
       {GraphType::Radar, 0x81, 0x3000A}, {GraphType::Scatter, 0x2004001, 0}, {GraphType::Bubble, 0x11, 0}};
   const double nan = std::nan("");
