@@ -26,7 +26,7 @@ void take(DataSeries*& role, const DataSeries& series) {
 
 }  // namespace
 
-void CandlestickSeries::onSeriesAdded(const DataSeries& series) {
+bool CandlestickSeries::onSeriesAdded(const DataSeries& series) {
   switch (static_cast<std::uint32_t>(series.type())) {
     case FirstExtremeRole: take(firstExtreme_, series); break;
     case SecondExtremeRole: take(secondExtreme_, series); break;
@@ -34,6 +34,7 @@ void CandlestickSeries::onSeriesAdded(const DataSeries& series) {
     case OpeningRole: take(opening_, series); break;
     default: break;
   }
+  return true;
 }
 
 void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {

@@ -13,7 +13,7 @@ class CandlestickSeries final : public DrawableSeries {
 public:
   CandlestickSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
-  void onSeriesAdded(const DataSeries& series) override;
+  bool onSeriesAdded(const DataSeries& series) override;
 
 private:
   DataSeries* firstExtreme_ = nullptr;

@@ -108,20 +108,6 @@ Placement placementOf(unsigned int pointFlags, unsigned int seriesFlags) {
   return Placement::BestFit;
 }
 
-/// The label of point i of a pie's values: its data label, else the text of its change item; null when it has
-/// neither. It copies the style of the series' point that the slice stands for: the point of its style index when
-/// it has one (the Other slice, index -1, copies none), else point i.
-std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
-  const DataPoint& point = values.at(i);
-  const zvt::Style* own = nullptr;
-  if (!point.styleIndex.isSet()) {
-    own = series.data.at(i).style();
-  } else if (point.styleIndex.value() >= 0) {
-    own = series.data.at(point.styleIndex.value()).style();
-  }
-  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {.centred = true});
-}
-
 /// Whether `chars` holds a space, which lets a long label break into lines.
 bool hasSpace(const unsigned short* chars) {
   for (; chars != nullptr && *chars != 0; ++chars) {
@@ -205,6 +191,17 @@ void separateOutsideLabels(std::vector<PieLabel>& labels, int unit, int chartTop
 
 }  // namespace
 
+std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
+  const DataPoint& point = values.at(i);
+  const zvt::Style* own = nullptr;
+  if (!point.styleIndex.isSet()) {
+    own = series.data.at(i).style();
+  } else if (point.styleIndex.value() >= 0) {
+    own = series.data.at(point.styleIndex.value()).style();
+  }
+  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {.centred = true});
+}
+
 PieGrid pieGrid(int pies) {
   PieGrid grid;
   if (pies < 1) return grid;
@@ -269,21 +266,21 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   return between(fx, a.x, b.x) && between(fy, a.y, b.y) && squared(fx - centre.x, fy - centre.y) < r2;
 }
 
-void PieSeries::onSeriesAdded(const DataSeries& series) {
+bool PieSeries::onSeriesAdded(const DataSeries& series) {
   // Members are kept as non-const pointers by the base; the roles read the same objects.
   auto* s = const_cast<DataSeries*>(&series);
   switch (static_cast<std::uint32_t>(series.type())) {
-    case ValueRole: values_.push_back(s); break;
+    case ValueRole: values_.push_back(s); return true;
     case ExplosionRole:
       if (explosions_ == nullptr) explosions_ = s;
-      break;
+      return false;
     case StyleRole:
       if (styles_ == nullptr) styles_ = s;
-      break;
+      return false;
     case FourthRole:
       if (fourth_ == nullptr) fourth_ = s;
-      break;
-    default: break;
+      return false;
+    default: return false;
   }
 }
 

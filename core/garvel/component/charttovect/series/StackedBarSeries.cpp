@@ -134,11 +134,7 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
     if (hundred) {
       double positive = 0;
       double negative = 0;
-      for (const DataSeries* member : members()) {
-        if (!hasValue(*member, i)) continue;
-        const double v = valueAt(*member, i);
-        (v > 0 ? positive : negative) += v;
-      }
+      pointSum(i, &positive, &negative);
       total = positive - negative;
     }
     for (std::size_t k = 0; k < members().size(); ++k) {

@@ -114,11 +114,19 @@ TEST_F(PieTest, HoleOfAHundredAndMoreLeavesEmptyRings) {
   EXPECT_EQ(linesStartingWith("polygon").size(), 2u);
 }
 
-TEST_F(PieTest, NoValueSeriesIsAnError) {
+// Only value series are members of a pie: without one it has no values, so the plot leaves it out, and drawing
+// it anyway is an error.
+TEST_F(PieTest, NoValueSeriesHasNoValuesAndCannotBeDrawn) {
   pieChart(200, 200);
   values({1, 2}, 258);
+  values({10, 0}, 257);
+  component->endChart();
+  EXPECT_TRUE(linesStartingWith("pie ").empty());
+  DrawableSeries& pie = *component->chart()->seriesList.drawableSeries().front();
+  EXPECT_EQ(pie.getValueCount(), 0);
+  EXPECT_TRUE(pie.members().empty());
   try {
-    component->endChart();
+    pie.render(component->chart()->plot, 0, 0, recorder.vect, recorder.text);
     ADD_FAILURE() << "no error";
   } catch (const zvt::Exception& e) {
     EXPECT_EQ(static_cast<int>(e.code()), 15);

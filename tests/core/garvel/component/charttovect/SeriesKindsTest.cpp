@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/component/charttovect/series/BubbleSeries.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "garvel/component/charttovect/series/StackedLineSeries.h"
 #include "zvt/base/Exception.h"
@@ -104,6 +105,54 @@ TEST_F(SeriesKinds, LineBreaksAtANullPoint) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("(150,250) (250,200) pen"), std::string::npos) << lines[0];
   EXPECT_EQ(linesStartingWith("polygon").size(), 3u) << "a diamond at each point with a value";
+}
+
+// The sums and ranges that the axes and the stacking read: values 3, -2, 5 at index 0 stack from -2 to 8, as
+// shares from -0.2 to 0.8; at index 1 the third member has no point.
+TEST_F(SeriesKinds, DrawableSumsAndRanges) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x41));
+  axis(X1, AxisClass::Category);
+  axis(Y1, AxisClass::Value);
+  series({3, 4}, Y1, X1);
+  series({-2, -1}, Y1, X1);
+  series({5}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  ASSERT_FALSE(component->chart()->seriesList.drawableSeries().empty());
+  DrawableSeries& stack = *component->chart()->seriesList.drawableSeries().front();
+  ASSERT_TRUE(stack.stacked());
+  EXPECT_EQ(stack.minValue(), -2);
+  EXPECT_EQ(stack.maxValue(), 8);
+  EXPECT_DOUBLE_EQ(stack.minValuePercent(), -0.2);
+  EXPECT_DOUBLE_EQ(stack.maxValuePercent(), 0.8);
+  EXPECT_EQ(stack.pointSum(0), 6);
+  EXPECT_EQ(stack.pointSum(1), 3);
+  double positive = 0, negative = 0;
+  stack.pointSum(0, &positive, &negative);
+  EXPECT_EQ(positive, 8);
+  EXPECT_EQ(negative, -2);
+  stack.seriesSumBefore(2, 0, &positive, &negative);
+  EXPECT_EQ(positive, 3);
+  EXPECT_EQ(negative, -2);
+  stack.seriesSumAfter(0, 0, &positive, nullptr);
+  EXPECT_EQ(positive, 5);
+  EXPECT_THROW(stack.pointSum(2), zvt::Exception);
+  EXPECT_EQ(stack.seriesByType(stack.members()[0]->type(), 2), stack.members()[2]);
+  EXPECT_EQ(stack.seriesByType(stack.members()[0]->type(), 3), nullptr);
+
+  // A category is no member.
+  DataSeries category(9);
+  category.seriesType.set(static_cast<ZVSeriesTypetag>(0x20001));
+  try {
+    stack.addSeries(category);
+    ADD_FAILURE() << "a category joined";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(static_cast<int>(e.code()), 18);
+    EXPECT_STREQ(e.what(), "Unexpected series type");
+  }
+  EXPECT_EQ(stack.members().size(), 3u);
 }
 
 // Two column series with gap 50 and overlap 0: the first one's 4 at category 0 spans x 25 to 50 and y 100 to 200
