@@ -91,14 +91,26 @@ bool isInvalid(const GDIPOINTtag& p) { return p.x == Invalid || p.y == Invalid; 
 
 Points seriesPoints(Chart& chart, const Plot& plot, const DataSeries& series) {
   const int n = series.data.count();
-  if (series.category != nullptr && series.category->data.count() > 0 && n > series.category->data.count()) {
+  const int m = series.category != nullptr ? series.category->data.count() : 0;
+  // A series longer than its category is placed by index throughout, as if it had none.
+  const bool byIndex = m > 0 && n > m;
+  if (byIndex) {
     chart.log.logWarning("Data series " + std::to_string(series.index) + " has " + std::to_string(n) +
                          " values, but category " + std::to_string(series.category->index) + " only has " +
-                         std::to_string(series.category->data.count()) + " values.");
+                         std::to_string(m) + " values.");
   }
+  const bool across = series.plotAxis != nullptr && !carriesValuesVertically(series.plotAxis->type());
   Points points(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
-    points[static_cast<std::size_t>(k)] = {plot.getXCoord(series, k), plot.getYCoord(series, k)};
+    const double place = k + 1.0;
+    GDIPOINTtag& p = points[static_cast<std::size_t>(k)];
+    if (!byIndex) {
+      p = {plot.getXCoord(series, k), plot.getYCoord(series, k)};
+    } else if (across) {
+      p = {plot.getXCoord(series, k), plot.getYCoord(series, place, k)};
+    } else {
+      p = {plot.getXCoord(series, place, k), plot.getYCoord(series, k)};
+    }
   }
   return points;
 }
@@ -332,6 +344,12 @@ void drawMarkers(const Plot& plot, int x, int y, const Points& points, const Dat
     const GDIPOINTtag at = moved(p, x, y);
     marker.render(renderer, at.x, at.y);
   }
+}
+
+void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pen, const zvt::Brush& brush,
+                     zvt::ZVVect& vect) {
+  MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
+  marker.render(renderer, x, y);
 }
 
 LabelPlace labelPlace(unsigned int pointFlags, unsigned int seriesFlags) {

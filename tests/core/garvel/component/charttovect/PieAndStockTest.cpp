@@ -291,6 +291,22 @@ TEST_F(StockTest, FallingPriceIsBlackAndLoneOpeningsGetTicks) {
   EXPECT_EQ(linesStartingWith("line (30,150) (50,150)").size(), 1u);
   EXPECT_EQ(linesStartingWith("line (130,100) (150,100)").size(), 1u);
   EXPECT_TRUE(linesStartingWith("rect [30,").empty());
+
+  // Closing points alone get ticks reaching right; a series' own marker takes the tick's place.
+  recorder.clear();
+  stockChart(3);
+  roleSeries(262, {2});
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("line (50,150) (70,150)").size(), 1u);
+  recorder.clear();
+  stockChart(4);
+  roleSeries(263, {2});
+  component->chart()->seriesList.dataSeries().back()->marker.shape = 2;
+  component->chart()->seriesList.dataSeries().back()->marker.size = 10;
+  component->endChart();
+  EXPECT_TRUE(linesStartingWith("line (30,150)").empty());
+  EXPECT_EQ(linesStartingWith("polygon (45,145) (55,145) (55,155) (45,155)").size(), 1u)
+      << ::testing::PrintToString(linesStartingWith("polygon"));
 }
 
 /// Every kind draws or fails with a code on degenerate data, and the next chart still draws.
