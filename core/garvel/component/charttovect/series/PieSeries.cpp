@@ -626,11 +626,14 @@ void PieSeries::setBreakoutSeries(const DataSeries& series, DataSet* explosions)
       for (int i = std::max(0, n - std::clamp(toInt(v), 0, n)); i < n; ++i) append(i);
       break;
     case 2:
+      // A point that never received a number stands for 0.
       for (int i = 0; i < n; ++i) {
-        if (data.at(i).hasNumber() && data.at(i).number.value() < v) append(i);
+        if (data.at(i).number.value() < v) append(i);
       }
       break;
     case 3:
+      // Without a total there are no shares to compare, and nothing breaks out.
+      if (data.totalValue(false) == 0) break;
       for (int i = 0; i < n; ++i) {
         if (data.percentageAt(i, false) < v) append(i);
       }

@@ -82,12 +82,8 @@ void RadarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVTex
         const GDIPOINTtag& to = corners[static_cast<std::size_t>((i + 1) % n)];
         vect.line(from.x, from.y, to.x, to.y, &pen, nullptr);
       }
-      if (form != NoMarkerForm && hasMarker(member->marker)) {
-        // Corners are absolute; the marker service adds the origin to plot points and tests them against the box.
-        Points relative;
-        for (const GDIPOINTtag& c : corners) relative.push_back({c.x - x, c.y - y});
-        drawMarkers(plot, x, y, relative, *member, vect);
-      }
+      // The corners are page coordinates, and a marker goes on each whether or not it lies inside the plot.
+      if (form != NoMarkerForm) drawMarkersAtAll(corners, *member, vect);
     } else {
       vect.polygon(corners.data(), static_cast<unsigned int>(corners.size()), &pen, &brush, nullptr);
     }

@@ -330,7 +330,11 @@ bool hasMarker(const SeriesMarker& marker) {
 
 int markerAllowance(const SeriesMarker& marker) { return hasMarker(marker) && marker.size >= 0 ? marker.size / 2 : 0; }
 
-void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect) {
+namespace {
+
+/// The series' marker at each point that `wanted` accepts, moved by (x, y).
+template <typename Wanted>
+void drawMarkersWhere(int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect, Wanted wanted) {
   const SeriesMarker& look = series.marker;
   if (!hasMarker(look)) return;
   zvt::Marker marker(look.shape, look.size);
@@ -340,10 +344,20 @@ void drawMarkers(const Plot& plot, int x, int y, const Points& points, const Dat
   const zvt::Brush brush = look.brush.isSet() ? look.brush.value() : zvt::Brush(pen.color(), 0);
   MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
   for (const GDIPOINTtag& p : points) {
-    if (!plot.pointInBounds(p)) continue;
+    if (!wanted(p)) continue;
     const GDIPOINTtag at = moved(p, x, y);
     marker.render(renderer, at.x, at.y);
   }
+}
+
+}  // namespace
+
+void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect) {
+  drawMarkersWhere(x, y, points, series, vect, [&](const GDIPOINTtag& p) { return plot.pointInBounds(p); });
+}
+
+void drawMarkersAtAll(const Points& points, const DataSeries& series, zvt::ZVVect& vect) {
+  drawMarkersWhere(0, 0, points, series, vect, [](const GDIPOINTtag&) { return true; });
 }
 
 void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pen, const zvt::Brush& brush,

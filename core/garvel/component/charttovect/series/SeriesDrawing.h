@@ -71,6 +71,8 @@ void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const 
 
 /// The series' marker at every point inside the box. Shapes 0 and 1 are no marker.
 void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect);
+/// The series' marker at every one of the points, which are in page coordinates, whether inside the box or not.
+void drawMarkersAtAll(const Points& points, const DataSeries& series, zvt::ZVVect& vect);
 bool hasMarker(const SeriesMarker& marker);
 /// One marker centred on (x, y) in page coordinates, outlined with the pen and, when its shape has an inside, filled.
 void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pen, const zvt::Brush& brush,

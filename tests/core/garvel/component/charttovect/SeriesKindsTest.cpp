@@ -234,6 +234,36 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
   for (const auto& fill : fills) EXPECT_NE(fill.find(",200)"), std::string::npos) << "closed along the base: " << fill;
 }
 
+// Radar corners run clockwise from the top of the plot's middle; a stacked member stands on the magnitudes of
+// those before it, so 2 on -3 lies at the radius of 5, 62 from the middle. A member without points has no figure.
+TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
+  const auto radar = [&](unsigned int item, std::uint32_t subtype, const std::vector<std::vector<double>>& members) {
+    recorder.clear();
+    begin(item);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(subtype));
+    component->graphForm(static_cast<ZVGraphFormtag>(0x3000A));
+    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+    valueAxis(0, 8);
+    for (const auto& values : members) series(values, Y1, X1);
+    givenPlot();
+    component->endChart();
+    return linesStartingWith("line (");
+  };
+  // The plot's middle is (300, 200); the radius reaches to the nearer side, so the value 4 lies 50 from it.
+  const auto plain = radar(1, 0x11, {{4, 4, 4, 4}});
+  const char* sides[] = {"line (300,150) (350,200)", "line (350,200) (300,250)", "line (300,250) (250,200)",
+                         "line (250,200) (300,150)"};
+  ASSERT_GE(plain.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(plain[k].rfind(sides[k], 0), 0u) << plain[k];
+
+  const auto stacked = radar(2, 0x41, {{-3, 0, 0, 0}, {}, {2, 0, 0, 0}});
+  const bool onFive = std::any_of(stacked.begin(), stacked.end(),
+                                  [](const std::string& l) { return l.rfind("line (300,138) ", 0) == 0; });
+  EXPECT_TRUE(onFive) << ::testing::PrintToString(stacked);
+  EXPECT_EQ(stacked.size(), 8u) << "two figures of four sides";
+}
+
 TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
   struct Kind {
     GraphType type;
