@@ -208,6 +208,26 @@ TEST_F(PieTest, BreakoutByIndexAndWithoutAny) {
   EXPECT_EQ(pies().breakoutCount(), 0);
   EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
   EXPECT_TRUE(linesStartingWith("line ").empty());
+
+  // By percentage, a zero total has no shares and nothing breaks out; by value, a point without a number is 0.
+  struct Split {
+    unsigned int type;
+    double value;
+    std::vector<double> points;
+    int out;
+  };
+  unsigned int item = 3;
+  for (const Split& split : {Split{3, 0.5, {0, 0, 0}, 0}, Split{2, 1, {4, std::nan(""), 0.5, 3}, 2}}) {
+    recorder.clear();
+    pieChart(400, 200, item++);
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+    component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+    component->beginBreakout(split.type, split.value, 75, 50);
+    component->endBreakout();
+    values(split.points);
+    component->endChart();
+    EXPECT_EQ(pies().breakoutCount(), split.out) << split.type;
+  }
 }
 
 // A label much wider than high is laid out narrower when it may break at a space: 150 by 20 becomes 120 by 40.
