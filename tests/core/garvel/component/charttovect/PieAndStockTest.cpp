@@ -150,6 +150,32 @@ TEST_F(PieTest, LabelsSitInsideAndLeaderLinesReachOutsideOnes) {
   EXPECT_EQ(linesStartingWith("polyline").size(), 2u);
 }
 
+// An outside label that leaves the chart by more than 20 units shrinks the pie, never below half its radius. The
+// pie of a 1000 by 1000 plot has radius 500; a label of 180 units at the upper right pushes it in part of the way,
+// and one that could never fit leaves half the radius.
+TEST_F(PieTest, OutsideLabelsLeavingTheChartShrinkThePie) {
+  struct Case {
+    std::u16string label;
+    int least, most;
+  };
+  unsigned int item = 1;
+  for (const Case& c : {Case{u"Northernmostregion", 251, 499}, Case{std::u16string(150, u'W'), 250, 250}}) {
+    recorder.clear();
+    pieChart(1000, 1000, item++);
+    DataSeries& s = values({1, 3});
+    s.seriesFlags.set(0x42);
+    s.data.pointAt(0).dataLabel = c.label;
+    component->endChart();
+    const auto slices = linesStartingWith("pie ");
+    ASSERT_EQ(slices.size(), 2u);
+    const std::size_t at = slices[0].find(") ");
+    const int radius = std::stoi(slices[0].substr(at + 2));
+    EXPECT_GE(radius, c.least) << slices[0];
+    EXPECT_LE(radius, c.most) << slices[0];
+    EXPECT_EQ(linesStartingWith("displayTextAtPoint").size(), 2u) << "both labels are drawn";
+  }
+}
+
 TEST_F(PieTest, BreakoutPairSitsWhereTheSinglePieWould) {
   struct Case {
     std::uint32_t form;
