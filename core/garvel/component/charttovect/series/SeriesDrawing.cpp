@@ -23,6 +23,8 @@ constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
 constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr float FontScale = 1.0f;
+/// Bar labels keep a sixteenth of an inch from the bar's ends.
+constexpr unsigned int LabelInsetShift = 4;
 /// The chart's box runs right and down, as the page does.
 constexpr int ChartDirection = 1;
 /// Bezier pieces of fewer steps are drawn as their chord.
@@ -364,6 +366,44 @@ void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pe
                      zvt::ZVVect& vect) {
   MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
   marker.render(renderer, x, y);
+}
+
+int BarFrame::valueAt(const Plot& plot, const DataSeries& series, int i) const {
+  return columns_ ? plot.getYCoord(series, i) : plot.getXCoord(series, i);
+}
+
+int BarFrame::valueAt(const Plot& plot, const DataSeries& series, double value, int i) const {
+  return columns_ ? plot.getYCoord(series, value, i) : plot.getXCoord(series, value, i);
+}
+
+int BarFrame::categoryAt(const Plot& plot, const DataSeries& series, int i) const {
+  return columns_ ? plot.getXCoord(series, i) : plot.getYCoord(series, i);
+}
+
+int BarFrame::valueExtent(const Plot& plot) const { return columns_ ? plot.height() : plot.width(); }
+
+int BarFrame::categoryExtent(const Plot& plot) const { return columns_ ? plot.width() : plot.height(); }
+
+void BarFrame::rect(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int alongFrom, int alongTo, const zvt::Pen* pen,
+                    const zvt::Brush* brush) const {
+  const GDIPOINTtag a = point(acrossFrom, alongFrom);
+  const GDIPOINTtag b = point(acrossTo, alongTo);
+  vect.rect(a.x, a.y, b.x, b.y, pen, brush, nullptr);
+}
+
+void BarFrame::lineAcross(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int along, const zvt::Pen& pen) const {
+  const GDIPOINTtag a = point(acrossFrom, along);
+  const GDIPOINTtag b = point(acrossTo, along);
+  vect.line(a.x, a.y, b.x, b.y, &pen, nullptr);
+}
+
+int BarFrame::labelInset(const Chart& chart) const {
+  const unsigned int resolution = columns_ ? chart.chunkerInfo.vectorVDPI() : chart.chunkerInfo.vectorHDPI();
+  return static_cast<int>(resolution >> LabelInsetShift);
+}
+
+int BarFrame::halfLabel(const zvt::TextObject& label) const {
+  return (columns_ ? label.getBoundingBoxHeight() : label.getBoundingBoxWidth()) / 2;
 }
 
 LabelPlace labelPlace(unsigned int pointFlags, unsigned int seriesFlags) {

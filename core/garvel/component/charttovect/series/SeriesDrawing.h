@@ -80,6 +80,43 @@ void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pe
 /// Half the marker's size when it has one, the allowance that labels keep clear of it.
 int markerAllowance(const SeriesMarker& marker);
 
+/// Columns and bars are one drawing turned a quarter: a column stands across x and grows along y, a bar grows
+/// along x and stands across y. This maps the two directions, across the categories and along the values, onto x
+/// and y, for clustered and stacked bars alike.
+class BarFrame {
+public:
+  explicit BarFrame(bool columns) : columns_(columns) {}
+  bool columns() const { return columns_; }
+
+  /// Plot-relative place of point i's own value (Axis::INVALID_VALUEPOS for a null point), or of a given value.
+  int valueAt(const Plot& plot, const DataSeries& series, int i) const;
+  int valueAt(const Plot& plot, const DataSeries& series, double value, int i) const;
+  /// Plot-relative place of category i, as a date axis gives it.
+  int categoryAt(const Plot& plot, const DataSeries& series, int i) const;
+  /// The plot's size along the values and across the categories.
+  int valueExtent(const Plot& plot) const;
+  int categoryExtent(const Plot& plot) const;
+  /// The coordinate of the plot's origin in either direction.
+  int valueOrigin(int x, int y) const { return columns_ ? y : x; }
+  int categoryOrigin(int x, int y) const { return columns_ ? x : y; }
+  /// The point at `across` on the categories and `along` on the values.
+  GDIPOINTtag point(int across, int along) const {
+    return columns_ ? GDIPOINTtag{across, along} : GDIPOINTtag{along, across};
+  }
+  /// The rectangle between two category edges and two value ends, in drawing coordinates.
+  void rect(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int alongFrom, int alongTo, const zvt::Pen* pen,
+            const zvt::Brush* brush) const;
+  /// A line across a bar from one category edge to the other at `along`.
+  void lineAcross(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int along, const zvt::Pen& pen) const;
+  /// The inset of a label from a bar's end: a sixteenth of an inch of the section's resolution along the values.
+  int labelInset(const Chart& chart) const;
+  /// Half a laid-out label's size along the values.
+  int halfLabel(const zvt::TextObject& label) const;
+
+private:
+  bool columns_;
+};
+
 // Data labels.
 
 /// Where a label goes beside its point.
