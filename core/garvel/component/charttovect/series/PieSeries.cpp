@@ -108,6 +108,36 @@ Placement placementOf(unsigned int pointFlags, unsigned int seriesFlags) {
   return Placement::BestFit;
 }
 
+/// One slice of a walk round a pie: its point, its share of the sum of magnitudes and its angles.
+struct Slice {
+  int index = 0;
+  float share = 0;
+  float start = 0, sweep = 0, end = 0;
+  double mid = 0;
+};
+
+/// Where each slice after the first starts: where the one before ended, brought into one turn (a pie's slices
+/// and their labels), or as it stands (rings and connectors).
+enum class NextStart { InOneTurn, AsItStands };
+
+/// Walks the slices of `values` from `start`, clockwise on the page for the direction +1 and the other way for -1.
+/// `visit` answers whether to go on.
+template <typename Visit>
+void walkSlices(DataSet& values, float start, float direction, NextStart next, Visit visit) {
+  float s = start;
+  for (int i = 0; i < values.count(); ++i) {
+    Slice slice;
+    slice.index = i;
+    slice.share = static_cast<float>(values.percentageAt(i, true));
+    slice.start = s;
+    slice.sweep = direction * slice.share * TwoPi;
+    slice.end = s + slice.sweep;
+    slice.mid = (static_cast<double>(s) + slice.end) / 2;
+    s = next == NextStart::InOneTurn ? zvt::Math::normalizeAngle(slice.end, 0) : slice.end;
+    if (!visit(slice)) return;
+  }
+}
+
 /// Whether `chars` holds a space, which lets a long label break into lines.
 bool hasSpace(const unsigned short* chars) {
   for (; chars != nullptr && *chars != 0; ++chars) {
@@ -389,17 +419,13 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
     for (int tries = 0;;) {
       labels.clear();
       bool restart = false;
-      float s = start;
-      for (int i = 0; i < n && !restart; ++i) {
-        const auto pct = static_cast<float>(values.percentageAt(i, true));
-        const float e = s + d * pct * TwoPi;
-        const double mid = (static_cast<double>(s) + e) / 2;
-        const float slice = s;
-        s = zvt::Math::normalizeAngle(e, 0);
-        if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(pct > 0)) continue;
+      walkSlices(values, start, d, NextStart::InOneTurn, [&](const Slice& slice) {
+        const int i = slice.index;
+        const double mid = slice.mid;
+        if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(slice.share > 0)) return true;
         const GDIPOINTtag c = sliceCentre(i, mid, r);
         std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, values, i);
-        if (!label) continue;
+        if (!label) return true;
         if (label->showsChangeItem() || hasSpace(values.dataLabelAt(i))) narrow(*label);
         const int width = label->getBoundingBoxWidth();
         const int height = label->getBoundingBoxHeight();
@@ -414,9 +440,9 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
             case Placement::Centre: distance = r / 2; break;
             case Placement::OutsideEnd: outside = true; break;
             case Placement::BestFit:
-              if (labelFitsSlice(width, height, mid, insideEnd, r, slice, e, d < 0)) {
+              if (labelFitsSlice(width, height, mid, insideEnd, r, slice.start, slice.end, d < 0)) {
                 distance = insideEnd;
-              } else if (labelFitsSlice(width, height, mid, r / 2, r, slice, e, d < 0)) {
+              } else if (labelFitsSlice(width, height, mid, r / 2, r, slice.start, slice.end, d < 0)) {
                 distance = r / 2;
               } else {
                 outside = true;
@@ -454,29 +480,27 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
               final = true;
             }
             ++tries;
+            // After the last try the labels made so far stand; otherwise the pass starts again.
             if (tries > MaxRadiusTries) {
               final = true;
-              break;  // the labels made so far stand
+            } else {
+              restart = true;
             }
-            restart = true;
-            continue;
+            return false;
           }
         }
         labels.push_back(
             {std::move(label), mid, along(c, mid, distance), align, outside && placement == Placement::BestFit, c});
-      }
+        return true;
+      });
       if (!restart) break;
     }
   }
 
-  float s = start;
-  for (int i = 0; i < n; ++i) {
-    const auto pct = static_cast<float>(values.percentageAt(i, true));
-    const float sweep = d * pct * TwoPi;
-    const float e = s + sweep;
-    const double mid = (static_cast<double>(s) + e) / 2;
-    const zvt::VArc arc(sliceCentre(i, mid, r), s, sweep, r, r, 0.0f);
-    if (pct > 0) {
+  walkSlices(values, start, d, NextStart::InOneTurn, [&](const Slice& slice) {
+    const int i = slice.index;
+    const zvt::VArc arc(sliceCentre(i, slice.mid, r), slice.start, slice.sweep, r, r, 0.0f);
+    if (slice.share > 0) {
       const auto [p, b] = sliceStyle(values.at(i), i, pen);
       vect.pie(arc, p, b, nullptr);
     }
@@ -484,8 +508,8 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
       *firstEdge = arc.startPoint();
       *lastEdge = arc.endPoint();
     }
-    s = zvt::Math::normalizeAngle(e, 0);
-  }
+    return true;
+  });
   if (labels.empty()) return;
 
   separateOutsideLabels(labels, static_cast<int>(owner.chunkerInfo.vectorVDPI() / 20), owner.location.y,
@@ -547,12 +571,12 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
     DataSet& data = ring.data;
     GDIRECTtag outer{inner.left - width, inner.top - width, inner.right + width, inner.bottom + width};
     const bool outermost = k + 1 == rings.size();
-    float a = start;
-    for (int i = 0; i < data.count(); ++i) {
-      const auto pct = static_cast<float>(data.percentageAt(i, true));
-      if (!(pct > 0)) continue;
-      const float e = a + d * pct * TwoPi;
-      const double mid = (static_cast<double>(a) + e) / 2;
+    walkSlices(data, start, d, NextStart::AsItStands, [&](const Slice& slice) {
+      const int i = slice.index;
+      if (!(slice.share > 0)) return true;
+      const float a = slice.start;
+      const float e = slice.end;
+      const double mid = slice.mid;
       GDIRECTtag in = inner;
       GDIRECTtag out = outer;
       if (exploded && outermost) {
@@ -572,8 +596,8 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
           labels.emplace_back(std::move(label), along(centre, mid, data.count() == 1 ? 0 : labelRadius));
         }
       }
-      a = e;
-    }
+      return true;
+    });
     inner = {outer.left + overlapBy, outer.top + overlapBy, outer.right - overlapBy, outer.bottom - overlapBy};
     innerRadius += width;
     labelRadius += width;
@@ -751,23 +775,22 @@ void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, con
   const int r = reduced(r2, largestExplosion(*explosions, n));
   const bool above = p.y < centre_.y;
   std::vector<GDIPOINTtag> candidates;
-  float a = zvt::Math::normalizeAngle(start, 0);
-  for (int i = 0; i < n; ++i) {
-    const float sweep = d * static_cast<float>(secondValues_.percentageAt(i, true)) * TwoPi;
-    const float e = a + sweep;
-    const double mid = (static_cast<double>(a) + e) / 2;
-    const GDIPOINTtag c = n > 1 ? along(c2, mid, explosionAt(*explosions, i) * r / 100) : c2;
+  walkSlices(secondValues_, zvt::Math::normalizeAngle(start, 0), d, NextStart::AsItStands, [&](const Slice& slice) {
+    const int i = slice.index;
+    const float a = slice.start;
+    const float e = slice.end;
+    const GDIPOINTtag c = n > 1 ? along(c2, slice.mid, explosionAt(*explosions, i) * r / 100) : c2;
     if (zvt::Geometry::calculateTangents(c.x, c.y, r, p.x, p.y, t1, t2)) {
       const GDIPOINTtag t = above ? (t1.y < c2.y ? t1 : t2) : (t1.y > c2.y ? t1 : t2);
       // Point directions run against arc angles on this page, so the direction is negated to compare.
       if (zvt::Geometry::angleInRange(-zvt::Geometry::angleBetweenPoints(c, t), a, e)) candidates.push_back(t);
     }
-    const zvt::VArc arc(c, a, sweep, r, r, 0.0f);
+    const zvt::VArc arc(c, a, slice.sweep, r, r, 0.0f);
     for (const GDIPOINTtag& q : {arc.startPoint(), arc.endPoint()}) {
       if (above ? q.y < c2.y : q.y > c2.y) candidates.push_back(q);
     }
-    a = e;
-  }
+    return true;
+  });
   if (candidates.empty()) return;
   const double ref = zvt::Math::normalizeAngle(static_cast<double>(zvt::Geometry::angleBetweenPoints(p, c2)), -Pi);
   const GDIPOINTtag* best = &candidates.front();
