@@ -229,7 +229,7 @@ std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series
   } else if (point.styleIndex.value() >= 0) {
     own = series.data.at(point.styleIndex.value()).style();
   }
-  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {.centred = true});
+  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {});
 }
 
 PieGrid pieGrid(int pies) {

@@ -145,8 +145,8 @@ enum class LabelStyleFallback {
 struct LabelOptions {
   bool wrap = true;
   LabelStyleFallback style = LabelStyleFallback::AxisLabels;
-  /// Lines of a wrapped label centred on each other rather than flush left.
-  bool centred = false;
+  /// Lines of a wrapped label centred on each other, as the chart sets its labels, rather than flush left.
+  bool centred = true;
   /// A literal text wraps at this width when it is above 0.
   std::optional<int> formatWidth;
   /// Whether the measured size becomes the format size after the layout, so that the box stays as measured.
