@@ -144,9 +144,7 @@ int render(const RenderOptions& options) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app{"Draws documents with the Garvel engine.", "garvel"};
   app.require_subcommand(1);
   RenderOptions options;
@@ -182,4 +180,16 @@ int main(int argc, char** argv) {
     std::cerr << "garvel: " << error.what() << '\n';
   }
   return kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    // Only running out of memory or a broken stream get this far.
+    std::cerr << "garvel: " << error.what() << '\n';
+    return kFailure;
+  }
 }

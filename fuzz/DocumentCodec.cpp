@@ -45,12 +45,12 @@ SectionModel takeApart(const host::Document& document, const host::Section& sect
       } else if (isRecord(item.kind)) {
         const std::size_t first = std::min<std::size_t>(item.value1, run.records.size());
         const std::size_t count = std::min<std::size_t>(item.value2, run.records.size() - first);
-        out.bytes.assign(run.records.begin() + first, run.records.begin() + first + count);
+        out.bytes.assign(run.records.data() + first, run.records.data() + first + count);
       } else if (carriesData(item.kind) && item.value3 < run.data.size() &&
                  (item.kind != +ItemKind::BeginTag || tagDataLength(item.value1) != 0)) {
         const auto next = std::upper_bound(dataStarts.begin(), dataStarts.end(), item.value3);
         const std::size_t end = next == dataStarts.end() ? run.data.size() : *next;
-        out.bytes.assign(run.data.begin() + item.value3, run.data.begin() + end);
+        out.bytes.assign(run.data.data() + item.value3, run.data.data() + end);
       }
       model.items.push_back(std::move(out));
     }
@@ -90,7 +90,7 @@ public:
   }
   std::vector<std::uint8_t> string() {
     const std::size_t length = std::min<std::size_t>(u32(), left());
-    std::vector<std::uint8_t> out(bytes_.begin() + at_, bytes_.begin() + at_ + length);
+    std::vector<std::uint8_t> out(bytes_.data() + at_, bytes_.data() + at_ + length);
     at_ += length;
     return out;
   }

@@ -17,12 +17,13 @@ void replay(const std::filesystem::path& path) {
   std::cout << path.filename().string() << ": " << std::flush;
   const auto document = fuzz::documentOf(input);
   if (!document) {
-    std::cout << "no document" << std::endl;
+    std::cout << "no document\n" << std::flush;
     return;
   }
   const fuzz::Drawn drawn = fuzz::drawBothWays(*document);
   std::cout << "SVG of " << drawn.svgLength << " characters, " << drawn.pagesDrawn << " pages drawn, "
-            << drawn.pagesRefused << " refused" << std::endl;
+            << drawn.pagesRefused << " refused" << (drawn.svgRefused ? ", SVG refused" : "") << "\n"
+            << std::flush;
 }
 
 }  // namespace

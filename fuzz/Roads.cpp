@@ -68,6 +68,7 @@ Drawn drawBothWays(const host::Document& document) {
   try {
     drawn.svgLength = cli::exportSvg(engine.engine, document, {}, warnings).size();
   } catch (const cli::RenderError&) {
+    drawn.svgRefused = true;
   }
   const auto pages = std::min<std::uint32_t>(static_cast<std::uint32_t>(document.sections().size()), kMaxPages);
   for (std::uint32_t page = 0; page < pages && engine.displayEntry != nullptr; ++page) {

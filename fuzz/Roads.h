@@ -18,6 +18,7 @@ std::unique_ptr<host::Document> documentOf(std::span<const std::uint8_t> input);
 /// What came of an input: the length of the SVG text (0 when the export refused it) and the pages drawn to pixels.
 struct Drawn {
   std::size_t svgLength = 0;
+  bool svgRefused = false;
   std::uint32_t pagesDrawn = 0;
   std::uint32_t pagesRefused = 0;
 };

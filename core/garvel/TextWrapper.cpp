@@ -135,8 +135,13 @@ int textDirection(ZQRDGENINFOtag* block, const ZVChunkerInfo* info) {
 TextWrapper::TextWrapper(Log& log) : log_(log) {}
 
 TextWrapper::~TextWrapper() {
-  // Frames that callers still hold go with the wrapper, host data and all.
-  while (!frames_.empty()) releaseFrame(frames_.begin()->first);
+  // Frames that callers still hold go with the wrapper, host data and all. A failure can only be one to log the
+  // host's answer, and a destructor has no one to tell.
+  try {
+    while (!frames_.empty()) releaseFrame(frames_.begin()->first);
+  } catch (...) {
+    frames_.clear();
+  }
   if (setupSpec_.tableNodes) DUDeleteTableNodes(setupSpec_.tableNodes);
   if (setupSpec_.pseudoTable) DUDeletePseudoTable(setupSpec_.pseudoTable);
 }

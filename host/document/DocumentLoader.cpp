@@ -154,6 +154,7 @@ double Loader::number(const Json& value, const std::string& where) const {
 std::vector<std::int32_t> Loader::ints(const Json& value, std::size_t count, const std::string& where) const {
   if (!value.is_array() || value.size() != count) fail(where, "expected " + std::to_string(count) + " integers");
   std::vector<std::int32_t> result;
+  result.reserve(count);
   const FieldSpec any{"", FieldType::I32};
   for (std::size_t i = 0; i < count; ++i) {
     result.push_back(static_cast<std::int32_t>(integer(value[i], any, std::numeric_limits<std::int32_t>::min(),
@@ -198,7 +199,9 @@ void Loader::transforms(Bytes& bytes, const Json& list, bool count, bool records
     std::int32_t angle = 0;
     const FieldSpec any{"", FieldType::I32};
     for (const auto& [key, value] : transform.items()) {
-      const std::string field = at + "." + key;
+      std::string field = at;
+      field += '.';
+      field += key;
       if (key == "origin") {
         origin = ints(value, 2, field);
       } else if (key == "angle") {
@@ -844,7 +847,9 @@ void Loader::document(const Json& json, const std::string& where) {
   if (!embedded.is_object()) fail(prefix + "embedded", "expected an object of documents by id");
   if (embeddingDepth_ >= kMaxEmbeddingDepth) fail(prefix + "embedded", "documents embed too deeply");
   for (const auto& [key, value] : embedded.items()) {
-    const std::string at = prefix + "embedded." + key;
+    std::string at = prefix;
+    at += "embedded.";
+    at += key;
     if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos) {
       fail(at, "an embedded document's id is a decimal number");
     }

@@ -151,8 +151,7 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   DeviceContext* device = DeviceContext::from(displayContext_->deviceContext);
   if (graphic == nullptr || device == nullptr || graphic->sections().empty()) return kNotFound;
 
-  const GDIRECTtag area = device->mapping().LPtoDP(
-      GDIRECTtag{record.targetLeft, record.targetTop, record.targetRight, record.targetBottom});
+  const GDIRECTtag area = device->mapping().LPtoDP(record.target);
   ZQRDDRAWTORECTtag request;
   request.targetLeft = std::min(area.left, area.right);
   request.targetTop = std::min(area.top, area.bottom);

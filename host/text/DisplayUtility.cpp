@@ -61,6 +61,14 @@ double fontScaleOf(const ZQRDUCONTEXTtag* context) {
 }
 
 /// The shrink-to-fit percentage that the engine asks frames to be made at, as a factor.
+/// Whether a frame holds outline text, whose paragraphs open with bullets: text that wraps between words and is not
+/// one of the document's own text frames, unless the frame asks for no bullets.
+bool isOutline(std::uint32_t flags) {
+  const auto has = [flags](FrameFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; };
+  return has(FrameFlag::WrapOnWords) && !has(FrameFlag::NoWrap) && !has(FrameFlag::DocumentFrame) &&
+         !has(FrameFlag::NoBullet);
+}
+
 double fitFactorOf(ZQRDGENINFOtag* block) {
   if (!block || (block->optionState & kFitState) == 0 || !block->getOption) return 1;
   std::uint32_t percent = kFullPercent;
@@ -309,6 +317,7 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  options.bullets = isOutline(setup->flags);
   // Symbols are measured in logical units.
   const SymbolScale logical = logicalPerLayout(*frame);
   frame->layout = std::make_unique<TextLayout>(

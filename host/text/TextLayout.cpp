@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "zvt/base/Saturate.h"
 #include "zvt/base/String.h"
@@ -23,6 +24,14 @@ bool has(const CharFormat& format, FontAttribute attribute) {
 guint16 channel(ColorRef color, int shift) { return static_cast<guint16>((color >> shift & 0xFF) * 257); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+/// What opens a bulleted paragraph: the bullet, then a space that no line breaks at.
+constexpr std::u16string_view kBullet = u"\u2022\u00A0";
+
+bool hasText(const Paragraph& paragraph) {
+  return std::any_of(paragraph.runs.begin(), paragraph.runs.end(),
+                     [](const FormattedRun& run) { return !run.text.empty(); });
+}
 
 // How far raised and lowered text moves from the baseline, in ems of the unscaled size.
 constexpr double kSuperscriptRise = 0.33;
@@ -111,6 +120,11 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
     auto block = std::make_unique<Block>();
     block->sizeScale = options.sizeScale;
     block->top = top;
+    // The bullet is text of the frame's own, in the format the paragraph opens with, at no document position.
+    const bool bulleted = options.bullets && hasText(paragraph);
+    if (bulleted)
+      paragraph.runs.insert(paragraph.runs.begin(),
+                            FormattedRun{std::u16string(kBullet), paragraph.runs.front().format, {}, {}});
     PangoAttrList* attributes = pango_attr_list_new();
     for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
       const FormattedRun& run = paragraph.runs[r];
@@ -151,6 +165,12 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
     if (options.width > 0) {
       pango_layout_set_width(block->layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
       pango_layout_set_wrap(block->layout, PANGO_WRAP_WORD_CHAR);
+    }
+    if (bulleted) {
+      // A negative indent leaves the first line whole and moves the others in by as much: to the text's start.
+      PangoRectangle textStart;
+      pango_layout_index_to_pos(block->layout, block->runs.front().end, &textStart);
+      pango_layout_set_indent(block->layout, -textStart.x);
     }
 
     const int blockIndex = static_cast<int>(blocks_.size());

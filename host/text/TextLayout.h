@@ -52,6 +52,8 @@ struct LayoutOptions {
   double sizeScale = 1;
   /// 0 or less: lines break only between paragraphs.
   int width = 0;
+  /// Each paragraph with text opens with a bullet, and its later lines hang level with the text after it.
+  bool bullets = false;
 };
 
 class TextLayout {

@@ -16,29 +16,33 @@ enum class ParentMessage : std::uint16_t {
   GraphicSize = 0x28A9,        ///< Writes the graphic's natural size into the record.
 };
 
-/// The record that goes with DrawGraphic and GraphicSize (288 bytes). It starts with a copy of the object met.
+/// The record that goes with DrawGraphic and GraphicSize (288 bytes). It starts with a copy of the object met; the
+/// host answers in it: GraphicSize writes the natural size into the object, and drawing may leave a value at 280.
 struct ZQRDDRAWGRAPHICtag {
   /// Flag bits 3 and 12 ask for document options 103 and 139; the natural size and crops are in natural units.
   SOEMBEDDEDOBJECTtag object;
   std::uint32_t objectId = 0;
-  std::int32_t targetLeft = 0;  ///< Where the graphic goes, in the caller's coordinates.
-  std::int32_t targetTop = 0;
-  std::int32_t targetRight = 0;
-  std::int32_t targetBottom = 0;
+  GDIRECTtag target{};  ///< Where the graphic goes, in the caller's coordinates.
   std::uint8_t reserved216[24] = {};
   void* pageInformation = nullptr;  ///< The caller's display context; its page number tells the page drawn on.
-  std::uint8_t reserved248[12] = {};
-  std::uint16_t asBitmap = 0;  ///< Not 0: every section of the graphic goes to the bitmap processor.
-  std::uint8_t reserved262[18] = {};
-  std::uint32_t rasterEvent = 0;  ///< Receives the value of the graphic's "rastergen" event.
+  std::uint64_t chunker = 0;        ///< The caller's chunk-stream handle.
+  std::uint8_t reserved256[4] = {};
+  /// Not 0: every section of the graphic goes to the bitmap processor. Callers on a device write 1 when the page
+  /// keeps its text colour and 3 otherwise; the export writes 3.
+  std::uint16_t asBitmap = 0;
+  std::uint8_t reserved262[2] = {};
+  std::uint16_t one = 1;  ///< Every caller writes 1 here.
+  std::uint8_t reserved266[14] = {};
+  /// Receives the value of the graphic's "rastergen" event. The export starts it at a mid grey and reads it back as
+  /// the grey a render effect on the graphic takes.
+  std::uint32_t rasterEvent = 0;
   std::uint8_t reserved284[4] = {};
 };
 
 static_assert(sizeof(ZQRDDRAWGRAPHICtag) == 288);
-static_assert(offsetof(ZQRDDRAWGRAPHICtag, objectId) == 196);
-static_assert(offsetof(ZQRDDRAWGRAPHICtag, targetLeft) == 200 && offsetof(ZQRDDRAWGRAPHICtag, targetBottom) == 212);
-static_assert(offsetof(ZQRDDRAWGRAPHICtag, pageInformation) == 240);
-static_assert(offsetof(ZQRDDRAWGRAPHICtag, asBitmap) == 260);
+static_assert(offsetof(ZQRDDRAWGRAPHICtag, objectId) == 196 && offsetof(ZQRDDRAWGRAPHICtag, target) == 200);
+static_assert(offsetof(ZQRDDRAWGRAPHICtag, pageInformation) == 240 && offsetof(ZQRDDRAWGRAPHICtag, chunker) == 248);
+static_assert(offsetof(ZQRDDRAWGRAPHICtag, asBitmap) == 260 && offsetof(ZQRDDRAWGRAPHICtag, one) == 264);
 static_assert(offsetof(ZQRDDRAWGRAPHICtag, rasterEvent) == 280);
 
 /// Bits of the object's flags that a draw request acts on.

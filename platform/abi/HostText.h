@@ -137,7 +137,10 @@ inline constexpr std::uint32_t kUnitScale = 0x10001;
 enum class FrameFlag : std::uint32_t {
   NoWrap = 0x2,
   FixedHeight = 0x4,
+  DocumentFrame = 0x40,  ///< The text of one of the document's own text frames.
   MirroredImage = 0x800,
+  WrapOnWords = 0x800,   ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
+  NoBullet = 0x8000,     ///< Outline text without bullets.
   ResetState = 0x20000,  ///< Start from the default frame state.
   ShrinkToFit = 0x40000,
   EngineFrame = 0x100000,  ///< Always set by the engine.

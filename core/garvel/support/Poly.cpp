@@ -16,11 +16,15 @@ namespace {
 constexpr int RoundCornerSteps = 360;
 constexpr float DegreesPerHalfTurn = 180.0f;
 constexpr double DegreesPerTurn = 360.0;
+constexpr float MaxCountedSweep = 2 * Math::TwoPi;
 
 // The arc's segment count: one for every 360 / steps degrees of sweep, but never more than one for every 3 units of
-// the whole ellipse's perimeter (Ramanujan's estimate), plus one.
+// the whole ellipse's perimeter (Ramanujan's estimate), plus one. A sweep of more than two turns only retraces the
+// ellipse, so it is counted as two: a document's arc of a billion turns on a huge ellipse would otherwise ask for
+// gigabytes of points.
 int arcSegments(float sweep, int rx, int ry, int steps) {
-  const float sweepSteps = DegreesPerHalfTurn * sweep / Math::Pi * static_cast<float>(steps);
+  const float counted = std::clamp(sweep, -MaxCountedSweep, MaxCountedSweep);
+  const float sweepSteps = DegreesPerHalfTurn * counted / Math::Pi * static_cast<float>(steps);
   const int bySweep = absSat(saturate(Math::floor(static_cast<double>(sweepSteps) / DegreesPerTurn)));
   // The integer sums are taken in 64 bits, so that huge radii stay defined; ordinary ones give the same values.
   const std::int64_t x = rx, y = ry;
@@ -234,21 +238,23 @@ void Poly<P, T>::splineToBezier() requires integral {
     return;
   }
   P* p = addPoints(2 * n - 2) - n;
-  for (int i = n - 1; i >= 1; --i) p[3 * i] = p[i];
+  for (std::ptrdiff_t i = n - 1; i >= 1; --i) p[3 * i] = p[i];
   // Catmull-Rom tangents inside, and at the ends the tangent of the parabola through the last three points; a
-  // control point lies a third of the tangent from its point. Divisions truncate toward zero.
-  const auto at = [&](int i) -> const P& { return p[3 * i]; };
+  // control point lies a third of the tangent from its point. Divisions truncate toward zero; the sums are taken in
+  // 64 bits and a control point beyond the integers stops at their edge.
+  using Wide = std::int64_t;
+  const auto at = [&](std::ptrdiff_t i) -> const P& { return p[3 * i]; };
   const auto endControl = [](const P& end, const P& next, const P& after) {
-    return P{end.x - (3 * (end.x - next.x) - (next.x - after.x)) / 6,
-             end.y - (3 * (end.y - next.y) - (next.y - after.y)) / 6};
+    const auto control = [](Wide e, Wide n, Wide a) { return saturate(e - (3 * (e - n) - (n - a)) / 6); };
+    return P{control(end.x, next.x, after.x), control(end.y, next.y, after.y)};
   };
   p[1] = endControl(at(0), at(1), at(2));
   p[3 * n - 4] = endControl(at(n - 1), at(n - 2), at(n - 3));
   for (int k = 1; k <= n - 2; ++k) {
-    const int dx = (at(k + 1).x - at(k - 1).x) / 6;
-    const int dy = (at(k + 1).y - at(k - 1).y) / 6;
-    p[3 * k - 1] = {at(k).x - dx, at(k).y - dy};
-    p[3 * k + 1] = {at(k).x + dx, at(k).y + dy};
+    const Wide dx = (Wide{at(k + 1).x} - at(k - 1).x) / 6;
+    const Wide dy = (Wide{at(k + 1).y} - at(k - 1).y) / 6;
+    p[3 * k - 1] = {saturate(at(k).x - dx), saturate(at(k).y - dy)};
+    p[3 * k + 1] = {saturate(at(k).x + dx), saturate(at(k).y + dy)};
   }
 }
 

@@ -20,7 +20,10 @@ ZVTDPOINTtag alignOffset(std::uint32_t alignPoint, int width, int height) {
   const auto along = [](std::uint32_t part, int size) -> double {
     switch (part) {
       case VRect::Right: return size;
-      case VRect::Centre: return size / 2;
+      case VRect::Centre: {
+        const int half = size / 2;  // the centre falls on a whole unit
+        return half;
+      }
       default: return 0;
     }
   };

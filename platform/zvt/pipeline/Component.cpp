@@ -67,8 +67,9 @@ std::uint32_t ComponentImpl::bindParameter(unsigned int* value, std::uint32_t id
 
 std::string ComponentImpl::toString() const { return "ComponentImpl " + info_.identifier(); }
 
-ComponentInfoImpl::ComponentInfoImpl(std::string urn, std::string, std::string, std::string version, std::string vendor,
-                                     void* (*)(char const*, void*, void*), void (*)(void*, char const*, void*), void*)
+ComponentInfoImpl::ComponentInfoImpl(std::string urn, const std::string&, const std::string&, std::string version,
+                                     std::string vendor, void* (*)(char const*, void*, void*),
+                                     void (*)(void*, char const*, void*), void*)
     : urn_(std::move(urn)), version_(std::move(version)), vendor_(std::move(vendor)) {}
 
 void ComponentInfoImpl::requireSetup(char const* operation) const {

@@ -149,7 +149,7 @@ class ComponentInfoImpl : public ComponentInfo {
 public:
   /// The two texts, the two functions and the pointer after the vendor are kept for hosts that pass them; this
   /// engine passes empty texts and nulls.
-  ComponentInfoImpl(std::string urn, std::string, std::string, std::string version, std::string vendor,
+  ComponentInfoImpl(std::string urn, const std::string&, const std::string&, std::string version, std::string vendor,
                     void* (*)(char const*, void*, void*) = nullptr, void (*)(void*, char const*, void*) = nullptr,
                     void* = nullptr);
   ComponentInfoImpl(const ComponentInfoImpl&) = delete;

@@ -93,10 +93,10 @@ void Brush::setGradientBrush(const SOGRADIENTtag& gradient, std::vector<Gradient
   alpha_ = alpha;
 }
 
-void Brush::setImageTileBrush(ImageTile tile) {
+void Brush::setImageTileBrush(const ImageTile& tile) {
   clearKind();
   style_ = BrushStyle::ImageTile;
-  tile_ = std::move(tile);
+  tile_ = tile;
 }
 
 bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
@@ -214,7 +214,7 @@ void ZVTBrush::setLogBrush(const Record& record, ZVBackgroundModetag backgroundM
       tile.tile = rest.read<SOIMAGETILEtag>();
       tile.object = rest.read<std::array<std::uint8_t, kEmbeddedObjectSize>>(sizeof(SOIMAGETILEtag));
       tile.uniqueId = rest.read<std::uint32_t>(sizeof(SOIMAGETILEtag) + kEmbeddedObjectSize);
-      built.setImageTileBrush(std::move(tile));
+      built.setImageTileBrush(tile);
       built.setForegroundAlpha(head.alpha);
       break;
     }

@@ -99,7 +99,7 @@ public:
                        std::uint8_t backgroundAlpha = 0);
   void setPatternBrush(PatternBitmap bitmap, ColorRef color, ColorRef background, DrawMode mode = DrawMode::Normal);
   void setGradientBrush(const SOGRADIENTtag& gradient, std::vector<GradientStop> stops, std::uint8_t alpha = 0);
-  void setImageTileBrush(ImageTile tile);
+  void setImageTileBrush(const ImageTile& tile);
   void setPlaytagRenderEffect(std::shared_ptr<const RenderEffect> effect) { effect_ = std::move(effect); }
 
   void setForegroundAlpha(std::uint8_t alpha) { alpha_ = alpha; }

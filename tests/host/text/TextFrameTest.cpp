@@ -218,6 +218,45 @@ TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {
   EXPECT_EQ(frame.info.lineCount, 1);
 }
 
+TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"one two three four five six seven eight nine ten");
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.text(u"eleven");
+  });
+  const auto outline = static_cast<std::uint32_t>(FrameFlag::WrapOnWords);
+  const auto noBullet = static_cast<std::uint32_t>(FrameFlag::NoBullet);
+  const auto bulletsDrawn = [&] {
+    frame.device.runs.clear();
+    DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+    int count = 0;
+    for (const RecordedRun& run : frame.device.runs) count += run.text.find("\u2022") != std::string::npos;
+    return count;
+  };
+  ASSERT_EQ(frame.make(0, outline | noBullet), 0u);
+  const int width = frame.info.formattedWidth / 3;
+
+  ASSERT_EQ(frame.make(width, outline), 0u);
+  // One for each paragraph with text: the empty one between them has none.
+  EXPECT_EQ(bulletsDrawn(), 2);
+  const auto lines = frame.lines();
+  ASSERT_GE(lines.size(), 3u);
+  // The first paragraph's later lines start where its text does, right of the bullet.
+  EXPECT_EQ(lines[0].left, 0);
+  EXPECT_GT(lines[1].left, 0);
+  for (const ZVLINEINFOtag& line : lines) EXPECT_LE(line.left + line.width - line.trailing, width);
+
+  // Neither text that asks for no bullets, nor text that is not outline text: plain, unwrapped or a document's frame.
+  const auto noWrap = static_cast<std::uint32_t>(FrameFlag::NoWrap);
+  const auto documentFrame = static_cast<std::uint32_t>(FrameFlag::DocumentFrame);
+  for (const std::uint32_t flags : {outline | noBullet, 0u, noBullet, outline | noWrap, outline | documentFrame}) {
+    ASSERT_EQ(frame.make(width, flags), 0u);
+    EXPECT_EQ(bulletsDrawn(), 0) << flags;
+    EXPECT_EQ(frame.lines()[1].left, 0) << flags;
+  }
+}
+
 TEST(TextFrame, SetsAccentedRightToLeftAndAstralText) {
   FrameText frame([](DocumentBuilder& b) {
     b.text(u"caf\u00E9 ");

@@ -208,7 +208,7 @@ bool ChunkerToVector::processToChangeItem(std::uint32_t kind) {
 // --- Queries: the top section's, or the defaults ------------------------------------------------------------
 
 template <typename Answer, typename Fallback>
-Answer ChunkerToVector::ask(Answer (ChunkerState::*query)() const, const Fallback& fallback) const {
+Answer ChunkerToVector::ask(Answer (ChunkerState::*query)() const, Fallback fallback) const {
   if (const Instance* open = top()) return (open->state.*query)();
   return fallback;
 }
@@ -225,7 +225,8 @@ unsigned int ChunkerToVector::wpGridCharSpace() const { return ask(&ChunkerState
 unsigned int ChunkerToVector::vertGridFlags() const { return ask(&ChunkerState::vertGridFlags, 0); }
 unsigned int ChunkerToVector::horzGridFlags() const { return ask(&ChunkerState::horzGridFlags, 0); }
 const GDIRECTtag& ChunkerToVector::vectorBoundingRect() const {
-  return ask(&ChunkerState::vectorBoundingRect, kNoBounds);
+  const Instance* open = top();
+  return open ? open->state.vectorBoundingRect() : kNoBounds;
 }
 unsigned int ChunkerToVector::vectorHDPI() const { return ask(&ChunkerState::vectorHDPI, kDefaultDpi); }
 unsigned int ChunkerToVector::vectorVDPI() const { return ask(&ChunkerState::vectorVDPI, kDefaultDpi); }
@@ -236,7 +237,8 @@ bool ChunkerToVector::xIsLeft() const { return ask(&ChunkerState::xIsLeft, false
 bool ChunkerToVector::yIsUp() const { return ask(&ChunkerState::yIsUp, false); }
 unsigned int ChunkerToVector::vectorImageFlags() const { return ask(&ChunkerState::vectorImageFlags, 0); }
 const zvt::Brush& ChunkerToVector::vectorBackgroundBrush() const {
-  return ask(&ChunkerState::vectorBackgroundBrush, noBackground());
+  const Instance* open = top();
+  return open ? open->state.vectorBackgroundBrush() : noBackground();
 }
 zvt::Palette* ChunkerToVector::palette() const { return top() ? top()->state.palette() : nullptr; }
 unsigned int ChunkerToVector::formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,

@@ -86,7 +86,7 @@ private:
   Instance* top() const { return instances_.empty() ? nullptr : instances_.back().get(); }
   /// The top section's answer to a query, or the fallback with none open.
   template <typename Answer, typename Fallback>
-  Answer ask(Answer (ChunkerState::*query)() const, const Fallback& fallback) const;
+  Answer ask(Answer (ChunkerState::*query)() const, Fallback fallback) const;
   void popInstance();
   /// The general-information block of the bound generation context, or null.
   const ZQRDGENINFOtag* block() const;

@@ -235,7 +235,8 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   state.set(Scope::TextFrameScan, false);
 
   if (zvt::ZVText* text = state.text()) drawFrameText(frame, turned, state, *text);
-  if ((vect = state.vect())) vect->endGroup();
+  vect = state.vect();
+  if (vect) vect->endGroup();
   return Result::Ok;
 }
 

@@ -266,7 +266,7 @@ std::uint32_t FormatSwitch::parentMessage(ZQRDGENINFOtag& block, std::uint16_t m
 std::uint32_t FormatSwitch::drawGraphic(std::uint16_t message, ZQRDDRAWGRAPHICtag& record) {
   const bool draw = message == static_cast<std::uint16_t>(ParentMessage::DrawGraphic);
   const HDOCUMENT parent = currentDocument();
-  if (draw && (record.targetLeft == record.targetRight || record.targetTop == record.targetBottom)) {
+  if (draw && (record.target.left == record.target.right || record.target.top == record.target.bottom)) {
     logWarning("webrend/HandleDrawGraphic: Skipping 0 height/width graphic");
     return kBadArgument;
   }
@@ -441,8 +441,8 @@ std::uint32_t FormatSwitch::drawEmbedding(HDOCUMENT document, ZQRDDRAWGRAPHICtag
 
   zvt::ZVDocument* const sink = references_.document;
   if (sink) {
-    sink->start_embedding(record.targetLeft, record.targetTop, distance(record.targetLeft, record.targetRight),
-                          distance(record.targetTop, record.targetBottom), &crop, object.embeddingFlags,
+    sink->start_embedding(record.target.left, record.target.top, distance(record.target.left, record.target.right),
+                          distance(record.target.top, record.target.bottom), &crop, object.embeddingFlags,
                           record.objectId, failure);
   }
 

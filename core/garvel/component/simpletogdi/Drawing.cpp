@@ -5,8 +5,9 @@
 #include <array>
 #include <cstring>
 
-#include "garvel/component/simpletogdi/PageInfo.h"
+#include "abi/DrawGraphic.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/support/PageInfo.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
@@ -30,26 +31,7 @@ constexpr unsigned int kReferenceDpi = 96;
 /// A marker is a sixteenth of an inch: the resolution shifted right by four bits.
 constexpr unsigned int kMarkerSizeShift = 4;
 
-/// The host's draw-graphic record that asks the host to draw an embedded object, and its fields.
-constexpr std::size_t kDrawGraphicSize = 288;
-enum class DrawGraphic : std::size_t {
-  Object = 0,        ///< a copy of the embedded-object record
-  ObjectId = 196,    ///< 32-bit
-  Rect = 200,        ///< four 32-bit words: left, top, right, bottom in logical units
-  Word232 = 232,     ///< 16-bit, 0
-  Word234 = 234,     ///< 16-bit, 0
-  PageInfo = 240,    ///< the block's page information
-  Chunker = 248,     ///< the block's chunk-stream handle
-  Processing = 260,  ///< 16-bit: 1 with the text-colour flag, else 3
-  Word264 = 264,     ///< 16-bit, 1
-};
-constexpr std::uint32_t kDrawGraphicMessage = 0x28A7;
 constexpr std::uint32_t kFrameKindEmbedded = 2;
-
-template <typename T>
-void put(std::array<std::byte, kDrawGraphicSize>& record, DrawGraphic field, const T& value) {
-  std::memcpy(record.data() + static_cast<std::size_t>(field), &value, sizeof value);
-}
 
 bool hasBorder(const SOFRAMEtag& frame) {
   return frame.top.width != 0 || frame.left.width != 0 || frame.bottom.width != 0 || frame.right.width != 0;
@@ -156,11 +138,12 @@ void ZVSimpleVectToGdi::polylineWithLineEnds(std::span<const GDIPOINTtag> line, 
   zvt::Pen startPen = pen, endPen = pen;
   const bool xIsLeft = sectionFlag(SectionFlag::XIsLeft), yIsUp = sectionFlag(SectionFlag::YIsUp);
   zvt::LineEndShape startShape, endShape;
-  if (pen.lineStart())
-    zvt::LineEndToPoly(*pen.lineStart()).renderLineStart(line, startShape, startPen, 1.0, xIsLeft, yIsUp);
-  if (pen.lineEnd()) zvt::LineEndToPoly(*pen.lineEnd()).renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
+  if (const auto& start = pen.lineStart())
+    zvt::LineEndToPoly(*start).renderLineStart(line, startShape, startPen, 1.0, xIsLeft, yIsUp);
+  if (const auto& end = pen.lineEnd())
+    zvt::LineEndToPoly(*end).renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
   layer().polyline(line.empty() ? nullptr : line.data(), static_cast<unsigned int>(line.size()), &pen);
-  const zvt::Brush brush = pen.brush();
+  const zvt::Brush& brush = pen.brush();
   const auto drawShape = [&](const zvt::LineEndShape& shape, const zvt::Pen& shapePen) {
     if (shape.empty()) return;
     if (shape.size() == 1)
@@ -288,19 +271,16 @@ void ZVSimpleVectToGdi::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJ
   if (device.left == device.right || device.top == device.bottom) return;
 
   ZQRDGENINFOtag& gen = block();
-  const PageInfo page(&gen);
-  std::array<std::byte, kDrawGraphicSize> record{};
-  put(record, DrawGraphic::Object, object);
-  put(record, DrawGraphic::ObjectId, std::uint32_t{objectId});
-  put(record, DrawGraphic::Word232, std::uint16_t{0});
-  put(record, DrawGraphic::Word234, std::uint16_t{0});
-  put(record, DrawGraphic::PageInfo, gen.displayContext);
-  put(record, DrawGraphic::Chunker, gen.chunker);
-  put(record, DrawGraphic::Word264, std::uint16_t{1});
-  page.set(PageField::CurrentEmbedding, std::uint32_t{objectId});
+  const zvt::PageInfo page(&gen);
+  ZQRDDRAWGRAPHICtag record{};
+  record.object = object;
+  record.objectId = objectId;
+  record.pageInformation = gen.displayContext;
+  record.chunker = gen.chunker;
+  page.set(zvt::PageField::CurrentEmbedding, std::uint32_t{objectId});
 
   if (hasBorder(frame)) {
-    std::array<std::byte, kDrawGraphicSize> scratch{};
+    std::array<std::byte, sizeof(ZQRDDRAWGRAPHICtag)> scratch{};
     DUDRAWBORDERtag request;
     request.flags = kBorderAllSides | (sectionFlag(SectionFlag::YIsUp) ? kBorderYIsUp : 0);
     request.block = &gen;
@@ -314,13 +294,12 @@ void ZVSimpleVectToGdi::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJ
     rect = {zvt::addSat(rect.left, frame.left.width), zvt::addSat(rect.top, frame.top.width),
             zvt::subSat(rect.right, frame.right.width), zvt::subSat(rect.bottom, frame.bottom.width)};
   }
-  put(record, DrawGraphic::Rect, rect);
-  put(record, DrawGraphic::Processing,
-      static_cast<std::uint16_t>(page.get<std::uint16_t>(PageField::TextColorFlag) ? 1 : 3));
+  record.target = rect;
+  record.asBitmap = page.get<std::uint16_t>(zvt::PageField::TextColorFlag) ? 1 : 3;
 
   holdDC();
   const auto release = zvt::ScopeExit([this] { releaseDC(); });
-  zvt::GenInfo(gen).sendParent(kDrawGraphicMessage, 0, record.data());
+  zvt::GenInfo(gen).sendParent(static_cast<std::uint32_t>(ParentMessage::DrawGraphic), 0, &record);
 }
 
 }  // namespace simpletogdi

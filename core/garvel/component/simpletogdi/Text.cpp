@@ -6,8 +6,8 @@
 
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
-#include "garvel/component/simpletogdi/PageInfo.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
@@ -138,9 +138,9 @@ void ZVSimpleVectToGdi::finalizeTextSelection(ZQRPOStag& start, ZQRPOStag& end, 
 void ZVSimpleVectToGdi::drawTextSelectionBox(HVDC__* dc, ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
                                              GDIPOINTtag& endPoint, const zvt::MappingMode& mapping) {
   if (!dc || text_.empty()) return;
-  const PageInfo page(genContext_ ? &block() : nullptr);
-  page.set(PageField::SelectionDrawing, std::uint16_t{1});
-  const auto clearFlag = zvt::ScopeExit([&page] { page.set(PageField::SelectionDrawing, std::uint16_t{0}); });
+  const zvt::PageInfo page(genContext_ ? &block() : nullptr);
+  page.set(zvt::PageField::SelectionDrawing, std::uint16_t{1});
+  const auto clearFlag = zvt::ScopeExit([&page] { page.set(zvt::PageField::SelectionDrawing, std::uint16_t{0}); });
   text_.selectionBoxes(start, end, startPoint, endPoint, [&](const GDIRECTtag& box) {
     if (box.left >= box.right) return;
     zvt::deviceContext::invertRect(dc, mapping.LPtoDP(box));

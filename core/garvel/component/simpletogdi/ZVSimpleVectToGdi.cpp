@@ -1,6 +1,6 @@
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 
-#include "garvel/component/simpletogdi/PageInfo.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/device/DeviceContext.h"
 #include "zvt/pipeline/GenInfo.h"
@@ -133,12 +133,12 @@ HVDC__* ZVSimpleVectToGdi::holdDC() {
   heldLayer_ = layer_;
   dc_ = layer_->getDeviceContext();
   heldBlock_ = &block();
-  const PageInfo page(heldBlock_);
-  savedBlockDC_ = page.get<std::uint64_t>(PageField::CurrentDeviceContext);
-  page.set(PageField::CurrentDeviceContext, reinterpret_cast<std::uint64_t>(dc_));
-  page.set(PageField::DeviceContextCounter,
-           static_cast<std::uint16_t>(page.get<std::uint16_t>(PageField::DeviceContextCounter) + 1));
-  savedBlockPalette_ = page.get<HVPALETTE>(PageField::CurrentPalette);
+  const zvt::PageInfo page(heldBlock_);
+  savedBlockDC_ = page.get<std::uint64_t>(zvt::PageField::CurrentDeviceContext);
+  page.set(zvt::PageField::CurrentDeviceContext, reinterpret_cast<std::uint64_t>(dc_));
+  page.set(zvt::PageField::DeviceContextCounter,
+           static_cast<std::uint16_t>(page.get<std::uint16_t>(zvt::PageField::DeviceContextCounter) + 1));
+  savedBlockPalette_ = page.get<HVPALETTE>(zvt::PageField::CurrentPalette);
   DUSelectPalette(heldBlock_, palette_);
   if (dc_) savedState_ = zvt::deviceContext::saveState(dc_);
   return dc_;
@@ -148,12 +148,12 @@ void ZVSimpleVectToGdi::releaseDC() {
   if (holds_ <= 0) return;
   if (--holds_ != 0 || !holdTookLayer_) return;
   holdTookLayer_ = false;
-  const PageInfo page(heldBlock_);
+  const zvt::PageInfo page(heldBlock_);
   if (dc_) zvt::deviceContext::restoreState(dc_, savedState_);
   if (savedBlockDC_) DUSelectPalette(heldBlock_, savedBlockPalette_);
-  page.set(PageField::CurrentDeviceContext, savedBlockDC_);
-  if (const auto counter = page.get<std::uint16_t>(PageField::DeviceContextCounter))
-    page.set(PageField::DeviceContextCounter, static_cast<std::uint16_t>(counter - 1));
+  page.set(zvt::PageField::CurrentDeviceContext, savedBlockDC_);
+  if (const auto counter = page.get<std::uint16_t>(zvt::PageField::DeviceContextCounter))
+    page.set(zvt::PageField::DeviceContextCounter, static_cast<std::uint16_t>(counter - 1));
   heldLayer_->releaseDeviceContext(dc_);
   dc_ = nullptr;
   savedBlockDC_ = 0;
@@ -194,7 +194,7 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
     DUCreatePalette(&gen, &description, &palette_);
     paletteBlock_ = &gen;
   }
-  if (drawToRect_ && PageInfo(&gen).get<std::uint16_t>(PageField::PaletteHandOver)) {
+  if (drawToRect_ && zvt::PageInfo(&gen).get<std::uint16_t>(zvt::PageField::PaletteHandOver)) {
     std::memcpy(static_cast<std::byte*>(drawToRect_) + kDrawToRectPaletteOffset, &palette_, sizeof palette_);
     paletteOwned_ = false;
   } else {

@@ -19,6 +19,10 @@ namespace {
 using Port = ZVComponentPorttag;
 constexpr ZVProtocoltag kZvt = ZVProtocoltag::Zvt;
 constexpr int kDefaultQuality = 100;
+/// The deepest nesting of layout elements that a definition may have. Compiling, laying out and drawing walk the
+/// render tree recursively, at most one level per nested element, so the stream must not set that depth; real
+/// definitions nest a dozen levels.
+constexpr int kMaxLayoutNesting = 256;
 
 // The output mode of the host's display context in which standalone shapes ask whether their overlays may stay
 // translucent, and where the context keeps it.
@@ -139,6 +143,12 @@ DataDiagram& ZVSmartArtToZVVect::dataDiagram(const char* message) {
   return *data_;
 }
 
+void ZVSmartArtToZVVect::checkNesting(const char* message) const {
+  int depth = 0;
+  for (const LayoutObject* at = open_.current; at != nullptr; at = at->parent())
+    if (++depth >= kMaxLayoutNesting) fail(Result::BadArgument, message, "Layout nested too deeply");
+}
+
 LayoutObject& ZVSmartArtToZVVect::currentElement(const char* message, const char* reason) {
   if (open_.current == nullptr) fail(Result::Unsupported, message, reason);
   return *open_.current;
@@ -191,9 +201,10 @@ void ZVSmartArtToZVVect::beginDiagram(unsigned int diagramId, const GDIRECTtag& 
 
 void ZVSmartArtToZVVect::endDiagram() {
   if (!data_) fail(Result::BadArgument, "endDiagram", "Diagram doesn't exist");
-  if (!layout_) fail(Result::BadArgument, "endDiagram", "Layout doesn't exist");
-  // Whatever happens below, the diagram ends here: a failed one must not block the next.
+  // Whatever happens below, the diagram ends here: a failed one, even one that never got its layout, must not block
+  // the next diagram or turn later standalone shapes into parts of it.
   const zvt::ScopeExit discard([&] { discardDiagram(); });
+  if (!layout_) fail(Result::BadArgument, "endDiagram", "Layout doesn't exist");
   if (!LayoutDiagram::isSupportedDiagramType(layout_->layoutType())) {
     std::uint32_t colorStyleId = 0;
     std::uint32_t quickStyleId = 0;
@@ -228,6 +239,7 @@ void ZVSmartArtToZVVect::endLayout() {
 }
 
 void ZVSmartArtToZVVect::beginLayoutNode(const SODIAGRAMLAYOUTNODEDATAtag& data) {
+  checkNesting("beginLayoutNode");
   LayoutNode* node = nullptr;
   if (auto* complex = as<LayoutComplexObject>(open_.current)) {
     node = &complex->createLayoutNode(nullptr);
@@ -252,6 +264,7 @@ void ZVSmartArtToZVVect::endLayoutNode() {
 }
 
 void ZVSmartArtToZVVect::beginChoose() {
+  checkNesting("beginChoose");
   open_.current = &currentComplex("beginChoose", "Current object is not a complex object").createChoose(nullptr);
 }
 
@@ -262,6 +275,7 @@ void ZVSmartArtToZVVect::endChoose() {
 void ZVSmartArtToZVVect::beginIf() {
   auto* choose = as<LayoutChoose>(open_.current);
   if (choose == nullptr) fail(Result::BadArgument, "beginIf", "Current object is not a LayoutChoose");
+  checkNesting("beginIf");
   open_.current = &choose->createIf(nullptr);
 }
 
@@ -270,12 +284,14 @@ void ZVSmartArtToZVVect::endIf() { closeCurrent("endIf", is<LayoutIf>, "Current 
 void ZVSmartArtToZVVect::beginElse() {
   auto* choose = as<LayoutChoose>(open_.current);
   if (choose == nullptr) fail(Result::BadArgument, "beginElse", "Current object is not a LayoutChoose");
+  checkNesting("beginElse");
   open_.current = &choose->createElse(nullptr);
 }
 
 void ZVSmartArtToZVVect::endElse() { closeCurrent("endElse", is<LayoutElse>, "Current object is not a LayoutElse"); }
 
 void ZVSmartArtToZVVect::beginForEach() {
+  checkNesting("beginForEach");
   open_.current = &currentComplex("beginForEach", "Current object is not a complex object").createForEach(nullptr);
 }
 

@@ -153,6 +153,8 @@ private:
   void closeCurrent(const char* message, bool (*isKind)(const LayoutObject&), const char* reason);
   DataDiagram& dataDiagram(const char* message);
   LayoutObject& currentElement(const char* message, const char* reason);
+  /// Refuses a new element below the current one when the definition would nest too deeply.
+  void checkNesting(const char* message) const;
   /// Exactly one of the two is set.
   struct ConstraintOrRule {
     LayoutConstraint* constraint;

@@ -39,7 +39,7 @@ bool allClosed(const zvt::Poly<GDIPOINTtag, int>& poly) {
 }  // namespace
 
 PolyContext& VectToSimpleAdapter::beginPolyContext(PolyContextTypetag type) {
-  const auto level = static_cast<std::size_t>(depth_ + 1);
+  const auto level = static_cast<std::size_t>(depth_) + 1;
   if (level == contexts_.size()) contexts_.push_back(std::make_unique<PolyContext>());
   ++depth_;
   PolyContext& opened = *contexts_[level];

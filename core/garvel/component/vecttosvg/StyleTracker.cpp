@@ -367,12 +367,12 @@ void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int heigh
   std::memcpy(&record.object, brush.playtagObject().data(), sizeof record.object);
   record.objectId = brush.playtagUniqueId();
   if (block) {
-    record.displayContext = block->displayContext;
+    record.pageInformation = block->displayContext;
     record.chunker = block->chunker;
   }
-  record.typeFourSections = 3;
+  record.asBitmap = 3;
   record.one = 1;
-  sendGraphicMessage(block, GraphicMessage::Size, record);
+  sendGraphicMessage(block, ParentMessage::GraphicSize, record);
   const std::uint32_t W = record.object.naturalWidth;
   const std::uint32_t H = record.object.naturalHeight;
 
@@ -449,7 +449,7 @@ void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int heigh
       svg.beginGroup(nullptr, nullptr, nullptr);
       svg.setAttribute(SVGAttribute::Filter, filterUrl_);
     }
-    sendGraphicMessage(block, GraphicMessage::Draw, record);
+    sendGraphicMessage(block, ParentMessage::DrawGraphic, record);
     if (filtered) {
       resetRenderEffect();
       svg.endGroup();
@@ -493,9 +493,10 @@ void StyleTracker::writeGrayscale(zvt::ZVSVG& defs, const zvt::RenderEffect&) {
 }
 
 void StyleTracker::writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
-  if (!effect.bilevelThreshold()) return;
+  const auto& given = effect.bilevelThreshold();
+  if (!given) return;
   writeGrayscale(defs, effect);
-  const std::uint32_t threshold = std::max<std::uint32_t>(*effect.bilevelThreshold(), 1);  // 0 counts as 1
+  const std::uint32_t threshold = std::max<std::uint32_t>(*given, 1);  // 0 counts as 1
   const float gain = 0.5f / (static_cast<float>(threshold) / kBilevelScale);
   defs.colorMatrix("matrix", colourMatrix(gain, gain, gain).c_str(), nullptr, nullptr);
   defs.beginComponentTransfer(nullptr, nullptr);
@@ -504,11 +505,12 @@ void StyleTracker::writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effec
 }
 
 void StyleTracker::writeDuotone(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
-  if (!effect.duotoneColors()) return;
+  const auto& duotone = effect.duotoneColors();
+  if (!duotone) return;
   const auto channels = [](ColorRef colour) {
     return colourMatrix((colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
   };
-  const zvt::RenderEffect::Duotone& colours = *effect.duotoneColors();
+  const zvt::RenderEffect::Duotone& colours = *duotone;
   defs.colorMatrix("matrix", channels(colours.white).c_str(), "grayscale", "blend");
   if (colours.black == 0) return;
   defs.beginComponentTransfer("grayscale", "invert");
@@ -521,15 +523,16 @@ void StyleTracker::writeDuotone(zvt::ZVSVG& defs, const zvt::RenderEffect& effec
 void StyleTracker::writeLuminance(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
   float slope = 1;
   float intercept = 0;
-  if (effect.contrastPercent()) {
-    const int contrast = *effect.contrastPercent();
+  const auto& brightness = effect.brightnessPercent();
+  if (const auto& given = effect.contrastPercent()) {
+    const int contrast = *given;
     const double t = std::tan((contrast + 100.0) / 100.0 * kQuarterPi);
     const int grey = effect.greyLevel().value_or(0);
-    const int offset = effect.brightnessPercent() ? (255 - grey) * *effect.brightnessPercent() / 100 : 0;
+    const int offset = brightness ? (255 - grey) * *brightness / 100 : 0;
     intercept = static_cast<float>(contrast > 0 ? ((offset - 127) * t + 127) / 255 : (127 - 127 * t + offset) / 255);
     slope = static_cast<float>(t);
-  } else if (effect.brightnessPercent()) {
-    intercept = static_cast<float>(*effect.brightnessPercent()) / 100;
+  } else if (brightness) {
+    intercept = static_cast<float>(*brightness) / 100;
   }
   defs.beginComponentTransfer(nullptr, nullptr);
   for (const char channel : {'R', 'G', 'B'}) defs.linearTransferFunction(channel, slope, intercept);
@@ -538,7 +541,7 @@ void StyleTracker::writeLuminance(zvt::ZVSVG& defs, const zvt::RenderEffect& eff
 
 // --- the parent callback -------------------------------------------------------------------------------------------
 
-std::uint32_t sendGraphicMessage(ZQRDGENINFOtag* block, GraphicMessage message, ZQRDDRAWGRAPHICtag& record) {
+std::uint32_t sendGraphicMessage(ZQRDGENINFOtag* block, ParentMessage message, ZQRDDRAWGRAPHICtag& record) {
   if (!block || !block->parent) return 0xFFFFFFFF;
   return block->parent(block, static_cast<std::uint32_t>(message), 0, &record);
 }

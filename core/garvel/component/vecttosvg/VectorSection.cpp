@@ -10,7 +10,7 @@
 #include "abi/HostText.h"
 #include "abi/Result.h"
 #include "abi/Win32Emulation.h"
-#include "garvel/component/vecttosvg/PageInfo.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
@@ -205,8 +205,8 @@ void VectorSection::endSection() {
   }
   // A section cut short by the limits is not an error; the document is told, as a change of its information.
   if (adapter_->limitExceeded() && settings_.gen) {
-    const PageInfo page(&settings_.gen->gen().block());
-    DAInformationChange(page.get<HDOCUMENT>(PageField::Document), kCutShort, 0);
+    const zvt::PageInfo page(&settings_.gen->gen().block());
+    DAInformationChange(page.get<HDOCUMENT>(zvt::PageField::Document), kCutShort, 0);
   }
   adapter_.reset();
   settings_.document->endDrawing();
@@ -217,7 +217,7 @@ void VectorSection::endSection() {
     contextOpen_ = false;
   }
   if (device_ && settings_.gen && outputTypesSet_) {
-    void* page = PageInfo(&settings_.gen->gen().block()).context();
+    void* page = zvt::PageInfo(&settings_.gen->gen().block()).context();
     DUSetFormatType(page, kNoType);
     DUSetOutputType(page, kNoType);
     outputTypesSet_ = false;
@@ -233,21 +233,22 @@ void VectorSection::endSection() {
 void VectorSection::beginDraw() {
   if (++drawDepth_ > 1 || !settings_.gen) return;
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
-  const PageInfo page(&block);
+  const zvt::PageInfo page(&block);
   if (!device_ && settings_.hostHandle) {
     const Win32VObject* host = Win32VGetHandlePointerFunc(settings_.hostHandle);
     if (host && host->operations && host->operations[HostHandleEntry::Device]) {
       const auto device = reinterpret_cast<HostHandleEntry::DeviceFunc>(host->operations[HostHandleEntry::Device]);
       device_ = device(settings_.hostHandle);
       const auto handle = reinterpret_cast<std::uint64_t>(device_);
-      for (const PageField field : {PageField::Device2, PageField::Device3, PageField::Device4, PageField::Device5})
+      for (const zvt::PageField field :
+           {zvt::PageField::Device2, zvt::PageField::Device3, zvt::PageField::Device4, zvt::PageField::Device5})
         page.set(field, handle);
     }
   }
-  savedDevice_ = page.get<std::uint64_t>(PageField::CurrentDeviceContext);
-  page.set(PageField::CurrentDeviceContext, reinterpret_cast<std::uint64_t>(device_));
-  page.set(PageField::DeviceContextCounter,
-           static_cast<std::uint16_t>(page.get<std::uint16_t>(PageField::DeviceContextCounter) + 1));
+  savedDevice_ = page.get<std::uint64_t>(zvt::PageField::CurrentDeviceContext);
+  page.set(zvt::PageField::CurrentDeviceContext, reinterpret_cast<std::uint64_t>(device_));
+  page.set(zvt::PageField::DeviceContextCounter,
+           static_cast<std::uint16_t>(page.get<std::uint16_t>(zvt::PageField::DeviceContextCounter) + 1));
   if (block.beginDraw) block.beginDraw(&block);
   if (!outputTypesSet_) {
     outputTypesSet_ = true;
@@ -269,14 +270,16 @@ void VectorSection::beginDraw() {
 }
 
 void VectorSection::endDraw() {
-  if (drawDepth_ == 0 || --drawDepth_ > 0 || !settings_.gen) return;
+  if (drawDepth_ == 0) return;
+  --drawDepth_;
+  if (drawDepth_ > 0 || !settings_.gen) return;
   restorePalette();
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (block.endDraw) block.endDraw(&block);
-  const PageInfo page(&block);
-  page.set(PageField::CurrentDeviceContext, savedDevice_);
-  if (const auto holders = page.get<std::uint16_t>(PageField::DeviceContextCounter))
-    page.set(PageField::DeviceContextCounter, static_cast<std::uint16_t>(holders - 1));
+  const zvt::PageInfo page(&block);
+  page.set(zvt::PageField::CurrentDeviceContext, savedDevice_);
+  if (const auto holders = page.get<std::uint16_t>(zvt::PageField::DeviceContextCounter))
+    page.set(zvt::PageField::DeviceContextCounter, static_cast<std::uint16_t>(holders - 1));
 }
 
 void VectorSection::releaseDevice() {
@@ -284,10 +287,10 @@ void VectorSection::releaseDevice() {
   // the section only stops naming it.
   if (!device_) return;
   if (settings_.gen) {
-    const PageInfo page(&settings_.gen->gen().block());
+    const zvt::PageInfo page(&settings_.gen->gen().block());
     const auto handle = reinterpret_cast<std::uint64_t>(device_);
-    for (const PageField field : {PageField::Device0, PageField::Device1, PageField::Device2, PageField::Device3,
-                                  PageField::Device4, PageField::Device5})
+    for (const zvt::PageField field : {zvt::PageField::Device0, zvt::PageField::Device1, zvt::PageField::Device2,
+                                       zvt::PageField::Device3, zvt::PageField::Device4, zvt::PageField::Device5})
       if (page.get<std::uint64_t>(field) == handle) page.set(field, std::uint64_t{0});
   }
   device_ = nullptr;
@@ -299,6 +302,7 @@ void VectorSection::selectPalette() {
   ZQRDGENINFOtag& block = settings_.gen->gen().block();
   if (!palette_) {
     std::vector<ColorRef> entries;
+    entries.reserve(colours->count());
     for (std::size_t i = 0; i < colours->count(); ++i) entries.push_back(colours->color(i));
     const DUPALETTEDESCtag description{static_cast<std::uint32_t>(entries.size()), entries.data()};
     if (DUCreatePalette(&block, &description, &palette_) != 0 || !palette_) {
@@ -306,9 +310,9 @@ void VectorSection::selectPalette() {
       return;
     }
   }
-  const PageInfo page(&block);
-  if (page.get<std::uint64_t>(PageField::CurrentDeviceContext) == 0) return;
-  savedPalette_ = page.get<HVPALETTE>(PageField::CurrentPalette);
+  const zvt::PageInfo page(&block);
+  if (page.get<std::uint64_t>(zvt::PageField::CurrentDeviceContext) == 0) return;
+  savedPalette_ = page.get<HVPALETTE>(zvt::PageField::CurrentPalette);
   DUSelectPalette(&block, palette_);
   paletteSelected_ = true;
 }
@@ -387,7 +391,7 @@ void VectorSection::displayTextAtPoint(void* handle, const zvt::VRect& rect, con
     settings_.frameWrapper->applyStyle(settings_.gen->gen(), style, angleTenths(rect.angle()));
     // The point given is the first line's baseline, and the device is told so.
     const auto device = reinterpret_cast<HVDC__*>(
-        PageInfo(&settings_.gen->gen().block()).get<std::uint64_t>(PageField::CurrentDeviceContext));
+        zvt::PageInfo(&settings_.gen->gen().block()).get<std::uint64_t>(zvt::PageField::CurrentDeviceContext));
     if (const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
         object && object->operations && object->operations[DeviceContextEntry::SetTextAlign])
       reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign])(

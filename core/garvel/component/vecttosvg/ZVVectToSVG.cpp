@@ -1,8 +1,8 @@
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 
 #include "abi/Display.h"
-#include "garvel/component/vecttosvg/PageInfo.h"
 #include "garvel/component/vecttosvg/VectorSection.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/pipeline/GenInfo.h"
 
 namespace vecttosvg {
@@ -106,7 +106,9 @@ std::uint32_t ZVVectToSVG::destroy() {
   return 0;
 }
 
-PageInfo ZVVectToSVG::pageInfo() const { return PageInfo(settings_.gen ? &settings_.gen->gen().block() : nullptr); }
+zvt::PageInfo ZVVectToSVG::pageInfo() const {
+  return zvt::PageInfo(settings_.gen ? &settings_.gen->gen().block() : nullptr);
+}
 
 void ZVVectToSVG::updateForwarders() {
   if (!current_) {
@@ -141,8 +143,9 @@ void ZVVectToSVG::start_section_data(unsigned int type, unsigned int, unsigned i
   if (!(flags & kNoOutputFlag) && settings_.styles) {
     if (isVectorType(type)) {
       auto vector = std::make_unique<VectorSection>(dataCount_, settings_);
-      const PageInfo page = pageInfo();
-      if (page.context() && page.get<std::uint64_t>(PageField::CounterTrack) == 0) DUInitCounterTrack(page.context());
+      const zvt::PageInfo page = pageInfo();
+      if (page.context() && page.get<std::uint64_t>(zvt::PageField::CounterTrack) == 0)
+        DUInitCounterTrack(page.context());
       if (!embeddings_.empty()) {
         const Embedding& at = embeddings_.back();
         vector->startEmbedding(type, name, at.objectId, at.x, at.y, at.width, at.height, at.crop, at.flags);
@@ -163,8 +166,8 @@ void ZVVectToSVG::end_section() {
   if (dataCount_ == sectionCount_ && !stack_.empty()) {
     if (stack_.back()) {
       stack_.back()->endSection();
-      const PageInfo page = pageInfo();
-      if (page.get<std::uint64_t>(PageField::CounterTrack) != 0) DUDeInitCounterTrack(page.context());
+      const zvt::PageInfo page = pageInfo();
+      if (page.get<std::uint64_t>(zvt::PageField::CounterTrack) != 0) DUDeInitCounterTrack(page.context());
     }
     stack_.pop_back();
   }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "garvel/component/vecttosvg/Forwarders.h"
-#include "garvel/component/vecttosvg/PageInfo.h"
 #include "garvel/component/vecttosvg/Sections.h"
 #include "garvel/interfaces/ZVDocument.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/pipeline/Component.h"
 
 namespace vecttosvg {
@@ -60,7 +60,7 @@ private:
 
   void updateForwarders();
   /// The page information of the document being walked.
-  PageInfo pageInfo() const;
+  zvt::PageInfo pageInfo() const;
 
   SVGParameters settings_;
   unsigned sectionCount_ = 0;

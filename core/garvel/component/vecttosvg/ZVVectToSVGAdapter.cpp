@@ -9,7 +9,7 @@
 
 #include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
-#include "garvel/component/vecttosvg/PageInfo.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/LineEnds.h"
@@ -638,10 +638,12 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pe
   const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
   const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
   // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
-  if (pen.lineStart() && !line.front().empty())
-    zvt::LineEndToPoly(*pen.lineStart()).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
-  if (pen.lineEnd() && !line.back().empty())
-    zvt::LineEndToPoly(*pen.lineEnd()).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+  const auto& start = pen.lineStart();
+  const auto& end = pen.lineEnd();
+  if (start && !line.front().empty())
+    zvt::LineEndToPoly(*start).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+  if (end && !line.back().empty())
+    zvt::LineEndToPoly(*end).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;
@@ -958,11 +960,11 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   record.objectId = id;
   record.target = {origin.x, origin.y, zvt::saturate(std::int64_t{origin.x} + frame.width),
                    zvt::saturate(std::int64_t{origin.y} + frame.height)};
-  record.displayContext = block_->displayContext;
+  record.pageInformation = block_->displayContext;
   record.chunker = block_->chunker;
   record.one = 1;
-  record.colour = kPlaceholderGrey;
-  PageInfo(block_).set(PageField::CurrentEmbedding, std::uint32_t{id});
+  record.rasterEvent = kPlaceholderGrey;
+  zvt::PageInfo(block_).set(zvt::PageField::CurrentEmbedding, std::uint32_t{id});
   // The border is the host's to draw; the graphic goes inside it.
   if (frame.top.width || frame.left.width || frame.bottom.width || frame.right.width) {
     std::array<std::byte, sizeof(ZQRDDRAWGRAPHICtag)> scratch{};
@@ -982,7 +984,7 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
     record.target.right = zvt::subSat(record.target.right, frame.right.width);
     record.target.bottom = zvt::subSat(record.target.bottom, frame.bottom.width);
   }
-  sendGraphicMessage(block_, GraphicMessage::Size, record);
+  sendGraphicMessage(block_, ParentMessage::GraphicSize, record);
   if (record.object.displayWidth < 2) record.object.displayWidth = record.object.naturalWidth;
   if (record.object.displayHeight < 2) record.object.displayHeight = record.object.naturalHeight;
   return true;
@@ -1091,7 +1093,7 @@ void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOB
     }
 
     // The owner of the page's current device, when it has one of that kind, hears that a graphic is drawn.
-    const auto currentDevice = PageInfo(block_).get<std::uint64_t>(PageField::CurrentDeviceContext);
+    const auto currentDevice = zvt::PageInfo(block_).get<std::uint64_t>(zvt::PageField::CurrentDeviceContext);
     void* owner = currentDevice
                       ? Win32VGetHandleParentByType(reinterpret_cast<const void*>(currentDevice), kGraphicOwnerType)
                       : nullptr;
@@ -1101,7 +1103,7 @@ void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOB
       reinterpret_cast<HandleOwnerEntry::NoticeFunc>(object->operations[entry])(owner, kEmbeddedGraphicNotice, 0);
     };
     notify(HandleOwnerEntry::Begin);
-    const std::uint32_t answer = sendGraphicMessage(block_, GraphicMessage::Draw, record);
+    const std::uint32_t answer = sendGraphicMessage(block_, ParentMessage::DrawGraphic, record);
     notify(HandleOwnerEntry::End);
     if (answer != kDrawnByHost && answer != kDrawnByHostToo) {
       // The host could not draw it: a grey rectangle of its size stands in.
@@ -1117,7 +1119,7 @@ void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOB
 
     if (filtered) {
       zvt::RenderEffect copy = *effect;
-      const ColorRef drawn = record.colour;
+      const ColorRef drawn = record.rasterEvent;
       copy.setGreyLevel(
           static_cast<std::uint8_t>(((drawn & 0xFF) + ((drawn >> 8) & 0xFF) + ((drawn >> 16) & 0xFF)) / 3));
       styles_.writeRenderEffect(svg_, copy, id);

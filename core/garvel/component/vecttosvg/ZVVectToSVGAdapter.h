@@ -22,11 +22,10 @@
 #include "zvt/base/Log.h"
 #include "zvt/geometry/TransformStack.h"
 
+struct ZQRDDRAWGRAPHICtag;
 struct ZQRDGENINFOtag;
 
 namespace vecttosvg {
-
-struct ZQRDDRAWGRAPHICtag;
 
 class ZVVectToSVGAdapter final : public zvt::ZVVect {
 public:

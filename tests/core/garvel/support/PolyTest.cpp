@@ -118,6 +118,7 @@ TEST(Poly, FlattensArcsBySweepAndPerimeter) {
       {Math::HalfPi, 100, 360, 91},
       {Math::degreesToRadians(0.5f), 100, 360, 0},
       {-Math::degreesToRadians(0.5f), 100, 360, 2},  // floor gives -1
+      {1e9f, 1'000'000'000, 360, 721},               // beyond two turns the arc only retraces the ellipse
   };
   for (const auto& [sweep, radius, steps, points] : cases) {
     IntPoly poly;
@@ -192,6 +193,17 @@ TEST(Poly, TurnsSplinesIntoBezierChains) {
     EXPECT_EQ(pointsOf(poly), out) << in.size();
     EXPECT_EQ(poly.pointCount(), in.empty() ? 0 : std::max<int>(1, 3 * static_cast<int>(in.size()) - 2));
   }
+}
+
+TEST(Poly, StopsSplineControlPointsAtTheEdgeOfTheIntegers) {
+  IntPoly poly;
+  add(poly, {{1800, 0}, {-2147481848, 0}, {2147483647, 0}}, false);
+  poly.splineToBezier();
+  const Points points = pointsOf(poly);
+  ASSERT_EQ(points.size(), 7u);
+  // The middle point's tangent is (2147483647 - 1800) / 6; the control before it lies below the integers.
+  EXPECT_EQ(points[2].x, -2147483647 - 1);
+  EXPECT_EQ(points[4].x, -2147481848 + 357913641);
 }
 
 TEST(Symbol, KeepsItsOutlineIdsPenAndBrushThroughCopies) {

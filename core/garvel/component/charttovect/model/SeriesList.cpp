@@ -7,6 +7,7 @@
 #include "garvel/component/charttovect/series/BubbleSeries.h"
 #include "garvel/component/charttovect/series/CandlestickSeries.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
+#include "garvel/component/charttovect/series/ContourSeries.h"
 #include "garvel/component/charttovect/series/LineSeries.h"
 #include "garvel/component/charttovect/series/PieSeries.h"
 #include "garvel/component/charttovect/series/RadarSeries.h"
@@ -25,6 +26,10 @@ constexpr unsigned int HundredPercentClassBit = 4;
 constexpr unsigned int HiloLinesFlag = 4;
 constexpr unsigned int HiloScatterFlag = 8;
 constexpr std::uint32_t MaxBoxAxisType = 5;
+constexpr auto ContourColourType = static_cast<ZVSeriesTypetag>(266);
+constexpr std::uint32_t ContourWireForm = 0x28;
+constexpr ColorRef DefaultContourColours[] = {0xA57142, 0x4245AD, 0x4AA68C, 0x8C5973,
+                                              0xAD9A42, 0x3986DE, 0xCEAA94, 0x9492D6};
 
 ZVSeriesTypetag seriesType(std::uint32_t type) { return static_cast<ZVSeriesTypetag>(type); }
 std::uint32_t number(ZVSeriesTypetag type) { return static_cast<std::uint32_t>(type); }
@@ -64,6 +69,26 @@ const char* sameKind(ZVAxisTypetag a, ZVAxisTypetag b) {
 }
 
 }  // namespace
+
+// The band colours of a contour chart that sends none: solid fills, or pens alone for the wire form.
+void SeriesList::addDefaultContourColours() {
+  DataSeries& colours = createDataSeries(static_cast<int>(series_.size()));
+  colours.seriesType.set(ContourColourType);
+  const bool wire = static_cast<std::uint32_t>(chart_.graphForm) == ContourWireForm;
+  for (std::size_t i = 0; i < std::size(DefaultContourColours); ++i) {
+    DataPoint& point = colours.data.pointAt(static_cast<int>(i));
+    zvt::Pen pen;
+    zvt::Brush brush;
+    brush.setNull();
+    if (wire) {
+      pen = zvt::Pen(DefaultContourColours[i], 0);
+    } else {
+      brush = zvt::Brush(DefaultContourColours[i], 0);
+    }
+    point.editStyle().setPen(pen);
+    point.editStyle().setBrush(brush);
+  }
+}
 
 DataSeries& SeriesList::createDataSeries(int index) {
   series_.push_back(std::make_unique<DataSeries>(index));
@@ -143,6 +168,7 @@ DrawableSeries* SeriesList::createDrawableSeries(DataSeries& series) {
     case DrawableType::Scatter:
     case DrawableType::SmoothScatter: drawable = std::make_unique<ScatterSeries>(chart_, type); break;
     case DrawableType::Bubble: drawable = std::make_unique<BubbleSeries>(chart_, type); break;
+    case DrawableType::Contour: drawable = std::make_unique<ContourSeries>(chart_, type); break;
     default: return nullptr;  // drawn by no drawing class yet
   }
   DrawableSeries& added = *drawable;
@@ -217,6 +243,7 @@ void SeriesList::resolveSeries(DataSeries& series, int i) {
 }
 
 void SeriesList::setup() {
+  if (chart_.type() == GraphType::Contour && dataSeriesByType(ContourColourType) == nullptr) addDefaultContourColours();
   for (std::size_t i = 0; i < series_.size(); ++i) resolveSeries(*series_[i], static_cast<int>(i));
   for (const auto& drawable : drawables_) {
     if (Axis* axis = chart_.axisByTypeWithFallback(drawable->plotAxisType.value())) {

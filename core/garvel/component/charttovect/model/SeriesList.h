@@ -33,6 +33,7 @@ private:
   DrawableSeries* findDrawableSeries(const DataSeries& series) const;
   DrawableSeries* createDrawableSeries(DataSeries& series);
   void resolveSeries(DataSeries& series, int i);
+  void addDefaultContourColours();
 
   Chart& chart_;
   std::vector<std::unique_ptr<DataSeries>> series_;

@@ -329,10 +329,10 @@ std::unique_ptr<host::Document> withEmbedding() {
 ZQRDDRAWGRAPHICtag graphic(std::uint32_t objectId) {
   ZQRDDRAWGRAPHICtag record;
   record.objectId = objectId;
-  record.targetLeft = 10;
-  record.targetTop = 20;
-  record.targetRight = 110;
-  record.targetBottom = 70;
+  record.target.left = 10;
+  record.target.top = 20;
+  record.target.right = 110;
+  record.target.bottom = 70;
   record.object.naturalWidth = 400;
   record.object.cropLeft = 20;
   return record;
@@ -388,7 +388,7 @@ TEST(ParentCallback, BracketsAGraphicThatCannotBeOpened) {
 TEST(ParentCallback, RefusesEmptyTargetsAndTellsTheParentOfFailedGraphics) {
   Walk walk(withEmbedding());
   ZQRDDRAWGRAPHICtag empty = graphic(kObject);
-  empty.targetRight = empty.targetLeft;
+  empty.target.right = empty.target.left;
   EXPECT_EQ(sendDuringWalk(walk, kDrawGraphic, empty), 15u);
 
   walk.recorder.chunkerSection.answer({270});

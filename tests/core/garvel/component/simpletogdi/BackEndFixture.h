@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "garvel/component/simpletogdi/PageInfo.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/support/PageInfo.h"
 #include "host/screen/CairoLayer.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Palette.h"
@@ -121,7 +121,7 @@ protected:
     gdi->start_vector_section({0, 0, kSize, kSize}, dpi, dpi, false, false, flags, zvt::Brush());
   }
   ColorRef at(int x, int y) { return device.pixel(x, y) & 0x00FFFFFF; }
-  PageInfo page() const { return PageInfo(&block); }
+  zvt::PageInfo page() const { return zvt::PageInfo(&block); }
 
   static std::vector<ParentMessage>& messages() {
     static std::vector<ParentMessage> sent;

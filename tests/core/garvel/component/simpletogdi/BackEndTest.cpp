@@ -35,50 +35,50 @@ TEST_F(BackEndTest, RecordDescribesTheComponent) {
 
 TEST_F(BackEndTest, NestedHoldsTakeTheContextOnceAndGiveTheBlockItsOwnBack) {
   startSection();
-  page().set(PageField::CurrentDeviceContext, std::uint64_t{0x1234});
-  page().set(PageField::CurrentPalette, HVPALETTE{77});
+  page().set(zvt::PageField::CurrentDeviceContext, std::uint64_t{0x1234});
+  page().set(zvt::PageField::CurrentPalette, HVPALETTE{77});
   gdi->releaseDC();  // no hold: nothing changes
-  EXPECT_EQ(page().get<std::uint64_t>(PageField::CurrentDeviceContext), 0x1234u);
+  EXPECT_EQ(page().get<std::uint64_t>(zvt::PageField::CurrentDeviceContext), 0x1234u);
 
   HVDC__* dc = gdi->holdDC();
   EXPECT_EQ(dc, layer.getDeviceContext());
   EXPECT_EQ(gdi->holdDC(), dc);
-  EXPECT_EQ(page().get<std::uint64_t>(PageField::CurrentDeviceContext), reinterpret_cast<std::uint64_t>(dc));
-  EXPECT_EQ(page().get<std::uint16_t>(PageField::DeviceContextCounter), 1);
-  const auto sectionPalette = page().get<HVPALETTE>(PageField::CurrentPalette);
+  EXPECT_EQ(page().get<std::uint64_t>(zvt::PageField::CurrentDeviceContext), reinterpret_cast<std::uint64_t>(dc));
+  EXPECT_EQ(page().get<std::uint16_t>(zvt::PageField::DeviceContextCounter), 1);
+  const auto sectionPalette = page().get<HVPALETTE>(zvt::PageField::CurrentPalette);
   EXPECT_NE(sectionPalette, 77u);
   EXPECT_NE(sectionPalette, 0u);
   gdi->releaseDC();
-  EXPECT_EQ(page().get<std::uint16_t>(PageField::DeviceContextCounter), 1);
+  EXPECT_EQ(page().get<std::uint16_t>(zvt::PageField::DeviceContextCounter), 1);
   gdi->releaseDC();
-  EXPECT_EQ(page().get<std::uint64_t>(PageField::CurrentDeviceContext), 0x1234u);
-  EXPECT_EQ(page().get<HVPALETTE>(PageField::CurrentPalette), 77u);
-  EXPECT_EQ(page().get<std::uint16_t>(PageField::DeviceContextCounter), 0);
+  EXPECT_EQ(page().get<std::uint64_t>(zvt::PageField::CurrentDeviceContext), 0x1234u);
+  EXPECT_EQ(page().get<HVPALETTE>(zvt::PageField::CurrentPalette), 77u);
+  EXPECT_EQ(page().get<std::uint16_t>(zvt::PageField::DeviceContextCounter), 0);
   EXPECT_EQ(gdi->holdCount(), 0);
 }
 
 TEST_F(BackEndTest, PaletteLastsAcrossSectionsUnlessHandedToTheHost) {
   startSection();
-  const auto first = page().get<HVPALETTE>(PageField::CurrentPalette);
+  const auto first = page().get<HVPALETTE>(zvt::PageField::CurrentPalette);
   gdi->holdDC();
-  const auto selected = page().get<HVPALETTE>(PageField::CurrentPalette);
+  const auto selected = page().get<HVPALETTE>(zvt::PageField::CurrentPalette);
   gdi->releaseDC();
   startSection();
   gdi->end_document();
   gdi->holdDC();
-  EXPECT_EQ(page().get<HVPALETTE>(PageField::CurrentPalette), selected);  // the same palette, kept
+  EXPECT_EQ(page().get<HVPALETTE>(zvt::PageField::CurrentPalette), selected);  // the same palette, kept
   gdi->releaseDC();
   EXPECT_EQ(first, 0u);
 
   std::array<std::byte, 128> drawToRect{};
   setParameter(ScreenParameter::DrawToRect, drawToRect.data());
-  page().set(PageField::PaletteHandOver, std::uint16_t{1});
+  page().set(zvt::PageField::PaletteHandOver, std::uint16_t{1});
   startSection();
   EXPECT_EQ(field<HVPALETTE>({drawToRect.begin(), drawToRect.end()}, 80), selected);
   gdi->end_document();
   startSection();  // a handed-over palette is the host's: the next document makes its own
   gdi->holdDC();
-  EXPECT_NE(page().get<HVPALETTE>(PageField::CurrentPalette), selected);
+  EXPECT_NE(page().get<HVPALETTE>(zvt::PageField::CurrentPalette), selected);
   gdi->releaseDC();
   // This one is handed over too, and the host frees both.
   const auto second = field<HVPALETTE>({drawToRect.begin(), drawToRect.end()}, 80);
@@ -247,7 +247,7 @@ TEST_F(BackEndTest, ObjectFramesAskTheHostToDrawTheirObject) {
   EXPECT_EQ(field<GDIRECTtag>(sent.record, 200), (GDIRECTtag{12, 23, 40, 40}));  // inside the border
   EXPECT_EQ(field<std::uint16_t>(sent.record, 260), 3);
   EXPECT_EQ(field<std::uint16_t>(sent.record, 264), 1);
-  EXPECT_EQ(page().get<std::uint32_t>(PageField::CurrentEmbedding), 99u);
+  EXPECT_EQ(page().get<std::uint32_t>(zvt::PageField::CurrentEmbedding), 99u);
   EXPECT_EQ(at(10, 30), kRed);  // the left side of the border
   EXPECT_EQ(gdi->holdCount(), 0);
 

@@ -137,7 +137,7 @@ TEST_F(TextTest, DragSelectsWholeCharactersDrawsThemAndCopiesThem) {
   EXPECT_EQ(pixel(30), kBlack);  // c, inverted
   EXPECT_EQ(pixel(40), kBlack);  // d
   EXPECT_EQ(pixel(50), kWhite);  // e
-  EXPECT_EQ(page().get<std::uint16_t>(PageField::SelectionDrawing), 0);
+  EXPECT_EQ(page().get<std::uint16_t>(zvt::PageField::SelectionDrawing), 0);
   // A second drawing takes the highlight away again.
   gdi->drawTextSelectionBox(layer.getDeviceContext(), start, end, down, up, zvt::MappingMode());
   EXPECT_EQ(pixel(30), kWhite);

@@ -154,6 +154,7 @@ TEST_F(ComponentTest, RefusesSecondsAndMisplacedScopes) {
   EXPECT_EQ(refusal([&] { send().beginDiagram(2, {}, style); }),
             "15 ZVSmartArtToZVVect::beginDiagram: Diagram already created");
   EXPECT_EQ(refusal([&] { send().endDiagram(); }), "15 ZVSmartArtToZVVect::endDiagram: Layout doesn't exist");
+  send().beginDiagram(1, {0, 0, 100, 100}, style);  // the refused diagram has ended
   EXPECT_EQ(refusal([&] { send().shape(777, shapeInfo({}), style, nullptr, nullptr); }),
             "15 ZVSmartArtToZVVect::shape: Unexpected shape");
   openLayout();

@@ -248,7 +248,7 @@ Host* host = nullptr;
 
 std::uint32_t parent(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void* pointer) {
   auto& record = *static_cast<ZQRDDRAWGRAPHICtag*>(pointer);
-  if (message == static_cast<std::uint32_t>(GraphicMessage::Size)) {
+  if (message == static_cast<std::uint32_t>(ParentMessage::GraphicSize)) {
     ++host->sizes;
     record.object.naturalWidth = host->natural.naturalWidth;
     record.object.naturalHeight = host->natural.naturalHeight;
@@ -341,7 +341,7 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
 }
 
 std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {
-  return message == static_cast<std::uint32_t>(GraphicMessage::Draw) ? 99 : 0;
+  return message == static_cast<std::uint32_t>(ParentMessage::DrawGraphic) ? 99 : 0;
 }
 
 TEST_F(AdapterTest, LeavesTheTileOfAGraphicWithoutSizeEmpty) {

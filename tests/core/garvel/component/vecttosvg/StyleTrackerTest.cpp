@@ -261,7 +261,7 @@ ZQRDDRAWGRAPHICtag drawnTile;
 
 std::uint32_t drawTile(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void* pointer) {
   auto& record = *static_cast<ZQRDDRAWGRAPHICtag*>(pointer);
-  if (message == static_cast<std::uint32_t>(GraphicMessage::Size)) {
+  if (message == static_cast<std::uint32_t>(ParentMessage::GraphicSize)) {
     record.object.naturalWidth = 10;
     record.object.naturalHeight = 5;
     return 0;

@@ -1,5 +1,5 @@
 // The fields of the host's page information (the display-utility context that the general-information block points
-// to) that the screen back end reads and writes. The host lays the structure out; these are its fixed offsets.
+// to) that the back ends read and write by offset. The host lays the structure out; these are its fixed offsets.
 #pragma once
 
 #include <cstddef>
@@ -8,15 +8,23 @@
 
 #include "abi/GenInfo.h"
 
-namespace simpletogdi {
+namespace zvt {
 
 enum class PageField : std::size_t {
-  CurrentPalette = 72,          ///< 64-bit palette handle.
-  CurrentDeviceContext = 7528,  ///< 64-bit device-context handle.
+  CurrentPalette = 72,          ///< 64-bit palette handle selected on the current device.
+  CurrentDeviceContext = 7528,  ///< 64-bit device-context handle that text draws on.
+  Device0 = 7616,               ///< 64-bit each: the devices the page's text may use.
+  Device1 = 7624,
+  Device2 = 7632,
+  Device3 = 7640,
+  Device4 = 7648,
+  Device5 = 7656,
   DeviceContextCounter = 7696,  ///< 16-bit count of those who hold the context.
+  CounterTrack = 8992,          ///< 64-bit: the host's counter track, 0 until it is started.
   TextColorFlag = 9004,         ///< 16-bit: set, text is drawn in colour 0.
   CurrentEmbedding = 9112,      ///< 32-bit object id of the embedding being drawn.
   PaletteHandOver = 9120,       ///< 16-bit: set, a drawing into a rectangle hands its palette to the host.
+  Document = 9280,              ///< 64-bit handle of the document being drawn or converted.
   SelectionDrawing = 9288,      ///< 16-bit: set while a selection is drawn.
 };
 
@@ -27,6 +35,7 @@ public:
       : base_(block ? static_cast<std::byte*>(block->displayContext) : nullptr) {}
 
   bool exists() const { return base_ != nullptr; }
+  void* context() const { return base_; }
 
   template <typename T>
   T get(PageField field) const {
@@ -44,4 +53,4 @@ private:
   std::byte* base_;
 };
 
-}  // namespace simpletogdi
+}  // namespace zvt
