@@ -287,8 +287,9 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   const double dy = static_cast<double>(b.y) - a.y;
   const double t =
       ((static_cast<double>(centre.x) - a.x) * dx + (static_cast<double>(centre.y) - a.y) * dy) / (dx * dx + dy * dy);
-  const std::int64_t fx = static_cast<std::int64_t>(a.x + t * dx + 0.5);
-  const std::int64_t fy = static_cast<std::int64_t>(a.y + t * dy + 0.5);
+  // Rounded by adding a half and cutting the fraction off, as the foot is placed.
+  const auto fx = static_cast<std::int64_t>(std::trunc(a.x + t * dx + 0.5));
+  const auto fy = static_cast<std::int64_t>(std::trunc(a.y + t * dy + 0.5));
   const auto between = [](std::int64_t f, std::int64_t p, std::int64_t q) {
     const std::int64_t span = (p - q) * (p - q);
     return (f - p) * (f - p) < span && (f - q) * (f - q) < span;
@@ -367,7 +368,7 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   const int n = static_cast<int>(values_.size());
   grid_ = pieGrid(n);
   const auto span = [](int k, std::int64_t r) {
-    return k * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+    return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
   };
   const std::int64_t byWidth =
       std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);

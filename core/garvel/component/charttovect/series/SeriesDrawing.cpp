@@ -433,8 +433,11 @@ LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextO
   }
   if (!radians) return anchor;
   const float a = std::fabs(*radians);
-  const auto hw = static_cast<float>(label.getBoundingBoxWidth() / 2);
-  const auto hh = static_cast<float>(label.getBoundingBoxHeight() / 2);
+  // The halves are taken in whole units first.
+  const int halfWidth = label.getBoundingBoxWidth() / 2;
+  const int halfHeight = label.getBoundingBoxHeight() / 2;
+  const auto hw = static_cast<float>(halfWidth);
+  const auto hh = static_cast<float>(halfHeight);
   const float sinA = zvt::Math::sin(a);
   const float cosA = zvt::Math::cos(a);
   const auto across = static_cast<int>(hh * sinA + hw * cosA);
