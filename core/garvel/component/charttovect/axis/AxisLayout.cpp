@@ -451,7 +451,10 @@ void Axis::placeLine() {
                                      [](const auto& label) { return label->visible; });
       if (shown) end_.y += static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_)) + labelGap_;
     }
-    setLength(std::abs(end_.y - start_.y));
+    // Labels that need more room than half the square leave the radar no radius; the spoke must not run on
+    // through the centre and out of the other side, growing with the labels.
+    end_.y = std::min(end_.y, start_.y);
+    setLength(start_.y - end_.y);
     return;
   }
   if (standsVertical()) {

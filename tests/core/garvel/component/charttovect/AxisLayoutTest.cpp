@@ -260,9 +260,10 @@ TEST_F(AxisLayoutTest, SecondLabelRowsCentreOverTheirRuns) {
   EXPECT_DOUBLE_EQ(upper[1], (categories.indexValue(2) + categories.indexValue(3)) / 2);
 }
 
-// The radar stands in a centred square; its value axis draws one spoke per category and a web of grid lines.
+// The radar stands in a centred square; its value axis draws one spoke per category and a web of grid lines. The
+// square is large enough that the labels leave the radar a radius.
 TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
-  info.bounds = {0, 0, 1000, 600};
+  info.bounds = {0, 0, 2000, 1200};
   begin();
   component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
   axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d", u"e"});
@@ -283,6 +284,8 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   // up, turned round it.
   const int cx = (plot.left + plot.right) / 2;
   const int cy = (plot.top + plot.bottom) / 2;
+  ASSERT_GT(values.length(), 0);
+  EXPECT_LT(values.length(), (plot.right - plot.left) / 2) << "the category labels stand outside the radius";
   const std::string spoke = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (" + std::to_string(cx) +
                             "," + std::to_string(cy - values.length()) + ")";
   std::size_t web = 0, spokes = 0, turned = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
@@ -12,6 +13,8 @@
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "garvel/component/charttovect/series/StackedLineSeries.h"
 #include "zvt/base/Exception.h"
+#include "zvt/style/Font.h"
+#include "zvt/style/Style.h"
 
 namespace charttovect::test {
 namespace {
@@ -234,34 +237,60 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
   for (const auto& fill : fills) EXPECT_NE(fill.find(",200)"), std::string::npos) << "closed along the base: " << fill;
 }
 
-// Radar corners run clockwise from the top of the plot's middle; a stacked member stands on the magnitudes of
-// those before it, so 2 on -3 lies at the radius of 5, 62 from the middle. A member without points has no figure.
+// Radar corners run clockwise from the top of the radar's centre, the middle (300, 200) of the given plot. The radar
+// stands in the 200 by 200 square in the middle of the plot, and its radius is what half the square leaves beside a
+// category label and the gap to it: with labels of size 10, 100 - (10 + 10) = 80, so the value 4 of the axis from
+// 0 to 8 lies 40 from the centre. A stacked member stands on the magnitudes of those before it, so 2 on -3 lies at
+// the radius of 5, 50 from the centre. A member without points has no figure.
 TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
-  const auto radar = [&](unsigned int item, std::uint32_t subtype, const std::vector<std::vector<double>>& members) {
+  const auto radar = [&](unsigned int item, std::uint32_t subtype, const std::vector<std::vector<double>>& members,
+                         int labelSize) {
     recorder.clear();
     begin(item);
     component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
     component->graphSubtype(static_cast<ZVGraphSubtypetag>(subtype));
     component->graphForm(static_cast<ZVGraphFormtag>(0x3000A));
-    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
-    valueAxis(0, 8);
+    zvt::BasicStyle labels;
+    labels.setFont(zvt::Font(u"Sans", labelSize));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    for (const char16_t* name : {u"A", u"B", u"C", u"D"}) text(name);
+    component->axisTextStyle(labels);
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMin(0);
+    component->axisMax(8);
+    component->axisTextStyle(labels);
+    component->endAxis();
     for (const auto& values : members) series(values, Y1, X1);
     givenPlot();
     component->endChart();
     return linesStartingWith("line (");
   };
-  // The plot's middle is (300, 200); the radius reaches to the nearer side, so the value 4 lies 50 from it.
-  const auto plain = radar(1, 0x11, {{4, 4, 4, 4}});
-  const char* sides[] = {"line (300,150) (350,200)", "line (350,200) (300,250)", "line (300,250) (250,200)",
-                         "line (250,200) (300,150)"};
+  const auto plain = radar(1, 0x11, {{4, 4, 4, 4}}, 10);
+  const char* sides[] = {"line (300,160) (340,200)", "line (340,200) (300,240)", "line (300,240) (260,200)",
+                         "line (260,200) (300,160)"};
   ASSERT_GE(plain.size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(plain[k].rfind(sides[k], 0), 0u) << plain[k];
+  // One spoke per category, each as long as the radius, turned about the centre.
+  const auto spokes = std::count_if(plain.begin(), plain.end(),
+                                    [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) == 0; });
+  EXPECT_EQ(spokes, 4) << ::testing::PrintToString(plain);
 
-  const auto stacked = radar(2, 0x41, {{-3, 0, 0, 0}, {}, {2, 0, 0, 0}});
+  const auto stacked = radar(2, 0x41, {{-3, 0, 0, 0}, {}, {2, 0, 0, 0}}, 10);
   const bool onFive = std::any_of(stacked.begin(), stacked.end(),
-                                  [](const std::string& l) { return l.rfind("line (300,138) ", 0) == 0; });
+                                  [](const std::string& l) { return l.rfind("line (300,150) ", 0) == 0; });
   EXPECT_TRUE(onFive) << ::testing::PrintToString(stacked);
-  EXPECT_EQ(stacked.size(), 8u) << "two figures of four sides";
+  const auto figures = std::count_if(stacked.begin(), stacked.end(),
+                                     [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) != 0; });
+  EXPECT_EQ(figures, 8) << "two figures of four sides: " << ::testing::PrintToString(stacked);
+
+  // Labels as tall as half the square leave no radius: the figure shrinks to the centre rather than turning
+  // through it and growing out of the plot with the labels.
+  const auto crowded = radar(3, 0x11, {{4, 8, 4, 8}}, 200);
+  ASSERT_GE(crowded.size(), 4u);
+  for (const auto& line : crowded) EXPECT_EQ(line.rfind("line (300,200) (300,200) ", 0), 0u) << line;
 }
 
 TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
