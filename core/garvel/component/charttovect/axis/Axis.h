@@ -197,6 +197,10 @@ public:
   void setPlotStartCoords(int x, int y) { plotStart_ = {x, y}; }
   const GDIPOINTtag& startPoint() const { return start_; }
   const GDIPOINTtag& endPoint() const { return end_; }
+  /// Where the plot area stands the axis's box on the page for the drawing under way; the series that hang on the
+  /// axis's line, as a radar's do on its centre, read the line's start on the page from it.
+  void setPageOrigin(int x, int y) { pageOrigin_ = {x, y}; }
+  GDIPOINTtag startPointAbs() const { return {pageOrigin_.x + start_.x, pageOrigin_.y + start_.y}; }
   /// The axis that this one crosses, or null.
   Axis* crossAxis();
   void setTicksPerLabel(int count, bool locked);
@@ -283,6 +287,7 @@ private:
   int labelFontSize_ = 0, labelGap_ = 0, labelSpacing_ = 0;
   GDIPOINTtag start_{}, end_{}, outward_{};
   GDIPOINTtag plotStart_{};
+  GDIPOINTtag pageOrigin_{};
   std::vector<std::unique_ptr<zvt::TextObject>> labelObjects_;
   std::unique_ptr<zvt::TextObject> titleLabel_;
   std::unique_ptr<zvt::TextObject> displayUnitLabel_;

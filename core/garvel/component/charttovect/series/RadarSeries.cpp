@@ -28,15 +28,16 @@ double valueAt(const DataSeries& member, int i) {
 
 }  // namespace
 
-void RadarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&) {
+void RadarSeries::render(Plot&, int, int, zvt::ZVVect& vect, zvt::ZVText&) {
   Chart& owner = chart();
   const int count = getValueCount();
   if (count <= 0) return;
   Axis* radial = plotAxis();
   if (radial == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
-  // The radar stands in the middle of the plot.
-  const int cx = saturate(std::int64_t{x} + plot.width() / 2);
-  const int cy = saturate(std::int64_t{y} + plot.height() / 2);
+  // The corners stand round the start of the radar axis's line on the page, not round the plot's origin.
+  const GDIPOINTtag centre = radial->startPointAbs();
+  const int cx = centre.x;
+  const int cy = centre.y;
   const float step = FullTurn / static_cast<float>(count);
   const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
   const bool stacking = subtype == StackedSubtype || subtype == HundredPercentSubtype;
