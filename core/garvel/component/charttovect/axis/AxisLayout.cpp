@@ -209,12 +209,9 @@ void Axis::layoutLabels(int extent, bool wrap) {
       label.hAlign = ZVHorizAligntag::Centre;
     }
     const bool across = !standsVertical() && !isRadar() && angle == 0.0f;
-    if (!wrap && !across) {
-      label.disableWrap();
-      label.resetFormatWidth();
-    } else if (label.showsChangeItem()) {
-      // A frame would break its text inside words, where a category name then reads as two; it stays on its
-      // lines and is shrunk, turned or thinned out instead.
+    // A frame would break its text inside words, where a category name then reads as two; it stays on its lines
+    // and is shrunk, turned or thinned out instead.
+    if ((!wrap && !across) || label.showsChangeItem()) {
       label.disableWrap();
       label.resetFormatWidth();
     } else {

@@ -127,11 +127,9 @@ TEST_F(AxisLayoutTest, RelativeAxesMoveToTheSideTheirCrossingValueNames) {
       {-10, 0, false, AxisPosition::Right},
       {-5, 10, false, AxisPosition::Relative},
   };
-  unsigned int item = 1;
   for (const auto& c : cases) {
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
-    (void)item++;
     Chart& chart = crossing(c.low, c.high, c.reversed);
     Axis& y = *chart.axisByType(Y1);
     EXPECT_EQ(static_cast<AxisPosition>(y.axisPosition()), c.expected) << c.low << " " << c.high;
