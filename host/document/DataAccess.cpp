@@ -161,7 +161,7 @@ GARVEL_HOST_API Result DAGetOption(HDOCUMENT handle, std::uint32_t option, void*
   const auto found = document->options.find(option);
   if (found == document->options.end()) return Result::NotFound;
   const auto length = static_cast<std::uint32_t>(found->second.size());
-  if (value) std::memcpy(value, found->second.data(), std::min(*size, length));
+  if (value && length > 0) std::memcpy(value, found->second.data(), std::min(*size, length));
   *size = length;
   return Result::Ok;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// How far beyond the device the guard reaches, besides the pen's own width.
 constexpr double kGuardMargin = 16;
+/// Device coordinates of a layer's bounds stay within this, far outside any device.
+constexpr double kPixelLimit = 1 << 24;
 
 cairo_fill_rule_t fillRule(const zvt::Brush* brush) {
   return brush && brush->fillMode() == ZVPolyFillModetag::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
@@ -78,7 +81,23 @@ Figure CairoLayer::ellipseFigure(double cx, double cy, double rx, double ry, dou
   return figure;
 }
 
+void CairoLayer::setBounds(const GDIRECTtag& bounds) {
+  const DevicePoint a = toDevice(bounds.left, bounds.top);
+  const DevicePoint b = toDevice(bounds.right, bounds.bottom);
+  const auto pixel = [](double v) { return static_cast<int>(std::clamp(std::round(v), -kPixelLimit, kPixelLimit)); };
+  bounds_ = GDIRECTtag{pixel(std::min(a.x, b.x)), pixel(std::min(a.y, b.y)), pixel(std::max(a.x, b.x)),
+                       pixel(std::max(a.y, b.y))};
+}
+
 void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pen* pen, const zvt::Brush* brush) {
+  // Without translucency, a translucent colour paints as if it were opaque; an invisible one stays invisible.
+  std::optional<zvt::Brush> opaque;
+  if (!translucent_ && brush != nullptr && brush->alpha() != zvt::Brush::kOpaque &&
+      brush->alpha() != zvt::Brush::kTransparent) {
+    opaque = *brush;
+    opaque->setForegroundAlpha(zvt::Brush::kOpaque);
+    brush = &*opaque;
+  }
   cairo_t* cairo = device_.cairo();
   const double penWidth = penPaints(pen) ? penDeviceWidth(*pen, scale()) : 0;
   const DeviceBox guard{-kGuardMargin - penWidth, -kGuardMargin - penWidth, device_.width() + kGuardMargin + penWidth,
@@ -218,7 +237,11 @@ void CairoLayer::floodFill(int x, int y, ColorRef color) {
 }
 
 void CairoLayer::saveClipRegion(zvt::GdiRegion& region) {
-  if (auto* cairoRegion = dynamic_cast<CairoRegion*>(&region)) cairoRegion->setRegion(device_.reachable());
+  auto* cairoRegion = dynamic_cast<CairoRegion*>(&region);
+  if (!cairoRegion) return;
+  Region reachable = device_.reachable();
+  if (!device_.clip() && bounds_) reachable.combine(Region(*bounds_), zvt::RegionMode::Intersect);
+  cairoRegion->setRegion(std::move(reachable));
 }
 
 void CairoLayer::selectClipRegion(const zvt::GdiRegion& region, zvt::RegionMode mode) {

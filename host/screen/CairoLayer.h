@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Outline.h"
@@ -50,6 +51,14 @@ public:
   zvt::MappingMode mappingMode() override { return device_.mapping(); }
   void setMappingMode(const zvt::MappingMode& mapping) override { device_.setMapping(mapping); }
 
+  /// Without a clip, the layer reaches its bounds: what saveClipRegion then answers.
+  void setBounds(const GDIRECTtag& bounds) override;
+  /// This host's devices always keep an alpha channel, and a device starts transparent, so the picture's own
+  /// transparency survives in either mode; the layer records the mode for whoever takes the pixels on.
+  void setAlphaMode(bool on) override { alphaMode_ = on; }
+  bool alphaMode() const { return alphaMode_; }
+  void setTranslucency(bool on) override { translucent_ = on; }
+
   /// The polygons in device units, for regions.
   std::vector<DevicePolygon> devicePolygons(const GDIPOINTtag* points, const unsigned int* counts,
                                             unsigned int polygons) const;
@@ -72,6 +81,9 @@ private:
   void paintArc(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush, bool toCentre, bool closed);
 
   DeviceContext& device_;
+  std::optional<GDIRECTtag> bounds_;  ///< Device units.
+  bool alphaMode_ = false;
+  bool translucent_ = true;
 };
 
 /// A region of a CairoLayer's device.

@@ -10,7 +10,7 @@ namespace {
 
 std::int16_t saveStateEntry(HVDC__* handle) {
   DeviceContext* context = DeviceContext::from(handle);
-  return context ? context->saveState() : 0;
+  return context ? context->saveState() : std::int16_t{0};
 }
 
 std::int32_t restoreStateEntry(HVDC__* handle, std::int16_t state) {

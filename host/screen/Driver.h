@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "abi/Chunk.h"
 #include "abi/Display.h"
 #include "abi/DrawGraphic.h"
 #include "abi/HostText.h"
@@ -77,6 +78,8 @@ public:
   /// The device context that the engine is to draw on: a drawing into a rectangle draws there.
   void setOutputDeviceContext(HVDC__* context) { displayContext_->deviceContext = context; }
   ZQRDUCONTEXTtag& displayContext() { return *displayContext_; }
+  /// The open document whose options configure the engine's components.
+  void setDocumentOptions(HDOCUMENT document) { displayContext_->documentOptions = document; }
 
 private:
   static std::uint32_t parent(ZQRDGENINFOtag* block, std::uint32_t message, std::uint16_t argument, void* pointer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace host {
@@ -89,7 +90,8 @@ std::vector<DevicePoint> finitePoints(const Figure& figure) {
 }  // namespace
 
 DeviceBox boundingBox(const Outline& outline) {
-  DeviceBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  DeviceBox box{kInfinity, kInfinity, -kInfinity, -kInfinity};
   for (const Figure& figure : outline)
     for (const DevicePoint& p : figure.points) {
       if (!finite(p)) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace host {
@@ -58,8 +59,8 @@ Region::~Region() { cairo_region_destroy(region_); }
 Region Region::fromPolygons(std::span<const DevicePolygon> polygons, ZVPolyFillModetag fillMode,
                             const GDIRECTtag& bound) {
   std::vector<Edge> edges;
-  double top = INFINITY;
-  double bottom = -INFINITY;
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -std::numeric_limits<double>::infinity();
   for (const DevicePolygon& polygon : polygons) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
       const DevicePoint& a = polygon[i];

@@ -14,6 +14,8 @@ namespace {
 int toUnits(int pango) { return zvt::saturate(std::lround(static_cast<double>(pango) / PANGO_SCALE)); }
 
 double toDouble(int pango) { return static_cast<double>(pango) / PANGO_SCALE; }
+/// Rounded up: a frame given the width that its text measured must still hold that text on the same lines.
+int toUnitsAbove(double pango) { return zvt::saturate(std::ceil(pango / PANGO_SCALE)); }
 /// The distance from one Pango coordinate to another in units; far-off coordinates would overflow an int of Pango's.
 int unitsBetween(int from, int to) { return zvt::saturate(std::lround(toDouble(to) - toDouble(from))); }
 
@@ -202,7 +204,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
       info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
       lines_.push_back(info);
       refs_.push_back({blockIndex, index++});
-      width_ = std::max(width_, info.left + info.width - info.trailing);
+      width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + logical.width - trailing));
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
 

@@ -217,6 +217,8 @@ GARVEL_HOST_API void DUDeInitCounterTrack(void* displayContext);
 GARVEL_HOST_API void DUFreeFontOSHandles(void* displayContext, std::uint32_t kind);
 /// Frees the fonts of a font cache; the caller then forgets the cache.
 GARVEL_HOST_API void DUFreeFontCache(void* record, void* cache);
+/// Frees the fonts that the host made for a device context of its own, before the context goes.
+GARVEL_HOST_API void DUFreeEmbDcFnt(HVDC__* context);
 
 // --- Annotations
 // ------------------------------------------------------------------------------------------------------

@@ -3,9 +3,17 @@
 #include <cstddef>
 #include <cstring>
 
+#include "abi/Display.h"
 #include "abi/HostUtility.h"
 
 namespace zvt {
+
+namespace {
+
+/// The context's mode in which drawing layers follow the host's option 0x52A47.
+constexpr std::uint32_t kLayerOptionMode = 4;
+
+}  // namespace
 
 ZQRDUCONTEXTtag* displayContextOf(const ZQRDGENINFOtag& block) {
   return static_cast<ZQRDUCONTEXTtag*>(block.displayContext);
@@ -46,6 +54,15 @@ void setContextResolutions(ZQRDGENINFOtag& block, int x, int y) {
 DUFONTCACHEtag* fontCacheRecord(const ZQRDGENINFOtag& block) {
   const ZQRDUCONTEXTtag* context = displayContextOf(block);
   return context != nullptr ? context->fontCache : nullptr;
+}
+
+bool translucencyOff(GenInfo& genInfo) {
+  const ZQRDUCONTEXTtag* context = displayContextOf(genInfo.block());
+  if (context == nullptr || context->mode != kLayerOptionMode) return false;
+  // The host leaves the buffer as it is when it does not know the option, so the preset is the answer then.
+  std::uint16_t value = 1;
+  genInfo.getOption(static_cast<std::uint32_t>(HostOption::LayerOption), sizeof(value), &value);
+  return value == 0;
 }
 
 void copyCharacterSet(ZQRDGENINFOtag& block) {

@@ -8,6 +8,7 @@
 #include "abi/Gdi.h"
 #include "abi/GenInfo.h"
 #include "abi/HostText.h"
+#include "zvt/pipeline/GenInfo.h"
 
 namespace zvt {
 
@@ -27,6 +28,10 @@ void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value);
 /// Stores the page resolutions in the context's unit fields, for the host's text functions.
 void setContextResolutions(ZQRDGENINFOtag& block, int x, int y);
 DUFONTCACHEtag* fontCacheRecord(const ZQRDGENINFOtag& block);
+
+/// Whether the host asks for drawing layers without translucency: in the context's layer mode, by option 0x52A47
+/// answering 0.
+bool translucencyOff(GenInfo& genInfo);
 
 /// Copies the character set from the block's host record into the block, as every engine does when it starts.
 void copyCharacterSet(ZQRDGENINFOtag& block);

@@ -43,7 +43,8 @@ int ScrollRange::setScrollPos(int position) {
   int target = 0;
   int fraction = 0;
   if (position >= 0) {
-    const int p = std::min<std::int64_t>(position, std::int64_t{scrollRange()} - scrollPage() + 1);
+    // Both are within int: the position is, and the smaller of the two is taken.
+    const auto p = static_cast<int>(std::min<std::int64_t>(position, std::int64_t{scrollRange()} - scrollPage() + 1));
     target = std::max(p >> kSectionShift, 0);
     fraction = p & kFractionMask;
   }

@@ -1,9 +1,12 @@
 #include "garvel/display/VectorDisplayController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "abi/Chunk.h"
+#include "abi/HostUtility.h"
 #include "garvel/display/DisplayContext.h"
 #include "garvel/display/VectorDisplayEngine.h"
 #include "garvel/support/GlobalSettings.h"
@@ -13,6 +16,10 @@
 namespace zvt {
 
 namespace {
+
+/// The most characters of a section's name that the page track reads: from the document, and from a word string.
+constexpr std::uint32_t kSectionNameCharacters = 39;
+constexpr std::uint32_t kSectionNameWordCharacters = 40;
 
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
 constexpr std::uint16_t kLeftBit = static_cast<std::uint16_t>(MouseKey::Shift);
@@ -432,7 +439,7 @@ void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, s
   const bool wasText = textDragging_;
   if (wasBox) {
     horzAutoStep_ = vertAutoStep_ = 0;
-    if (view_.selection().empty()) {
+    if (view_.selection().isEmpty()) {
       clearSelection();
     } else {
       boxDragging_ = false;
@@ -664,17 +671,18 @@ void VectorDisplayController::scrollIntoView(const ZQRVWDISPLAYPOSITION41tag& re
   const GDIRECTtag& client = view_.displayRect().clientRectDU();
   const int pad = GlobalSettings::displayPositionPadding;
   const std::uint32_t flags = request.flags;
+  const bool top = (flags & static_cast<std::uint32_t>(DisplayPositionFlag::Top)) != 0;
+  const bool bottom = (flags & static_cast<std::uint32_t>(DisplayPositionFlag::Bottom)) != 0;
+  const bool centre = (flags & static_cast<std::uint32_t>(DisplayPositionFlag::Centre)) != 0;
+  // Without a placement of its own, the frame moves just far enough into view.
+  const bool placed = top || bottom || centre;
   int dy = 0;
-  if ((flags & static_cast<std::uint32_t>(DisplayPositionFlag::Top)) != 0) {
+  if (top || (!placed && client.top + pad > frame.top)) {
     dy = frame.top - (client.top + pad);
-  } else if ((flags & static_cast<std::uint32_t>(DisplayPositionFlag::Bottom)) != 0) {
+  } else if (bottom || (!placed && frame.bottom > client.bottom - pad)) {
     dy = frame.bottom - (client.bottom - pad);
-  } else if ((flags & static_cast<std::uint32_t>(DisplayPositionFlag::Centre)) != 0) {
+  } else if (centre) {
     dy = middle(frame.top, frame.bottom) - middle(client.top, client.bottom);
-  } else if (client.top + pad > frame.top) {
-    dy = frame.top - (client.top + pad);
-  } else if (frame.bottom > client.bottom - pad) {
-    dy = frame.bottom - (client.bottom - pad);
   }
   int dx = 0;
   if (client.left + pad > frame.left) dx = frame.left - (client.left + pad);
@@ -750,7 +758,7 @@ void VectorDisplayController::optionChanged(std::uint32_t option) {
           break;
         case ZoomCommand::ToSelection:
           if (boxSelected_) {
-            const GDIRECTtag box = view_.selection().normalized();
+            const GDIRECTtag box = view_.selection().rect();
             clearSelection();
             view_.zoomRect(box);
             setScrollBars();
@@ -798,7 +806,7 @@ void VectorDisplayController::showPageTrack() {
   const GDIRECTtag& client = view_.displayRect().clientRectDU();
   const int padding = GlobalSettings::pagetrackPadding;
   const int page = static_cast<int>(getPageNumberForSection(block.section)) + 1;
-  const std::int64_t span = std::int64_t{client.bottom} - client.top + 1 - 4 * padding;
+  const std::int64_t span = std::int64_t{client.bottom} - client.top + 1 - 4 * std::int64_t{padding};
   const int position =
       saturate(client.top + padding + std::int64_t{block.thumbPosition} * span / vertRange_.scrollRange());
   if (page == pageTrackPage_ && position == pageTrackPos_) return;
@@ -806,8 +814,9 @@ void VectorDisplayController::showPageTrack() {
   pageTrackShown_ = true;
   pageTrackPage_ = page;
   pageTrackPos_ = position;
-  // This host's sections have no names that the display can read.
-  view_.drawPageTrack(position, page, nullptr);
+  WString name;
+  getSectionName(block.section, name);
+  view_.drawPageTrack(position, page, name.empty() ? nullptr : name.c_str());
 }
 
 void VectorDisplayController::hidePageTrack() {
@@ -822,6 +831,50 @@ std::uint16_t VectorDisplayController::getSectionByPageNumber(std::uint16_t page
     return static_cast<std::uint16_t>(engine_.genInfo().pageInfo(page).section);
   }
   return page;
+}
+
+std::optional<ZQRPAGEINFOtag> VectorDisplayController::getPageInfoForSection(std::uint16_t section) const {
+  const GenInfo& info = engine_.genInfo();
+  for (std::uint32_t i = 0; i < info.block().pageInfoCount; ++i) {
+    const ZQRPAGEINFOtag entry = info.pageInfo(i);
+    if (entry.section == section) return entry;
+  }
+  return std::nullopt;
+}
+
+void VectorDisplayController::getSectionName(std::uint16_t section, WString& name) const {
+  // The section's information item names a change item, which gives the name either as characters of the document
+  // or as one of the host's word strings.
+  const auto chunker = reinterpret_cast<HCHUNKER>(engine_.genInfo().chunker());
+  std::uint32_t infoId = 0;
+  if (CHGetItemId(chunker, +ItemType::SectionInfo, section, &infoId) != Result::Ok) return;
+  CHSECTIONITEMtag info;
+  if (CHGetItem(chunker, +ItemType::SectionInfo, infoId, &info, nullptr) != Result::Ok || info.nameItem == kNoItem)
+    return;
+  CHCHANGEITEMtag nameItem;
+  if (CHGetChangeItem(chunker, info.nameItem, &nameItem, nullptr) != Result::Ok) return;
+  const std::uint32_t value = nameItem.value1;
+  const std::uint32_t flags = nameItem.value2;
+
+  const auto append = [&](std::span<const std::uint16_t> characters) {
+    for (const std::uint16_t c : characters) {
+      if (c == 0) break;
+      name.push_back(static_cast<char16_t>(c));
+    }
+  };
+  if ((flags & static_cast<std::uint32_t>(NameFlag::Characters)) != 0) {
+    CHCHANGEITEMtag characters;
+    if (CHGetChangeItem(chunker, value, &characters, nullptr) != Result::Ok) return;
+    const std::uint32_t count = std::min(characters.value1, kSectionNameCharacters);
+    if (count == 0) return;
+    std::array<std::uint16_t, kSectionNameCharacters> buffer{};
+    if (CHGetItems(chunker, +ItemType::Characters, characters.value2, count, buffer.data()) != Result::Ok) return;
+    append(std::span(buffer).first(count));
+  } else if ((flags & static_cast<std::uint32_t>(NameFlag::WordString)) != 0) {
+    std::array<std::uint16_t, kSectionNameWordCharacters> buffer{};
+    UTGetWordString(value, buffer.data(), kSectionNameWordCharacters, 0);
+    append(buffer);
+  }
 }
 
 }  // namespace zvt

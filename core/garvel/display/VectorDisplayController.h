@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "garvel/display/Controllers.h"
 #include "garvel/display/ScrollRange.h"
@@ -73,6 +74,10 @@ public:
 
   std::uint32_t getPageNumberForSection(std::uint16_t) const { return 0; }
   std::uint16_t getSectionByPageNumber(std::uint16_t page) const;
+  /// The first entry of the block's page-information table for the section, if any.
+  std::optional<ZQRPAGEINFOtag> getPageInfoForSection(std::uint16_t section) const;
+  /// Appends the section's name, as the document gives it, to `name`; nothing when it cannot be read.
+  void getSectionName(std::uint16_t section, WString& name) const;
   void showPageTrack();
   void hidePageTrack();
   int pageTrackPosition() const { return pageTrackPos_; }

@@ -79,7 +79,19 @@ bool VectorDisplayHotspots::activateHotspots(int x, int y, GdiLayer& layer, GDIR
   const GDIPOINTtag point = toLogical(x, y);
   if (point == lastPoint_) return false;
   lastPoint_ = point;
+  lastDevicePoint_ = {x, y};
+  return activate(layer, repaint);
+}
 
+void VectorDisplayHotspots::refresh(GdiLayer& layer) {
+  if (lastPoint_ == kNowhere) return;
+  activate(layer, nullptr);
+}
+
+bool VectorDisplayHotspots::activate(GdiLayer& layer, GDIRECTtag* repaint) {
+  const GDIPOINTtag point = lastPoint_;
+  const int x = lastDevicePoint_.x;
+  const int y = lastDevicePoint_.y;
   WString tip;
   GDIRECTtag area{};
   const GDIRECTtag& page = displayRect_.pageRectLU();

@@ -26,12 +26,17 @@ class VectorDisplayHotspots {
 public:
   /// Tips are kept to this many characters.
   static constexpr std::size_t kTipCapacity = 1024;
+  /// Where the pointer is before it has been anywhere.
+  static constexpr GDIPOINTtag kNowhere{-10000, -10000};
 
   VectorDisplayHotspots(ZVVectorHotspots& hotspots, VectorDisplayRect& rect, const GDIRECTtag& bounds,
                         const MappingMode& mapping, GenInfo& info);
 
   /// The pointer moved to the device point: answers true, with the area to draw again, when the screen changes.
   bool activateHotspots(int x, int y, GdiLayer& layer, GDIRECTtag* repaint);
+  /// Finds again what lies under the pointer's last position in the list as the drawing has rebuilt it, so that the
+  /// drawing shows the pointer's tip and highlight; asks for no repaint.
+  void refresh(GdiLayer& layer);
   /// Draws the outlines and markers under the pointer, in device units.
   void renderHotspots(GdiLayer& layer);
   void reset();
@@ -51,6 +56,8 @@ public:
 
 private:
   GDIPOINTtag toLogical(int x, int y) const;
+  /// Works out the tip and the hits under the pointer's last position (steps shared by activation and refresh).
+  bool activate(GdiLayer& layer, GDIRECTtag* repaint);
   /// The first hotspot of the kind that contains the logical point.
   template <typename Hotspot>
   const Hotspot* firstAt(HotspotKind kind, GDIPOINTtag point);
@@ -60,7 +67,8 @@ private:
   GDIRECTtag bounds_;
   const MappingMode& mapping_;
   GenInfo& genInfo_;
-  GDIPOINTtag lastPoint_{-10000, -10000};
+  GDIPOINTtag lastPoint_ = kNowhere;
+  GDIPOINTtag lastDevicePoint_{0, 0};
   std::vector<const VectorBorderHotspot*> borderHits_;
   std::vector<const VectorMarkerHotspot*> markerHits_;
   GDIRECTtag highlightRect_;

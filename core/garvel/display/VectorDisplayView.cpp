@@ -77,9 +77,12 @@ int VectorDisplayView::bottomPadding() const { return topPadding(); }
 
 // --- Brackets ----------------------------------------------------------------------------------------------------
 
+void VectorDisplayView::OffscreenContext::operator()(HVDC__* context) const { Win32VDeleteDC(context); }
+
 void VectorDisplayView::beginDraw() {
   if (drawDepth_++ > 0) return;
   ZQRDGENINFOtag& block = engine_.genInfo().block();
+  const bool opaque = translucencyOff(engine_.genInfo());
   if (block.beginDraw != nullptr) block.beginDraw(&block);
 
   deviceContext_ = outputDeviceContext(block);
@@ -93,9 +96,33 @@ void VectorDisplayView::beginDraw() {
   bitsPerPixel_ = Win32VGetDeviceCaps(deviceContext_, static_cast<int>(DeviceCap::BitsPerPixel));
   savedState_ = deviceContext::saveState(deviceContext_);
 
-  if (!directLayer_ && deviceContext_ != nullptr) directLayer_ = engine_.factory().createLayer(deviceContext_);
+  if (!directLayer_ && deviceContext_ != nullptr) {
+    directLayer_ = engine_.factory().createLayer(deviceContext_);
+    if (directLayer_ && opaque) directLayer_->setTranslucency(false);
+  }
   layer_ = directLayer_.get();
-  if (layer_ != nullptr) setupDisplay();
+  if (layer_ == nullptr) return;
+  layer_->setMappingMode(identityMapping_);
+  layer_->setBounds(exclusive(displayRect_.clientRectDU()));
+  setupDisplay();
+
+  if (hotspots_) {
+    if (!hotspotBitmap_) hotspotBitmap_.reset(Win32VCreateCompatibleDC(deviceContext_, 1, 1));
+    if (!hotspotLayer_ && hotspotBitmap_) {
+      hotspotLayer_ = engine_.factory().createLayer(hotspotBitmap_.get());
+      if (hotspotLayer_ && opaque) hotspotLayer_->setTranslucency(false);
+    }
+  }
+}
+
+void VectorDisplayView::releaseHotspotLayer() {
+  if (hotspotLayer_) {
+    HVDC__* context = hotspotLayer_->getDeviceContext();
+    DUFreeEmbDcFnt(context);
+    hotspotLayer_->releaseDeviceContext(context);
+    hotspotLayer_.reset();
+  }
+  hotspotBitmap_.reset();
 }
 
 void VectorDisplayView::endDraw() {
@@ -145,7 +172,11 @@ void VectorDisplayView::dropRegions() {
 void VectorDisplayView::drawOverlays() {
   if (layer_ == nullptr) return;
   layer_->setMappingMode(identityMapping_);
-  if (hotspots_ != nullptr) hotspots_->renderHotspots(*layer_);
+  if (hotspots_ != nullptr) {
+    // The first chunk forgot the hits, whose hotspots the drawing makes anew; they are found again in the new list.
+    hotspots_->refresh(hotspotLayer_ ? *hotspotLayer_ : *layer_);
+    hotspots_->renderHotspots(*layer_);
+  }
   displayLogReport();
 }
 
@@ -267,6 +298,7 @@ void VectorDisplayView::setWindow(HVWINDOW__* window, bool noCenter) {
   if (drawDepth_ > 0)
     throw Exception(Result::BadArgument, "VectorDisplayView::setWindow: Can't set window while DC is locked");
   directLayer_.reset();
+  releaseHotspotLayer();
   dropRegions();
   savedClip_.reset();
   window_ = window;
@@ -382,7 +414,9 @@ void VectorDisplayView::setDisplayPos(int x, int y) {
   const GDIPOINTtag window = displayRect_.windowExtent();
   const GDIPOINTtag viewport = displayRect_.viewportExtent();
   const auto move = [](int from, int to, int windowExtent, int viewportExtent) {
-    return std::trunc(((static_cast<double>(from) - to) * viewportExtent + windowExtent / 2) / windowExtent);
+    // The half extent is an integer, truncated, as the conversions take it.
+    const int half = windowExtent / 2;
+    return std::trunc(((static_cast<double>(from) - to) * viewportExtent + half) / windowExtent);
   };
   const double dx = move(origin.x, x, window.x, viewport.x);
   const double dy = move(origin.y, y, window.y, viewport.y);
@@ -396,19 +430,26 @@ void VectorDisplayView::setDisplayPos(int x, int y) {
 
 // --- Selections --------------------------------------------------------------------------------------------------
 
-SelectionBox& VectorDisplayView::startSelection(int x, int y) {
-  const GDIRECTtag& page = displayRect_.pageRectLU();
-  const GDIPOINTtag point{std::clamp(x, std::min(page.left, page.right), std::max(page.left, page.right)),
-                          std::clamp(y, std::min(page.top, page.bottom), std::max(page.top, page.bottom))};
-  selection_.setStart(point);
-  selection_.setEnd(point);
+namespace {
+
+/// The point moved into the page rectangle.
+GDIPOINTtag onPage(const GDIRECTtag& page, int x, int y) {
+  return {std::clamp(x, std::min(page.left, page.right), std::max(page.left, page.right)),
+          std::clamp(y, std::min(page.top, page.bottom), std::max(page.top, page.bottom))};
+}
+
+}  // namespace
+
+SelectionRect& VectorDisplayView::startSelection(int x, int y) {
+  const GDIPOINTtag point = onPage(displayRect_.pageRectLU(), x, y);
+  selection_.setStart(point.x, point.y);
+  selection_.setEnd(point.x, point.y);
   return selection_;
 }
 
-SelectionBox& VectorDisplayView::moveSelectionEnd(int x, int y) {
-  const GDIRECTtag& page = displayRect_.pageRectLU();
-  selection_.setEnd({std::clamp(x, std::min(page.left, page.right), std::max(page.left, page.right)),
-                     std::clamp(y, std::min(page.top, page.bottom), std::max(page.top, page.bottom))});
+SelectionRect& VectorDisplayView::moveSelectionEnd(int x, int y) {
+  const GDIPOINTtag point = onPage(displayRect_.pageRectLU(), x, y);
+  selection_.setEnd(point.x, point.y);
   return selection_;
 }
 
@@ -423,13 +464,21 @@ void VectorDisplayView::onDeviceContext(Draw&& draw) {
 }
 
 void VectorDisplayView::drawSelectionBox() {
-  if (selection_.empty()) return;
-  onDeviceContext([&](HVDC__* context) { selection_.invert(context, displayRect_); });
+  if (selection_.isEmpty()) return;
+  onDeviceContext([&](HVDC__* context) { selection_.draw(context, displayRect_); });
 }
 
 void VectorDisplayView::eraseSelectionBox() {
-  // Drawn by inversion, so drawing it again erases it.
-  drawSelectionBox();
+  bool erased = false;
+  onDeviceContext([&](HVDC__* context) { erased = selection_.erase(context); });
+  if (!erased) {
+    const GDIRECTtag box = ordered(displayRect_.LPtoDP(selection_.rect()));
+    drawToDisplay(exclusive(box));
+  }
+}
+
+void VectorDisplayView::animateSelectionBox() {
+  onDeviceContext([&](HVDC__* context) { selection_.animate(context); });
 }
 
 void VectorDisplayView::drawTextSelectionBox(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
@@ -550,8 +599,10 @@ bool VectorDisplayView::activateHotspots(int x, int y) {
   beginDraw();
   const ScopeExit close([this] { endDraw(); });
   if (layer_ == nullptr) return false;
+  // The tooltip is laid out off the window; the view draws it with the picture.
+  GdiLayer& offscreen = hotspotLayer_ ? *hotspotLayer_ : *layer_;
   GDIRECTtag repaint{};
-  if (!hotspots->activateHotspots(x, y, *layer_, &repaint)) return false;
+  if (!hotspots->activateHotspots(x, y, offscreen, &repaint)) return false;
   invalidate(&repaint, kErase);
   return true;
 }

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "abi/Display.h"
-#include "garvel/display/SelectionBox.h"
 #include "garvel/display/VectorDisplayHotspots.h"
 #include "garvel/display/VectorDisplayRect.h"
 #include "zvt/device/GdiLayer.h"
+#include "zvt/device/SelectionRect.h"
 
 namespace zvt {
 
@@ -68,12 +68,13 @@ public:
   void setDisplayPos(int x, int y);
 
   // Selections.
-  SelectionBox& startSelection(int x, int y);
-  SelectionBox& moveSelectionEnd(int x, int y);
-  const SelectionBox& selection() const { return selection_; }
+  SelectionRect& startSelection(int x, int y);
+  SelectionRect& moveSelectionEnd(int x, int y);
+  const SelectionRect& selection() const { return selection_; }
   void drawSelectionBox();
   void eraseSelectionBox();
-  void animateSelectionBox() {}
+  /// Moves the dots of the box's outline on by a step.
+  void animateSelectionBox();
   void drawTextSelectionBox(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint, GDIPOINTtag& endPoint);
 
   // Page track: the label beside the scroll bar that names the page shown.
@@ -115,6 +116,8 @@ private:
   VectorPipeline& pipeline();
   void readClientRect();
   void dropRegions();
+  /// Releases the hotspots' off-screen layer and its image.
+  void releaseHotspotLayer();
   /// Runs `draw` on the layer's device context inside a bracket.
   template <typename Draw>
   void onDeviceContext(Draw&& draw);
@@ -135,11 +138,17 @@ private:
   int drawDepth_ = 0;
   int bitsPerPixel_ = 0;
   bool needsRedraw_ = true;
+  /// An image of a pixel and a layer over it, for the hotspots' tooltips to be laid out on, off the window.
+  struct OffscreenContext {
+    void operator()(HVDC__* context) const;
+  };
+  std::unique_ptr<HVDC__, OffscreenContext> hotspotBitmap_;
+  std::unique_ptr<GdiLayer> hotspotLayer_;
   std::unique_ptr<GdiRegion> pageRegion_;
   std::unique_ptr<GdiRegion> marginRegion_;
   std::unique_ptr<GdiRegion> clientRegion_;
   std::unique_ptr<GdiRegion> savedClip_;
-  SelectionBox selection_;
+  SelectionRect selection_;
   VectorDisplayRect displayRect_;
   bool pageInfoPending_ = true;
   MappingMode identityMapping_;

@@ -54,6 +54,7 @@ std::unique_ptr<GdiLayer> VectorDrawToRectController::makeLayer() {
 
 std::uint32_t VectorDrawToRectController::init(ZQRDDRAWTORECTtag& request) {
   const std::unique_ptr<GdiLayer> layer = makeLayer();
+  if (translucencyOff(engine_.genInfo())) layer->setTranslucency(false);
   pipeline_.setDrawToRectRequest(&request);
   copyCharacterSet(engine_.genInfo().block());
 
@@ -142,6 +143,8 @@ std::uint32_t VectorDrawToRectController::draw(ZQRDDRAWTORECTtag& request) {
   const ScopeExit alpha([&] {
     if (GlobalSettings::forceAlphaMode) setAlphaModeWord(block, 0);
   });
+  if (alphaModeWord(block) != 0) layer->setAlphaMode(true);
+  if (translucencyOff(engine_.genInfo())) layer->setTranslucency(false);
 
   std::uint16_t drawOption = 0;
   engine_.genInfo().getOption(static_cast<std::uint32_t>(HostOption::DrawOption), sizeof(drawOption), &drawOption);
@@ -153,6 +156,8 @@ std::uint32_t VectorDrawToRectController::draw(ZQRDDRAWTORECTtag& request) {
     throw Exception(Result::Cancelled, "VectorDrawToRectController::draw: cancelled");
   }
 
+  // The picture stays within what the map step chose.
+  layer->setBounds({request.mappedLeft, request.mappedTop, request.mappedRight, request.mappedBottom});
   if (!has(request, DrawToRectFlag::SkipDrawing)) drawRendered(request, *layer);
   return kFinished;
 }

@@ -1,6 +1,7 @@
 #include "garvel/display/VectorPipeline.h"
 
 #include "garvel/display/ComponentRecords.h"
+#include "garvel/display/DisplayContext.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
@@ -37,13 +38,20 @@ void resetDeviceContext(GdiLayer& layer) {
 VectorPipeline::VectorPipeline(GenInfo& genInfo, std::uint32_t startItem)
     : genInfo_(genInfo), startItem_(startItem), pipeline_(runSource) {
   pipeline_.log().addLogListener(log_);
+  if (const ZQRDUCONTEXTtag* context = displayContextOf(genInfo.block()); context && context->documentOptions != 0) {
+    parameterMap_ = std::make_unique<DAParameterMap>(context->documentOptions);
+    pipeline_.installParameterMap(*parameterMap_);
+  }
 }
 
 VectorPipeline::~VectorPipeline() { pipeline_.destroy(); }
 
 void VectorPipeline::buildPipeline() {
-  const auto add = [](Pipeline::Stage& stage, ComponentIndex index) {
-    if (const ComponentInfo* record = registeredComponent(index)) stage.add(*record);
+  const auto add = [this](Pipeline::Stage& stage, ComponentIndex index) {
+    const ComponentInfo* record = registeredComponent(index);
+    if (record == nullptr) return;
+    stage.add(*record);
+    if (parameterMap_) parameterMap_->adoptOptions(std::span(&record, 1));
   };
   add(pipeline_.sourceStage(), ComponentIndex::FormatSwitch);
   add(pipeline_.adapterStageAt(0), ComponentIndex::ChunkerToVector);

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "abi/Display.h"
+#include "garvel/display/DAParameterMap.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVTextInfo.h"
 #include "garvel/interfaces/ZVVectorHotspots.h"
@@ -59,6 +61,8 @@ public:
   ZVTextInfo* textInfo() const { return textInfo_; }
   /// What the components logged.
   const SimpleLog& log() const { return log_; }
+  /// The parameters that the components receive.
+  const ParameterMap& parameters() { return pipeline_.parameters(); }
 
 private:
   void buildPipeline();
@@ -71,6 +75,8 @@ private:
   std::uint32_t startItem_;
   ZQRDDRAWTORECTtag* drawToRectRequest_ = nullptr;
   GDIRECTtag updateRect_;
+  /// Over the document's options when the host names them; it outlives the pipeline that uses it.
+  std::unique_ptr<DAParameterMap> parameterMap_;
   SimpleLog log_;
   Pipeline pipeline_;
   ZVChunkerInfo* chunkerInfo_ = nullptr;

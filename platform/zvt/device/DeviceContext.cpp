@@ -16,7 +16,7 @@ Func entry(HVDC__* context, int index) {
 
 std::int16_t saveState(HVDC__* context) {
   const auto save = entry<DeviceContextEntry::SaveStateFunc>(context, DeviceContextEntry::SaveState);
-  return save ? save(context) : 0;
+  return save ? save(context) : std::int16_t{0};
 }
 
 bool restoreState(HVDC__* context, std::int16_t state) {
@@ -34,9 +34,9 @@ void setDrawMode(HVDC__* context, std::int32_t mode) {
     set(context, mode);
 }
 
-void setTextAlign(HVDC__* context, std::uint32_t alignment) {
-  if (const auto set = entry<DeviceContextEntry::SetTextAlignFunc>(context, DeviceContextEntry::SetTextAlign))
-    set(context, alignment);
+std::uint32_t setTextAlign(HVDC__* context, std::uint32_t alignment) {
+  const auto set = entry<DeviceContextEntry::SetTextAlignFunc>(context, DeviceContextEntry::SetTextAlign);
+  return set ? set(context, alignment) : kTextAlignTop;
 }
 
 }  // namespace zvt::deviceContext

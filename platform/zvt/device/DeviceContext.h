@@ -13,6 +13,7 @@ std::int16_t saveState(HVDC__* context);
 bool restoreState(HVDC__* context, std::int16_t state);
 void invertRect(HVDC__* context, const GDIRECTtag& rect);
 void setDrawMode(HVDC__* context, std::int32_t mode);
-void setTextAlign(HVDC__* context, std::uint32_t alignment);
+/// Answers the alignment it replaces.
+std::uint32_t setTextAlign(HVDC__* context, std::uint32_t alignment);
 
 }  // namespace zvt::deviceContext

@@ -85,7 +85,7 @@ public:
                       const unsigned char* bits, unsigned int size, const unsigned int* palette,
                       unsigned int paletteCount) = 0;
 
-  /// Sets the region to the pixels that drawing may reach now: the clip, or the whole device when there is none.
+  /// Sets the region to the pixels that drawing may reach now: the clip, or the layer's bounds when there is none.
   virtual void saveClipRegion(GdiRegion& region) = 0;
   /// Combines the clip in force with the region; RegionMode::Copy replaces it.
   virtual void selectClipRegion(const GdiRegion& region, RegionMode mode) = 0;
@@ -94,6 +94,16 @@ public:
 
   virtual MappingMode mappingMode() = 0;
   virtual void setMappingMode(const MappingMode& mapping) = 0;
+
+  /// The part of the device that the layer's drawing is for, in the layer's logical units as they map now; right and
+  /// bottom are outside. Unclipped, the layer reaches its bounds (saveClipRegion answers them); a new layer's bounds
+  /// are its whole device.
+  virtual void setBounds(const GDIRECTtag& bounds) = 0;
+  /// Whether the picture keeps its own transparency on the device: where nothing covers it, the device stays
+  /// transparent, for the host to put the picture over something else. Off for a new layer.
+  virtual void setAlphaMode(bool on) = 0;
+  /// Whether translucent colours blend with what lies below them (on for a new layer); off, they are drawn opaque.
+  virtual void setTranslucency(bool on) = 0;
 };
 
 /// Makes layers over the host's device contexts.

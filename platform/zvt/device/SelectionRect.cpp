@@ -48,37 +48,36 @@ void SelectionRect::invertOutline(HVDC__* context, const GDIRECTtag& box, int ph
   });
 }
 
+bool SelectionRect::pointInSelection(int x, int y) const {
+  const GDIRECTtag box = rect();
+  return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
 void SelectionRect::draw(HVDC__* context, const MappingMode& mapping) {
-  erase();
+  shown_ = false;
   if (!context || isEmpty()) return;
-  const GDIRECTtag logical = rect();
-  const GDIRECTtag device = mapping.LPtoDP(logical);
+  const GDIRECTtag device = mapping.LPtoDP(rect());
   shownRect_ = {std::min(device.left, device.right), std::min(device.top, device.bottom),
                 std::max(device.left, device.right) + 1, std::max(device.top, device.bottom) + 1};
-  shownOn_ = context;
   shownPhase_ = phase_;
   invertOutline(context, shownRect_, shownPhase_);
   shown_ = true;
 }
 
-bool SelectionRect::erase() {
+bool SelectionRect::erase(HVDC__* context) {
   if (!shown_) return false;
-  invertOutline(shownOn_, shownRect_, shownPhase_);
   shown_ = false;
+  if (!context) return false;
+  invertOutline(context, shownRect_, shownPhase_);
   return true;
 }
 
-void SelectionRect::animate() {
+void SelectionRect::animate(HVDC__* context) {
   phase_ = (phase_ + 1) % kPeriod;
-  if (!shown_) return;
-  HVDC__* context = shownOn_;
-  const GDIRECTtag box = shownRect_;
-  erase();
-  shownOn_ = context;
-  shownRect_ = box;
+  if (!shown_ || !context) return;
+  invertOutline(context, shownRect_, shownPhase_);
   shownPhase_ = phase_;
-  invertOutline(context, box, phase_);
-  shown_ = true;
+  invertOutline(context, shownRect_, shownPhase_);
 }
 
 }  // namespace zvt

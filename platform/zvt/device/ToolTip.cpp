@@ -6,6 +6,7 @@
 #include "abi/HostText.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/device/DeviceContext.h"
 #include "zvt/pipeline/BailOut.h"
 
 namespace zvt {
@@ -132,6 +133,9 @@ GDIRECTtag ToolTip::draw(GdiLayer& layer, int x, int y, std::uint32_t align) {
   HVDC__* device = layer.getDeviceContext();
   const ScopeExit release([&] { layer.releaseDeviceContext(device); });
   const ScopedValue<HVDC__*> target(context->deviceContext, device);
+  // The lines are placed by their tops, whatever alignment the picture left on the device.
+  const std::uint32_t alignment = deviceContext::setTextAlign(device, kTextAlignTop);
+  const ScopeExit realign([&] { deviceContext::setTextAlign(device, alignment); });
   LabelFont font(block, textColor_);
   if (!font.ok()) return box;
   int top = box.top + kPadding;

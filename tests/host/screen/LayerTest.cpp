@@ -121,6 +121,24 @@ TEST_F(LayerTest, ClipRegionsFollowTheFillRuleAndSurviveRemoval) {
   EXPECT_EQ(at(20, 20), kBlue);
 }
 
+TEST_F(LayerTest, AnUnclippedLayerReachesItsBounds) {
+  zvt::MappingMode doubled;
+  doubled.setMode(zvt::MapMode::Scaled);
+  doubled.setWindowExtent(1, 1);
+  doubled.setViewportExtent(2, 2);
+  layer.setMappingMode(doubled);
+  layer.setBounds({5, 5, 10, 15});  // logical units, under the mapping in force
+  auto reach = layer.regionFactory().createRegion(layer);
+  layer.saveClipRegion(*reach);
+  EXPECT_EQ(reach->bounds(), (GDIRECTtag{10, 10, 20, 30}));
+  // A clip of its own decides alone.
+  auto clip = layer.regionFactory().createRegion(layer);
+  clip->combineRect(layer, {0, 0, 4, 4}, zvt::RegionMode::Copy);
+  layer.selectClipRegion(*clip, zvt::RegionMode::Copy);
+  layer.saveClipRegion(*reach);
+  EXPECT_EQ(reach->bounds(), (GDIRECTtag{0, 0, 8, 8}));
+}
+
 TEST_F(LayerTest, ScaledAndMirroredMappings) {
   zvt::MappingMode mapping;
   mapping.setMode(zvt::MapMode::Scaled);
@@ -271,11 +289,11 @@ TEST_F(LayerTest, SelectionBoxOutlinesByInvertingAndErasesToWhatWasThere) {
   EXPECT_EQ(at(32, 8), kBlack);    // a dot on white
   EXPECT_EQ(at(13, 8), kRed);      // a gap
   EXPECT_EQ(at(20, 20), kRed);     // inside
-  box.animate();
+  box.animate(layer.getDeviceContext());
   EXPECT_EQ(at(12, 8), 0xFFFF00u);  // the dots have moved on by a pixel
   EXPECT_EQ(at(8, 8), kRed);
-  EXPECT_TRUE(box.erase());
-  EXPECT_FALSE(box.erase());
+  EXPECT_TRUE(box.erase(layer.getDeviceContext()));
+  EXPECT_FALSE(box.erase(layer.getDeviceContext()));
   for (const int x : {8, 9, 12, 13, 20}) EXPECT_EQ(at(x, 8), kRed);
   EXPECT_EQ(at(32, 8), kWhite);
 }

@@ -257,6 +257,18 @@ TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
   }
 }
 
+TEST(TextFrame, KeepsItsLinesAtTheWidthItMeasured) {
+  // A frame given the width it measured without one must not break again: the width rounds up.
+  for (const char16_t* text : {u"Legend on the left", u"Legend at the top", u"Revenue by region", u"Quarter",
+                               u"Sales by region", u"Fiscal year 2026, in thousands", u"North", u"Mass in grams"}) {
+    FrameText frame([text](DocumentBuilder& b) { b.text(text); });
+    ASSERT_EQ(frame.make(0), 0u);
+    const int measured = frame.info.formattedWidth;
+    ASSERT_EQ(frame.make(measured), 0u);
+    EXPECT_EQ(frame.info.lineCount, 1) << "a text of " << std::u16string_view(text).size() << " at " << measured;
+  }
+}
+
 TEST(TextFrame, SetsAccentedRightToLeftAndAstralText) {
   FrameText frame([](DocumentBuilder& b) {
     b.text(u"caf\u00E9 ");

@@ -63,6 +63,7 @@ void Chart::setLegendPositionFlags(unsigned int flags) {
 Legend& Chart::createLegend() {
   if (legend) throw zvt::Exception(Result::BadArgument, "Legend already exists");
   legend = std::make_unique<Legend>(*this);
+  legendPos = std::make_unique<zvt::GlyphPos>(*legend, 0, 0);
   legendPositionFlags = PositionFlags::Right | PositionFlags::Middle;
   return *legend;
 }
@@ -130,7 +131,7 @@ void Chart::setup() {
   if (legend) {
     if (legend->flags == 0) {
       const bool side = (legendPositionFlags & (PositionFlags::Left | PositionFlags::Right)) != 0;
-      legend->flags = static_cast<unsigned int>(side ? LegendFlow::Columns : LegendFlow::Rows);
+      legend->flags = side ? LegendFlags::Columns : LegendFlags::Rows;
     }
     legend->setup();
   }
@@ -280,19 +281,22 @@ void Chart::setupRadarAndPieAxes() {
 }
 
 void Chart::setupTitles() {
-  titleStack_.clear();
-  freeTitles_.clear();
+  while (titleStack.childCount() > 0) titleStack.remove(titleStack.childCount() - 1);
+  freeTitlePositions.clear();
   for (const auto& title : titles) {
     const auto type = value(title->titleType.value());
     if (type >= 2 && type <= 7) {
       setAxisTitle(static_cast<ZVAxisTypetag>(type - 2), *title);
-    } else if (title->location.isSet()) {
-      freeTitles_.push_back(title.get());
+    } else if (title->hasPreferredLocation()) {
+      freeTitlePositions.push_back(std::make_unique<zvt::GlyphPos>(*title, 0, 0));
     } else if (type == 1) {
-      if (titleStack_.empty()) throw zvt::Exception(Result::OutOfRange, "ArrayList.insert(): invalid parameter");
-      titleStack_.insert(titleStack_.begin() + 1, title.get());
+      // A subtitle goes below the first title; before any there is no place for it.
+      if (titleStack.childCount() == 0) {
+        throw zvt::Exception(Result::OutOfRange, "ArrayList.insert(): invalid parameter");
+      }
+      titleStack.insert(1, *title);
     } else {
-      titleStack_.insert(titleStack_.begin(), title.get());
+      titleStack.insert(0, *title);
     }
   }
 }

@@ -18,6 +18,7 @@
 #include "garvel/component/charttovect/layout/PlotArea.h"
 #include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/component/charttovect/model/SeriesList.h"
+#include "garvel/glyph/LinearComposition.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVText.h"
 #include "garvel/interfaces/ZVVect.h"
@@ -116,8 +117,16 @@ public:
   GDIPOINTtag location{};
   zvt::RectBorderStyle border;
   std::unique_ptr<Legend> legend;
+  /// Where the layout put the legend, relative to the chart; made with the legend.
+  std::unique_ptr<zvt::GlyphPos> legendPos;
   unsigned int legendPositionFlags = 0;
   std::vector<std::unique_ptr<Title>> titles;
+  /// The titles that have a location of their own, as setup found them; each record says where the title goes.
+  std::vector<std::unique_ptr<zvt::GlyphPos>> freeTitlePositions;
+  /// The other chart titles, one below the other, the first on top.
+  zvt::LinearComposition titleStack{1, 1, ZVLinearDirectiontag::TopToBottom, ZVHorizAligntag::Centre,
+                                    ZVVertAligntag::Top};
+  zvt::GlyphPos titleStackPos{titleStack, 0, 0};
   std::vector<std::unique_ptr<Axis>> axes;
   zvt::SettableValue<GDIPOINTtag> graphLocation;
   zvt::SettableValue<GDIPOINTtag> graphSize;
@@ -142,12 +151,14 @@ private:
   void setupAxes();
 
   int width_ = 0, height_ = 0;
-  std::vector<Title*> titleStack_;
-  std::vector<Title*> freeTitles_;
-  GDIPOINTtag legendAt_{};
+  void layoutLegend(AVAILABLEAREAtag& area, int margin, bool givenPlot, const GDIRECTtag& box);
 };
 
 /// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.
 void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin);
+/// The box of a placed glyph, moved by (dx, dy), cut out of the free room with the margin.
+void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAREAtag& area, int margin);
+/// The box of the glyph of a position record: its edges as its align point places it.
+GDIRECTtag glyphBox(const zvt::GlyphPos& position);
 
 }  // namespace charttovect

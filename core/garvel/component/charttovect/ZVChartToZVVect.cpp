@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/ZVChartToZVVect.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,13 @@ constexpr auto id(InterfaceId interface) { return static_cast<std::uint32_t>(int
 constexpr int DefaultQuality = 100;
 /// Below this a chart side counts as degenerate, and the embedding's aspect ratio replaces it.
 constexpr int DegenerateSide = 9;
+/// Locations and sizes of the chart and its parts are held within this, a sixth of a mile at 1440 units to the
+/// inch: far beyond any page, and small enough that the layout's sums of a few of them stay integers.
+constexpr int CoordinateLimit = 1 << 28;
+
+int coordinate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, -CoordinateLimit, CoordinateLimit));
+}
 
 [[noreturn]] void refuse(const std::string& message) { throw zvt::Exception(Result::BadArgument, message); }
 
@@ -29,13 +37,13 @@ std::string outside(std::string_view operation, std::string_view where) {
 /// The title position of the chart edge that a title's rectangle lies nearest to; ties go top, left, bottom, right.
 unsigned int titlePosition(const GDIRECTtag& rect, int width, int height) {
   struct Edge {
-    int distance;
+    std::int64_t distance;  // a rectangle far outside the chart would overflow 32 bits
     unsigned int flags;
   };
   const std::array<Edge, 4> edges{{{rect.top, PositionFlags::Top | PositionFlags::Centre},
                                    {rect.left, PositionFlags::Left | PositionFlags::Middle},
-                                   {height - rect.bottom, PositionFlags::Bottom | PositionFlags::Centre},
-                                   {width - rect.right, PositionFlags::Right | PositionFlags::Middle}}};
+                                   {std::int64_t{height} - rect.bottom, PositionFlags::Bottom | PositionFlags::Centre},
+                                   {std::int64_t{width} - rect.right, PositionFlags::Right | PositionFlags::Middle}}};
   Edge best = edges[0];
   for (const Edge& edge : edges) {
     if (edge.distance < best.distance) best = edge;
@@ -109,6 +117,8 @@ void ZVChartToZVVect::bind(zvt::ZVChunkerInfo* chunkerInfo, zvt::ZVVect* vect, z
 void ZVChartToZVVect::cleanup() {
   if (drawing_ > 0 && chart_) retired_.push_back(std::move(chart_));
   chart_.reset();
+  labelHead_ = nullptr;
+  labelTail_ = nullptr;
   currentAxis_.reset();
   currentLegend_ = nullptr;
   currentSeries_ = nullptr;
@@ -140,43 +150,46 @@ void ZVChartToZVVect::end_embedding() {
 
 // ---- Block checks: one place that knows which block each refusal names.
 
-Chart& ZVChartToZVVect::need(std::string_view operation, Block block) {
-  if (!chart_) refuse(outside(operation, "a chart"));
-  switch (block) {
-    case Block::Chart: break;
-    case Block::Legend:
-      if (currentLegend_ == nullptr) refuse(outside(operation, "a legend"));
-      break;
-    case Block::Axis:
-      if (!currentAxis_) refuse(outside(operation, "an axis"));
-      break;
-    case Block::Series:
-      if (currentSeries_ == nullptr) refuse(outside(operation, "a series"));
-      break;
-    case Block::Category:
-      if (currentCategory_ == nullptr) refuse(outside(operation, "a category"));
-      break;
-  }
+void ZVChartToZVVect::require(std::string_view operation, Block block) const {
+  struct Need {
+    bool open;
+    std::string_view name;
+  };
+  const Need need = [&]() -> Need {
+    switch (block) {
+      case Block::Legend: return {currentLegend_ != nullptr, "a legend"};
+      case Block::Axis: return {currentAxis_ != nullptr, "an axis"};
+      case Block::Series: return {currentSeries_ != nullptr, "a series"};
+      case Block::Category: return {currentCategory_ != nullptr, "a category"};
+      case Block::Chart: break;
+    }
+    return {chart_ != nullptr, "a chart"};
+  }();
+  if (!need.open) refuse(outside(operation, need.name));
+}
+
+Chart& ZVChartToZVVect::need(std::string_view operation) {
+  require(operation, Block::Chart);
   return *chart_;
 }
 
 Legend& ZVChartToZVVect::needLegend(std::string_view operation) {
-  if (currentLegend_ == nullptr) refuse(outside(operation, "a legend"));
+  require(operation, Block::Legend);
   return *currentLegend_;
 }
 
 AxisSettings& ZVChartToZVVect::needAxis(std::string_view operation) {
-  if (!currentAxis_) refuse(outside(operation, "an axis"));
+  require(operation, Block::Axis);
   return *currentAxis_;
 }
 
 DataSeries& ZVChartToZVVect::needSeries(std::string_view operation) {
-  if (currentSeries_ == nullptr) refuse(outside(operation, "a series"));
+  require(operation, Block::Series);
   return *currentSeries_;
 }
 
 Category& ZVChartToZVVect::needCategory(std::string_view operation) {
-  if (currentCategory_ == nullptr) refuse(outside(operation, "a category"));
+  require(operation, Block::Category);
   return *currentCategory_;
 }
 
@@ -202,7 +215,7 @@ bool ZVChartToZVVect::beginChart(unsigned int changeItemId, const zvt::Style&) {
 void ZVChartToZVVect::graphType(ZVGraphTypetag type) { need("graphType").graphType = type; }
 void ZVChartToZVVect::graphSubtype(ZVGraphSubtypetag subtype) { need("graphSubtype").graphSubtype = subtype; }
 void ZVChartToZVVect::graphForm(ZVGraphFormtag form) { need("graphForm").graphForm = form; }
-void ZVChartToZVVect::chartLocation(int x, int y) { need("chartLocation").location = {x, y}; }
+void ZVChartToZVVect::chartLocation(int x, int y) { need("chartLocation").location = {coordinate(x), coordinate(y)}; }
 
 void ZVChartToZVVect::chartSize(int width, int height) {
   Chart& chart = need("chartSize");
@@ -210,14 +223,14 @@ void ZVChartToZVVect::chartSize(int width, int height) {
   if (embeddingWidth_ > 0 && embeddingHeight_ > 0 && (width <= DegenerateSide || height <= DegenerateSide)) {
     // Keep the larger side and take the other from the embedding's aspect ratio; 64 bits for the product.
     if (width > height) {
-      height = static_cast<int>(std::int64_t{width} * embeddingHeight_ / embeddingWidth_);
+      height = coordinate(std::int64_t{width} * embeddingHeight_ / embeddingWidth_);
     } else {
-      width = static_cast<int>(std::int64_t{height} * embeddingWidth_ / embeddingHeight_);
+      width = coordinate(std::int64_t{height} * embeddingWidth_ / embeddingHeight_);
     }
     chart.location = {0, 0};
     chartRelayout_ = true;
   }
-  chart.setSize(width, height);
+  chart.setSize(coordinate(width), coordinate(height));
 }
 
 void ZVChartToZVVect::chartBorder(const zvt::RectBorderStyle& border) { need("chartBorder").border = border; }
@@ -244,8 +257,12 @@ void ZVChartToZVVect::endChart() {
   if (discardAfterEnd_) cleanup();
 }
 
-void ZVChartToZVVect::plotLocation(int x, int y) { need("plotLocation").setGraphLocation(x, y); }
-void ZVChartToZVVect::plotSize(int width, int height) { need("plotSize").setGraphSize(width, height); }
+void ZVChartToZVVect::plotLocation(int x, int y) {
+  need("plotLocation").setGraphLocation(coordinate(x), coordinate(y));
+}
+void ZVChartToZVVect::plotSize(int width, int height) {
+  need("plotSize").setGraphSize(coordinate(width), coordinate(height));
+}
 
 void ZVChartToZVVect::plotBorder(const zvt::RectBorderStyle& border) {
   need("plotBorder").plotBorder = std::make_unique<zvt::RectBorderStyle>(border);
@@ -260,10 +277,14 @@ void ZVChartToZVVect::beginLegend() {
   datumIndex_ = 0;
 }
 
-void ZVChartToZVVect::legendLocation(int x, int y) { needLegend("legendLocation").setPreferredLocation(x, y); }
-void ZVChartToZVVect::legendSize(int width, int height) { needLegend("legendSize").setPreferredSize(width, height); }
+void ZVChartToZVVect::legendLocation(int x, int y) {
+  needLegend("legendLocation").setPreferredLocation(coordinate(x), coordinate(y));
+}
+void ZVChartToZVVect::legendSize(int width, int height) {
+  needLegend("legendSize").setPreferredSize(coordinate(width), coordinate(height));
+}
 void ZVChartToZVVect::legendBorder(const zvt::RectBorderStyle& border) {
-  needLegend("legendBorder").border.set(border);
+  *needLegend("legendBorder").editBorder() = border;
 }
 void ZVChartToZVVect::legendFlags(unsigned int flags) { needLegend("legendFlags").flags = flags; }
 void ZVChartToZVVect::legendItemCount(int count) { needLegend("legendItemCount").itemCount.set(count); }
@@ -354,6 +375,9 @@ void ZVChartToZVVect::endAxis() {
   AxisSettings& axis = needAxis("endAxis");
   if (!axis.axisClass.isSet()) refuse("Axis class not specified");
   axis.createAxis(*chart_);
+  // A label still open may have been filling the axis settings' label data, which go now.
+  labelHead_ = nullptr;
+  labelTail_ = nullptr;
   currentAxis_.reset();
 }
 
@@ -380,14 +404,17 @@ void ZVChartToZVVect::title(unsigned int changeItemId, ZVChartTitleTypetag type,
                             ZVVertAligntag vAlign, const zvt::CharStyle& style) {
   Chart& chart = need("title");
   Title& title = chart.createTitle();
-  if (useLocation) title.setPreferredLocation(rect.left, rect.top);
-  if (useSize) title.setPreferredSize(rect.right - rect.left, rect.bottom - rect.top);
+  if (useLocation) title.setPreferredLocation(coordinate(rect.left), coordinate(rect.top));
+  if (useSize) {
+    title.setPreferredSize(coordinate(std::int64_t{rect.right} - rect.left),
+                           coordinate(std::int64_t{rect.bottom} - rect.top));
+  }
   title.setChangeItemId(changeItemId);
   title.titleType.set(type);
   title.horizontalAlign.set(hAlign);
   title.verticalAlign.set(vAlign);
   title.border = border;
-  copyCharacterStyle(title.style, style);
+  title.setCharStyle(style);
   title.setPosition(titlePosition(rect, chart.width(), chart.height()));
 }
 
@@ -628,9 +655,16 @@ DataPoint& ZVChartToZVVect::incrementDataPoint() {
     ++datumIndex_;
     return point;
   }
-  // Inside a label each datum fills the next part of one point's chain.
+  // Inside a label each datum fills the next part of one point's chain. The last part filled is remembered, so
+  // that a long label grows in constant time; the chain is walked only when that part is not of this point.
   DataPoint* part = &point;
-  for (int k = 0; k < labelPart_; ++k) part = &part->createNextData();
+  if (labelPart_ > 0 && labelHead_ == &point && labelTail_ != nullptr) {
+    part = &labelTail_->createNextData();
+  } else {
+    for (int k = 0; k < labelPart_; ++k) part = &part->createNextData();
+  }
+  labelHead_ = &point;
+  labelTail_ = part;
   ++labelPart_;
   return *part;
 }

@@ -166,8 +166,10 @@ public:
 private:
   /// The blocks that messages need, and the words by which a refusal names them.
   enum class Block { Chart, Legend, Axis, Series, Category };
-  /// The open chart, or a refusal "Received a 'op' message outside of <block>".
-  Chart& need(std::string_view operation, Block block = Block::Chart);
+  /// The one check of every message that needs a block: a refusal "Received a 'op' message outside of <block>"
+  /// unless it is open. Only the block itself is tested; an open legend, axis, series or category lies in a chart.
+  void require(std::string_view operation, Block block) const;
+  Chart& need(std::string_view operation);
   Legend& needLegend(std::string_view operation);
   AxisSettings& needAxis(std::string_view operation);
   DataSeries& needSeries(std::string_view operation);
@@ -197,6 +199,9 @@ private:
   int datumIndex_ = 0;
   bool inLabel_ = false;
   int labelPart_ = 0;
+  /// The point of the open label and its part filled last; null when the chart they lay in is gone.
+  DataPoint* labelHead_ = nullptr;
+  DataPoint* labelTail_ = nullptr;
   bool dataMode_ = false;
   bool labelMode_ = false;
   bool bubbleSizeMode_ = false;

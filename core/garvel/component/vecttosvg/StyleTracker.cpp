@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +26,7 @@ constexpr float kHatchTilePixels = 8;    // a hatch tile is 8 by 8 output pixels
 constexpr int kHatchLinesPerTile = 8;    // its lines are an eighth of the tile wide
 constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
 constexpr std::uint32_t kRadialHigh = 2;
+constexpr int kDegreesPerTurn = 360;
 constexpr int kTenthsPerDegree = 10;
 constexpr int kHalfTurnTenths = 1800;
 constexpr int kTurnTenths = 3600;
@@ -253,7 +255,8 @@ void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
     }
   } else {
     defs.beginLinearGradient(name.c_str());
-    int angle = gradient.angle * kTenthsPerDegree;
+    // Whole turns change nothing, and taking them off first keeps a document's huge angle inside the integers.
+    int angle = gradient.angle % kDegreesPerTurn * kTenthsPerDegree;
     if (chunkerInfo_.xIsLeft()) angle = kHalfTurnTenths - angle;
     if (chunkerInfo_.yIsUp()) angle = kTurnTenths - angle;
     angle = zvt::Math::normalizeAngle(angle, 0);
@@ -528,7 +531,8 @@ void StyleTracker::writeLuminance(zvt::ZVSVG& defs, const zvt::RenderEffect& eff
     const int contrast = *given;
     const double t = std::tan((contrast + 100.0) / 100.0 * kQuarterPi);
     const int grey = effect.greyLevel().value_or(0);
-    const int offset = brightness ? (255 - grey) * *brightness / 100 : 0;
+    // In 64 bits: a document can give any brightness and grey level.
+    const auto offset = static_cast<double>(brightness ? (std::int64_t{255} - grey) * *brightness / 100 : 0);
     intercept = static_cast<float>(contrast > 0 ? ((offset - 127) * t + 127) / 255 : (127 - 127 * t + offset) / 255);
     slope = static_cast<float>(t);
   } else if (brightness) {

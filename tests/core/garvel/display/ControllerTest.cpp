@@ -7,6 +7,8 @@
 #include "FakeDocument.h"
 #include "abi/Chunk.h"
 #include "abi/Records.h"
+#include "garvel/display/DAParameterMap.h"
+#include "host/document/DataAccess.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/Driver.h"
 
@@ -130,7 +132,7 @@ TEST_F(Controller, PagesIntoOtherSectionsThroughTheHost) {
   for (int i = 0; i < 20; ++i) host_.send(DisplayMessage::VerticalScroll, 1);
   EXPECT_TRUE(told().empty());
   // The host has not switched sections: the display is in section 1, two away from section 3.
-  host_.send(DisplayMessage::VerticalScroll, 5, std::uint64_t{3 * 32768});
+  host_.send(DisplayMessage::VerticalScroll, 5, std::uint64_t{3} * 32768);
   EXPECT_EQ(told(), (std::vector<ParentMessage>{{kShowSection, 0, 3}}));
 }
 
@@ -203,6 +205,56 @@ TEST_F(Controller, SelectAllCoversThePage) {
   EXPECT_TRUE(inSelection(116, 208));
   EXPECT_TRUE(inSelection(883, 591));
   EXPECT_FALSE(inSelection(100, 208));
+}
+
+TEST(DocumentOptions, ConfigureWhatThePipelineLeavesUnset) {
+  // The stand-in component declares 0x5277C (integer), 95 (boolean) and the quality 0x1C020030 (integer), which
+  // the pipeline sets itself.
+  fakeDocument() = FakeDocument{};
+  const auto document = host::loadDocumentFile("samples/hello.json");
+  host::OpenDocument options(*document);
+  options.options[0x5277C] = {3, 0};  // 16 bits
+  options.options[95] = {1};
+  options.options[0x1C020030] = {10, 0, 0, 0};
+  {
+    host::DisplayHost host(DEProc, 1, 100, 100);
+    host.setDocumentOptions(options.handle());
+    ASSERT_EQ(host.openWindow(), Outcome{});
+    EXPECT_EQ(fakeDocument().pageMode, 3);
+    EXPECT_TRUE(fakeDocument().everyPage);
+    EXPECT_EQ(fakeDocument().quality, 100);
+    host.send(DisplayMessage::Close);
+  }
+  // Without the host's handle, the components hear of none of them.
+  fakeDocument() = FakeDocument{};
+  host::DisplayHost host(DEProc, 1, 100, 100);
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  EXPECT_EQ(fakeDocument().pageMode, -1);
+  EXPECT_FALSE(fakeDocument().everyPage);
+}
+
+TEST(DocumentOptions, TakeOnlyValuesThatFitTheirType) {
+  const auto document = host::loadDocumentFile("samples/hello.json");
+  host::OpenDocument options(*document);
+  options.options[1] = {0xFF, 0xFF, 0xFF, 0xFF};
+  options.options[2] = {0xFF, 0xFF};
+  options.options[3] = {1, 2, 3, 4, 5};
+  options.options[4] = {};
+  DAParameterMap map(options.handle());
+  EXPECT_TRUE(map.adoptOption(1, ZVOptionTypetag::Integer));
+  EXPECT_EQ(*map.find(1), ParameterValue(-1));
+  EXPECT_TRUE(map.adoptOption(2, ZVOptionTypetag::Integer));
+  EXPECT_EQ(*map.find(2), ParameterValue(0xFFFF));
+  EXPECT_FALSE(map.adoptOption(3, ZVOptionTypetag::Integer));  // too wide
+  EXPECT_FALSE(map.adoptOption(4, ZVOptionTypetag::Boolean));  // empty
+  EXPECT_FALSE(map.adoptOption(5, ZVOptionTypetag::Integer));  // not held
+  EXPECT_FALSE(map.adoptOption(1, ZVOptionTypetag::Pointer));
+  // A value set already is kept.
+  map.setInteger(6, 7);
+  options.options[6] = {9, 0, 0, 0};
+  EXPECT_FALSE(map.adoptOption(6, ZVOptionTypetag::Integer));
+  EXPECT_EQ(*map.find(6), ParameterValue(7));
+  EXPECT_EQ(map.find(3), nullptr);
 }
 
 TEST_F(Controller, AnswersPageQuestionsPlainly) {

@@ -6,6 +6,7 @@
 
 #include "FakeDocument.h"
 #include "garvel/support/GlobalSettings.h"
+#include "host/document/DocumentLoader.h"
 #include "host/screen/Driver.h"
 #include "zvt/base/ScopeGuard.h"
 
@@ -95,6 +96,114 @@ TEST_F(Drawing, ShowsThePageTrackBesideTheScrollBar) {
   EXPECT_EQ(pixel(screen, 590, 183), GlobalSettings::hotspotBackgroundColor);
   EXPECT_NE(pixel(screen, 590, 176), GlobalSettings::hotspotBackgroundColor);
   EXPECT_NE(pixel(screen, 598, 183), GlobalSettings::hotspotBackgroundColor);
+}
+
+TEST_F(Window, MovesTheSelectionOutlineAtIdleTimeAndErasesIt) {
+  ASSERT_EQ(host_.openWindow(), Outcome{});
+  const auto row = [&] {
+    std::array<ColorRef, 40> pixels{};
+    for (int i = 0; i < 40; ++i) pixels[i] = pixel(screen(), 500 + i, 450);
+    return pixels;
+  };
+  const auto picture = row();
+  const auto press = [&](DisplayMessage message, int x, int y) {
+    host_.send(message, 0, std::uint64_t{static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(y) << 16});
+  };
+  press(DisplayMessage::LeftButtonDown, 500, 450);
+  press(DisplayMessage::MouseMove, 600, 500);
+  press(DisplayMessage::LeftButtonUp, 600, 500);
+  const auto dotted = row();
+  EXPECT_NE(dotted, picture);
+  EXPECT_EQ(pixel(screen(), 550, 475), kWhite);  // inside the box, the picture
+  host_.send(DisplayMessage::Background);
+  const auto moved = row();
+  EXPECT_NE(moved, dotted);
+  EXPECT_NE(moved, picture);
+  // A click elsewhere takes the box away and leaves the picture as it was.
+  press(DisplayMessage::LeftButtonDown, 300, 300);
+  press(DisplayMessage::LeftButtonUp, 300, 300);
+  EXPECT_EQ(row(), picture);
+}
+
+TEST_F(Drawing, DrawsTranslucentColoursOpaqueWhenTheHostSwitchesTheLayerOptionOff) {
+  // Half-transparent red ink over the page's white: pink, unless the host's layer mode and option 0x52A47 say
+  // that layers draw without translucency. Both roads follow the option.
+  fakeDocument().inkAlpha = 128;
+  constexpr std::uint32_t kLayerMode = 4;
+  for (const bool optionOff : {false, true}) {
+    SCOPED_TRACE(optionOff ? "option off" : "no option");
+    host::DisplayHost window(DEProc, 1, 1000, 800);
+    window.displayContext().mode = kLayerMode;
+    if (optionOff) window.options().set(option(HostOption::LayerOption), std::uint16_t{0});
+    ASSERT_EQ(window.openWindow(), Outcome{});
+    const ColorRef shown = pixel(window.window()->surface(), 120, 212);
+    EXPECT_EQ(shown == kInk, optionOff) << std::hex << shown;
+
+    host::DisplayHost printer(DEProc, 2);
+    printer.displayContext().mode = kLayerMode;
+    if (optionOff) printer.options().set(option(HostOption::LayerOption), std::uint16_t{0});
+    host::DeviceContext target(800, 400);
+    target.clear(kWhite);
+    ZQRDDRAWTORECTtag request;
+    request.resolution = 100;
+    request.targetRight = 800;
+    request.targetBottom = 400;
+    ASSERT_EQ(printer.drawToRect(target, request), (Outcome{kFinished}));
+    const ColorRef printed = pixel(target, 400, 10);
+    EXPECT_EQ(printed == kInk, optionOff) << std::hex << printed;
+  }
+}
+
+TEST_F(Window, ShowsTheTipOfAHotspotUnderThePointer) {
+  // A tip over the page's top-left quarter, (0, 0)-(4000, 2000): (116, 208)-(500, 400) of the window.
+  const std::u16string_view text = u"a tip";
+  const std::array<GDIPOINTtag, 4> area{{{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}}};
+  fakeDocument().hotspots.push_back(std::make_shared<VectorTooltipHotspot>(
+      reinterpret_cast<const unsigned short*>(text.data()), static_cast<unsigned>(text.size()), area.data(), 4));
+  ASSERT_EQ(host_.openWindow(), Outcome{});
+  const auto move = [&](int x, int y) {
+    host_.send(DisplayMessage::MouseMove, 0, std::uint64_t{static_cast<std::uint32_t>(x) | std::uint32_t(y) << 16});
+  };
+  move(300, 300);
+  EXPECT_FALSE(host_.window()->valid());  // the tip's area is to be drawn again
+  ASSERT_EQ(host_.paint(), Outcome{});
+  // The tip stands 16 pixels below and right of the pointer, drawn with the picture.
+  EXPECT_EQ(pixel(screen(), 320, 320), GlobalSettings::hotspotBackgroundColor);
+  EXPECT_NE(pixel(screen(), 312, 320), GlobalSettings::hotspotBackgroundColor);
+  // Its text lies inside it, whatever text alignment the drawing left on the device.
+  bool inked = false;
+  for (int x = 316; x < 346; ++x) {
+    EXPECT_EQ(pixel(screen(), x, 313), kWhite) << x;
+    for (int y = 318; y < 334; ++y) inked = inked || (pixel(screen(), x, y) & 0xFF) < 0x80;
+  }
+  EXPECT_TRUE(inked);
+  move(700, 500);
+  ASSERT_EQ(host_.paint(), Outcome{});
+  EXPECT_NE(pixel(screen(), 320, 320), GlobalSettings::hotspotBackgroundColor);
+}
+
+TEST_F(Drawing, NamesTheSectionUnderThePageNumber) {
+  // The label's second line is the name of the section shown, as the document gives it; a name that repeats the
+  // page's own text, whatever its case, is not shown twice.
+  const auto labelBottom = [&](const char* name) {
+    const auto document = host::loadDocument(std::string(R"({"sections": [{"type": 6, "rect": [0, 0, 99, 99], )") +
+                                             R"("name": ")" + name + R"(", "items": []}]})");
+    host::DisplayHost host(DEProc, reinterpret_cast<std::uint64_t>(document.get()), 600, 400);
+    host.block().sectionCount = 4;
+    host.block().thumbPosition = 65536;
+    host.block().pageTrackFlag = 1;
+    EXPECT_EQ(host.openWindow(), Outcome{});
+    // The lowest row of the label's background, below its top at 180.
+    int bottom = 0;
+    for (int y = 180; y < 260; ++y) {
+      if (pixel(host.window()->surface(), 590, y) == GlobalSettings::hotspotBackgroundColor) bottom = y;
+    }
+    return bottom;
+  };
+  const int oneLine = labelBottom("");
+  EXPECT_GT(oneLine, 190);
+  EXPECT_GT(labelBottom("Quarterly sales"), oneLine + 8);
+  EXPECT_EQ(labelBottom("PAGE 1"), oneLine);
 }
 
 TEST_F(Drawing, ReportsThePipelinesLogWhenAskedTo) {

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "abi/DataAccess.h"
 #include "abi/Records.h"
+#include "host/document/DataAccess.h"
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/screen/Driver.h"
@@ -249,6 +251,39 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
   }
   for (int i = 0; i < 11; ++i) host_.send(DisplayMessage::Background);
   EXPECT_TRUE(host_.window()->valid());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Links, TellTheHostOfAClickOnce) {
+  // The page of 4 by 1 inches stands at (208, 252) of the window; its first link covers (224, 268)-(384, 332), its
+  // second (416, 268)-(576, 332).
+  Library library;
+  ASSERT_NE(library.entry(), nullptr);
+  const auto document = host::loadDocumentFile("samples/links.json");
+  host::OpenDocument open(*document);
+  ASSERT_EQ(DUANInit(open.handle(), 0, 0, 0), Result::Ok);
+  host::DisplayHost host(library.entry(), reinterpret_cast<std::uint64_t>(document->handle()), 800, 600);
+  host.block().annotationDocument = open.handle();
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  ASSERT_EQ(open.annotations.added.size(), 2u);  // the drawing told the host of both links
+
+  const auto at = [](int x, int y) { return static_cast<std::uint64_t>(x) | (static_cast<std::uint64_t>(y) << 16); };
+  const auto click = [&](int x, int y) {
+    host.send(DisplayMessage::LeftButtonDown, 0, at(x, y));
+    host.send(DisplayMessage::LeftButtonUp, 0, at(x, y));
+  };
+  click(300, 300);
+  click(310, 300);
+  ASSERT_EQ(open.annotations.events.size(), 1u);
+  EXPECT_EQ(open.annotations.events[0].event, 1u);
+  EXPECT_EQ(open.annotations.events[0].annotation, open.annotations.added[0].id);
+  click(500, 300);
+  ASSERT_EQ(open.annotations.events.size(), 2u);
+  EXPECT_EQ(open.annotations.events[1].annotation, open.annotations.added[1].id);
+  EXPECT_EQ(host.send(DisplayMessage::Close), Outcome{});
 }
 
 }  // namespace

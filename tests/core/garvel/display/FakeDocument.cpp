@@ -3,6 +3,7 @@
 #include "garvel/display/ComponentRecords.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
+#include "garvel/interfaces/ZVVectorHotspots.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/GdiLayer.h"
@@ -15,15 +16,25 @@ namespace {
 
 constexpr std::uint32_t kLayer = 0x1C020010;
 constexpr std::uint32_t kQuality = 0x1C020030;
+constexpr std::uint32_t kPageMode = 0x5277C;
+constexpr std::uint32_t kEveryPage = 95;
 
-class FakeComponent final : public ComponentImpl, public ZVActiveComponent, public ZVChunkerInfo {
+class FakeComponent final : public ComponentImpl,
+                            public ZVActiveComponent,
+                            public ZVChunkerInfo,
+                            public ZVVectorHotspots {
 public:
   FakeComponent(const ComponentInfo& info, ComponentContext& context) : ComponentImpl(info, context) {
     publishInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
                      static_cast<std::uint32_t>(InterfaceId::ActiveComponent), static_cast<ZVActiveComponent*>(this));
     publishInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
                      static_cast<std::uint32_t>(InterfaceId::ChunkerInfo), static_cast<ZVChunkerInfo*>(this));
+    publishInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
+                     static_cast<std::uint32_t>(InterfaceId::VectorHotspots), static_cast<ZVVectorHotspots*>(this));
   }
+
+  unsigned int hotspotCount() override { return static_cast<unsigned int>(fakeDocument().hotspots.size()); }
+  VectorHotspot* hotspotAt(unsigned int index) override { return fakeDocument().hotspots.at(index).get(); }
 
   std::uint32_t create() override {
     ++fakeDocument().created;
@@ -35,6 +46,8 @@ public:
   }
   std::uint32_t parameterChanged(std::uint32_t id) override {
     if (id == kQuality) return bindParameter(&fakeDocument().quality, id);
+    if (id == kPageMode) return bindParameter(&fakeDocument().pageMode, id);
+    if (id == kEveryPage) return bindParameter(&fakeDocument().everyPage, id);
     if (id != kLayer) return 0;
     void* layer = nullptr;
     bindParameter(&layer, id);
@@ -87,7 +100,7 @@ private:
       const GDIRECTtag& page = document.page;
       const std::int64_t band = (std::int64_t{page.bottom} - page.top + 1) / 10;
       const std::int64_t top = page.top + (index - 1) * band;
-      const Brush ink(document.ink, 0);
+      const Brush ink(document.ink, document.inkAlpha);
       layer_->rect(page.left, saturate(top), addSat(page.right, 1), saturate(top + band), nullptr, &ink);
     }
     return static_cast<std::size_t>(index) < document.steps.size() ? document.steps[index] : 452;
@@ -104,8 +117,12 @@ public:
     addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
                  static_cast<std::uint32_t>(InterfaceId::ActiveComponent));
     addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt, static_cast<std::uint32_t>(InterfaceId::ChunkerInfo));
+    addInterface(ZVComponentPorttag::Owner, ZVProtocoltag::Zvt,
+                 static_cast<std::uint32_t>(InterfaceId::VectorHotspots));
     addOptionalParameter(kLayer, ZVOptionTypetag::Pointer, "");
     addOptionalParameter(kQuality, ZVOptionTypetag::Integer, "");
+    addOptionalParameter(kPageMode, ZVOptionTypetag::Integer, "");
+    addOptionalParameter(kEveryPage, ZVOptionTypetag::Boolean, "");
     endSetup();
   }
 };

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "abi/Gdi.h"
+#include "zvt/device/VectorHotspot.h"
 #include "zvt/style/Brush.h"
 
 namespace zvt::test {
@@ -21,14 +23,20 @@ struct FakeDocument {
   int throwAtStep = -1;
   Brush background{0xFFFFFF, 0};
   ColorRef ink = 0x0000FF;
+  std::uint8_t inkAlpha = 0;
   /// Logged as a warning at the first step, when not empty.
   std::string warning;
+  /// What the drawing publishes as the page's hotspots, in logical units.
+  std::vector<std::shared_ptr<VectorHotspot>> hotspots;
 
   // What happened.
   int stepsRun = 0;
   int layerSetDuringSteps = 0;
   bool layerLeftSet = false;
   int quality = -1;  ///< As the last step received it.
+  /// Two parameters that the component declares and nobody but the document's options sets.
+  int pageMode = -1;
+  bool everyPage = false;
   int created = 0;
   int destroyed = 0;
 };

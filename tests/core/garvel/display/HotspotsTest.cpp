@@ -4,10 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "abi/Annotation.h"
+#include "abi/DataAccess.h"
 #include "abi/HostText.h"
 #include "garvel/display/VectorDisplayHotspots.h"
 #include "garvel/display/VectorDisplayRect.h"
 #include "garvel/support/GlobalSettings.h"
+#include "host/document/DataAccess.h"
+#include "host/document/DocumentLoader.h"
 #include "host/screen/CairoLayer.h"
 #include "zvt/style/Pen.h"
 
@@ -131,6 +135,32 @@ TEST_F(Hotspots, AsksTheHostWhetherAnAnnotationIsALink) {
   };
   EXPECT_TRUE(hotspots_.testForHyperlink(10, 10));
   EXPECT_FALSE(hotspots_.testForHyperlink(80, 10));
+}
+
+TEST_F(Hotspots, TellsTheHostOfAClickOnAnAnnotationOnce) {
+  const auto document = host::loadDocumentFile("samples/hello.json");
+  host::OpenDocument open(*document);
+  ASSERT_EQ(DUANInit(open.handle(), 0, 0, 0), Result::Ok);
+  DUANANNOTATIONtag note;
+  note.id = 77;
+  note.start.item = 9;
+  ASSERT_EQ(DUANAddAnno(open.handle(), 0, &note), Result::Ok);
+  block_.annotationDocument = open.handle();
+  const auto area = square(0, 0, 50, 50);
+  list_.add<VectorAnnotationHotspot>(ZQRPOStag{9, 4}, area.data(), 4, WString());
+
+  hotspots_.annotationEvent(1, 10, 10);
+  hotspots_.annotationEvent(1, 20, 20);  // the same annotation again
+  ASSERT_EQ(open.annotations.events.size(), 1u);
+  EXPECT_EQ(open.annotations.events[0].event, 1u);
+  EXPECT_EQ(open.annotations.events[0].annotation, 77u);
+  EXPECT_EQ(open.annotations.events[0].position.offset, 4u);
+  // Elsewhere, then back: a new click.
+  hotspots_.annotationEvent(1, 200, 200);
+  hotspots_.annotationEvent(2, 10, 10);
+  ASSERT_EQ(open.annotations.events.size(), 2u);
+  EXPECT_EQ(open.annotations.events[1].event, 2u);
+  EXPECT_FALSE(open.annotations.tracking);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ public:
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const unsigned char* at(int x, int y) const { return data_ + y * stride_ + x * 4; }
+  const unsigned char* at(int x, int y) const { return data_ + std::ptrdiff_t{y} * stride_ + std::ptrdiff_t{x} * 4; }
 
 private:
   const unsigned char* data_;

@@ -7,6 +7,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Border.h"
+#include "garvel/glyph/GlyphUtils.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -57,38 +58,52 @@ void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin)
   area.bottomBand.top = std::max(area.bottomBand.top, std::min(box.bottom + margin, area.bottomBand.bottom));
 }
 
+GDIRECTtag glyphBox(const zvt::GlyphPos& position) {
+  zvt::Glyph& glyph = *position.glyph;
+  const int width = glyph.width();
+  const int height = glyph.height();
+  const auto x = [&](ZVAlignPointtag to) {
+    return zvt::GlyphUtils::offsetX(position.x, width, position.anchor, to, glyph.xDir());
+  };
+  const auto y = [&](ZVAlignPointtag to) {
+    return zvt::GlyphUtils::offsetY(position.y, height, 0, position.anchor, to, glyph.yDir());
+  };
+  return {x(ZVAlignPointtag::TopLeft), y(ZVAlignPointtag::TopLeft), x(ZVAlignPointtag::BottomRight),
+          y(ZVAlignPointtag::BottomRight)};
+}
+
+void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAREAtag& area, int margin) {
+  const GDIRECTtag box = glyphBox(position);
+  excludeGlyphRect({box.left + dx, box.top + dy, box.right + dx, box.bottom + dy}, area, margin);
+}
+
 void Chart::layout() {
   noRoom = false;
   const int m = static_cast<int>(chunkerInfo.vectorHDPI() / MarginDivisor);
-  const GDIRECTtag inner{m, m, width_ - m, height_ - m};
+  // Everything stands inside the chart's frame, relative to the frame's inside.
+  const int W = border.getClientWidth(width_);
+  const int H = border.getClientHeight(height_);
+  const GDIRECTtag inner{m, m, W - m, H - m};
   AVAILABLEAREAtag area{inner, inner, inner, inner, inner};
   GDIRECTtag& free = area.available;
 
-  for (Title* title : freeTitles_) {
-    title->layout(title->size.isSet() ? title->size.value().x : widthOf(inner));
-    const GDIPOINTtag at = title->location.value();
-    const GDIRECTtag box = boxAt(at.x, at.y, title->width(), title->height());
-    title->placed = {box.left, box.top};
-    if (box.top < height_ - m && box.bottom > m && box.left < width_ - m && box.right > m) {
-      excludeGlyphRect(box, area, m);
+  // Titles with a location of their own stand there; only the part inside the margin takes room.
+  for (const auto& position : freeTitlePositions) {
+    auto& title = static_cast<Title&>(*position->glyph);
+    if (title.hasPreferredSize()) title.setSize(title.preferredWidth(0), title.preferredHeight(0));
+    position->setPos(title.preferredLocation().x, title.preferredLocation().y, ZVAlignPointtag::TopLeft);
+    const GDIRECTtag box = glyphBox(*position);
+    if (box.top < H - m && box.bottom > m && box.left < W - m && box.right > m) {
+      excludeGlyphRect(*position, 0, 0, area, m);
     }
   }
-  if (!titleStack_.empty()) {
-    int stackHeight = 0;
-    for (Title* title : titleStack_) {
-      title->layout(widthOf(free));
-      stackHeight += title->height();
-    }
-    stackHeight = std::min(stackHeight, heightOf(free) / 2);
-    int y = free.top;
-    int stackWidth = 0;
-    for (Title* title : titleStack_) {
-      stackWidth = std::max(stackWidth, title->width());
-      title->placed = {free.left + (widthOf(free) - title->width()) / 2, y};
-      y += title->height();
-    }
-    stackWidth = std::min(stackWidth, widthOf(free));
-    excludeGlyphRect(boxAt(free.left + (widthOf(free) - stackWidth) / 2, free.top, stackWidth, stackHeight), area, m);
+  // The other chart titles, centred at the top, in at most half the height that is left.
+  if (titleStack.childCount() > 0) {
+    const int width = std::min(titleStack.preferredWidth(0), widthOf(free));
+    const int height = std::min(titleStack.preferredHeight(0), heightOf(free) / 2);
+    titleStack.setSize(width, height);
+    titleStackPos.setPos(free.left + (widthOf(free) - width) / 2, free.top, ZVAlignPointtag::TopLeft);
+    excludeGlyphRect(titleStackPos, 0, 0, area, m);
   }
 
   const bool givenPlot = !is3D() && graphLocation.isSet() && graphSize.isSet();
@@ -98,7 +113,7 @@ void Chart::layout() {
     // A given plot stands at its place in a plot area as large as the chart.
     plotArea.setPlotLocation(graphLocation.value().x, graphLocation.value().y);
     plotArea.setPlotSize(graphSize.value().x, graphSize.value().y);
-    plotArea.layout({0, 0, width_, height_});
+    plotArea.layout({0, 0, W, H});
     box = plotArea.usedBox();
     area.leftBand.right = std::min(area.leftBand.right, box.left);
     area.topBand.bottom = std::min(area.topBand.bottom, box.top);
@@ -106,72 +121,15 @@ void Chart::layout() {
     area.bottomBand.top = std::max(area.bottomBand.top, box.bottom);
   }
 
-  if (legend) {
-    int x = 0;
-    int y = 0;
-    if (legend->hasPreferredLocation()) {
-      legend->layout(widthOf(free), heightOf(free));
-      x = legend->preferredLocation().x;
-      y = legend->preferredLocation().y;
-    } else {
-      const unsigned int flags = legendPositionFlags;
-      const bool left = (flags & PositionFlags::Left) != 0;
-      const bool right = (flags & PositionFlags::Right) != 0;
-      const bool top = (flags & PositionFlags::Top) != 0;
-      const bool bottom = (flags & PositionFlags::Bottom) != 0;
-      if (left || right) {
-        legend->layout(widthOf(free), heightOf(free));
-        const int preferred = legend->width();
-        const int band = left ? widthOf(area.leftBand) : widthOf(area.rightBand);
-        const int gap = givenPlot ? (left ? box.left - free.left : free.right - box.right) : widthOf(free) / 2;
-        int width = 0;
-        if (preferred > band && gap > band) {
-          width = std::min(preferred, gap);
-          x = left ? free.left : free.right - width;
-        } else {
-          width = std::min(preferred, band);
-          x = left ? area.leftBand.left : area.rightBand.right - width;
-        }
-        legend->layout(width, heightOf(free));
-        if (top) {
-          y = free.top;
-        } else if (bottom) {
-          y = free.bottom - legend->height();
-        } else {
-          y = givenPlot ? (box.top + box.bottom) / 2 - legend->height() / 2
-                        : (free.top + free.bottom) / 2 - legend->height() / 2;
-        }
-      } else if (top || bottom) {
-        const int band = top ? heightOf(area.topBand) : heightOf(area.bottomBand);
-        const int gap = givenPlot ? (top ? box.top - free.top : free.bottom - box.bottom) : heightOf(free) / 2;
-        legend->layout(widthOf(free), std::max(gap, band));
-        const int h = legend->height();
-        int height = 0;
-        if (h > band && gap > band) {
-          height = std::min(h, gap);
-          y = top ? free.top : free.bottom - height;
-        } else {
-          height = std::min(h, band);
-          y = top ? area.topBand.top : area.bottomBand.bottom - height;
-        }
-        legend->layout(widthOf(free), height);
-        x = givenPlot ? (box.left + box.right) / 2 - legend->width() / 2
-                      : (free.left + free.right) / 2 - legend->width() / 2;
-      } else {
-        throw zvt::Exception(Result::BadArgument, "Unexpected legend position in Chart::setup()");
-      }
-    }
-    legendAt_ = {x, y};
-    excludeGlyphRect(boxAt(x, y, legend->width(), legend->height()), area, m);
-  }
+  if (legend) layoutLegend(area, m, givenPlot, box);
 
   if (givenPlot) return;
   if (widthOf(free) <= 0 || heightOf(free) <= 0) {
     noRoom = true;
     return;
   }
-  const int w = std::max(width_ / 3, widthOf(free));
-  const int h = std::max(height_ / 3, heightOf(free));
+  const int w = std::max(W / 3, widthOf(free));
+  const int h = std::max(H / 3, heightOf(free));
   plotArea.layout(boxAt(free.left + (widthOf(free) - w) / 2, free.top + (heightOf(free) - h) / 2, w, h));
   if (plotArea.empty()) {
     noRoom = true;
@@ -180,14 +138,94 @@ void Chart::layout() {
   plot.layout();
 }
 
+// The legend takes the room its position asks for: beside the free area or across it, narrowed to the band on its
+// side unless the room between the band and a given plot is larger.
+void Chart::layoutLegend(AVAILABLEAREAtag& area, int m, bool givenPlot, const GDIRECTtag& box) {
+  Legend& l = *legend;
+  const GDIRECTtag& free = area.available;
+  // The first layout ends the suspension that the legend was made with; a later one simply lays out again.
+  const auto resume = [&l] {
+    if (l.layoutSuspended) {
+      l.resumeLayout();
+    } else {
+      l.layout();
+    }
+  };
+  if (l.hasPreferredLocation()) {
+    l.setSize(l.preferredWidth(0), l.preferredHeight(0));
+    resume();
+    legendPos->setPos(l.preferredLocation().x, l.preferredLocation().y, ZVAlignPointtag::TopLeft);
+  } else {
+    const unsigned int flags = legendPositionFlags;
+    const bool left = (flags & PositionFlags::Left) != 0;
+    const bool right = (flags & PositionFlags::Right) != 0;
+    const bool top = (flags & PositionFlags::Top) != 0;
+    const bool bottom = (flags & PositionFlags::Bottom) != 0;
+    int x = 0;
+    int y = 0;
+    if (left || right) {
+      const int pw = l.preferredWidth(0);
+      const int band = left ? widthOf(area.leftBand) : widthOf(area.rightBand);
+      const int gap = givenPlot ? (left ? box.left - free.left : free.right - box.right) : widthOf(free) / 2;
+      int width = 0;
+      if (pw > band && gap > band) {
+        width = std::min(pw, gap);
+        x = left ? free.left : free.right - width;
+      } else {
+        width = std::min(pw, band);
+        x = left ? area.leftBand.left : area.rightBand.right - width;
+      }
+      l.setWidth(width);
+      l.maxHeight.set(heightOf(free));
+      resume();
+      if (top) {
+        y = free.top;
+      } else if (bottom) {
+        y = free.bottom - l.height();
+      } else {
+        y = givenPlot ? (box.top + box.bottom) / 2 - l.height() / 2 : (free.top + free.bottom) / 2 - l.height() / 2;
+      }
+    } else if (top || bottom) {
+      const int band = top ? heightOf(area.topBand) : heightOf(area.bottomBand);
+      const int gap = givenPlot ? (top ? box.top - free.top : free.bottom - box.bottom) : heightOf(free) / 2;
+      l.maxWidth.set(widthOf(free));
+      l.maxHeight.set(std::max(gap, band));
+      resume();
+      const int h = l.height();
+      int height = 0;
+      if (h > band && gap > band) {
+        height = std::min(h, gap);
+        y = top ? free.top : free.bottom - height;
+      } else {
+        height = std::min(h, band);
+        y = top ? area.topBand.top : area.bottomBand.bottom - height;
+      }
+      l.setHeight(height);
+      resume();
+      x = givenPlot ? (box.left + box.right) / 2 - l.width() / 2 : (free.left + free.right) / 2 - l.width() / 2;
+    } else {
+      throw zvt::Exception(Result::BadArgument, "Unexpected legend position in Chart::setup()");
+    }
+    legendPos->setPos(x, y, ZVAlignPointtag::TopLeft);
+  }
+  excludeGlyphRect(*legendPos, 0, 0, area, m);
+  l.layout();
+}
+
 void Chart::render(int x, int y) {
   if (noRoom) return;
-  // The chart draws relative to its location: the page origin of every box is (x, y).
+  // The frame stands at the chart's location; every box inside is relative to the frame's inside.
   drawBorder(vect, border, {x, y, x + width_, y + height_});
-  for (Title* title : titleStack_) title->render(x + title->placed.x, y + title->placed.y);
-  for (Title* title : freeTitles_) title->render(x + title->placed.x, y + title->placed.y);
-  plotArea.render(x, y);
-  if (legend) legend->render(x + legendAt_.x, y + legendAt_.y, vect, text);
+  const int cx = x + border.leftInset();
+  const int cy = y + border.topInset();
+  if (titleStack.childCount() > 0) {
+    titleStack.render(cx + titleStackPos.x, cy + titleStackPos.y, titleStackPos.anchor);
+  }
+  for (const auto& position : freeTitlePositions) {
+    position->glyph->render(cx + position->x, cy + position->y, position->anchor);
+  }
+  plotArea.render(cx, cy);
+  if (legend) legend->render(cx + legendPos->x, cy + legendPos->y, legendPos->anchor);
 }
 
 }  // namespace charttovect

@@ -4,100 +4,562 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Border.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
+#include "garvel/glyph/GlyphUtils.h"
+#include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/device/Marker.h"
 
 namespace charttovect {
 
 namespace {
 
-/// Entries keep a twentieth of an inch from each other and from the legend's edge.
-constexpr unsigned int SpacingDivisor = 20;
-constexpr std::uint32_t LeftMiddle = 0x30001;
+constexpr float FontScale = 1.0f;
+/// Inside each entry's border, on every side, once it shows a series.
+constexpr int EntryPadding = 20;
+/// A line sample is three tenths of an inch long; the room after it a fiftieth.
+constexpr unsigned int LineSampleTenths = 3, InchTenths = 10, LineGapDivisor = 50;
+/// A swatch or a marker without a size of its own is three fifths of a text line.
+constexpr int SwatchFifths = 3, Fifths = 5;
+/// The line height assumed while the text has none.
+constexpr int FallbackLineHeight = 200;
+/// The legend's padding is a tenth of its largest marker.
+constexpr int LegendPaddingDivisor = 10;
+/// A flow that overshoots its room by more than this hides its entries beyond the room.
+constexpr double Overshoot = 1.05;
+
+namespace SeriesKind {
+constexpr std::uint32_t Line = 4, Radar = 12, Line3D = 15, Scatter = 16, SmoothScatter = 22, StackedLine = 0x10003;
+constexpr std::uint32_t PieSlices = 258, ContourColours = 266;
+}  // namespace SeriesKind
+
+namespace Form {
+constexpr std::uint32_t Area = 0x4000B, FilledRadar = 0x27, ContourLines = 0x28, ScatterLines = 0x20009,
+                        LinesAndMarkers = 0x3000A;
+}  // namespace Form
+
+std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
+
+bool nullPen(const zvt::Pen& pen) { return pen.isNull(); }
+
+bool shapeIsMarker(const SeriesMarker& marker) {
+  const unsigned int shape = marker.shape & zvt::Marker::kShapeMask;
+  return shape != 0 && shape != 1;
+}
+
+const zvt::Pen& linePen(const DataSeries& series) { return series.pen.value(); }
+
+zvt::WString seriesLabel(const DataSeries& series) {
+  if (!series.name.empty()) return series.name;
+  return u"Series" + formatGeneral(series.index + 1);
+}
+
+bool hasOwnText(const DataPoint& point) { return !point.text.empty() || point.hasLabelItem(); }
 
 }  // namespace
 
-void Legend::resetLayout() {
-  location_.clear();
-  size_.clear();
+void collectPointText(const DataPoint& point, zvt::WString& text) {
+  // The chain can be long: walk it once into a list, then join from its far end.
+  std::vector<const DataPoint*> parts;
+  for (const DataPoint* part = &point; part != nullptr; part = part->nextData.get()) parts.push_back(part);
+  const std::size_t start = text.size();
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    if (it != parts.rbegin() && text.size() > start) text += u' ';
+    text += (*it)->text;
+  }
 }
 
-int Legend::spacing() const { return static_cast<int>(chart_.chunkerInfo.vectorHDPI() / SpacingDivisor); }
+// ---- Entries.
 
-int Legend::keySize() const { return rowHeight_ > 0 ? rowHeight_ * 2 / 3 : spacing(); }
+LegendEntry::LegendEntry(Legend& legend)
+    : Composition(legend.xDir(), legend.yDir()),
+      legend_(legend),
+      text_(legend.chart().text, legend.xDir(), legend.yDir(), FontScale, 0, 0) {
+  text_.text.enableWrap();
+  text_.text.referenceXScale(legend.textScale);
+  text_.text.referenceYScale(legend.textScale);
+  text_.contentChanged();
+  layoutSuspended = true;
+  add(text_);
+}
+
+LegendEntry::LegendEntry(Legend& legend, const DataPoint& point) : LegendEntry(legend) {
+  if (point.hasLabelItem()) {
+    text_.text.setChangeItemId(point.labelItemId.value());
+  } else {
+    zvt::WString chars;
+    collectPointText(point, chars);
+    text_.text.setText(reinterpret_cast<const unsigned short*>(chars.data()), static_cast<unsigned int>(chars.size()));
+  }
+  text_.text.charStyle.reset();
+  text_.text.charStyle.setInheritFrom(point.style());
+  text_.contentChanged();
+  layoutSuspended = false;
+}
+
+LegendEntry::LegendEntry(Legend& legend, const zvt::WString& text, const zvt::Style& style) : LegendEntry(legend) {
+  text_.text.setText(reinterpret_cast<const unsigned short*>(text.data()), static_cast<unsigned int>(text.size()));
+  text_.text.charStyle.reset();
+  text_.text.charStyle.setInheritFrom(&style);
+  text_.contentChanged();
+  layoutSuspended = false;
+}
+
+int LegendEntry::outsideWidth(int client) { return border().outsideWidth(client); }
+int LegendEntry::outsideHeight(int client) { return border().outsideHeight(client); }
+int LegendEntry::clientWidthOf(int outside) { return border().clientWidth(outside); }
+int LegendEntry::clientHeightOf(int outside) { return border().clientHeight(outside); }
+
+int LegendEntry::gap() {
+  const unsigned int dpi = legend_.chart().chunkerInfo.vectorHDPI();
+  if (drawLine_ && series_ != nullptr && !nullPen(linePen(*series_))) return static_cast<int>(dpi / LineGapDivisor);
+  return markerHeight_ / 3;
+}
+
+int LegendEntry::lineHeight(int fallback) {
+  const zvt::TextObject& object = text_.text;
+  if (object.lineCount() > 0 && object.lineHeight(0) != 0) return object.lineHeight(0);
+  if (const zvt::Font* font = object.charStyle.font()) return font->absSize();
+  if (series_ != nullptr) {
+    if (const zvt::Font* font = series_->labelStyle.font()) return font->absSize();
+  }
+  return fallback;
+}
+
+void LegendEntry::setSeries(const DataSeries& series) {
+  series_ = &series;
+  const Chart& chart = legend_.chart();
+  const std::uint32_t t = value(series.type());
+  const std::uint32_t form = value(chart.graphForm);
+  const bool penShows = !nullPen(linePen(series));
+  const bool marker = shapeIsMarker(series.marker);
+  drawLine_ = false;
+  drawMarker_ = false;
+  switch (t) {
+    case SeriesKind::Line:
+    case SeriesKind::Line3D:
+    case SeriesKind::StackedLine:
+      drawLine_ = !chart.is3D() && form != Form::Area && penShows;
+      drawMarker_ = marker && form != Form::Area;
+      break;
+    case SeriesKind::Radar:
+      if (form != Form::FilledRadar) {
+        drawLine_ = penShows;
+        drawMarker_ = marker;
+      }
+      break;
+    case SeriesKind::Scatter:
+    case SeriesKind::SmoothScatter:
+      if (form == Form::ScatterLines || form == Form::LinesAndMarkers) drawLine_ = penShows;
+      drawMarker_ = marker;
+      break;
+    default: break;
+  }
+  const int textFifths = lineHeight(0) * SwatchFifths / Fifths;
+  const int h = drawMarker_ && series.marker.size != 0 ? series.marker.size : textFifths;
+  const int w = drawLine_ ? static_cast<int>(chart.chunkerInfo.vectorHDPI() * LineSampleTenths / InchTenths) : h;
+  if (w != markerWidth_ || h != markerHeight_) {
+    markerWidth_ = w;
+    markerHeight_ = h;
+    sizeChanged();
+  }
+  editBorder()->setPadding(EntryPadding);
+}
+
+void LegendEntry::setMarkerBrush(const zvt::Brush& brush) {
+  markerBrush_ = std::make_unique<zvt::Brush>(brush);
+  if (markerWidth_ == 0) {
+    markerWidth_ = lineHeight(FallbackLineHeight) * SwatchFifths / Fifths;
+    markerHeight_ = markerWidth_;
+    sizeChanged();
+  }
+}
+
+void LegendEntry::setMarkerWidth(int width) {
+  if (width == markerWidth_) return;
+  markerWidth_ = width;
+  sizeChanged();
+}
+
+int LegendEntry::width() { return outsideWidth(sampleWidth() + text_.width()); }
+int LegendEntry::preferredWidth(int) { return outsideWidth(sampleWidth() + text_.width()); }
+int LegendEntry::minimumWidth() { return outsideWidth(sampleWidth() + text_.minimumWidth()); }
+
+int LegendEntry::maximumWidth() {
+  const int maximum = text_.maximumWidth();
+  return maximum == zvt::kNoMaximum ? zvt::kNoMaximum : outsideWidth(maximum + sampleWidth());
+}
+
+int LegendEntry::height() { return outsideHeight(std::max(text_.height(), markerHeight_)); }
+int LegendEntry::minimumHeight() { return outsideHeight(std::max(text_.minimumHeight(), markerHeight_)); }
+
+int LegendEntry::maximumHeight() {
+  const int maximum = text_.maximumHeight();
+  return maximum == zvt::kNoMaximum ? zvt::kNoMaximum : outsideHeight(std::max(maximum, markerHeight_));
+}
+
+int LegendEntry::preferredHeight(int) { return outsideHeight(std::max(text_.preferredHeight(0), markerHeight_)); }
+
+void LegendEntry::setWidth(int width) {
+  text_.setWidth(clientWidthOf(width) - sampleWidth());
+  sizeChanged();
+}
+
+void LegendEntry::setHeight(int height) {
+  text_.setHeight(clientHeightOf(height));
+  sizeChanged();
+}
+
+void LegendEntry::setSize(int width, int height) {
+  text_.setSize(clientWidthOf(width) - sampleWidth(), clientHeightOf(height));
+  sizeChanged();
+}
+
+void LegendEntry::layout() {
+  zvt::GlyphPos& record = recordAt(0);
+  record.x = sampleWidth();
+  record.y = (clientHeight() - text_.height()) / 2;
+}
+
+void LegendEntry::drawMarkerAt(int x, int y) {
+  const SeriesMarker& look = series_->marker;
+  zvt::Marker marker(look.shape, look.size);
+  // As on the plot: a marker without a look of its own takes the series' line colour.
+  const zvt::Pen pen = look.pen.isSet() ? look.pen.value() : linePen(*series_);
+  const zvt::Brush brush = look.brush.isSet() ? look.brush.value() : zvt::Brush(pen.color(), 0);
+  drawMarkerShape(marker, x, y, pen, brush, legend_.chart().vect);
+}
+
+void LegendEntry::render(int x, int y, ZVAlignPointtag align) {
+  if (!visible) return;
+  GDIRECTtag client;
+  zvt::GlyphUtils::getClientRect(*this, x, y, align, client, xDir(), yDir());
+  zvt::ZVVect& vect = legend_.chart().vect;
+  // A host may place and size the legend anywhere: coordinates saturate rather than wrap.
+  int mid = zvt::middle(client.top, client.bottom);
+  const int right = zvt::addSat(client.left, markerWidth_);
+  const int lh = lineHeight(FallbackLineHeight);
+  const zvt::RectBorderStyle* frame = border().style();
+  const int topPadding = frame != nullptr ? frame->top().padding() : 0;
+  const int bottomPadding = frame != nullptr ? frame->bottom().padding() : 0;
+  const int avail = zvt::subSat(zvt::subSat(client.bottom, client.top), zvt::addSat(topPadding, bottomPadding));
+
+  if (drawLine_ && series_ != nullptr && !nullPen(linePen(*series_))) {
+    // A tall entry keeps its sample beside the first line of its text.
+    if (lh > 1 && avail > std::int64_t{2} * lh) mid = zvt::addSat(client.top, lh / 2 + topPadding / 2);
+    vect.line(client.left, mid, right, mid, &linePen(*series_), nullptr);
+  } else if (!drawMarker_) {
+    const int mh = markerHeight_;
+    const int lines = std::max(1, lh > 0 ? avail / lh : 1);
+    const int top = lh <= mh ? zvt::subSat(mid, mh / 2)
+                             : zvt::addSat(client.top, zvt::addSat((avail / lines - mh) / 2, topPadding));
+    zvt::Pen pen(0, 0);
+    if (series_ != nullptr) {
+      pen = linePen(*series_);
+      pen.setWidth(0);
+      pen.setHeight(0);
+    }
+    const zvt::Brush* brush = markerBrush_ ? markerBrush_.get() : nullptr;
+    if (brush == nullptr && series_ != nullptr && series_->brush.isSet()) brush = &series_->brush.value();
+    if (brush != nullptr) vect.rect(client.left, top, right, zvt::addSat(top, mh), &pen, brush, nullptr);
+  }
+  if (drawMarker_ && series_ != nullptr) drawMarkerAt(zvt::middle(client.left, right), mid);
+  renderChildren(client.left, client.top);
+}
+
+// ---- The legend.
+
+Legend::Legend(Chart& chart)
+    : FlowComposition(1, 1, ZVFlowDirectiontag::ColumnsDownwardRightward, ZVHorizAligntag::Justify,
+                      ZVVertAligntag::Justify, false),
+      textStyle(true),
+      chart_(chart) {
+  layoutSuspended = true;
+}
+
+Legend::~Legend() {
+  // The flow's records go before the entries they point at.
+  layoutSuspended = true;
+  while (childCount() > 0) remove(childCount() - 1);
+}
+
+void Legend::setPreferredLocation(int x, int y) {
+  locationGiven_ = true;
+  location_ = {x, y};
+}
+
+void Legend::setPreferredSize(int width, int height) {
+  sizeGiven_ = true;
+  size_ = {width, height};
+}
+
+int Legend::preferredWidth(int hint) { return sizeGiven_ ? size_.x : FlowComposition::preferredWidth(hint); }
+int Legend::preferredHeight(int hint) { return sizeGiven_ ? size_.y : FlowComposition::preferredHeight(hint); }
+
+void Legend::resetLayout() {
+  locationGiven_ = false;
+  sizeGiven_ = false;
+  location_ = {};
+  size_ = {};
+}
+
+LegendEntry& Legend::addEntry(std::unique_ptr<LegendEntry> entry, bool flow) {
+  LegendEntry& added = *entry;
+  entries_.push_back(std::move(entry));
+  if (flow) add(added);
+  return added;
+}
 
 void Legend::setup() {
+  const bool suspended = std::exchange(layoutSuspended, true);
+  while (childCount() > 0) remove(childCount() - 1);
   entries_.clear();
-  const zvt::BasicStyle style(true);
-  int i = 0;
-  for (const auto& series : chart_.seriesList.dataSeries()) {
-    Entry entry;
-    if (i < data.count() && !data.at(i).text.empty()) {
-      entry.text = data.at(i).text;
-    } else if (!series->name.empty()) {
-      entry.text = series->name;
-    } else {
-      entry.text = u"Series " + formatGeneral(series->index + 1);
-    }
-    if (series->pen.isSet()) entry.pen.set(series->pen.value());
-    if (series->brush.isSet()) entry.brush.set(series->brush.value());
-    const TextLabel label(chart_.text, entry.text, style);
-    entry.textWidth = label.width();
-    entry.textHeight = label.height();
-    entries_.push_back(std::move(entry));
-    ++i;
-  }
-}
+  if (flags == 0) flags = LegendFlags::Rows;
+  textStyle.reset();
+  textStyle.setDefaults();
 
-void Legend::layout(int maxWidth, int maxHeight) {
-  const int gap = spacing();
-  rowHeight_ = 0;
+  switch (chart_.type()) {
+    case GraphType::Contour: makeContourEntries(); break;
+    case GraphType::Pie: makePieEntries(); break;
+    default: makeSeriesEntries(); break;
+  }
+  chooseDirection();
+
   int widest = 0;
-  for (const Entry& entry : entries_) {
-    rowHeight_ = std::max(rowHeight_, entry.textHeight);
-    widest = std::max(widest, entry.textWidth);
+  int tallest = 0;
+  for (const auto& entry : entries_) {
+    widest = std::max(widest, entry->markerWidth());
+    tallest = std::max(tallest, entry->markerHeight());
   }
-  columnWidth_ = keySize() + gap + widest + gap;
-  const int count = static_cast<int>(entries_.size());
-  if (count == 0) {
-    // An empty legend lies across, with no room for entries.
-    columns_ = 1;
-    width_ = std::min(2 * gap, std::max(maxWidth, 0));
-    height_ = std::min(2 * gap, std::max(maxHeight, 0));
-    return;
+  for (const auto& entry : entries_) entry->setMarkerWidth(widest);
+  editBorder()->setPadding(tallest / LegendPaddingDivisor);
+  layoutSuspended = suspended;
+}
+
+void Legend::makeContourEntries() {
+  const Axis* axis = chart_.axisByClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  if (axis == nullptr || axis->ticks().empty()) return;
+  const DataSeries* colours =
+      chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesKind::ContourColours));
+  if (colours == nullptr) {
+    throw zvt::Exception(Result::Unsupported, "A ZVSERIESTYPE_CONTOURCOLOR series is required for all contour charts");
   }
-  if (static_cast<LegendFlow>(flags) == LegendFlow::Rows) {
-    const int fit = columnWidth_ > 0 ? std::max(1, (maxWidth - gap) / columnWidth_) : count;
-    columns_ = std::clamp(fit, 1, count);
-  } else {
-    columns_ = 1;
+  const DataSeries& series = *chart_.seriesList.dataSeries().front();
+  const bool lines = value(chart_.graphForm) == Form::ContourLines;
+  const std::vector<AxisTick>& ticks = axis->ticks();
+  // Bands from the top down; each takes the next colour of the colour series counted from the lowest band, so that
+  // they match the surface's bands.
+  struct Band {
+    double low, high;
+  };
+  std::vector<Band> bands;
+  double previous = ticks.back().value;
+  for (std::size_t k = ticks.size(); k-- > 0;) {
+    const AxisTick& tick = ticks[k];
+    if ((tick.major || k == 0) && tick.value != previous) {
+      bands.push_back({tick.value, previous});
+      previous = tick.value;
+    }
   }
-  const int rows = (count + columns_ - 1) / columns_;
-  width_ = std::min(maxWidth, gap + columns_ * columnWidth_);
-  height_ = std::min(maxHeight, gap + rows * (rowHeight_ + gap));
-  if (size_.isSet()) {
-    width_ = size_.value().x;
-    height_ = size_.value().y;
+  const int colourCount = colours->data.count();
+  std::vector<LegendEntry*> made;
+  for (std::size_t b = 0; b < bands.size(); ++b) {
+    const zvt::WString text = axis->formatLabel(bands[b].low) + u" - " + axis->formatLabel(bands[b].high);
+    LegendEntry& entry = addEntry(std::make_unique<LegendEntry>(*this, text, textStyle), false);
+    entry.setSeries(series);
+    if (colourCount > 0) {
+      const int fromLowest = static_cast<int>(bands.size() - 1 - b);
+      const zvt::Style* style = colours->data.at(fromLowest % colourCount).style();
+      if (style != nullptr) {
+        const zvt::Brush* brush = nullptr;
+        zvt::Brush fromPen;
+        if (lines) {
+          if (const zvt::Pen* pen = style->pen()) {
+            fromPen = zvt::Brush(pen->color(), 0);
+            brush = &fromPen;
+          }
+        } else {
+          brush = style->brush();
+        }
+        if (brush != nullptr) entry.setMarkerBrush(*brush);
+      }
+    }
+    made.push_back(&entry);
+  }
+  // The lowest band comes first in the flow.
+  for (auto it = made.rbegin(); it != made.rend(); ++it) add(**it);
+}
+
+void Legend::makePieEntries() {
+  const auto& drawables = chart_.seriesList.drawableSeries();
+  const auto* pie = drawables.empty() ? nullptr : dynamic_cast<const PieSeries*>(drawables.front().get());
+  // Without a pie to name there is nothing to list.
+  if (pie == nullptr || pie->members().empty()) return;
+  const int n = pie->members().front()->data.count();
+  if (!itemCount.isSet() || itemCount.value() > n) itemCount.set(n);
+  const auto& categories = chart_.seriesList.categories();
+  const DataSeries* slices = chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesKind::PieSlices));
+  for (int i = 0; i < itemCount.value(); ++i) {
+    const DataPoint* point = &data.pointAt(i);
+    // An empty item names the slice after its category; without one that is the lists' index error.
+    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point)) {
+      if (categories.empty()) throwIndexError();
+      point = &categories.front()->data.at(i);
+    }
+    if (point->isNullPoint()) continue;
+    LegendEntry& entry = addEntry(std::make_unique<LegendEntry>(*this, *point));
+    if (slices != nullptr && slices->data.count() > i) {
+      const zvt::Style* style = slices->data.at(i).style();
+      if (style != nullptr && style->brush() != nullptr) entry.setMarkerBrush(*style->brush());
+    }
   }
 }
 
-void Legend::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
-  if (border.isSet()) drawBorder(vect, border.value(), {x, y, x + width_, y + height_});
-  const int gap = spacing();
-  const int key = keySize();
-  const zvt::BasicStyle style(true);
-  for (std::size_t k = 0; k < entries_.size(); ++k) {
-    const Entry& entry = entries_[k];
-    const int column = static_cast<int>(k) % columns_;
-    const int row = static_cast<int>(k) / columns_;
-    const int left = x + gap + column * columnWidth_;
-    const int middle = y + gap + row * (rowHeight_ + gap) + rowHeight_ / 2;
-    if (middle + rowHeight_ / 2 > y + height_) break;  // what does not fit is left out
-    const zvt::Brush* brush = entry.brush.isSet() ? &entry.brush.value() : nullptr;
-    const zvt::Pen* pen = entry.pen.isSet() ? &entry.pen.value() : nullptr;
-    vect.rect(left, middle - key / 2, left + key, middle + key / 2, pen, brush, nullptr);
-    TextLabel label(text, entry.text, style);
-    label.render(left + key + gap, middle, LeftMiddle);
+void Legend::makeSeriesEntries() {
+  const auto& series = chart_.seriesList.dataSeries();
+  const int n = static_cast<int>(series.size());
+  if (!itemCount.isSet() || itemCount.value() > n) itemCount.set(n);
+  for (int i = 0; i < itemCount.value(); ++i) {
+    const DataPoint& point = data.pointAt(i);
+    const DataSeries& s = *series.at(static_cast<std::size_t>(i));
+    if (point.isNullPoint()) continue;
+    auto entry = hasOwnText(point) ? std::make_unique<LegendEntry>(*this, point)
+                                   : std::make_unique<LegendEntry>(*this, seriesLabel(s), textStyle);
+    addEntry(std::move(entry)).setSeries(s);
   }
+}
+
+void Legend::chooseDirection() {
+  const std::uint32_t type = value(chart_.graphType);
+  const std::uint32_t subtype = value(chart_.graphSubtype);
+  const auto reversedAxis = [&](AxisClass axisClass) {
+    const Axis* axis = chart_.axisByClass(static_cast<ZVAxisClasstag>(axisClass));
+    return axis != nullptr && axis->reversed;
+  };
+  bool reverse = false;
+  if ((flags & LegendFlags::Columns) != 0) {
+    if (type == 2 || type == 4) {
+      reverse = subtype == 0x41 || subtype == 0x42 || subtype == 0x81 || subtype == 0x82;
+    } else if (type == 1) {
+      reverse =
+          (subtype == 0x21 || subtype == 0x22) && !reversedAxis(AxisClass::Category) && !reversedAxis(AxisClass::Date);
+    } else if (type == 17) {
+      reverse = reversedAxis(AxisClass::X) || reversedAxis(AxisClass::Date);
+    }
+  }
+  if ((flags & LegendFlags::Rows) != 0) {
+    setDirection(reverse ? ZVFlowDirectiontag::RowsLeftwardDownward : ZVFlowDirectiontag::RowsRightwardDownward);
+  } else if ((flags & LegendFlags::Columns) != 0) {
+    setDirection(reverse ? ZVFlowDirectiontag::ColumnsUpwardRightward : ZVFlowDirectiontag::ColumnsDownwardRightward);
+  }
+}
+
+void Legend::layoutRows(int W, int H, int& w, int& h) {
+  const int count = childCount();
+  int maxW = 0;
+  int totalW = 0;
+  for (int i = 0; i < count; ++i) {
+    const int width = childAt(i)->width();
+    maxW = std::max(maxW, width);
+    totalW += width;
+  }
+  hAlign = ZVHorizAligntag::Justify;
+  if (maxW > 0 && (W > maxW * count || W < totalW)) {
+    for (int i = 0; i < count; ++i) {
+      if (childAt(i)->width() < maxW) childAt(i)->setWidth(maxW);
+    }
+    if (const int perRow = W / maxW; perRow > 0) {
+      maxPerRow = perRow >= count ? count : std::min(perRow, (count + 1) / 2);
+    }
+  }
+  zvt::FlowRowSet rows(*this);
+  rows.setScale(1.0f, W, H, true);
+  w = rows.totalWidth();
+  h = rows.totalHeight();
+  if (h > H * Overshoot) {
+    for (int i = 0; i < count; ++i) {
+      const zvt::GlyphPos& record = recordAt(i);
+      zvt::Glyph& entry = *record.glyph;
+      const int top =
+          zvt::GlyphUtils::offsetY(record.y, entry.height(), 0, record.anchor, ZVAlignPointtag::TopLeft, yDir());
+      if (top + entry.height() > H) static_cast<LegendEntry&>(entry).visible = false;
+    }
+    h = H;
+  }
+}
+
+void Legend::layoutColumns(int W, int H, int& w, int& h) {
+  const int count = childCount();
+  if (vAlign == ZVVertAligntag::Justify) {
+    for (int i = 0; i < count; ++i) {
+      if (childAt(i)->width() > W) childAt(i)->setWidth(W);
+    }
+    int maxH = 0;
+    int totalH = 0;
+    for (int i = 0; i < count; ++i) {
+      const int height = childAt(i)->height();
+      maxH = std::max(maxH, height);
+      totalH += height;
+    }
+    if (maxH > 0) {
+      if (H > maxH * count || H < totalH) {
+        for (int i = 0; i < count; ++i) {
+          if (childAt(i)->height() < maxH) childAt(i)->setHeight(maxH);
+        }
+        if (H < totalH) maxPerColumn = H / maxH;
+      } else {
+        vAlign = ZVVertAligntag::Top;
+      }
+    }
+  }
+  zvt::FlowColumnSet columns(*this);
+  columns.setScale(1.0f, W, H, true);
+  w = columns.totalWidth();
+  h = columns.totalHeight();
+  if (w > W * Overshoot) {
+    for (int i = 0; i < count; ++i) {
+      const zvt::GlyphPos& record = recordAt(i);
+      zvt::Glyph& entry = *record.glyph;
+      const int left =
+          zvt::GlyphUtils::offsetX(record.x, entry.width(), record.anchor, ZVAlignPointtag::TopLeft, xDir());
+      if (left + entry.width() > W) static_cast<LegendEntry&>(entry).visible = false;
+    }
+    w = W;
+  }
+}
+
+void Legend::layout() {
+  const int W = clientWidth();
+  const int H = clientHeight();
+  const int count = childCount();
+  int maxW = 0;
+  int totalW = 0;
+  for (int i = 0; i < count; ++i) {
+    const int width = childAt(i)->width();
+    maxW = std::max(maxW, width);
+    totalW += width;
+  }
+  // An empty legend fits across.
+  const bool fitsAcross = maxW <= W && (totalW <= W || maxW == 0 || W / maxW >= 2);
+  const ZVLinearDirectiontag primary = primaryDirection();
+  const bool columns =
+      (primary == ZVLinearDirectiontag::TopToBottom || primary == ZVLinearDirectiontag::BottomToTop) && !fitsAcross;
+  int w = 0;
+  int h = 0;
+  if (columns) {
+    layoutColumns(W, H, w, h);
+  } else {
+    layoutRows(W, H, w, h);
+  }
+  const zvt::RectBorderStyle* frame = border().style();
+  layoutWidth.set(frame != nullptr ? frame->getOutsideWidth(w) : w);
+  layoutHeight.set(frame != nullptr ? frame->getOutsideHeight(h) : h);
+}
+
+// The chart draws frames as plain lines and fills, which every back end shows alike.
+void Legend::renderBackground(const GDIRECTtag& rect) {
+  if (const zvt::RectBorderStyle* frame = border().style()) drawBorder(chart_.vect, *frame, rect);
 }
 
 }  // namespace charttovect

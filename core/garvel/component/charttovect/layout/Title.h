@@ -1,13 +1,14 @@
-// A chart or axis title. Its text is a change item of the document, laid out as a text frame when the chart is
-// drawn; the title message also says where the title stands and how it aligns.
+// A chart title, an axis title or an axis' display-unit caption: a bordered box whose one child is the text, either
+// a literal text or the text of a document change item. The title message says where the title stands (its
+// position flags, completed when only one part is given) and may fix its location and size; a title with a fixed
+// size scales its text down to fit it.
 #pragma once
-
-#include <memory>
 
 #include "abi/ChartRecords.h"
 #include "abi/Gdi.h"
 #include "abi/Records.h"
-#include "garvel/glyph/TextObject.h"
+#include "garvel/glyph/BorderGlyph.h"
+#include "garvel/glyph/TextGlyph.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/RectBorderStyle.h"
 #include "zvt/style/Style.h"
@@ -26,42 +27,52 @@ constexpr unsigned int Vertical = Top | Bottom | Middle;
 unsigned int complete(unsigned int flags);
 }  // namespace PositionFlags
 
-class Title {
+class Title final : public zvt::BorderGlyph {
 public:
-  explicit Title(Chart& chart) : chart_(chart) {}
+  explicit Title(Chart& chart);
 
-  void setPreferredLocation(int x, int y) { location.set({x, y}); }
-  void setPreferredSize(int width, int height) {
-    size.set({width, height});
-    scaleText = true;
-  }
-  void setChangeItemId(unsigned int id) { changeItemId = id; }
-  void setPosition(unsigned int flags) { position = PositionFlags::complete(flags); }
+  void setText(const unsigned short* text, unsigned int length);
+  void setChangeItemId(unsigned int id);
+  /// The text takes the character style from now on.
+  void setCharStyle(const zvt::CharStyle& given);
+  void setPosition(unsigned int flags) { position_ = PositionFlags::complete(flags); }
+  /// The stored flags, or top and centre when none were given.
+  unsigned int position() const;
+  void setPreferredLocation(int x, int y);
+  void setPreferredSize(int width, int height);
+  bool hasPreferredLocation() const { return locationGiven_; }
+  bool hasPreferredSize() const { return sizeGiven_; }
+  GDIPOINTtag preferredLocation() const { return location_; }
+  int preferredWidth(int hint) override;
+  int preferredHeight(int hint) override;
+  /// Forgets the given location and size, and stops scaling the text into that size.
   void resetLayout();
+  /// Kept for the chart, which calls it after changing the title's type; a title has no name to update.
+  void updateName() {}
 
-  /// Lays the text out in at most the given width; afterwards width() and height() are the text's.
-  void layout(int maxWidth);
-  void render(int x, int y);
-  int width() const { return width_; }
-  int height() const { return height_; }
+  void renderBackground(const GDIRECTtag& rect) override;
 
-  zvt::SettableValue<ZVChartTitleTypetag> titleType;
-  zvt::SettableValue<ZVHorizAligntag> horizontalAlign;
-  zvt::SettableValue<ZVVertAligntag> verticalAlign;
-  zvt::SettableValue<GDIPOINTtag> location;
-  zvt::SettableValue<GDIPOINTtag> size;
-  bool scaleText = false;
-  unsigned int changeItemId = 0;
-  unsigned int position = 0;
-  zvt::RectBorderStyle border;
-  zvt::BasicStyle style{true};
-  /// Where the layout put the title's top-left, relative to the chart.
-  GDIPOINTtag placed{};
+  const char* className() const override { return "Title"; }
+
+  zvt::TextObject& textObject() { return text_.text; }
+
+  /// The change item of the text, or zvt::kLiteralText, and the character style as the title message gave them;
+  /// axes draw their titles from these.
+  unsigned int changeItemId = zvt::kLiteralText;
+  zvt::BasicStyle style{false};
+
+  zvt::SettableValue<ZVChartTitleTypetag> titleType{static_cast<ZVChartTitleTypetag>(0)};
+  zvt::SettableValue<ZVHorizAligntag> horizontalAlign{ZVHorizAligntag::Left};
+  zvt::SettableValue<ZVVertAligntag> verticalAlign{ZVVertAligntag::Top};
 
 private:
   Chart& chart_;
-  std::unique_ptr<zvt::TextObject> text_;
-  int width_ = 0, height_ = 0;
+  zvt::TextGlyph text_;
+  unsigned int position_ = 0;
+  bool locationGiven_ = false;
+  bool sizeGiven_ = false;
+  GDIPOINTtag location_{};
+  GDIPOINTtag size_{};
 };
 
 }  // namespace charttovect

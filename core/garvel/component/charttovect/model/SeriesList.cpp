@@ -236,7 +236,10 @@ void SeriesList::resolveSeries(DataSeries& series, int i) {
     series.category = categories_[slot].get();
   }
   if (series.marker.shape != 0 && series.marker.shape != 1 && series.marker.size == 0) {
-    const int base = static_cast<int>(chart_.chunkerInfo.vectorVDPI() / 20);
+    // Three fifths of the label font, or of a twentieth of an inch when the font has no size.
+    const zvt::Font* font = series.labelStyle.font();
+    const int base = font != nullptr && font->absSize() != 0 ? font->absSize()
+                                                             : static_cast<int>(chart_.chunkerInfo.vectorVDPI() / 20);
     series.marker.size = base * 3 / 5;
   }
   createDrawableSeries(series);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <regex>
+#include <utility>
 
 #include "Fixture.h"
 #include "zvt/base/Exception.h"
@@ -101,6 +103,164 @@ TEST_F(ChartTest, RefusesMessagesOutsideTheirBlocks) {
             "Received a 'beginLabel' message within another label");
 }
 
+// Every message of the interface: refused without its block, with the block's name in the text, and accepted inside
+// it. The two series-label messages and the category label style only warn, and beginChart and endLabel need
+// nothing; they are the last rows.
+TEST_F(ChartTest, AcceptsEveryMessageInItsBlockAndRefusesItElsewhere) {
+  enum class Needs { Chart, Legend, Axis, Series, Category, Breakout, Nothing };
+  const zvt::CharStyle* const noStyle = nullptr;
+  const auto u = [](const char16_t* t) { return reinterpret_cast<const unsigned short*>(t); };
+  const struct {
+    const char* name;
+    Needs needs;
+    Message message;
+    Message prepare = nullptr;  // inside the block, what the message needs besides it
+  } rows[] = {
+      {"graphType", Needs::Chart, [](auto& c) { c.graphType({}); }},
+      {"graphSubtype", Needs::Chart, [](auto& c) { c.graphSubtype({}); }},
+      {"graphForm", Needs::Chart, [](auto& c) { c.graphForm({}); }},
+      {"chartLocation", Needs::Chart, [](auto& c) { c.chartLocation(1, 2); }},
+      {"chartSize", Needs::Chart, [](auto& c) { c.chartSize(100, 50); }},
+      {"chartBorder", Needs::Chart, [](auto& c) { c.chartBorder(border); }},
+      {"endChart", Needs::Chart, [](auto& c) { c.endChart(); }},
+      {"plotLocation", Needs::Chart, [](auto& c) { c.plotLocation(1, 2); }},
+      {"plotSize", Needs::Chart, [](auto& c) { c.plotSize(10, 20); }},
+      {"plotBorder", Needs::Chart, [](auto& c) { c.plotBorder(border); }},
+      {"beginLegend", Needs::Chart, [](auto& c) { c.beginLegend(); }},
+      {"legendLocation", Needs::Legend, [](auto& c) { c.legendLocation(1, 2); }},
+      {"legendSize", Needs::Legend, [](auto& c) { c.legendSize(10, 20); }},
+      {"legendBorder", Needs::Legend, [](auto& c) { c.legendBorder(border); }},
+      {"legendFlags", Needs::Legend, [](auto& c) { c.legendFlags(1); }},
+      {"legendItemCount", Needs::Legend, [](auto& c) { c.legendItemCount(2); }},
+      {"legendPosition", Needs::Legend, [](auto& c) { c.legendPosition(8); }},
+      {"endLegend", Needs::Legend, [](auto& c) { c.endLegend(); }},
+      {"beginAxis", Needs::Chart, [](auto& c) { c.beginAxis(Y1); }},
+      {"axisFlags", Needs::Axis, [](auto& c) { c.axisFlags(0); }},
+      {"axisMin", Needs::Axis, [](auto& c) { c.axisMin(1); }},
+      {"axisMax", Needs::Axis, [](auto& c) { c.axisMax(2); }},
+      {"axisMajorIntervalsPerTick", Needs::Axis, [](auto& c) { c.axisMajorIntervalsPerTick(1); }},
+      {"axisMinorIntervalsPerTick", Needs::Axis, [](auto& c) { c.axisMinorIntervalsPerTick(1); }},
+      {"axisMajorInterval", Needs::Axis, [](auto& c) { c.axisMajorInterval(1); }},
+      {"axisMinorInterval", Needs::Axis, [](auto& c) { c.axisMinorInterval(1); }},
+      {"axisMajorTicksPerLabel", Needs::Axis, [](auto& c) { c.axisMajorTicksPerLabel(1); }},
+      {"axisMinorTicksPerLabel", Needs::Axis, [](auto& c) { c.axisMinorTicksPerLabel(1); }},
+      {"axisPen", Needs::Axis, [](auto& c) { c.axisPen(pen); }},
+      {"axisPosition", Needs::Axis, [](auto& c) { c.axisPosition({}); }},
+      {"axisMajorTickType", Needs::Axis, [](auto& c) { c.axisMajorTickType({}); }},
+      {"axisMinorTickType", Needs::Axis, [](auto& c) { c.axisMinorTickType({}); }},
+      {"axisClass", Needs::Axis, [](auto& c) { c.axisClass({}); }},
+      {"axisCrossType", Needs::Axis, [](auto& c) { c.axisCrossType({}); }},
+      {"axisBaseTimeUnit", Needs::Axis, [](auto& c) { c.axisBaseTimeUnit({}); }},
+      {"axisMajorTimeUnit", Needs::Axis, [](auto& c) { c.axisMajorTimeUnit({}); }},
+      {"axisMinorTimeUnit", Needs::Axis, [](auto& c) { c.axisMinorTimeUnit({}); }},
+      {"axisMajorTickPen", Needs::Axis, [](auto& c) { c.axisMajorTickPen(pen); }},
+      {"axisMinorTickPen", Needs::Axis, [](auto& c) { c.axisMinorTickPen(pen); }},
+      {"axisTextStyle", Needs::Axis, [](auto& c) { c.axisTextStyle(charStyle); }},
+      {"axisNumberFormat", Needs::Axis, [](auto& c) { c.axisNumberFormat(0); }},
+      {"axisLabelAngle", Needs::Axis, [](auto& c) { c.axisLabelAngle(45); }},
+      {"axisScale", Needs::Axis,
+       [&](auto& c) { c.axisScale(1000, false, 1, border, false, false, false, 0, noStyle); }},
+      {"endAxis", Needs::Axis, [](auto& c) { c.endAxis(); },
+       [](auto& c) { c.axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value)); }},
+      {"axisMajorGridPen", Needs::Chart, [](auto& c) { c.axisMajorGridPen(Y1, pen); },
+       [](auto& c) { c.beginAxis(Y1); }},
+      {"axisMinorGridPen", Needs::Chart, [](auto& c) { c.axisMinorGridPen(Y1, pen); },
+       [](auto& c) { c.beginAxis(Y1); }},
+      {"title", Needs::Chart, [](auto& c) { c.title(0, {}, {}, false, false, border, {}, {}, charStyle); }},
+      {"beginSeries", Needs::Chart, [](auto& c) { c.beginSeries(0); }},
+      {"seriesName", Needs::Series, [&](auto& c) { c.seriesName(u(u"n"), 1); }},
+      {"seriesType", Needs::Series, [](auto& c) { c.seriesType({}); }},
+      {"seriesClass", Needs::Series, [](auto& c) { c.seriesClass(0); }},
+      {"seriesMarker", Needs::Series, [](auto& c) { c.seriesMarker(2, 50, &pen, &brush); }},
+      {"seriesPlotAxis", Needs::Series, [](auto& c) { c.seriesPlotAxis(Y1); }},
+      {"seriesCatAxis", Needs::Series, [](auto& c) { c.seriesCatAxis(X1); }},
+      {"seriesFlags", Needs::Series, [](auto& c) { c.seriesFlags(0); }},
+      {"seriesLabelFrame", Needs::Series, [](auto& c) { c.seriesLabelFrame({}, border); }},
+      {"seriesLabelFrameFlags", Needs::Series, [](auto& c) { c.seriesLabelFrameFlags(true, false); }},
+      {"seriesLabelPosition", Needs::Series, [](auto& c) { c.seriesLabelPosition(0); }},
+      {"seriesLabelStyle", Needs::Series, [](auto& c) { c.seriesLabelStyle(charStyle); }},
+      {"seriesPen", Needs::Series, [](auto& c) { c.seriesPen(pen); }},
+      {"seriesBrush", Needs::Series, [](auto& c) { c.seriesBrush(brush); }},
+      {"beginSeriesData", Needs::Series, [](auto& c) { c.beginSeriesData(); }},
+      {"endSeriesData", Needs::Series, [](auto& c) { c.endSeriesData(); }, [](auto& c) { c.beginSeriesData(); }},
+      {"beginSeriesLabels", Needs::Series, [](auto& c) { c.beginSeriesLabels(); }},
+      {"endSeriesLabels", Needs::Series, [](auto& c) { c.endSeriesLabels(); }, [](auto& c) { c.beginSeriesLabels(); }},
+      {"beginSeriesBubbleSize", Needs::Series, [](auto& c) { c.beginSeriesBubbleSize(); }},
+      {"endSeriesBubbleSize", Needs::Series, [](auto& c) { c.endSeriesBubbleSize(); },
+       [](auto& c) { c.beginSeriesBubbleSize(); }},
+      {"endSeries", Needs::Series, [](auto& c) { c.endSeries(); }},
+      {"beginBreakout", Needs::Chart, [](auto& c) { c.beginBreakout(0, 0, 0, 0); }},
+      {"breakoutPointIndex", Needs::Breakout, [](auto& c) { c.breakoutPointIndex(1); }},
+      {"endBreakout", Needs::Breakout, [](auto& c) { c.endBreakout(); }},
+      {"beginCategory", Needs::Chart, [](auto& c) { c.beginCategory(); }},
+      {"beginCategoryData", Needs::Category, [](auto& c) { c.beginCategoryData(); }},
+      {"endCategoryData", Needs::Category, [](auto& c) { c.endCategoryData(); }},
+      {"beginCategoryNames", Needs::Category, [](auto& c) { c.beginCategoryNames(); }},
+      {"endCategoryNames", Needs::Category, [](auto& c) { c.endCategoryNames(); }},
+      {"endCategory", Needs::Category, [](auto& c) { c.endCategory(); }},
+      {"barInfo", Needs::Chart, [](auto& c) { c.barInfo({}); }},
+      {"pieInfo", Needs::Chart, [](auto& c) { c.pieInfo({}, 0, 0, 0, 0, 0, 0, brush); }},
+      {"hiloInfo", Needs::Chart, [](auto& c) { c.hiloInfo(pen, 0); }},
+      {"threeDInfo", Needs::Chart,
+       [](auto& c) { c.threeDInfo(0, 0, 0, 0, 0, 0, 0, pen, pen, pen, brush, brush, brush); }},
+      {"bubbleInfo", Needs::Chart, [](auto& c) { c.bubbleInfo({}); }},
+      {"beginLabel", Needs::Chart, [](auto& c) { c.beginLabel(); }},
+      {"labelDatum", Needs::Chart, [&](auto& c) { c.labelDatum(4, noStyle, 0, 0); }, [](auto& c) { c.beginSeries(0); }},
+      {"textDatum", Needs::Chart, [&](auto& c) { c.textDatum(u(u"t"), 1, nullptr, nullptr, nullptr, 0, 0); },
+       [](auto& c) { c.beginSeries(0); }},
+      {"numberDatum", Needs::Chart, [](auto& c) { c.numberDatum(1, nullptr, 0, nullptr, nullptr, nullptr, 0, 0); },
+       [](auto& c) { c.beginSeries(0); }},
+      {"formatDatum", Needs::Chart, [](auto& c) { c.formatDatum(&pen, &brush, 0, 0); },
+       [](auto& c) { c.beginSeries(0); }},
+      {"nullDatum", Needs::Chart, [](auto& c) { c.nullDatum(); }, [](auto& c) { c.beginSeries(0); }},
+      {"seriesLabelFormat", Needs::Nothing, [](auto& c) { c.seriesLabelFormat(1); }},
+      {"seriesLabelAngle", Needs::Nothing, [](auto& c) { c.seriesLabelAngle(1); }},
+      {"categoryLabelStyle", Needs::Nothing, [](auto& c) { c.categoryLabelStyle(charStyle); }},
+      {"beginChart", Needs::Nothing, [](auto& c) { c.beginChart(9, charStyle); }},
+      {"endLabel", Needs::Nothing, [](auto& c) { c.endLabel(); }},
+  };
+  EXPECT_EQ(std::size(rows), 93u);
+  const auto opener = [](Needs needs) -> Message {
+    switch (needs) {
+      case Needs::Legend: return [](auto& c) { c.beginLegend(); };
+      case Needs::Axis: return [](auto& c) { c.beginAxis(X1); };
+      case Needs::Series: return [](auto& c) { c.beginSeries(0); };
+      case Needs::Category: return [](auto& c) { c.beginCategory(); };
+      case Needs::Breakout: return [](auto& c) { c.beginBreakout(0, 0, 0, 0); };
+      default: return [](auto&) {};
+    }
+  };
+  const auto refusalOutside = [](const char* name, Needs needs) -> std::string {
+    const std::string op = name;
+    switch (needs) {
+      case Needs::Legend: return "Received a '" + op + "' message outside of a legend";
+      case Needs::Axis: return "Received a '" + op + "' message outside of an axis";
+      case Needs::Series: return "Received a '" + op + "' message outside of a series";
+      case Needs::Category: return "Received a '" + op + "' message outside of a category";
+      case Needs::Breakout:
+        return op == "endBreakout" ? "Received an 'endBreakout' message with no matching 'beginBreakout' message"
+                                   : "Received a 'breakoutPointIndex' message outside of beginBreakout/endBreakout";
+      case Needs::Chart:
+        return op == "endChart" ? "Received an 'endChart' message outside of a chart"
+                                : "Received a '" + op + "' message outside of a chart";
+      case Needs::Nothing: break;
+    }
+    return "";
+  };
+  for (const auto& row : rows) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    EXPECT_EQ(refusal(*component, row.message), refusalOutside(row.name, row.needs)) << row.name;
+    begin();
+    if (row.needs != Needs::Chart && row.needs != Needs::Nothing) {
+      EXPECT_EQ(refusal(*component, row.message), refusalOutside(row.name, row.needs)) << row.name << " in a chart";
+    }
+    opener(row.needs)(*component);
+    if (row.prepare) row.prepare(*component);
+    EXPECT_EQ(refusal(*component, row.message), "") << row.name << " in its block";
+  }
+}
+
 TEST_F(ChartTest, WarnsOfSoftCasesAndGoesOn) {
   begin();
   info.itemId = 0x00120034;
@@ -163,19 +323,129 @@ TEST_F(ChartTest, RoutesDatumsByOpenBlockAndMode) {
   EXPECT_EQ(component->chart()->axes.back()->labelData.at(0).text, u"Q1");
 }
 
+TEST_F(ChartTest, ALongLabelGrowsOneChainAndSurvivesItsBlockEnding) {
+  begin();
+  component->beginSeries(0);
+  component->beginLabel();
+  constexpr int Parts = 50000;
+  for (int i = 0; i < Parts; ++i) text(u"p");
+  component->endLabel();
+  int length = 0;
+  for (const DataPoint* part = &component->chart()->seriesList.dataSeries()[0]->data.at(0); part != nullptr;
+       part = part->nextData.get()) {
+    ++length;
+  }
+  EXPECT_EQ(length, Parts);
+  component->endSeries();
+
+  // A label that outlives the axis settings it began in goes on in the next block.
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->beginLabel();
+  text(u"a");
+  component->endAxis();
+  component->beginSeries(1);
+  text(u"b");
+  component->endLabel();
+  EXPECT_EQ(component->chart()->seriesList.dataSeries()[1]->data.at(0).nextData->text,
+            u"b");  // a new block starts at 0
+}
+
 TEST_F(ChartTest, KeepsADrawnChartUntilAnotherBeginsOrAnEmbeddingChanges) {
   begin(7);
+  component->title(3, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1).brush.set(zvt::Brush(0x0000FF, 0));
+  series({3, 4}, Y1, X1).name = u"Named";
   component->endChart();
-  const std::size_t drawn = recorder.lines().size();
+  // Laying out made the titles' and the legend's texts; the tick labels are made afresh for each drawing, under
+  // new handles. The calls that draw are what must repeat.
+  const auto drawing = [&] {
+    std::vector<std::string> lines;
+    for (const auto& line : recorder.lines()) {
+      if (line.rfind("create", 0) != 0 && line.rfind("destroy", 0) != 0) {
+        lines.push_back(std::regex_replace(line, std::regex("#[0-9]+"), "#"));
+      }
+    }
+    recorder.clear();
+    return lines;
+  };
+  const std::vector<std::string> first = drawing();
+  // The sender skips the records of a kept chart and sends only its end.
   EXPECT_FALSE(component->beginChart(7, style));
   component->endChart();
-  EXPECT_EQ(recorder.lines().size(), 2 * drawn) << "the kept chart draws the same calls again";
+  EXPECT_EQ(drawing(), first) << "the kept chart draws the same calls again";
   EXPECT_TRUE(component->beginChart(8, style));
   component->endChart();
   // Embedded documents count their change items afresh, so an id met again there is another chart.
   component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
   EXPECT_TRUE(component->beginChart(8, style));
   component->end_embedding();
+}
+
+/// The recorder's text output, which draws a chart of its own in the middle of the first frame it shows, as an
+/// image-tile brush inside a chart would.
+class NestingText final : public zvt::ZVText {
+public:
+  NestingText(zvt::ZVText& to, ZVChartToZVVect*& component) : to_(to), component_(component) {}
+  void storeTextInfo(zvt::TextObject* text) override { to_.storeTextInfo(text); }
+  void* createTextAtPoint(int width, const unsigned short* text, unsigned int length, zvt::VRect& rect,
+                          const zvt::CharStyle& style, ZVHorizAligntag align) override {
+    return to_.createTextAtPoint(width, text, length, rect, style, align);
+  }
+  int textAtPointLineCount(void* h) override { return to_.textAtPointLineCount(h); }
+  int textAtPointLineHeight(void* h, int line) override { return to_.textAtPointLineHeight(h, line); }
+  void displayTextAtPoint(void* h, const zvt::VRect& rect, const zvt::CharStyle& style) override {
+    to_.displayTextAtPoint(h, rect, style);
+  }
+  void destroyTextAtPoint(void* h) override { to_.destroyTextAtPoint(h); }
+  void* createTextFrame(unsigned int item, unsigned int flags, float xScale, float yScale, int xUnits, int yUnits,
+                        float fontScale, const zvt::VRect& rect, zvt::VRect& laidOut,
+                        const zvt::CharStyle& style) override {
+    return to_.createTextFrame(item, flags, xScale, yScale, xUnits, yUnits, fontScale, rect, laidOut, style);
+  }
+  int textFrameLineCount(void* h) override { return to_.textFrameLineCount(h); }
+  int textFrameLineHeight(void* h, int line) override { return to_.textFrameLineHeight(h, line); }
+  void displayTextFrame(void* h, const zvt::VRect& rect, const zvt::CharStyle& style) override {
+    to_.displayTextFrame(h, rect, style);
+    if (std::exchange(nested_, true)) return;
+    const zvt::BasicStyle none;
+    EXPECT_TRUE(component_->beginChart(99, none));
+    component_->endChart();
+  }
+  void destroyTextFrame(void* h) override { to_.destroyTextFrame(h); }
+  void cleanTextFrame(void* h) override { to_.cleanTextFrame(h); }
+
+private:
+  zvt::ZVText& to_;
+  ZVChartToZVVect*& component_;
+  bool nested_ = false;
+};
+
+TEST_F(ChartTest, AChartDrawnInsideAnotherLeavesTheOuterOneWhole) {
+  ZVChartToZVVect* self = component.get();
+  NestingText text(recorder.text, self);
+  component->bind(&info, &recorder.vect, &text);
+  begin(7);
+  component->title(3, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  series({1, 2}, Y1, X1).name = u"Outer";
+  recorder.clear();
+  component->endChart();
+  // The outer chart went on drawing after the inner one: its legend shows its entry (the text laid out last).
+  const auto made = linesStartingWith("createTextAtPoint \"Outer\"");
+  ASSERT_FALSE(made.empty());
+  const std::string handle = made.back().substr(made.back().rfind('#'));
+  EXPECT_EQ(linesStartingWith("displayTextAtPoint " + handle + " ").size(), 1u);
+  // The inner chart is the one kept now.
+  const zvt::BasicStyle none;
+  EXPECT_FALSE(component->beginChart(99, none));
 }
 
 TEST_F(ChartTest, FixesDegenerateSizesFromTheEmbedding) {
@@ -245,20 +515,126 @@ TEST_F(ChartTest, PlacesColumnsInAGivenPlot) {
   EXPECT_EQ(bars[0].substr(0, 20), "rect [124,260,156,30");
 }
 
+TEST_F(ChartTest, TheChartsFrameMovesWhatStandsInsideIt) {
+  unsigned int next = 1;
+  const auto bars = [&](const zvt::RectBorderStyle& frame) {
+    begin(next++);
+    component->chartBorder(frame);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D", u"E"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMajorInterval(10);
+    component->endAxis();
+    series({20, 50, 95, 40, 60}, Y1, X1);
+    component->plotLocation(100, 100);
+    component->plotSize(400, 200);
+    recorder.clear();
+    component->endChart();
+    return linesStartingWith("rect [");
+  };
+  const std::vector<std::string> plain = bars(zvt::RectBorderStyle());
+  zvt::RectBorderStyle frame;
+  frame.setLine(0, 30);
+  frame.setPadding(10);
+  const std::vector<std::string> framed = bars(frame);
+  // The second bar of the plain chart stands at [124,260,156,300]; inside a frame 40 deep it moves by 40.
+  EXPECT_NE(std::find_if(plain.begin(), plain.end(), [](auto& l) { return l.rfind("rect [124,260,156,300]", 0) == 0; }),
+            plain.end());
+  EXPECT_NE(
+      std::find_if(framed.begin(), framed.end(), [](auto& l) { return l.rfind("rect [164,300,196,340]", 0) == 0; }),
+      framed.end());
+}
+
 TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
-  const std::vector<std::vector<double>> cases = {
-      {}, {std::nan("")}, {5, 5, 5}, {1e308, -1e308}, {std::numeric_limits<double>::infinity()}};
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  using Values = std::vector<std::vector<double>>;
+  const struct {
+    const char* what;
+    Values series;
+    double majorInterval;   // 0 leaves it automatic
+    bool everyKind = true;  // else only the first kind, where the case is slow to draw
+  } data[] = {
+      {"no series", {}, 0},
+      {"an empty series", {{}}, 0},
+      {"ragged series", {{1, 2, 3, 4, 5}, {7}, {}}, 0},
+      {"constant data", {{5, 5, 5}}, 0},
+      {"zeros", {{0, 0}, {0}}, 0},
+      {"NaN", {{nan, 1, nan}}, 0},
+      {"infinities", {{inf, -inf}, {1}}, 0},
+      {"huge values", {{1e308, -1e308}, {1.7e308}}, 0},
+      {"tiny values", {{1e-300, 2e-300}}, 0},
+      {"a negative interval", {{1, 2}}, -10},
+      {"a tiny interval", {{0, 1e6}}, 1e-12, false},
+      {"an infinite interval", {{1, 2}}, inf},
+  };
+  // Graph type, subtype and form of the kinds that a legend and the layout treat apart.
+  const struct {
+    std::uint32_t type, subtype, form;
+  } kinds[] = {{2, 0x21, 1},        {1, 0x21, 1},        {2, 0x41, 1},          {4, 0x11, 0x3000A}, {4, 0x11, 0x4000B},
+               {7, 0x11, 0x400014}, {12, 0x11, 0x3000A}, {16, 0x4001, 0x10008}, {17, 0x11, 0}};
+  const unsigned int legendPositions[] = {0x24, 0x22, 0x48, 0x50};
   unsigned int item = 1;
-  for (const auto& values : cases) {
+  for (const auto& kind : kinds) {
+    for (const auto& c : data) {
+      if (!c.everyKind && &kind != &kinds[0]) continue;
+      const std::string where = c.what + std::string(" in type ") + std::to_string(kind.type);
+      begin(item++);
+      component->graphType(static_cast<ZVGraphTypetag>(kind.type));
+      component->graphSubtype(static_cast<ZVGraphSubtypetag>(kind.subtype));
+      component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+      component->title(0, {}, {0, 0, 100, 20}, false, false, border, {}, {}, charStyle);
+      component->beginLegend();
+      component->legendPosition(legendPositions[item % 4]);
+      component->endLegend();
+      axis(X1, AxisClass::Category, {u"a", u"b"});
+      component->beginAxis(Y1);
+      component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+      if (c.majorInterval != 0) component->axisMajorInterval(c.majorInterval);
+      component->endAxis();
+      for (const auto& values : c.series) series(values, Y1, X1);
+      try {
+        component->endChart();
+      } catch (const zvt::Exception& e) {
+        EXPECT_NE(static_cast<int>(e.code()), 0) << where;
+        EXPECT_EQ(component->chart(), nullptr) << where << ": a failed chart is dropped";
+      }
+    }
+  }
+  // Legends that the messages size, place or count senselessly.
+  constexpr int Big = std::numeric_limits<int>::max();
+  constexpr int Small = std::numeric_limits<int>::min();
+  const std::function<void(ZVChartToZVVect&)> legends[] = {
+      [](auto& c) { c.legendSize(0, 0); },
+      [](auto& c) { c.legendSize(-100, -100); },
+      [](auto& c) { c.legendSize(Big, Big); },
+      [](auto& c) {
+        c.legendLocation(Small, Small);
+        c.legendSize(Big, Big);
+      },
+      [](auto& c) { c.legendLocation(Big, Big); },
+      [](auto& c) { c.legendItemCount(-3); },
+      [](auto& c) { c.legendFlags(0xFFFFFFFF); },
+      [](auto& c) {
+        c.chartLocation(Big, Small);
+        c.title(0, {}, {Small, Small, Big, Big}, true, true, border, {}, {}, charStyle);
+        c.plotLocation(Big, Big);
+        c.plotSize(Big, Big);
+      },
+  };
+  for (const auto& settings : legends) {
     begin(item++);
-    axis(X1, AxisClass::Category);
+    component->beginLegend();
+    settings(*component);
+    component->endLegend();
+    axis(X1, AxisClass::Category, {u"a"});
     axis(Y1, AxisClass::Value);
-    series(values, Y1, X1);
+    series({1, 2}, Y1, X1);
     try {
       component->endChart();
     } catch (const zvt::Exception& e) {
       EXPECT_NE(static_cast<int>(e.code()), 0);
-      EXPECT_EQ(component->chart(), nullptr) << "a failed chart is dropped";
     }
   }
   // The next chart draws.
@@ -266,6 +642,7 @@ TEST_F(ChartTest, SurvivesEmptyAndSenselessData) {
   axis(X1, AxisClass::Category);
   axis(Y1, AxisClass::Value);
   series({1, 2}, Y1, X1);
+  recorder.clear();
   component->endChart();
   EXPECT_FALSE(linesStartingWith("rect").empty());
 }

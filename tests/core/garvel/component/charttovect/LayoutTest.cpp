@@ -1,6 +1,8 @@
 // The chart's setup rules, the layout's cutting of free room, and the widths of clustered bars.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Fixture.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "zvt/base/Exception.h"
@@ -25,6 +27,13 @@ TEST(ExcludeGlyphRect, KeepsTheLargestPieceAndPrefersTheRightOnTies) {
   EXPECT_EQ(wide.available.top, 25);
   EXPECT_EQ(wide.topBand.bottom, 0);
   EXPECT_EQ(wide.bottomBand.top, 25);
+
+  // Areas beyond 32 bits: a legend at the left of a large chart leaves the piece on its right.
+  const GDIRECTtag large{0, 0, 200000, 150000};
+  AVAILABLEAREAtag big{large, large, large, large, large};
+  excludeGlyphRect({0, 50000, 30000, 100000}, big, 100);
+  EXPECT_EQ(big.available.left, 30100);
+  EXPECT_EQ(big.available.right, 200000);
 }
 
 TEST(ClusterWidths, FollowTheGapAndOverlap) {
@@ -77,6 +86,45 @@ TEST_F(ChartTest, BarChartsExchangeXAndY) {
   EXPECT_EQ(s.plotAxis, chart.axes[1].get()) << "X2 falls back to its partner X1";
 }
 
+TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
+  info.dpi = 96;
+  const struct {
+    int fontSize, markerSize;
+  } cases[] = {{200, 120}, {-300, 180}, {0, 2}};  // without a font size, a twentieth of the resolution: 96 / 20 * 3 / 5
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    DataSeries& s = series({1}, Y1, X1);
+    s.marker.shape = 2;
+    s.labelStyle.editFont().setSize(c.fontSize);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    component->endChart();
+    EXPECT_EQ(s.marker.size, c.markerSize) << c.fontSize;
+  }
+}
+
+TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->beginLegend();
+  component->endLegend();
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  for (int i = 0; i < 3; ++i) series({1}, Y1, X1).name = u"a name far wider than the room beside the plot";
+  component->plotLocation(100, 100);
+  component->plotSize(400, 200);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const GDIRECTtag plot = chart.plotAreaBox();
+  // The legend starts where the plot's box ends and reaches the chart's right edge.
+  EXPECT_EQ(chart.legendPos->x, plot.right);
+  EXPECT_EQ(chart.legend->width(), 1000 - plot.right);
+  // Centred on the plot.
+  EXPECT_EQ(chart.legendPos->y + chart.legend->height() / 2, (plot.top + plot.bottom) / 2);
+}
+
 TEST_F(ChartTest, ALegendThatIsCentredOnBothAxesFails) {
   begin();
   component->beginLegend();
@@ -116,11 +164,87 @@ TEST_F(ChartTest, LegendTakesRoomBesideThePlot) {
   component->endChart();
   const Chart& chart = *component->chart();
   ASSERT_NE(chart.legend, nullptr);
-  EXPECT_EQ(chart.legend->entryCount(), 2u);
+  EXPECT_EQ(chart.legend->entries().size(), 2u);
   EXPECT_GT(chart.legend->width(), 0);
   EXPECT_LE(chart.plotAreaBox().right, 1000 - chart.legend->width());
   // The entries name the series that have no name by their number.
-  EXPECT_FALSE(linesStartingWith("createTextAtPoint \"Series 2\"").empty());
+  EXPECT_FALSE(linesStartingWith("createTextAtPoint \"Series2\"").empty());
+}
+
+// A chart of 1000 by 1000 with a margin of 50 and two axes; the titles are change items whose texts the recorder
+// lays out.
+class TitleLayoutTest : public ChartTest {
+protected:
+  TitleLayoutTest() { info.dpi = 500; }
+  void chart(const std::function<void()>& titles) {
+    begin(next++);
+    titles();
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1}, Y1, X1);
+    component->endChart();
+  }
+  void title(unsigned int item, std::uint32_t type, const GDIRECTtag& rect, bool useLocation) {
+    component->title(item, static_cast<ZVChartTitleTypetag>(type), rect, useLocation, false, zvt::RectBorderStyle(),
+                     ZVHorizAligntag::Left, ZVVertAligntag::Top, zvt::BasicStyle());
+  }
+  unsigned int next = 1;
+};
+
+TEST_F(TitleLayoutTest, ATitleInTheMarginTakesNoRoom) {
+  recorder.text.setFrameText(5, u"x");  // 10 by 20
+  chart([] {});
+  const GDIRECTtag alone = component->chart()->plotAreaBox();
+  chart([&] { title(5, 0, {40, 0, 50, 20}, true); });  // its right edge on the margin's
+  const GDIRECTtag withTitle = component->chart()->plotAreaBox();
+  EXPECT_EQ(withTitle.top, alone.top);
+  EXPECT_EQ(withTitle.left, alone.left);
+  // Reaching into the inner rectangle, it is cut out with the margin; the larger piece, right of it, is kept.
+  chart([&] { title(5, 0, {45, 45, 55, 65}, true); });
+  EXPECT_EQ(component->chart()->plotAreaBox().left, 55 + 50);
+}
+
+TEST_F(TitleLayoutTest, TheTitleStackTakesAtMostHalfTheFreeHeight) {
+  std::u16string tall;
+  for (int i = 0; i < 60; ++i) tall += u"line\n";
+  recorder.text.setFrameText(6, tall);  // 1200 high
+  recorder.text.setFrameText(7, u"sub");
+  chart([&] {
+    title(6, 0, {0, 0, 100, 20}, false);
+    title(7, 1, {0, 0, 100, 20}, false);
+  });
+  Chart& c = *component->chart();
+  EXPECT_EQ(c.titleStack.height(), 900 / 2);
+  EXPECT_EQ(c.titleStackPos.y, 50);
+  // The subtitle stands below the title, whatever their order.
+  ASSERT_EQ(c.titleStack.childCount(), 2);
+  EXPECT_EQ(static_cast<Title*>(c.titleStack.childAt(1))->changeItemId, 7u);
+}
+
+TEST_F(TitleLayoutTest, ASizeFromTheEmbeddingForgetsEveryGivenPlace) {
+  component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
+  chart([&] {
+    component->chartSize(5, 200);  // degenerate: the embedding's aspect ratio makes it 266 by 200
+    title(5, 0, {10, 10, 60, 30}, true);
+    component->beginLegend();
+    component->legendLocation(5, 5);
+    component->endLegend();
+  });
+  component->end_embedding();
+  const Chart& c = *component->chart();
+  EXPECT_TRUE(c.freeTitlePositions.empty());
+  EXPECT_FALSE(c.titles.front()->hasPreferredLocation());
+  EXPECT_FALSE(c.legend->hasPreferredLocation());
+}
+
+TEST_F(TitleLayoutTest, ASubtitleWithoutATitleFails) {
+  try {
+    chart([&] { title(7, 1, {0, 0, 100, 20}, false); });
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::OutOfRange);
+    EXPECT_STREQ(e.what(), "ArrayList.insert(): invalid parameter");
+  }
 }
 
 }  // namespace
