@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -248,6 +249,11 @@ public:
   Title* title = nullptr;
 
 protected:
+  /// The most ticks an axis makes; a longer list is cut here with a warning.
+  static constexpr std::size_t MaxTicks = 2000;
+  static constexpr const char* TooManyTicksWarning =
+      "Axis.createIntervalTicks(): Exceeded maximum number of axis tick marks";
+
   void logWarning(const std::string& message) const;
   /// Makes the label of the display units when they are not 1.
   void makeDisplayUnitLabel();
