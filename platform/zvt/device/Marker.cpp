@@ -12,7 +12,7 @@ void Marker::setMarker(std::uint32_t type, int size) {
   size_ = size;
 }
 
-bool Marker::isVisible() const { return shape() > MarkerShape::Nothing && shape() <= MarkerShape::Tick; }
+bool Marker::isVisible() const { return shape() > MarkerShape::Nothing && shape() <= MarkerShape::RightTick; }
 
 bool Marker::isFilled() const {
   switch (shape()) {
@@ -79,8 +79,9 @@ void Marker::render(VectorShapeRenderer& renderer, int x, int y) const {
       renderer.line(left, y, right, y);
       break;
     case MarkerShape::ShortDash: renderer.line(x - r / 2, y, x + r / 2, y); break;
-    case MarkerShape::LongDash:
-    case MarkerShape::Tick: renderer.line(left, y, right, y); break;
+    case MarkerShape::LongDash: renderer.line(left, y, right, y); break;
+    case MarkerShape::Tick: renderer.line(subSat(x, absSat(size_)), y, x, y); break;
+    case MarkerShape::RightTick: renderer.line(x, y, addSat(x, absSat(size_)), y); break;
     case MarkerShape::VerticalBar: renderer.line(x, top, x, bottom); break;
     default: break;
   }

@@ -33,7 +33,10 @@ enum class MarkerShape : std::uint32_t {
   LongDash = 12,
   VerticalBar = 13,
   Asterisk = 14,
+  /// A tick of the marker's size reaching left from its point, as an opening price is marked.
   Tick = 15,
+  /// The same reaching right, as a closing price is marked.
+  RightTick = 16,
 };
 
 /// Receives the parts of a shape, in the shape's own units. Filled parts are outlined too.

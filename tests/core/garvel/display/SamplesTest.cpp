@@ -34,9 +34,6 @@ const std::map<std::string, std::string> kExceptions = {
     {"diagram", "the SVG viewer sets the node text in another face and weight than the screen"},
     {"render-effects", "the display road drops render effects on purpose; only the SVG writer turns them into filters"},
     {"image-tiles", "on the screen an image-tile brush fills nothing: the layer has no document to draw the tile from"},
-    {"stacked-bar-percent",
-     "the chart measures its axis labels through each road's own text device; here a label a pixel wider on the "
-     "screen narrows the plot, and the bars move with it"},
 };
 
 struct SurfaceDeleter {

@@ -95,7 +95,6 @@ struct Stepper {
   }
 };
 
-constexpr std::size_t MaxTicks = 2000;
 constexpr double SnapLow = 0.999999;
 constexpr double SnapHigh = 1.000001;
 constexpr double ZeroSnap = 1e-9;
@@ -128,7 +127,7 @@ void Axis::createIntervalTicks(std::vector<AxisTick>& ticks) {
     if (!(following > current)) break;
     current = following;
     if (ticks.size() > MaxTicks) {
-      logWarning("Axis.createIntervalTicks(): Exceeded maximum number of axis tick marks");
+      logWarning(TooManyTicksWarning);
       break;
     }
   }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -197,6 +198,10 @@ public:
   void setPlotStartCoords(int x, int y) { plotStart_ = {x, y}; }
   const GDIPOINTtag& startPoint() const { return start_; }
   const GDIPOINTtag& endPoint() const { return end_; }
+  /// Where the plot area stands the axis's box on the page for the drawing under way; the series that hang on the
+  /// axis's line, as a radar's do on its centre, read the line's start on the page from it.
+  void setPageOrigin(int x, int y) { pageOrigin_ = {x, y}; }
+  GDIPOINTtag startPointAbs() const { return {pageOrigin_.x + start_.x, pageOrigin_.y + start_.y}; }
   /// The axis that this one crosses, or null.
   Axis* crossAxis();
   void setTicksPerLabel(int count, bool locked);
@@ -248,6 +253,11 @@ public:
   Title* title = nullptr;
 
 protected:
+  /// The most ticks an axis makes; a longer list is cut here with a warning.
+  static constexpr std::size_t MaxTicks = 2000;
+  static constexpr const char* TooManyTicksWarning =
+      "Axis.createIntervalTicks(): Exceeded maximum number of axis tick marks";
+
   void logWarning(const std::string& message) const;
   /// Makes the label of the display units when they are not 1.
   void makeDisplayUnitLabel();
@@ -287,6 +297,7 @@ private:
   int labelFontSize_ = 0, labelGap_ = 0, labelSpacing_ = 0;
   GDIPOINTtag start_{}, end_{}, outward_{};
   GDIPOINTtag plotStart_{};
+  GDIPOINTtag pageOrigin_{};
   std::vector<std::unique_ptr<zvt::TextObject>> labelObjects_;
   std::unique_ptr<zvt::TextObject> titleLabel_;
   std::unique_ptr<zvt::TextObject> displayUnitLabel_;

@@ -209,12 +209,9 @@ void Axis::layoutLabels(int extent, bool wrap) {
       label.hAlign = ZVHorizAligntag::Centre;
     }
     const bool across = !standsVertical() && !isRadar() && angle == 0.0f;
-    if (!wrap && !across) {
-      label.disableWrap();
-      label.resetFormatWidth();
-    } else if (label.showsChangeItem()) {
-      // A frame would break its text inside words, where a category name then reads as two; it stays on its
-      // lines and is shrunk, turned or thinned out instead.
+    // A frame would break its text inside words, where a category name then reads as two; it stays on its lines
+    // and is shrunk, turned or thinned out instead.
+    if ((!wrap && !across) || label.showsChangeItem()) {
       label.disableWrap();
       label.resetFormatWidth();
     } else {
@@ -451,7 +448,10 @@ void Axis::placeLine() {
                                      [](const auto& label) { return label->visible; });
       if (shown) end_.y += static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_)) + labelGap_;
     }
-    setLength(std::abs(end_.y - start_.y));
+    // Labels that need more room than half the square leave the radar no radius; the spoke must not run on
+    // through the centre and out of the other side, growing with the labels.
+    end_.y = std::min(end_.y, start_.y);
+    setLength(start_.y - end_.y);
     return;
   }
   if (standsVertical()) {

@@ -12,7 +12,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::size_t MaxTicks = 2000;
 constexpr int DaysPerMonthAtMost = 30;
 constexpr int DaysPerHalfYear = 180;
 constexpr unsigned int MiddleOfMonth = 16;

@@ -57,7 +57,23 @@ void NumericAxis::setup() {
                                     hundred ? series->maxValuePercent() : series->maxValue());
     }
   }
-  const NumericScale scale = scaleNumeric(in);
+  NumericScale scale = scaleNumeric(in);
+  // A given interval so fine that the ticks would stop at their limit far short of the axis's end labels only a
+  // sliver of the axis, and every label pass would lay out thousands of labels: it counts as automatic.
+  if (!log) {
+    const double span = scale.max - scale.min;
+    const auto tooFine = [span](double step) { return span / step > static_cast<double>(MaxTicks); };
+    const bool major = in.major.has_value() && tooFine(scale.major);
+    const bool minor = in.minor.has_value() && tooFine(scale.minor);
+    if (major) in.major.reset();
+    if (minor) in.minor.reset();
+    if (major || minor) {
+      scale = scaleNumeric(in);
+      scale.warnings.emplace_back(TooManyTicksWarning);
+      scale.majorRefused = scale.majorRefused || major;
+      scale.minorRefused = scale.minorRefused || minor;
+    }
+  }
   for (const std::string& warning : scale.warnings) logWarning(warning);
   // Refused values stay automatic from now on; chosen ones stay automatic too, so that the next run chooses anew.
   minValue = scale.min;

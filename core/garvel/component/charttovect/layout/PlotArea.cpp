@@ -357,7 +357,11 @@ void PlotArea::render(int x, int y) {
     return GDIRECTtag{a.left + x, a.top + y, a.right + x, a.bottom + y};
   };
   chart_.plot.renderBorder(plotRect, chart_.vect);
-  for (std::size_t i = 0; i < chart_.axes.size(); ++i) chart_.axes[i]->renderGridForPlot(axisRect(i), plotRect);
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+    const GDIRECTtag a = axisRect(i);
+    chart_.axes[i]->setPageOrigin(a.left, a.top);
+    chart_.axes[i]->renderGridForPlot(a, plotRect);
+  }
   chart_.plot.renderSeries2D(plotRect, chart_.vect, chart_.text);
   // Of two axes on one side of the plot, only the first is drawn.
   std::vector<AxisPosition> drawn;

@@ -122,7 +122,7 @@ const unsigned short* DataSeries::labelForPoint(DataPoint& point, int i, Chart& 
         }
         add(formatted);
       } else if (plotAxis != nullptr) {
-        add(plotAxis->formatLabel(value));
+        add(plotAxis->formatLabel(value, true));
       } else {
         add(formatGeneral(value));
       }

@@ -83,7 +83,7 @@ void BubbleSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVTe
     for (std::size_t k = 0; k < points.size(); ++k) {
       const int i = static_cast<int>(k);
       if (!drawsBubble(*member, i, points[k]) || labelHidden(*member, i)) continue;
-      auto label = makeDataLabel(owner, *member, i, text, LabelStyleFallback::AxisLabels);
+      auto label = makeDataLabel(owner, *member, i, text);
       if (!label) continue;
       const int offset = saturate(std::int64_t{radiusOf(*member, i)} + gap);
       const LabelAnchor at = placeLabel(labelPlace(member->data.at(i).labelFlags, member->labelFlags()),

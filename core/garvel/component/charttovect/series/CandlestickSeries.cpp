@@ -9,6 +9,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/Marker.h"
 
 namespace charttovect {
 
@@ -56,26 +57,33 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
   }
 
   // The tick: the opening series' when there is no closing one, else the closing series' when there is no opening.
+  // It is the series' own marker when it has one, else a tick of half a body reaching left from an opening or right
+  // from a closing point, drawn with the series' line pen (a plain one in place of the null pen) and its fill.
   DataSeries* tickRole = nullptr;
-  int tickDirection = 0;
+  zvt::MarkerShape tickShape = zvt::MarkerShape::Tick;
   if (opening_ != nullptr && closing_ == nullptr) {
     tickRole = opening_;
-    tickDirection = -1;
   } else if (opening_ == nullptr && closing_ != nullptr) {
     tickRole = closing_;
-    tickDirection = 1;
+    tickShape = zvt::MarkerShape::RightTick;
   }
+  zvt::Marker tick(static_cast<std::uint32_t>(zvt::MarkerShape::Nothing), 0);
   zvt::Pen tickPen;
   if (tickRole != nullptr) {
-    const zvt::Pen& own = tickRole->pen.value();
-    if (own.style() == zvt::PenStyle::Null) {
-      tickPen.setPen(0, 0, 0, 0, zvt::PenStyle::Solid);
+    const SeriesMarker& own = tickRole->marker;
+    if (hasMarker(own)) {
+      tick.setMarker(own.shape, own.size);
     } else {
-      tickPen = own;
+      tick.setMarker(static_cast<std::uint32_t>(tickShape), halfBody);
+    }
+    const zvt::Pen& line = tickRole->pen.value();
+    if (line.style() == zvt::PenStyle::Null) {
+      tickPen.setPen(0, 0, 0, 0, zvt::PenStyle::Solid, zvt::PenEndCap::Round, zvt::PenJoin::Round);
+    } else {
+      tickPen = line;
     }
   }
-  const int tickLength =
-      tickRole != nullptr && tickRole->marker.shape > 1 && tickRole->marker.size > 0 ? tickRole->marker.size : halfBody;
+  const zvt::Brush tickBrush = tickRole != nullptr ? tickRole->brush.value() : zvt::Brush();
 
   for (int p = 0; p < n; ++p) {
     const auto at = static_cast<std::size_t>(p);
@@ -98,9 +106,7 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
     }
     if (tickRole != nullptr && p < tickRole->data.count()) {
       const GDIPOINTtag point = points[tickRole == opening_ ? 0 : 3][at];
-      if (plot.pointInBounds(point)) {
-        vect.line(x + point.x + tickDirection * tickLength, y + point.y, x + point.x, y + point.y, &tickPen, nullptr);
-      }
+      if (plot.pointInBounds(point)) drawMarkerShape(tick, x + point.x, y + point.y, tickPen, tickBrush, vect);
     }
   }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -15,11 +16,8 @@ namespace {
 constexpr int MaxGapPercent = 99;
 constexpr int MaxOverlapPercent = 100;
 constexpr unsigned int NoLabelBit = 0x80000000;
-constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
-constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
-constexpr std::uint32_t CentreMiddle = 0x30003;
 
 enum class LabelPosition { InsideEnd, OutsideEnd, InsideBase, Centre };
 
@@ -53,7 +51,7 @@ int labelAnchor(LabelPosition position, int value, int base, int middle, int hal
 }
 
 struct PendingLabel {
-  TextLabel label;
+  std::unique_ptr<zvt::TextObject> label;
   GDIPOINTtag anchor;
 };
 
@@ -95,15 +93,22 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
     if (!isXType(plotType)) owner.log.logWarning("Series type is bar chart, but Series plot axis is not the X axis");
     if (!isYType(catType)) owner.log.logWarning("Series type is bar chart, but Series category axis is not the Y axis");
   }
+  const BarFrame frame(columns);
   const bool reversed = categoryAxis->reversed;
   const bool dates = static_cast<AxisClass>(categoryAxis->axisClass()) == AxisClass::Date;
-  const int width = plot.width();
-  const int height = plot.height();
+  const int across = frame.categoryExtent(plot);
+  const int extent = frame.valueExtent(plot);
+  const int acrossOrigin = frame.categoryOrigin(x, y);
+  const int alongOrigin = frame.valueOrigin(x, y);
   const int halfSlot = slot / 2;
   const int halfGap = widths.gap / 2;
   const int step = widths.step();
+  // Slots run from the left for columns and from the bottom for bars; a reversed axis starts at the other side.
+  // `rising` says whether later slots and series lie at larger coordinates.
+  const bool rising = columns != reversed;
   const std::int64_t start =
-      columns ? (reversed ? x + width - halfGap : x + halfGap) : (reversed ? y + halfGap : y + height - halfGap);
+      rising ? std::int64_t{acrossOrigin} + halfGap : std::int64_t{acrossOrigin} + across - halfGap;
+  const int inset = frame.labelInset(owner);
   std::vector<PendingLabel> labels;
 
   for (std::size_t j = 0; j < members().size(); ++j) {
@@ -113,91 +118,65 @@ void ClusteredBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt
     const double base = barBase(valueAxis->effectiveMin(), valueAxis->effectiveMax());
     const auto jj = static_cast<std::int64_t>(j);
     for (int i = 0; i < series.data.count(); ++i) {
-      // The two category edges of the bar, in drawing coordinates; 64 bits, as slots times indexes can be large.
-      std::int64_t first = 0;
-      std::int64_t second = 0;
-      const std::int64_t along = static_cast<std::int64_t>(i) * slot;
+      // The two category edges of the bar, low then high, in drawing coordinates; 64 bits, as slots times indexes
+      // can be large.
+      std::int64_t low = 0;
+      std::int64_t high = 0;
       if (!dates) {
-        if (columns && !reversed) {
-          first = start + jj * step + along;
-          second = first + widths.bar;
-          if (first >= x + width) continue;
-          second = std::min<std::int64_t>(second, x + width);
-        } else if (columns) {
-          second = start - jj * step - along;
-          first = second - widths.bar;
-          if (second <= x) continue;
-          first = std::max<std::int64_t>(first, x);
-        } else if (!reversed) {
-          second = start - jj * step - along;
-          first = second - widths.bar;
-          if (second <= y) continue;
-          first = std::max<std::int64_t>(first, y);
+        const std::int64_t offset = jj * step + static_cast<std::int64_t>(i) * slot;
+        if (rising) {
+          low = start + offset;
+          high = low + widths.bar;
+          // A bar whose low edge lies on the far side is gone; for upright bars that side is the top of the plot,
+          // and a bar that starts exactly there still shows.
+          if (columns ? low >= acrossOrigin + across : low > acrossOrigin + across) continue;
+          high = std::min<std::int64_t>(high, acrossOrigin + across);
         } else {
-          first = start + jj * step + along;
-          second = first + widths.bar;
-          if (first > y + height) continue;
-          second = std::min<std::int64_t>(second, y + height);
+          high = start - offset;
+          low = high - widths.bar;
+          if (high <= acrossOrigin) continue;
+          low = std::max<std::int64_t>(low, acrossOrigin);
         }
       } else {
-        const int c = columns ? plot.getXCoord(series, i) : plot.getYCoord(series, i);
+        const int c = frame.categoryAt(plot, series, i);
         if (c == Axis::INVALID_VALUEPOS) continue;
-        const bool fromLow = columns != reversed;
-        first = fromLow ? std::int64_t{c} - halfSlot + halfGap + jj * step
-                        : std::int64_t{c} + halfSlot - halfGap - jj * step - widths.bar;
-        second = first + widths.bar;
-        const int limit = columns ? width : height;
-        if (first >= limit || second < 0) continue;
-        const int origin = columns ? x : y;
-        first = std::clamp<std::int64_t>(first, 0, limit) + origin;
-        second = std::clamp<std::int64_t>(second, 0, limit) + origin;
+        low = rising ? std::int64_t{c} - halfSlot + halfGap + jj * step
+                     : std::int64_t{c} + halfSlot - halfGap - jj * step - widths.bar;
+        high = low + widths.bar;
+        if (low >= across || high < 0) continue;
+        low = std::clamp<std::int64_t>(low, 0, across) + acrossOrigin;
+        high = std::clamp<std::int64_t>(high, 0, across) + acrossOrigin;
       }
-      int vc = columns ? plot.getYCoord(series, i) : plot.getXCoord(series, i);
+      int vc = frame.valueAt(plot, series, i);
       if (vc == Axis::INVALID_VALUEPOS) continue;
-      int bc = columns ? plot.getYCoord(series, base, i) : plot.getXCoord(series, base, i);
-      const int extent = columns ? height : width;
+      int bc = frame.valueAt(plot, series, base, i);
       vc = std::clamp(vc, 0, extent);
       bc = std::clamp(bc, 0, extent);
       DataPoint& point = series.data.pointAt(i);
       const zvt::Style* style = point.style();
       const zvt::Pen* pen = style != nullptr && style->pen() != nullptr ? style->pen() : &series.pen.value();
       const zvt::Brush* brush = style != nullptr && style->brush() != nullptr ? style->brush() : &series.brush.value();
-      const auto a = static_cast<int>(first);
-      const auto b = static_cast<int>(second);
-      if (vc != bc) {
-        if (columns) {
-          vect.rect(a, y + vc, b, y + bc, pen, brush, nullptr);
-        } else {
-          vect.rect(x + bc, a, x + vc, b, pen, brush, nullptr);
-        }
-      }
+      const auto a = static_cast<int>(low);
+      const auto b = static_cast<int>(high);
+      const int value = alongOrigin + vc;
+      const int baseAt = alongOrigin + bc;
+      if (vc != bc) frame.rect(vect, a, b, value, baseAt, pen, brush);
       if (series.labelFlags() == 0 || (point.labelFlags & NoLabelBit) != 0 || point.isNullPoint()) continue;
-      const unsigned short* chars = series.labelAt(i, owner);
-      if (chars == nullptr) continue;
-      zvt::WString labelText(reinterpret_cast<const char16_t*>(chars));
-      float angle = 0;
-      if ((point.labelFlags & OwnAngleBit) != 0) {
-        angle = static_cast<float>(point.labelAngle) * DegreesToRadians;
-      } else if (series.labelAngle.isSet()) {
-        angle = static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
-      }
-      TextLabel label(text, labelText, series.labelStyle, angle);
-      if (label.empty()) continue;
-      const unsigned int resolution = columns ? owner.chunkerInfo.vectorVDPI() : owner.chunkerInfo.vectorHDPI();
-      const int inset = static_cast<int>(resolution >> 4);
-      const int half = (columns ? label.height() : label.width()) / 2;
-      const int origin = columns ? y : x;
-      const int value = origin + vc;
-      const int baseAt = origin + bc;
+      const LabelOptions options{
+          .wrap = false, .style = LabelStyleFallback::SeriesStyle, .measure = LabelOptions::Measure::Kept};
+      std::unique_ptr<zvt::TextObject> label =
+          makeLabel(series, point, series.labelAt(i, owner), point.style(), text, options);
+      if (!label) continue;
       // Columns grow up the page when their value lies above the base; bars grow right when it lies after it.
       const int down = columns ? (value <= baseAt ? -1 : 1) : (baseAt <= value ? 1 : -1);
-      const int along2 = labelAnchor(labelPosition(point.labelFlags, series.labelFlags()), value, baseAt,
-                                     origin + (vc + bc) / 2, half, inset, down);
-      const int middle = (a + b) / 2;
-      labels.push_back({std::move(label), columns ? GDIPOINTtag{middle, along2} : GDIPOINTtag{along2, middle}});
+      const int anchor = labelAnchor(labelPosition(point.labelFlags, series.labelFlags()), value, baseAt,
+                                     alongOrigin + (vc + bc) / 2, frame.halfLabel(*label), inset, down);
+      labels.push_back({std::move(label), frame.point((a + b) / 2, anchor)});
     }
   }
-  for (PendingLabel& pending : labels) pending.label.render(pending.anchor.x, pending.anchor.y, CentreMiddle);
+  for (PendingLabel& pending : labels) {
+    pending.label->render(pending.anchor.x, pending.anchor.y, ZVAlignPointtag::Centre, nullptr);
+  }
 }
 
 }  // namespace charttovect

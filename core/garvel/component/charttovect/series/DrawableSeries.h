@@ -55,17 +55,31 @@ public:
   /// Whether a data series joins the members; all do unless a drawing class says otherwise.
   virtual bool onSeriesAdded(const DataSeries&) { return true; }
 
+  /// Offers a data series to the drawing class; one that joins clears the cached count and ranges. Categories
+  /// are no members: they fail with code 18.
   void addSeries(DataSeries& series);
   void setPlotAxis(Axis* axis);
   void setCatAxis(Axis* axis);
+  /// Member n among those of the given series type, counted in member order; null when there are fewer.
+  const DataSeries* seriesByType(ZVSeriesTypetag type, int n) const;
 
-  /// The smallest and largest number of the members' points (cached).
+  /// The value range for the axes: the members' smallest and largest numbers, or, stacked, the largest negative
+  /// and positive sums at one point index (so it holds 0).
   double minValue();
   double maxValue();
+  /// The same as shares (1.0 is 100 %) of the sum of magnitudes at each point index when stacked.
   double minValuePercent();
   double maxValuePercent();
-  /// The largest point count of the members.
+  /// The largest point count of the members, computed afresh by every call.
   int getValueCount();
+  /// The total of the members' values at point index i, over the members that have that point.
+  double pointSum(int i);
+  /// The sums of the values above 0 and of the others at point index i, over the points that have a number.
+  void pointSum(int i, double* positive, double* negative);
+  /// The positive and negative sums at point index i of the members before member s: the base member s stands on.
+  void seriesSumBefore(int s, int i, double* positive, double* negative) const;
+  /// The same over the members after member s.
+  void seriesSumAfter(int s, int i, double* positive, double* negative) const;
   /// Facets of a round 3D solid `size` pixels across: the quality's full count from an inch up, fewer below it.
   int optimized3DSteps(int size) const;
 
@@ -81,19 +95,26 @@ public:
   zvt::SettableValue<ZVAxisTypetag> catAxisType;
 
 private:
-  void findRange();
-  void findStackedRange();
+  /// The value count as last computed, or computed now.
+  int valueCount();
+  void findMinMax();
+  void findMinMaxPercent();
+  /// The sums of the values at point index i over members [from, to), split by sign.
+  void sumOver(std::size_t from, std::size_t to, int i, double* positive, double* negative) const;
 
   Chart& chart_;
   ZVSeriesTypetag type_;
   bool stacked_;
   std::vector<DataSeries*> members_;
+  zvt::SettableValue<int> valueCount_;
+  // Built on first use and kept: members only join during setup, before anything asks for sums.
+  std::vector<double> pointSums_;
+  std::vector<double> positiveSums_;
+  std::vector<double> negativeSums_;
+  zvt::SettableValue<double> minValue_, maxValue_;
+  zvt::SettableValue<double> minPercent_, maxPercent_;
   Axis* plotAxis_ = nullptr;
   Axis* catAxis_ = nullptr;
-  bool rangeKnown_ = false;
-  double min_ = 0, max_ = 0;
-  double minPercent_ = 0, maxPercent_ = 0;
-  int count_ = 0;
 };
 
 }  // namespace charttovect

@@ -46,7 +46,7 @@ void LineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText
       const GDIPOINTtag p{plot.getXCoord(*member, i), plot.getYCoord(*member, i)};
       // A point that cannot be placed gets no label, rather than one far off the page.
       if (isInvalid(p)) continue;
-      auto label = makeDataLabel(owner, *member, i, text, LabelStyleFallback::AxisLabels);
+      auto label = makeDataLabel(owner, *member, i, text);
       if (!label) continue;
       if (areas) {
         label->render(x + p.x, y + (p.y + plot.height()) / 2, ZVAlignPointtag::Centre, nullptr);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "garvel/component/charttovect/Chart.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -21,7 +22,6 @@ constexpr float Pi = 3.1415927f;
 constexpr float TwoPi = 6.2831855f;
 constexpr float Up = 4.712389f;
 constexpr float TenthsToRadians = Pi / 1800;
-constexpr float DegreesToRadians = Pi / 180;
 constexpr std::uint32_t ValueRole = 256, ExplosionRole = 257, StyleRole = 258, FourthRole = 259;
 constexpr unsigned int ReverseFlag = 0x4, CentreGivenFlag = 0x8, RadiusGivenFlag = 0x10;
 constexpr std::uint32_t SeveralPiesSubtype = 0x2001;
@@ -35,7 +35,6 @@ constexpr int GridGapPercent = 30;
 constexpr int DefaultHolePercent = 50;
 constexpr int ArcSteps = 1800;
 constexpr unsigned int NoLabelBit = 0x80000000;
-constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int LeaderLineBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
 constexpr std::uint32_t CentreMiddle = 0x30003;
@@ -109,30 +108,75 @@ Placement placementOf(unsigned int pointFlags, unsigned int seriesFlags) {
   return Placement::BestFit;
 }
 
-/// The label of point i: its data label, else the text of its change item; empty when it has neither.
-TextLabel makeLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
-  const DataPoint& point = values.at(i);
-  float angle = 0;
-  if ((point.labelFlags & OwnAngleBit) != 0) {
-    angle = static_cast<float>(point.labelAngle) * DegreesToRadians;
-  } else if (series.labelAngle.isSet()) {
-    angle = static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
+/// One slice of a walk round a pie: its point, its share of the sum of magnitudes and its angles.
+struct Slice {
+  int index = 0;
+  float share = 0;
+  float start = 0, sweep = 0, end = 0;
+  double mid = 0;
+};
+
+/// Where each slice after the first starts: where the one before ended, brought into one turn (a pie's slices
+/// and their labels), or as it stands (rings and connectors).
+enum class NextStart { InOneTurn, AsItStands };
+
+/// Walks the slices of `values` from `start`, clockwise on the page for the direction +1 and the other way for -1.
+/// `visit` answers whether to go on.
+template <typename Visit>
+void walkSlices(DataSet& values, float start, float direction, NextStart next, Visit visit) {
+  float s = start;
+  for (int i = 0; i < values.count(); ++i) {
+    Slice slice;
+    slice.index = i;
+    slice.share = static_cast<float>(values.percentageAt(i, true));
+    slice.start = s;
+    slice.sweep = direction * slice.share * TwoPi;
+    slice.end = s + slice.sweep;
+    slice.mid = (static_cast<double>(s) + slice.end) / 2;
+    s = next == NextStart::InOneTurn ? zvt::Math::normalizeAngle(slice.end, 0) : slice.end;
+    if (!visit(slice)) return;
   }
-  if (const unsigned short* chars = values.dataLabelAt(i)) {
-    return TextLabel(chart.text, zvt::WString(reinterpret_cast<const char16_t*>(chars)), series.labelStyle, angle);
+}
+
+/// Whether `chars` holds a space, which lets a long label break into lines.
+bool hasSpace(const unsigned short* chars) {
+  for (; chars != nullptr && *chars != 0; ++chars) {
+    if (*chars == u' ') return true;
   }
-  if (point.hasLabelItem()) return TextLabel(chart.text, point.labelItemId.value(), series.labelStyle, angle);
-  return TextLabel(chart.text, zvt::WString(), series.labelStyle, angle);
+  return false;
+}
+
+/// A label much wider than high is laid out narrower, a fifth at a time, until it is at most 3.2 times as wide
+/// as high or stops getting narrower. A narrowing that would leave it narrower than high is undone.
+void narrow(zvt::TextObject& label) {
+  constexpr double MostWidthPerHeight = 3.2;
+  for (;;) {
+    const int height = label.getBoundingBoxHeight();
+    const int width = label.getBoundingBoxWidth();
+    if (!(height > 0) || !(static_cast<double>(width) / height > MostWidthPerHeight)) return;
+    label.setFormatWidth(zvt::saturate<int>(std::int64_t{width} * 8 / 10));
+    label.layout(nullptr);
+    const int narrowed = label.getBoundingBoxWidth();
+    if (narrowed < height) {
+      label.resetFormatWidth();
+      label.layout(nullptr);
+      return;
+    }
+    if (narrowed == width) return;
+  }
 }
 
 struct PieLabel {
-  TextLabel label;
+  std::unique_ptr<zvt::TextObject> label;
   double mid = 0;
   GDIPOINTtag at{};
   std::uint32_t align = CentreMiddle;
   bool outside = false;
   GDIPOINTtag sliceCentre{};
-  GDIRECTtag box() const { return alignedBox(at, label.width(), label.height(), align); }
+  int width() const { return label->getBoundingBoxWidth(); }
+  int height() const { return label->getBoundingBoxHeight(); }
+  GDIRECTtag box() const { return alignedBox(at, width(), height(), align); }
+  void render() const { label->render(at.x, at.y, static_cast<ZVAlignPointtag>(align), nullptr); }
 };
 
 bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
@@ -176,6 +220,17 @@ void separateOutsideLabels(std::vector<PieLabel>& labels, int unit, int chartTop
 }
 
 }  // namespace
+
+std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
+  const DataPoint& point = values.at(i);
+  const zvt::Style* own = nullptr;
+  if (!point.styleIndex.isSet()) {
+    own = series.data.at(i).style();
+  } else if (point.styleIndex.value() >= 0) {
+    own = series.data.at(point.styleIndex.value()).style();
+  }
+  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {});
+}
 
 PieGrid pieGrid(int pies) {
   PieGrid grid;
@@ -232,8 +287,9 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   const double dy = static_cast<double>(b.y) - a.y;
   const double t =
       ((static_cast<double>(centre.x) - a.x) * dx + (static_cast<double>(centre.y) - a.y) * dy) / (dx * dx + dy * dy);
-  const std::int64_t fx = static_cast<std::int64_t>(a.x + t * dx + 0.5);
-  const std::int64_t fy = static_cast<std::int64_t>(a.y + t * dy + 0.5);
+  // Rounded by adding a half and cutting the fraction off, as the foot is placed.
+  const auto fx = static_cast<std::int64_t>(std::trunc(a.x + t * dx + 0.5));
+  const auto fy = static_cast<std::int64_t>(std::trunc(a.y + t * dy + 0.5));
   const auto between = [](std::int64_t f, std::int64_t p, std::int64_t q) {
     const std::int64_t span = (p - q) * (p - q);
     return (f - p) * (f - p) < span && (f - q) * (f - q) < span;
@@ -245,19 +301,18 @@ bool PieSeries::onSeriesAdded(const DataSeries& series) {
   // Members are kept as non-const pointers by the base; the roles read the same objects.
   auto* s = const_cast<DataSeries*>(&series);
   switch (static_cast<std::uint32_t>(series.type())) {
-    case ValueRole: values_.push_back(s); break;
+    case ValueRole: values_.push_back(s); return true;
     case ExplosionRole:
       if (explosions_ == nullptr) explosions_ = s;
-      break;
+      return false;
     case StyleRole:
       if (styles_ == nullptr) styles_ = s;
-      break;
+      return false;
     case FourthRole:
       if (fourth_ == nullptr) fourth_ = s;
-      break;
-    default: break;
+      return false;
+    default: return false;
   }
-  return true;
 }
 
 std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(const DataPoint& point, int i,
@@ -313,7 +368,7 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   const int n = static_cast<int>(values_.size());
   grid_ = pieGrid(n);
   const auto span = [](int k, std::int64_t r) {
-    return k * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+    return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
   };
   const std::int64_t byWidth =
       std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
@@ -365,17 +420,16 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
     for (int tries = 0;;) {
       labels.clear();
       bool restart = false;
-      float s = start;
-      for (int i = 0; i < n && !restart; ++i) {
-        const auto pct = static_cast<float>(values.percentageAt(i, true));
-        const float e = s + d * pct * TwoPi;
-        const double mid = (static_cast<double>(s) + e) / 2;
-        const float slice = s;
-        s = zvt::Math::normalizeAngle(e, 0);
-        if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(pct > 0)) continue;
+      walkSlices(values, start, d, NextStart::InOneTurn, [&](const Slice& slice) {
+        const int i = slice.index;
+        const double mid = slice.mid;
+        if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(slice.share > 0)) return true;
         const GDIPOINTtag c = sliceCentre(i, mid, r);
-        TextLabel label = makeLabel(owner, series, values, i);
-        if (label.empty()) continue;
+        std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, values, i);
+        if (!label) return true;
+        if (label->showsChangeItem() || hasSpace(values.dataLabelAt(i))) narrow(*label);
+        const int width = label->getBoundingBoxWidth();
+        const int height = label->getBoundingBoxHeight();
         const Placement placement = placementOf(values.at(i).labelFlags, series.labelFlags());
         int distance = 0;
         std::uint32_t align = CentreMiddle;
@@ -387,9 +441,9 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
             case Placement::Centre: distance = r / 2; break;
             case Placement::OutsideEnd: outside = true; break;
             case Placement::BestFit:
-              if (labelFitsSlice(label.width(), label.height(), mid, insideEnd, r, slice, e, d < 0)) {
+              if (labelFitsSlice(width, height, mid, insideEnd, r, slice.start, slice.end, d < 0)) {
                 distance = insideEnd;
-              } else if (labelFitsSlice(label.width(), label.height(), mid, r / 2, r, slice, e, d < 0)) {
+              } else if (labelFitsSlice(width, height, mid, r / 2, r, slice.start, slice.end, d < 0)) {
                 distance = r / 2;
               } else {
                 outside = true;
@@ -403,7 +457,7 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
         }
         if (outside && !final) {
           // An outside label that leaves the chart by more than the margin shrinks the pie.
-          const GDIRECTtag box = alignedBox(along(c, mid, distance), label.width(), label.height(), align);
+          const GDIRECTtag box = alignedBox(along(c, mid, distance), width, height, align);
           const auto overshoot = [](int low, int high, int from, int size) {
             if (low < from - LabelMargin) return from - low;
             if (high > from + LabelMargin + size) return high - from - size;
@@ -427,29 +481,27 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
               final = true;
             }
             ++tries;
+            // After the last try the labels made so far stand; otherwise the pass starts again.
             if (tries > MaxRadiusTries) {
               final = true;
-              break;  // the labels made so far stand
+            } else {
+              restart = true;
             }
-            restart = true;
-            continue;
+            return false;
           }
         }
         labels.push_back(
             {std::move(label), mid, along(c, mid, distance), align, outside && placement == Placement::BestFit, c});
-      }
+        return true;
+      });
       if (!restart) break;
     }
   }
 
-  float s = start;
-  for (int i = 0; i < n; ++i) {
-    const auto pct = static_cast<float>(values.percentageAt(i, true));
-    const float sweep = d * pct * TwoPi;
-    const float e = s + sweep;
-    const double mid = (static_cast<double>(s) + e) / 2;
-    const zvt::VArc arc(sliceCentre(i, mid, r), s, sweep, r, r, 0.0f);
-    if (pct > 0) {
+  walkSlices(values, start, d, NextStart::InOneTurn, [&](const Slice& slice) {
+    const int i = slice.index;
+    const zvt::VArc arc(sliceCentre(i, slice.mid, r), slice.start, slice.sweep, r, r, 0.0f);
+    if (slice.share > 0) {
       const auto [p, b] = sliceStyle(values.at(i), i, pen);
       vect.pie(arc, p, b, nullptr);
     }
@@ -457,8 +509,8 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
       *firstEdge = arc.startPoint();
       *lastEdge = arc.endPoint();
     }
-    s = zvt::Math::normalizeAngle(e, 0);
-  }
+    return true;
+  });
   if (labels.empty()) return;
 
   separateOutsideLabels(labels, static_cast<int>(owner.chunkerInfo.vectorVDPI() / 20), owner.location.y,
@@ -466,7 +518,7 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
   const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() / 20);
   const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
   for (PieLabel& label : labels) {
-    label.label.render(label.at.x, label.at.y, label.align);
+    label.render();
     if (!leaders) continue;
     const GDIPOINTtag edge = along(label.sliceCentre, label.mid, r);
     const GDIRECTtag box = label.box();
@@ -512,7 +564,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
   GDIRECTtag inner{cx - hole, cy - hole, cx + hole, cy + hole};
   int innerRadius = hole;
   int labelRadius = hole + width / 2;
-  std::vector<std::pair<TextLabel, GDIPOINTtag>> labels;
+  std::vector<std::pair<std::unique_ptr<zvt::TextObject>, GDIPOINTtag>> labels;
   zvt::Poly<GDIPOINTtag, int> outline;
   const float start = static_cast<float>(static_cast<int>(owner.pieInfo.startAngle)) * TenthsToRadians + Up;
   for (std::size_t k = 0; k < rings.size(); ++k) {
@@ -520,12 +572,12 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
     DataSet& data = ring.data;
     GDIRECTtag outer{inner.left - width, inner.top - width, inner.right + width, inner.bottom + width};
     const bool outermost = k + 1 == rings.size();
-    float a = start;
-    for (int i = 0; i < data.count(); ++i) {
-      const auto pct = static_cast<float>(data.percentageAt(i, true));
-      if (!(pct > 0)) continue;
-      const float e = a + d * pct * TwoPi;
-      const double mid = (static_cast<double>(a) + e) / 2;
+    walkSlices(data, start, d, NextStart::AsItStands, [&](const Slice& slice) {
+      const int i = slice.index;
+      if (!(slice.share > 0)) return true;
+      const float a = slice.start;
+      const float e = slice.end;
+      const double mid = slice.mid;
       GDIRECTtag in = inner;
       GDIRECTtag out = outer;
       if (exploded && outermost) {
@@ -540,19 +592,18 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
       const auto [p, b] = sliceStyle(data.at(i), i, ring.pen.value());
       vect.polygon(outline.points(), static_cast<unsigned int>(outline.pointCount()), p, b, nullptr);
       if ((data.at(i).labelFlags & NoLabelBit) == 0 && ring.labelFlags() != 0) {
-        TextLabel label = makeLabel(owner, ring, data, i);
-        if (!label.empty()) {
+        if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, ring, data, i)) {
           const GDIPOINTtag centre{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
           labels.emplace_back(std::move(label), along(centre, mid, data.count() == 1 ? 0 : labelRadius));
         }
       }
-      a = e;
-    }
+      return true;
+    });
     inner = {outer.left + overlapBy, outer.top + overlapBy, outer.right - overlapBy, outer.bottom - overlapBy};
     innerRadius += width;
     labelRadius += width;
   }
-  for (auto& [label, at] : labels) label.render(at.x, at.y, CentreMiddle);
+  for (auto& [label, at] : labels) label->render(at.x, at.y, ZVAlignPointtag::Centre, nullptr);
 }
 
 void PieSeries::breakoutSizes(const Plot& plot) {
@@ -584,9 +635,15 @@ void PieSeries::setBreakoutSeries(const DataSeries& series, DataSet* explosions)
   auto& data = const_cast<DataSet&>(series.data);
   const int n = data.count();
   std::vector<unsigned int>& indices = owner.breakoutPoints;
+  // The list lasts as long as the chart and every render splits again: an index it holds is not added twice.
+  std::vector<bool> held(static_cast<std::size_t>(n), false);
+  for (const unsigned int index : indices) {
+    if (index < static_cast<unsigned int>(n)) held[index] = true;
+  }
   const auto append = [&](int i) {
-    const auto index = static_cast<unsigned int>(i);
-    if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
+    if (held[static_cast<std::size_t>(i)]) return;
+    held[static_cast<std::size_t>(i)] = true;
+    indices.push_back(static_cast<unsigned int>(i));
   };
   const double v = info.splitValue;
   switch (info.splitType) {
@@ -594,11 +651,14 @@ void PieSeries::setBreakoutSeries(const DataSeries& series, DataSet* explosions)
       for (int i = std::max(0, n - std::clamp(toInt(v), 0, n)); i < n; ++i) append(i);
       break;
     case 2:
+      // A point that never received a number stands for 0.
       for (int i = 0; i < n; ++i) {
-        if (data.at(i).hasNumber() && data.at(i).number.value() < v) append(i);
+        if (data.at(i).number.value() < v) append(i);
       }
       break;
     case 3:
+      // Without a total there are no shares to compare, and nothing breaks out.
+      if (data.totalValue(false) == 0) break;
       for (int i = 0; i < n; ++i) {
         if (data.percentageAt(i, false) < v) append(i);
       }
@@ -681,16 +741,15 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
     const auto [p, b] = sliceStyle(point, i, pen);
     vect.rect(left, bottom, right, top, p, b, nullptr);
     if (series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0) {
-      TextLabel label = makeLabel(owner, series, secondValues_, i);
-      if (!label.empty()) {
+      if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, secondValues_, i)) {
         int lx = (left + right) / 2;
         int ly = bottom - h / 2;
         if ((series.labelFlags() & 0x10) != 0) {
-          ly = top + label.height();
+          ly = top + label->getBoundingBoxHeight();
         } else if ((series.labelFlags() & 0x40) != 0) {
-          lx = right + label.width() / 2;
+          lx = right + label->getBoundingBoxWidth() / 2;
         }
-        label.render(lx, ly, CentreMiddle);
+        label->render(lx, ly, ZVAlignPointtag::Centre, nullptr);
       }
     }
     bottom = top;
@@ -717,23 +776,22 @@ void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, con
   const int r = reduced(r2, largestExplosion(*explosions, n));
   const bool above = p.y < centre_.y;
   std::vector<GDIPOINTtag> candidates;
-  float a = zvt::Math::normalizeAngle(start, 0);
-  for (int i = 0; i < n; ++i) {
-    const float sweep = d * static_cast<float>(secondValues_.percentageAt(i, true)) * TwoPi;
-    const float e = a + sweep;
-    const double mid = (static_cast<double>(a) + e) / 2;
-    const GDIPOINTtag c = n > 1 ? along(c2, mid, explosionAt(*explosions, i) * r / 100) : c2;
+  walkSlices(secondValues_, zvt::Math::normalizeAngle(start, 0), d, NextStart::AsItStands, [&](const Slice& slice) {
+    const int i = slice.index;
+    const float a = slice.start;
+    const float e = slice.end;
+    const GDIPOINTtag c = n > 1 ? along(c2, slice.mid, explosionAt(*explosions, i) * r / 100) : c2;
     if (zvt::Geometry::calculateTangents(c.x, c.y, r, p.x, p.y, t1, t2)) {
       const GDIPOINTtag t = above ? (t1.y < c2.y ? t1 : t2) : (t1.y > c2.y ? t1 : t2);
       // Point directions run against arc angles on this page, so the direction is negated to compare.
       if (zvt::Geometry::angleInRange(-zvt::Geometry::angleBetweenPoints(c, t), a, e)) candidates.push_back(t);
     }
-    const zvt::VArc arc(c, a, sweep, r, r, 0.0f);
+    const zvt::VArc arc(c, a, slice.sweep, r, r, 0.0f);
     for (const GDIPOINTtag& q : {arc.startPoint(), arc.endPoint()}) {
       if (above ? q.y < c2.y : q.y > c2.y) candidates.push_back(q);
     }
-    a = e;
-  }
+    return true;
+  });
   if (candidates.empty()) return;
   const double ref = zvt::Math::normalizeAngle(static_cast<double>(zvt::Geometry::angleBetweenPoints(p, c2)), -Pi);
   const GDIPOINTtag* best = &candidates.front();

@@ -7,11 +7,13 @@
 // chart's start angle, and slices run clockwise on the page unless the chart asks for the reverse direction.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "abi/Gdi.h"
 #include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
+#include "garvel/glyph/TextObject.h"
 
 namespace zvt {
 class Pen;
@@ -33,6 +35,7 @@ class PieSeries final : public DrawableSeries {
 public:
   PieSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, false) {}
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
+  /// Value series join the members; the explosion, style and fourth role series are only kept by role.
   bool onSeriesAdded(const DataSeries& series) override;
 
   /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
@@ -85,6 +88,11 @@ private:
   int secondRadius_ = 0;
   GDIPOINTtag secondCentre_{};
 };
+
+/// The label of point i of a pie's values, laid out, centred and ready to draw: its data label, else the text of
+/// its change item; null when it has neither. It copies the style of the series' point that the slice stands for:
+/// the point of its style index when it has one (the Other slice, index -1, copies none), else point i.
+std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i);
 
 /// Whether a label of the given size centred at `angle` and `distance` from the pie centre lies within the slice
 /// from start to end (end below start when reverse) and within the pie, corner by corner.

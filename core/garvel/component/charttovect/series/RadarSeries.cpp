@@ -28,28 +28,25 @@ double valueAt(const DataSeries& member, int i) {
 
 }  // namespace
 
-void RadarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&) {
+void RadarSeries::render(Plot&, int, int, zvt::ZVVect& vect, zvt::ZVText&) {
   Chart& owner = chart();
   const int count = getValueCount();
   if (count <= 0) return;
   Axis* radial = plotAxis();
   if (radial == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
-  // The radar stands in the middle of the plot.
-  const int cx = saturate(std::int64_t{x} + plot.width() / 2);
-  const int cy = saturate(std::int64_t{y} + plot.height() / 2);
+  // The corners stand round the start of the radar axis's line on the page, not round the plot's origin.
+  const GDIPOINTtag centre = radial->startPointAbs();
+  const int cx = centre.x;
+  const int cy = centre.y;
   const float step = FullTurn / static_cast<float>(count);
   const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
   const bool stacking = subtype == StackedSubtype || subtype == HundredPercentSubtype;
   const bool hundred = subtype == HundredPercentSubtype;
   const auto form = static_cast<std::uint32_t>(owner.graphForm);
 
-  // The magnitudes of the members drawn so far at each category, and the signed totals of all members.
+  // The magnitudes of the members drawn so far at each category: a running sum in place of the sums before each
+  // member, which would cost the square of the member count.
   std::vector<double> below(static_cast<std::size_t>(count), 0.0);
-  std::vector<double> totals(static_cast<std::size_t>(count), 0.0);
-  for (const DataSeries* member : members()) {
-    for (int i = 0; i < std::min(count, member->data.count()); ++i)
-      totals[static_cast<std::size_t>(i)] += valueAt(*member, i);
-  }
 
   for (DataSeries* member : members()) {
     const int n = std::min(count, member->data.count());
@@ -65,7 +62,11 @@ void RadarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVTex
         const double stacked = v + below[at];
         below[at] += std::fabs(v);
         v = stacked;
-        if (hundred) v = totals[at] == 0 ? 0 : axis->effectiveMax() * v / totals[at];
+        if (hundred) {
+          // A category whose signed total is 0 has no shares: it stands at the value 0.
+          const double total = pointSum(i);
+          v = total == 0 ? 0 : axis->effectiveMax() * v / total;
+        }
       }
       int r = axis->valueOffset(v);
       // A value that the axis cannot place (not above 0 on a logarithmic axis) stands at the centre.
@@ -82,12 +83,8 @@ void RadarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVTex
         const GDIPOINTtag& to = corners[static_cast<std::size_t>((i + 1) % n)];
         vect.line(from.x, from.y, to.x, to.y, &pen, nullptr);
       }
-      if (form != NoMarkerForm && hasMarker(member->marker)) {
-        // Corners are absolute; the marker service adds the origin to plot points and tests them against the box.
-        Points relative;
-        for (const GDIPOINTtag& c : corners) relative.push_back({c.x - x, c.y - y});
-        drawMarkers(plot, x, y, relative, *member, vect);
-      }
+      // The corners are page coordinates, and a marker goes on each whether or not it lies inside the plot.
+      if (form != NoMarkerForm) drawMarkersAtAll(corners, *member, vect);
     } else {
       vect.polygon(corners.data(), static_cast<unsigned int>(corners.size()), &pen, &brush, nullptr);
     }

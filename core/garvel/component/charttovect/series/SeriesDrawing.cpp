@@ -23,6 +23,10 @@ constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
 constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr float FontScale = 1.0f;
+/// Bar labels keep a sixteenth of an inch from the bar's ends.
+constexpr unsigned int LabelInsetShift = 4;
+/// The chart's box runs right and down, as the page does.
+constexpr int ChartDirection = 1;
 /// Bezier pieces of fewer steps are drawn as their chord.
 constexpr int FewestCurveSteps = 3;
 
@@ -89,14 +93,26 @@ bool isInvalid(const GDIPOINTtag& p) { return p.x == Invalid || p.y == Invalid; 
 
 Points seriesPoints(Chart& chart, const Plot& plot, const DataSeries& series) {
   const int n = series.data.count();
-  if (series.category != nullptr && series.category->data.count() > 0 && n > series.category->data.count()) {
+  const int m = series.category != nullptr ? series.category->data.count() : 0;
+  // A series longer than its category is placed by index throughout, as if it had none.
+  const bool byIndex = m > 0 && n > m;
+  if (byIndex) {
     chart.log.logWarning("Data series " + std::to_string(series.index) + " has " + std::to_string(n) +
                          " values, but category " + std::to_string(series.category->index) + " only has " +
-                         std::to_string(series.category->data.count()) + " values.");
+                         std::to_string(m) + " values.");
   }
+  const bool across = series.plotAxis != nullptr && !carriesValuesVertically(series.plotAxis->type());
   Points points(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
-    points[static_cast<std::size_t>(k)] = {plot.getXCoord(series, k), plot.getYCoord(series, k)};
+    const double place = k + 1.0;
+    GDIPOINTtag& p = points[static_cast<std::size_t>(k)];
+    if (!byIndex) {
+      p = {plot.getXCoord(series, k), plot.getYCoord(series, k)};
+    } else if (across) {
+      p = {plot.getXCoord(series, k), plot.getYCoord(series, place, k)};
+    } else {
+      p = {plot.getXCoord(series, place, k), plot.getYCoord(series, k)};
+    }
   }
   return points;
 }
@@ -316,7 +332,11 @@ bool hasMarker(const SeriesMarker& marker) {
 
 int markerAllowance(const SeriesMarker& marker) { return hasMarker(marker) && marker.size >= 0 ? marker.size / 2 : 0; }
 
-void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect) {
+namespace {
+
+/// The series' marker at each point that `wanted` accepts, moved by (x, y).
+template <typename Wanted>
+void drawMarkersWhere(int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect, Wanted wanted) {
   const SeriesMarker& look = series.marker;
   if (!hasMarker(look)) return;
   zvt::Marker marker(look.shape, look.size);
@@ -326,16 +346,64 @@ void drawMarkers(const Plot& plot, int x, int y, const Points& points, const Dat
   const zvt::Brush brush = look.brush.isSet() ? look.brush.value() : zvt::Brush(pen.color(), 0);
   MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
   for (const GDIPOINTtag& p : points) {
-    if (!plot.pointInBounds(p)) continue;
+    if (!wanted(p)) continue;
     const GDIPOINTtag at = moved(p, x, y);
     marker.render(renderer, at.x, at.y);
   }
+}
+
+}  // namespace
+
+void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect) {
+  drawMarkersWhere(x, y, points, series, vect, [&](const GDIPOINTtag& p) { return plot.pointInBounds(p); });
+}
+
+void drawMarkersAtAll(const Points& points, const DataSeries& series, zvt::ZVVect& vect) {
+  drawMarkersWhere(0, 0, points, series, vect, [](const GDIPOINTtag&) { return true; });
 }
 
 void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pen, const zvt::Brush& brush,
                      zvt::ZVVect& vect) {
   MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
   marker.render(renderer, x, y);
+}
+
+int BarFrame::valueAt(const Plot& plot, const DataSeries& series, int i) const {
+  return columns_ ? plot.getYCoord(series, i) : plot.getXCoord(series, i);
+}
+
+int BarFrame::valueAt(const Plot& plot, const DataSeries& series, double value, int i) const {
+  return columns_ ? plot.getYCoord(series, value, i) : plot.getXCoord(series, value, i);
+}
+
+int BarFrame::categoryAt(const Plot& plot, const DataSeries& series, int i) const {
+  return columns_ ? plot.getXCoord(series, i) : plot.getYCoord(series, i);
+}
+
+int BarFrame::valueExtent(const Plot& plot) const { return columns_ ? plot.height() : plot.width(); }
+
+int BarFrame::categoryExtent(const Plot& plot) const { return columns_ ? plot.width() : plot.height(); }
+
+void BarFrame::rect(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int alongFrom, int alongTo, const zvt::Pen* pen,
+                    const zvt::Brush* brush) const {
+  const GDIPOINTtag a = point(acrossFrom, alongFrom);
+  const GDIPOINTtag b = point(acrossTo, alongTo);
+  vect.rect(a.x, a.y, b.x, b.y, pen, brush, nullptr);
+}
+
+void BarFrame::lineAcross(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int along, const zvt::Pen& pen) const {
+  const GDIPOINTtag a = point(acrossFrom, along);
+  const GDIPOINTtag b = point(acrossTo, along);
+  vect.line(a.x, a.y, b.x, b.y, &pen, nullptr);
+}
+
+int BarFrame::labelInset(const Chart& chart) const {
+  const unsigned int resolution = columns_ ? chart.chunkerInfo.vectorVDPI() : chart.chunkerInfo.vectorHDPI();
+  return static_cast<int>(resolution >> LabelInsetShift);
+}
+
+int BarFrame::halfLabel(const zvt::TextObject& label) const {
+  return (columns_ ? label.getBoundingBoxHeight() : label.getBoundingBoxWidth()) / 2;
 }
 
 LabelPlace labelPlace(unsigned int pointFlags, unsigned int seriesFlags) {
@@ -365,8 +433,11 @@ LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextO
   }
   if (!radians) return anchor;
   const float a = std::fabs(*radians);
-  const auto hw = static_cast<float>(label.getBoundingBoxWidth() / 2);
-  const auto hh = static_cast<float>(label.getBoundingBoxHeight() / 2);
+  // The halves are taken in whole units first.
+  const int halfWidth = label.getBoundingBoxWidth() / 2;
+  const int halfHeight = label.getBoundingBoxHeight() / 2;
+  const auto hw = static_cast<float>(halfWidth);
+  const auto hh = static_cast<float>(halfHeight);
   const float sinA = zvt::Math::sin(a);
   const float cosA = zvt::Math::cos(a);
   const auto across = static_cast<int>(hh * sinA + hw * cosA);
@@ -387,43 +458,67 @@ bool labelHidden(const DataSeries& series, int i) {
   return i < series.data.count() && (series.data.at(i).labelFlags & NoLabelBit) != 0;
 }
 
-std::optional<float> labelRadians(const DataSeries& series, int i) {
-  if (i < series.data.count()) {
-    const DataPoint& point = series.data.at(i);
-    if ((point.labelFlags & OwnAngleBit) != 0) return static_cast<float>(point.labelAngle) * DegreesToRadians;
-  }
+std::optional<float> labelRadians(const DataSeries& series, const DataPoint& point) {
+  if ((point.labelFlags & OwnAngleBit) != 0) return static_cast<float>(point.labelAngle) * DegreesToRadians;
   if (series.labelAngle.isSet()) return static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
   return std::nullopt;
 }
 
-std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
-                                               LabelStyleFallback fallback, std::optional<int> formatWidth) {
-  if (labelHidden(series, i) || i >= series.data.count()) return nullptr;
-  const DataPoint& point = series.data.at(i);
+std::optional<float> labelRadians(const DataSeries& series, int i) {
+  if (i < series.data.count()) return labelRadians(series, series.data.at(i));
+  if (series.labelAngle.isSet()) return static_cast<float>(series.labelAngle.value()) * DegreesToRadians;
+  return std::nullopt;
+}
+
+std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+                                           const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
+                                           const LabelOptions& options) {
   std::unique_ptr<zvt::TextObject> label;
-  if (const unsigned short* chars = series.labelAt(i, chart)) {
+  if (chars != nullptr) {
     unsigned int length = 0;
     while (chars[length] != 0) ++length;
-    label = std::make_unique<zvt::TextObject>(chars, length, text, 1, 1, FontScale, 0, 0);
-    if (formatWidth && *formatWidth > 0) label->setFormatWidth(*formatWidth);
+    label = std::make_unique<zvt::TextObject>(chars, length, text, ChartDirection, ChartDirection, FontScale, 0, 0);
+    if (options.formatWidth && *options.formatWidth > 0) label->setFormatWidth(*options.formatWidth);
   } else if (point.hasLabelItem()) {
-    label = std::make_unique<zvt::TextObject>(point.labelItemId.value(), text, 1, 1, FontScale, 0, 0);
+    label = std::make_unique<zvt::TextObject>(point.labelItemId.value(), text, ChartDirection, ChartDirection,
+                                              FontScale, 0, 0);
   } else {
     return nullptr;
   }
-  if (const std::optional<float> angle = labelRadians(series, i)) label->rotationAngle = *angle;
-  label->enableWrap();
-  label->hAlign = ZVHorizAligntag::Centre;
-  if (series.labelStyleGiven || fallback == LabelStyleFallback::SeriesStyle) {
+  if (const std::optional<float> angle = labelRadians(series, point)) label->rotationAngle = *angle;
+  if (options.wrap) {
+    label->enableWrap();
+  } else {
+    label->disableWrap();
+  }
+  if (options.centred) label->hAlign = ZVHorizAligntag::Centre;
+  if (series.labelStyleGiven || options.style == LabelStyleFallback::SeriesStyle) {
     label->charStyle.copy(series.labelStyle, true);
   } else if (series.plotAxis != nullptr) {
     label->charStyle.copy(series.plotAxis->tickLabelStyle, true);
   } else {
     label->charStyle.setDefaults();
   }
-  if (const zvt::Style* own = point.style()) label->charStyle.copy(*own, false);
+  if (ownStyle != nullptr) label->charStyle.copy(*ownStyle, false);
   label->layout(nullptr);
+  const bool keep = options.measure == LabelOptions::Measure::Kept ||
+                    (options.measure == LabelOptions::Measure::KeptForChangeItems && label->showsChangeItem());
+  if (keep) {
+    const int height = label->getBoundingBoxHeight();
+    const int width = label->getBoundingBoxWidth();
+    if (height != 0 && width != 0) {
+      label->setFormatHeight(height);
+      label->setFormatWidth(width);
+    }
+  }
   return label;
+}
+
+std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
+                                               const LabelOptions& options) {
+  if (labelHidden(series, i) || i >= series.data.count()) return nullptr;
+  const DataPoint& point = series.data.at(i);
+  return makeLabel(series, point, series.labelAt(i, chart), point.style(), text, options);
 }
 
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,
@@ -435,7 +530,8 @@ void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y
     const GDIPOINTtag& p = points[k];
     if (!plot.pointInBounds(p)) continue;
     const int i = static_cast<int>(k);
-    std::unique_ptr<zvt::TextObject> label = makeDataLabel(chart, series, i, text, LabelStyleFallback::SeriesStyle);
+    std::unique_ptr<zvt::TextObject> label =
+        makeDataLabel(chart, series, i, text, {.style = LabelStyleFallback::SeriesStyle});
     if (!label) continue;
     const LabelAnchor at = placeLabel(labelPlace(series.data.at(i).labelFlags, series.labelFlags()), x + p.x, y + p.y,
                                       d, *label, labelRadians(series, i));

@@ -29,6 +29,7 @@ namespace charttovect {
 class Chart;
 class DataSeries;
 class Plot;
+class DataPoint;
 struct SeriesMarker;
 
 using Points = std::vector<GDIPOINTtag>;
@@ -70,12 +71,51 @@ void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const 
 
 /// The series' marker at every point inside the box. Shapes 0 and 1 are no marker.
 void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect);
+/// The series' marker at every one of the points, which are in page coordinates, whether inside the box or not.
+void drawMarkersAtAll(const Points& points, const DataSeries& series, zvt::ZVVect& vect);
 bool hasMarker(const SeriesMarker& marker);
 /// One marker centred on (x, y) in page coordinates, outlined with the pen and, when its shape has an inside, filled.
 void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pen, const zvt::Brush& brush,
                      zvt::ZVVect& vect);
 /// Half the marker's size when it has one, the allowance that labels keep clear of it.
 int markerAllowance(const SeriesMarker& marker);
+
+/// Columns and bars are one drawing turned a quarter: a column stands across x and grows along y, a bar grows
+/// along x and stands across y. This maps the two directions, across the categories and along the values, onto x
+/// and y, for clustered and stacked bars alike.
+class BarFrame {
+public:
+  explicit BarFrame(bool columns) : columns_(columns) {}
+  bool columns() const { return columns_; }
+
+  /// Plot-relative place of point i's own value (Axis::INVALID_VALUEPOS for a null point), or of a given value.
+  int valueAt(const Plot& plot, const DataSeries& series, int i) const;
+  int valueAt(const Plot& plot, const DataSeries& series, double value, int i) const;
+  /// Plot-relative place of category i, as a date axis gives it.
+  int categoryAt(const Plot& plot, const DataSeries& series, int i) const;
+  /// The plot's size along the values and across the categories.
+  int valueExtent(const Plot& plot) const;
+  int categoryExtent(const Plot& plot) const;
+  /// The coordinate of the plot's origin in either direction.
+  int valueOrigin(int x, int y) const { return columns_ ? y : x; }
+  int categoryOrigin(int x, int y) const { return columns_ ? x : y; }
+  /// The point at `across` on the categories and `along` on the values.
+  GDIPOINTtag point(int across, int along) const {
+    return columns_ ? GDIPOINTtag{across, along} : GDIPOINTtag{along, across};
+  }
+  /// The rectangle between two category edges and two value ends, in drawing coordinates.
+  void rect(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int alongFrom, int alongTo, const zvt::Pen* pen,
+            const zvt::Brush* brush) const;
+  /// A line across a bar from one category edge to the other at `along`.
+  void lineAcross(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int along, const zvt::Pen& pen) const;
+  /// The inset of a label from a bar's end: a sixteenth of an inch of the section's resolution along the values.
+  int labelInset(const Chart& chart) const;
+  /// Half a laid-out label's size along the values.
+  int halfLabel(const zvt::TextObject& label) const;
+
+private:
+  bool columns_;
+};
 
 // Data labels.
 
@@ -95,18 +135,36 @@ struct LabelAnchor {
 LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextObject& label,
                        std::optional<float> radians);
 
-/// Which character style a label starts from when the series has no label style of its own.
+/// Which character style a label starts from.
 enum class LabelStyleFallback {
   SeriesStyle,  ///< the series' label style as it stands
-  AxisLabels,   ///< the character style of the plot axis's tick labels, else defaults
+  AxisLabels,   ///< the series' label style when one was given, else the plot axis's tick labels, else defaults
 };
 
-/// The label of point i of a series laid out and ready to draw, or null when the point has none: no label flags,
-/// the point's no-label bit, or neither a composed text nor a change item. A literal text wraps at
-/// `formatWidth` when one above 0 is given.
+/// How the series families make their labels differ only in these.
+struct LabelOptions {
+  bool wrap = true;
+  LabelStyleFallback style = LabelStyleFallback::AxisLabels;
+  /// Lines of a wrapped label centred on each other, as the chart sets its labels, rather than flush left.
+  bool centred = true;
+  /// A literal text wraps at this width when it is above 0.
+  std::optional<int> formatWidth;
+  /// Whether the measured size becomes the format size after the layout, so that the box stays as measured.
+  enum class Measure { Free, Kept, KeptForChangeItems } measure = Measure::Free;
+};
+
+/// A label of `point` of the series, laid out: over `chars` when given, else over the point's change item, else
+/// none. It turns by the point's angle when its flags say so, else by the series' angle, and `ownStyle` (the
+/// point's own style, as a rule) is copied over its character style.
+std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+                                           const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
+                                           const LabelOptions& options);
+/// The label of point i of a series, or null when the point has none: no label flags, the point's no-label bit,
+/// or neither a composed text nor a change item.
 std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series, int i, zvt::ZVText& text,
-                                               LabelStyleFallback fallback, std::optional<int> formatWidth = {});
-/// The rotation that applies to point i's label: the point's own angle when its flags say so, else the series'.
+                                               const LabelOptions& options = {});
+/// The rotation that applies to a point's label: the point's own angle when its flags say so, else the series'.
+std::optional<float> labelRadians(const DataSeries& series, const DataPoint& point);
 std::optional<float> labelRadians(const DataSeries& series, int i);
 bool labelHidden(const DataSeries& series, int i);
 

@@ -19,7 +19,6 @@ constexpr int MaxOverlapPercent = 100;
 constexpr std::uint32_t HundredPercentSubtype = 0x81;
 constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
 constexpr unsigned int SeriesLinePenGiven = 1;
-constexpr unsigned int InsetShift = 4;
 
 enum class SegmentLabel { InsideEnd, InsideBase, Centre };
 
@@ -65,6 +64,7 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
   Axis* categoryAxis = catAxis();
   if (categoryAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no cat axis");
   const bool columns = first.type() == ColumnSeriesType;
+  const BarFrame frame(columns);
   const bool hundred = static_cast<std::uint32_t>(owner.graphSubtype) == HundredPercentSubtype;
   const int slot = std::abs(categoryAxis->majorIntervalWidth());
   const StackWidths widths = stackWidths(static_cast<int>(members().size()),
@@ -85,8 +85,7 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
   const bool logarithmic = valueAxis->logMode();
   const auto along = [&](const DataSeries& series, double value, int i) {
     if (logarithmic && !(value > 0)) value = valueAxis->effectiveMin();
-    const int c = columns ? plot.getYCoord(series, value, i) : plot.getXCoord(series, value, i);
-    return saturate(std::int64_t{c} + (columns ? y : x));
+    return saturate(std::int64_t{frame.valueAt(plot, series, value, i)} + frame.valueOrigin(x, y));
   };
   // The value span in drawing coordinates, ordered by number, so that a reversed axis clamps like any other.
   const int lowEnd = along(first, valueAxis->effectiveMin(), 0);
@@ -98,21 +97,20 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
   const bool reversed = categoryAxis->reversed;
   const bool dates = static_cast<AxisClass>(categoryAxis->axisClass()) == AxisClass::Date;
   const bool downward = columns ? reversed : !reversed;
-  const int extent = columns ? plot.width() : plot.height();
-  const int origin = columns ? x : y;
+  const int extent = frame.categoryExtent(plot);
+  const int origin = frame.categoryOrigin(x, y);
   std::int64_t position = std::int64_t{widths.gap / 2} + origin;
   bool firstCategory = true;
   int previousFar = 0;
   const zvt::Pen* lastPen = nullptr;
-  const unsigned int resolution = columns ? owner.chunkerInfo.vectorVDPI() : owner.chunkerInfo.vectorHDPI();
-  const int inset = static_cast<int>(resolution >> InsetShift);
+  const int inset = frame.labelInset(owner);
 
   for (int step = 0; step < count; ++step) {
     const int i = downward ? count - 1 - step : step;
     int near = 0;
     int far = 0;
     if (dates) {
-      const int c = columns ? plot.getXCoord(first, i) : plot.getYCoord(first, i);
+      const int c = frame.categoryAt(plot, first, i);
       if (c == Axis::INVALID_VALUEPOS) continue;
       const std::int64_t from = std::int64_t{c} - widths.bar / 2;
       const std::int64_t to = from + widths.bar;
@@ -134,11 +132,7 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
     if (hundred) {
       double positive = 0;
       double negative = 0;
-      for (const DataSeries* member : members()) {
-        if (!hasValue(*member, i)) continue;
-        const double v = valueAt(*member, i);
-        (v > 0 ? positive : negative) += v;
-      }
+      pointSum(i, &positive, &negative);
       total = positive - negative;
     }
     for (std::size_t k = 0; k < members().size(); ++k) {
@@ -170,32 +164,29 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
         if (spanLow < larger && spanHigh > smaller) {
           const int from = std::max(smaller, spanLow);
           const int to = std::min(larger, spanHigh);
-          if (columns) {
-            vect.rect(near, from, far, to, nullptr, brush, nullptr);
-          } else {
-            vect.rect(from, near, to, far, nullptr, brush, nullptr);
-          }
+          frame.rect(vect, near, far, from, to, nullptr, brush);
         }
         if (k > 0 && start > spanLow && start < spanHigh) {
-          if (columns) {
-            vect.line(near, start, far, start, pen, nullptr);
-          } else {
-            vect.line(start, near, start, far, pen, nullptr);
-          }
+          frame.lineAcross(vect, near, far, start, *pen);
         }
         if (seriesLines && !firstCategory) {
-          GDIPOINTtag a = columns ? GDIPOINTtag{near - x, end - y} : GDIPOINTtag{end - x, near - y};
-          GDIPOINTtag b = columns ? GDIPOINTtag{previousFar - x, previousEnd[k] - y}
-                                  : GDIPOINTtag{previousEnd[k] - x, previousFar - y};
+          // Plot-relative, as the clipping wants them.
+          const int acrossOrigin = frame.categoryOrigin(x, y);
+          const int alongOrigin = frame.valueOrigin(x, y);
+          GDIPOINTtag a = frame.point(near - acrossOrigin, end - alongOrigin);
+          GDIPOINTtag b = frame.point(previousFar - acrossOrigin, previousEnd[k] - alongOrigin);
           if (clipSegment(plot, a, b) != Clip::Outside) {
             vect.line(a.x + x, a.y + y, b.x + x, b.y + y, &seriesLinePen, nullptr);
           }
         }
         if (member.labelFlags() != 0 && !labelHidden(member, i)) {
-          const int formatWidth = columns ? far - near : end - start;
-          auto label = makeDataLabel(owner, member, i, text, LabelStyleFallback::AxisLabels, formatWidth);
+          // A change item's label keeps its measured box in a column; a literal one wraps to the segment.
+          const LabelOptions options{
+              .formatWidth = columns ? far - near : end - start,
+              .measure = columns ? LabelOptions::Measure::KeptForChangeItems : LabelOptions::Measure::Free};
+          auto label = makeDataLabel(owner, member, i, text, options);
           if (label) {
-            const int half = (columns ? label->getBoundingBoxHeight() : label->getBoundingBoxWidth()) / 2;
+            const int half = frame.halfLabel(*label);
             int at = saturate((std::int64_t{start} + end) / 2);
             switch (segmentLabel(member.data.at(i).labelFlags, member.labelFlags())) {
               case SegmentLabel::InsideEnd:
@@ -214,12 +205,8 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
                 break;
               case SegmentLabel::Centre: break;
             }
-            const int middle = saturate((std::int64_t{near} + far) / 2);
-            if (columns) {
-              label->render(middle, at, ZVAlignPointtag::Centre, nullptr);
-            } else {
-              label->render(at, middle, ZVAlignPointtag::Centre, nullptr);
-            }
+            const GDIPOINTtag anchor = frame.point(saturate((std::int64_t{near} + far) / 2), at);
+            label->render(anchor.x, anchor.y, ZVAlignPointtag::Centre, nullptr);
           }
         }
       }
@@ -235,11 +222,7 @@ void StackedBarSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::
     lastPen = outlinePen;
     const int from = std::max(std::min(positiveEdge, negativeEdge), spanLow);
     const int to = std::min(std::max(positiveEdge, negativeEdge), spanHigh);
-    if (columns) {
-      vect.rect(near, from, far, to, outlinePen, nullptr, nullptr);
-    } else {
-      vect.rect(from, near, to, far, outlinePen, nullptr, nullptr);
-    }
+    frame.rect(vect, near, far, from, to, outlinePen, nullptr);
     firstCategory = false;
     previousFar = far;
   }

@@ -107,7 +107,7 @@ void StackedLineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
       if (isInvalid(u) || u.y < 0 || labelHidden(member, j)) continue;
       const GDIPOINTtag l = k == 0 ? underneath(u) : lower[at];
       if (isInvalid(l)) continue;
-      auto label = makeDataLabel(owner, member, j, text, LabelStyleFallback::AxisLabels);
+      auto label = makeDataLabel(owner, member, j, text);
       if (!label) continue;
       const bool up = member.plotAxis != nullptr && carriesValuesVertically(member.plotAxis->type());
       const int ax = up ? x + u.x : x + saturate((std::int64_t{l.x} + u.x) / 2);

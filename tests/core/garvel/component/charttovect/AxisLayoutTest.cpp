@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "Fixture.h"
@@ -127,11 +128,9 @@ TEST_F(AxisLayoutTest, RelativeAxesMoveToTheSideTheirCrossingValueNames) {
       {-10, 0, false, AxisPosition::Right},
       {-5, 10, false, AxisPosition::Relative},
   };
-  unsigned int item = 1;
   for (const auto& c : cases) {
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
-    (void)item++;
     Chart& chart = crossing(c.low, c.high, c.reversed);
     Axis& y = *chart.axisByType(Y1);
     EXPECT_EQ(static_cast<AxisPosition>(y.axisPosition()), c.expected) << c.low << " " << c.high;
@@ -260,9 +259,10 @@ TEST_F(AxisLayoutTest, SecondLabelRowsCentreOverTheirRuns) {
   EXPECT_DOUBLE_EQ(upper[1], (categories.indexValue(2) + categories.indexValue(3)) / 2);
 }
 
-// The radar stands in a centred square; its value axis draws one spoke per category and a web of grid lines.
+// The radar stands in a centred square; its value axis draws one spoke per category and a web of grid lines. The
+// square is large enough that the labels leave the radar a radius.
 TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
-  info.bounds = {0, 0, 1000, 600};
+  info.bounds = {0, 0, 2000, 1200};
   begin();
   component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
   axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d", u"e"});
@@ -283,6 +283,8 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   // up, turned round it.
   const int cx = (plot.left + plot.right) / 2;
   const int cy = (plot.top + plot.bottom) / 2;
+  ASSERT_GT(values.length(), 0);
+  EXPECT_LT(values.length(), (plot.right - plot.left) / 2) << "the category labels stand outside the radius";
   const std::string spoke = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (" + std::to_string(cx) +
                             "," + std::to_string(cy - values.length()) + ")";
   std::size_t web = 0, spokes = 0, turned = 0;
@@ -379,6 +381,44 @@ TEST_F(AxisLayoutTest, AHiddenAxisKeepsOnlyItsGrid) {
   EXPECT_EQ(grid, static_cast<std::size_t>(majors));
   // No value labels: the only texts are the two category names.
   EXPECT_EQ(linesStartingWith("displayTextAtPoint").size() + linesStartingWith("displayTextFrame").size(), 2u);
+}
+
+// A given interval that would need more ticks than an axis makes counts as automatic, with the tick warning, rather
+// than labelling only the start of the axis and laying out thousands of labels in every pass; one within the limit
+// stays.
+TEST_F(AxisLayoutTest, AnIntervalTooFineForTheAxisCountsAsAutomatic) {
+  const struct {
+    double interval, top;
+    bool kept;
+  } cases[] = {{1e-12, 1e6, false}, {1, 3000, false}, {1, 10, true}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMajorInterval(c.interval);
+    component->endAxis();
+    series({0, c.top}, Y1, X1);
+    const auto before = context.warnings().size();
+    const auto start = std::chrono::steady_clock::now();
+    component->endChart();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.interval;
+    const Axis& values = *component->chart()->axisByType(Y1);
+    const auto warnings = context.warnings();
+    const auto tooMany = std::count(warnings.begin() + static_cast<std::ptrdiff_t>(before), warnings.end(),
+                                    "Axis.createIntervalTicks(): Exceeded maximum number of axis tick marks");
+    if (c.kept) {
+      EXPECT_EQ(values.majorInterval, c.interval);
+      EXPECT_EQ(tooMany, 0);
+    } else {
+      EXPECT_GT(values.majorInterval, c.top / 100) << c.interval;
+      EXPECT_LT(values.ticks().size(), 100u) << c.interval;
+      EXPECT_EQ(tooMany, 1) << c.interval;
+    }
+  }
 }
 
 }  // namespace

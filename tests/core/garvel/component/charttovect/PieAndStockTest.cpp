@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,11 +114,19 @@ TEST_F(PieTest, HoleOfAHundredAndMoreLeavesEmptyRings) {
   EXPECT_EQ(linesStartingWith("polygon").size(), 2u);
 }
 
-TEST_F(PieTest, NoValueSeriesIsAnError) {
+// Only value series are members of a pie: without one it has no values, so the plot leaves it out, and drawing
+// it anyway is an error.
+TEST_F(PieTest, NoValueSeriesHasNoValuesAndCannotBeDrawn) {
   pieChart(200, 200);
   values({1, 2}, 258);
+  values({10, 0}, 257);
+  component->endChart();
+  EXPECT_TRUE(linesStartingWith("pie ").empty());
+  DrawableSeries& pie = *component->chart()->seriesList.drawableSeries().front();
+  EXPECT_EQ(pie.getValueCount(), 0);
+  EXPECT_TRUE(pie.members().empty());
   try {
-    component->endChart();
+    pie.render(component->chart()->plot, 0, 0, recorder.vect, recorder.text);
     ADD_FAILURE() << "no error";
   } catch (const zvt::Exception& e) {
     EXPECT_EQ(static_cast<int>(e.code()), 15);
@@ -139,6 +148,32 @@ TEST_F(PieTest, LabelsSitInsideAndLeaderLinesReachOutsideOnes) {
   outside.seriesFlags.set(0x10000044);
   component->endChart();
   EXPECT_EQ(linesStartingWith("polyline").size(), 2u);
+}
+
+// An outside label that leaves the chart by more than 20 units shrinks the pie, never below half its radius. The
+// pie of a 1000 by 1000 plot has radius 500; a label of 180 units at the upper right pushes it in part of the way,
+// and one that could never fit leaves half the radius.
+TEST_F(PieTest, OutsideLabelsLeavingTheChartShrinkThePie) {
+  struct Case {
+    std::u16string label;
+    int least, most;
+  };
+  unsigned int item = 1;
+  for (const Case& c : {Case{u"Northernmostregion", 251, 499}, Case{std::u16string(150, u'W'), 250, 250}}) {
+    recorder.clear();
+    pieChart(1000, 1000, item++);
+    DataSeries& s = values({1, 3});
+    s.seriesFlags.set(0x42);
+    s.data.pointAt(0).dataLabel = c.label;
+    component->endChart();
+    const auto slices = linesStartingWith("pie ");
+    ASSERT_EQ(slices.size(), 2u);
+    const std::size_t at = slices[0].find(") ");
+    const int radius = std::stoi(slices[0].substr(at + 2));
+    EXPECT_GE(radius, c.least) << slices[0];
+    EXPECT_LE(radius, c.most) << slices[0];
+    EXPECT_EQ(linesStartingWith("displayTextAtPoint").size(), 2u) << "both labels are drawn";
+  }
 }
 
 TEST_F(PieTest, BreakoutPairSitsWhereTheSinglePieWould) {
@@ -199,6 +234,45 @@ TEST_F(PieTest, BreakoutByIndexAndWithoutAny) {
   EXPECT_EQ(pies().breakoutCount(), 0);
   EXPECT_EQ(linesStartingWith("pie ").size(), 2u);
   EXPECT_TRUE(linesStartingWith("line ").empty());
+
+  // By percentage, a zero total has no shares and nothing breaks out; by value, a point without a number is 0.
+  struct Split {
+    unsigned int type;
+    double value;
+    std::vector<double> points;
+    int out;
+  };
+  unsigned int item = 3;
+  for (const Split& split : {Split{3, 0.5, {0, 0, 0}, 0}, Split{2, 1, {4, std::nan(""), 0.5, 3}, 2}}) {
+    recorder.clear();
+    pieChart(400, 200, item++);
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+    component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+    component->beginBreakout(split.type, split.value, 75, 50);
+    component->endBreakout();
+    values(split.points);
+    component->endChart();
+    EXPECT_EQ(pies().breakoutCount(), split.out) << split.type;
+  }
+}
+
+// A label much wider than high is laid out narrower when it may break at a space: 150 by 20 becomes 120 by 40.
+// One without a space keeps its width.
+TEST_F(PieTest, WideLabelsWithSpacesAreNarrowed) {
+  pieChart(400, 400);
+  DataSeries& s = values({3, 1});
+  s.seriesFlags.set(0x80);
+  s.data.pointAt(0).dataLabel = u"Big north sales";
+  s.data.pointAt(1).dataLabel = u"Southernsales";
+  component->endChart();
+  const auto made = linesStartingWith("createTextAtPoint");
+  const auto madeWith = [&](const std::string& start) {
+    return std::count_if(made.begin(), made.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(madeWith("createTextAtPoint \"Big north sales\" width=120"), 1) << ::testing::PrintToString(made);
+  EXPECT_EQ(madeWith("createTextAtPoint \"Big north sales\" width=0"), 1);
+  EXPECT_EQ(madeWith("createTextAtPoint \"Southernsales\" width=0"), 1);
+  EXPECT_EQ(madeWith("createTextAtPoint \"Southernsales\" width=1"), 0) << "no narrowing without a space";
 }
 
 TEST(PieGeometry, LineCrossingAndLabelFit) {
@@ -263,6 +337,22 @@ TEST_F(StockTest, FallingPriceIsBlackAndLoneOpeningsGetTicks) {
   EXPECT_EQ(linesStartingWith("line (30,150) (50,150)").size(), 1u);
   EXPECT_EQ(linesStartingWith("line (130,100) (150,100)").size(), 1u);
   EXPECT_TRUE(linesStartingWith("rect [30,").empty());
+
+  // Closing points alone get ticks reaching right; a series' own marker takes the tick's place.
+  recorder.clear();
+  stockChart(3);
+  roleSeries(262, {2});
+  component->endChart();
+  EXPECT_EQ(linesStartingWith("line (50,150) (70,150)").size(), 1u);
+  recorder.clear();
+  stockChart(4);
+  roleSeries(263, {2});
+  component->chart()->seriesList.dataSeries().back()->marker.shape = 2;
+  component->chart()->seriesList.dataSeries().back()->marker.size = 10;
+  component->endChart();
+  EXPECT_TRUE(linesStartingWith("line (30,150)").empty());
+  EXPECT_EQ(linesStartingWith("polygon (45,145) (55,145) (55,155) (45,155)").size(), 1u)
+      << ::testing::PrintToString(linesStartingWith("polygon"));
 }
 
 /// Every kind draws or fails with a code on degenerate data, and the next chart still draws.

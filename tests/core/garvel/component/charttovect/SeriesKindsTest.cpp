@@ -2,14 +2,19 @@
 // null, zero and unplaceable data and of missing axes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/component/charttovect/series/BubbleSeries.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "garvel/component/charttovect/series/StackedLineSeries.h"
 #include "zvt/base/Exception.h"
+#include "zvt/style/Font.h"
+#include "zvt/style/Style.h"
 
 namespace charttovect::test {
 namespace {
@@ -105,6 +110,95 @@ TEST_F(SeriesKinds, LineBreaksAtANullPoint) {
   EXPECT_EQ(linesStartingWith("polygon").size(), 3u) << "a diamond at each point with a value";
 }
 
+// The sums and ranges that the axes and the stacking read: values 3, -2, 5 at index 0 stack from -2 to 8, as
+// shares from -0.2 to 0.8; at index 1 the third member has no point.
+TEST_F(SeriesKinds, DrawableSumsAndRanges) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x41));
+  axis(X1, AxisClass::Category);
+  axis(Y1, AxisClass::Value);
+  series({3, 4}, Y1, X1);
+  series({-2, -1}, Y1, X1);
+  series({5}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  ASSERT_FALSE(component->chart()->seriesList.drawableSeries().empty());
+  DrawableSeries& stack = *component->chart()->seriesList.drawableSeries().front();
+  ASSERT_TRUE(stack.stacked());
+  EXPECT_EQ(stack.minValue(), -2);
+  EXPECT_EQ(stack.maxValue(), 8);
+  EXPECT_DOUBLE_EQ(stack.minValuePercent(), -0.2);
+  EXPECT_DOUBLE_EQ(stack.maxValuePercent(), 0.8);
+  EXPECT_EQ(stack.pointSum(0), 6);
+  EXPECT_EQ(stack.pointSum(1), 3);
+  double positive = 0, negative = 0;
+  stack.pointSum(0, &positive, &negative);
+  EXPECT_EQ(positive, 8);
+  EXPECT_EQ(negative, -2);
+  stack.seriesSumBefore(2, 0, &positive, &negative);
+  EXPECT_EQ(positive, 3);
+  EXPECT_EQ(negative, -2);
+  stack.seriesSumAfter(0, 0, &positive, nullptr);
+  EXPECT_EQ(positive, 5);
+  EXPECT_THROW(stack.pointSum(2), zvt::Exception);
+  EXPECT_EQ(stack.seriesByType(stack.members()[0]->type(), 2), stack.members()[2]);
+  EXPECT_EQ(stack.seriesByType(stack.members()[0]->type(), 3), nullptr);
+
+  // A category is no member.
+  DataSeries category(9);
+  category.seriesType.set(static_cast<ZVSeriesTypetag>(0x20001));
+  try {
+    stack.addSeries(category);
+    ADD_FAILURE() << "a category joined";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(static_cast<int>(e.code()), 18);
+    EXPECT_STREQ(e.what(), "Unexpected series type");
+  }
+  EXPECT_EQ(stack.members().size(), 3u);
+}
+
+// Two column series with gap 50 and overlap 0: the first one's 4 at category 0 spans x 25 to 50 and y 100 to 200
+// of the plot, the second one's 2 at category 1 spans x 150 to 175 and y 150 to 200.
+TEST_F(SeriesKinds, ClusteredColumnsStandSideBySide) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  SOBARINFOtag bars{};
+  bars.gapPercent = 50;
+  component->barInfo(bars);
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+  valueAxis(0, 8);
+  series({4, 1, 1, 1}, Y1, X1);
+  series({1, 2, 1, 1}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  const auto rects = linesStartingWith("rect");
+  for (const char* bar : {"rect [125,200,150,300]", "rect [250,250,275,300]"}) {
+    const bool found =
+        std::any_of(rects.begin(), rects.end(), [&](const std::string& r) { return r.rfind(bar, 0) == 0; });
+    EXPECT_TRUE(found) << bar << " in " << ::testing::PrintToString(rects);
+  }
+}
+
+// The labels of a 100% chart show the values themselves, not the values read as shares.
+TEST_F(SeriesKinds, HundredPercentLabelsShowTheValues) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"A"});
+  axis(Y1, AxisClass::Value);
+  for (double v : {1.0, 3.0}) series({v}, Y1, X1).seriesFlags.set(0x1);
+  givenPlot();
+  component->endChart();
+  const auto made = linesStartingWith("createTextAtPoint");
+  for (const char* label : {"createTextAtPoint \"1\"", "createTextAtPoint \"3\""}) {
+    const bool found =
+        std::any_of(made.begin(), made.end(), [&](const std::string& m) { return m.rfind(label, 0) == 0; });
+    EXPECT_TRUE(found) << label << " in " << ::testing::PrintToString(made);
+  }
+  for (const auto& m : made) EXPECT_EQ(m.find("300%"), std::string::npos) << m;
+}
+
 // Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.
 TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
   begin();
@@ -143,13 +237,71 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
   for (const auto& fill : fills) EXPECT_NE(fill.find(",200)"), std::string::npos) << "closed along the base: " << fill;
 }
 
+// Radar corners run clockwise from the top of the radar's centre, the middle (300, 200) of the given plot. The radar
+// stands in the 200 by 200 square in the middle of the plot, and its radius is what half the square leaves beside a
+// category label and the gap to it: with labels of size 10, 100 - (10 + 10) = 80, so the value 4 of the axis from
+// 0 to 8 lies 40 from the centre. A stacked member stands on the magnitudes of those before it, so 2 on -3 lies at
+// the radius of 5, 50 from the centre. A member without points has no figure.
+TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
+  const auto radar = [&](unsigned int item, std::uint32_t subtype, const std::vector<std::vector<double>>& members,
+                         int labelSize) {
+    recorder.clear();
+    begin(item);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(subtype));
+    component->graphForm(static_cast<ZVGraphFormtag>(0x3000A));
+    zvt::BasicStyle labels;
+    labels.setFont(zvt::Font(u"Sans", labelSize));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    for (const char16_t* name : {u"A", u"B", u"C", u"D"}) text(name);
+    component->axisTextStyle(labels);
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMin(0);
+    component->axisMax(8);
+    component->axisTextStyle(labels);
+    component->endAxis();
+    for (const auto& values : members) series(values, Y1, X1);
+    givenPlot();
+    component->endChart();
+    return linesStartingWith("line (");
+  };
+  const auto plain = radar(1, 0x11, {{4, 4, 4, 4}}, 10);
+  const char* sides[] = {"line (300,160) (340,200)", "line (340,200) (300,240)", "line (300,240) (260,200)",
+                         "line (260,200) (300,160)"};
+  ASSERT_GE(plain.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(plain[k].rfind(sides[k], 0), 0u) << plain[k];
+  // One spoke per category, each as long as the radius, turned about the centre.
+  const auto spokes = std::count_if(plain.begin(), plain.end(),
+                                    [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) == 0; });
+  EXPECT_EQ(spokes, 4) << ::testing::PrintToString(plain);
+
+  const auto stacked = radar(2, 0x41, {{-3, 0, 0, 0}, {}, {2, 0, 0, 0}}, 10);
+  const bool onFive = std::any_of(stacked.begin(), stacked.end(),
+                                  [](const std::string& l) { return l.rfind("line (300,150) ", 0) == 0; });
+  EXPECT_TRUE(onFive) << ::testing::PrintToString(stacked);
+  const auto figures = std::count_if(stacked.begin(), stacked.end(),
+                                     [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) != 0; });
+  EXPECT_EQ(figures, 8) << "two figures of four sides: " << ::testing::PrintToString(stacked);
+
+  // Labels as tall as half the square leave no radius: the figure shrinks to the centre rather than turning
+  // through it and growing out of the plot with the labels.
+  const auto crowded = radar(3, 0x11, {{4, 8, 4, 8}}, 200);
+  ASSERT_GE(crowded.size(), 4u);
+  for (const auto& line : crowded) EXPECT_EQ(line.rfind("line (300,200) (300,200) ", 0), 0u) << line;
+}
+
 TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
   struct Kind {
     GraphType type;
     std::uint32_t subtype, form;
   };
   const Kind kinds[] = {
+      {GraphType::Column, 0x11, 1},      {GraphType::Bar, 0x11, 1},          {GraphType::Bar, 0x41, 1},
       {GraphType::Line, 0x11, 0x3000A},  {GraphType::Line, 0x11, 0x4000B},   {GraphType::Line, 0x41, 0x4000B},
+      {GraphType::Line, 0x81, 0x3000A},  {GraphType::Radar, 0x11, 0x3000A},  {GraphType::Scatter, 0x11, 0},
       {GraphType::Column, 0x41, 1},      {GraphType::Column, 0x81, 1},       {GraphType::Radar, 0x41, 0x27},
       {GraphType::Radar, 0x81, 0x3000A}, {GraphType::Scatter, 0x2004001, 0}, {GraphType::Bubble, 0x11, 0}};
   const double nan = std::nan("");
