@@ -16,7 +16,6 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
 #include "garvel/component/charttovect/series/PieSeries.h"
-#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
@@ -177,9 +176,8 @@ void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
 }
 
 void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius) {
-  DataSeries& labelled = const_cast<DataSeries&>(series);
-  // The data-label maker with its default options: the series' label style, no wrap width.
-  std::unique_ptr<zvt::TextObject> made = makeDataLabel(chart(), labelled, i, chart().text, {});
+  DataSet& values = const_cast<DataSeries&>(series).data;
+  std::unique_ptr<zvt::TextObject> made = pieLabel(chart(), series, values, i);
   if (made == nullptr) return;
   // The scene draws the text object after this build; the plot keeps it as long as the figures.
   zvt::TextObject& label = plot.keepText(std::move(made));

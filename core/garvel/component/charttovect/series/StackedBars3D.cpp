@@ -168,11 +168,7 @@ void StackedBarSeries::build3D(Plot& plot) {
     if (base == Axis::INVALID_VALUEPOS) continue;
 
     double positive = 0, negative = 0;
-    for (const DataSeries* member : members()) {
-      if (!hasValue(*member, i)) continue;
-      const double v = member->data.at(i).number.value();
-      (v < 0 ? negative : positive) += v;
-    }
+    pointSum(i, &positive, &negative);
     const double total = positive - negative;
     // A side's length from the base to its total; one that cannot be placed has none.
     const auto sideLength = [&](double sum) {
