@@ -15,7 +15,7 @@
 #include "abi/TextPosition.h"
 
 /// A host's chunk stream.
-struct ZQRCHUNKER__;
+struct ZQRCHUNKER__;  // NOLINT(bugprone-reserved-identifier): the host names its handle types so
 using HCHUNKER = ZQRCHUNKER__*;
 
 /// A host's document, as the data-access functions name it.

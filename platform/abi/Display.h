@@ -181,7 +181,7 @@ struct ZQRANNOTYPEStag {
 // ------------------------------------------------------------------------------------------------
 
 /// A host window.
-struct HVWINDOW__;
+struct HVWINDOW__;  // NOLINT(bugprone-reserved-identifier): the host names its handle types so
 
 /// Device capabilities that the engine asks for.
 enum class DeviceCap : std::int32_t { BitsPerPixel = 12, PixelsPerInchX = 88, PixelsPerInchY = 90 };

@@ -36,4 +36,4 @@ enum class ZVClipModetag : std::uint32_t { Intersect = 1, Union = 2, Xor = 3, Di
 enum class ZVPolyFillModetag : std::uint32_t { Alternate = 1, Winding = 2 };
 
 /// A host's device context.
-struct HVDC__;
+struct HVDC__;  // NOLINT(bugprone-reserved-identifier): the host names its handle types so

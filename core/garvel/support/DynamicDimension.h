@@ -83,7 +83,7 @@ private:
   void leave(DynamicValue<int>& value) {
     try {
       value.removeListener(*this);
-    } catch (const Exception&) {
+    } catch (const Exception&) {  // NOLINT(bugprone-empty-catch): there was nothing to leave
     }
   }
 

@@ -39,7 +39,9 @@ public:
 
   /// Leaves the reference, keeping the last value as its own (which tells the listeners once more), then tells every
   /// listener that this value is going away.
-  ~DynamicValue() override {
+  // The walks stay inside their lists, and listeners are told of a last value and a going away, which by contract
+  // they take without throwing.
+  ~DynamicValue() override {  // NOLINT(bugprone-exception-escape)
     if (reference_) {
       const T last = value();
       const int index = reference_->listeners_.indexOf(this);

@@ -207,13 +207,12 @@ void CompositeAlgorithm::applyConstraints(float scale, bool recurse) {
   const int h = n.box().height().value();
   const int widthForHeight = aspectRatio_ != 0 ? zvt::saturate(static_cast<float>(h) * aspectRatio_) : 0;
   const int heightForWidth = aspectRatio_ != 0 ? zvt::saturate(static_cast<float>(w) / aspectRatio_) : 0;
-  if (aspectRatio_ == 0) {
-    Algorithm::applyConstraints(scale, recurse);
-  } else if (w > widthForHeight) {
+  // Without an aspect ratio, or with a box that already keeps it, the constraints apply to the box as it is.
+  if (aspectRatio_ != 0 && w > widthForHeight) {
     n.box().width().setValue(widthForHeight);
     Algorithm::applyConstraints(scale, recurse);
     n.box().width().setValue(w);
-  } else if (h > heightForWidth) {
+  } else if (aspectRatio_ != 0 && h > heightForWidth) {
     n.box().height().setValue(heightForWidth);
     Algorithm::applyConstraints(scale, recurse);
     n.box().height().setValue(h);

@@ -25,10 +25,12 @@ Path straightOutline(const LeftRightArrowShape& arrow, int dimension, int begin,
   const int height = arrow.box().vertical().length().value();
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
-  const auto cy = static_cast<float>(height / 2);
+  const int halfHeight = height / 2;  // the integer half, as the outline's corners are whole units
+  const auto cy = static_cast<float>(halfHeight);
   Path path;
   if (dimension == ConnectorShape::Line) {
-    const auto e = static_cast<float>(height / kLineHeadDivisor);
+    const int head = height / kLineHeadDivisor;
+    const auto e = static_cast<float>(head);
     path.moveTo({0, cy}).lineTo({w, cy});
     if (begin == ConnectorShape::Arrow)
       path.moveTo({o.leftHeadEnd, cy - e}).lineTo({{0, cy}, {o.leftHeadEnd, cy + e}, {0, cy}});

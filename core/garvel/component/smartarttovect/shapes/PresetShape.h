@@ -30,7 +30,7 @@
 #include "garvel/component/smartarttovect/shapes/SmartArtShape.h"
 
 namespace zvt {
-class QualitySettings;
+struct QualitySettings;
 }
 
 namespace smartarttovect {

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace zvt {
-class QualitySettings;
+struct QualitySettings;
 }
 
 namespace smartarttovect {

@@ -83,22 +83,26 @@ TEST_P(MessageOrderTest, SurvivesMessagesInAnyOrder) {
   for (int i = 0; i < 20000; ++i) {
     try {
       messages[pick(static_cast<unsigned>(messages.size()))]();
-    } catch (const zvt::Exception&) {
+    } catch (const zvt::Exception& refusal) {
+      SUCCEED() << refusal.what();  // a refusal is an answer
     }
   }
   // Whatever state that left, a diagram that is ended is gone, and the next one draws.
   try {
     send().endDiagram();
-  } catch (const zvt::Exception&) {
+  } catch (const zvt::Exception& refusal) {
+    SUCCEED() << refusal.what();  // a refusal is an answer
   }
   if (diagram().dataDiagram() != nullptr) {
     try {
       send().beginLayout(1, 8, 0, 0, nullptr);
-    } catch (const zvt::Exception&) {
+    } catch (const zvt::Exception& refusal) {
+      SUCCEED() << refusal.what();  // a refusal is an answer
     }
     try {
       send().endDiagram();
-    } catch (const zvt::Exception&) {
+    } catch (const zvt::Exception& refusal) {
+      SUCCEED() << refusal.what();  // a refusal is an answer
     }
   }
   ASSERT_EQ(diagram().dataDiagram(), nullptr);
@@ -107,7 +111,8 @@ TEST_P(MessageOrderTest, SurvivesMessagesInAnyOrder) {
     send().beginDiagram(1, {0, 0, 100, 100}, style);
     try {
       send().endDiagram();
-    } catch (const zvt::Exception&) {
+    } catch (const zvt::Exception& refusal) {
+      SUCCEED() << refusal.what();  // a refusal is an answer
     }
   }
   ASSERT_EQ(diagram().layoutDiagram(), nullptr);

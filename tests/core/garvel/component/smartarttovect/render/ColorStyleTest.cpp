@@ -19,11 +19,13 @@ class ColorStyleTest : public ::testing::Test {
 protected:
   std::vector<RenderNode*> make(int count) {
     std::vector<RenderNode*> nodes;
+    nodes.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) nodes.push_back(&root.addChild(std::make_unique<RenderNode>(layoutNode, data)));
     return nodes;
   }
   static std::vector<ColorRef> fills(const std::vector<RenderNode*>& nodes) {
     std::vector<ColorRef> out;
+    out.reserve(nodes.size());
     for (RenderNode* n : nodes) out.push_back(n->style()->brush()->color());
     return out;
   }
@@ -59,6 +61,7 @@ TEST_F(ColorStyleTest, RepeatsSpansAndCyclesThePalette) {
   cycle.setLineStyle(1, three);
   RenderColorStyle(cycle).apply(nodes);
   std::vector<ColorRef> lines;
+  lines.reserve(nodes.size());
   for (RenderNode* n : nodes) lines.push_back(n->style()->pen()->brush().color());
   EXPECT_EQ(lines, (Colors{kRed, kGreen, kBlue, kGreen, kRed}));
   EXPECT_EQ(fills(nodes), spanned);  // a line style leaves the fills

@@ -79,8 +79,8 @@ TEST_F(SelectionTest, SelectsByStartStepAndCountAcrossStages) {
   EXPECT_EQ(ids(SmartArtNodeSetImpl(document, grandchildren)), (Ids{40}));
   EXPECT_EQ(ids(SmartArtNodeSetImpl(document, SelectionLists{})), (Ids{1}));
   try {
-    SmartArtNodeSetImpl(document, SODIAGRAM_AXISTYPEtag{3}, kAll, 1, 0, -1);
-    ADD_FAILURE();
+    const SmartArtNodeSetImpl refused(document, SODIAGRAM_AXISTYPEtag{3}, kAll, 1, 0, -1);
+    ADD_FAILURE() << "made a set of " << refused.nodeCount() << " nodes";
   } catch (const zvt::Exception& e) {
     EXPECT_STREQ(e.what(), "Invalid parameter in SmartArtNodeSetImpl::buildSet");
   }

@@ -17,6 +17,7 @@ constexpr unsigned int backPrevious = 928, forwardNext = 929, beginning = 930, e
 
 std::vector<std::size_t> countsOf(const BuiltPass& pass) {
   std::vector<std::size_t> counts;
+  counts.reserve(pass.subPaths.size());
   for (const Points& subPath : pass.subPaths) counts.push_back(subPath.size());
   return counts;
 }

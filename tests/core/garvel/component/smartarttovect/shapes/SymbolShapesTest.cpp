@@ -9,7 +9,7 @@ using testing::build;
 using testing::figureOf;
 using testing::Points;
 
-Points firstPoints(const Points& points, std::size_t count) { return {points.begin(), points.begin() + count}; }
+Points firstPoints(const Points& points, std::size_t count) { return {points.data(), points.data() + count}; }
 
 TEST(SymbolShapes, GearsPlaceTheirTeethOnTheRim) {
   const Points gear6 = build(figureOf(995, 1000, 1000))[0].subPaths[0];
