@@ -320,9 +320,10 @@ void TextObject::render(int x, int y, ZVAlignPointtag align, TransformStack* tra
 }
 
 void TextObject::getBoundingBox(int x, int y, ZVAlignPointtag align, GDIRECTtag& out) const {
+  // As render places it: the align point first, then that point at (x, y).
   VRect placed = rect;
-  placed.setOrigin(x, y);
   placed.setAlignPoint(raw(align));
+  placed.setOrigin(x, y);
   placed.getBoundingRect(out);
 }
 

@@ -62,15 +62,17 @@ float taper(float t, float apex) {
   return scale > 0 ? scale : 0;  // NaN gives 0 too
 }
 
-void buildRingSolid(Figure3D& figure, const Point3D& origin, const Frame& frame, std::vector<RingPoint> ring,
+void buildRingSolid(Figure3D& figure, const Point3D& origin, const Frame& frame, const std::vector<RingPoint>& ring,
                     Section nearEnd, Section farEnd) {
   const Point3D direction = frame.along * (farEnd.distance >= nearEnd.distance ? 1.0f : -1.0f);
   std::vector<Point3D> shape;
+  shape.reserve(ring.size());
   for (const RingPoint& r : ring) shape.push_back(frame.u * r.u + frame.v * r.v);
   if (dot(polygonNormal(shape), direction) > 0) std::reverse(shape.begin(), shape.end());
 
   auto place = [&](const Section& section) {
     std::vector<Point3D> points;
+    points.reserve(shape.size());
     const Point3D offset = origin + frame.along * section.distance;
     for (const Point3D& p : shape) points.push_back(offset + p * section.scale);
     return points;
@@ -106,9 +108,9 @@ Figure3D& cylinder(Figure3D& figure, const Point3D& base, const Frame& frame, fl
   return figure;
 }
 
-Figure3D& frustum(Figure3D& figure, const Point3D& base, const Frame& frame, std::vector<RingPoint> ring, float from,
-                  float to, float apex) {
-  buildRingSolid(figure, base, frame, std::move(ring), {from, taper(from, apex)}, {to, taper(to, apex)});
+Figure3D& frustum(Figure3D& figure, const Point3D& base, const Frame& frame, const std::vector<RingPoint>& ring,
+                  float from, float to, float apex) {
+  buildRingSolid(figure, base, frame, ring, {from, taper(from, apex)}, {to, taper(to, apex)});
   return figure;
 }
 
@@ -183,7 +185,7 @@ Figure3D& Factory3D::createYPie(const Point3D& centre, float rx, float rz, float
     const float t = start + span * static_cast<float>(k) / static_cast<float>(segments);
     ring.push_back({rx * std::cos(t), rz * std::sin(t)});
   }
-  buildRingSolid(figure, centre, kAlongY, std::move(ring), {0, 1}, {thickness, 1});
+  buildRingSolid(figure, centre, kAlongY, ring, {0, 1}, {thickness, 1});
   return figure;
 }
 
@@ -251,6 +253,7 @@ bool Figure3D::extrude(const Point3D& vector, unsigned int flags) {
   // The cap the sweep starts from faces against the sweep; the other is its copy turned round.
   if (side > 0) std::reverse(cap.begin(), cap.end());
   std::vector<Point3D> moved;
+  moved.reserve(cap.size());
   for (const Point3D& p : cap) moved.push_back(p + vector);
   const bool twoSided = (flags & static_cast<unsigned int>(FaceFlag::TwoSided)) != 0;
   faces_.clear();

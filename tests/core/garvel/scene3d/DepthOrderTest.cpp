@@ -76,7 +76,7 @@ struct Comparison {
 
 class DepthOrder {
 public:
-  DepthOrder(Scene3D& scene, const Projection3D& projection) : scene_(scene), set_(scene) {
+  DepthOrder(Scene3D& scene, const Projection3D& projection) : set_(scene) {
     projection.calculate(set_);
     view_ = std::make_unique<View3D>(projection.view(scene.root().boundingBox()));
     collect(scene.root());
@@ -116,6 +116,7 @@ public:
   /// The visible faces in the order the scene holds them.
   std::vector<ProjectedFace> inCreationOrder() const {
     std::vector<ProjectedFace> faces;
+    faces.reserve(faces_.size());
     for (const SceneFace& face : faces_) faces.push_back({face.picture, {}, Pen(), Brush(face.color, 0)});
     return faces;
   }
@@ -145,7 +146,6 @@ private:
     }
   }
 
-  Scene3D& scene_;
   FigureSet3D set_;
   std::unique_ptr<View3D> view_;
   std::vector<SceneFace> faces_;

@@ -235,6 +235,19 @@ TEST_F(Drawing, LeavesRoomForLabelsAtTheirOwnSize) {
   EXPECT_EQ(lines[2], "displayTextAtPoint #1 at (370,200)");
 }
 
+// A label is fitted by the box it is drawn in: one centred on the figures' left edge needs half its width there.
+TEST_F(Drawing, LeavesRoomForCentredLabelsOnEitherSide) {
+  addRectangle();
+  const std::u16string text = u"abc";  // 30 by 20 in the recorder's measure
+  TextObject label(reinterpret_cast<const unsigned short*>(text.data()), 3, recorder.text, 1, 1, 1.0f, 0, 0);
+  scene->factory().createXYLabel({0, 50, 0}, ZVAlignPointtag::Centre, &label, -1.0f);
+  const Lines lines = draw({0, 0, 400, 400});
+  // Scale 385 / 200, the figures starting 15 pixels in.
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "polygon (15,296) (15,104) (400,104) (400,296) pen(0,0,#000000) brush(0,#C0C0C0)");
+  EXPECT_EQ(lines[2], "displayTextAtPoint #1 at (15,200)");
+}
+
 TEST_F(Drawing, LabelOffsetsRunRightAndDownThePicture) {
   addRectangle();
   const std::u16string text = u"x";

@@ -210,6 +210,10 @@ public:
   float fontScale() const { return fontScale_; }
   /// The label of the display units, or null when the axis shows plain values.
   const zvt::TextObject* displayUnitLabel() const { return displayUnitLabel_.get(); }
+  /// The title's text object as the layout turned it, or null.
+  const zvt::TextObject* titleLabel() const { return titleLabel_.get(); }
+  /// The gap between the tick marks and the labels that the layout chose.
+  int labelGap() const { return labelGap_; }
   /// The text objects of the tick labels, in the order of labels().
   const std::vector<std::unique_ptr<zvt::TextObject>>& labelObjects() const { return labelObjects_; }
 

@@ -9,7 +9,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/layout/Plot.h"
-#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/geometry/Math.h"
 
@@ -21,18 +21,9 @@ constexpr float Pi = 3.1415927f;
 constexpr float HalfPi = 1.5707964f;
 constexpr float ThreeHalfPi = 4.712389f;
 constexpr float TenthsPerHalfTurn = 1800.0f;
-/// Ticks are a sixteenth of an inch long and labels keep a thirty-second of an inch from them, as in 2D.
-constexpr unsigned int TickDivisor = 16;
-constexpr unsigned int GapDivisor = 32;
-constexpr float UpwardRadians = 4.712389f;
-
-/// The anchors by label direction, an eighth of a turn each from right-middle, counter-clockwise.
-constexpr float AnchorBounds[] = {0.3926991f, 1.1780972f, 1.9634955f, 2.7488937f,
-                                  3.5342917f, 4.31969f,   5.105088f,  5.8904862f};
-constexpr ZVAlignPointtag Anchors[] = {
-    ZVAlignPointtag::MiddleRight,  ZVAlignPointtag::TopRight,    ZVAlignPointtag::TopCentre,
-    ZVAlignPointtag::TopLeft,      ZVAlignPointtag::MiddleLeft,  ZVAlignPointtag::BottomLeft,
-    ZVAlignPointtag::BottomCentre, ZVAlignPointtag::BottomRight, ZVAlignPointtag::MiddleRight};
+/// The align points of the bottom and top rows.
+constexpr std::uint32_t BottomRowFirst = 0x20001, BottomRowLast = 0x20003;
+constexpr std::uint32_t TopRowFirst = 0x10001, TopRowLast = 0x10003;
 
 /// Where the axis lies in the scene: from start to end, with labels and ticks pointing along `direction`.
 struct Placement {
@@ -40,15 +31,7 @@ struct Placement {
   zvt::Point3D g1, g2;  ///< the two legs of a grid line, from the tick over the walls
 };
 
-bool isTickedOutside(ZVChartTicktag type) {
-  const auto t = static_cast<TickType>(type);
-  return t == TickType::Outside || t == TickType::Cross;
-}
-
-bool isTickedInside(ZVChartTicktag type) {
-  const auto t = static_cast<TickType>(type);
-  return t == TickType::Inside || t == TickType::Cross;
-}
+bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
 /// The rotation in radians, in single precision and in this order: (v × π) / 1800.
 float rotationRadians(int tenths) { return (static_cast<float>(tenths) * Pi) / TenthsPerHalfTurn; }
@@ -99,22 +82,136 @@ Placement place(const Axis& axis, const zvt::Box3D& b, int tenths) {
   return p;
 }
 
-/// How a tick label hangs on its point: by the direction in which it leaves the axis on the picture.
-ZVAlignPointtag labelAnchor(const Axis& axis, int tenths) {
-  const float r = rotationRadians(tenths);
-  float a = axis.labelAngle.isSet() ? axis.labelAngle.value() : 0.0f;
-  if (isXType(axis.type())) {
-    const float base = r < HalfPi ? HalfPi : r < ThreeHalfPi ? ThreeHalfPi : 5 * HalfPi;
-    a += base - r;
-  } else if (isYType(axis.type())) {
-    if (r >= ThreeHalfPi) a += Pi;
-  } else if (isZType(axis.type())) {
-    a += r < Pi ? Pi - r : 2 * Pi - r;
+/// How a title or display-unit label hangs on its point: as the tick labels do, unless it is turned upright, when
+/// its side towards the labels takes their place.
+ZVAlignPointtag titleAnchor(std::uint32_t labels, float rotation) {
+  const bool up = rotation == HalfPi;
+  const bool down = rotation == ThreeHalfPi;
+  const auto anchor = static_cast<ZVAlignPointtag>(labels);
+  if (!up && !down) return anchor;
+  const auto pick = [&](ZVAlignPointtag atUp, ZVAlignPointtag atDown) { return up ? atUp : atDown; };
+  if (labels >= BottomRowFirst && labels <= BottomRowLast) {
+    return pick(ZVAlignPointtag::MiddleRight, ZVAlignPointtag::MiddleLeft);
   }
-  const float n = zvt::Math::normalizeAngle(a, 0.0f);
-  int k = 0;
-  while (k < 8 && !(n < AnchorBounds[k])) ++k;
-  return Anchors[k];
+  if (labels >= TopRowFirst && labels <= TopRowLast)
+    return pick(ZVAlignPointtag::MiddleLeft, ZVAlignPointtag::MiddleRight);
+  if (anchor == ZVAlignPointtag::MiddleLeft) return pick(ZVAlignPointtag::BottomCentre, ZVAlignPointtag::TopCentre);
+  return pick(ZVAlignPointtag::TopCentre, ZVAlignPointtag::BottomCentre);
+}
+
+/// A text object of the axis as its layout left it (text, style, scale, turn and wrap width), for the plot to keep:
+/// the axis makes its own anew at every setup, while the figure set may still draw the last ones.
+std::unique_ptr<zvt::TextObject> copyOf(const zvt::TextObject& source) {
+  std::unique_ptr<zvt::TextObject> copy =
+      source.showsChangeItem()
+          ? std::make_unique<zvt::TextObject>(source.changeItemId, *source.textTarget, source.xDir(), source.yDir(),
+                                              source.fontScale, source.xUnits, source.yUnits)
+          : std::make_unique<zvt::TextObject>(reinterpret_cast<const unsigned short*>(source.chars.data()),
+                                              static_cast<unsigned int>(source.chars.size()), *source.textTarget,
+                                              source.xDir(), source.yDir(), source.fontScale, source.xUnits,
+                                              source.yUnits);
+  copy->charStyle.copy(source.charStyle, true);
+  copy->rotationAngle = source.rotationAngle;
+  copy->wrap = source.wrap;
+  copy->wrapOnWord = source.wrapOnWord;
+  copy->hAlign = source.hAlign;
+  copy->disableAutoRotate();
+  if (source.formatWidth.isSet()) copy->setFormatWidth(source.formatWidth.value());
+  copy->layout(nullptr);
+  return copy;
+}
+
+/// What one build of an axis shares: where it lies, its group, the scene's factory and the plot that keeps texts.
+struct Build {
+  Axis& axis;
+  Plot& plot;
+  zvt::Group3D& group;
+  Placement place;
+  zvt::Factory3D& factory;
+
+  zvt::Style3D& styleOf(const zvt::SettableValue<zvt::Pen>& pen, bool wanted) const {
+    if (!wanted || !pen.isSet() || pen.value().isNull()) return factory.defaultStyle();
+    return factory.styleRegistry().createStyle(&pen.value(), nullptr, 0u);
+  }
+  void label(const zvt::TextObject& text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
+    zvt::TextObject& kept = plot.keepText(copyOf(text));
+    group.addObject(factory.createXYLabel(at, anchor, &kept, -1.0f));
+  }
+};
+
+void build3DAxisLine(const Build& b) {
+  const zvt::Pen* pen = b.axis.axisStyle.pen();
+  zvt::Style3D& style =
+      pen != nullptr ? b.factory.styleRegistry().createStyle(pen, nullptr, 0u) : b.factory.defaultStyle();
+  b.group.addObject(b.factory.createLine(b.place.start, b.place.end, style));
+}
+
+void build3DTicks(const Build& b) {
+  const Axis& axis = b.axis;
+  const TickStyle& major = axis.majorStyle;
+  const TickStyle& minor = axis.minorStyle;
+  zvt::Style3D& majorTicks = b.styleOf(major.tickPen, hasMarks(major));
+  zvt::Style3D& minorTicks = b.styleOf(minor.tickPen, hasMarks(minor));
+  zvt::Style3D& majorGrid = b.styleOf(major.gridPen, true);
+  zvt::Style3D& minorGrid = b.styleOf(minor.gridPen, true);
+  const zvt::Point3D& dir = b.place.direction;
+
+  // A value's point on the axis: its offset from the start, backwards on a reversed axis, whose ends were swapped.
+  const auto at = [&](double value) -> std::optional<zvt::Point3D> {
+    const int x = axis.tickXPosition(value), y = axis.tickYPosition(value), z = axis.tickZPosition(value);
+    if (x == Axis::INVALID_VALUEPOS || y == Axis::INVALID_VALUEPOS || z == Axis::INVALID_VALUEPOS) return std::nullopt;
+    const zvt::Point3D offset(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    return axis.reversed ? b.place.start - offset : b.place.start + offset;
+  };
+  for (const AxisTick& tick : axis.ticks()) {
+    const auto p = at(tick.value);
+    if (!p) continue;
+    const TickStyle& style = tick.major ? major : minor;
+    if (hasMarks(style)) {
+      const zvt::Point3D a = style.innerLength != 0 ? *p - dir * static_cast<float>(style.innerLength) : *p;
+      const zvt::Point3D e = a + dir * static_cast<float>(style.tickLength);
+      b.group.addObject(b.factory.createLine(a, e, tick.major ? majorTicks : minorTicks));
+    }
+    if (style.gridPen.isSet() && !style.gridPen.value().isNull()) {
+      zvt::Style3D& grid = tick.major ? majorGrid : minorGrid;
+      b.group.addObject(b.factory.createLine(*p, *p + b.place.g1, grid));
+      b.group.addObject(b.factory.createLine(*p + b.place.g1, *p + b.place.g2, grid));
+    }
+  }
+
+  // Labels stand beyond the outer part of the marks and the gap, at their own size.
+  const TickStyle& marks = hasMarks(major) ? major : minor;
+  const float offset = static_cast<float>(marks.tickLength - marks.innerLength + axis.labelGap());
+  const auto anchor = static_cast<ZVAlignPointtag>(axis.calcLabelAnchorPoint());
+  const auto& objects = axis.labelObjects();
+  for (std::size_t k = 0; k < axis.labels().size() && k < objects.size(); ++k) {
+    const zvt::TextObject& text = *objects[k];
+    if (!text.visible) continue;
+    const auto p = at(axis.labels()[k].value);
+    if (p) b.label(text, *p + dir * offset, anchor);
+  }
+}
+
+void build3DTitle(const Build& b) {
+  Axis& axis = b.axis;
+  const zvt::TextObject* title = axis.titleLabel();
+  const zvt::TextObject* units = axis.displayUnitLabel();
+  if (title == nullptr && units == nullptr) return;
+  const std::uint32_t anchor = axis.calcLabelAnchorPoint();
+  const int marks = hasMarks(axis.majorStyle) ? axis.majorStyle.tickLength : axis.minorStyle.tickLength;
+  const float offset = static_cast<float>(2 * axis.maxLabelWidth() + marks + 2 * axis.labelGap());
+  zvt::Point3D p = (b.place.start + b.place.end) * 0.5f + b.place.direction * offset;
+  if (units != nullptr) {
+    b.label(*units, p, titleAnchor(anchor, units->rotationAngle));
+    // The title stands beside the display units: below them on a flat axis, to their left on another.
+    const auto position = static_cast<AxisPosition>(axis.axisPosition());
+    if (position == AxisPosition::Top || position == AxisPosition::Bottom || position == AxisPosition::Middle) {
+      p.y -= static_cast<float>(units->getBoundingBoxHeight());
+    } else {
+      p.x -= static_cast<float>(units->getBoundingBoxWidth());
+    }
+  }
+  if (title != nullptr) b.label(*title, p, titleAnchor(anchor, title->rotationAngle));
 }
 
 }  // namespace
@@ -122,88 +219,14 @@ ZVAlignPointtag labelAnchor(const Axis& axis, int tenths) {
 void Axis::build3D(Plot& plot) {
   if (static_cast<AxisPosition>(axisPosition()) == AxisPosition::None) return;
   zvt::Scene3D& scene = plot.scene();
-  const int tenths = plot.view3D().rotation;
-  const Placement p = place(*this, scene.box, tenths);
-  zvt::Factory3D& factory = scene.factory();
-  zvt::StyleRegistry3D& registry = factory.styleRegistry();
-  zvt::Group3D& group = factory.createGroup();
+  Placement p = place(*this, scene.box, plot.view3D().rotation);
+  if (reversed) std::swap(p.start, p.end);
+  zvt::Group3D& group = scene.factory().createGroup();
   plot.addAxisGroup(group);
-
-  const zvt::Pen* linePen = axisStyle.pen();
-  zvt::Style3D& lineStyle = linePen != nullptr ? registry.createStyle(linePen, nullptr, 0u) : factory.defaultStyle();
-  group.addObject(factory.createLine(reversed ? p.end : p.start, reversed ? p.start : p.end, lineStyle));
-
-  // The unit step along the axis, so that tick offsets from the axis's start become scene points.
-  const zvt::Point3D along = p.end - p.start;
-  const float extent = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
-  const zvt::Point3D unit = extent > 0 ? along * (1.0f / extent) : zvt::Point3D(0, 0, 0);
-  const auto at = [&](double value) -> std::optional<zvt::Point3D> {
-    const int offset = tickCoordinate(value);
-    if (offset == INVALID_VALUEPOS) return std::nullopt;
-    return p.start + unit * static_cast<float>(offset);
-  };
-
-  const int majorLength = static_cast<int>(chart().chunkerInfo.vectorVDPI() / TickDivisor);
-  const int gap = static_cast<int>(chart().chunkerInfo.vectorVDPI() / GapDivisor);
-  for (const bool major : {false, true}) {
-    const TickStyle& style = major ? majorStyle : minorStyle;
-    const float length = static_cast<float>(major ? majorLength : majorLength / 2);
-    const float out = isTickedOutside(style.tickType) ? length : 0;
-    const float in = isTickedInside(style.tickType) ? length : 0;
-    zvt::Style3D* tickStyle = nullptr;
-    if (out != 0 || in != 0) {
-      tickStyle = style.tickPen.isSet() ? &registry.createStyle(&style.tickPen.value(), nullptr, 0u)
-                  : linePen != nullptr  ? &lineStyle
-                                        : &factory.defaultStyle();
-    }
-    zvt::Style3D* gridStyle =
-        style.gridPen.isSet() ? &registry.createStyle(&style.gridPen.value(), nullptr, 0u) : nullptr;
-    for (const AxisTick& tick : ticks()) {
-      if (tick.major != major) continue;
-      const auto point = at(tick.value);
-      if (!point) continue;
-      if (tickStyle != nullptr) {
-        group.addObject(factory.createLine(*point - p.direction * in, *point + p.direction * out, *tickStyle));
-      }
-      if (gridStyle != nullptr) {
-        group.addObject(factory.createLine(*point, *point + p.g1, *gridStyle));
-        group.addObject(factory.createLine(*point + p.g1, *point + p.g2, *gridStyle));
-      }
-    }
-  }
-
-  // Labels stand beyond the outside tick marks, at their own size.
-  const bool outside = isTickedOutside(majorStyle.tickType) || isTickedOutside(minorStyle.tickType);
-  const float labelOffset = static_cast<float>((outside ? majorLength : 0) + gap);
-  const ZVAlignPointtag anchor = labelAnchor(*this, tenths);
-  zvt::BasicStyle labelStyle(true);
-  labelStyle.copy(tickLabelStyle, false);
-  const float angle = labelAngle.isSet() ? labelAngle.value() : 0.0f;
-  int widest = 0;
-  for (const TickLabel& label : labels()) {
-    const auto point = at(label.value);
-    if (!point) continue;
-    auto text = label.changeItem != DataPoint::NoLabelItem
-                    ? std::make_unique<TextLabel>(chart().text, label.changeItem, labelStyle, angle)
-                    : std::make_unique<TextLabel>(chart().text, label.text, labelStyle, angle);
-    if (text->empty()) continue;
-    widest = std::max(widest, isVertical() ? text->width() : text->height());
-    TextLabel& kept = plot.keepLabel(std::move(text));
-    group.addObject(factory.createXYLabel(*point + p.direction * labelOffset, anchor, kept.object(), -1.0f));
-  }
-
-  if (title != nullptr) {
-    zvt::BasicStyle titleStyle(true);
-    titleStyle.copy(title->style, false);
-    auto text =
-        std::make_unique<TextLabel>(chart().text, title->changeItemId, titleStyle, isVertical() ? UpwardRadians : 0.0f);
-    if (!text->empty()) {
-      const float offset = static_cast<float>(widest + (outside ? majorLength : 0) + 2 * gap);
-      const zvt::Point3D middle = (p.start + p.end) * 0.5f + p.direction * offset;
-      TextLabel& kept = plot.keepLabel(std::move(text));
-      group.addObject(factory.createXYLabel(middle, anchor, kept.object(), -1.0f));
-    }
-  }
+  const Build b{*this, plot, group, p, scene.factory()};
+  build3DAxisLine(b);
+  build3DTicks(b);
+  build3DTitle(b);
 }
 
 }  // namespace charttovect

@@ -22,6 +22,7 @@ class ZVText;
 class Scene3D;
 class FigureSet3D;
 class ComplexObject3D;
+class TextObject;
 }  // namespace zvt
 
 namespace charttovect {
@@ -85,6 +86,7 @@ public:
   void addAxisGroup(zvt::ComplexObject3D& group);
   /// Keeps a label's text for as long as the figure set may draw it.
   TextLabel& keepLabel(std::unique_ptr<TextLabel> label);
+  zvt::TextObject& keepText(std::unique_ptr<zvt::TextObject> text);
 
   Chart& chart() const { return chart_; }
   const zvt::RectBorderStyle* border() const { return border_ ? &*border_ : nullptr; }
@@ -106,6 +108,7 @@ private:
   std::vector<zvt::ComplexObject3D*> axisGroups_;  ///< owned by the walls group
   std::unique_ptr<zvt::FigureSet3D> figureSet_;
   std::vector<std::unique_ptr<TextLabel>> labels3D_;
+  std::vector<std::unique_ptr<zvt::TextObject>> texts3D_;
 };
 
 }  // namespace charttovect

@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Projection3D.h"
 #include "garvel/scene3d/Scene3D.h"
@@ -72,6 +73,18 @@ Lighting lightingFor(std::uint32_t form, GraphType type) {
   return {255, 0, false, 0, 0, 0, -1};
 }
 
+enum class View { PieFromFront, Front, Isometric, Oblique, Perspective, Cabinet };
+
+/// The projection of a chart: the first that its type, subtype and view ask for.
+View viewOf(GraphType type, std::uint32_t subtype, const ThreeDView& view) {
+  if (type == GraphType::Pie) return subtype == PieSubtypeFromFront ? View::PieFromFront : View::Front;
+  if ((view.flags3D & ViewFlag::Isometric) != 0) return View::Isometric;
+  if ((view.flags3D & ViewFlag::Oblique) != 0) return View::Oblique;
+  if (view.perspective > 0 || view.elevation != 0 || view.rotation != 0) return View::Perspective;
+  if (subtype == IsometricSubtype) return View::Isometric;
+  return View::Cabinet;
+}
+
 }  // namespace
 
 Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
@@ -91,6 +104,10 @@ void Plot::addAxisGroup(zvt::ComplexObject3D& group) {
 }
 
 TextLabel& Plot::keepLabel(std::unique_ptr<TextLabel> label) { return *labels3D_.emplace_back(std::move(label)); }
+
+zvt::TextObject& Plot::keepText(std::unique_ptr<zvt::TextObject> text) {
+  return *texts3D_.emplace_back(std::move(text));
+}
 
 // A second layout starts from the walls alone: the series' solids, the axes' groups and the light of the last one
 // go, so nothing is built twice and no label outlives the tick it stood for.
@@ -113,7 +130,15 @@ void Plot::layout() {
   clear3D();
   // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
   const auto oldLabels = static_cast<std::ptrdiff_t>(labels3D_.size());
+  const auto oldTexts = static_cast<std::ptrdiff_t>(texts3D_.size());
 
+  // The axes build with the marks, gap, label type and titles of their own layout; a layout they already had stays
+  // as it was. A series axis keeps the length that the plot area gave it, which is the scene's depth.
+  for (const auto& axis : chart_.axes) {
+    const int length = axis->length();
+    axis->layout();
+    if (isZType(axis->type())) axis->setLength(length);
+  }
   float depth = 0;
   for (const auto& axis : chart_.axes) {
     if (isZType(axis->type())) depth = std::max(depth, static_cast<float>(axis->length()));
@@ -131,21 +156,13 @@ void Plot::layout() {
   projection.setXIsLeft(chart_.chunkerInfo.xIsLeft());
   projection.setYIsDown(!chart_.chunkerInfo.yIsUp());
   const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
-  const unsigned int flags = view3D_.flags3D;
-  if (chart_.type() == GraphType::Pie && subtype == PieSubtypeFromFront) {
-    projection.setFrontView(PieFrontAngle);
-  } else if (chart_.type() == GraphType::Pie) {
-    projection.setFrontView(static_cast<float>(view3D_.elevation) * Pi / TenthsPerHalfTurn);
-  } else if ((flags & ViewFlag::Isometric) != 0) {
-    projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1);
-  } else if ((flags & ViewFlag::Oblique) != 0) {
-    projection.setOblique(view3D_.elevation, view3D_.rotation);
-  } else if (view3D_.perspective > 0 || view3D_.elevation != 0 || view3D_.rotation != 0) {
-    projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation);
-  } else if (subtype == IsometricSubtype) {
-    projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1);
-  } else {
-    projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1);
+  switch (viewOf(chart_.type(), subtype, view3D_)) {
+    case View::PieFromFront: projection.setFrontView(PieFrontAngle); break;
+    case View::Front: projection.setFrontView(static_cast<float>(view3D_.elevation) * Pi / TenthsPerHalfTurn); break;
+    case View::Isometric: projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1); break;
+    case View::Oblique: projection.setOblique(view3D_.elevation, view3D_.rotation); break;
+    case View::Perspective: projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation); break;
+    case View::Cabinet: projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1); break;
   }
   if (zvt::GlobalSettings::show3DAxis) {
     scene_->buildAxis();
@@ -164,6 +181,7 @@ void Plot::layout() {
   projection.calculate(*figures);
   figureSet_ = std::move(figures);
   labels3D_.erase(labels3D_.begin(), labels3D_.begin() + oldLabels);
+  texts3D_.erase(texts3D_.begin(), texts3D_.begin() + oldTexts);
 }
 
 zvt::ComplexObject3D* Plot::create3DWalls() {

@@ -46,18 +46,21 @@ bool isSlice(std::uint32_t form) {
 /// extents, and where a slice of the shared cone or pyramid begins and ends, measured from the bar's base.
 struct Bar {
   zvt::Point3D corner;
-  float width = 0;   ///< across the category
-  float length = 0;  ///< along the value, signed
-  float depth = 0;   ///< of a box or pyramid
-  float apex = 0;    ///< of a slice, from the base
+  float width = 0;        ///< across the category
+  float length = 0;       ///< along the value, signed
+  float depth = 0;        ///< of a box or pyramid
+  float apex = 0;         ///< of a slice, from the base
+  float halfDepth = 0;    ///< the depth radius of a round solid
+  float centreDepth = 0;  ///< how far behind the corner the base centre of a round solid or pyramid lies
 };
 
 /// Builds the solid of the form; columns rise along y, bars run along x. Forms without a solid build nothing.
-void buildSolid(zvt::Factory3D& factory, std::uint32_t form, bool columns, const Bar& bar, float halfDepth,
-                zvt::Style3D& style, int steps) {
+void buildSolid(zvt::Factory3D& factory, std::uint32_t form, bool columns, const Bar& bar, zvt::Style3D& style,
+                int steps) {
   const float half = 0.5f * bar.width;
-  const zvt::Point3D base = columns ? zvt::Point3D(bar.corner.x + half, bar.corner.y, bar.corner.z + halfDepth)
-                                    : zvt::Point3D(bar.corner.x, bar.corner.y + half, bar.corner.z + halfDepth);
+  const float halfDepth = bar.halfDepth;
+  const zvt::Point3D base = columns ? zvt::Point3D(bar.corner.x + half, bar.corner.y, bar.corner.z + bar.centreDepth)
+                                    : zvt::Point3D(bar.corner.x, bar.corner.y + half, bar.corner.z + bar.centreDepth);
   const float l = bar.length;
   switch (static_cast<BarForm>(form)) {
     case BarForm::Box:
@@ -221,7 +224,9 @@ void ClusteredBarSeries::build3DClustered(Plot& plot) {
       bar.length = length;
       bar.depth = s.depth;
       bar.apex = top - static_cast<float>(baseOffset);
-      buildSolid(scene.factory(), form, columns, bar, s.halfDepth, *styles[i], s.steps);
+      bar.halfDepth = s.halfDepth;
+      bar.centreDepth = s.halfDepth;
+      buildSolid(scene.factory(), form, columns, bar, *styles[i], s.steps);
     }
   }
 }
@@ -258,7 +263,8 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
       if (dates) {
         const int x = plot.getXCoord(series, p);
         if (x == Axis::INVALID_VALUEPOS) continue;
-        c = box.x0 + s.halfGap + static_cast<float>(x - s.slot / 2);
+        const int half = s.slot / 2;  // whole units, as the category positions are
+        c = box.x0 + s.halfGap + static_cast<float>(x - half);
         if (c > box.x1) continue;
       }
       const int height = plot.getYCoord(series, p);
@@ -269,8 +275,10 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
       bar.length = static_cast<float>(height);
       bar.depth = rowDepth;
       bar.apex = top;
-      // Round solids stand centred half their width into their row.
-      buildSolid(scene.factory(), form, true, bar, 0.5f * s.width, *styles[static_cast<std::size_t>(i)], s.steps);
+      bar.halfDepth = s.halfDepth;
+      // Round solids and pyramids stand centred half their width into their row, whatever their depth.
+      bar.centreDepth = 0.5f * s.width;
+      buildSolid(scene.factory(), form, true, bar, *styles[static_cast<std::size_t>(i)], s.steps);
     }
   }
 }

@@ -60,6 +60,15 @@ public:
   GDIPOINTtag centre() const { return centre_; }
   PieGrid grid() const { return grid_; }
 
+  /// 3D charts: the pie of the first value series, or a grid of pies for the grid subtype, in the plot's scene.
+  void build3D(Plot& plot) override;
+  /// One pie of the series standing on the scene's floor about (x, z).
+  void build3DPie(Plot& plot, const DataSeries& series, int x, int z);
+  /// The label of point i of the series at the slice's mid angle about the pie centre (x, z).
+  void build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius);
+  /// There are no 3D doughnuts: nothing is built.
+  void build3DDoughnut(Plot& plot);
+
 private:
   /// The pen and brush of slice i: the style series' point i, else the given pen and solid grey.
   /// A point with a style index takes that point's style instead, and index -1 the chart's pie brush.

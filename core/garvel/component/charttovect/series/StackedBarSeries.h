@@ -24,6 +24,8 @@ class StackedBarSeries final : public DrawableSeries {
 public:
   StackedBarSeries(Chart& chart, ZVSeriesTypetag type) : DrawableSeries(chart, type, true) {}
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
+  /// One group of solids per category in the plot's scene, shaped by the graph form.
+  void build3D(Plot& plot) override;
 };
 
 }  // namespace charttovect

@@ -1,0 +1,198 @@
+// Pies in a 3D chart: flat sectors of a cylinder standing on the floor of the plot's scene, seen from the front.
+// The slices run from the angle π/2 of the xz plane (towards the back) in the direction of decreasing angle; the
+// chart's start angle and reverse flag do not apply. A pie is one group whose sectors are added from the one nearest
+// the back to the one nearest the front, and its labels float above the top face at the slices' mid angles.
+//
+// Sizes are those of the flat pie: one pie fills the smaller of the plot's sides, several share the grid of pies
+// (rows one behind the other in depth). The pie is an eighth of its radius thick; an explosion series moves slice i
+// out by its percentage of the radius while all slices shrink by the largest percentage.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
+#include "garvel/glyph/TextObject.h"
+#include "garvel/scene3d/Scene3D.h"
+#include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
+#include "zvt/geometry/Geometry.h"
+#include "zvt/geometry/Math.h"
+
+namespace charttovect {
+
+namespace {
+
+constexpr std::uint32_t GridOfPies3DSubtype = 0x2002;
+constexpr unsigned int RadiusGivenFlag = 0x10;
+constexpr unsigned int NoLabelBit = 0x80000000;
+constexpr ColorRef DefaultGrey = 0x7F7F7F;
+constexpr int GridStepPercent = 230;
+constexpr int GridGapPercent = 30;
+constexpr float ThicknessPerRadius = 0.125f;
+constexpr double Back = 1.5707963705062866;  // π/2 in single precision, where the first slice starts
+constexpr double TwoPi = 6.283185307179586;
+
+/// The room that k pies of radius r take side by side, gaps included.
+std::int64_t gridSpan(int k, std::int64_t r) {
+  return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+}
+
+/// The largest explosion of points 0 to n − 1, at least 0; code 137 when the set has fewer points.
+double largestExplosion(const DataSet& explosions, int n) {
+  double m = 0;
+  for (int i = 0; i < n; ++i) {
+    const DataPoint& point = explosions.at(i);
+    if (point.hasNumber() && point.number.value() > m) m = point.number.value();
+  }
+  return m;
+}
+
+/// A sector made, and the mid angle that orders it.
+struct Sector {
+  zvt::Figure3D* figure;
+  float mid;
+};
+
+}  // namespace
+
+void PieSeries::build3D(Plot& plot) {
+  if (values_.empty()) throw zvt::Exception(Result::BadArgument, "No data series found for pie chart");
+  Chart& owner = chart();
+  const zvt::Box3D& box = plot.scene().box;
+  const int n = static_cast<int>(values_.size());
+  if ((owner.pieInfo.flags & RadiusGivenFlag) != 0) {
+    radius_ = zvt::saturate<int>(owner.pieInfo.radius);
+  } else if (n == 1) {
+    radius_ = std::min(plot.width(), plot.height()) / 2;
+  } else {
+    grid_ = pieGrid(n);
+    const std::int64_t byWidth =
+        std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
+    const std::int64_t byHeight =
+        std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
+    radius_ = zvt::saturate<int>(std::min(byWidth, byHeight));
+  }
+  const std::int64_t r = radius_;
+  const int cx = zvt::saturate<int>((box.x0 + box.x1) * 0.5f);
+  const int cz = zvt::saturate<int>(static_cast<float>(radius_) + box.z0);
+  centre_ = {cx, cz};
+  plot.scene().box.z1 = box.z0 + 2 * static_cast<float>(radius_);
+
+  if (static_cast<std::uint32_t>(owner.graphSubtype) != GridOfPies3DSubtype) {
+    build3DPie(plot, *values_.front(), cx, cz);
+    return;
+  }
+  // The rows of the grid run in depth about the centre, beyond the box's front and back.
+  const std::int64_t step = r * GridStepPercent / 100;
+  const std::int64_t firstX = cx - gridSpan(grid_.columns, r) / 2 + r;
+  std::int64_t x = firstX;
+  std::int64_t z = cz - gridSpan(grid_.rows, r) / 2 + r;
+  for (int k = 0; k < n; ++k) {
+    build3DPie(plot, *values_[static_cast<std::size_t>(k)], zvt::saturate<int>(x), zvt::saturate<int>(z));
+    x += step;
+    if ((k + 1) % grid_.columns == 0) {
+      z += step;
+      const bool lastRowNext = (k + 1) / grid_.columns == grid_.rows - 1;
+      x = lastRowNext ? cx - gridSpan(grid_.lastRow, r) / 2 + r : firstX;
+    }
+  }
+}
+
+void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
+  Chart& owner = chart();
+  zvt::Scene3D& scene = plot.scene();
+  zvt::Factory3D& factory = scene.factory();
+  DataSet& values = const_cast<DataSeries&>(series).data;
+  const int n = values.count();
+  const zvt::Point3D centre(static_cast<float>(x), scene.box.y0, static_cast<float>(z));
+  static const zvt::Brush grey(DefaultGrey, 0);
+
+  if (series.labelFlags() != 0) {
+    for (int i = 0; i < n; ++i) const_cast<DataSeries&>(series).labelAt(i, owner);
+  }
+  const float R = static_cast<float>(radius_);
+  float radius = R;
+  if (explosions_ != nullptr && n > 0) {
+    const double m = largestExplosion(explosions_->data, n);
+    if (m > 0) radius = static_cast<float>(R - m * R / 100);
+  }
+  const float thickness = radius * ThicknessPerRadius;
+  const int steps = owner.quality->shape3DSteps;
+
+  zvt::Group3D& group = factory.createGroup();
+  std::vector<Sector> sectors;
+  double a = Back;
+  for (int i = 0; i < n; ++i) {
+    const double share = values.percentageAt(i, true);
+    const double e = a - share * TwoPi;
+    const double mid = (e + a) / 2;
+    zvt::Point3D at = centre;
+    if (explosions_ != nullptr) {
+      const DataPoint& pull = explosions_->data.at(i);
+      if (pull.hasNumber() && pull.number.value() > 0) {
+        const double distance = pull.number.value() * R / 100;
+        at = at + zvt::Point3D(static_cast<float>(std::cos(mid) * distance), 0,
+                               static_cast<float>(std::sin(mid) * distance));
+      }
+    }
+    const zvt::Brush* brush = &grey;
+    const zvt::Pen* pen = &series.pen.value();
+    if (styles_ != nullptr) {
+      const zvt::Style* style = styles_->data.at(i).style();
+      if (style != nullptr && style->pen() != nullptr) pen = style->pen();
+      if (style != nullptr && style->brush() != nullptr) brush = style->brush();
+    }
+    zvt::Style3D& style = factory.styleRegistry().createStyle(pen, brush, 0u);
+
+    // A slice without a share, a pie without a radius, or a slice too thin to tell its ends apart, makes nothing;
+    // the one slice that holds the whole share is a full turn, whose ends coincide.
+    const auto end = [&](double angle) {
+      const float t = zvt::Geometry::ellipseAngle(radius, radius, static_cast<float>(angle));
+      return std::pair(radius * std::cos(t), radius * std::sin(t));
+    };
+    const bool builds = share > 0 && radius > 0 && a - e != 0 && (share >= 1 || end(e) != end(a));
+    if (builds) {
+      zvt::Figure3D& sector = factory.createYPie(at, radius, radius, thickness, static_cast<float>(e),
+                                                 static_cast<float>(a - e), style, steps);
+      sectors.push_back({&sector, static_cast<float>(zvt::Math::normalizeAngle(mid, 0))});
+      if ((values.at(i).labelFlags & NoLabelBit) == 0) build3DLabel(plot, series, i, x, z, mid, radius);
+    }
+    a = e;
+  }
+
+  // Back to front: the sector nearest the direction π/2 first, ties in slice order.
+  std::vector<std::size_t> order(sectors.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
+    return pieRelativeAngle(sectors[l].mid, static_cast<float>(Back)) <
+           pieRelativeAngle(sectors[r].mid, static_cast<float>(Back));
+  });
+  for (const std::size_t k : order) group.addObject(*sectors[k].figure);
+}
+
+void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius) {
+  DataSet& values = const_cast<DataSeries&>(series).data;
+  std::unique_ptr<zvt::TextObject> made = pieLabel(chart(), series, values, i);
+  if (made == nullptr) return;
+  // The scene draws the text object after this build; the plot keeps it as long as the figures.
+  zvt::TextObject& label = plot.keepText(std::move(made));
+  const int width = label.getBoundingBoxWidth();
+  const int height = label.getBoundingBoxHeight();
+  const float distance = series.data.count() == 1 ? 0 : static_cast<float>(height + radius_);
+  const zvt::Point3D point(static_cast<float>(x + std::cos(mid) * distance),
+                           plot.scene().box.y0 + radius * ThicknessPerRadius,
+                           static_cast<float>(z + std::sin(mid) * distance));
+  zvt::Label3D& placed = plot.scene().factory().createXYLabel(point, ZVAlignPointtag::Centre, &label, -1.0f);
+  // Labels towards the back rise above the top face, those towards the front sink below it.
+  placed.setHorizontalOffset(0);
+  placed.setVerticalOffset(-zvt::saturate<int>(std::sin(mid) * std::max(width, height)));
+}
+
+void PieSeries::build3DDoughnut(Plot&) {}
+
+}  // namespace charttovect

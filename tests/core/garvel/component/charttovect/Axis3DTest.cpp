@@ -1,0 +1,188 @@
+// Axes in a 3D chart: the edge of the scene's box each one takes by the view's rotation, its direction, and how its
+// tick marks and title are drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Fixture.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
+#include "garvel/glyph/TextObject.h"
+#include "garvel/scene3d/Scene3D.h"
+#include "zvt/style/RectBorderStyle.h"
+
+namespace charttovect::test {
+namespace {
+
+constexpr auto ClusteredColumn3D = static_cast<ZVGraphSubtypetag>(0x22);
+// Only the X-Y-Z layout keeps a Z axis.
+constexpr auto XYZColumns = static_cast<ZVGraphSubtypetag>(0x10002);
+constexpr ZVAxisTypetag Z1 = axisType(AxisType::Z1);
+constexpr unsigned int Walls = 0x07;  // back wall, left wall and floor
+
+class Axis3DTest : public ChartTest {
+protected:
+  /// A 3D column chart with X1, Y1 and Z1 axes, laid out at the rotation; the axes' groups in axis order.
+  std::vector<zvt::ComplexObject3D*> axisGroups(int rotation, bool reversedX = false) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(XYZColumns);
+    component->threeDInfo(0, 0, 0, rotation, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->endAxis();
+    axis(Z1, AxisClass::Series, {u"s"});
+    series({4, 8}, Y1, X1);
+    component->endChart();
+    Chart& c = *component->chart();
+    c.axisByType(X1)->reversed = reversedX;
+    // Marks outside the Y axis, so that its labels stand off it.
+    TickStyle& marks = c.axisByType(Y1)->majorStyle;
+    marks.tickType = static_cast<ZVChartTicktag>(TickType::Outside);
+    marks.tickLength = 12;
+    c.plot.layout();
+    box = c.plot.scene().box;
+    return groupsOf(c);
+  }
+
+  /// The groups in the walls group: one per axis that is built, in axis order.
+  static std::vector<zvt::ComplexObject3D*> groupsOf(Chart& c) {
+    zvt::ComplexObject3D& walls = *c.plot.wallsGroup();
+    std::vector<zvt::ComplexObject3D*> groups;
+    for (int i = 0; i < walls.objectCount(); ++i) {
+      if (zvt::ComplexObject3D* g = walls.objectAt(i).asGroup()) groups.push_back(g);
+    }
+    return groups;
+  }
+
+  static const zvt::Line3D& line(const zvt::ComplexObject3D& group) {
+    return dynamic_cast<const zvt::Line3D&>(group.objectAt(0));
+  }
+
+  zvt::Box3D box;
+};
+
+TEST_F(Axis3DTest, EachAxisTakesTheEdgeThatTheRotationTurnsTowardsTheViewer) {
+  // Components: x0 or x1, z0 or z1 of the line's start; the direction's x and z.
+  const struct {
+    int rotation;
+    bool xFar;           // the X axis runs along z1
+    bool yRight, yFar;   // the Y axis stands at x1, and at z1
+    float yDirX, yDirZ;  // the Y axis's direction
+    bool zRight;         // the Z axis runs along x1
+  } cases[] = {
+      {0, false, false, false, -1, 0, true},
+      {900, false, false, false, -std::cos(1.5707963f), -std::sin(1.5707963f), true},  // 900 counts as below π/2
+      {1000, true, true, false, -std::cos(1.7453293f), -std::sin(1.7453293f), true},
+      {2000, true, true, true, -std::cos(3.4906585f), -std::sin(3.4906585f), false},
+      {3000, false, true, false, std::cos(5.2359877f), std::sin(5.2359877f), false},
+  };
+  for (const auto& c : cases) {
+    const auto groups = axisGroups(c.rotation);
+    ASSERT_EQ(groups.size(), 3u) << c.rotation;
+    const zvt::Line3D& x = line(*groups[0]);
+    EXPECT_FLOAT_EQ(x.from.x, box.x0) << c.rotation;
+    EXPECT_FLOAT_EQ(x.to.x, box.x1) << c.rotation;
+    EXPECT_FLOAT_EQ(x.from.z, c.xFar ? box.z1 : box.z0) << c.rotation;
+    const zvt::Line3D& y = line(*groups[1]);
+    EXPECT_FLOAT_EQ(y.from.x, c.yRight ? box.x1 : box.x0) << c.rotation;
+    EXPECT_FLOAT_EQ(y.from.z, c.yFar ? box.z1 : box.z0) << c.rotation;
+    EXPECT_FLOAT_EQ(y.to.y, box.y1) << c.rotation;
+    const zvt::Line3D& z = line(*groups[2]);
+    EXPECT_FLOAT_EQ(z.from.x, c.zRight ? box.x1 : box.x0) << c.rotation;
+    EXPECT_FLOAT_EQ(z.to.z, box.z1) << c.rotation;
+    // The Y axis's labels stand off along its direction.
+    const auto& yGroup = *groups[1];
+    const zvt::Label3D* label = nullptr;
+    for (int i = 0; i < yGroup.objectCount() && label == nullptr; ++i) {
+      label = dynamic_cast<const zvt::Label3D*>(&yGroup.objectAt(i));
+    }
+    ASSERT_NE(label, nullptr) << c.rotation;
+    const float dx = label->at.x - y.from.x, dz = label->at.z - y.from.z;
+    const float distance = std::hypot(dx, dz);
+    ASSERT_GT(distance, 0) << c.rotation;
+    EXPECT_NEAR(dx / distance, c.yDirX, 1e-4) << c.rotation;
+    EXPECT_NEAR(dz / distance, c.yDirZ, 1e-4) << c.rotation;
+  }
+}
+
+TEST_F(Axis3DTest, AReversedAxisRunsBackwardsAndAnAxisWithoutPositionBuildsNothing) {
+  const auto reversed = axisGroups(0, true);
+  ASSERT_EQ(reversed.size(), 3u);
+  EXPECT_FLOAT_EQ(line(*reversed[0]).from.x, box.x1);
+  EXPECT_FLOAT_EQ(line(*reversed[0]).to.x, box.x0);
+
+  component = std::make_unique<ZVChartToZVVect>(record, context);
+  component->bind(&info, &recorder.vect, &recorder.text);
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(ClusteredColumn3D);
+  component->threeDInfo(0, 0, 0, 0, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+  axis(X1, AxisClass::Category, {u"a"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
+  component->endAxis();
+  series({4}, Y1, X1);
+  component->endChart();
+  EXPECT_EQ(groupsOf(*component->chart()).size(), 1u);
+}
+
+TEST_F(Axis3DTest, TickMarksWithoutAPenUseTheDefaultStyleNotTheLines) {
+  axisGroups(0);
+  Chart& c = *component->chart();
+  Axis& y = *c.axisByType(Y1);
+  y.axisStyle.setPen(zvt::Pen(0x0000FF, 0));
+  y.majorStyle.tickType = static_cast<ZVChartTicktag>(TickType::Outside);
+  y.majorStyle.tickPen = {};
+  c.plot.layout();
+  const auto groups = groupsOf(c);
+  ASSERT_EQ(groups.size(), 3u);
+  const zvt::Style3D* fallback = &c.plot.scene().factory().defaultStyle();
+  const zvt::ComplexObject3D& axis = *groups[1];
+  EXPECT_NE(line(axis).style, fallback);
+  int marks = 0;
+  for (int i = 1; i < axis.objectCount(); ++i) {
+    if (const auto* mark = dynamic_cast<const zvt::Line3D*>(&axis.objectAt(i))) marks += mark->style == fallback;
+  }
+  EXPECT_GT(marks, 0);
+}
+
+// An X axis beside the plot turns its title upright; its labels hang by their top centre, so the title hangs by the
+// side that faces them.
+TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
+  component = std::make_unique<ZVChartToZVVect>(record, context);
+  component->bind(&info, &recorder.vect, &recorder.text);
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(ClusteredColumn3D);
+  component->threeDInfo(0, 0, 0, 0, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Left));
+  text(u"a");
+  component->endAxis();
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->endAxis();
+  constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
+  component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                   ZVVertAligntag::Middle, style);
+  series({4}, Y1, X1);
+  component->endChart();
+  const auto groups = groupsOf(*component->chart());
+  ASSERT_FALSE(groups.empty());
+  std::vector<const zvt::Label3D*> labels;
+  for (int i = 0; i < groups[0]->objectCount(); ++i) {
+    if (const auto* label = dynamic_cast<const zvt::Label3D*>(&groups[0]->objectAt(i))) labels.push_back(label);
+  }
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->align, ZVAlignPointtag::TopCentre);
+  EXPECT_EQ(labels[1]->align, ZVAlignPointtag::MiddleRight);
+  EXPECT_FLOAT_EQ(labels[1]->text->rotationAngle, 4.712389f);
+}
+
+}  // namespace
+}  // namespace charttovect::test
