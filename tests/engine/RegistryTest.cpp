@@ -28,19 +28,22 @@ private:
   void* handle_ = nullptr;
 };
 
-TEST(Registry, AnswersNullOutsideItsTable) {
+TEST(Registry, AnswersItsEightRecordsInOrderAndNullOutsideThem) {
   const Engine engine;
   using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
   const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
   ASSERT_NE(get, nullptr) << engine.error();
   for (const std::uint32_t index : {8u, 9u, 1000u, 0xFFFFFFFFu}) EXPECT_EQ(get(index), nullptr) << index;
-  // Each index below 8 answers once its component has been built.
+  const char* const urns[] = {"urn:x-zvt:c:chunkertovector", "urn:x-zvt:c:vecttosimple",   "urn:x-zvt:c:vecttosvg",
+                              "urn:x-zvt:c:charttovect",     "urn:x-zvt:c:smartarttovect", "urn:x-zvt:c:simpletogdi",
+                              "urn:x-zvt:c:framewrapper",    "urn:x-zvt:c:formatswitch"};
   for (std::uint32_t index = 0; index < 8; ++index) {
-    if (const ZVComponentInfotag* info = get(index)) {
-      EXPECT_STREQ(info->version, "1.0");
-      EXPECT_STREQ(info->vendor, "Talvor");
-      EXPECT_EQ(get(index), info);
-    }
+    const ZVComponentInfotag* info = get(index);
+    ASSERT_NE(info, nullptr) << index;
+    EXPECT_STREQ(info->urn, urns[index]);
+    EXPECT_STREQ(info->version, "1.0");
+    EXPECT_STREQ(info->vendor, "Talvor");
+    EXPECT_EQ(get(index), info);
   }
 }
 
