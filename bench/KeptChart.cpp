@@ -4,8 +4,8 @@
 #include <string>
 
 #include "garvel/component/charttovect/ZVChartToZVVect.h"
-#include "garvel/interfaces/ZVChunkerInfo.h"
 #include "support/Recorder.h"
+#include "support/StreamInfo.h"
 #include "zvt/base/Log.h"
 #include "zvt/style/Brush.h"
 
@@ -24,28 +24,13 @@ constexpr auto kColumnType = static_cast<ZVGraphTypetag>(2);
 constexpr auto kClusteredSubtype = static_cast<ZVGraphSubtypetag>(33);
 
 /// The section that the chart lies in: six inches by four at 1440 units an inch.
-class Section final : public zvt::ZVChunkerInfo {
+class Section final : public zvt::test::StreamInfo {
 public:
-  unsigned int currentItemId() const override { return kChartItem; }
-  zvt::Range<unsigned int> accRange() const override { return {}; }
-  unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return 0; }
-  unsigned int dateBaseFlags() const override { return 0; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return bounds_; }
-  unsigned int vectorHDPI() const override { return kDpi; }
-  unsigned int vectorVDPI() const override { return kDpi; }
-  bool autoDPI() const override { return false; }
-  int xDir() const override { return 1; }
-  int yDir() const override { return 1; }
-  bool xIsLeft() const override { return false; }
-  bool yIsUp() const override { return false; }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const zvt::Brush& vectorBackgroundBrush() const override { return background_; }
-  zvt::Palette* palette() const override { return nullptr; }
+  Section() {
+    itemId = kChartItem;
+    dpi = 1440;
+    bounds = {0, 0, 8640, 5760};
+  }
   /// Every format is the shortest decimal spelling; answers the length written.
   unsigned int formatNumber(double value, unsigned int, unsigned short* buffer, unsigned int size, unsigned int*,
                             unsigned int*) const override {
@@ -56,11 +41,6 @@ public:
     for (unsigned int i = 0; i < length; ++i) buffer[i] = static_cast<unsigned char>(digits[i]);
     return length;
   }
-
-private:
-  static constexpr unsigned int kDpi = 1440;
-  GDIRECTtag bounds_{0, 0, 8640, 5760};
-  zvt::Brush background_;
 };
 
 /// The component's surroundings: no interfaces to bind, no parameters, a log kept in memory.
