@@ -9,6 +9,7 @@
 #include "garvel/component/charttovect/model/DataSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -55,7 +56,7 @@ constexpr float FloorHidesConstant = -0.5273f;
 /// stronger the perspective, the lower the eye must be. The bound is a fit in single precision.
 bool hidesXAxis(const ThreeDView& view) {
   const float p = static_cast<float>(view.perspective);
-  const int bound = static_cast<int>(FloorHidesQuadratic * p * p + FloorHidesLinear * p + FloorHidesConstant);
+  const int bound = zvt::saturate(FloorHidesQuadratic * p * p + FloorHidesLinear * p + FloorHidesConstant);
   return view.elevation < 0 && view.elevation < bound;
 }
 
