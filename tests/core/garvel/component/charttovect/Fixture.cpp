@@ -18,13 +18,6 @@ ChartTest::ChartTest() : component(std::make_unique<ZVChartToZVVect>(record, con
 
 void ChartTest::begin(unsigned int itemId) { ASSERT_TRUE(component->beginChart(itemId, style)); }
 
-void ChartTest::noFrame() {
-  constexpr unsigned int White = 0xFFFFFF;
-  zvt::RectBorderStyle ground;
-  ground.setBrush(zvt::Brush(White, 0));
-  component->chartBorder(ground);
-}
-
 void ChartTest::axis(ZVAxisTypetag type, AxisClass axisClass, const std::vector<std::u16string>& labels) {
   component->beginAxis(type);
   component->axisClass(static_cast<ZVAxisClasstag>(axisClass));

@@ -78,9 +78,6 @@ protected:
 
   /// A chart opened with change item 1.
   void begin(unsigned int itemId = 1);
-  /// Replaces the chart's default hairline frame by none, keeping its white ground, for tests that place what they
-  /// draw at the plot's given position.
-  void noFrame();
   /// An axis of the type and class with the given labels.
   void axis(ZVAxisTypetag type, AxisClass axisClass, const std::vector<std::u16string>& labels = {});
   /// A series of values on the given axes; NaN stands for a null datum.

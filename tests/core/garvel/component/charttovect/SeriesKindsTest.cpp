@@ -72,7 +72,6 @@ protected:
     component->endAxis();
   }
   void givenPlot() {
-    noFrame();
     component->plotLocation(100, 100);
     component->plotSize(400, 200);
   }
