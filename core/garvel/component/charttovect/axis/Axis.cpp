@@ -9,6 +9,7 @@
 #include "garvel/component/charttovect/model/DataSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -47,6 +48,18 @@ bool drawsMarks(const TickStyle& style) {
   return static_cast<std::uint32_t>(style.tickType) != 0 && style.tickPen.isSet() && !style.tickPen.value().isNull();
 }
 
+constexpr float FloorHidesQuadratic = -0.003f;
+constexpr float FloorHidesLinear = -0.103f;
+constexpr float FloorHidesConstant = -0.5273f;
+
+/// Whether a 3D view looks at the plot from so far below its floor that the X axes lying on it are dropped: the
+/// stronger the perspective, the lower the eye must be. The bound is a fit in single precision.
+bool hidesXAxis(const ThreeDView& view) {
+  const float p = static_cast<float>(view.perspective);
+  const int bound = zvt::saturate(FloorHidesQuadratic * p * p + FloorHidesLinear * p + FloorHidesConstant);
+  return view.elevation < 0 && view.elevation < bound;
+}
+
 }  // namespace
 
 void Axis::setup() {
@@ -71,6 +84,9 @@ void Axis::setup() {
   if (ticksPerLabel_ > 0) createTickLabels(labels_);
   makeDisplayUnitLabel();
   makeLabelObjects();
+  if (chart_.is3D() && isXType(type_) && hidesXAxis(chart_.plot.view3D())) {
+    position_.set(static_cast<ZVAxisPositiontag>(AxisPosition::None));
+  }
   layoutDirty = false;
 }
 
@@ -202,7 +218,9 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
     for (const AxisTick& tick : ticks_) {
       if (!tick.major || count++ % every != 0) continue;
       const double shown = categoryLike && low == 0 ? tick.value + 1.0 : tick.value;
-      labels.push_back({tick.value, formatLabel(shown)});
+      TickLabel& label = labels.emplace_back();
+      label.value = tick.value;
+      label.text = formatLabel(shown, false, &label.textColour);
     }
     return;
   }
@@ -211,21 +229,25 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
     if (!tick.major) continue;
     if (previous != nullptr && count++ % every == 0) {
       const double mid = (previous->value + tick.value) / 2;
-      labels.push_back({mid, formatLabel(indexLike ? mid + 1.0 : mid)});
+      TickLabel& label = labels.emplace_back();
+      label.value = mid;
+      label.text = formatLabel(indexLike ? mid + 1.0 : mid, false, &label.textColour);
     }
     previous = &tick;
   }
 }
 
-zvt::WString Axis::formatLabel(double value, bool plain) const {
+zvt::WString Axis::formatLabel(double value, bool plain, unsigned int* colour) const {
   const double shown = displayUnits != 0 ? value / displayUnits : value;
 
   if (labelFormat >= 0) {
     std::array<unsigned short, 256> buffer{};
+    unsigned int asked = 0;
     const auto length =
         static_cast<int>(chart_.chunkerInfo.formatNumber(shown, static_cast<unsigned int>(labelFormat), buffer.data(),
-                                                         static_cast<unsigned int>(buffer.size()), nullptr, nullptr));
+                                                         static_cast<unsigned int>(buffer.size()), &asked, nullptr));
     if (length >= 0) {
+      if (colour != nullptr && asked != 0) *colour = asked;
       zvt::WString text;
       for (int i = 0; i < length && i < static_cast<int>(buffer.size()); ++i) {
         text.push_back(static_cast<char16_t>(buffer[static_cast<std::size_t>(i)]));

@@ -101,6 +101,8 @@ struct TickLabel {
   unsigned int changeItem = DataPoint::NoLabelItem;
   /// 0 for the row next to the axis; higher rows of category labels stand further out.
   int level = 0;
+  /// The text colour the host's number format asks for; 0 for none, which keeps the axis's text colour.
+  unsigned int textColour = 0;
 };
 
 class Axis {
@@ -168,8 +170,9 @@ public:
   void build3D(Plot& plot);
 
   /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  /// Unless `plain`, a percent axis shows percentages.
-  zvt::WString formatLabel(double value, bool plain = false) const;
+  /// Unless `plain`, a percent axis shows percentages. When `colour` is given and the host's format asks for a
+  /// text colour, that colour is stored there; otherwise it is left as it was.
+  zvt::WString formatLabel(double value, bool plain = false, unsigned int* colour = nullptr) const;
 
   /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.
   bool standsVertical() const;

@@ -92,6 +92,7 @@ void Axis::makeLabelObjects() {
                       ? std::make_unique<zvt::TextObject>(label.changeItem, chart_.text, 1, 1, 1.0f, 0, 0)
                       : literalText(chart_.text, label.text);
     object->charStyle.copy(style, true);
+    if (label.textColour != 0) object->charStyle.setTextBrush(zvt::Brush(label.textColour, 0));
     object->disableWrap();
     object->disableAutoRotate();
     labelObjects_.push_back(std::move(object));

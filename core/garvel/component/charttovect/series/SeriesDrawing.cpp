@@ -10,6 +10,7 @@
 #include "garvel/component/charttovect/model/DataSeries.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/device/Marker.h"
 #include "zvt/geometry/Math.h"
 
@@ -18,6 +19,8 @@ namespace charttovect {
 namespace {
 
 constexpr int Invalid = Axis::INVALID_VALUEPOS;
+constexpr std::uint32_t ScatterType = 16;
+constexpr std::uint32_t HiloScatterType = 22;
 constexpr unsigned int NoLabelBit = 0x80000000;
 constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
@@ -71,6 +74,17 @@ bool settleMissing(const Plot& plot, GDIPOINTtag& p) {
   return false;
 }
 
+/// The category index at which point k of a scatter series stands. A scatter series on a category axis that
+/// counts by index takes the place the category's number names (numbered from 1); any other series stands at k.
+int categoryIndex(const DataSeries& series, int k) {
+  const auto type = static_cast<std::uint32_t>(series.type());
+  if (type != ScatterType && type != HiloScatterType) return k;
+  const Category& category = *series.category;
+  if (category.plotAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
+  if (!category.plotAxis->unitMode() || !category.data.at(k).hasNumber()) return k;
+  return zvt::saturate(category.data.at(k).number.value() - 1.0);
+}
+
 }  // namespace
 
 int saturate(std::int64_t value) {
@@ -106,7 +120,11 @@ Points seriesPoints(Chart& chart, const Plot& plot, const DataSeries& series) {
   for (int k = 0; k < n; ++k) {
     const double place = k + 1.0;
     GDIPOINTtag& p = points[static_cast<std::size_t>(k)];
-    if (!byIndex) {
+    if (!byIndex && m > 0) {
+      const int j = categoryIndex(series, k);
+      p = across ? GDIPOINTtag{plot.getXCoord(series, k), plot.getYCoord(series, j)}
+                 : GDIPOINTtag{plot.getXCoord(series, j), plot.getYCoord(series, k)};
+    } else if (!byIndex) {
       p = {plot.getXCoord(series, k), plot.getYCoord(series, k)};
     } else if (across) {
       p = {plot.getXCoord(series, k), plot.getYCoord(series, place, k)};
@@ -274,9 +292,14 @@ void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const 
   const int base = baseLine(series);
   const bool vertical = carriesValuesVertically(series.plotAxis->type());
   Points polygon;
-  const auto draw = [&] {
-    if (polygon.size() > 2)
-      vect.polygon(polygon.data(), static_cast<unsigned int>(polygon.size()), nullptr, &brush, nullptr);
+  // A piece cut off at the base line is drawn only when it encloses something; the last piece is always handed
+  // on, as no points when it shrank to a single one.
+  const auto draw = [&](bool last) {
+    if (polygon.size() < 2) polygon.clear();
+    if (last || polygon.size() > 2) {
+      vect.polygon(polygon.empty() ? nullptr : polygon.data(), static_cast<unsigned int>(polygon.size()), nullptr,
+                   &brush, nullptr);
+    }
     polygon.clear();
   };
   // The value coordinate of a point: y when values run up and down, x when across.
@@ -311,7 +334,7 @@ void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const 
           cut = vertical ? GDIPOINTtag{at, base} : GDIPOINTtag{base, at};
           addUnlessLast(polygon, moved(cut, x, y));
         }
-        draw();
+        draw(false);
         polygon.push_back(moved(cut, x, y));
       }
     }
@@ -322,7 +345,7 @@ void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const 
     addUnlessLast(polygon, vertical ? GDIPOINTtag{last.x, saturate(std::int64_t{y} + base)}
                                     : GDIPOINTtag{saturate(std::int64_t{x} + base), last.y});
   }
-  draw();
+  draw(true);
 }
 
 bool hasMarker(const SeriesMarker& marker) {

@@ -16,6 +16,14 @@ constexpr float Upright = 4.712389f;
 
 ZVAxisPositiontag at(AxisPosition position) { return static_cast<ZVAxisPositiontag>(position); }
 
+/// The plot box where it is drawn: the layout places it inside the chart's frame.
+GDIRECTtag drawnPlot(const Chart& chart) {
+  const GDIRECTtag box = chart.plotBox();
+  const int dx = chart.border.leftInset();
+  const int dy = chart.border.topInset();
+  return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
 class AxisLayoutTest : public ChartTest {
 protected:
   /// A column chart of categories on X1 and values on Y1 in a chart of the given size.
@@ -212,6 +220,71 @@ TEST_F(AxisLayoutTest, LongLabelsOnAShortAxisTurnUpright) {
   EXPECT_GT(categories.maxLabelHeight(), categories.maxLabelWidth());
 }
 
+// Seen from below its floor, a 3D chart drops its X axis; the stronger the perspective, the lower the eye must be
+// for it. Y axes and 2D charts keep theirs.
+TEST_F(AxisLayoutTest, ALowEyeDropsTheXAxisOfA3DChart) {
+  constexpr unsigned int Column2D = 0x21;
+  constexpr unsigned int Column3D = 0x22;
+  const struct {
+    unsigned int subtype;
+    int perspective;
+    int elevation;
+    bool dropped;
+  } cases[] = {
+      {Column3D, 0, -1, true},     {Column3D, 0, 0, false},    {Column3D, 10, -1, false},  {Column3D, 10, -2, true},
+      {Column3D, 100, -40, false}, {Column3D, 100, -41, true}, {Column2D, 0, -300, false},
+  };
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(c.subtype));
+    component->threeDInfo(0, c.perspective, c.elevation, 0, 0, 100, 0, {}, {}, {}, {}, {}, {});
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    axis(Y1, AxisClass::Value);
+    series({1, 2}, Y1, X1);
+    component->endChart();
+    Chart& chart = *component->chart();
+    const auto none = static_cast<ZVAxisPositiontag>(AxisPosition::None);
+    EXPECT_EQ(chart.axisByType(X1)->axisPosition() == none, c.dropped)
+        << c.subtype << " " << c.perspective << " " << c.elevation;
+    EXPECT_NE(chart.axisByType(Y1)->axisPosition(), none);
+  }
+}
+
+// A host number format that asks for a colour paints the tick labels it formats; one that asks for none leaves
+// them in the axis's text colour.
+TEST_F(AxisLayoutTest, TickLabelsTakeTheColourTheirNumberFormatAsksFor) {
+  constexpr unsigned int Red = 0x0000FF;
+  const struct {
+    unsigned int asked;
+    bool painted;
+  } cases[] = {{Red, true}, {0, false}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.formatColour = c.asked;
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisNumberFormat(7);
+    component->endAxis();
+    series({20, 40}, Y1, X1);
+    component->endChart();
+    const Axis& values = *component->chart()->axisByType(Y1);
+    ASSERT_FALSE(values.labels().empty());
+    EXPECT_EQ(values.labels().front().text, u"0");
+    for (const auto& label : values.labelObjects()) {
+      const zvt::Brush* brush = label->charStyle.textBrush();
+      ASSERT_NE(brush, nullptr);
+      EXPECT_EQ(brush->color() == Red, c.painted) << c.asked;
+    }
+  }
+}
+
 TEST_F(AxisLayoutTest, DisplayUnitsGetTheHostsWordBesideTheLabels) {
   const struct {
     double scale;
@@ -274,7 +347,7 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   recorder.clear();
   component->endChart();
   const Chart& chart = *component->chart();
-  const GDIRECTtag plot = chart.plotBox();
+  const GDIRECTtag plot = drawnPlot(chart);
   EXPECT_EQ(plot.right - plot.left, plot.bottom - plot.top);
   const Axis& values = *chart.axisByType(axisType(AxisType::RadarValue));
   const auto majors =
@@ -316,7 +389,7 @@ TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {
   component->endChart();
   // Three axis lines would be three lines along the plot's edges; the second left axis draws none.
   const Chart& chart = *component->chart();
-  const GDIRECTtag plot = chart.plotBox();
+  const GDIRECTtag plot = drawnPlot(chart);
   int vertical = 0;
   for (const std::string& line : linesStartingWith("line ")) {
     const std::string x = std::to_string(plot.left) + ",";
@@ -348,7 +421,7 @@ TEST_F(AxisLayoutTest, CrossTypeOneMovesTheLineToZero) {
     recorder.clear();
     component->endChart();
     const Chart& chart = *component->chart();
-    const GDIRECTtag plot = chart.plotBox();
+    const GDIRECTtag plot = drawnPlot(chart);
     const int x = plot.left + chart.axisByType(X1)->valueCoordinate(c.at);
     const std::string line = "line (" + std::to_string(x) + "," + std::to_string(plot.bottom) + ") (" +
                              std::to_string(x) + "," + std::to_string(plot.top) + ")";

@@ -16,7 +16,8 @@
 
 namespace charttovect::test {
 
-/// A section header: its rectangle and resolution; numbers format as the general format does.
+/// A section header: its rectangle and resolution. A host number format writes the number's whole part and asks
+/// for `formatColour`.
 class ChunkerInfo final : public zvt::ZVChunkerInfo {
 public:
   GDIRECTtag bounds{0, 0, 1000, 1000};
@@ -24,6 +25,7 @@ public:
   unsigned int itemId = 0;
   unsigned int base = 0;
   unsigned int baseFlags = 0;
+  unsigned int formatColour = 0;
 
   unsigned int currentItemId() const override { return itemId; }
   zvt::Range<unsigned int> accRange() const override { return {}; }
@@ -45,9 +47,14 @@ public:
   unsigned int vectorImageFlags() const override { return 0; }
   const zvt::Brush& vectorBackgroundBrush() const override { return background_; }
   zvt::Palette* palette() const override { return nullptr; }
-  unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,
+  unsigned int formatNumber(double value, unsigned int, unsigned short* buffer, unsigned int size, unsigned int* colour,
                             unsigned int*) const override {
-    return 0;
+    const std::string digits = std::to_string(static_cast<long long>(value));
+    unsigned int length = 0;
+    for (; length < digits.size() && length < size; ++length)
+      buffer[length] = static_cast<unsigned short>(digits[length]);
+    if (colour != nullptr) *colour = formatColour;
+    return length;
   }
 
 private:

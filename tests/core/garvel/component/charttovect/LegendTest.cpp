@@ -136,6 +136,27 @@ TEST_F(LegendTest, RowsHoldAsManyEqualEntriesAsFit) {
   EXPECT_EQ(l.maxPerRow, 2);
 }
 
+// Entries too wide to stand side by side go into columns as high as the legend, here two entries each; the
+// columns that reach past the legend's right edge are hidden.
+TEST_F(LegendTest, ColumnsHoldAsManyEntriesAsFitBelowEachOther) {
+  begin();
+  legend({}, LegendFlags::Columns);
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  for (int i = 0; i < 5; ++i) series({1}, Y1, X1);
+  component->endChart();
+  Legend& l = theLegend();
+  const int width = l.entries().at(0)->width();
+  const int height = l.entries().at(0)->height();
+  const zvt::RectBorderStyle& frame = *l.editBorder();
+  l.setSize(frame.getOutsideWidth(width * 3 / 2), frame.getOutsideHeight(height * 5 / 2));
+  l.layout();
+  EXPECT_EQ(l.maxPerColumn, 2);
+  std::vector<bool> visible;
+  for (const auto& entry : l.entries()) visible.push_back(entry->visible);
+  EXPECT_EQ(visible, (std::vector<bool>{true, true, false, false, false}));
+}
+
 TEST_F(LegendTest, ContourBandsRunFromTheLowestWithTheLowestColourFirst) {
   begin();
   legend();

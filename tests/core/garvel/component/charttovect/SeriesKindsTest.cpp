@@ -10,6 +10,7 @@
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/component/charttovect/series/BubbleSeries.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "garvel/component/charttovect/series/StackedLineSeries.h"
 #include "zvt/base/Exception.h"
@@ -291,6 +292,55 @@ TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
   const auto crowded = radar(3, 0x11, {{4, 8, 4, 8}}, 200);
   ASSERT_GE(crowded.size(), 4u);
   for (const auto& line : crowded) EXPECT_EQ(line.rfind("line (300,200) (300,200) ", 0), 0u) << line;
+}
+
+// A scatter series on a category axis, which counts by index, stands at the place that its category's number names,
+// counted from 1; a point whose category has no number stands at its own index. In type 16 the axes are exchanged,
+// so the category's place is the point's y.
+TEST_F(SeriesKinds, ScatterOnACategoryAxisStandsWhereItsCategorysNumberSays) {
+  unsigned int item = 1;
+  for (const GraphType type : {GraphType::SmoothScatter, GraphType::Scatter}) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(type));
+    axis(X1, AxisClass::Category);
+    valueAxis(0, 8);
+    component->beginCategory();
+    component->beginCategoryData();
+    number(3);
+    number(1);
+    text(u"no number");
+    component->endCategoryData();
+    component->endCategory();
+    const DataSeries& s = series({2, 4, 6}, Y1, X1);
+    givenPlot();
+    component->endChart();
+    Chart& chart = *component->chart();
+    ASSERT_NE(s.catAxis, nullptr);
+    const bool exchanged = type == GraphType::Scatter;
+    const Points points = seriesPoints(chart, chart.plot, s);
+    const int places[] = {2, 0, 2};
+    ASSERT_EQ(points.size(), 3u);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const int along = exchanged ? points[k].y : points[k].x;
+      EXPECT_EQ(along, s.catAxis->indexCoordinate(places[k])) << static_cast<int>(type) << " " << k;
+    }
+  }
+}
+
+// The last piece of an area is handed on whatever is left of it: a line that ends on the base line leaves a single
+// point after the cut there, which goes out as an empty polygon.
+TEST_F(SeriesKinds, AnAreaEndingOnTheBaseLineHandsOnAnEmptyLastPiece) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x4000B));
+  axis(X1, AxisClass::Category, {u"A", u"B"});
+  valueAxis(-8, 8);
+  series({2, 0}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  const auto fills = linesStartingWith("polygon");
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[1].rfind("polygon () nopen", 0), 0u) << fills[1];
 }
 
 TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
