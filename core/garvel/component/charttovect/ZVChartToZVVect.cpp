@@ -7,6 +7,7 @@
 
 #include "abi/Addressing.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 
 namespace charttovect {
@@ -208,7 +209,7 @@ bool ZVChartToZVVect::beginChart(unsigned int changeItemId, const zvt::Style&) {
   chartItemId_ = changeItemId;
   const GDIRECTtag& bounds = chunkerInfo_->vectorBoundingRect();
   chart_->location = {bounds.left, bounds.top};
-  chart_->setSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+  chart_->setSize(zvt::subSat(bounds.right, bounds.left), zvt::subSat(bounds.bottom, bounds.top));
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/svg/PNGWriter.h"
@@ -27,6 +28,8 @@ constexpr int kHatchLinesPerTile = 8;    // its lines are an eighth of the tile 
 constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
 constexpr std::uint32_t kRadialHigh = 2;
 constexpr int kDegreesPerTurn = 360;
+/// The largest gradient start taken, in percent of the shape: a thousand times past either edge.
+constexpr int kPercentLimit = 100000;
 constexpr int kTenthsPerDegree = 10;
 constexpr int kHalfTurnTenths = 1800;
 constexpr int kTurnTenths = 3600;
@@ -260,7 +263,8 @@ void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
     if (chunkerInfo_.xIsLeft()) angle = kHalfTurnTenths - angle;
     if (chunkerInfo_.yIsUp()) angle = kTurnTenths - angle;
     angle = zvt::Math::normalizeAngle(angle, 0);
-    const int p = gradient.xPercent;
+    // A document can give any percentage; beyond the integers' half it would overflow the sums below.
+    const int p = std::clamp(gradient.xPercent, -kPercentLimit, kPercentLimit);
     const int q = p < 50 ? 100 - p : p;
     int x1 = 0, y1 = 0, x2 = 100, y2 = 0;
     switch (angle) {
@@ -293,8 +297,8 @@ void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
 
 void StyleTracker::buildPattern(const Brush& brush, int id, zvt::ZVSVG& svg) {
   const zvt::PatternBitmap& bitmap = brush.pattern();
-  const int w = static_cast<int>(static_cast<float>(bitmap.width) / xScale_);
-  const int h = static_cast<int>(static_cast<float>(bitmap.height) / yScale_);
+  const int w = zvt::saturate(static_cast<float>(bitmap.width) / xScale_);
+  const int h = zvt::saturate(static_cast<float>(bitmap.height) / yScale_);
   if (w == 0 || h == 0) {
     log_.logWarning("Filter produced a 0 width and/or 0 height pattern brush");
     return;
