@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "zvt/base/Saturate.h"
@@ -192,7 +193,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
           pango_layout_line_get_resolved_direction(line) == PANGO_DIRECTION_LTR) {
         int x = 0;
         pango_layout_line_index_to_x(line, blanks, FALSE, &x);
-        trailing = std::max(0, logical.width - x);
+        trailing = zvt::saturate(std::max<std::int64_t>(0, std::int64_t{logical.width} - x));
       }
 
       ZVLINEINFOtag info;
