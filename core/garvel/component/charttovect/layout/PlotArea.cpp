@@ -6,6 +6,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -363,7 +364,8 @@ void PlotArea::layoutSeriesAxes(int w) {
     const double categories = rangeOf(*category);
     // Without a category range there is no width per category; the series then get no depth.
     const double perCategory = categories > 0 ? std::trunc(static_cast<double>(w) / categories) : 0.0;
-    const int depth = static_cast<int>(std::trunc(perCategory * rangeOf(*axis)));
+    // A given series range may be far beyond the series there are; the depth stops at what an int holds.
+    const int depth = zvt::saturate(perCategory * rangeOf(*axis));
     axis->setSize(w, depth);
     axis->layout();
     axis->setWidth(axis->layoutWidth());
