@@ -132,13 +132,8 @@ void Plot::layout() {
   const auto oldLabels = static_cast<std::ptrdiff_t>(labels3D_.size());
   const auto oldTexts = static_cast<std::ptrdiff_t>(texts3D_.size());
 
-  // The axes build with the marks, gap, label type and titles of their own layout; a layout they already had stays
-  // as it was. A series axis keeps the length that the plot area gave it, which is the scene's depth.
-  for (const auto& axis : chart_.axes) {
-    const int length = axis->length();
-    axis->layout();
-    if (isZType(axis->type())) axis->setLength(length);
-  }
+  // The axes build with the marks, gap, label type and titles of the plot area's layout; a series axis's length is
+  // the scene's depth.
   float depth = 0;
   for (const auto& axis : chart_.axes) {
     if (isZType(axis->type())) depth = std::max(depth, static_cast<float>(axis->length()));

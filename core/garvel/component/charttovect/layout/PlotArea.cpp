@@ -1,10 +1,12 @@
 #include "garvel/component/charttovect/layout/PlotArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -331,17 +333,42 @@ void PlotArea::layoutGiven(int w, int h) {
   }
 }
 
+// A 3D chart lays its axes out as a 2D one does, so that each has the size its labels ask for, but first gives
+// every series axis its depth: as many category widths as it has series.
 void PlotArea::layout3D(int w, int h) {
+  for (const auto& axis : chart_.axes) axis->clearSize();
+  resolveRelativeAxes();
+  layoutSeriesAxes(w);
   if (plotGiven()) {
-    plotAt_ = plotLocation_.value();
-    w = plotSize_.value().x;
-    h = plotSize_.value().y;
+    layoutGiven(w, h);
+  } else {
+    layoutAutomatic(w, h);
   }
-  chart_.plot.setSize(w, h);
   for (const auto& axis : chart_.axes) {
-    axis->setLength(axis->isVertical() ? h : w);
-    // The radar value axis runs from the middle of the plot out to the nearer side.
-    if (axis->type() == axisType(AxisType::RadarValue)) axis->setLength(std::min(w, h) / 2);
+    if (static_cast<AxisPosition>(axis->axisPosition()) == AxisPosition::Relative) axis->layout();
+  }
+}
+
+void PlotArea::layoutSeriesAxes(int w) {
+  // An axis's range is its scale range; for a category or series axis, its number of units.
+  const auto rangeOf = [](Axis& axis) {
+    if (axis.layoutDirty) axis.setup();
+    return axis.valueRange;
+  };
+  for (const auto& axis : chart_.axes) {
+    if (!isZType(axis->type())) continue;
+    if (!axis->unitMode()) throw zvt::Exception(Result::BadArgument, "Series axis is not in unit mode");
+    Axis* category = chart_.axisByClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    if (category == nullptr) category = chart_.axisByClass(static_cast<ZVAxisClasstag>(AxisClass::Date));
+    if (category == nullptr) throw zvt::Exception(Result::BadArgument, "Category axis was not found");
+    const double categories = rangeOf(*category);
+    // Without a category range there is no width per category; the series then get no depth.
+    const double perCategory = categories > 0 ? std::trunc(static_cast<double>(w) / categories) : 0.0;
+    // A given series range may be far beyond the series there are; the depth stops at what an int holds.
+    const int depth = zvt::saturate(perCategory * rangeOf(*axis));
+    axis->setSize(w, depth);
+    axis->layout();
+    axis->setWidth(axis->layoutWidth());
   }
 }
 

@@ -51,8 +51,11 @@ private:
   void resolveRelativeAxes();
   void layoutAutomatic(int width, int height);
   void layoutGiven(int width, int height);
-  /// A 3D plot holds its axes in its scene: the plot takes the whole box, and the axes only their lengths.
+  /// A 3D plot draws its axes in its scene, but they are sized and placed as in 2D, after the series axes.
   void layout3D(int width, int height);
+  /// Gives each series axis its depth from the category axis's width per unit; fails with 15 for a series axis
+  /// not in unit mode or a chart without a category or date axis.
+  void layoutSeriesAxes(int width);
 
   Chart& chart_;
   zvt::SettableValue<GDIPOINTtag> plotLocation_;

@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
+#include "zvt/base/Exception.h"
 #include "zvt/style/RectBorderStyle.h"
 
 namespace charttovect::test {
@@ -182,6 +183,41 @@ TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
   EXPECT_EQ(labels[0]->align, ZVAlignPointtag::TopCentre);
   EXPECT_EQ(labels[1]->align, ZVAlignPointtag::MiddleRight);
   EXPECT_FLOAT_EQ(labels[1]->text->rotationAngle, 4.712389f);
+}
+
+// The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
+// make 100 a category, and two series 200 deep. Without a category or date axis it cannot.
+TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
+  const auto open = [&](AxisClass categoryClass) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(XYZColumns);
+    component->threeDInfo(0, 0, 0, 0, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+    axis(X1, categoryClass, {u"a", u"b", u"c", u"d"});
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->endAxis();
+    axis(Z1, AxisClass::Series, {u"s", u"t"});
+    series({4, 8, 2, 6}, Y1, X1);
+    series({1, 3, 5, 7}, Y1, X1);
+  };
+  open(AxisClass::Category);
+  component->endChart();
+  Chart& c = *component->chart();
+  c.plotArea.layout({0, 0, 400, 300});
+  EXPECT_EQ(c.axisByType(Z1)->length(), 200);
+  c.plot.layout();
+  EXPECT_FLOAT_EQ(c.plot.scene().box.z1, 200.0f);
+
+  open(AxisClass::Value);
+  try {
+    component->endChart();
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_STREQ(e.what(), "Category axis was not found");
+  }
 }
 
 }  // namespace
