@@ -76,7 +76,7 @@ std::string familyOf(const std::u16string& face) {
 bool hasAttribute(const CharFormat& format, std::uint32_t attribute) { return (format.attributes & attribute) != 0; }
 
 double emSize(const CharFormat& format, double scale) {
-  const double em = std::abs(format.size) * scale;
+  const double em = std::abs(static_cast<double>(format.size)) * scale;  // any size, the most negative too
   const bool script = has(format, FontAttribute::Superscript) || has(format, FontAttribute::Subscript);
   return script ? em * kScriptSize : em;
 }

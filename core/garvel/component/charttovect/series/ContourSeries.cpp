@@ -158,7 +158,7 @@ void ContourSeries::build3D(Plot& plot) {
       grid.push_back(offset == Axis::INVALID_VALUEPOS ? nullptr : &v);
     }
   }
-  const auto vertex = [&](int k, int i) { return grid[static_cast<std::size_t>(k * n + i)]; };
+  const auto vertex = [&](int k, int i) { return grid[static_cast<std::size_t>(k) * static_cast<std::size_t>(n) + i]; };
   for (int r = rows - 2; r >= 0; --r) {
     for (int c = 1; c < n; ++c) {
       zvt::Vertex3D* e = vertex(r, c - 1);

@@ -52,7 +52,7 @@ public:
     const std::string digits = std::to_string(static_cast<long long>(value));
     unsigned int length = 0;
     for (; length < digits.size() && length < size; ++length)
-      buffer[length] = static_cast<unsigned short>(digits[length]);
+      buffer[length] = static_cast<unsigned char>(digits[length]);
     if (colour != nullptr) *colour = formatColour;
     return length;
   }

@@ -160,7 +160,8 @@ TEST_F(Surfaces3DTest, AnAreaThatCrossesItsBaseBecomesTwoBlocks) {
   const DataSeries& s = *c.seriesList.dataSeries().front();
   const int x0 = c.plot.getXCoord(s, 0), x1 = c.plot.getXCoord(s, 1), x2 = c.plot.getXCoord(s, 2);
   const int x3 = c.plot.getXCoord(s, 3);
-  const auto crossing = static_cast<float>(x1 + (x2 - x1) / 2);
+  const int halfway = x1 + (x2 - x1) / 2;
+  const auto crossing = static_cast<float>(halfway);
   const zvt::Box3D above = blocks[0]->boundingBox();
   const zvt::Box3D below = blocks[1]->boundingBox();
   EXPECT_FLOAT_EQ(above.x0, static_cast<float>(x0));
