@@ -72,7 +72,9 @@ cairo_pattern_t* radialGradient(const SOGRADIENTtag& gradient) {
 cairo_pattern_t* linearGradient(const SOGRADIENTtag& gradient) {
   constexpr int kTurn = 3600;  // tenths of a degree
   const int angle = zvt::Math::normalizeAngle(zvt::mulSat(gradient.angle, 10), 0);
-  const int p = gradient.xPercent;
+  // A document can give any start; a thousand times past either edge is as far as the sums below may go.
+  constexpr int kFarthestStart = 100000;
+  const int p = std::clamp(gradient.xPercent, -kFarthestStart, kFarthestStart);
   const int q = p < 50 ? 100 - p : p;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   switch (angle % kTurn) {
