@@ -4,6 +4,7 @@
 
 #include "garvel/glyph/CompoundGlyph.h"
 #include "garvel/interfaces/ZVVect.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/style/Pen.h"
 
 namespace zvt {
@@ -34,16 +35,16 @@ int GlyphUtils::offsetX(int x, int width, ZVAlignPointtag from, ZVAlignPointtag 
   const ZVHorizAligntag a = horizontalPart(from);
   const ZVHorizAligntag b = horizontalPart(to);
   if (a == b) return x;
-  const int left = x - horizontalOffset(a, width, dir);
-  return left + horizontalOffset(b, width, dir);
+  const int left = subSat(x, horizontalOffset(a, width, dir));
+  return addSat(left, horizontalOffset(b, width, dir));
 }
 
 int GlyphUtils::offsetY(int y, int height, int ascent, ZVAlignPointtag from, ZVAlignPointtag to, int dir) {
   const ZVVertAligntag a = verticalPart(from);
   const ZVVertAligntag b = verticalPart(to);
   if (a == b) return y;
-  const int top = y - verticalOffset(a, height, ascent, dir);
-  return top + verticalOffset(b, height, ascent, dir);
+  const int top = subSat(y, verticalOffset(a, height, ascent, dir));
+  return addSat(top, verticalOffset(b, height, ascent, dir));
 }
 
 void GlyphUtils::getGlyphRect(int x, int y, int width, int height, ZVAlignPointtag align, GDIRECTtag& rect, int xDir,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "zvt/base/Saturate.h"
+
 namespace zvt {
 
 namespace {
@@ -83,11 +85,11 @@ void LinearComposition::layout() {
       Glyph& child = *childAt(i);
       if (column) {
         child.setWidth(across);
-        child.setHeight(percent * child.preferredHeight(0) / kFullSize);
+        child.setHeight(zvt::mulDiv(child.preferredHeight(0), percent, kFullSize));
       } else {
-        child.setSize(percent * child.preferredWidth(0) / kFullSize, across);
+        child.setSize(zvt::mulDiv(child.preferredWidth(0), percent, kFullSize), across);
       }
-      total += extentAlong(child);
+      total = zvt::addSat(total, extentAlong(child));
       largest = std::max(largest, extentAcross(child));
     }
     if ((total <= along && largest <= across) || total == previousTotal) break;
@@ -96,7 +98,7 @@ void LinearComposition::layout() {
 
   const LineAlign alongAlign = column ? lineAlign(vAlign) : lineAlign(hAlign);
   const LineAlign acrossAlign = column ? lineAlign(hAlign) : lineAlign(vAlign);
-  const LinePlacement line = placeLine(alongAlign, along - total, count);
+  const LinePlacement line = placeLine(alongAlign, zvt::subSat(along, total), count);
   // Offsets of a reversed line are measured from its far end.
   const bool reversed =
       direction == ZVLinearDirectiontag::RightToLeft || direction == ZVLinearDirectiontag::BottomToTop;

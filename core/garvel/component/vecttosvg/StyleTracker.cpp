@@ -187,8 +187,8 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, int width
     const int minimum = current_ ? current_->minPenWidth_ : 1;
     const float scale = current_ ? current_->penScale_ : 1;
     if (scale != 1) {
-      written.setWidth(std::max(minimum, static_cast<int>(pen->width() / scale)));
-      written.setHeight(std::max(minimum, static_cast<int>(pen->height() / scale)));
+      written.setWidth(std::max(minimum, zvt::saturate(static_cast<float>(pen->width()) / scale)));
+      written.setHeight(std::max(minimum, zvt::saturate(static_cast<float>(pen->height()) / scale)));
     } else if (pen->width() < minimum) {
       written.setWidth(minimum);
     }

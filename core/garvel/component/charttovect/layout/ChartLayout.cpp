@@ -9,6 +9,7 @@
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/glyph/GlyphUtils.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -27,10 +28,10 @@ void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin)
   GDIRECTtag& a = area.available;
   // Products of coordinates can exceed 32 bits on large charts.
   const auto areaOf = [](std::int64_t w, std::int64_t h) { return w * h; };
-  const int newLeft = std::max(box.right + margin, a.left);
-  const int newTop = std::max(box.bottom + margin, a.top);
-  const int newRight = std::min(box.left - margin, a.right);
-  const int newBottom = std::min(box.top - margin, a.bottom);
+  const int newLeft = std::max(zvt::addSat(box.right, margin), a.left);
+  const int newTop = std::max(zvt::addSat(box.bottom, margin), a.top);
+  const int newRight = std::min(zvt::subSat(box.left, margin), a.right);
+  const int newBottom = std::min(zvt::subSat(box.top, margin), a.bottom);
   const std::int64_t right = areaOf(a.right - newLeft, a.bottom - a.top);
   const std::int64_t below = areaOf(a.bottom - newTop, a.right - a.left);
   const std::int64_t left = areaOf(newRight - a.left, a.bottom - a.top);
