@@ -7,6 +7,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Scaling.h"
+#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -133,7 +134,11 @@ void DateAxis::setup() {
     if (n == 0) n = labelData.count() - 1;
     TimeUnit unit = TimeUnit::Days;
     if (n > 0) {
-      const std::int64_t spacing = (static_cast<std::int64_t>(maxValue - minValue) + n / 2) / n;
+      // A document's dates can be any number, NaN too; a span past 2^62 days is as far as the sum below may go.
+      constexpr std::int64_t kLongestSpan = std::int64_t{1} << 62;
+      const std::int64_t span =
+          std::clamp(zvt::saturate<std::int64_t>(maxValue - minValue), -kLongestSpan, kLongestSpan);
+      const std::int64_t spacing = (span + n / 2) / n;
       unit = spacing < DaysPerMonthAtMost ? TimeUnit::Days
                                           : (spacing < DaysPerHalfYear ? TimeUnit::Months : TimeUnit::Years);
     }
