@@ -230,8 +230,13 @@ int DateAxis::majorIntervalWidth() const {
 void DateAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
   const std::int64_t base = chart().chunkerInfo.dateBase();
   const unsigned int flags = chart().chunkerInfo.dateBaseFlags();
-  const auto start = static_cast<std::int64_t>(firstTickValue) + base;
-  const auto end = static_cast<std::int64_t>(lastTickValue) + base;
+  // Day numbers of any size, NaN too, become whole days well inside 64 bits.
+  static constexpr std::int64_t kFarthestDay = std::int64_t{1} << 62;
+  const auto dayOf = [](double value) {
+    return std::clamp(zvt::saturate<std::int64_t>(value), -kFarthestDay, kFarthestDay);
+  };
+  const std::int64_t start = dayOf(firstTickValue) + base;
+  const std::int64_t end = dayOf(lastTickValue) + base;
   struct Step {
     TimeUnit unit;
     std::int64_t interval;
@@ -243,11 +248,15 @@ void DateAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
         return;
       }
       if (unit == TimeUnit::Days || unit == TimeUnit::Automatic) {
-        next += interval;
+        next = next > std::numeric_limits<std::int64_t>::max() - interval ? std::numeric_limits<std::int64_t>::max()
+                                                                          : next + interval;
         return;
       }
+      const std::int64_t before = next;
       date = advance(date, unit, interval);
       next = g2j(date, dateFlags);
+      // At the calendar's end a step no longer moves on: that tick is the last.
+      if (next <= before) next = std::numeric_limits<std::int64_t>::max();
     }
   };
   Step major{static_cast<TimeUnit>(majorTimeUnit), static_cast<std::int64_t>(majorInterval), j2g(start, flags), start};
