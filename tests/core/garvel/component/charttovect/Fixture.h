@@ -11,6 +11,7 @@
 #include "garvel/component/charttovect/ZVChartToZVVect.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "support/Recorder.h"
+#include "support/StreamInfo.h"
 #include "zvt/base/Log.h"
 #include "zvt/style/Brush.h"
 
@@ -18,35 +19,14 @@ namespace charttovect::test {
 
 /// A section header: its rectangle and resolution. A host number format writes the number's whole part and asks
 /// for `formatColour`.
-class ChunkerInfo final : public zvt::ZVChunkerInfo {
+class ChunkerInfo final : public zvt::test::StreamInfo {
 public:
-  GDIRECTtag bounds{0, 0, 1000, 1000};
-  unsigned int dpi = 0;
-  unsigned int itemId = 0;
-  unsigned int base = 0;
-  unsigned int baseFlags = 0;
   unsigned int formatColour = 0;
 
-  unsigned int currentItemId() const override { return itemId; }
-  zvt::Range<unsigned int> accRange() const override { return {}; }
-  unsigned int compatibilityOptions() const override { return 0; }
-  unsigned int dateBase() const override { return base; }
-  unsigned int dateBaseFlags() const override { return baseFlags; }
-  unsigned int wpGridLinePitch() const override { return 0; }
-  unsigned int wpGridCharSpace() const override { return 0; }
-  unsigned int vertGridFlags() const override { return 0; }
-  unsigned int horzGridFlags() const override { return 0; }
-  const GDIRECTtag& vectorBoundingRect() const override { return bounds; }
-  unsigned int vectorHDPI() const override { return dpi; }
-  unsigned int vectorVDPI() const override { return dpi; }
-  bool autoDPI() const override { return false; }
-  int xDir() const override { return 1; }
-  int yDir() const override { return 1; }
-  bool xIsLeft() const override { return false; }
-  bool yIsUp() const override { return false; }
-  unsigned int vectorImageFlags() const override { return 0; }
-  const zvt::Brush& vectorBackgroundBrush() const override { return background_; }
-  zvt::Palette* palette() const override { return nullptr; }
+  ChunkerInfo() {
+    bounds = {0, 0, 1000, 1000};
+    dpi = 0;
+  }
   unsigned int formatNumber(double value, unsigned int, unsigned short* buffer, unsigned int size, unsigned int* colour,
                             unsigned int*) const override {
     const std::string digits = std::to_string(static_cast<long long>(value));
@@ -56,9 +36,6 @@ public:
     if (colour != nullptr) *colour = formatColour;
     return length;
   }
-
-private:
-  zvt::Brush background_;
 };
 
 class Context final : public zvt::ComponentContext {
