@@ -80,7 +80,7 @@ String colourMatrix(double a, double b, double c) {
 // --- contexts ----------------------------------------------------------------------------------------------------
 
 void StyleTracker::Context::updateMinPenWidth() {
-  const int width = static_cast<int>(kHalfPixel / (objectScale_ * penScale_));
+  const int width = zvt::saturate(kHalfPixel / (objectScale_ * penScale_));  // a vanishing scale asks for the widest pen
   minPenWidth_ = width > 0 ? width : 1;
 }
 

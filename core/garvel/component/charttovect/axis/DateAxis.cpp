@@ -18,6 +18,14 @@ constexpr int DaysPerHalfYear = 180;
 constexpr unsigned int MiddleOfMonth = 16;
 constexpr unsigned int MiddleOfYearMonth = 7;
 
+/// A document's dates can be any number, NaN too. As a day number each becomes a whole day within 2^62 of the
+/// date base, so that the calendar's sums and a span's rounding stay inside 64 bits.
+constexpr std::int64_t FarthestDay = std::int64_t{1} << 62;
+
+std::int64_t wholeDay(double value) {
+  return std::clamp(zvt::saturate<std::int64_t>(value), -FarthestDay, FarthestDay);
+}
+
 bool isDateAxis(const Axis* axis) {
   return axis != nullptr && static_cast<AxisClass>(axis->axisClass()) == AxisClass::Date;
 }
@@ -45,7 +53,7 @@ std::vector<int> dateOrder(const DataSet& data) {
 }  // namespace
 
 CalendarDate DateAxis::dateOf(double value) const {
-  return j2g(static_cast<std::int64_t>(value) + chart().chunkerInfo.dateBase(), chart().chunkerInfo.dateBaseFlags());
+  return j2g(wholeDay(value) + chart().chunkerInfo.dateBase(), chart().chunkerInfo.dateBaseFlags());
 }
 
 double DateAxis::valueOf(const CalendarDate& date) const {
@@ -134,11 +142,7 @@ void DateAxis::setup() {
     if (n == 0) n = labelData.count() - 1;
     TimeUnit unit = TimeUnit::Days;
     if (n > 0) {
-      // A document's dates can be any number, NaN too; a span past 2^62 days is as far as the sum below may go.
-      constexpr std::int64_t kLongestSpan = std::int64_t{1} << 62;
-      const std::int64_t span =
-          std::clamp(zvt::saturate<std::int64_t>(maxValue - minValue), -kLongestSpan, kLongestSpan);
-      const std::int64_t spacing = (span + n / 2) / n;
+      const std::int64_t spacing = (wholeDay(maxValue - minValue) + n / 2) / n;
       unit = spacing < DaysPerMonthAtMost ? TimeUnit::Days
                                           : (spacing < DaysPerHalfYear ? TimeUnit::Months : TimeUnit::Years);
     }
@@ -230,13 +234,8 @@ int DateAxis::majorIntervalWidth() const {
 void DateAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
   const std::int64_t base = chart().chunkerInfo.dateBase();
   const unsigned int flags = chart().chunkerInfo.dateBaseFlags();
-  // Day numbers of any size, NaN too, become whole days well inside 64 bits.
-  static constexpr std::int64_t kFarthestDay = std::int64_t{1} << 62;
-  const auto dayOf = [](double value) {
-    return std::clamp(zvt::saturate<std::int64_t>(value), -kFarthestDay, kFarthestDay);
-  };
-  const std::int64_t start = dayOf(firstTickValue) + base;
-  const std::int64_t end = dayOf(lastTickValue) + base;
+  const std::int64_t start = wholeDay(firstTickValue) + base;
+  const std::int64_t end = wholeDay(lastTickValue) + base;
   struct Step {
     TimeUnit unit;
     std::int64_t interval;
