@@ -80,7 +80,8 @@ String colourMatrix(double a, double b, double c) {
 // --- contexts ----------------------------------------------------------------------------------------------------
 
 void StyleTracker::Context::updateMinPenWidth() {
-  const int width = zvt::saturate(kHalfPixel / (objectScale_ * penScale_));  // a vanishing scale asks for the widest pen
+  const int width =
+      zvt::saturate(kHalfPixel / (objectScale_ * penScale_));  // a vanishing scale asks for the widest pen
   minPenWidth_ = width > 0 ? width : 1;
 }
 

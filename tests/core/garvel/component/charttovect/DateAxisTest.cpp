@@ -1,6 +1,9 @@
 // The calendar of date axes and the date axis's units, ends, ticks and sorting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Fixture.h"
 #include "garvel/component/charttovect/axis/Calendar.h"
 #include "garvel/component/charttovect/axis/DateAxis.h"
@@ -92,6 +95,35 @@ TEST_F(ChartTest, DateAxisChoosesItsUnitFromTheSpacing) {
     series(std::vector<double>(static_cast<std::size_t>(points), 1.0), Y1, X1);
     component->endChart();
     EXPECT_EQ(static_cast<DateAxis&>(*component->chart()->axes[0]).baseUnit(), unit) << points;
+  }
+}
+
+// Dates can be any number: in calendar units each is still a day of the calendar, and the chart draws.
+TEST_F(ChartTest, DateAxisTakesSenselessDatesInCalendarUnits) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> dates[] = {{nan, 40000}, {1e300, -1e300}, {inf, 1}, {9.2e18, -9.2e18}};
+  unsigned int item = 1;
+  for (const TimeUnit unit : {TimeUnit::Months, TimeUnit::Years}) {
+    for (const auto& values : dates) {
+      info.base = 2415019;
+      begin(item++);
+      component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+      component->beginAxis(X1);
+      component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Date));
+      component->axisBaseTimeUnit(static_cast<ZVTimeUnitTypetag>(unit));
+      component->endAxis();
+      axis(Y1, AxisClass::Value);
+      component->beginCategory();
+      component->beginCategoryData();
+      for (const double value : values) number(value);
+      component->endCategoryData();
+      component->endCategory();
+      series({1, 2}, Y1, X1);
+      recorder.clear();
+      component->endChart();
+      EXPECT_FALSE(recorder.lines().empty()) << values[0];
+    }
   }
 }
 
