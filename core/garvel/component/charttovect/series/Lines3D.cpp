@@ -118,10 +118,9 @@ void LineSeries::fillSeries3D(Plot& plot, const DataSeries& series, std::span<co
   valueOf(prev, vertical) = base;
   for (const GDIPOINTtag& given : points) {
     GDIPOINTtag cur = given;
-    if (valueOf(cur, vertical) == Axis::INVALID_VALUEPOS) {
-      valueOf(cur, vertical) = base;
-      valueOf(prev, vertical) = base;
-    }
+    // A null point stands on the base, whether it ends this segment or began it.
+    if (valueOf(cur, vertical) == Axis::INVALID_VALUEPOS) valueOf(cur, vertical) = base;
+    if (valueOf(prev, vertical) == Axis::INVALID_VALUEPOS) valueOf(prev, vertical) = base;
     clipSegment(plot, prev, cur);
     addUnlessRepeat(outline, prev);
     const int from = valueOf(prev, vertical);

@@ -391,5 +391,48 @@ TEST_F(SeriesKinds, EveryKindSurvivesOddData) {
   EXPECT_FALSE(linesStartingWith("rect").empty());
 }
 
+// Column labels of 4, -4 and 1 on an axis from -8 to 8 at 96 dpi: the columns end at y 150, 250 and 188 of the
+// page and stand on 200; a label 20 high keeps its half and an inset of 6 from the end or base it is placed by, and
+// never lies past the inside-base place.
+TEST_F(SeriesKinds, ColumnLabelsStandByTheirPositionFlags) {
+  info.dpi = 96;
+  const struct {
+    unsigned int series, point;
+    std::vector<int> ys;
+  } cases[] = {
+      {0x11, 0, {166, 234, 184}},      // inside end, falling back to the inside base of the short column
+      {0x21, 0, {184, 216, 184}},      // inside base
+      {0x41, 0, {134, 266, 172}},      // outside end
+      {0x81, 0, {175, 225, 184}},      // centre, held at the inside base
+      {0x01, 0, {134, 266, 172}},      // no position: outside end
+      {0x41, 0x200, {166, 234, 184}},  // the points' own position wins
+  };
+  unsigned int item = 10;
+  for (const auto& [seriesFlags, pointFlags, ys] : cases) {
+    recorder.clear();
+    begin(++item);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    SOBARINFOtag bars{};
+    bars.gapPercent = 50;
+    component->barInfo(bars);
+    axis(X1, AxisClass::Category, {u"A", u"B", u"C"});
+    valueAxis(-8, 8);
+    DataSeries& s = series({4, -4, 1}, Y1, X1);
+    s.seriesFlags.set(seriesFlags);
+    for (int i = 0; i < 3; ++i) s.data.pointAt(i).labelFlags = pointFlags;
+    givenPlot();
+    component->endChart();
+    const auto shown = linesStartingWith("displayTextAtPoint");
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+      const int x = 100 + 400 / 3 * static_cast<int>(k) + 400 / 3 / 2;
+      const std::string at = "at (" + std::to_string(x) + "," + std::to_string(ys[k]) + ")";
+      const bool found = std::any_of(shown.begin(), shown.end(),
+                                     [&](const std::string& l) { return l.find(at) != std::string::npos; });
+      EXPECT_TRUE(found) << std::hex << seriesFlags << " " << pointFlags << ": " << at << " in "
+                         << ::testing::PrintToString(shown);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test

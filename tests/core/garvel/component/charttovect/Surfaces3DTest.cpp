@@ -196,6 +196,19 @@ TEST_F(Surfaces3DTest, AnAreaTouchingItsBaseOrOfOnePointStaysOneBlock) {
   EXPECT_TRUE(blocks[0]->asFigure()->faces().empty());
 }
 
+TEST_F(Surfaces3DTest, AnAreaDropsToItsBaseAtANullPointAndRisesAgain) {
+  // The null point's value stands on the base; the point after it rises from there, not from the plot's edge.
+  Chart& c = chart({.form = AreaForm, .rows = {{4, Null, 4, 4}}, .min = -8, .max = 8});
+  const auto blocks = build(c);
+  ASSERT_EQ(blocks.size(), 1u);
+  const DataSeries& s = *c.seriesList.dataSeries().front();
+  const zvt::Box3D box = blocks[0]->boundingBox();
+  EXPECT_FLOAT_EQ(box.x0, static_cast<float>(c.plot.getXCoord(s, 0)));
+  EXPECT_FLOAT_EQ(box.x1, static_cast<float>(c.plot.getXCoord(s, 3)));
+  EXPECT_FLOAT_EQ(box.y0, 100);
+  EXPECT_FLOAT_EQ(box.y1, 150);
+}
+
 TEST_F(Surfaces3DTest, WithoutAZAxisLinesAndContoursBuildNothing) {
   for (const auto& [type, subtype] : {std::pair{GraphType::Line, 2u}, std::pair{GraphType::Contour, 2u}}) {
     Chart& c = chart({.type = type, .subtype = subtype, .rows = {{1, 2}, {2, 1}}, .zAxis = false});
