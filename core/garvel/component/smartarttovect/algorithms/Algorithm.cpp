@@ -1,6 +1,5 @@
 #include "garvel/component/smartarttovect/algorithms/Algorithm.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "abi/Result.h"
@@ -12,6 +11,7 @@
 #include "garvel/component/smartarttovect/algorithms/TextAlgorithm.h"
 #include "garvel/component/smartarttovect/render/NodeSet.h"
 #include "garvel/component/smartarttovect/render/RenderNode.h"
+#include "garvel/support/NumberText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 
@@ -198,7 +198,9 @@ void Algorithm::applyConstraint(LayoutConstraint& c, Dimension& d, int value, Di
 }
 
 CompositeAlgorithm::CompositeAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
-  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::Ar)) aspectRatio_ = std::strtof(text, nullptr);
+  // The engine's own number reader: the same in every locale, and blind to hexadecimal, "inf" and "nan".
+  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::Ar))
+    aspectRatio_ = static_cast<float>(zvt::CPPUTILFloatFromString(text));
 }
 
 void CompositeAlgorithm::applyConstraints(float scale, bool recurse) {

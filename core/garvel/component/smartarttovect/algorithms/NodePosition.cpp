@@ -56,13 +56,30 @@ const GDIRECTtag& ChildNodePosition::boundingRect() const { return node_.box().r
 
 // ---- groups
 
-void GroupPosition::addNode(ChildNodePosition& child) {
-  auto& all = parent_.children();
-  int index = -1;
+int GroupPosition::indexOf(const ChildNodePosition& child) const {
+  const auto& all = parent_.children();
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (&all[i] == &child) index = static_cast<int>(i);
-  indexes_.push_back(index);
+    if (&all[i] == &child) return static_cast<int>(i);
+  return -1;
+}
+
+void GroupPosition::addNode(ChildNodePosition& child) {
+  indexes_.push_back(indexOf(child));
   if (!child.node().space) onlySpaceNodes_ = false;
+}
+
+void GroupPosition::removeNode(ChildNodePosition& child) {
+  const auto found = std::find(indexes_.begin(), indexes_.end(), indexOf(child));
+  if (found == indexes_.end()) return;
+  indexes_.erase(found);
+  onlySpaceNodes_ = true;
+  for (int i = 0; i < size(); ++i)
+    if (!nodeAt(i).node().space) onlySpaceNodes_ = false;
+}
+
+void GroupPosition::clear() {
+  indexes_.clear();
+  onlySpaceNodes_ = true;
 }
 
 ChildNodePosition& GroupPosition::nodeAt(int index) const {
@@ -220,6 +237,22 @@ void ParentNodePosition::calculateBoundingRect(GDIRECTtag& rect) const {
 GroupPosition& ParentNodePosition::createGroup() {
   groups_.push_back(std::make_unique<GroupPosition>(*this));
   return *groups_.back();
+}
+
+GroupPosition& ParentNodePosition::getOrCreateGroup(int index) {
+  if (index < 0) throw zvt::Exception(Result::OutOfRange, "ArrayList.get(): invalid parameter");
+  while (groupCount() <= index) createGroup();
+  return *groups_[static_cast<std::size_t>(index)];
+}
+
+void ParentNodePosition::distributeNodes(int perGroup) {
+  for (auto& group : groups_) group->clear();
+  int k = 0;
+  GroupPosition* group = &getOrCreateGroup(k);
+  for (ChildNodePosition& child : children_) {
+    if (group->size() >= perGroup) group = &getOrCreateGroup(++k);
+    group->addNode(child);
+  }
 }
 
 void ParentNodePosition::alignNodes(HorizAlign align) {

@@ -49,7 +49,12 @@ public:
       : parent_(parent), indexes_(other.indexes_), onlySpaceNodes_(other.onlySpaceNodes_) {}
   virtual ~GroupPosition() = default;
 
+  /// Appends the child's index in the parent's children, or -1 for a child the parent does not hold.
   void addNode(ChildNodePosition& child);
+  /// Removes the first entry of the child's index; nothing when there is none.
+  void removeNode(ChildNodePosition& child);
+  /// Empties the group: it is then as a new one.
+  void clear();
   int size() const { return static_cast<int>(indexes_.size()); }
   /// Code 137 for an index outside the group or a member the parent does not hold.
   ChildNodePosition& nodeAt(int index) const;
@@ -61,6 +66,8 @@ public:
   void alignNodes(VertAlign align);
 
 private:
+  int indexOf(const ChildNodePosition& child) const;
+
   ParentNodePosition& parent_;
   std::vector<int> indexes_;
   bool onlySpaceNodes_ = true;
@@ -85,7 +92,12 @@ public:
   void calculateBoundingRect(GDIRECTtag& rect) const;
 
   GroupPosition& createGroup();
+  /// Group `index`, made along with every group before it that is missing; code 137 for a negative index.
+  GroupPosition& getOrCreateGroup(int index);
   void removeAllGroups() { groups_.clear(); }
+  /// Empties every group and fills them in turn with `perGroup` children each; later groups stay, empty.
+  void distributeNodes(int perGroup);
+  int groupCount() const { return static_cast<int>(groups_.size()); }
   void alignNodes(HorizAlign align);
   void alignNodes(VertAlign align);
   void blockAlign(HorizAlign align);

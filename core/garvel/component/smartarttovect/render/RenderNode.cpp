@@ -214,6 +214,12 @@ LayoutRule* RenderNode::getRule(std::uint32_t type) const {
   return nullptr;
 }
 
+LayoutConstraint* RenderNode::getConstraint(std::uint32_t type) const {
+  for (LayoutConstraint* constraint : constraints_)
+    if (static_cast<std::uint32_t>(constraint->type) == type) return constraint;
+  return nullptr;
+}
+
 void RenderNode::adopt(std::unique_ptr<GenericNode> child, int index) {
   if (child->parent() != nullptr)
     throw zvt::Exception(Result::BadArgument, "RenderNode::addChild: Object is already a child of another GenericNode");
@@ -232,22 +238,69 @@ RenderNode& RenderNode::addChild(std::unique_ptr<RenderNode> child) {
   return added;
 }
 
-void RenderNode::offsetChildZOrder(const GenericNode& child, int offset) {
-  auto found = std::find(renderOrder_.begin(), renderOrder_.end(), &child);
-  if (found == renderOrder_.end()) {
+RenderNode& RenderNode::insertChild(int index, std::unique_ptr<RenderNode> child) {
+  if (index >= static_cast<int>(children_.size())) return addChild(std::move(child));
+  RenderNode& added = *child;
+  adopt(std::move(child), std::max(index, 0));
+  listRenderChildren();
+  return added;
+}
+
+void RenderNode::listRenderChildren() {
+  renderChildren_.clear();
+  for (const auto& child : children_)
+    if (auto* node = dynamic_cast<RenderNode*>(child.get())) renderChildren_.push_back(node);
+}
+
+namespace {
+
+/// Swaps the entry that is `item` with its neighbours, `offset` times towards the end (or the start when negative),
+/// stopping at either end. A positive offset for an entry not in the list is a list fault.
+template <typename List, typename Item>
+void shift(List& list, const Item* item, int offset) {
+  auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return &*entry == item; });
+  if (found == list.end()) {
     if (offset > 0) throw zvt::Exception(Result::OutOfRange, "ArrayList.put(): invalid parameter");
     return;
   }
-  for (; offset > 0 && found + 1 != renderOrder_.end(); --offset, ++found) std::iter_swap(found, found + 1);
-  for (; offset < 0 && found != renderOrder_.begin(); ++offset, --found) std::iter_swap(found, found - 1);
+  for (; offset > 0 && found + 1 != list.end(); --offset, ++found) std::iter_swap(found, found + 1);
+  for (; offset < 0 && found != list.begin(); ++offset, --found) std::iter_swap(found, found - 1);
 }
 
-RenderNode* RenderNode::findDescendentByName(const std::u16string& wanted) {
-  // A child's name wins over any deeper one.
+}  // namespace
+
+void RenderNode::offsetChildZOrder(const GenericNode& child, int offset) { shift(renderOrder_, &child, offset); }
+
+void RenderNode::shiftChild(const GenericNode& child, int offset) {
+  shift(children_, &child, offset);
+  listRenderChildren();
+}
+
+RenderNode* RenderNode::findChildByName(const std::u16string& wanted) const {
   for (RenderNode* child : renderChildren_)
     if (child->name_ == wanted) return child;
+  return nullptr;
+}
+
+RenderNode* RenderNode::findChildById(std::uint32_t wanted) const {
+  for (RenderNode* child : renderChildren_)
+    if (child->id() == wanted) return child;
+  return nullptr;
+}
+
+// A child's name or id wins over any deeper one.
+
+RenderNode* RenderNode::findDescendentByName(const std::u16string& wanted) {
+  if (RenderNode* found = findChildByName(wanted)) return found;
   for (RenderNode* child : renderChildren_)
     if (RenderNode* found = child->findDescendentByName(wanted)) return found;
+  return nullptr;
+}
+
+RenderNode* RenderNode::findDescendentById(std::uint32_t wanted) {
+  if (RenderNode* found = findChildById(wanted)) return found;
+  for (RenderNode* child : renderChildren_)
+    if (RenderNode* found = child->findDescendentById(wanted)) return found;
   return nullptr;
 }
 

@@ -130,13 +130,23 @@ public:
   ConnectorShape& createConnectorShape();
   /// Null for an algorithm type that has no class. Code 18 when the node has an algorithm already.
   Algorithm* createAlgorithm(LayoutAlgorithm& element);
+  /// The first rule or constraint of that type, or null.
   LayoutRule* getRule(std::uint32_t type) const;
+  LayoutConstraint* getConstraint(std::uint32_t type) const;
 
   /// Code 15 for a child that has a parent already.
   RenderNode& addChild(std::unique_ptr<RenderNode> child);
+  /// Inserts at max(index, 0) of the children, or appends from the child count on; last in the drawing order.
+  RenderNode& insertChild(int index, std::unique_ptr<RenderNode> child);
   /// Moves `child` in the drawing order by `offset` places.
   void offsetChildZOrder(const GenericNode& child, int offset);
+  /// Moves `child` among the children by `offset` places, as offsetChildZOrder does in the drawing order.
+  void shiftChild(const GenericNode& child, int offset);
+  /// The first child render node of that name or id, else the same search in each child render node in turn.
+  RenderNode* findChildByName(const std::u16string& name) const;
+  RenderNode* findChildById(std::uint32_t id) const;
   RenderNode* findDescendentByName(const std::u16string& name);
+  RenderNode* findDescendentById(std::uint32_t id);
 
   /// Forgets the bounds of every dimension in the subtree, before it is taken apart.
   void dropAllBounds();
@@ -147,6 +157,7 @@ public:
 private:
   void initializeDimensions();
   void adopt(std::unique_ptr<GenericNode> child, int index);
+  void listRenderChildren();
   void layoutTextChildren(float scale, zvt::ZVVect& vect, zvt::ZVText& text);
 
   DataObject* data_ = nullptr;

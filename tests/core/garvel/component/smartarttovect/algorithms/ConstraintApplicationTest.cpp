@@ -93,5 +93,42 @@ TEST_F(ConstraintApplicationTest, BoundsAValueFromBelowAndAbove) {
   EXPECT_EQ(node.value(16), least.value());
 }
 
+/// The box in which a composite node with the given aspect ratio text lays out its child.
+struct CompositeCase {
+  const char* ratio;
+  int childWidth;
+  int childHeight;
+};
+
+TEST(CompositeAlgorithmTest, ConstrainsChildrenInsideTheLargestBoxOfItsAspectRatio) {
+  const CompositeCase cases[] = {{"2", 1000, 500},
+                                 {"0.5", 500, 1000},
+                                 {"1", 1000, 1000},
+                                 // Not numbers to the engine's reader: no aspect ratio at all.
+                                 {"0x2", 1000, 1000},
+                                 {"nan", 1000, 1000},
+                                 {"inf", 1000, 1000}};
+  for (const CompositeCase& c : cases) {
+    zvt::BasicStyle style;
+    const zvt::QualitySettings quality{100};
+    DataDiagram data{1, {0, 0, 1000, 1000}, style};
+    data.beginNode(1, {4}, 0);
+    data.endNode(style, 0);
+    data.finishDiagram();
+    LayoutDiagram layout{1, 7, 0, 0, nullptr};
+    LayoutNode& top = layout.createDiagramNode(nullptr);
+    top.createAlg(SODIAGRAM_ALGORITHMtag{1}).setParam(SODIAGRAM_PARAMtag::Ar, c.ratio);
+    top.createLayoutNode(u"child");
+    const auto diagram = DiagramCompiler(data, layout).compile(quality);
+    RenderNode& node = *diagram->root().renderChildren().at(0);
+    node.algorithm()->applyConstraints(1.0f, true);
+    RenderNode& child = *node.renderChildren().at(0);
+    EXPECT_EQ(child.box().width().value(), c.childWidth) << c.ratio;
+    EXPECT_EQ(child.box().height().value(), c.childHeight) << c.ratio;
+    EXPECT_EQ(node.box().width().value(), 1000) << c.ratio;
+    EXPECT_EQ(node.box().height().value(), 1000) << c.ratio;
+  }
+}
+
 }  // namespace
 }  // namespace smartarttovect

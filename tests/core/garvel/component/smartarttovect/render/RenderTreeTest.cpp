@@ -74,6 +74,38 @@ TEST_F(RenderTreeTest, MovesAChildInTheDrawingOrder) {
   EXPECT_THROW(top.offsetChildZOrder(stranger, 1), zvt::Exception);
 }
 
+TEST_F(RenderTreeTest, InsertsShiftsAndFindsChildren) {
+  RenderNode& top = add(diagram.root(), u"top");
+  ASSERT_NE(top.createShapeNode(777), nullptr);
+  RenderNode& a = add(top, u"a");
+  RenderNode& b = add(top, u"b");
+  DataNode other{7, 0, 0, 0, 0};
+  RenderNode& first = top.insertChild(-3, std::make_unique<RenderNode>(*layoutNodes.front(), other));
+  EXPECT_EQ(top.children().front().get(), &first);  // before the shape
+  EXPECT_EQ(top.childNodeAt(0), &first);
+  EXPECT_EQ(top.insertChild(99, std::make_unique<RenderNode>(*layoutNodes.front(), data)).parentNode(), &top);
+
+  top.shiftChild(first, 2);  // past the shape and a
+  EXPECT_EQ(top.indexOfChild(first), 1);
+  EXPECT_EQ(top.childNodeAt(0), &a);
+  EXPECT_EQ(top.childNodeAt(2), &b);
+  EXPECT_THROW(top.shiftChild(diagram.root(), 1), zvt::Exception);
+
+  RenderNode& deep = add(a, u"deep");
+  EXPECT_EQ(top.findChildById(7), &first);
+  EXPECT_EQ(top.findChildByName(u"deep"), nullptr);
+  EXPECT_EQ(top.findDescendentByName(u"deep"), &deep);
+  EXPECT_EQ(diagram.root().findDescendentById(7), &first);
+  EXPECT_EQ(top.findDescendentById(8), nullptr);
+
+  LayoutConstraint width(owner), height(owner), secondWidth(owner);
+  width.type = secondWidth.type = SODIAGRAM_CONSTRAINTtag{35};
+  height.type = SODIAGRAM_CONSTRAINTtag{16};
+  top.constraints() = {&height, &width, &secondWidth};
+  EXPECT_EQ(top.getConstraint(35), &width);
+  EXPECT_EQ(top.getConstraint(2), nullptr);
+}
+
 TEST_F(RenderTreeTest, BoundsADimensionWithTheLastBoundWinning) {
   LayoutConstraint low10(owner), low20(owner), high10(owner);
   low10.op = low20.op = SODIAGRAM_OPERATORtag{4};
