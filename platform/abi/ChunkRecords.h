@@ -74,17 +74,18 @@ struct SOCHARTFRAMEtag {
 };
 static_assert(sizeof(SOCHARTFRAMEtag) == 116 && offsetof(SOCHARTFRAMEtag, brush) == 96);
 
-/// A chart title (124 bytes).
+/// A chart title (124 bytes): its type, then its frame, whose rectangle is the title's.
 struct SOTITLEtag {
+  std::uint32_t type = 0;
   SOFRAMEBORDERtag border;
   SOLOGBRUSHtag brush;
-  std::uint32_t type = 0;
-  std::uint32_t brushWord2 = 0;  ///< Completes the brush, with brushWord1.
-  std::uint32_t brushWord1 = 0;
-  std::uint32_t flags = 0;  ///< Bit 0: place at the rectangle's location; bit 1: give it the rectangle's size.
+  std::uint32_t brushWord2 = 0;  ///< The brush's background colour.
+  std::uint32_t brushWord1 = 0;  ///< The brush's background mode (ZVBackgroundModetag).
+  std::uint32_t flags = 0;       ///< Bit 0: place at the rectangle's location; bit 1: give it the rectangle's size.
 };
-static_assert(sizeof(SOTITLEtag) == 124 && offsetof(SOTITLEtag, brushWord2) == 112 &&
-              offsetof(SOTITLEtag, brushWord1) == 116);
+static_assert(sizeof(SOTITLEtag) == 124 && offsetof(SOTITLEtag, border) == 4 && offsetof(SOTITLEtag, brush) == 100 &&
+              offsetof(SOTITLEtag, brushWord2) == 112 && offsetof(SOTITLEtag, brushWord1) == 116 &&
+              offsetof(SOTITLEtag, flags) == 120);
 
 /// An axis scale record (156 bytes).
 struct SOAXISSCALEtag {

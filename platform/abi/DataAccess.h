@@ -83,6 +83,7 @@ enum class DAInformationChangeKind : std::uint32_t {
   EmbeddingFailed = 2,      ///< An embedded graphic answered 270.
   EmbeddingUnreadable = 3,  ///< An embedded graphic answered 833.
   SectionAnnounced = 8,     ///< A section flagged to be announced has started.
+  BitmapPalette = 17,       ///< An inline bitmap with a palette is drawn; the value is its number of colours.
 };
 constexpr std::uint32_t operator+(DAInformationChangeKind value) { return static_cast<std::uint32_t>(value); }
 

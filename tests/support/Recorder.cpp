@@ -12,6 +12,7 @@
 #include "zvt/geometry/VRect.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
+#include "zvt/style/RectBorderStyle.h"
 
 namespace zvt::test {
 namespace {
@@ -685,6 +686,7 @@ std::string token(unsigned int value) { return num(value); }
 std::string token(double value) { return num(value); }
 std::string token(float value) { return num(double(value)); }
 std::string token(bool value) { return flag(value); }
+std::string token(const std::string& value) { return value; }
 template <typename Enum>
 requires std::is_enum_v<Enum> std::string token(Enum value) { return num(value); }
 std::string token(const Text& t) { return quoted(t.text, t.length); }
@@ -808,7 +810,11 @@ void ChartRecorder::axisMinorGridPen(ZVAxisTypetag axis, const Pen& pen) {
 void ChartRecorder::title(unsigned int changeItemId, ZVChartTitleTypetag type, const GDIRECTtag& rect, bool useLocation,
                           bool useSize, const RectBorderStyle& border, ZVHorizAligntag hAlign, ZVVertAligntag vAlign,
                           const CharStyle& style) {
-  record(out_, "title", changeItemId, type, rect, useLocation, useSize, border, hAlign, vAlign, style);
+  // A title's fill may carry a background of its own, which the hatch shows through.
+  const Brush* fill = border.brush();
+  const std::string background = fill && fill->hasBackground() ? " on" + color(fill->backgroundColor(), 0) : "";
+  record(out_, "title", changeItemId, type, rect, useLocation, useSize, token(border) + background, hAlign, vAlign,
+         style);
 }
 void ChartRecorder::beginSeries(unsigned int index) { record(out_, "beginSeries", index); }
 void ChartRecorder::seriesName(const unsigned short* text, unsigned int length) {

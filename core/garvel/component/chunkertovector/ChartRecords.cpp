@@ -761,7 +761,12 @@ bool processTitle(ChunkerReader& reader, ChunkerState& state) {
     }
   }
   if (!found) return false;
-  const zvt::RectBorderStyle border = borderOf(state.title.border, state.title.brush, state);
+  // The title's brush comes with its own background: the mode in the word at 116 and the colour in the one at 112.
+  zvt::RectBorderStyle border(state.title.border, state.palette(), state.gen);
+  zvt::ZVTBrush fill;
+  fill.setLogBrush(state.title.brush, static_cast<ZVBackgroundModetag>(state.title.brushWord1), state.title.brushWord2,
+                   state.palette(), state.gen);
+  border.setBrush(fill);
   if (ZVChart* chart = state.chart()) {
     chart->title(state.currentItemId(), static_cast<ZVChartTitleTypetag>(state.title.type), state.title.border.rect,
                  state.title.flags & 1, state.title.flags & 2, border, ZVHorizAligntag::Left, ZVVertAligntag::Top,

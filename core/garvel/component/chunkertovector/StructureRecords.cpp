@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "abi/Annotation.h"
+#include "abi/DataAccess.h"
 #include "abi/Display.h"
 #include "abi/GenInfo.h"
 #include "abi/HostText.h"
@@ -296,6 +297,15 @@ Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState&
 constexpr std::size_t kBitmapHeader = 16;
 constexpr std::size_t kBitmapBlockSize = 68;
 constexpr std::size_t kBitmapBlocks = 76;
+/// The mode of a display that is to hear of the palette of each inline bitmap it draws.
+constexpr std::uint32_t kPaletteReportingMode = 2;
+
+void reportBitmapPalette(const ChunkerState& state, std::uint32_t colors) {
+  if (colors == 0 || !state.gen || !state.gen->displayContext) return;
+  const auto* display = static_cast<const ZQRDUCONTEXTtag*>(state.gen->displayContext);
+  if (display->mode != kPaletteReportingMode) return;
+  DAInformationChange(state.gen->annotationDocument, +DAInformationChangeKind::BitmapPalette, colors);
+}
 
 Result inlineBitmap(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const zvt::Record& record = item.record;
@@ -306,6 +316,7 @@ Result inlineBitmap(ChunkerReader&, const ChunkItem& item, ChunkerState& state) 
   const zvt::Record pixels = record.sub(kBitmapBlocks, size);
   const std::size_t paletteAt = (kBitmapBlocks + std::size_t{size} + 3) / 4 * 4;
   const std::vector<std::uint32_t> palette = record.readArray<std::uint32_t>(paletteAt, colors);
+  reportBitmapPalette(state, colors);
   const zvt::TransformStack* transform = state.currentTransform();
   if (zvt::ZVVect* vect = state.vect()) {
     vect->bitmap(destination.left, destination.top, destination.right, destination.bottom, header,

@@ -106,6 +106,12 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
        chart({"beginSeries 1", "seriesName \"North\"", "endSeries"})},
       {R"(["Chart", ["Title", {"rect": [0, 0, 100, 20], "type": 1}, ["Label", "Sales"]]])",
        chart({"beginLabel", "title 4 1 [0,0,100,20] false false border 1 65536 charstyle", "endLabel"})},
+      // A host's title record: its type first, then its frame with the rectangle, the brush, and the flags last.
+      {R"(["Chart", ["Raw", {"id": 1120, "hex": "03000000000000000000000064000000140000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000010000000000000000000000000000000000000001000000"}], ["Label", "Sales"], ["Raw", {"id": 1121, "hex": ""}]])",
+       chart({"beginLabel", "title 4 3 [0,0,100,20] true false border 1 65536 charstyle", "endLabel"})},
+      // A hatched title shows the background that its record gives, not the section's.
+      {R"(["Chart", ["Raw", {"id": 1120, "hex": "0300000000000000000000006400000014000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000002000000FF0000000000000000FF00000200000001000000"}], ["Label", "Sales"], ["Raw", {"id": 1121, "hex": ""}]])",
+       chart({"beginLabel", "title 4 3 [0,0,100,20] true false border on#00FF00 1 65536 charstyle", "endLabel"})},
   };
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }

@@ -11,6 +11,7 @@
 #include "abi/DataAccess.h"
 #include "abi/Display.h"
 #include "abi/GenInfo.h"
+#include "abi/HostText.h"
 #include "garvel/component/chunkertovector/ChunkerState.h"
 #include "host/document/DataAccess.h"
 #include "host/document/HostUtility.h"
@@ -27,11 +28,17 @@ public:
     block_.annotationDocument = open.handle();
   }
   zvt::GenInfo& gen() override { return info_; }
+  /// Shows the block's document on a display of this mode.
+  void showIn(std::uint32_t mode) {
+    display_.mode = mode;
+    block_.displayContext = &display_;
+  }
 
   host::OpenDocument open;
 
 private:
   ZQRDGENINFOtag block_{};
+  ZQRDUCONTEXTtag display_{};
   zvt::GenInfo info_;
 };
 
@@ -195,6 +202,23 @@ TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
   EXPECT_EQ(block.open.annotations.events[0].annotation, added[1].id);
   position.item = chunk::itemId(0, 0);
   EXPECT_EQ(DUANStartAnnoTrack(block.open.handle(), &position, &track), 0u);
+}
+
+TEST(HostServices, TellsADisplayInPaletteModeOfEachBitmapPalette) {
+  const std::string bitmaps = R"(["InlineBitmap", {"rect": [0, 0, 2, 1], "width": 2, "height": 1, "bitsPerPixel": 8,
+                                   "pixels": [256], "palette": [255, 65280, 16711680]}],
+                                 ["InlineBitmap", {"rect": [0, 0, 1, 1], "width": 1, "height": 1, "pixels": [255]}])";
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>> paletteOfThree{
+      {+DAInformationChangeKind::BitmapPalette, 3}};
+  for (const auto& [mode, expected] : {std::pair{2u, paletteOfThree}, std::pair{0u, decltype(paletteOfThree){}}}) {
+    SCOPED_TRACE(mode);
+    const auto document = section(bitmaps);
+    HostBlock block(*document);
+    block.showIn(mode);
+    Harness harness(&block);
+    harness.walk(*document);
+    EXPECT_EQ(block.open.changes, expected);  // the bitmap without a palette tells nothing
+  }
 }
 
 TEST(HostServices, AnswersThePositionsOfTheCurrentRun) {
