@@ -130,7 +130,7 @@ void VectorSection::startEmbedding(unsigned type, const unsigned short* name, un
   float scaleY = static_cast<float>(height) / static_cast<float>(ch);
   const float s = std::min(scaleX, scaleY);
   if (flags & kSameScale) scaleX = scaleY = s;
-  const int dpi = std::max(static_cast<int>(s * static_cast<float>(settings_.dpi)), 1);
+  const int dpi = std::max(zvt::saturate(s * static_cast<float>(settings_.dpi)), 1);  // a sliver scales far up
   init(x, y, width, height, dpi, scaleX, scaleY, &cropUnits, name, flags, true);
 }
 
