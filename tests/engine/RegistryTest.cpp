@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "abi/ComponentInfo.h"
 
@@ -44,6 +46,63 @@ TEST(Registry, AnswersItsEightRecordsInOrderAndNullOutsideThem) {
     EXPECT_STREQ(info->version, "1.0");
     EXPECT_STREQ(info->vendor, "Talvor");
     EXPECT_EQ(get(index), info);
+  }
+}
+
+/// A record as the host reads it, in the order of its setup calls: published interfaces (P), required (R) and
+/// optional (O) references as port:id, then parameters as id:type, required ones marked with "!".
+std::string describe(const ZVComponentInfotag& info) {
+  std::string text;
+  const auto add = [&](const std::string& item) { text += (text.empty() ? "" : " ") + item; };
+  const auto address = [](const ZVInterfaceAddresstag& a) {
+    return std::to_string(static_cast<unsigned>(a.port)) + ":" + std::to_string(a.id) +
+           (a.protocol == ZVProtocoltag::Zvt ? "" : "?");
+  };
+  for (std::uint32_t i = 0; i < info.interfaceCount; ++i) add("P" + address(info.interfaces[i]));
+  for (std::uint32_t i = 0; i < info.referenceCount; ++i)
+    add((info.references[i].required != 0 ? "R" : "O") + address(info.references[i].address));
+  for (std::uint32_t i = 0; i < info.parameterCount; ++i) {
+    const ZVParametertag& parameter = info.parameters[i];
+    char id[16];
+    std::snprintf(id, sizeof id, "%#x", parameter.id);
+    add(id + std::string(":") + std::to_string(static_cast<unsigned>(parameter.type)) +
+        (parameter.required != 0 ? "!" : "") + (*parameter.defaultValue == 0 ? "" : "="));
+  }
+  return text;
+}
+
+TEST(Registry, DescribesWhatEachComponentPublishesBindsAndTakes) {
+  const Engine engine;
+  using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  ASSERT_NE(get, nullptr) << engine.error();
+  const char* const records[] = {
+      // chunk stream component
+      "P10:6018 P10:6019 P10:6020 P11:6008 P12:6008 P2:6008 O10:6044 O11:6002 O11:6005 O11:6006 O11:6007 O11:6046 "
+      "0x1c010041:6!",
+      // vector reducer
+      "P10:6002 R10:6008 R11:6003 R11:6005 0x1c020030:2",
+      // SVG writer
+      "P10:6001 P10:6002 P10:6005 P2:6002 R10:6008 R10:6044 R11:6031 R1:6030 R1:6035 0x1c010041:6! 0x28:2 0x22:2 "
+      "0x26:2 0x27:2 0x45dd7:2",
+      // chart component
+      "P10:6006 P10:6001 R10:6008 R11:6002 R11:6005 0x1c020030:2 0x1c020050:1",
+      // diagram component
+      "P10:6007 R10:6008 R11:6002 R11:6005 0x1c020030:2 0x1c020060:1",
+      // screen back end
+      "P10:6001 P10:6003 P10:6005 P12:6038 P12:6009 R10:6008 O10:6044 0x1c020010:6! 0x1c020011:6 0x1c020030:2 "
+      "0x1c020012:6",
+      // frame wrapper
+      "P1:6030 R2:6036 R2:6002 O2:6033 O2:6008 R1:6029 R1:6035 0x1c010041:6!",
+      // format switch
+      "P12:6000 P11:6044 P2:6044 O11:6001 O11:6039 O11:6043 O11:6045 O11:6013 O11:6014 O11:6015 O11:6016 O11:6017 "
+      "O11:6018 O11:6019 O11:6020 O11:6021 O11:6022 O11:6023 O11:6024 0x1c010010:6 0x1c010020:6 0x1c010011:2 "
+      "0x5277c:2 0x5277d:2 0x5277e:2 0x45dd2:1 0x1c010040:6 0x1c020040:1 0x5f:1",
+  };
+  for (std::uint32_t index = 0; index < 8; ++index) {
+    const ZVComponentInfotag* info = get(index);
+    ASSERT_NE(info, nullptr) << index;
+    EXPECT_EQ(describe(*info), records[index]) << info->urn;
   }
 }
 
