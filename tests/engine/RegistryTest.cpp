@@ -1,12 +1,17 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "abi/ComponentInfo.h"
+#include "zvt/base/Exception.h"
+#include "zvt/pipeline/Component.h"
 
 namespace {
 
@@ -103,6 +108,60 @@ TEST(Registry, DescribesWhatEachComponentPublishesBindsAndTakes) {
     const ZVComponentInfotag* info = get(index);
     ASSERT_NE(info, nullptr) << index;
     EXPECT_EQ(describe(*info), records[index]) << info->urn;
+  }
+}
+
+/// Binds nothing and gives no parameters: enough to make a component and ask what it publishes.
+class EmptyContext final : public zvt::ComponentContext {
+public:
+  std::uint32_t bindInterface(const zvt::Component&, void** out, zvt::InterfaceAddress) override {
+    *out = nullptr;
+    return static_cast<std::uint32_t>(Result::NotFound);
+  }
+  const zvt::ParameterValue* parameter(std::uint32_t) const override { return nullptr; }
+  zvt::Log& log() override { return log_; }
+
+private:
+  zvt::SimpleLog log_;
+};
+
+TEST(Registry, EachComponentPublishesExactlyWhatItsRecordLists) {
+  const Engine engine;
+  using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  ASSERT_NE(get, nullptr) << engine.error();
+  const ZVComponentPorttag ports[] = {ZVComponentPorttag::Side1, ZVComponentPorttag::Side2,
+                                      ZVComponentPorttag::Upstream, ZVComponentPorttag::Downstream,
+                                      ZVComponentPorttag::Owner};
+  for (std::uint32_t index = 0; index < 8; ++index) {
+    const ZVComponentInfotag* info = get(index);
+    ASSERT_NE(info, nullptr) << index;
+    const auto& record = *static_cast<const zvt::ComponentInfo*>(info->record);
+    EmptyContext context;
+    std::unique_ptr<zvt::Component> component = record.createInstance(context);
+    ASSERT_NE(component, nullptr) << info->urn;
+    std::map<std::uint32_t, std::vector<void*>> byId;  // what the component publishes under each id, on any port
+    for (const ZVComponentPorttag port : ports) {
+      for (std::uint32_t id = 6000; id <= 6050; ++id) {
+        std::vector<void*> published;
+        component->queryInterfaces(port, ZVProtocoltag::Zvt, id, published);
+        const auto listed =
+            std::ranges::count(record.interfaces(), zvt::InterfaceAddress{port, ZVProtocoltag::Zvt, id});
+        EXPECT_EQ(published.size(), static_cast<std::size_t>(listed))
+            << info->urn << " " << static_cast<unsigned>(port) << ":" << id;
+        for (void* iface : published) {
+          EXPECT_NE(iface, nullptr) << info->urn << " " << id;
+          byId[id].push_back(iface);
+        }
+      }
+    }
+    // The chunk stream component's one section processor takes all three section types.
+    if (index == 0) {
+      ASSERT_EQ(byId[6018].size(), 1u);
+      EXPECT_EQ(byId[6018], byId[6019]);
+      EXPECT_EQ(byId[6018], byId[6020]);
+    }
+    record.deleteInstance(std::move(component));
   }
 }
 
