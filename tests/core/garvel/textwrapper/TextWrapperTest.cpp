@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,23 @@ TEST(TextWrapper, DrawsLinesAlongTheRotation) {
   EXPECT_EQ(host.device.runs[1].x, 1000 + lineHeight);
   EXPECT_EQ(host.device.runs[1].y, 1000);
   wrapper.destroyTextAtPoint(handle);
+}
+
+TEST(TextWrapper, StopsLinesAtTheEdgeOfTheIntegers) {
+  Host host;
+  SimpleLog log;
+  TextWrapper wrapper(log);
+  wrapper.applyStyle(host.gen, monospaced(), 0);
+  const std::u16string text = u"a\nb";
+  VRect extent;
+  void* handle = nullptr;
+  wrapper.createTextAtPoint(host.gen, 0, chars(text), 3, kUnits, kUnits, ZVHorizAligntag::Left, extent, &handle);
+  constexpr int kMax = std::numeric_limits<int>::max();
+  wrapper.displayTextAtPoint(handle, {0, kMax - 1});
+  wrapper.destroyTextAtPoint(handle);
+  ASSERT_EQ(host.device.runs.size(), 2u);
+  // The second line would start a line height further down, beyond the largest coordinate.
+  EXPECT_EQ(host.device.runs[1].y, kMax);
 }
 
 TEST(TextWrapper, SetsTextInTheFontWeightSlantDecorationsAndColoursOfItsStyle) {
