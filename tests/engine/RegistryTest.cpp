@@ -111,15 +111,21 @@ TEST(Registry, DescribesWhatEachComponentPublishesBindsAndTakes) {
   }
 }
 
-/// Binds nothing and gives no parameters: enough to make a component and ask what it publishes.
+/// Binds nothing, and gives each parameter that a test sets: enough to make a component, ask what it publishes and
+/// hand it parameters.
 class EmptyContext final : public zvt::ComponentContext {
 public:
   std::uint32_t bindInterface(const zvt::Component&, void** out, zvt::InterfaceAddress) override {
     *out = nullptr;
     return static_cast<std::uint32_t>(Result::NotFound);
   }
-  const zvt::ParameterValue* parameter(std::uint32_t) const override { return nullptr; }
+  const zvt::ParameterValue* parameter(std::uint32_t id) const override {
+    const auto found = parameters.find(id);
+    return found == parameters.end() ? nullptr : &found->second;
+  }
   zvt::Log& log() override { return log_; }
+
+  std::map<std::uint32_t, zvt::ParameterValue> parameters;
 
 private:
   zvt::SimpleLog log_;
@@ -161,6 +167,30 @@ TEST(Registry, EachComponentPublishesExactlyWhatItsRecordLists) {
       EXPECT_EQ(byId[6018], byId[6019]);
       EXPECT_EQ(byId[6018], byId[6020]);
     }
+    record.deleteInstance(std::move(component));
+  }
+}
+
+TEST(Registry, EachComponentTakesItsParametersAsTheirRecordTypesThemAndIgnoresOthers) {
+  const Engine engine;
+  using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  ASSERT_NE(get, nullptr) << engine.error();
+  constexpr std::uint32_t kUnknown = 0x7E57;
+  for (std::uint32_t index = 0; index < 8; ++index) {
+    const auto& record = *static_cast<const zvt::ComponentInfo*>(get(index)->record);
+    EmptyContext context;
+    context.parameters[kUnknown] = 1;
+    // A zero, false or null of the type that the record gives each parameter.
+    for (const auto& parameter : record.parameters()) {
+      context.parameters[parameter.id] = parameter.type == ZVOptionTypetag::Pointer   ? zvt::ParameterValue(nullptr)
+                                         : parameter.type == ZVOptionTypetag::Boolean ? zvt::ParameterValue(false)
+                                                                                      : zvt::ParameterValue(0);
+    }
+    std::unique_ptr<zvt::Component> component = record.createInstance(context);
+    EXPECT_EQ(component->parameterChanged(kUnknown), 0u) << record.identifier();
+    for (const auto& parameter : record.parameters())
+      EXPECT_EQ(component->parameterChanged(parameter.id), 0u) << record.identifier() << " " << parameter.id;
     record.deleteInstance(std::move(component));
   }
 }
