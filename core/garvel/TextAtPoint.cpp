@@ -71,7 +71,8 @@ void TextWrapper::applyStyle(GenInfo& gen, const CharStyle& style, int rotation)
     spec.size = saturate<std::int16_t>(font->size());
     if (context) context->fontSize = spec.size;
   }
-  spec.escapement = spec.orientation = saturate<std::int16_t>(direction * rotation % kFullTurn);
+  // The remainder is taken first, which gives the same value and cannot overflow.
+  spec.escapement = spec.orientation = saturate<std::int16_t>(direction * (rotation % kFullTurn));
   if (rotation != 0) spec.flags |= static_cast<std::uint32_t>(FontSpecFlag::Rotated);
 
   const bool black = context && context->blackText;
@@ -177,7 +178,7 @@ unsigned int TextWrapper::wrapText(TextRecord& record, int width) {
       }
       record.lineWidths.push_back(lineWidth);
       record.width = std::max(record.width, lineWidth);
-      record.height += record.lineHeight;
+      record.height = addSat(record.height, record.lineHeight);
       start = end + 1;
     }
     DUDestroyFont(block, &font);
@@ -221,10 +222,10 @@ unsigned int TextWrapper::displayTextAtPoint(void* handle, const GDIPOINTtag& or
           if (record.align == ZVHorizAligntag::Centre) d = (record.width - w) / 2;
           offset = {saturate(c * static_cast<float>(d)), saturate(-s * static_cast<float>(d))};
         }
-        DUTextOut(block, &font, at.x + offset.x, at.y + offset.y, record.chars.data() + start,
+        DUTextOut(block, &font, addSat(at.x, offset.x), addSat(at.y, offset.y), record.chars.data() + start,
                   saturate<std::uint16_t>(end - start), 0, 0, 0);
       }
-      at = {at.x + step.x, at.y + step.y};
+      at = {addSat(at.x, step.x), addSat(at.y, step.y)};
       start = end + 1;
     }
     DUDestroyFont(block, &font);

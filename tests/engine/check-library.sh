@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Holds the engine library to its boundary: it exports the entries of its version script and nothing else, and it
-# needs no graphics, text, XML or JSON library, which belong to the host.    usage: check-library.sh LIBRARY MAP
+# Holds the engine library to its boundary: it exports exactly the entries of its version script, and it needs no
+# graphics, text, XML or JSON library, which belong to the host.    usage: check-library.sh LIBRARY MAP
 set -euo pipefail
 library=$1
 map=$2
@@ -10,6 +10,11 @@ exported=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' 
 unlisted=$(comm -13 <(echo "$listed") <(echo "$exported"))
 if [[ -n $unlisted ]]; then
   echo "exported but not listed: $unlisted" >&2
+  exit 1
+fi
+missing=$(comm -23 <(echo "$listed") <(echo "$exported"))
+if [[ -n $missing ]]; then
+  echo "listed but not exported: $missing" >&2
   exit 1
 fi
 

@@ -214,15 +214,22 @@ void Poly<P, T>::addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bo
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
   constexpr float ThreeHalfPi = 4.712389f;
+  // The far edges of the corners' boxes are taken in 64 bits, so that a rectangle as wide as the integers keeps its
+  // corners and none wraps round; ordinary ones give the same values.
+  const auto beyond = [](int edge, std::int64_t offset) { return saturate(std::int64_t{edge} + offset); };
+  const int farLeft = beyond(left, 2 * std::int64_t{rx});
+  const int farRight = beyond(right, -2 * std::int64_t{rx});
+  const int farTop = beyond(top, 2 * std::int64_t{ry});
+  const int farBottom = beyond(bottom, -2 * std::int64_t{ry});
   // The bottom corners' rectangles are given bottom edge first; an arc takes its corners in either order.
-  addArc(VArc(left, top, left + 2 * rx, top + 2 * ry, Math::Pi, ThreeHalfPi, 0.0f), RoundCornerSteps);
-  addPoint(right - rx, top, true);
-  addArc(VArc(right - 2 * rx, top, right, top + 2 * ry, ThreeHalfPi, Math::TwoPi, 0.0f), RoundCornerSteps);
-  addPoint(right, bottom - ry, true);
-  addArc(VArc(right - 2 * rx, bottom, right, bottom - 2 * ry, 0.0f, Math::HalfPi, 0.0f), RoundCornerSteps);
-  addPoint(left + rx, bottom, true);
-  addArc(VArc(left, bottom, left + 2 * rx, bottom - 2 * ry, Math::HalfPi, Math::Pi, 0.0f), RoundCornerSteps);
-  addPoint(left, top + ry, true);
+  addArc(VArc(left, top, farLeft, farTop, Math::Pi, ThreeHalfPi, 0.0f), RoundCornerSteps);
+  addPoint(subSat(right, rx), top, true);
+  addArc(VArc(farRight, top, right, farTop, ThreeHalfPi, Math::TwoPi, 0.0f), RoundCornerSteps);
+  addPoint(right, subSat(bottom, ry), true);
+  addArc(VArc(farRight, bottom, right, farBottom, 0.0f, Math::HalfPi, 0.0f), RoundCornerSteps);
+  addPoint(addSat(left, rx), bottom, true);
+  addArc(VArc(left, bottom, farLeft, farBottom, Math::HalfPi, Math::Pi, 0.0f), RoundCornerSteps);
+  addPoint(left, addSat(top, ry), true);
   endPoly(false);
 }
 

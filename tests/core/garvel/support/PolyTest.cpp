@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "garvel/support/Poly.h"
@@ -175,6 +176,14 @@ TEST(Poly, AddsRoundRectanglesAsTheirOwnSubPolygon) {
   round.getBoundingRect(box);
   EXPECT_EQ(box, (GDIRECTtag{0, 0, 100, 60}));
   EXPECT_TRUE(round.newPolyPending());
+
+  // A rectangle as large as the integers, with corners as large as half of it, keeps its outline inside them.
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  IntPoly wide;
+  wide.addRoundRect(kMin, kMin, kMax, kMax, kMax, kMax, false, false, 360);
+  wide.getBoundingRect(box);
+  EXPECT_EQ(box, (GDIRECTtag{kMin, kMin, kMax, kMax}));
+  EXPECT_EQ(countsOf(wide).size(), 1u);
 }
 
 TEST(Poly, TurnsSplinesIntoBezierChains) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,12 +34,15 @@ constexpr int kMonoAdvance = 30;
 struct Drawn {
   std::string text;
   double x, y;
+  int weight = 400;
+  bool italic = false;
+  ColorRef color = 0;
 };
 
 class RecordingDevice final : public host::TextDevice {
 public:
   void drawRun(const host::TextPlacement& placement, const host::TextRun& run) override {
-    runs.push_back({std::string(run.text), placement.x, placement.y});
+    runs.push_back({std::string(run.text), placement.x, placement.y, run.weight, run.italic, run.color});
   }
   void fillRect(const host::TextPlacement&, double left, double top, double, double, ColorRef) override {
     fills.push_back({"", left, top});
@@ -165,6 +169,75 @@ TEST(TextWrapper, DrawsLinesAlongTheRotation) {
   EXPECT_EQ(host.device.runs[1].x, 1000 + lineHeight);
   EXPECT_EQ(host.device.runs[1].y, 1000);
   wrapper.destroyTextAtPoint(handle);
+}
+
+TEST(TextWrapper, StopsLinesAtTheEdgeOfTheIntegers) {
+  Host host;
+  SimpleLog log;
+  TextWrapper wrapper(log);
+  wrapper.applyStyle(host.gen, monospaced(), 0);
+  const std::u16string text = u"a\nb";
+  VRect extent;
+  void* handle = nullptr;
+  wrapper.createTextAtPoint(host.gen, 0, chars(text), 3, kUnits, kUnits, ZVHorizAligntag::Left, extent, &handle);
+  constexpr int kMax = std::numeric_limits<int>::max();
+  wrapper.displayTextAtPoint(handle, {0, kMax - 1});
+  wrapper.destroyTextAtPoint(handle);
+  ASSERT_EQ(host.device.runs.size(), 2u);
+  // The second line would start a line height further down, beyond the largest coordinate.
+  EXPECT_EQ(host.device.runs[1].y, kMax);
+}
+
+TEST(TextWrapper, SetsTextInTheFontWeightSlantDecorationsAndColoursOfItsStyle) {
+  struct Case {
+    const char* name;
+    std::uint32_t weight;
+    bool italic;
+    std::uint32_t decorations;
+    bool background;
+    bool blackText;
+    int drawnWeight;
+    std::size_t fills;  ///< Lines under or through the text, and an opaque background.
+    ColorRef drawnColor;
+  };
+  constexpr ColorRef kBlue = 0xFF0000;
+  const Case cases[] = {
+      {"regular", 699, false, 0, false, false, 400, 0, kBlue},
+      {"bold", 700, false, 0, false, false, 700, 0, kBlue},
+      {"italic", 400, true, 0, false, false, 400, 0, kBlue},
+      {"underlined and struck", 400, false, kDecorationUnderline | kDecorationStrikeThrough, false, false, 400, 2,
+       kBlue},
+      {"on a background", 400, false, 0, true, false, 400, 1, kBlue},
+      {"for black text", 400, false, 0, false, true, 400, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Host host;
+    host.context.blackText = c.blackText;
+    SimpleLog log;
+    TextWrapper wrapper(log);
+    BasicStyle style = monospaced();
+    Font font(u"Liberation Mono", kMonoSize);
+    font.setWeight(c.weight);
+    font.setItalic(c.italic);
+    font.setDecorations(c.decorations);
+    style.setFont(font);
+    style.setTextBrush(Brush(kBlue, 0));
+    if (c.background) style.setBackgroundBrush(Brush(0x00FF00, 0));
+    wrapper.applyStyle(host.gen, style, 0);
+    const std::u16string text = u"ab";
+    VRect extent;
+    void* handle = nullptr;
+    ASSERT_EQ(
+        wrapper.createTextAtPoint(host.gen, 0, chars(text), 2, kUnits, kUnits, ZVHorizAligntag::Left, extent, &handle),
+        0u);
+    wrapper.displayTextAtPoint(handle, {0, 0});
+    wrapper.destroyTextAtPoint(handle);
+    ASSERT_EQ(host.device.runs.size(), 1u) << c.name;
+    EXPECT_EQ(host.device.runs[0].weight, c.drawnWeight) << c.name;
+    EXPECT_EQ(host.device.runs[0].italic, c.italic) << c.name;
+    EXPECT_EQ(host.device.runs[0].color, c.drawnColor) << c.name;
+    EXPECT_EQ(host.device.fills.size(), c.fills) << c.name;
+  }
 }
 
 VRect box(int width, int height) { return VRect({0, 0, width, height}, VRect::LeftTop, nullptr, nullptr); }
