@@ -231,12 +231,12 @@ bool VectorDisplayHotspots::getTextFramePosition(const ZQRPOStag& position, GDIR
 }
 
 void VectorDisplayHotspots::annotationEvent(std::uint32_t event, int x, int y) {
-  const VectorAnnotationHotspot* previous = currentAnnotation_;
-  currentAnnotation_ = nullptr;
+  const std::optional<ZQRPOStag> previous = currentAnnotation_;
+  currentAnnotation_.reset();
   const auto* hotspot = firstAt<VectorAnnotationHotspot>(HotspotKind::Annotation, toLogical(x, y));
   if (hotspot == nullptr) return;
-  currentAnnotation_ = hotspot;
-  if (hotspot == previous) return;
+  currentAnnotation_ = hotspot->position();
+  if (currentAnnotation_ == previous) return;
 
   const std::uint64_t document = genInfo_.block().annotationDocument;
   DUANTRACKtag track;
@@ -245,7 +245,7 @@ void VectorDisplayHotspots::annotationEvent(std::uint32_t event, int x, int y) {
     DUANEndAnnoTrack(document, &track);
     if (track.item == position.item) DUANAnnoEvent(document, event, track.annotation, &position);
   }
-  if (event == kDoubleClick && previous == nullptr) currentAnnotation_ = nullptr;
+  if (event == kDoubleClick && !previous) currentAnnotation_.reset();
 }
 
 }  // namespace zvt
