@@ -129,8 +129,9 @@ TEST_F(Hotspots, AsksTheHostWhetherAnAnnotationIsALink) {
   list_.add<VectorAnnotationHotspot>(ZQRPOStag{9, 0}, area.data(), 4, WString());
   EXPECT_FALSE(hotspots_.testForHyperlink(10, 10));
   block_.annotationQuery = [](ZQRDGENINFOtag*, const ZQRPOStag* position, void* record) -> std::uint32_t {
+    // A host fills the record to the size that its first field gives; the answer is the last field.
     auto* fields = static_cast<std::uint32_t*>(record);
-    if (position->item == 9 && fields[0] == 32 && fields[3] == 512) fields[6] = 1;
+    if (position->item == 9 && fields[0] == 32 && fields[3] == 512) fields[fields[0] / 4 - 1] = 1;
     return 0;
   };
   EXPECT_TRUE(hotspots_.testForHyperlink(10, 10));
