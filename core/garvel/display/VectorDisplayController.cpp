@@ -47,6 +47,7 @@ VectorDisplayController::VectorDisplayController(VectorDisplayEngine& engine) : 
   view_.initFitMode(readOption32(HostOption::FitMode));
   engine_.pipeline().setQuality(readOption16(HostOption::LowQuality) != 0 ? VectorPipeline::kLowQuality
                                                                           : VectorPipeline::kFullQuality);
+  textStart_ = textEnd_ = kUnsetPosition;
   if (engine_.genInfo().block().pageTrackFlag != 0) {
     savedState_.saved = true;
     savedState_.pageTrack = true;
@@ -410,7 +411,7 @@ void VectorDisplayController::leftButtonDown(std::uint16_t keys, std::int16_t x,
     clearSelection();
   } else if (textSelected_) {
     view_.drawTextSelectionBox(textStart_, textEnd_, textStartPoint_, textEndPoint_);
-    textEnd_ = ZQRPOStag{};
+    textEnd_ = kUnsetPosition;
     textSelected_ = false;
     // The selection is gone: the host hears "none".
     sendSelection(false);
@@ -451,7 +452,7 @@ void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, s
     horzAutoStep_ = vertAutoStep_ = 0;
     ZVTextInfo* text = engine_.pipeline().textInfo();
     if (unset(textEnd_) || text == nullptr) {
-      textStart_ = textEnd_ = ZQRPOStag{};
+      textStart_ = textEnd_ = kUnsetPosition;
       sendSelection(false);
     } else {
       text->finalizeTextSelection(textStart_, textEnd_, textStartPoint_, textEndPoint_);
@@ -517,7 +518,7 @@ void VectorDisplayController::clearSelection() {
     boxDragging_ = boxSelected_ = false;
     sendSelection(false);
   } else if (textDragging_) {
-    textStart_ = textEnd_ = ZQRPOStag{};
+    textStart_ = textEnd_ = kUnsetPosition;
     textDragging_ = textSelected_ = false;
     sendSelection(false);
   }
@@ -579,7 +580,7 @@ void VectorDisplayController::showSelection() {
 
 std::uint32_t VectorDisplayController::findPosition(ZQRVWFINDPOSITION41tag& request) {
   constexpr auto notFound = static_cast<std::uint32_t>(Result::NotFound);
-  request.result = ZQRPOStag{};
+  request.result = kUnsetPosition;
   ZVTextInfo* text = engine_.pipeline().textInfo();
   switch (request.operation) {
     case 1:

@@ -22,8 +22,10 @@ constexpr auto kTipAlign = static_cast<std::uint32_t>(ZVAlignPointtag::TopLeft);
 /// The tip's background lets a little of the picture through.
 constexpr std::uint8_t kTipBackgroundAlpha = 31;
 
-/// The question that asks the host whether an annotation is a hyperlink; its answer is the last field.
-constexpr std::array<std::uint32_t, 7> kHyperlinkQuery = {32, 0, 0xFFFFFFFF, 512, 0, 0, 0};
+/// The question that asks the host whether an annotation is a hyperlink: a record of the 32 bytes that its first
+/// field gives, so that the host may fill all of it. The answer is the last field, 0 until the host sets it.
+constexpr std::array<std::uint32_t, 8> kHyperlinkQuery = {32, 0, 0xFFFFFFFF, 512, 0, 0, 0, 0};
+static_assert(sizeof(kHyperlinkQuery) == 32);
 constexpr std::uint32_t kIsHyperlink = 1;
 constexpr std::uint32_t kDoubleClick = 2;
 
@@ -205,7 +207,7 @@ bool VectorDisplayHotspots::testForHyperlink(int x, int y) {
   for (unsigned int i = 0, n = hotspots_.hotspotCount(); i < n; ++i) {
     const VectorHotspot* hotspot = hotspots_.hotspotAt(i);
     if (hotspot->kind() != HotspotKind::Annotation || !hotspot->containsPoint(point.x, point.y)) continue;
-    std::array<std::uint32_t, 7> record = kHyperlinkQuery;
+    std::array<std::uint32_t, kHyperlinkQuery.size()> record = kHyperlinkQuery;
     const auto& position = static_cast<const VectorAnnotationHotspot*>(hotspot)->position();
     if (block.annotationQuery(&block, &position, record.data()) == 0 && record.back() == kIsHyperlink) return true;
   }
@@ -231,12 +233,12 @@ bool VectorDisplayHotspots::getTextFramePosition(const ZQRPOStag& position, GDIR
 }
 
 void VectorDisplayHotspots::annotationEvent(std::uint32_t event, int x, int y) {
-  const VectorAnnotationHotspot* previous = currentAnnotation_;
-  currentAnnotation_ = nullptr;
+  const std::optional<ZQRPOStag> previous = currentAnnotation_;
+  currentAnnotation_.reset();
   const auto* hotspot = firstAt<VectorAnnotationHotspot>(HotspotKind::Annotation, toLogical(x, y));
   if (hotspot == nullptr) return;
-  currentAnnotation_ = hotspot;
-  if (hotspot == previous) return;
+  currentAnnotation_ = hotspot->position();
+  if (currentAnnotation_ == previous) return;
 
   const std::uint64_t document = genInfo_.block().annotationDocument;
   DUANTRACKtag track;
@@ -245,7 +247,7 @@ void VectorDisplayHotspots::annotationEvent(std::uint32_t event, int x, int y) {
     DUANEndAnnoTrack(document, &track);
     if (track.item == position.item) DUANAnnoEvent(document, event, track.annotation, &position);
   }
-  if (event == kDoubleClick && previous == nullptr) currentAnnotation_ = nullptr;
+  if (event == kDoubleClick && !previous) currentAnnotation_.reset();
 }
 
 }  // namespace zvt

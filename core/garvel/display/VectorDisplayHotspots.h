@@ -73,7 +73,9 @@ private:
   std::vector<const VectorMarkerHotspot*> markerHits_;
   GDIRECTtag highlightRect_;
   bool highlightShown_ = false;
-  const VectorAnnotationHotspot* currentAnnotation_ = nullptr;
+  /// The position of the annotation of the last annotation event, if any. Not the hotspot itself: each drawing
+  /// makes its hotspots anew, and a hotspot of another annotation may then take the place of the one kept.
+  std::optional<ZQRPOStag> currentAnnotation_;
   WString tipText_;
   std::unique_ptr<ToolTip> tooltip_;
   GDIPOINTtag tipPosition_{0, 0};

@@ -35,6 +35,11 @@ GDIRECTtag exclusive(const GDIRECTtag& rect) {
   return {rect.left, rect.top, addSat(rect.right, 1), addSat(rect.bottom, 1)};
 }
 
+/// With fewer bits per pixel a gradient would show as bands, so the window takes its first colour alone.
+constexpr int kGradientBitsPerPixel = 16;
+constexpr std::int32_t kGradientAngle = 270;
+constexpr std::uint32_t kGradientEnd = 100;
+
 GDIRECTtag ordered(const GDIRECTtag& rect) {
   return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
           std::max(rect.top, rect.bottom)};
@@ -42,10 +47,21 @@ GDIRECTtag ordered(const GDIRECTtag& rect) {
 
 }  // namespace
 
+Brush windowBackgroundBrush(int bitsPerPixel, ColorRef first, ColorRef second) {
+  Brush brush(first, Brush::kOpaque);
+  if (bitsPerPixel >= kGradientBitsPerPixel && second != first) {
+    SOGRADIENTtag gradient;
+    gradient.angle = kGradientAngle;
+    brush.setGradientBrush(gradient, {{0, first, 0}, {kGradientEnd, second, 0}});
+  }
+  return brush;
+}
+
 VectorDisplayView::VectorDisplayView(VectorDisplayEngine& engine)
     : engine_(engine),
       window_(reinterpret_cast<HVWINDOW__*>(engine.genInfo().block().window)),
       displayRect_(engine.genInfo()) {
+  cursorPosition_ = kUnsetPosition;
   cursorPosition_.item = engine.pipeline().startItem();
   if (window_ != nullptr) readClientRect();
   std::array<std::uint16_t, kPageTrackCapacity> word{};
@@ -252,7 +268,8 @@ void VectorDisplayView::eraseBackground() {
   const ScopeExit close([this] { endDraw(); });
   if (layer_ == nullptr) return;
 
-  const Brush window(GlobalSettings::windowBackgroundColor, 0);
+  const Brush window = windowBackgroundBrush(bitsPerPixel_, GlobalSettings::windowBackgroundColor,
+                                             GlobalSettings::windowBackgroundColor2);
   const auto kept = newRegion();
   layer_->saveClipRegion(*kept);
   const ScopeExit restore([&] { layer_->selectClipRegion(*kept, RegionMode::Copy); });
@@ -348,7 +365,7 @@ void VectorDisplayView::zoomIn() {
       break;
     }
   }
-  zoomPercent(next, next);
+  zoomStep(next);
 }
 
 void VectorDisplayView::zoomOut() {
@@ -366,11 +383,17 @@ void VectorDisplayView::zoomOut() {
       break;
     }
   }
-  zoomPercent(next, next);
+  zoomStep(next);
+}
+
+void VectorDisplayView::zoomStep(float zoom) {
+  if (!displayRect_.setFitMode(static_cast<std::uint32_t>(FitMode::Zoom), zoom, zoom)) return;
+  calculateExtents();
+  invalidateWindow(true);
 }
 
 void VectorDisplayView::zoomPercent(float x, float y) {
-  if (!displayRect_.setFitMode(static_cast<std::uint32_t>(FitMode::Zoom), x, y)) return;
+  displayRect_.setFitMode(static_cast<std::uint32_t>(FitMode::Zoom), x, y);
   calculateExtents();
   invalidateWindow(true);
 }

@@ -16,11 +16,19 @@
 #include "garvel/display/VectorDisplayRect.h"
 #include "zvt/device/GdiLayer.h"
 #include "zvt/device/SelectionRect.h"
+#include "zvt/style/Brush.h"
 
 namespace zvt {
 
 class VectorDisplayEngine;
 class VectorPipeline;
+
+/// A text position that names nothing: every byte 0xFF, as the host writes one.
+inline constexpr ZQRPOStag kUnsetPosition{kNoItem, 0xFFFFFFFF};
+
+/// The brush of the window around the page: `first` alone, or, on a device of at least 16 bits per pixel and when
+/// `second` differs, a linear gradient at 270 degrees from `first` (0 %) to `second` (100 %).
+Brush windowBackgroundBrush(int bitsPerPixel, ColorRef first, ColorRef second);
 
 class VectorDisplayView {
 public:
@@ -61,6 +69,7 @@ public:
   // Zoom and position.
   void zoomIn();
   void zoomOut();
+  /// Zooms by the percentages and repaints, also when they are the present ones.
   void zoomPercent(float x, float y);
   void zoomRect(const GDIRECTtag& rect);
   void setFitMode(std::uint32_t mode);
@@ -114,6 +123,8 @@ public:
 
 private:
   VectorPipeline& pipeline();
+  /// Zooms both axes to a step of the zoom table, repainting only when that changes the zoom.
+  void zoomStep(float zoom);
   void readClientRect();
   void dropRegions();
   /// Releases the hotspots' off-screen layer and its image.

@@ -173,6 +173,7 @@ void VectorDrawToRectController::drawRendered(ZQRDDRAWTORECTtag& request, GdiLay
     } while (result == 0);
   }
   displayLogReport(layer);
+  // A step that failed, the first one too, fails the drawing: the host hears the code, not that it is done.
   if (result == statusCode(Result::NoValidFonts)) throw Exception(Result::NoValidFonts, "No valid fonts were found.");
   if (result != kFinished) throw Exception(static_cast<Result>(result), "");
 }

@@ -159,8 +159,9 @@ TEST_F(Controller, FindsPositionsItKnowsWithoutText) {
   ZQRPOStag result;
   EXPECT_EQ(find(5, &result), 0u);
   EXPECT_EQ(result.item, 0u);  // the caret, at the start item
+  EXPECT_EQ(result.offset, 0xFFFFFFFFu);
   EXPECT_EQ(find(6, &result), 25u);
-  EXPECT_EQ(result.item, kNoItem);
+  EXPECT_EQ(result, (ZQRPOStag{kNoItem, 0xFFFFFFFF}));  // every byte 0xFF
   EXPECT_EQ(find(7, &result), 0u);
   EXPECT_EQ(result.item, 0u);
   EXPECT_EQ(find(0), 25u);

@@ -118,5 +118,27 @@ TEST_F(Display, FitModesPlaceThePage) {
   }
 }
 
+TEST(WindowBackground, IsAGradientOnlyOnADeepDeviceBetweenTwoColours) {
+  struct Case {
+    int bitsPerPixel;
+    ColorRef second;
+    bool gradient;
+  };
+  for (const Case c : {Case{32, 0x404040, false}, Case{8, 0x808080, false}, Case{16, 0x808080, true}}) {
+    const Brush brush = windowBackgroundBrush(c.bitsPerPixel, 0x404040, c.second);
+    ASSERT_EQ(brush.style() == BrushStyle::Gradient, c.gradient) << c.bitsPerPixel;
+    if (!c.gradient) {
+      EXPECT_EQ(brush.color(), 0x404040u);
+      continue;
+    }
+    EXPECT_EQ(brush.gradient().angle, 270);
+    ASSERT_EQ(brush.gradientStopCount(), 2u);
+    EXPECT_EQ(brush.gradientStopPercent(0), 0u);
+    EXPECT_EQ(brush.gradientStopColor(0), 0x404040u);
+    EXPECT_EQ(brush.gradientStopPercent(1), 100u);
+    EXPECT_EQ(brush.gradientStopColor(1), 0x808080u);
+  }
+}
+
 }  // namespace
 }  // namespace zvt

@@ -129,8 +129,9 @@ TEST_F(Hotspots, AsksTheHostWhetherAnAnnotationIsALink) {
   list_.add<VectorAnnotationHotspot>(ZQRPOStag{9, 0}, area.data(), 4, WString());
   EXPECT_FALSE(hotspots_.testForHyperlink(10, 10));
   block_.annotationQuery = [](ZQRDGENINFOtag*, const ZQRPOStag* position, void* record) -> std::uint32_t {
+    // A host fills the record to the size that its first field gives; the answer is the last field.
     auto* fields = static_cast<std::uint32_t*>(record);
-    if (position->item == 9 && fields[0] == 32 && fields[3] == 512) fields[6] = 1;
+    if (position->item == 9 && fields[0] == 32 && fields[3] == 512) fields[fields[0] / 4 - 1] = 1;
     return 0;
   };
   EXPECT_TRUE(hotspots_.testForHyperlink(10, 10));
@@ -161,6 +162,35 @@ TEST_F(Hotspots, TellsTheHostOfAClickOnAnAnnotationOnce) {
   ASSERT_EQ(open.annotations.events.size(), 2u);
   EXPECT_EQ(open.annotations.events[1].event, 2u);
   EXPECT_FALSE(open.annotations.tracking);
+}
+
+TEST_F(Hotspots, KnowsTheLastAnnotationByItsPositionWhenTheDrawingMakesItsHotspotsAnew) {
+  const auto document = host::loadDocumentFile("samples/hello.json");
+  host::OpenDocument open(*document);
+  ASSERT_EQ(DUANInit(open.handle(), 0, 0, 0), Result::Ok);
+  for (const std::uint32_t item : {9u, 12u}) {
+    DUANANNOTATIONtag note;
+    note.id = item;
+    note.start.item = item;
+    ASSERT_EQ(DUANAddAnno(open.handle(), 0, &note), Result::Ok);
+  }
+  block_.annotationDocument = open.handle();
+  const auto area = square(0, 0, 50, 50);
+  const auto redraw = [&](ItemId item) {
+    list_.hotspots.clear();
+    hotspots_.reset();
+    list_.add<VectorAnnotationHotspot>(ZQRPOStag{item, 0}, area.data(), 4, WString());
+  };
+
+  redraw(9);
+  hotspots_.annotationEvent(1, 10, 10);
+  redraw(12);  // another annotation where the first one was
+  hotspots_.annotationEvent(1, 10, 10);
+  redraw(12);  // the same one again
+  hotspots_.annotationEvent(1, 10, 10);
+  ASSERT_EQ(open.annotations.events.size(), 2u);
+  EXPECT_EQ(open.annotations.events[0].annotation, 9u);
+  EXPECT_EQ(open.annotations.events[1].annotation, 12u);
 }
 
 }  // namespace
