@@ -5,8 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "zvt/base/Saturate.h"
-#include "zvt/geometry/Math.h"
+#include "zvt/style/Gradient.h"
 
 namespace host {
 
@@ -68,28 +67,12 @@ cairo_pattern_t* radialGradient(const SOGRADIENTtag& gradient) {
   return pattern;
 }
 
-/// The vector of a linear gradient in percent of the box, from its angle and start.
 cairo_pattern_t* linearGradient(const SOGRADIENTtag& gradient) {
-  constexpr int kTurn = 3600;  // tenths of a degree
-  const int angle = zvt::Math::normalizeAngle(zvt::mulSat(gradient.angle, 10), 0);
-  // A document can give any start; a thousand times past either edge is as far as the sums below may go.
-  constexpr int kFarthestStart = 100000;
-  const int p = std::clamp(gradient.xPercent, -kFarthestStart, kFarthestStart);
-  const int q = p < 50 ? 100 - p : p;
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  switch (angle % kTurn) {
-    case 0: x1 = p, x2 = p + q; break;
-    case 900: y1 = p, y2 = p + q; break;
-    case 1800: x1 = p + q, x2 = p; break;
-    case 2700: y1 = p + q, y2 = p; break;
-    default: {
-      const float radians = static_cast<float>(angle) * 3.1415927f / 1800.0f;
-      const int x = static_cast<int>(static_cast<float>(q) * std::cos(radians));
-      const int y = static_cast<int>(static_cast<float>(q) * std::sin(radians));
-      x1 = x < 0 ? -x : 0, x2 = x < 0 ? 0 : x;
-      y1 = y < 0 ? -y : 0, y2 = y < 0 ? 0 : y;
-    }
-  }
+  constexpr int kDegreesPerTurn = 360;
+  constexpr int kTenthsPerDegree = 10;
+  // Whole turns change nothing, and taking them off first keeps a document's huge angle inside the integers.
+  const auto [x1, y1, x2, y2] =
+      zvt::linearGradientVector(gradient.angle % kDegreesPerTurn * kTenthsPerDegree, gradient.xPercent);
   cairo_pattern_t* pattern = cairo_pattern_create_linear(x1 / kPercent, y1 / kPercent, x2 / kPercent, y2 / kPercent);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT);
   return pattern;

@@ -19,10 +19,11 @@ int truncated(double value) { return zvt::saturate(value); }
 
 }  // namespace
 
-void appendArc(zvt::SVGWriter::Path& path, const zvt::VArc& arc) {
+void appendArc(zvt::SVGWriter::Path& path, const zvt::VArc& arc, ArcFlags flags) {
   const float sweep = arc.sweep();
   const int degrees = zvt::saturate(arc.rotation() * kDegreesPerRadian);
-  const bool sweepFlag = sweep >= 0;
+  const bool inclusive = flags == ArcFlags::Inclusive;
+  const bool sweepFlag = inclusive ? sweep >= 0 : sweep > 0;
   const GDIPOINTtag& start = arc.startPoint();
   const GDIPOINTtag& end = arc.endPoint();
   if (start.x == end.x && start.y == end.y && sweep != 0) {
@@ -33,7 +34,8 @@ void appendArc(zvt::SVGWriter::Path& path, const zvt::VArc& arc) {
     path.arc(arc.radiusX(), arc.radiusY(), degrees, false, sweepFlag, end.x, end.y);
     return;
   }
-  const bool large = sweep >= std::numbers::pi_v<float> || sweep <= -std::numbers::pi_v<float>;
+  constexpr float pi = std::numbers::pi_v<float>;
+  const bool large = inclusive ? sweep >= pi || sweep <= -pi : std::abs(sweep) > pi;
   path.arc(arc.radiusX(), arc.radiusY(), degrees, large, sweepFlag, end.x, end.y);
 }
 

@@ -22,9 +22,14 @@
 
 namespace vecttosvg {
 
+/// How an arc's sweep angle sets the large-arc and sweep flags at the boundaries: a path's arcs count a half turn as
+/// large and no sweep as positive; the arcs, pies and chords drawn as elements count neither. Either way a half turn
+/// draws the same half, and a sweep of 0 draws nothing.
+enum class ArcFlags { Inclusive, Strict };
+
 /// Writes an elliptical arc from its start point (where the path already is) to its end. A whole turn ends where
 /// it starts, which SVG would draw as nothing, so it goes as two halves.
-void appendArc(zvt::SVGWriter::Path& path, const zvt::VArc& arc);
+void appendArc(zvt::SVGWriter::Path& path, const zvt::VArc& arc, ArcFlags flags = ArcFlags::Inclusive);
 
 class SVGPath {
 public:

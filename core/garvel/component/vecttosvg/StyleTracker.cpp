@@ -11,6 +11,7 @@
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
+#include "zvt/style/Gradient.h"
 #include "zvt/svg/PNGWriter.h"
 
 namespace vecttosvg {
@@ -28,12 +29,9 @@ constexpr int kHatchLinesPerTile = 8;    // its lines are an eighth of the tile 
 constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
 constexpr std::uint32_t kRadialHigh = 2;
 constexpr int kDegreesPerTurn = 360;
-/// The largest gradient start taken, in percent of the shape: a thousand times past either edge.
-constexpr int kPercentLimit = 100000;
 constexpr int kTenthsPerDegree = 10;
 constexpr int kHalfTurnTenths = 1800;
 constexpr int kTurnTenths = 3600;
-constexpr float kPi = 3.1415927f;
 constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
 constexpr double kQuarterPi = 0.785398;
 
@@ -263,24 +261,7 @@ void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
     int angle = gradient.angle % kDegreesPerTurn * kTenthsPerDegree;
     if (chunkerInfo_.xIsLeft()) angle = kHalfTurnTenths - angle;
     if (chunkerInfo_.yIsUp()) angle = kTurnTenths - angle;
-    angle = zvt::Math::normalizeAngle(angle, 0);
-    // A document can give any percentage; beyond the integers' half it would overflow the sums below.
-    const int p = std::clamp(gradient.xPercent, -kPercentLimit, kPercentLimit);
-    const int q = p < 50 ? 100 - p : p;
-    int x1 = 0, y1 = 0, x2 = 100, y2 = 0;
-    switch (angle) {
-      case 0: x1 = p, x2 = p + q; break;
-      case 900: x2 = 0, y1 = p, y2 = p + q; break;
-      case 1800: x1 = p + q, x2 = p; break;
-      case 2700: x2 = 0, y1 = p + q, y2 = p; break;
-      default: {
-        const float radians = static_cast<float>(angle) * kPi / kHalfTurnTenths;
-        x2 = static_cast<int>(static_cast<float>(q) * zvt::Math::cos(radians));
-        y2 = static_cast<int>(static_cast<float>(q) * zvt::Math::sin(radians));
-        if (x2 < 0) x1 = -x2, x2 = 0;
-        if (y2 < 0) y1 = -y2, y2 = 0;
-      }
-    }
+    const auto [x1, y1, x2, y2] = zvt::linearGradientVector(angle, gradient.xPercent);
     if (x1 != 0) defs.setPercentageAttribute(SVGAttribute::X1, percent(x1));
     if (y1 != 0) defs.setPercentageAttribute(SVGAttribute::Y1, percent(y1));
     if (x2 != 100) defs.setPercentageAttribute(SVGAttribute::X2, percent(x2));

@@ -410,7 +410,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
   if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
-  appendArc(path, arc);
+  appendArc(path, arc, ArcFlags::Strict);
   writePath(path, pen, nullptr, 0, 0, nullptr, true);
 }
 
@@ -424,7 +424,7 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
   const GDIRECTtag box = arc.boundingRect();
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
-  appendArc(path, arc);
+  appendArc(path, arc, ArcFlags::Strict);
   path.lineTo(arc.centre().x, arc.centre().y, false);
   path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
   writePath(path, pen, brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), transform, true);
@@ -440,7 +440,7 @@ void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const 
   const GDIRECTtag box = arc.boundingRect();
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
-  appendArc(path, arc);
+  appendArc(path, arc, ArcFlags::Strict);
   path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
   writePath(path, pen, brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), transform, true);
 }

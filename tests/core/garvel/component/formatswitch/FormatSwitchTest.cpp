@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,55 @@ TEST(ParentCallback, RefusesEmptyTargetsAndTellsTheParentOfFailedGraphics) {
   ZQRDDRAWGRAPHICtag record = graphic(kObject);
   EXPECT_EQ(walk.block().parent(&walk.block(), kDrawGraphic, 0, &record), 270u);
   EXPECT_THAT(walk.document().changes, ElementsAre(std::pair(2u, 0u)));
+}
+
+/// A section processor whose runs fail while it is armed, with the system's exception or a foreign one.
+class FailingRuns final : public zvt::ZVChunkerSection {
+public:
+  enum class Failure { None, Coded, Foreign };
+  explicit FailingRuns(zvt::test::Transcript& out) : out_(out) {}
+  unsigned int startChunkerSection(unsigned long long, unsigned long long, void*, unsigned int, unsigned int,
+                                   unsigned int, const unsigned short*, unsigned int, unsigned int) override {
+    return 0;
+  }
+  unsigned int chunkerDataRun(void*, unsigned int, unsigned int) override {
+    if (failure == Failure::Coded) throw zvt::Exception(Result::BadArgument, "broken run");
+    if (failure == Failure::Foreign) throw std::runtime_error("lost");
+    return 0;
+  }
+  unsigned int endChunkerSection(void*) override {
+    out_.add("endChunkerSection (failing)");
+    return 0;
+  }
+  Failure failure = Failure::None;
+
+private:
+  zvt::test::Transcript& out_;
+};
+
+TEST(ParentCallback, AFailedNestedWalkIsItsResultAndLeavesTheParentWalking) {
+  Walk walk(withEmbedding());
+  FailingRuns processor(walk.recorder.transcript);
+  walk.context().publish(ZVComponentPorttag::Downstream, static_cast<InterfaceId>(6018), &processor);
+  walk.context().set(Parameter::InstallCallbacks, true);
+  FormatSwitch& formatSwitch = walk.start();
+  ASSERT_EQ(formatSwitch.executeFirst(), 0u);
+  for (const auto& [failure, expected] :
+       {std::pair(FailingRuns::Failure::Coded, 15u), std::pair(FailingRuns::Failure::Foreign, 960u)}) {
+    walk.recorder.clear();
+    processor.failure = failure;
+    ZQRDDRAWGRAPHICtag record = graphic(kObject);
+    EXPECT_EQ(walk.block().parent(&walk.block(), kDrawGraphic, 0, &record), expected);
+    // The nested section is closed and the embedding ended, so that the parent's drawing goes on outside it.
+    EXPECT_THAT(walk.recorder.lines(),
+                ElementsAre(testing::StartsWith("start_embedding"), "start_section type=6 section=0 flags=0 -",
+                            "start_section_data type=6 section=0 flags=0 -", "endChunkerSection (failing)",
+                            "end_section", "end_embedding"));
+  }
+  processor.failure = FailingRuns::Failure::None;
+  walk.recorder.clear();
+  EXPECT_EQ(formatSwitch.executeNext(), kFinished) << "the parent document is current again";
+  EXPECT_THAT(walk.recorder.lines(), ElementsAre("endChunkerSection (failing)", "end_section", "end_document"));
 }
 
 // --- Document properties ------------------------------------------------------------------------------------

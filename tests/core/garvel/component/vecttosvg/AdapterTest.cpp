@@ -192,10 +192,13 @@ TEST_F(AdapterTest, WritesArcsWithTheirFlagsAndAWholeCircleVisibly) {
   constexpr float pi = std::numbers::pi_v<float>;
   adapter->arc(zvt::VArc(GDIPOINTtag{100, 100}, 0.0f, -3 * pi / 2, 50, 50, 0.0f), &pen, nullptr);
   adapter->pie(zvt::VArc(GDIPOINTtag{100, 100}, 0.0f, 2 * pi, 50, 50, 0.0f), &pen, &brush, nullptr);
+  adapter->arc(zvt::VArc(GDIPOINTtag{100, 100}, 0.0f, pi, 50, 50, 0.0f), &pen, nullptr);
   const pugi::xml_document xml = result();
   EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M150 100A50 50 0 1 0 100 150");
   EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(),
                "M150 100A50 50 0 0 1 50 100A50 50 0 0 1 150 100L100 100L150 100");
+  EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M150 100A50 50 0 0 1 50 100")
+      << "a half turn is not a large arc";
 }
 
 TEST_F(AdapterTest, WritesEllipsesThroughAxisPointsTurnedOnlyWhenNeeded) {
