@@ -56,15 +56,21 @@ GDIRECTtag PlotArea::axisBox(std::size_t i) const {
   return {left, top, left + axis.width(), top + axis.height()};
 }
 
-GDIRECTtag PlotArea::usedBox() const {
-  GDIRECTtag used = plotBox();
+GDIRECTtag PlotArea::usedBox(int margin) const {
   if (chart_.is3D()) return box_;
+  const GDIRECTtag plot = plotBox();
+  GDIRECTtag used{plot.left - margin, plot.top - margin, plot.right + margin, plot.bottom + margin};
+  // An axis on a side pushes that side out to its own box, which keeps the same margin.
   for (std::size_t i = 0; i < chart_.axes.size() && i < axisPlaced_.size(); ++i) {
-    const auto position = static_cast<AxisPosition>(chart_.axes[i]->axisPosition());
-    if (!axisPlaced_[i] || !isSideOrMiddle(position)) continue;
+    if (!axisPlaced_[i]) continue;
     const GDIRECTtag a = axisBox(i);
-    used = {std::min(used.left, a.left), std::min(used.top, a.top), std::max(used.right, a.right),
-            std::max(used.bottom, a.bottom)};
+    switch (static_cast<AxisPosition>(chart_.axes[i]->axisPosition())) {
+      case AxisPosition::Left: used.left = std::min(used.left, a.left - margin); break;
+      case AxisPosition::Right: used.right = std::max(used.right, a.right + margin); break;
+      case AxisPosition::Top: used.top = std::min(used.top, a.top - margin); break;
+      case AxisPosition::Bottom: used.bottom = std::max(used.bottom, a.bottom + margin); break;
+      default: break;
+    }
   }
   return used;
 }

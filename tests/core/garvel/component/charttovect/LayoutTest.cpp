@@ -107,6 +107,8 @@ TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
 
 TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
   info.bounds = {0, 0, 1000, 600};
+  info.dpi = 100;  // a margin of 10, kept between the plot's box and the legend and at the chart's edge
+  constexpr int Margin = 10;
   begin();
   component->beginLegend();
   component->endLegend();
@@ -118,9 +120,9 @@ TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
   component->endChart();
   Chart& chart = *component->chart();
   const GDIRECTtag plot = chart.plotAreaBox();
-  // The legend starts where the plot's box ends and reaches the chart's right edge.
-  EXPECT_EQ(chart.legendPos->x, plot.right);
-  EXPECT_EQ(chart.legend->width(), 1000 - plot.right);
+  // The legend starts a margin after the plot's box ends and reaches the margin at the chart's right edge.
+  EXPECT_EQ(chart.legendPos->x, plot.right + Margin);
+  EXPECT_EQ(chart.legend->width(), 1000 - Margin - (plot.right + Margin));
   // Centred on the plot.
   EXPECT_EQ(chart.legendPos->y + chart.legend->height() / 2, (plot.top + plot.bottom) / 2);
 }
