@@ -156,8 +156,8 @@ GARVEL_HOST_API std::uint32_t SYSNativeFree(SYSNATIVEHANDLE handle) {
 namespace {
 
 /// The host's word strings that the engine asks for: the page label, the names of a document's properties, and
-/// the display units of chart axes.
-constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 32> kWordStrings{{
+/// the display units of chart axes, and the word that names a chart series without a name in its data labels.
+constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 33> kWordStrings{{
     {75741, u"Page"},          {82599, u"Subject"},       {82600, u"Keywords"},     {82601, u"Comments"},
     {82602, u"Template"},      {82603, u"Last Saved By"}, {82604, u"Revision"},     {82605, u"Application"},
     {82606, u"Created"},       {82607, u"Author"},        {82608, u"Manager"},      {82609, u"Title"},
@@ -166,6 +166,7 @@ constexpr std::array<std::pair<std::uint32_t, std::u16string_view>, 32> kWordStr
     {89537, u"Language"},      {89538, u"Version"},       {0x10137, u"Hundreds"},   {0x10138, u"Thousands"},
     {0x10139, u"Millions"},    {0x1013A, u"Billions"},    {0x1013B, u"Trillions"},  {0x1013C, u"Hundredths"},
     {0x1013D, u"Thousandths"}, {0x1013E, u"Millionths"},  {0x1013F, u"Billionths"}, {0x10140, u"Trillionths"},
+    {86038, u"Series "},
 }};
 
 }  // namespace

@@ -189,6 +189,10 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
         }
         if (value < low || value > high || (level == 0 && k % every != 0)) continue;
         const auto at = std::find_if(labels.begin(), labels.end(), [&](const TickLabel& l) { return l.value > value; });
+        // The labels of the row next to the axis each name one position; two points cannot share one.
+        if (level == 0 && at != labels.begin() && std::prev(at)->value == value) {
+          throw zvt::Exception(Result::Unsupported, "Axis tick corresponds to multiple data points");
+        }
         labels.insert(at, {value, point->text,
                            point->hasLabelItem() ? point->labelItemId.value() : DataPoint::NoLabelItem, level});
       }

@@ -110,34 +110,23 @@ void NumericAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
   }
 }
 
-void ValueAxis::calcMinMax() {
-  if (drawables.empty()) return;
-  bool first = true;
+void NumericAxis::DataRange::include(double low, double high, int points) {
+  if (!found || low < min) min = low;
+  if (!found || high > max) max = high;
+  if (!found || points > count) count = points;
+  found = true;
+}
+
+const NumericAxis::DataRange& NumericAxis::dataRange() {
+  if (!dataRange_.found) calcMinMax(dataRange_);
+  return dataRange_;
+}
+
+// The attached drawable series, whose ranges already are their stack sums when they are stacked.
+void ValueAxis::calcMinMax(DataRange& range) {
   for (DrawableSeries* series : drawables) {
-    const double low = series->minValue();
-    const double high = series->maxValue();
-    const int count = series->getValueCount();
-    if (first || low < dataMin_) dataMin_ = low;
-    if (first || high > dataMax_) dataMax_ = high;
-    if (first || count > dataCount_) dataCount_ = count;
-    first = false;
+    range.include(series->minValue(), series->maxValue(), series->getValueCount());
   }
-  found_ = true;
-}
-
-double ValueAxis::dataMinValue() {
-  if (!found_) calcMinMax();
-  return dataMin_;
-}
-
-double ValueAxis::dataMaxValue() {
-  if (!found_) calcMinMax();
-  return dataMax_;
-}
-
-int ValueAxis::numDataPoints() {
-  if (!found_) calcMinMax();
-  return dataCount_;
 }
 
 void ValueAxis::setup() {
@@ -173,35 +162,11 @@ void ValueAxis::setup() {
   NumericAxis::setup();
 }
 
-void XAxis::calcMinMax() {
-  const auto& categories = chart().seriesList.categories();
-  if (categories.empty()) return;
-  bool first = true;
-  for (const auto& category : categories) {
-    const double low = category->data.minValue();
-    const double high = category->data.maxValue();
-    const int count = category->data.count();
-    if (first || low < dataMin_) dataMin_ = low;
-    if (first || high > dataMax_) dataMax_ = high;
-    if (first || count > dataCount_) dataCount_ = count;
-    first = false;
+// Every category of the chart, whether or not it belongs to this axis.
+void XAxis::calcMinMax(DataRange& range) {
+  for (const auto& category : chart().seriesList.categories()) {
+    range.include(category->data.minValue(), category->data.maxValue(), category->data.count());
   }
-  found_ = true;
-}
-
-double XAxis::dataMinValue() {
-  if (!found_) calcMinMax();
-  return dataMin_;
-}
-
-double XAxis::dataMaxValue() {
-  if (!found_) calcMinMax();
-  return dataMax_;
-}
-
-int XAxis::numDataPoints() {
-  if (!found_) calcMinMax();
-  return dataCount_;
 }
 
 void XAxis::setup() {

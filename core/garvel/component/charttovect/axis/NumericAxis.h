@@ -18,9 +18,11 @@ public:
   bool logMode() const override { return log; }
   double logBase() const override { return base; }
 
-  virtual double dataMinValue() = 0;
-  virtual double dataMaxValue() = 0;
-  virtual int numDataPoints() = 0;
+  /// The smallest and largest data value that the subclass finds for the axis, and the most points of one series
+  /// or category on it. Found on first use and kept; while there is nothing to look at, every call looks again.
+  double dataMinValue() { return dataRange().min; }
+  double dataMaxValue() { return dataRange().max; }
+  int numDataPoints() { return dataRange().count; }
 
   bool percent = false;
   bool log = false;
@@ -34,7 +36,20 @@ public:
   double logMin = 0, logMax = 0;
 
 protected:
+  struct DataRange {
+    double min = 0, max = 0;
+    int count = 0;
+    bool found = false;
+    /// Widens the range by one series' or category's; the first one sets the start values.
+    void include(double low, double high, int points);
+  };
+  /// Widens `range` by every series or category whose data the axis shows.
+  virtual void calcMinMax(DataRange& range) = 0;
   void createIntervalTicks(std::vector<AxisTick>& ticks) override;
+
+private:
+  const DataRange& dataRange();
+  DataRange dataRange_;
 };
 
 class ValueAxis final : public NumericAxis {
@@ -42,15 +57,9 @@ public:
   explicit ValueAxis(Chart& chart) : NumericAxis(chart) {}
   ZVAxisClasstag axisClass() const override { return static_cast<ZVAxisClasstag>(AxisClass::Value); }
   void setup() override;
-  double dataMinValue() override;
-  double dataMaxValue() override;
-  int numDataPoints() override;
 
-private:
-  void calcMinMax();
-  double dataMin_ = 0, dataMax_ = 0;
-  int dataCount_ = 0;
-  bool found_ = false;
+protected:
+  void calcMinMax(DataRange& range) override;
 };
 
 class XAxis final : public NumericAxis {
@@ -58,15 +67,9 @@ public:
   explicit XAxis(Chart& chart) : NumericAxis(chart) {}
   ZVAxisClasstag axisClass() const override { return static_cast<ZVAxisClasstag>(AxisClass::X); }
   void setup() override;
-  double dataMinValue() override;
-  double dataMaxValue() override;
-  int numDataPoints() override;
 
-private:
-  void calcMinMax();
-  double dataMin_ = 0, dataMax_ = 0;
-  int dataCount_ = 0;
-  bool found_ = false;
+protected:
+  void calcMinMax(DataRange& range) override;
 };
 
 }  // namespace charttovect

@@ -115,7 +115,8 @@ void Chart::layout() {
     plotArea.setPlotLocation(graphLocation.value().x, graphLocation.value().y);
     plotArea.setPlotSize(graphSize.value().x, graphSize.value().y);
     plotArea.layout({0, 0, W, H});
-    box = plotArea.usedBox();
+    // The bands keep the layout's margin away from the plot and from the axes on its sides.
+    box = plotArea.usedBox(m);
     area.leftBand.right = std::min(area.leftBand.right, box.left);
     area.topBand.bottom = std::min(area.topBand.bottom, box.top);
     area.rightBand.left = std::max(area.rightBand.left, box.right);

@@ -455,21 +455,43 @@ void Legend::chooseDirection() {
   }
 }
 
+Legend::Extent Legend::entryExtent(bool alongX) {
+  Extent extent;
+  for (int i = 0; i < childCount(); ++i) {
+    const int size = alongX ? childAt(i)->width() : childAt(i)->height();
+    extent.largest = std::max(extent.largest, size);
+    extent.total += size;
+  }
+  return extent;
+}
+
+void Legend::growEntriesTo(int size, bool alongX) {
+  for (int i = 0; i < childCount(); ++i) {
+    zvt::Glyph& entry = *childAt(i);
+    if (alongX && entry.width() < size) entry.setWidth(size);
+    if (!alongX && entry.height() < size) entry.setHeight(size);
+  }
+}
+
+void Legend::hideEntriesBeyond(int limit, bool alongX) {
+  for (int i = 0; i < childCount(); ++i) {
+    const zvt::GlyphPos& record = recordAt(i);
+    zvt::Glyph& entry = *record.glyph;
+    const int nearEdge =
+        alongX ? zvt::GlyphUtils::offsetX(record.x, entry.width(), record.anchor, ZVAlignPointtag::TopLeft, xDir())
+               : zvt::GlyphUtils::offsetY(record.y, entry.height(), 0, record.anchor, ZVAlignPointtag::TopLeft, yDir());
+    const int farEdge = nearEdge + (alongX ? entry.width() : entry.height());
+    if (farEdge > limit) static_cast<LegendEntry&>(entry).visible = false;
+  }
+}
+
 void Legend::layoutRows(int W, int H, int& w, int& h) {
   const int count = childCount();
-  int maxW = 0;
-  int totalW = 0;
-  for (int i = 0; i < count; ++i) {
-    const int width = childAt(i)->width();
-    maxW = std::max(maxW, width);
-    totalW += width;
-  }
+  const Extent across = entryExtent(true);
   hAlign = ZVHorizAligntag::Justify;
-  if (maxW > 0 && (W > maxW * count || W < totalW)) {
-    for (int i = 0; i < count; ++i) {
-      if (childAt(i)->width() < maxW) childAt(i)->setWidth(maxW);
-    }
-    if (const int perRow = W / maxW; perRow > 0) {
+  if (across.largest > 0 && (W > across.largest * count || W < across.total)) {
+    growEntriesTo(across.largest, true);
+    if (const int perRow = W / across.largest; perRow > 0) {
       maxPerRow = perRow >= count ? count : std::min(perRow, (count + 1) / 2);
     }
   }
@@ -478,13 +500,7 @@ void Legend::layoutRows(int W, int H, int& w, int& h) {
   w = rows.totalWidth();
   h = rows.totalHeight();
   if (h > H * Overshoot) {
-    for (int i = 0; i < count; ++i) {
-      const zvt::GlyphPos& record = recordAt(i);
-      zvt::Glyph& entry = *record.glyph;
-      const int top =
-          zvt::GlyphUtils::offsetY(record.y, entry.height(), 0, record.anchor, ZVAlignPointtag::TopLeft, yDir());
-      if (top + entry.height() > H) static_cast<LegendEntry&>(entry).visible = false;
-    }
+    hideEntriesBeyond(H, false);
     h = H;
   }
 }
@@ -495,19 +511,11 @@ void Legend::layoutColumns(int W, int H, int& w, int& h) {
     for (int i = 0; i < count; ++i) {
       if (childAt(i)->width() > W) childAt(i)->setWidth(W);
     }
-    int maxH = 0;
-    int totalH = 0;
-    for (int i = 0; i < count; ++i) {
-      const int height = childAt(i)->height();
-      maxH = std::max(maxH, height);
-      totalH += height;
-    }
-    if (maxH > 0) {
-      if (H > maxH * count || H < totalH) {
-        for (int i = 0; i < count; ++i) {
-          if (childAt(i)->height() < maxH) childAt(i)->setHeight(maxH);
-        }
-        if (H < totalH) maxPerColumn = H / maxH;
+    const Extent down = entryExtent(false);
+    if (down.largest > 0) {
+      if (H > down.largest * count || H < down.total) {
+        growEntriesTo(down.largest, false);
+        if (H < down.total) maxPerColumn = H / down.largest;
       } else {
         vAlign = ZVVertAligntag::Top;
       }
@@ -518,13 +526,7 @@ void Legend::layoutColumns(int W, int H, int& w, int& h) {
   w = columns.totalWidth();
   h = columns.totalHeight();
   if (w > W * Overshoot) {
-    for (int i = 0; i < count; ++i) {
-      const zvt::GlyphPos& record = recordAt(i);
-      zvt::Glyph& entry = *record.glyph;
-      const int left =
-          zvt::GlyphUtils::offsetX(record.x, entry.width(), record.anchor, ZVAlignPointtag::TopLeft, xDir());
-      if (left + entry.width() > W) static_cast<LegendEntry&>(entry).visible = false;
-    }
+    hideEntriesBeyond(W, true);
     w = W;
   }
 }
@@ -532,16 +534,9 @@ void Legend::layoutColumns(int W, int H, int& w, int& h) {
 void Legend::layout() {
   const int W = clientWidth();
   const int H = clientHeight();
-  const int count = childCount();
-  int maxW = 0;
-  int totalW = 0;
-  for (int i = 0; i < count; ++i) {
-    const int width = childAt(i)->width();
-    maxW = std::max(maxW, width);
-    totalW += width;
-  }
+  const Extent across = entryExtent(true);
   // An empty legend fits across.
-  const bool fitsAcross = maxW <= W && (totalW <= W || maxW == 0 || W / maxW >= 2);
+  const bool fitsAcross = across.largest <= W && (across.total <= W || across.largest == 0 || W / across.largest >= 2);
   const ZVLinearDirectiontag primary = primaryDirection();
   const bool columns =
       (primary == ZVLinearDirectiontag::TopToBottom || primary == ZVLinearDirectiontag::BottomToTop) && !fitsAcross;

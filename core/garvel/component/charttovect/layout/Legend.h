@@ -133,8 +133,19 @@ private:
   void makeSeriesEntries();
   void chooseDirection();
   LegendEntry& addEntry(std::unique_ptr<LegendEntry> entry, bool flow = true);
+  /// The two flows mirror each other: rows follow the entries along x, columns along y.
   void layoutRows(int width, int height, int& flowedWidth, int& flowedHeight);
   void layoutColumns(int width, int height, int& flowedWidth, int& flowedHeight);
+  struct Extent {
+    int largest = 0;
+    int total = 0;
+  };
+  /// The largest and the summed width (along x) or height of the entries.
+  Extent entryExtent(bool alongX);
+  /// Gives every entry narrower (along x) or lower than `size` that size, so that the flow lines them up.
+  void growEntriesTo(int size, bool alongX);
+  /// Hides the entries whose far edge along x, or along y, lies beyond `limit`: the flow overran the legend's box.
+  void hideEntriesBeyond(int limit, bool alongX);
 
   Chart& chart_;
   std::vector<std::unique_ptr<LegendEntry>> entries_;

@@ -4,6 +4,7 @@
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
+#include "zvt/base/Exception.h"
 
 namespace charttovect {
 
@@ -19,7 +20,8 @@ bool Plot::pointInBounds(const GDIPOINTtag& point) const {
 // The value of a point on its plot axis, or its place on its category axis: a category axis of class X or date
 // places the category's number, any other places the index.
 int Plot::coordinate(const Axis* axis, const DataSeries& series, const double* value, int i) const {
-  if (axis == nullptr) return Axis::INVALID_VALUEPOS;
+  if (series.plotAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
+  if (axis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no cat axis");
   if (axis == series.plotAxis) {
     if (value != nullptr) return axis->valueCoordinate(*value);
     if (i < 0 || i >= series.data.count()) return Axis::INVALID_VALUEPOS;

@@ -56,15 +56,21 @@ GDIRECTtag PlotArea::axisBox(std::size_t i) const {
   return {left, top, left + axis.width(), top + axis.height()};
 }
 
-GDIRECTtag PlotArea::usedBox() const {
-  GDIRECTtag used = plotBox();
+GDIRECTtag PlotArea::usedBox(int margin) const {
   if (chart_.is3D()) return box_;
+  const GDIRECTtag plot = plotBox();
+  GDIRECTtag used{plot.left - margin, plot.top - margin, plot.right + margin, plot.bottom + margin};
+  // An axis on a side pushes that side out to its own box, which keeps the same margin.
   for (std::size_t i = 0; i < chart_.axes.size() && i < axisPlaced_.size(); ++i) {
-    const auto position = static_cast<AxisPosition>(chart_.axes[i]->axisPosition());
-    if (!axisPlaced_[i] || !isSideOrMiddle(position)) continue;
+    if (!axisPlaced_[i]) continue;
     const GDIRECTtag a = axisBox(i);
-    used = {std::min(used.left, a.left), std::min(used.top, a.top), std::max(used.right, a.right),
-            std::max(used.bottom, a.bottom)};
+    switch (static_cast<AxisPosition>(chart_.axes[i]->axisPosition())) {
+      case AxisPosition::Left: used.left = std::min(used.left, a.left - margin); break;
+      case AxisPosition::Right: used.right = std::max(used.right, a.right + margin); break;
+      case AxisPosition::Top: used.top = std::min(used.top, a.top - margin); break;
+      case AxisPosition::Bottom: used.bottom = std::max(used.bottom, a.bottom + margin); break;
+      default: break;
+    }
   }
   return used;
 }
@@ -138,6 +144,43 @@ void PlotArea::layoutAutomatic(int w, int h) {
       if (edge != to) changed = true;
       edge = to;
     };
+    // The four sides mirror each other. An axis above or below the plot runs along x and takes its depth from the
+    // height; one at the left or right runs along y. It stands at the box's edge on the far sides (bottom, right)
+    // and just outside the plot's edge on the near ones (top, left). When it reaches into the plot, the plot gives
+    // way, but keeps half the box; a plot already down to half makes the axis fit into half the box instead.
+    const auto placeOnSide = [&](Axis& axis, GDIPOINTtag& at, bool alongX, bool farSide) {
+      int& nearEdge = alongX ? top : left;
+      int& farEdge = alongX ? bottom : right;
+      const int full = alongX ? h : w;
+      const int half = alongX ? halfH : halfW;
+      const auto depth = [&] { return alongX ? axis.height() : axis.width(); };
+      const auto offset = [&] { return farSide ? full - depth() : std::max(0, nearEdge - depth()); };
+      if (alongX) {
+        axis.setWidth(right - left);
+      } else {
+        axis.setHeight(bottom - top);
+      }
+      axis.layout();
+      int pos = offset();
+      const bool intrudes = farSide ? pos < farEdge : pos + depth() > nearEdge;
+      if (intrudes) {
+        if (farEdge - nearEdge <= half) {
+          if (alongX) {
+            axis.setHeight(half);
+          } else {
+            axis.setWidth(half);
+          }
+          axis.layout();
+          pos = offset();
+        } else if (farSide) {
+          move(farEdge, pos - nearEdge >= half ? pos : nearEdge + half);
+        } else {
+          const int edge = pos + depth();
+          move(nearEdge, farEdge - edge >= half ? edge : farEdge - half);
+        }
+      }
+      at = alongX ? GDIPOINTtag{left, pos} : GDIPOINTtag{pos, top};
+    };
     plot.setSize(right - left, bottom - top);
     for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
       Axis& axis = *chart_.axes[i];
@@ -149,68 +192,10 @@ void PlotArea::layoutAutomatic(int w, int h) {
       }
       const auto position = static_cast<AxisPosition>(axis.axisPosition());
       switch (position) {
-        case AxisPosition::Bottom: {
-          axis.setWidth(right - left);
-          axis.layout();
-          at = {left, h - axis.height()};
-          if (at.y < bottom) {
-            if (bottom - top <= halfH) {
-              axis.setHeight(halfH);
-              axis.layout();
-              at.y = h - axis.height();
-            } else {
-              move(bottom, at.y - top >= halfH ? at.y : top + halfH);
-            }
-          }
-          break;
-        }
-        case AxisPosition::Top: {
-          axis.setWidth(right - left);
-          axis.layout();
-          at = {left, std::max(0, top - axis.height())};
-          const int edge = at.y + axis.height();
-          if (edge > top) {
-            if (bottom - top <= halfH) {
-              axis.setHeight(halfH);
-              axis.layout();
-              at.y = std::max(0, top - axis.height());
-            } else {
-              move(top, bottom - edge >= halfH ? edge : bottom - halfH);
-            }
-          }
-          break;
-        }
-        case AxisPosition::Left: {
-          axis.setHeight(bottom - top);
-          axis.layout();
-          at = {std::max(0, left - axis.width()), top};
-          const int edge = at.x + axis.width();
-          if (edge > left) {
-            if (right - left <= halfW) {
-              axis.setWidth(halfW);
-              axis.layout();
-              at.x = std::max(0, left - axis.width());
-            } else {
-              move(left, right - edge >= halfW ? edge : right - halfW);
-            }
-          }
-          break;
-        }
-        case AxisPosition::Right: {
-          axis.setHeight(bottom - top);
-          axis.layout();
-          at = {w - axis.width(), top};
-          if (at.x < right) {
-            if (right - left <= halfW) {
-              axis.setWidth(halfW);
-              axis.layout();
-              at.x = w - axis.width();
-            } else {
-              move(right, at.x - left >= halfW ? at.x : left + halfW);
-            }
-          }
-          break;
-        }
+        case AxisPosition::Bottom: placeOnSide(axis, at, true, true); break;
+        case AxisPosition::Top: placeOnSide(axis, at, true, false); break;
+        case AxisPosition::Left: placeOnSide(axis, at, false, false); break;
+        case AxisPosition::Right: placeOnSide(axis, at, false, true); break;
         case AxisPosition::Relative:
           // Laid out here for the axes it crosses, and again at the end where those stand.
           axis.setSize(right - left, bottom - top);

@@ -42,8 +42,8 @@ public:
   GDIRECTtag plotBox() const;
   /// Where axis i of the chart's axes stands, in chart coordinates.
   GDIRECTtag axisBox(std::size_t i) const;
-  /// The box that the plot and the axes beside it cover.
-  GDIRECTtag usedBox() const;
+  /// The box that the plot and the axes on its sides cover, each widened by `margin`.
+  GDIRECTtag usedBox(int margin = 0) const;
   /// Whether the plot has no room left after the axes took theirs.
   bool empty() const;
 

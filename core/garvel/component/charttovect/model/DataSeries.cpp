@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "abi/HostUtility.h"
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
 
@@ -16,6 +17,9 @@ constexpr std::array<unsigned int, 9> DefaultMarkerShapes = {3, 2, 7, 6, 9, 5, 4
 constexpr unsigned int MarkerShapeMask = 0xFFF;
 constexpr unsigned int PieGraphType = 7;
 constexpr std::size_t NumberBufferSize = 256;
+/// The host's word that, followed by its number, names a series without a name of its own.
+constexpr std::uint32_t SeriesWord = 86038;
+constexpr std::size_t WordBufferSize = 256;
 
 void append(zvt::WString& text, const char* ascii) {
   while (*ascii != 0) text.push_back(static_cast<char16_t>(*ascii++));
@@ -93,8 +97,15 @@ const unsigned short* DataSeries::labelForPoint(DataPoint& point, int i, Chart& 
       if (!name.empty()) {
         text += name;
       } else {
-        text += u"Series ";
-        text += formatGeneral(index + 1);
+        // Without the host's word the label goes without the series part.
+        std::array<std::uint16_t, WordBufferSize> word{};
+        const std::uint32_t length = UTGetWordString(SeriesWord, word.data(), WordBufferSize, 0);
+        if (length > 0) {
+          for (std::size_t k = 0; k < length && k < word.size() && word[k] != 0; ++k) {
+            text.push_back(static_cast<char16_t>(word[k]));
+          }
+          text += formatGeneral(index + 1);
+        }
       }
     }
     if (parts.category) {

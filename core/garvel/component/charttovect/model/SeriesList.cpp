@@ -169,7 +169,7 @@ DrawableSeries* SeriesList::createDrawableSeries(DataSeries& series) {
     case DrawableType::SmoothScatter: drawable = std::make_unique<ScatterSeries>(chart_, type); break;
     case DrawableType::Bubble: drawable = std::make_unique<BubbleSeries>(chart_, type); break;
     case DrawableType::Contour: drawable = std::make_unique<ContourSeries>(chart_, type); break;
-    default: return nullptr;  // drawn by no drawing class yet
+    default: return nullptr;  // a type without a drawing class is drawn by none
   }
   DrawableSeries& added = *drawable;
   auto at = drawables_.end();

@@ -332,6 +332,26 @@ TEST_F(AxisLayoutTest, SecondLabelRowsCentreOverTheirRuns) {
   EXPECT_DOUBLE_EQ(upper[1], (categories.indexValue(2) + categories.indexValue(3)) / 2);
 }
 
+// Label data with numbers stand at their numbers, so two points at one number would name one place twice.
+TEST_F(AxisLayoutTest, TwoLabelPointsAtOneValueAreRefused) {
+  Chart& chart = columns({u"a", u"b"}, {1, 4});
+  Axis& values = *chart.axisByType(Y1);
+  DataSet points;
+  points.pointAt(0).setNumber(1);
+  points.pointAt(1).setNumber(2);
+  values.setLabelData(points);
+  EXPECT_NO_THROW(values.setup());
+  points.pointAt(2).setNumber(2);
+  values.setLabelData(points);
+  try {
+    values.setup();
+    FAIL() << "no error";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::Unsupported);
+    EXPECT_STREQ(e.what(), "Axis tick corresponds to multiple data points");
+  }
+}
+
 // The radar stands in a centred square; its value axis draws one spoke per category and a web of grid lines. The
 // square is large enough that the labels leave the radar a radius.
 TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {

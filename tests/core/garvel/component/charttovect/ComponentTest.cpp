@@ -685,6 +685,11 @@ TEST_F(ChartTest, ComposesDataLabelsFromTheirFlags) {
   plain.data.pointAt(0).setNumber(2);
   plain.data.pointAt(0).labelFlags = 0x10000;
   EXPECT_EQ(plain.labelAt(0, chart), nullptr);
+  // A series without a name is named by the host's word and its number, counted from 1.
+  DataSeries unnamed(5);
+  unnamed.data.pointAt(0).setNumber(2);
+  unnamed.seriesFlags.set(0x10000);
+  EXPECT_EQ(text(unnamed.labelAt(0, chart)), u"Series 6");
 }
 
 }  // namespace

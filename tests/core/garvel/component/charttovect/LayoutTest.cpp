@@ -105,8 +105,35 @@ TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
   }
 }
 
+// A series maps through its value axis and its category axis; a missing one is an error, not a gap.
+TEST_F(ChartTest, MappingAPointNeedsTheAxesItRuns) {
+  begin();
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  series({1}, Y1, X1);
+  component->endChart();
+  Chart& chart = *component->chart();
+  DataSeries s(7);
+  s.data.pointAt(0).setNumber(1);
+  const auto fails = [](const std::function<void()>& map, const char* message) {
+    try {
+      map();
+      ADD_FAILURE() << "no error: " << message;
+    } catch (const zvt::Exception& e) {
+      EXPECT_EQ(e.code(), Result::Unsupported);
+      EXPECT_STREQ(e.what(), message);
+    }
+  };
+  fails([&] { chart.plot.getYCoord(s, 0); }, "Data series has no plot axis");
+  s.plotAxis = chart.axisByType(Y1);
+  EXPECT_NE(chart.plot.getYCoord(s, 0), Axis::INVALID_VALUEPOS);
+  fails([&] { chart.plot.getXCoord(s, 0); }, "Data series has no cat axis");
+}
+
 TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
   info.bounds = {0, 0, 1000, 600};
+  info.dpi = 100;  // a margin of 10, kept between the plot's box and the legend and at the chart's edge
+  constexpr int Margin = 10;
   begin();
   component->beginLegend();
   component->endLegend();
@@ -118,9 +145,9 @@ TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
   component->endChart();
   Chart& chart = *component->chart();
   const GDIRECTtag plot = chart.plotAreaBox();
-  // The legend starts where the plot's box ends and reaches the chart's right edge.
-  EXPECT_EQ(chart.legendPos->x, plot.right);
-  EXPECT_EQ(chart.legend->width(), 1000 - plot.right);
+  // The legend starts a margin after the plot's box ends and reaches the margin at the chart's right edge.
+  EXPECT_EQ(chart.legendPos->x, plot.right + Margin);
+  EXPECT_EQ(chart.legend->width(), 1000 - Margin - (plot.right + Margin));
   // Centred on the plot.
   EXPECT_EQ(chart.legendPos->y + chart.legend->height() / 2, (plot.top + plot.bottom) / 2);
 }
