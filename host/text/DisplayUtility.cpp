@@ -2,8 +2,12 @@
 // line records, its characters and its drawing agree.
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "abi/DrawingLayer.h"
 #include "abi/HostText.h"
@@ -226,6 +230,60 @@ std::unique_ptr<TextLayout> layOut(const HostFont& font, const std::uint16_t* te
 
 }  // namespace
 
+namespace {
+
+/// One line's measure of a text in a font.
+struct Measure {
+  int width = 0, height = 0, ascent = 0;
+};
+
+/// Laying text out with Pango is what measuring costs, and a chart measures the same labels in the same fonts again
+/// in every pass of its layout: measures are kept by format and text until the font configuration is read again.
+class Measures {
+public:
+  const Measure& of(const HostFont& font, const std::uint16_t* text, std::uint16_t count) {
+    if (generation_ != fontGeneration() || known_.size() >= kMostKept) {
+      known_.clear();
+      generation_ = fontGeneration();
+    }
+    Key key{font.format, count > 0 ? std::u16string(reinterpret_cast<const char16_t*>(text), count) : u""};
+    const auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
+    const auto layout = layOut(font, text, count);
+    const auto& line = layout->lines().front();
+    return known_.emplace(std::move(key), Measure{line.width, line.height, line.ascent}).first->second;
+  }
+
+private:
+  static constexpr std::size_t kMostKept = 1 << 16;
+  struct Key {
+    CharFormat format;
+    std::u16string text;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      const CharFormat& f = key.format;
+      std::size_t hash = std::hash<std::u16string_view>{}(key.text);
+      for (const std::size_t part :
+           {std::hash<std::u16string_view>{}(f.face), std::size_t(f.size), std::size_t(f.attributes),
+            std::size_t(f.color), std::size_t(f.opaque), std::size_t(f.background), std::size_t(f.redaction)}) {
+        hash = hash * 31 + part;
+      }
+      return hash;
+    }
+  };
+  std::unordered_map<Key, Measure, KeyHash> known_;
+  std::uint64_t generation_ = 0;
+};
+
+const Measure& measureOf(const HostFont& font, const std::uint16_t* text, std::uint16_t count) {
+  static Measures measures;
+  return measures.of(font, text, count);
+}
+
+}  // namespace
+
 GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t, const ZQRDUFONTSPECtag* spec,
                                            DUFONTtag* font) {
   if (!spec || !font) return kBadArgument;
@@ -241,9 +299,9 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
     }
   }
   made->angle = spec->escapement * kRadiansPerTenth;
-  const auto measure = layOut(*made, nullptr, 0);
-  font->height = zvt::saturate<std::int16_t>(measure->lines().front().height);
-  font->ascent = zvt::saturate<std::int16_t>(measure->lines().front().ascent);
+  const Measure& measure = measureOf(*made, nullptr, 0);
+  font->height = zvt::saturate<std::int16_t>(measure.height);
+  font->ascent = zvt::saturate<std::int16_t>(measure.ascent);
   font->host = made.release();
   return kOk;
 }
@@ -259,7 +317,7 @@ GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag*, DUFONTtag* font, co
                                             std::uint16_t count) {
   const HostFont* host = fontOf(font);
   if (!host || (!text && count > 0)) return 0;
-  return layOut(*host, text, count)->lines().front().width;
+  return measureOf(*host, text, count).width;
 }
 
 GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, std::int32_t x, std::int32_t y,

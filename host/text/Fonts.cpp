@@ -62,10 +62,17 @@ PangoContext* fontContext() {
   return instance.get();
 }
 
+namespace {
+std::uint64_t generation = 0;
+}  // namespace
+
 void resetFonts() {
   context().reset();
   FcInitReinitialize();
+  ++generation;
 }
+
+std::uint64_t fontGeneration() { return generation; }
 
 std::string familyOf(const std::u16string& face) {
   const std::size_t end = face.find(u'\0');

@@ -35,6 +35,9 @@ PangoContext* fontContext();
 /// Forgets the context and reads the font configuration again (FONTCONFIG_FILE among it) for the next use.
 void resetFonts();
 
+/// Counts the times the font configuration was read again, so that what was measured before can be told apart.
+std::uint64_t fontGeneration();
+
 /// The family that a face name asks for, as UTF-8: the default face for an empty name.
 std::string familyOf(const std::u16string& face);
 
