@@ -22,6 +22,15 @@ constexpr unsigned int MiddleOfYearMonth = 7;
 /// date base, so that the calendar's sums and a span's rounding stay inside 64 bits.
 constexpr std::int64_t FarthestDay = std::int64_t{1} << 62;
 
+/// The fewest days that one unit can hold, which bounds from above how many steps of it fit in a span of days.
+double shortestDays(TimeUnit unit) {
+  switch (unit) {
+    case TimeUnit::Months: return 28;
+    case TimeUnit::Years: return 365;
+    default: return 1;
+  }
+}
+
 std::int64_t wholeDay(double value) {
   return std::clamp(zvt::saturate<std::int64_t>(value), -FarthestDay, FarthestDay);
 }
@@ -191,7 +200,25 @@ void DateAxis::setup() {
     if (labelsBetweenTicks) lastTickValue = maxValue;
   }
   valueRange = maxValue - minValue;
+  fitIntervalsToTickLimit();
   Axis::setup();
+}
+
+// A step so short that the ticks would stop at their limit far short of the axis's end would label only a sliver
+// of it, and every label pass would lay out thousands of labels: the step grows until the ticks reach the end. A
+// given step that is too short is refused as a numeric axis refuses it.
+void DateAxis::fitIntervalsToTickLimit() {
+  const double span = lastTickValue - firstTickValue;
+  bool refused = false;
+  const auto fit = [&](double& interval, ZVTimeUnitTypetag unit, bool automatic) {
+    const double steps = span / shortestDays(static_cast<TimeUnit>(unit));
+    if (!(steps / interval > static_cast<double>(MaxTicks))) return;
+    interval = std::ceil(steps / static_cast<double>(MaxTicks));
+    refused = refused || !automatic;
+  };
+  fit(majorInterval, majorTimeUnit, autoMajor);
+  if (static_cast<TickType>(minorStyle.tickType) != TickType::None) fit(minorInterval, minorTimeUnit, autoMinor);
+  if (refused) logWarning(TooManyTicksWarning);
 }
 
 double DateAxis::middleOf(double value) const {
@@ -264,7 +291,7 @@ void DateAxis::createIntervalTicks(std::vector<AxisTick>& ticks) {
   for (std::int64_t day = start; day <= end;) {
     if (day == major.next) ticks.push_back({static_cast<double>(day - base), true});
     if (minorMarks && day == minor.next) ticks.push_back({static_cast<double>(day - base), false});
-    while (minor.next <= day) minor.advanceFrom(flags);
+    while (minorMarks && minor.next <= day) minor.advanceFrom(flags);
     while (major.next <= day) major.advanceFrom(flags);
     if (ticks.size() > MaxTicks) {
       logWarning("DateAxis.createIntervalTicks(): Exceeded maximum number of date axis tick marks");

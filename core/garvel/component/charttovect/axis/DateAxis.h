@@ -33,6 +33,7 @@ protected:
 private:
   void calcMinMax();
   void sortCategories();
+  void fitIntervalsToTickLimit();
   /// The date of an axis value, and the axis value of a date.
   CalendarDate dateOf(double value) const;
   double valueOf(const CalendarDate& date) const;

@@ -127,5 +127,28 @@ TEST_F(ChartTest, DateAxisTakesSenselessDatesInCalendarUnits) {
   }
 }
 
+// Dates a billion years apart step by as many years as keep the ticks within their limit, up to the axis's end.
+TEST_F(ChartTest, DateAxisStepsFarEnoughToReachItsEnd) {
+  info.base = 2415019;
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Date);
+  axis(Y1, AxisClass::Value);
+  component->beginCategory();
+  component->beginCategoryData();
+  number(45292);
+  number(4.1e11);
+  component->endCategoryData();
+  component->endCategory();
+  series({1, 2}, Y1, X1);
+  component->endChart();
+  const auto& dates = static_cast<DateAxis&>(*component->chart()->axes[0]);
+  EXPECT_EQ(dates.baseUnit(), TimeUnit::Years);
+  ASSERT_FALSE(dates.ticks().empty());
+  EXPECT_LE(dates.ticks().size(), 2000u);
+  const double lastStep = dates.majorInterval * 366;
+  EXPECT_GT(dates.ticks().back().value, 4.1e11 - lastStep);
+}
+
 }  // namespace
 }  // namespace charttovect::test
