@@ -200,13 +200,6 @@ void FunnelShape::define(const Box& box, Figure& figure) const {
   figure.text(0, 0, box.r, box.b);
 }
 
-GDIRECTtag& ChartMarkShape::textRect() {
-  const auto& across = box().horizontal();
-  const auto& down = box().vertical();
-  textRect_ = {across.start().value(), down.start().value(), across.end().value(), down.end().value()};
-  return textRect_;
-}
-
 void ChartPlusShape::define(const Box& box, Figure& figure) const {
   chartMark(box, figure, {{{5000, 0}, {5000, 10000}}, {{0, 5000}, {10000, 5000}}});
 }

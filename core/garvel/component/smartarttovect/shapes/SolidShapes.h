@@ -16,31 +16,9 @@ SMARTART_PRESET_SHAPE(FoldedCornerShape, 16667);
 SMARTART_PRESET_SHAPE(DonutShape, 25000);
 SMARTART_PRESET_SHAPE(CloudShape);
 SMARTART_PRESET_SHAPE(FunnelShape);
-
-/// The chart marks take their text rectangle from the edges of their own box rather than from its size: a mark that
-/// comes with its data node keeps the box stored with it, which need not start at the node's origin.
-class ChartMarkShape : public PresetShape {
-public:
-  GDIRECTtag& textRect() override;
-
-protected:
-  using PresetShape::PresetShape;
-};
-
-#define SMARTART_CHART_MARK(Name)                                                                   \
-  class Name final : public ChartMarkShape {                                                        \
-  public:                                                                                           \
-    Name(unsigned int type, const zvt::QualitySettings* quality) : ChartMarkShape(type, quality) {} \
-                                                                                                    \
-  private:                                                                                          \
-    void define(const Box& box, Figure& figure) const override;                                     \
-  }
-
-SMARTART_CHART_MARK(ChartPlusShape);
-SMARTART_CHART_MARK(ChartStarShape);
-SMARTART_CHART_MARK(ChartXShape);
-
-#undef SMARTART_CHART_MARK
+SMARTART_BOX_EDGE_TEXT_SHAPE(ChartPlusShape);
+SMARTART_BOX_EDGE_TEXT_SHAPE(ChartStarShape);
+SMARTART_BOX_EDGE_TEXT_SHAPE(ChartXShape);
 
 std::span<const ShapeFactoryEntry> solidShapeEntries();
 

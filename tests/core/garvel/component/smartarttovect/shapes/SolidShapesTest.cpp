@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "ShapeTesting.h"
 
 namespace smartarttovect {
@@ -91,22 +89,6 @@ TEST(SolidShapes, ChartMarksStrokeTheirLinesOverTheSquare) {
   EXPECT_EQ(plus[1].subPaths, (std::vector<Points>{{{5000, 0}, {5000, 10000}}, {{0, 5000}, {10000, 5000}}}));
   EXPECT_EQ(build(figureOf(991, 100, 100))[1].subPaths.size(), 3u);
   EXPECT_EQ(build(figureOf(992, 100, 100))[1].subPaths.size(), 2u);
-}
-
-TEST(SolidShapes, ChartMarksPlaceTheirTextOnTheEdgesOfTheirOwnBox) {
-  for (unsigned int type : {990u, 991u, 992u}) {
-    auto mark = createShape(type, nullptr);
-    for (auto [span, from, to] :
-         {std::tuple{&mark->box().horizontal(), 30, 130}, std::tuple{&mark->box().vertical(), 40, 90}}) {
-      span->setUpdating(true);
-      span->start().setValue(from);
-      span->end().setValue(to);
-      span->length().setValue(to - from);
-      span->center().setValue((from + to) / 2);
-      span->setUpdating(false);
-    }
-    EXPECT_EQ(mark->textRect(), (GDIRECTtag{30, 40, 130, 90})) << type;
-  }
 }
 
 }  // namespace
