@@ -29,6 +29,13 @@ GDIRECTtag& PresetShape::textRect() {
   return textRect_;
 }
 
+GDIRECTtag& BoxEdgeTextShape::textRect() {
+  const auto& across = box().horizontal();
+  const auto& down = box().vertical();
+  textRect_ = {across.start().value(), down.start().value(), across.end().value(), down.end().value()};
+  return textRect_;
+}
+
 Box PresetShape::currentBox() const {
   return Box(box().horizontal().length().value(), box().vertical().length().value(), std::span(adjust_).first(count_));
 }

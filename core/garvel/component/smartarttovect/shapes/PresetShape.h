@@ -68,6 +68,16 @@ private:
   Figure figure_;
 };
 
+/// A preset whose text rectangle is its box's own edges rather than its size: the lines and the chart marks. Such a
+/// shape, when it comes with its data node, keeps the box stored with it, which need not start at the node's origin.
+class BoxEdgeTextShape : public PresetShape {
+public:
+  GDIRECTtag& textRect() override;
+
+protected:
+  using PresetShape::PresetShape;
+};
+
 /// The text rectangle of the round presets: the square inscribed in the ellipse of the box.
 void ellipseText(const Box& box, Figure& figure);
 
@@ -85,4 +95,14 @@ Path& inscribedEllipse(Path& path, const Box& box);
                                                                                                                 \
   private:                                                                                                      \
     void define(const Box& box, Figure& figure) const override;                                                 \
+  }
+
+/// Declares a preset shape class whose text rectangle is its box's edges (see BoxEdgeTextShape).
+#define SMARTART_BOX_EDGE_TEXT_SHAPE(Name)                                                            \
+  class Name final : public BoxEdgeTextShape {                                                        \
+  public:                                                                                             \
+    Name(unsigned int type, const zvt::QualitySettings* quality) : BoxEdgeTextShape(type, quality) {} \
+                                                                                                      \
+  private:                                                                                            \
+    void define(const Box& box, Figure& figure) const override;                                       \
   }

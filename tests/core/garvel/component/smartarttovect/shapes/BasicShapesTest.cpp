@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ShapeTesting.h"
 
 namespace smartarttovect {
@@ -250,6 +252,22 @@ TEST(BasicShapes, LinesStayOpenAndAnEmptyBoxLeavesOnePoint) {
   EXPECT_EQ(line[0].subPaths[0], (Points{{0, 0}, {30, 20}}));
   EXPECT_EQ(build(figureOf(1000, 30, 20))[1].subPaths[0], (Points{{0, 20}, {30, 0}}));
   EXPECT_EQ(build(figureOf(773, 0, 0))[1].subPaths[0], (Points{{0, 0}}));
+}
+
+TEST(BasicShapes, LinesAndChartMarksTakeTheirTextFromTheEdgesOfTheirOwnBox) {
+  for (unsigned int type : {773u, 1000u, 990u, 991u, 992u}) {
+    auto shape = createShape(type, nullptr);
+    for (auto [span, from, to] :
+         {std::tuple{&shape->box().horizontal(), 30, 130}, std::tuple{&shape->box().vertical(), 40, 90}}) {
+      span->setUpdating(true);
+      span->start().setValue(from);
+      span->end().setValue(to);
+      span->length().setValue(to - from);
+      span->center().setValue((from + to) / 2);
+      span->setUpdating(false);
+    }
+    EXPECT_EQ(shape->textRect(), (GDIRECTtag{30, 40, 130, 90})) << type;
+  }
 }
 
 }  // namespace
