@@ -395,9 +395,13 @@ void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pe
 
 float barGapUnits(int members, int gapPercent, int overlapPercent) {
   const float n = static_cast<float>(members);
-  const float o = static_cast<float>(std::min(overlapPercent, MaxOverlapPercent)) / 100;
+  const float o = overlapFraction(overlapPercent);
   const float g = static_cast<float>(std::clamp(gapPercent, 0, MaxGapPercent)) / 100;
   return ((o + (n - o * n)) * g) / (1 - g);
+}
+
+float overlapFraction(int overlapPercent) {
+  return static_cast<float>(std::min(overlapPercent, MaxOverlapPercent)) / 100;
 }
 
 const zvt::Pen* ownPenOr(const zvt::Style* style, const zvt::Pen* fallback) {

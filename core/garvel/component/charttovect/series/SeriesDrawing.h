@@ -84,6 +84,8 @@ int markerAllowance(const SeriesMarker& marker);
 /// overlap o as fractions, G = ((o + (n - o n)) g) / (1 - g). The gap counts in 0 to 99 percent and an overlap above
 /// 100 as 100, so that the divisors stay positive.
 float barGapUnits(int members, int gapPercent, int overlapPercent);
+/// The overlap of neighbouring bars as a fraction of a bar's width, as barGapUnits takes it.
+float overlapFraction(int overlapPercent);
 
 /// A point's own pen or brush where its style gives one, else the fallback.
 const zvt::Pen* ownPenOr(const zvt::Style* style, const zvt::Pen* fallback);
