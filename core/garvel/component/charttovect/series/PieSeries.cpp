@@ -515,9 +515,7 @@ std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(const DataPo
   }
   if (styles_ == nullptr) return {&pen, &grey};
   const zvt::Style* style = styles_->data.at(i).style();
-  const zvt::Pen* p = style != nullptr && style->pen() != nullptr ? style->pen() : &pen;
-  const zvt::Brush* b = style != nullptr && style->brush() != nullptr ? style->brush() : &grey;
-  return {p, b};
+  return {ownPenOr(style, &pen), ownBrushOr(style, &grey)};
 }
 
 void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&) {
