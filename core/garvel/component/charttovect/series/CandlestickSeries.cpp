@@ -26,8 +26,10 @@ void take(DataSeries*& role, const DataSeries& series) {
   if (role == nullptr) role = const_cast<DataSeries*>(&series);
 }
 
-/// Where the opening and the closing role stand among the roles.
+/// Where each role stands among the roles, in drawing order.
 constexpr std::size_t OpeningAt = 0;
+constexpr std::size_t FirstExtremeAt = 1;
+constexpr std::size_t SecondExtremeAt = 2;
 constexpr std::size_t ClosingAt = 3;
 
 /// The roles in drawing order, opening, the two extremes, closing, with each one's points in plot coordinates.
@@ -173,7 +175,7 @@ void CandlestickSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
   if (opening_ != nullptr && closing_ != nullptr) drawBodies(plot, x, y, roles, halfBody, owner.hiloPen, vect);
 
   // Labels a tenth of an inch from their points, for the extremes, opening and closing in that order.
-  for (const std::size_t r : {std::size_t{1}, std::size_t{2}, OpeningAt, ClosingAt}) {
+  for (const std::size_t r : {FirstExtremeAt, SecondExtremeAt, OpeningAt, ClosingAt}) {
     DataSeries* labelled = roles.series[r];
     if (labelled == nullptr || labelled->data.count() == 0 || labelled->labelFlags() == 0) continue;
     drawLabels(owner, plot, *labelled, x, y, roles.points[r], LabelInches, text);
