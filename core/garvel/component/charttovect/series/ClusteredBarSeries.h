@@ -1,10 +1,9 @@
 // Side-by-side bars: vertical columns or horizontal bars, one bar per point of every member series, the bars of
 // one category standing next to each other in a cluster.
 //
-// Widths, in single precision and in this order, with N members, gap g and overlap o as fractions and W the
-// category slot: G = ((o + (N - o N)) g) / (1 - g) is the gap between clusters in bar widths, and a bar is
-// b = W / ((N + G) - (N - 1) o) wide. Bars grow from the value axis's minimum when it is above 0, from its
-// maximum when that is below 0, and from 0 otherwise.
+// Widths, in single precision and in this order, with N members, overlap o as a fraction, G the gap between
+// clusters in bar widths (barGapUnits) and W the category slot: a bar is b = W / ((N + G) - (N - 1) o) wide. Bars grow
+// from the value axis's minimum when it is above 0, from its maximum when that is below 0, and from 0 otherwise.
 #pragma once
 
 #include "garvel/component/charttovect/series/DrawableSeries.h"

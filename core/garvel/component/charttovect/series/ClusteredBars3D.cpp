@@ -3,8 +3,8 @@
 // row at the front of the box, whose depth becomes the bars' depth plus the depth gap on either side; in the X-Y-Z
 // layout each member series has a row of columns of its own, one behind the other.
 //
-// Sizes, in single precision, with n members, gap fraction g and category slot s: the gap between clusters is
-// G = g n / (1 − g) bar widths, a bar is w = s / (n + G) wide (s / (G + 1) in the X-Y-Z layout) and as deep as
+// Sizes, in single precision, with n members and category slot s: the gap between clusters is G bar widths
+// (barGapUnits, without overlap), a bar is w = s / (n + G) wide (s / (G + 1) in the X-Y-Z layout) and as deep as
 // the depth percent of its width. Cones and pyramids of forms 41 and 42 are slices of one solid whose apex lies at
 // the largest value of the chart, so that together the bars outline a single cone or pyramid.
 #include <algorithm>
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/Bars3D.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
 
@@ -23,19 +25,7 @@ namespace {
 
 constexpr std::uint32_t XYZSubtype = 0x10002;
 constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
-constexpr int MaxGapPercent = 99;
-constexpr int OctagonSteps = 8;
-
-/// The solids of the graph forms.
-enum class BarForm : std::uint32_t {
-  Box = 1,
-  Cylinder = 2,
-  Cone = 3,
-  Pyramid = 4,
-  Octagon = 7,
-  ConeSlice = 41,
-  PyramidSlice = 42,
-};
+constexpr unsigned int MaxGapPercent = 99;
 
 bool isSlice(std::uint32_t form) {
   return form == static_cast<std::uint32_t>(BarForm::ConeSlice) ||
@@ -112,11 +102,11 @@ struct Sizes {
 Sizes sizesOf(const ClusteredBarSeries& series, const Axis& categoryAxis, int depthGapPercent, bool xyz) {
   const Chart& chart = series.chart();
   const float n = static_cast<float>(series.members().size());
-  // A gap of 100 percent or more would leave no room for the bars; it counts as 99.
-  const float g =
-      static_cast<float>(std::min(chart.barInfo.gapPercent, static_cast<unsigned int>(MaxGapPercent))) / 100;
   Sizes s{};
-  s.gapUnits = g * n / (1 - g);
+  // A gap of 100 percent or more would leave no room for the bars; it counts as 99. Clustered bars in 3D stand
+  // side by side whatever the overlap.
+  s.gapUnits = barGapUnits(static_cast<int>(series.members().size()),
+                           static_cast<int>(std::min(chart.barInfo.gapPercent, MaxGapPercent)), 0);
   s.slot = std::abs(categoryAxis.majorIntervalWidth());
   s.width = static_cast<float>(s.slot) / (xyz ? s.gapUnits + 1 : n + s.gapUnits);
   s.halfGap = 0.5f * s.gapUnits * s.width;
@@ -128,20 +118,6 @@ Sizes sizesOf(const ClusteredBarSeries& series, const Axis& categoryAxis, int de
   s.steps =
       series.optimized3DSteps(static_cast<int>(std::clamp(s.width, 0.0f, static_cast<float>(Axis::MAX_VALUEPOS))));
   return s;
-}
-
-/// One style per member series; forms 2 and 3 draw their round sides without edges.
-std::vector<zvt::Style3D*> memberStyles(const ClusteredBarSeries& series, zvt::StyleRegistry3D& registry) {
-  const auto form = static_cast<std::uint32_t>(series.chart().graphForm);
-  const bool edges =
-      form != static_cast<std::uint32_t>(BarForm::Cylinder) && form != static_cast<std::uint32_t>(BarForm::Cone);
-  std::vector<zvt::Style3D*> styles;
-  for (const DataSeries* member : series.members()) {
-    const zvt::Pen* pen = edges && member->pen.isSet() ? &member->pen.value() : nullptr;
-    const zvt::Brush* brush = member->brush.isSet() ? &member->brush.value() : nullptr;
-    styles.push_back(&registry.createStyle(pen, brush, 0u));
-  }
-  return styles;
 }
 
 int valueOffset(const Plot& plot, const DataSeries& series, bool columns, int p) {

@@ -16,6 +16,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
 #include "garvel/component/charttovect/series/PieSeries.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
@@ -144,8 +145,8 @@ void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
     const zvt::Pen* pen = &series.pen.value();
     if (styles_ != nullptr) {
       const zvt::Style* style = styles_->data.at(i).style();
-      if (style != nullptr && style->pen() != nullptr) pen = style->pen();
-      if (style != nullptr && style->brush() != nullptr) brush = style->brush();
+      pen = ownPenOr(style, pen);
+      brush = ownBrushOr(style, brush);
     }
     zvt::Style3D& style = factory.styleRegistry().createStyle(pen, brush, 0u);
 

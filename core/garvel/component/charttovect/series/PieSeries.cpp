@@ -219,6 +219,197 @@ void separateOutsideLabels(std::vector<PieLabel>& labels, int unit, int chartTop
   }
 }
 
+/// +1 when slices run clockwise on the page, -1 when the chart reverses them.
+float sliceDirection(const PieInfo& info) { return (info.flags & ReverseFlag) != 0 ? -1.0f : 1.0f; }
+
+/// Where the first slice starts: straight up, turned by the chart's start angle in tenths of a degree.
+float firstSliceAngle(const PieInfo& info) {
+  return static_cast<float>(static_cast<int>(info.startAngle)) * TenthsToRadians + Up;
+}
+
+/// Whether point i of a pie gets a label: the series labels its points and the point does not opt out.
+bool labelled(const DataSeries& series, const DataPoint& point) {
+  return series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0;
+}
+
+/// One 2D pie as its steps see it. Labels that leave the chart shrink the radius while they are laid out.
+struct PieShape {
+  DataSet& values;
+  DataSet* explosions;
+  GDIPOINTtag centre;
+  int radius;
+  float start;
+  float direction;
+  /// Whether exploded slices move out from the centre; a pie of one slice stays put.
+  bool moveSlices;
+
+  /// The centre of slice i, moved out along its mid angle by its explosion in percent of the radius.
+  GDIPOINTtag sliceCentre(int i, double mid) const {
+    if (!moveSlices) return centre;
+    return along(centre, mid, explosionAt(*explosions, i) * radius / 100);
+  }
+};
+
+/// Where a label stands from its slice's centre.
+struct LabelSpot {
+  int distance = 0;
+  std::uint32_t align = CentreMiddle;
+  bool outside = false;
+};
+
+/// Inside at five sevenths or half the radius, or outside at eight sevenths and aligned by its sector; best fit takes
+/// the first of the inside places where the label fits the slice. A pie of one slice centres its label.
+LabelSpot spotFor(Placement placement, const Slice& slice, int width, int height, const PieShape& pie) {
+  LabelSpot spot;
+  if (pie.values.count() < 2) return spot;
+  const int r = pie.radius;
+  const int insideEnd = r * 5 / 7;
+  const bool reverse = pie.direction < 0;
+  switch (placement) {
+    case Placement::InsideEnd: spot.distance = insideEnd; break;
+    case Placement::Centre: spot.distance = r / 2; break;
+    case Placement::OutsideEnd: spot.outside = true; break;
+    case Placement::BestFit:
+      if (labelFitsSlice(width, height, slice.mid, insideEnd, r, slice.start, slice.end, reverse)) {
+        spot.distance = insideEnd;
+      } else if (labelFitsSlice(width, height, slice.mid, r / 2, r, slice.start, slice.end, reverse)) {
+        spot.distance = r / 2;
+      } else {
+        spot.outside = true;
+      }
+      break;
+  }
+  if (spot.outside) {
+    spot.distance = r * 8 / 7;
+    spot.align = outsideAlign(slice.mid);
+  }
+  return spot;
+}
+
+/// The radius at which an outside label's box, at angle `mid`, comes back within the chart's margin, found along the
+/// direction in which it overshoots more; the radius as it is when the box stays within.
+int radiusWithinChart(const Chart& chart, int radius, const GDIRECTtag& box, double mid) {
+  const GDIPOINTtag chartAt = chart.location;
+  const auto overshoot = [](int low, int high, int from, int size) {
+    if (low < from - LabelMargin) return from - low;
+    if (high > from + LabelMargin + size) return high - from - size;
+    return 0;
+  };
+  const int ox = overshoot(box.left, box.right, chartAt.x, chart.width());
+  const int oy = overshoot(box.top, box.bottom, chartAt.y, chart.height());
+  if (oy < ox && ox != 0) {
+    const double cosine = std::cos(mid);
+    return cosine == 0 ? radius - ox : radius - toInt(std::fabs(ox / cosine));
+  }
+  if (oy != 0) {
+    const double sine = std::sin(mid);
+    return sine == 0 ? radius - oy : radius - toInt(std::fabs(oy / sine));
+  }
+  return radius;
+}
+
+/// How far the pie shrinks for its outside labels: to each proposed radius, but not below half the first one, and
+/// for a limited number of tries.
+struct Shrinking {
+  int half;
+  int tries = 0;
+  /// No more shrinking: the labels stand where they are laid out.
+  bool final = false;
+
+  /// Takes a proposed radius and answers whether to lay the labels out again.
+  bool take(int proposal, int& radius) {
+    if (proposal > half) {
+      radius = proposal;
+    } else {
+      radius = half;
+      final = true;
+    }
+    ++tries;
+    // After the last try the labels made so far stand; otherwise the pass starts again.
+    if (tries > MaxRadiusTries) {
+      final = true;
+      return false;
+    }
+    return true;
+  }
+};
+
+/// The labels of the pie's slices, laid out, placed and aligned. An outside label that leaves the chart by more than
+/// the margin shrinks the pie, and the labels are laid out again on the smaller pie.
+std::vector<PieLabel> layOutLabels(Chart& owner, const DataSeries& series, PieShape& pie) {
+  std::vector<PieLabel> labels;
+  Shrinking shrinking{pie.radius / 2};
+  for (bool again = true; again;) {
+    labels.clear();
+    again = false;
+    walkSlices(pie.values, pie.start, pie.direction, NextStart::InOneTurn, [&](const Slice& slice) {
+      const int i = slice.index;
+      const double mid = slice.mid;
+      if (!labelled(series, pie.values.at(i)) || !(slice.share > 0)) return true;
+      const GDIPOINTtag c = pie.sliceCentre(i, mid);
+      std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, pie.values, i);
+      if (!label) return true;
+      if (label->showsChangeItem() || hasSpace(pie.values.dataLabelAt(i))) narrow(*label);
+      const int width = label->getBoundingBoxWidth();
+      const int height = label->getBoundingBoxHeight();
+      const Placement placement = placementOf(pie.values.at(i).labelFlags, series.labelFlags());
+      const LabelSpot spot = spotFor(placement, slice, width, height, pie);
+      if (spot.outside && !shrinking.final) {
+        const GDIRECTtag box = alignedBox(along(c, mid, spot.distance), width, height, spot.align);
+        const int proposal = radiusWithinChart(owner, pie.radius, box, mid);
+        if (proposal != pie.radius) {
+          again = shrinking.take(proposal, pie.radius);
+          return false;
+        }
+      }
+      labels.push_back({std::move(label), mid, along(c, mid, spot.distance), spot.align,
+                        spot.outside && placement == Placement::BestFit, c});
+      return true;
+    });
+  }
+  return labels;
+}
+
+/// The leader line from the slice's edge to the side of its label that faces it, a short level piece first when
+/// it meets the label's left or right side. A line that would cut through the pie is left out.
+void drawLeaderLine(const PieLabel& label, int radius, int gap, const zvt::Pen& pen, zvt::ZVVect& vect) {
+  const GDIPOINTtag edge = along(label.sliceCentre, label.mid, radius);
+  const GDIRECTtag box = label.box();
+  const int middle = (box.top + box.bottom) / 2;
+  std::vector<GDIPOINTtag> line{edge};
+  const auto add = [&](GDIPOINTtag p) {
+    if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
+  };
+  if (box.left > edge.x) {
+    add({box.left - gap, middle});
+    add({box.left, middle});
+  } else if (box.right < edge.x) {
+    add({box.right + gap, middle});
+    add({box.right, middle});
+  } else if (box.top > edge.y) {
+    add({edge.x, box.top});
+  } else if (box.bottom < edge.y) {
+    add({edge.x, box.bottom});
+  }
+  if (line.size() >= 2 && !lineCrossesPieChart(edge, line[1], label.sliceCentre, radius, false)) {
+    vect.polyline(line.data(), static_cast<unsigned int>(line.size()), &pen, nullptr);
+  }
+}
+
+/// The labels over the slices, overlapping outside ones moved apart first, each with its leader line when the
+/// series asks for them.
+void drawPieLabels(const Chart& owner, const DataSeries& series, std::vector<PieLabel>& labels, int radius,
+                   const zvt::Pen& pen, zvt::ZVVect& vect) {
+  separateOutsideLabels(labels, static_cast<int>(owner.chunkerInfo.vectorVDPI() / 20), owner.location.y,
+                        owner.location.y + owner.height());
+  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() / 20);
+  const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
+  for (PieLabel& label : labels) {
+    label.render();
+    if (leaders) drawLeaderLine(label, radius, gap, pen, vect);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series, DataSet& values, int i) {
@@ -324,9 +515,7 @@ std::pair<const zvt::Pen*, const zvt::Brush*> PieSeries::sliceStyle(const DataPo
   }
   if (styles_ == nullptr) return {&pen, &grey};
   const zvt::Style* style = styles_->data.at(i).style();
-  const zvt::Pen* p = style != nullptr && style->pen() != nullptr ? style->pen() : &pen;
-  const zvt::Brush* b = style != nullptr && style->brush() != nullptr ? style->brush() : &grey;
-  return {p, b};
+  return {ownPenOr(style, &pen), ownBrushOr(style, &grey)};
 }
 
 void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&) {
@@ -343,7 +532,7 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
     if (series->labelFlags() == 0) continue;
     for (int i = 0; i < series->data.count(); ++i) series->labelAt(i, owner);
   }
-  const float start = static_cast<float>(static_cast<int>(info.startAngle)) * TenthsToRadians + Up;
+  const float start = firstSliceAngle(info);
   const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
   const bool doughnut = static_cast<std::uint32_t>(owner.graphForm) == DoughnutForm;
   grid_ = PieGrid{};
@@ -403,104 +592,14 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
                             GDIPOINTtag* lastEdge) {
   Chart& owner = chart();
   const int n = values.count();
-  const float d = (owner.pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
-  int r = radius;
-  if (explosions != nullptr) r = reduced(radius, largestExplosion(*explosions, n));
-  const bool moveSlices = explosions != nullptr && n > 1;
-  const auto sliceCentre = [&](int i, double mid, int rr) {
-    if (!moveSlices) return GDIPOINTtag{cx, cy};
-    return along({cx, cy}, mid, explosionAt(*explosions, i) * rr / 100);
-  };
-
+  const int r = explosions != nullptr ? reduced(radius, largestExplosion(*explosions, n)) : radius;
+  PieShape pie{values, explosions, {cx, cy}, r, start, sliceDirection(owner.pieInfo), explosions != nullptr && n > 1};
   std::vector<PieLabel> labels;
-  if (series.labelFlags() != 0) {
-    const int half = r / 2;
-    const GDIPOINTtag chartAt = owner.location;
-    bool final = false;
-    for (int tries = 0;;) {
-      labels.clear();
-      bool restart = false;
-      walkSlices(values, start, d, NextStart::InOneTurn, [&](const Slice& slice) {
-        const int i = slice.index;
-        const double mid = slice.mid;
-        if ((values.at(i).labelFlags & NoLabelBit) != 0 || !(slice.share > 0)) return true;
-        const GDIPOINTtag c = sliceCentre(i, mid, r);
-        std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, values, i);
-        if (!label) return true;
-        if (label->showsChangeItem() || hasSpace(values.dataLabelAt(i))) narrow(*label);
-        const int width = label->getBoundingBoxWidth();
-        const int height = label->getBoundingBoxHeight();
-        const Placement placement = placementOf(values.at(i).labelFlags, series.labelFlags());
-        int distance = 0;
-        std::uint32_t align = CentreMiddle;
-        bool outside = false;
-        if (n >= 2) {
-          const int insideEnd = r * 5 / 7;
-          switch (placement) {
-            case Placement::InsideEnd: distance = insideEnd; break;
-            case Placement::Centre: distance = r / 2; break;
-            case Placement::OutsideEnd: outside = true; break;
-            case Placement::BestFit:
-              if (labelFitsSlice(width, height, mid, insideEnd, r, slice.start, slice.end, d < 0)) {
-                distance = insideEnd;
-              } else if (labelFitsSlice(width, height, mid, r / 2, r, slice.start, slice.end, d < 0)) {
-                distance = r / 2;
-              } else {
-                outside = true;
-              }
-              break;
-          }
-          if (outside) {
-            distance = r * 8 / 7;
-            align = outsideAlign(mid);
-          }
-        }
-        if (outside && !final) {
-          // An outside label that leaves the chart by more than the margin shrinks the pie.
-          const GDIRECTtag box = alignedBox(along(c, mid, distance), width, height, align);
-          const auto overshoot = [](int low, int high, int from, int size) {
-            if (low < from - LabelMargin) return from - low;
-            if (high > from + LabelMargin + size) return high - from - size;
-            return 0;
-          };
-          const int ox = overshoot(box.left, box.right, chartAt.x, owner.width());
-          const int oy = overshoot(box.top, box.bottom, chartAt.y, owner.height());
-          int proposal = r;
-          if (oy < ox && ox != 0) {
-            const double cosine = std::cos(mid);
-            proposal = cosine == 0 ? r - ox : r - toInt(std::fabs(ox / cosine));
-          } else if (oy != 0) {
-            const double sine = std::sin(mid);
-            proposal = sine == 0 ? r - oy : r - toInt(std::fabs(oy / sine));
-          }
-          if (proposal != r) {
-            if (proposal > half) {
-              r = proposal;
-            } else {
-              r = half;
-              final = true;
-            }
-            ++tries;
-            // After the last try the labels made so far stand; otherwise the pass starts again.
-            if (tries > MaxRadiusTries) {
-              final = true;
-            } else {
-              restart = true;
-            }
-            return false;
-          }
-        }
-        labels.push_back(
-            {std::move(label), mid, along(c, mid, distance), align, outside && placement == Placement::BestFit, c});
-        return true;
-      });
-      if (!restart) break;
-    }
-  }
+  if (series.labelFlags() != 0) labels = layOutLabels(owner, series, pie);
 
-  walkSlices(values, start, d, NextStart::InOneTurn, [&](const Slice& slice) {
+  walkSlices(values, start, pie.direction, NextStart::InOneTurn, [&](const Slice& slice) {
     const int i = slice.index;
-    const zvt::VArc arc(sliceCentre(i, slice.mid, r), slice.start, slice.sweep, r, r, 0.0f);
+    const zvt::VArc arc(pie.sliceCentre(i, slice.mid), slice.start, slice.sweep, pie.radius, pie.radius, 0.0f);
     if (slice.share > 0) {
       const auto [p, b] = sliceStyle(values.at(i), i, pen);
       vect.pie(arc, p, b, nullptr);
@@ -511,44 +610,14 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
     }
     return true;
   });
-  if (labels.empty()) return;
-
-  separateOutsideLabels(labels, static_cast<int>(owner.chunkerInfo.vectorVDPI() / 20), owner.location.y,
-                        owner.location.y + owner.height());
-  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() / 20);
-  const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
-  for (PieLabel& label : labels) {
-    label.render();
-    if (!leaders) continue;
-    const GDIPOINTtag edge = along(label.sliceCentre, label.mid, r);
-    const GDIRECTtag box = label.box();
-    const int middle = (box.top + box.bottom) / 2;
-    std::vector<GDIPOINTtag> line{edge};
-    const auto add = [&](GDIPOINTtag p) {
-      if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
-    };
-    if (box.left > edge.x) {
-      add({box.left - gap, middle});
-      add({box.left, middle});
-    } else if (box.right < edge.x) {
-      add({box.right + gap, middle});
-      add({box.right, middle});
-    } else if (box.top > edge.y) {
-      add({edge.x, box.top});
-    } else if (box.bottom < edge.y) {
-      add({edge.x, box.bottom});
-    }
-    if (line.size() >= 2 && !lineCrossesPieChart(edge, line[1], label.sliceCentre, r, false)) {
-      vect.polyline(line.data(), static_cast<unsigned int>(line.size()), &pen, nullptr);
-    }
-  }
+  if (!labels.empty()) drawPieLabels(owner, series, labels, pie.radius, pen, vect);
 }
 
 void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
                                  zvt::ZVVect& vect) {
   if (rings.empty()) return;
   Chart& owner = chart();
-  const float d = (owner.pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
+  const float d = sliceDirection(owner.pieInfo);
   const int holePercent = owner.pieInfo.holeSize == 0 ? DefaultHolePercent : zvt::saturate<int>(owner.pieInfo.holeSize);
   bool exploded = false;
   int r = radius;
@@ -566,7 +635,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
   int labelRadius = hole + width / 2;
   std::vector<std::pair<std::unique_ptr<zvt::TextObject>, GDIPOINTtag>> labels;
   zvt::Poly<GDIPOINTtag, int> outline;
-  const float start = static_cast<float>(static_cast<int>(owner.pieInfo.startAngle)) * TenthsToRadians + Up;
+  const float start = firstSliceAngle(owner.pieInfo);
   for (std::size_t k = 0; k < rings.size(); ++k) {
     DataSeries& ring = *rings[k];
     DataSet& data = ring.data;
@@ -591,7 +660,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
       outline.addArc(zvt::VArc(out, a, e, 0.0f, d < 0), ArcSteps);
       const auto [p, b] = sliceStyle(data.at(i), i, ring.pen.value());
       vect.polygon(outline.points(), static_cast<unsigned int>(outline.pointCount()), p, b, nullptr);
-      if ((data.at(i).labelFlags & NoLabelBit) == 0 && ring.labelFlags() != 0) {
+      if (labelled(ring, data.at(i))) {
         if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, ring, data, i)) {
           const GDIPOINTtag centre{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
           labels.emplace_back(std::move(label), along(centre, mid, data.count() == 1 ? 0 : labelRadius));
@@ -740,7 +809,7 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
     const DataPoint& point = secondValues_.at(i);
     const auto [p, b] = sliceStyle(point, i, pen);
     vect.rect(left, bottom, right, top, p, b, nullptr);
-    if (series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0) {
+    if (labelled(series, point)) {
       if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, secondValues_, i)) {
         int lx = (left + right) / 2;
         int ly = bottom - h / 2;
@@ -771,7 +840,7 @@ void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, con
     vect.line(p.x, p.y, t.x, t.y, &pen, nullptr);
     return;
   }
-  const float d = (chart().pieInfo.flags & ReverseFlag) != 0 ? -1.0f : 1.0f;
+  const float d = sliceDirection(chart().pieInfo);
   const int n = secondValues_.count();
   const int r = reduced(r2, largestExplosion(*explosions, n));
   const bool above = p.y < centre_.y;

@@ -26,6 +26,8 @@ constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr unsigned int PositionBits = 0x3FF;
 constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr float FontScale = 1.0f;
+constexpr int MaxGapPercent = 99;
+constexpr int MaxOverlapPercent = 100;
 /// Bar labels keep a sixteenth of an inch from the bar's ends.
 constexpr unsigned int LabelInsetShift = 4;
 /// The chart's box runs right and down, as the page does.
@@ -389,6 +391,25 @@ void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pe
                      zvt::ZVVect& vect) {
   MarkerToVect renderer(vect, &pen, marker.isFilled() ? &brush : nullptr);
   marker.render(renderer, x, y);
+}
+
+float barGapUnits(int members, int gapPercent, int overlapPercent) {
+  const float n = static_cast<float>(members);
+  const float o = overlapFraction(overlapPercent);
+  const float g = static_cast<float>(std::clamp(gapPercent, 0, MaxGapPercent)) / 100;
+  return ((o + (n - o * n)) * g) / (1 - g);
+}
+
+float overlapFraction(int overlapPercent) {
+  return static_cast<float>(std::min(overlapPercent, MaxOverlapPercent)) / 100;
+}
+
+const zvt::Pen* ownPenOr(const zvt::Style* style, const zvt::Pen* fallback) {
+  return style != nullptr && style->pen() != nullptr ? style->pen() : fallback;
+}
+
+const zvt::Brush* ownBrushOr(const zvt::Style* style, const zvt::Brush* fallback) {
+  return style != nullptr && style->brush() != nullptr ? style->brush() : fallback;
 }
 
 int BarFrame::valueAt(const Plot& plot, const DataSeries& series, int i) const {

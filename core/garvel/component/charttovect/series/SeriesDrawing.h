@@ -80,6 +80,17 @@ void drawMarkerShape(const zvt::Marker& marker, int x, int y, const zvt::Pen& pe
 /// Half the marker's size when it has one, the allowance that labels keep clear of it.
 int markerAllowance(const SeriesMarker& marker);
 
+/// The gap between neighbouring groups of bars, in bar widths and in single precision: with n members, gap g and
+/// overlap o as fractions, G = ((o + (n - o n)) g) / (1 - g). The gap counts in 0 to 99 percent and an overlap above
+/// 100 as 100, so that the divisors stay positive.
+float barGapUnits(int members, int gapPercent, int overlapPercent);
+/// The overlap of neighbouring bars as a fraction of a bar's width, as barGapUnits takes it.
+float overlapFraction(int overlapPercent);
+
+/// A point's own pen or brush where its style gives one, else the fallback.
+const zvt::Pen* ownPenOr(const zvt::Style* style, const zvt::Pen* fallback);
+const zvt::Brush* ownBrushOr(const zvt::Style* style, const zvt::Brush* fallback);
+
 /// Columns and bars are one drawing turned a quarter: a column stands across x and grows along y, a bar grows
 /// along x and stands across y. This maps the two directions, across the categories and along the values, onto x
 /// and y, for clustered and stacked bars alike.

@@ -3,9 +3,8 @@
 // first get a separator at their start, and optional series lines join the segment ends of neighbouring
 // categories.
 //
-// Widths, in single precision, with N members, gap g and overlap o as fractions and W the category slot:
-// G = ((o + (N - o N)) g) / (1 - g), a bar is trunc(|W| / (1 + G)) wide and the gap trunc(|W| / (1 + G) G). The
-// gap counts in 0 to 99 percent and an overlap above 100 as 100.
+// Widths, in single precision, with G the gap in bar widths (barGapUnits) and W the category slot: a bar is
+// trunc(|W| / (1 + G)) wide and the gap trunc(|W| / (1 + G) G).
 #pragma once
 
 #include "garvel/component/charttovect/series/DrawableSeries.h"

@@ -3,17 +3,20 @@
 // negative side. A category's group holds its negative segments first, from the last member back to the first, and
 // then its positive segments in member order.
 //
-// Sizes, in single precision, with n members, gap g and overlap o as fractions and W the category slot: the gap is
-// G = ((o + (n − o n)) g) / (1 − g) bar widths and a bar b = |W| / (G + 1) wide and as deep, standing at the depth
-// of half the gap in a scene one slot deep. Cones and pyramids taper each side of a stack to one apex at the side's
-// total, so that the segments of a side are slices of a single solid.
+// Sizes, in single precision, with G the gap in bar widths (barGapUnits) and W the category slot: a bar is
+// b = |W| / (G + 1) wide and as deep, standing at the depth of half the gap in a scene one slot deep. Cones and
+// pyramids taper each side of a stack to one apex at the side's total, so that the segments of a side are slices of a
+// single solid.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/Bars3D.h"
+#include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
@@ -24,12 +27,7 @@ namespace {
 
 constexpr std::uint32_t HundredPercent3DSubtype = 0x82;
 constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
-constexpr int MaxGapPercent = 99;
-constexpr int MaxOverlapPercent = 100;
-constexpr int OctagonSteps = 8;
-
-/// The solids of the graph forms that stack.
-enum class StackForm : std::uint32_t { Box = 1, Cylinder = 2, Cone = 3, Pyramid = 4, Octagon = 7 };
+constexpr unsigned int MaxGapPercent = 99;
 
 bool hasValue(const DataSeries& member, int i) {
   if (i >= member.data.count()) return false;
@@ -43,7 +41,22 @@ struct Slab {
   float valueLower = 0;  ///< the box's lower corner along the value
   float width = 0;       ///< of a bar, across the category and in depth
   float halfGap = 0;     ///< the depth of a bar's front face
+  float slot = 0;        ///< the category slot, which is also the scene's depth
 };
+
+Slab slabOf(const StackedBarSeries& series, const Axis& categoryAxis, const zvt::Box3D& box) {
+  const Chart& chart = series.chart();
+  const float gapUnits =
+      barGapUnits(static_cast<int>(series.members().size()),
+                  static_cast<int>(std::min(chart.barInfo.gapPercent, MaxGapPercent)), chart.barInfo.overlapPercent);
+  Slab slab;
+  slab.slot = static_cast<float>(std::abs(categoryAxis.majorIntervalWidth()));
+  slab.columns = series.members().front()->type() == ColumnSeriesType;
+  slab.valueLower = slab.columns ? box.y0 : box.x0;
+  slab.width = slab.slot / (gapUnits + 1);
+  slab.halfGap = gapUnits * slab.width * 0.5f;
+  return slab;
+}
 
 /// One segment, in offsets from the value axis's start: from `from` to `to`, on a side of the stack whose base lies
 /// at `base` and whose total reaches `base + side`.
@@ -64,35 +77,188 @@ zvt::Figure3D* buildSegment(zvt::Factory3D& factory, std::uint32_t form, const S
   const float from = static_cast<float>(segment.from);
   const float length = static_cast<float>(segment.to - segment.from);
   const bool columns = slab.columns;
-  switch (static_cast<StackForm>(form)) {
-    case StackForm::Box: {
+  switch (static_cast<BarForm>(form)) {
+    case BarForm::Box: {
       const zvt::Point3D corner = at(slab, from + slab.valueLower, position, slab.halfGap);
       return columns ? &factory.createCuboid(corner, b, length, b, style)
                      : &factory.createCuboid(corner, length, b, b, style);
     }
-    case StackForm::Cylinder:
-    case StackForm::Octagon: {
-      const int facets = form == static_cast<std::uint32_t>(StackForm::Octagon) ? OctagonSteps : steps;
+    case BarForm::Cylinder:
+    case BarForm::Octagon: {
+      const int facets = form == static_cast<std::uint32_t>(BarForm::Octagon) ? OctagonSteps : steps;
       const zvt::Point3D base = at(slab, from + slab.valueLower, position + half, half + slab.halfGap);
       return columns ? &factory.createYCylinder(base, half, half, length, style, facets)
                      : &factory.createXCylinder(base, half, half, length, style, facets);
     }
-    case StackForm::Cone:
-    case StackForm::Pyramid: {
+    case BarForm::Cone:
+    case BarForm::Pyramid: {
       const zvt::Point3D base =
           at(slab, static_cast<float>(segment.base) + slab.valueLower, position + half, half + slab.halfGap);
       const float start = static_cast<float>(segment.from - segment.base);
       const float end = static_cast<float>(segment.to - segment.base);
       const float apex = static_cast<float>(segment.side);
-      if (form == static_cast<std::uint32_t>(StackForm::Cone)) {
+      if (form == static_cast<std::uint32_t>(BarForm::Cone)) {
         return columns ? &factory.createYConicalFrustum(base, half, half, start, end, apex, style, steps)
                        : &factory.createXConicalFrustum(base, half, half, start, end, apex, style, steps);
       }
       return columns ? &factory.createYPyramidalFrustum(base, b, b, start, end, apex, style)
                      : &factory.createXPyramidalFrustum(base, b, b, start, end, apex, style);
     }
+    case BarForm::ConeSlice:
+    case BarForm::PyramidSlice: break;
   }
   return nullptr;
+}
+
+/// One side of a stack: the total of its values and its length from the base to it, and, as its segments are
+/// built, their running sum and the edge where the next one starts.
+struct Side {
+  double total = 0;
+  int length = 0;
+  double sum = 0;
+  int edge = 0;
+};
+
+/// One category's stack, standing on its base.
+struct Stack {
+  int base = 0;
+  double total = 0;  ///< the sum of magnitudes, which a 100% stack divides by
+  Side positive;
+  Side negative;
+};
+
+/// Builds the stacks of one 3D build into a group per category, one category at a time, and holds what the steps
+/// share.
+class StackBuilder {
+public:
+  StackBuilder(StackedBarSeries& series, const Axis& categoryAxis, const Axis& valueAxis, Plot& plot);
+
+  int count() const { return count_; }
+  /// The solids of category i's stack, or none when a date axis puts the category off the plot.
+  void buildCategory(int i);
+
+private:
+  std::optional<float> nextPosition(int i);
+  Stack stackOn(int base, int i);
+  void buildSegments(Stack& stack, int i, float position);
+  void addSolid(int i, std::size_t k, bool below, const Segment& segment, float position);
+  int offset(const DataSeries& series, double value, int i) const {
+    return slab_.columns ? plot_.getYCoord(series, value, i) : plot_.getXCoord(series, value, i);
+  }
+
+  StackedBarSeries& series_;
+  const DataSeries& first_;
+  Plot& plot_;
+  zvt::Factory3D& factory_;
+  Slab slab_;
+  int steps_ = 0;
+  std::uint32_t form_ = 0;
+  std::vector<zvt::Style3D*> styles_;
+  int count_ = 0;
+  std::vector<zvt::Group3D*> groups_;
+  bool hundred_ = false;
+  bool dates_ = false;
+  float lower_ = 0;
+  float upper_ = 0;
+  double baseValue_ = 0;
+  /// Where the next stack stands across where categories are evenly spaced.
+  float running_ = 0;
+};
+
+StackBuilder::StackBuilder(StackedBarSeries& series, const Axis& categoryAxis, const Axis& valueAxis, Plot& plot)
+    : series_(series), first_(*series.members().front()), plot_(plot), factory_(plot.scene().factory()) {
+  const Chart& owner = series.chart();
+  zvt::Box3D& box = plot.scene().box;
+  slab_ = slabOf(series, categoryAxis, box);
+  steps_ =
+      series.optimized3DSteps(static_cast<int>(std::clamp(slab_.width, 0.0f, static_cast<float>(Axis::MAX_VALUEPOS))));
+  box.z1 = slab_.slot;
+  form_ = static_cast<std::uint32_t>(owner.graphForm);
+  styles_ = memberStyles(series, factory_.styleRegistry());
+  count_ = series.getValueCount();
+  groups_.reserve(static_cast<std::size_t>(std::max(count_, 0)));
+  for (int i = 0; i < count_; ++i) groups_.push_back(&factory_.createGroup());
+  hundred_ = static_cast<std::uint32_t>(owner.graphSubtype) == HundredPercent3DSubtype;
+  dates_ = static_cast<AxisClass>(categoryAxis.axisClass()) == AxisClass::Date;
+  lower_ = slab_.columns ? box.x0 : box.y0;
+  upper_ = slab_.columns ? box.x1 : box.y1;
+  // A stack grows from 1 on a logarithmic axis, where 0 has no place.
+  baseValue_ = valueAxis.logMode() ? 1.0 : 0.0;
+  running_ = slab_.halfGap + lower_;
+}
+
+void StackBuilder::buildCategory(int i) {
+  const std::optional<float> position = nextPosition(i);
+  if (!position) return;
+  const int base = offset(first_, baseValue_, i);
+  if (base == Axis::INVALID_VALUEPOS) return;
+  Stack stack = stackOn(base, i);
+  buildSegments(stack, i, *position);
+}
+
+std::optional<float> StackBuilder::nextPosition(int i) {
+  if (!dates_) {
+    const float position = running_;
+    running_ += slab_.slot;
+    return position;
+  }
+  const int k = slab_.columns ? plot_.getXCoord(first_, i) : plot_.getYCoord(first_, i);
+  if (k == Axis::INVALID_VALUEPOS) return std::nullopt;
+  const float position = static_cast<float>(k) - 0.5f * slab_.width + lower_;
+  if (position > upper_) return std::nullopt;
+  return position;
+}
+
+/// The stack of point i standing on `base`, with each side's total and length.
+Stack StackBuilder::stackOn(int base, int i) {
+  Stack stack;
+  stack.base = base;
+  series_.pointSum(i, &stack.positive.total, &stack.negative.total);
+  stack.total = stack.positive.total - stack.negative.total;
+  // A side's length from the base to its total; one that cannot be placed has none.
+  const auto sideLength = [&](double sum) {
+    const int end =
+        hundred_ ? (stack.total == 0 ? base : offset(first_, sum / stack.total, i)) : offset(first_, sum, i);
+    return end == Axis::INVALID_VALUEPOS ? 0 : end - base;
+  };
+  stack.positive.length = sideLength(stack.positive.total);
+  stack.negative.length = sideLength(stack.negative.total);
+  stack.positive.edge = base;
+  stack.negative.edge = base;
+  return stack;
+}
+
+/// Each member's segment at point i onto its side of the stack, in member order.
+void StackBuilder::buildSegments(Stack& stack, int i, float position) {
+  const std::vector<DataSeries*>& members = series_.members();
+  for (std::size_t k = 0; k < members.size(); ++k) {
+    const DataSeries& member = *members[k];
+    if (!hasValue(member, i)) continue;
+    const double value = member.data.at(i).number.value();
+    const bool below = value < 0;
+    Side& side = below ? stack.negative : stack.positive;
+    side.sum += value;
+    if (side.total == 0) continue;
+    const int to = hundred_ ? offset(first_, side.sum / stack.total, i) : offset(member, side.sum, i);
+    // An end that the axis cannot place (not above 0 on a logarithmic axis) builds nothing.
+    if (to == Axis::INVALID_VALUEPOS) continue;
+    const Segment segment{side.edge, to, stack.base, side.length};
+    side.edge = to;
+    if (segment.from != segment.to) addSolid(i, k, below, segment, position);
+  }
+}
+
+/// The segment's solid into category i's group: negative segments go in front, so that the group holds them from
+/// the last member back.
+void StackBuilder::addSolid(int i, std::size_t k, bool below, const Segment& segment, float position) {
+  zvt::Figure3D* solid = buildSegment(factory_, form_, slab_, position, segment, *styles_[k], steps_);
+  if (solid == nullptr) return;
+  zvt::Group3D& group = *groups_[static_cast<std::size_t>(i)];
+  if (below) {
+    group.insertObject(0, *solid);
+  } else {
+    group.addObject(*solid);
+  }
 }
 
 }  // namespace
@@ -101,111 +267,11 @@ void StackedBarSeries::build3D(Plot& plot) {
   const Axis* categoryAxis = catAxis();
   if (categoryAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no cat axis");
   if (members().empty()) return;
-  const DataSeries& first = *members().front();
-  const Axis* valueAxis = first.plotAxis;
+  const Axis* valueAxis = members().front()->plotAxis;
   if (valueAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
-  Chart& owner = chart();
-  zvt::Scene3D& scene = plot.scene();
-  zvt::Factory3D& factory = scene.factory();
-  zvt::Box3D& box = scene.box;
-
-  const float n = static_cast<float>(members().size());
-  const float g =
-      static_cast<float>(std::min(owner.barInfo.gapPercent, static_cast<unsigned int>(MaxGapPercent))) / 100;
-  const float o = static_cast<float>(std::min(owner.barInfo.overlapPercent, MaxOverlapPercent)) / 100;
-  const float gapUnits = ((o + (n - o * n)) * g) / (1 - g);
-  const int slot = std::abs(categoryAxis->majorIntervalWidth());
-  const float w = static_cast<float>(slot);
-  const bool columns = first.type() == ColumnSeriesType;
-  Slab slab;
-  slab.columns = columns;
-  slab.valueLower = columns ? box.y0 : box.x0;
-  slab.width = w / (gapUnits + 1);
-  slab.halfGap = gapUnits * slab.width * 0.5f;
-  const int steps =
-      optimized3DSteps(static_cast<int>(std::clamp(slab.width, 0.0f, static_cast<float>(Axis::MAX_VALUEPOS))));
-  box.z1 = w;
-
-  const auto form = static_cast<std::uint32_t>(owner.graphForm);
-  const bool edges =
-      form != static_cast<std::uint32_t>(StackForm::Cylinder) && form != static_cast<std::uint32_t>(StackForm::Cone);
-  std::vector<zvt::Style3D*> styles;
-  styles.reserve(members().size());
-  for (const DataSeries* member : members()) {
-    const zvt::Pen* pen = edges && member->pen.isSet() ? &member->pen.value() : nullptr;
-    const zvt::Brush* brush = member->brush.isSet() ? &member->brush.value() : nullptr;
-    styles.push_back(&factory.styleRegistry().createStyle(pen, brush, 0u));
-  }
-  const int count = getValueCount();
-  std::vector<zvt::Group3D*> groups;
-  groups.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) groups.push_back(&factory.createGroup());
-
-  const bool hundred = static_cast<std::uint32_t>(owner.graphSubtype) == HundredPercent3DSubtype;
-  const bool reversed = categoryAxis->reversed;
-  const bool dates = static_cast<AxisClass>(categoryAxis->axisClass()) == AxisClass::Date;
-  const float lower = columns ? box.x0 : box.y0;
-  const float upper = columns ? box.x1 : box.y1;
-  const auto offset = [&](const DataSeries& series, double value, int i) {
-    return columns ? plot.getYCoord(series, value, i) : plot.getXCoord(series, value, i);
-  };
-  // A stack grows from 1 on a logarithmic axis, where 0 has no place.
-  const double baseValue = valueAxis->logMode() ? 1.0 : 0.0;
-  float running = slab.halfGap + lower;
-
-  for (int step = 0; step < count; ++step) {
-    const int i = reversed ? count - 1 - step : step;
-    float position = running;
-    if (dates) {
-      const int k = columns ? plot.getXCoord(first, i) : plot.getYCoord(first, i);
-      if (k == Axis::INVALID_VALUEPOS) continue;
-      position = static_cast<float>(k) - 0.5f * slab.width + lower;
-      if (position > upper) continue;
-    } else {
-      running += w;
-    }
-    const int base = offset(first, baseValue, i);
-    if (base == Axis::INVALID_VALUEPOS) continue;
-
-    double positive = 0, negative = 0;
-    pointSum(i, &positive, &negative);
-    const double total = positive - negative;
-    // A side's length from the base to its total; one that cannot be placed has none.
-    const auto sideLength = [&](double sum) {
-      const int end = hundred ? (total == 0 ? base : offset(first, sum / total, i)) : offset(first, sum, i);
-      return end == Axis::INVALID_VALUEPOS ? 0 : end - base;
-    };
-    const int positiveSide = sideLength(positive);
-    const int negativeSide = sideLength(negative);
-
-    int positiveEdge = base, negativeEdge = base;
-    double positiveSum = 0, negativeSum = 0;
-    for (std::size_t k = 0; k < members().size(); ++k) {
-      const DataSeries& member = *members()[k];
-      if (!hasValue(member, i)) continue;
-      const double value = member.data.at(i).number.value();
-      const bool below = value < 0;
-      double& sum = below ? negativeSum : positiveSum;
-      int& edge = below ? negativeEdge : positiveEdge;
-      const double sideTotal = below ? negative : positive;
-      sum += value;
-      if (sideTotal == 0) continue;
-      const int to = hundred ? offset(first, sum / total, i) : offset(member, sum, i);
-      // An end that the axis cannot place (not above 0 on a logarithmic axis) builds nothing.
-      if (to == Axis::INVALID_VALUEPOS) continue;
-      const Segment segment{edge, to, base, below ? negativeSide : positiveSide};
-      edge = to;
-      if (segment.from == segment.to) continue;
-      zvt::Figure3D* solid = buildSegment(factory, form, slab, position, segment, *styles[k], steps);
-      if (solid == nullptr) continue;
-      zvt::Group3D& group = *groups[static_cast<std::size_t>(i)];
-      if (below) {
-        group.insertObject(0, *solid);
-      } else {
-        group.addObject(*solid);
-      }
-    }
-  }
+  StackBuilder builder(*this, *categoryAxis, *valueAxis, plot);
+  const int count = builder.count();
+  for (int step = 0; step < count; ++step) builder.buildCategory(categoryAxis->reversed ? count - 1 - step : step);
 }
 
 }  // namespace charttovect

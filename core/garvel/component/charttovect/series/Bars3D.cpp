@@ -1,0 +1,23 @@
+#include "garvel/component/charttovect/series/Bars3D.h"
+
+#include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/series/DrawableSeries.h"
+#include "garvel/scene3d/Scene3D.h"
+
+namespace charttovect {
+
+std::vector<zvt::Style3D*> memberStyles(const DrawableSeries& series, zvt::StyleRegistry3D& registry) {
+  const auto form = static_cast<std::uint32_t>(series.chart().graphForm);
+  const bool edges =
+      form != static_cast<std::uint32_t>(BarForm::Cylinder) && form != static_cast<std::uint32_t>(BarForm::Cone);
+  std::vector<zvt::Style3D*> styles;
+  styles.reserve(series.members().size());
+  for (const DataSeries* member : series.members()) {
+    const zvt::Pen* pen = edges && member->pen.isSet() ? &member->pen.value() : nullptr;
+    const zvt::Brush* brush = member->brush.isSet() ? &member->brush.value() : nullptr;
+    styles.push_back(&registry.createStyle(pen, brush, 0u));
+  }
+  return styles;
+}
+
+}  // namespace charttovect

@@ -1,0 +1,36 @@
+// What the 3D bar builds share, clustered and stacked alike: the solids that the chart's graph form names, and one
+// style per member series.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zvt {
+class Style3D;
+class StyleRegistry3D;
+}  // namespace zvt
+
+namespace charttovect {
+
+class DrawableSeries;
+
+/// The solids of the graph forms. Forms 41 and 42 are slices of one cone or pyramid that the bars share; stacks
+/// have no slices.
+enum class BarForm : std::uint32_t {
+  Box = 1,
+  Cylinder = 2,
+  Cone = 3,
+  Pyramid = 4,
+  Octagon = 7,
+  ConeSlice = 41,
+  PyramidSlice = 42,
+};
+
+/// Facets of an octagonal solid, whatever the quality.
+constexpr int OctagonSteps = 8;
+
+/// One style per member series, in member order, made in the registry; cylinders and cones draw their round sides
+/// without edges.
+std::vector<zvt::Style3D*> memberStyles(const DrawableSeries& series, zvt::StyleRegistry3D& registry);
+
+}  // namespace charttovect
