@@ -54,16 +54,41 @@ void FigureSet3D::clear() {
   labels.clear();
 }
 
+/// What must fit along each device axis: the figures' extreme points first (`figureExtents` of them), then one
+/// extent for each label, whose box about its anchor is kept for its tooltip.
+struct FigureSet3D::Extents {
+  std::vector<Extent> xs, ys;
+  std::size_t figureExtents = 0;
+  std::vector<GDIRECTtag> labelBoxes;
+};
+
+/// Where the picture lands in the device rectangle: one scale for both directions and the origin that centres it.
+struct FigureSet3D::Fit {
+  float xSign, ySign;
+  float scale;
+  float xOrigin, yOrigin;
+
+  GDIPOINTtag device(const PicturePoint& p) const {
+    return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
+  }
+};
+
 void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
-  const float left = static_cast<float>(std::min(rect.left, rect.right));
-  const float top = static_cast<float>(std::min(rect.top, rect.bottom));
-  const float width = std::fabs(static_cast<float>(rect.right) - static_cast<float>(rect.left));
-  const float height = std::fabs(static_cast<float>(rect.bottom) - static_cast<float>(rect.top));
+  const Extents extents = measure(xSign, ySign);
+  if (extents.xs.empty()) return;
+  const Fit fit = fitInto(rect, extents, xSign, ySign);
+  std::vector<GDIPOINTtag> points;
+  for (const ProjectedFace& wall : walls) drawFace(wall, fit, points, vect);
+  drawLines(fit, vect);
+  for (const ProjectedFace& face : faces) drawFace(face, fit, points, vect);
+  drawLabels(fit, extents.labelBoxes, vect);
+}
 
-  // The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
-  // the device's directions first, so that everything below runs from low device values to high ones.
-  std::vector<Extent> xs, ys;
+// The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
+// the device's directions first, so that everything after runs from low device values to high ones.
+FigureSet3D::Extents FigureSet3D::measure(float xSign, float ySign) const {
+  Extents extents;
   Extent xLow{0, 0, 0}, xHigh = xLow, yLow = xLow, yHigh = xLow;
   bool any = false;
   auto note = [&](const PicturePoint& p) {
@@ -77,70 +102,75 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
     for (const ProjectedFace& face : *list)
       for (const PicturePoint& p : face.points) note(p);
   for (const ProjectedLine& line : lines)
-    if (!line.debug || showAxes_) note(line.from), note(line.to);
-  if (any) xs = {xLow, xHigh}, ys = {yLow, yHigh};
-  const std::size_t figureExtents = xs.size();
-  std::vector<GDIRECTtag> labelBoxes;
+    if (shows(line)) note(line.from), note(line.to);
+  if (any) extents.xs = {xLow, xHigh}, extents.ys = {yLow, yHigh};
+  extents.figureExtents = extents.xs.size();
   for (const ProjectedLabel& label : labels) {
     label.text->layout(nullptr);
     GDIRECTtag box;
     label.text->getBoundingBox(0, 0, label.align, box);
-    labelBoxes.push_back(box);
+    extents.labelBoxes.push_back(box);
     // Offsets run right and down the picture.
     const float dx = xSign * static_cast<float>(label.xOffset), dy = -ySign * static_cast<float>(label.yOffset);
-    xs.push_back({xSign * label.at.x, dx + static_cast<float>(std::min(box.left, box.right)),
-                  dx + static_cast<float>(std::max(box.left, box.right))});
-    ys.push_back({ySign * label.at.y, dy + static_cast<float>(std::min(box.top, box.bottom)),
-                  dy + static_cast<float>(std::max(box.top, box.bottom))});
+    extents.xs.push_back({xSign * label.at.x, dx + static_cast<float>(std::min(box.left, box.right)),
+                          dx + static_cast<float>(std::max(box.left, box.right))});
+    extents.ys.push_back({ySign * label.at.y, dy + static_cast<float>(std::min(box.top, box.bottom)),
+                          dy + static_cast<float>(std::max(box.top, box.bottom))});
   }
-  if (xs.empty()) return;
+  return extents;
+}
 
-  const std::vector<Extent> figureXs(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(figureExtents));
-  const std::vector<Extent> figureYs(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(figureExtents));
+FigureSet3D::Fit FigureSet3D::fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign) {
+  const float left = static_cast<float>(std::min(rect.left, rect.right));
+  const float top = static_cast<float>(std::min(rect.top, rect.bottom));
+  const float width = std::fabs(static_cast<float>(rect.right) - static_cast<float>(rect.left));
+  const float height = std::fabs(static_cast<float>(rect.bottom) - static_cast<float>(rect.top));
+  const auto figures = static_cast<std::ptrdiff_t>(extents.figureExtents);
+  const std::vector<Extent> figureXs(extents.xs.begin(), extents.xs.begin() + figures);
+  const std::vector<Extent> figureYs(extents.ys.begin(), extents.ys.begin() + figures);
   const float alone = std::min(largestScale(figureXs, width), largestScale(figureYs, height));
-  float scale = std::min(largestScale(xs, width), largestScale(ys, height));
+  float scale = std::min(largestScale(extents.xs, width), largestScale(extents.ys, height));
   if (std::isfinite(alone)) scale = std::max(scale, kSmallestShare * alone);
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
-  const float xOrigin = centringOffset(xs, scale, left, width);
-  const float yOrigin = centringOffset(ys, scale, top, height);
+  return {xSign, ySign, scale, centringOffset(extents.xs, scale, left, width),
+          centringOffset(extents.ys, scale, top, height)};
+}
 
-  auto device = [&](const PicturePoint& p) {
-    return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
-  };
-  std::vector<GDIPOINTtag> points;
-  auto drawFace = [&](const ProjectedFace& face) {
-    const Pen* pen = face.pen.isNull() ? nullptr : &face.pen;
-    const Brush* brush = face.brush.isNull() ? nullptr : &face.brush;
-    points.clear();
-    for (const PicturePoint& p : face.points) points.push_back(device(p));
-    const auto n = static_cast<unsigned int>(points.size());
-    const bool whole = std::all_of(face.outlined.begin(), face.outlined.end(), [](std::uint8_t e) { return e != 0; });
-    if (whole || !pen) {
-      vect.polygon(points.data(), n, pen, brush, nullptr);
-      return;
+void FigureSet3D::drawFace(const ProjectedFace& face, const Fit& fit, std::vector<GDIPOINTtag>& points, ZVVect& vect) {
+  const Pen* pen = face.pen.isNull() ? nullptr : &face.pen;
+  const Brush* brush = face.brush.isNull() ? nullptr : &face.brush;
+  points.clear();
+  for (const PicturePoint& p : face.points) points.push_back(fit.device(p));
+  const auto n = static_cast<unsigned int>(points.size());
+  const bool whole = std::all_of(face.outlined.begin(), face.outlined.end(), [](std::uint8_t e) { return e != 0; });
+  if (whole || !pen) {
+    vect.polygon(points.data(), n, pen, brush, nullptr);
+    return;
+  }
+  // A face cut by the ordering shows only the edges it had before the cut.
+  if (brush) vect.polygon(points.data(), n, nullptr, brush, nullptr);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (face.outlined[i]) {
+      const GDIPOINTtag& a = points[i];
+      const GDIPOINTtag& b = points[(i + 1) % points.size()];
+      vect.line(a.x, a.y, b.x, b.y, pen, nullptr);
     }
-    // A face cut by the ordering shows only the edges it had before the cut.
-    if (brush) vect.polygon(points.data(), n, nullptr, brush, nullptr);
-    for (std::size_t i = 0; i < points.size(); ++i)
-      if (face.outlined[i]) {
-        const GDIPOINTtag& a = points[i];
-        const GDIPOINTtag& b = points[(i + 1) % points.size()];
-        vect.line(a.x, a.y, b.x, b.y, pen, nullptr);
-      }
-  };
+}
 
-  for (const ProjectedFace& wall : walls) drawFace(wall);
+void FigureSet3D::drawLines(const Fit& fit, ZVVect& vect) const {
   for (const ProjectedLine& line : lines) {
-    if (line.debug && !showAxes_) continue;
-    const GDIPOINTtag a = device(line.from), b = device(line.to);
+    if (!shows(line)) continue;
+    const GDIPOINTtag a = fit.device(line.from), b = fit.device(line.to);
     vect.line(a.x, a.y, b.x, b.y, &line.pen, nullptr);
   }
-  for (const ProjectedFace& face : faces) drawFace(face);
+}
+
+void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ProjectedLabel& label = labels[i];
-    const GDIPOINTtag at = device(label.at);
-    const int x = addSat(at.x, label.xOffset * static_cast<int>(xSign));
-    const int y = addSat(at.y, label.yOffset * static_cast<int>(-ySign));
+    const GDIPOINTtag at = fit.device(label.at);
+    const int x = addSat(at.x, label.xOffset * static_cast<int>(fit.xSign));
+    const int y = addSat(at.y, label.yOffset * static_cast<int>(-fit.ySign));
     label.text->render(x, y, label.align, nullptr);
     if (textTips_ && !label.text->chars.empty()) {
       const GDIRECTtag& box = labelBoxes[i];

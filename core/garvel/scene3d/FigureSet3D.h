@@ -70,6 +70,16 @@ public:
   void clear();
 
 private:
+  struct Extents;
+  struct Fit;
+  /// The axis and box figures count only while they are shown.
+  bool shows(const ProjectedLine& line) const { return !line.debug || showAxes_; }
+  Extents measure(float xSign, float ySign) const;
+  static Fit fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign);
+  static void drawFace(const ProjectedFace& face, const Fit& fit, std::vector<GDIPOINTtag>& points, ZVVect& vect);
+  void drawLines(const Fit& fit, ZVVect& vect) const;
+  void drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const;
+
   Scene3D& scene_;
   bool showAxes_ = false;
   bool textTips_ = false;

@@ -279,7 +279,21 @@ private:
   std::vector<TickLabel> labels_;
 
   // Layout state.
+  struct LabelFit;
   void makeLabelObjects();
+  void clearAbsentTicks();
+  /// One pass of fitting the labels; false once they fit or nothing more helps.
+  bool labelPass(LabelFit& fit, bool firstPass);
+  void sizeMarks();
+  int labelExtent(const LabelFit& fit) const;
+  bool crowdsAlong(const LabelFit& fit, int width, int height) const;
+  static float fitRatio(const LabelFit& fit, int width, int height);
+  void shrinkType(float ratio);
+  void turnOrShrink(LabelFit& fit, float ratio, bool& along);
+  void showFewerLabels();
+  void lengthenDateStep();
+  void showAllLabels(const LabelFit& fit);
+  void unwrapSingleLines();
   void layoutLabels(int extent, bool wrap);
   int labelRoomAlong() const;
   int titleRoomAcross() const;

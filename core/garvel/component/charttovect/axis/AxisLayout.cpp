@@ -279,6 +279,20 @@ void Axis::positionTitles() {
   if (displayUnitLabel_) place(*displayUnitLabel_, displayUnitAt_, displayUnitAlign_);
 }
 
+/// What the label passes of one layout carry from pass to pass.
+struct Axis::LabelFit {
+  /// The room the labels must fit.
+  int availW, availH;
+  /// The labels may still be turned once, upright or slanted.
+  bool mayTurn;
+  /// The next pass lets the labels wrap.
+  bool wrap = false;
+  /// The labels' size after the last pass that shrank, turned or thinned them; -1 before the first.
+  int previousWidth = -1, previousHeight = -1;
+  /// The width each label may wrap to in the current pass.
+  int extent = 0;
+};
+
 void Axis::layout() {
   if (inLayout_) return;
   inLayout_ = true;
@@ -288,146 +302,193 @@ void Axis::layout() {
   } leave{inLayout_};
   if (layoutDirty) setup();
   positionTitles();
+  clearAbsentTicks();
+  LabelFit fit{setWidth_.isSet() ? setWidth_.value() : chart_.plot.width(),
+               setHeight_.isSet() ? setHeight_.value() : chart_.plot.height(), !isZType(type_) && !labelAngle.isSet()};
+  fontScale_ = 1.0f;
+  for (int pass = 0;; ++pass) {
+    if (pass == MaxPasses) {
+      showAllLabels(fit);
+      break;
+    }
+    if (!labelPass(fit, pass == 0)) break;
+  }
+  unwrapSingleLines();
+  placeLine();
+  positionTitles();
+}
+
+void Axis::clearAbsentTicks() {
   for (TickStyle* style : {&majorStyle, &minorStyle}) {
     if (static_cast<std::uint32_t>(style->tickType) == 0) style->tickLength = style->innerLength = 0;
   }
-  const int availW = setWidth_.isSet() ? setWidth_.value() : chart_.plot.width();
-  const int availH = setHeight_.isSet() ? setHeight_.value() : chart_.plot.height();
-  bool mayTurn = !isZType(type_) && !labelAngle.isSet();
-  fontScale_ = 1.0f;
-  bool wrap = false;
-  bool firstPass = true;
-  int previousWidth = -1;
-  int previousHeight = -1;
+}
+
+// One pass: the labels are laid out at the current font scale and measured against the room. Labels that do not
+// fit first get to wrap; after that the type shrinks or the labels turn, and labels that still crowd along the
+// axis are thinned out. Returns whether another pass should run.
+bool Axis::labelPass(LabelFit& fit, bool firstPass) {
+  if (layoutDirty) setup();
+  sizeMarks();
+  fit.extent = labelExtent(fit);
+  layoutLabels(fit.extent, fit.wrap);
+  if (axisType(type_) == AxisType::RadarCategory) return false;
+  const int w = layoutWidth();
+  const int h = layoutHeight();
+  const double wide = static_cast<double>(w) / fit.availW;
+  const double high = static_cast<double>(h) / fit.availH;
+  if (high <= FitTolerance && wide <= FitTolerance) return false;
+  fit.wrap = true;
+  if (firstPass) return true;
+  const bool improved = fit.previousWidth == -1 || h < fit.previousHeight || w < fit.previousWidth;
+  bool along = crowdsAlong(fit, w, h);
+  const float ratio = fitRatio(fit, w, h);
+  if (!fit.mayTurn || ratio > TurnBelowRatio) {
+    shrinkType(ratio);
+  } else {
+    turnOrShrink(fit, ratio, along);
+  }
+  const bool thin = improved ? along && fontScale_ < ThinBelowScale : along;
+  if (!improved && !along) return false;
+  if (thin) showFewerLabels();
+  fit.previousWidth = w;
+  fit.previousHeight = h;
+  fit.wrap = false;
+  return true;
+}
+
+// The gap to the labels, the space between them and the marks' lengths follow the label font at the current scale.
+void Axis::sizeMarks() {
+  const zvt::BasicStyle style = completed(axisStyle);
+  labelFontSize_ = style.font() != nullptr ? style.font()->absSize() : 0;
+  const int s = static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_));
+  labelGap_ = isRadar() ? s : s / GapDivisor;
+  labelSpacing_ = s / SpacingDivisor;
+  for (const bool major : {true, false}) {
+    TickStyle& ticks = major ? majorStyle : minorStyle;
+    const auto type = static_cast<TickType>(ticks.tickType);
+    if (type == TickType::None) continue;
+    ticks.tickLength = s / (major ? MajorTickDivisor : MinorTickDivisor);
+    ticks.innerLength = type == TickType::Inside ? ticks.tickLength : 0;
+  }
+}
+
+// Beside an upright axis a label may take the room across, less the gap and the marks; along a flat one it takes
+// its share of the length, or the height when it is turned upright.
+int Axis::labelExtent(const LabelFit& fit) const {
+  const int count = static_cast<int>(labelObjects_.size());
   int extent = 0;
-  for (int pass = 0;; ++pass, firstPass = false) {
-    if (pass == MaxPasses) {
-      logWarning("Axis.layout(): Exceeded maximum number of layout iterations");
-      for (const auto& label : labelObjects_) label->visible = true;
-      layoutLabels(extent, false);
+  if (standsVertical()) {
+    extent = fit.availW;
+    if (labelGap_ < extent) extent -= labelGap_;
+    if (static_cast<std::uint32_t>(majorStyle.tickType) != 0 && majorStyle.tickLength < extent) {
+      extent -= majorStyle.tickLength;
+    }
+  } else {
+    const bool upright = labelAngle.isSet() && labelAngle.value() == Upright;
+    extent = upright ? fit.availH : (count > 0 ? fit.availW / count : fit.availW);
+    if (labelSpacing_ < extent) extent -= labelSpacing_;
+  }
+  return extent;
+}
+
+bool Axis::crowdsAlong(const LabelFit& fit, int width, int height) const {
+  return standsVertical() ? height > fit.availH : width > fit.availW;
+}
+
+// An empty room over an empty size has no ratio; it counts as the strongest shrink.
+float Axis::fitRatio(const LabelFit& fit, int width, int height) {
+  const float r = std::min(static_cast<float>(fit.availW) / static_cast<float>(width),
+                           static_cast<float>(fit.availH) / static_cast<float>(height));
+  return std::isnan(r) ? SmallestShrink : r;
+}
+
+void Axis::shrinkType(float ratio) { fontScale_ *= std::clamp(ratio, SmallestShrink, LargestShrink); }
+
+// The labels are tried upright and slanted, and the better turn stays when it fits clearly better than the
+// unturned labels; otherwise they shrink at their angle. Either way, no later pass turns them again.
+void Axis::turnOrShrink(LabelFit& fit, float ratio, bool& along) {
+  const zvt::SettableValue<float> keptAngle = labelAngle;
+  labelAngle.set(Upright);
+  layoutLabels(fit.extent, false);
+  const float upright = fitRatio(fit, layoutWidth(), layoutHeight());
+  labelAngle.set(Slanted);
+  layoutLabels(fit.extent, false);
+  const float slanted = fitRatio(fit, layoutWidth(), layoutHeight());
+  const float best = std::max(upright, slanted);
+  if (upright == best) labelAngle.set(Upright);
+  if (ratio <= TurnBelowRatio * best) {
+    along = crowdsAlong(fit, layoutWidth(), layoutHeight());
+    fontScale_ *= std::clamp(best, SmallestShrink, 1.0f);
+  } else {
+    shrinkType(ratio);
+    labelAngle = keptAngle;
+    layoutLabels(fit.extent, false);
+  }
+  fit.mayTurn = false;
+}
+
+// Fewer labels: a coarser interval on a value axis, more ticks per label on a category axis, a longer step on a
+// date axis. The type goes back to full size for the labels that remain.
+void Axis::showFewerLabels() {
+  const double low = effectiveMin();
+  const double high = effectiveMax();
+  switch (static_cast<AxisClass>(axisClass())) {
+    case AxisClass::Value:
+    case AxisClass::X: {
+      if (!(majorInterval > 0)) break;
+      const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
+      if (high - low > 2 * coarser) {
+        setMajorInterval(coarser, false);
+        fontScale_ = 1.0f;
+      }
       break;
     }
-    if (layoutDirty) setup();
-    const zvt::BasicStyle style = completed(axisStyle);
-    labelFontSize_ = style.font() != nullptr ? style.font()->absSize() : 0;
-    const int s = static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_));
-    labelGap_ = isRadar() ? s : s / GapDivisor;
-    labelSpacing_ = s / SpacingDivisor;
-    for (const bool major : {true, false}) {
-      TickStyle& style = major ? majorStyle : minorStyle;
-      const auto type = static_cast<TickType>(style.tickType);
-      if (type == TickType::None) continue;
-      style.tickLength = s / (major ? MajorTickDivisor : MinorTickDivisor);
-      style.innerLength = type == TickType::Inside ? style.tickLength : 0;
-    }
-    const int count = static_cast<int>(labelObjects_.size());
-    if (standsVertical()) {
-      extent = availW;
-      if (labelGap_ < extent) extent -= labelGap_;
-      if (static_cast<std::uint32_t>(majorStyle.tickType) != 0 && majorStyle.tickLength < extent) {
-        extent -= majorStyle.tickLength;
+    case AxisClass::Category:
+    case AxisClass::Series: {
+      const double more = zvt::Math::roundUp(ticksPerLabel_, 0.0, false, false);
+      if (high - low > 2 * more) {
+        setTicksPerLabel(static_cast<int>(more), true);
+        fontScale_ = 1.0f;
       }
-    } else {
-      const bool upright = labelAngle.isSet() && labelAngle.value() == Upright;
-      extent = upright ? availH : (count > 0 ? availW / count : availW);
-      if (labelSpacing_ < extent) extent -= labelSpacing_;
+      break;
     }
-    layoutLabels(extent, wrap);
-    if (axisType(type_) == AxisType::RadarCategory) break;
-    const int w = layoutWidth();
-    const int h = layoutHeight();
-    const double wide = static_cast<double>(w) / availW;
-    const double high = static_cast<double>(h) / availH;
-    if (high <= FitTolerance && wide <= FitTolerance) break;
-    wrap = true;
-    if (firstPass) continue;
-    const bool improved = previousWidth == -1 || h < previousHeight || w < previousWidth;
-    bool along = standsVertical() ? h > availH : w > availW;
-    // An empty room over an empty size has no ratio; it counts as the strongest shrink.
-    const auto ratioOf = [&](int width, int height) {
-      const float r = std::min(static_cast<float>(availW) / static_cast<float>(width),
-                               static_cast<float>(availH) / static_cast<float>(height));
-      return std::isnan(r) ? SmallestShrink : r;
-    };
-    const float ratio = ratioOf(w, h);
-    if (!mayTurn || ratio > TurnBelowRatio) {
-      fontScale_ *= std::clamp(ratio, SmallestShrink, LargestShrink);
-    } else {
-      const zvt::SettableValue<float> keptAngle = labelAngle;
-      labelAngle.set(Upright);
-      layoutLabels(extent, false);
-      const float upright = ratioOf(layoutWidth(), layoutHeight());
-      labelAngle.set(Slanted);
-      layoutLabels(extent, false);
-      const float slanted = ratioOf(layoutWidth(), layoutHeight());
-      const float best = std::max(upright, slanted);
-      if (upright == best) labelAngle.set(Upright);
-      if (ratio <= TurnBelowRatio * best) {
-        along = standsVertical() ? layoutHeight() > availH : layoutWidth() > availW;
-        fontScale_ *= std::clamp(best, SmallestShrink, 1.0f);
-      } else {
-        fontScale_ *= std::clamp(ratio, SmallestShrink, LargestShrink);
-        labelAngle = keptAngle;
-        layoutLabels(extent, false);
-      }
-      mayTurn = false;
-    }
-    const bool thin = improved ? along && fontScale_ < ThinBelowScale : along;
-    if (!improved && !along) break;
-    if (thin) {
-      const double low = effectiveMin();
-      const double high = effectiveMax();
-      switch (static_cast<AxisClass>(axisClass())) {
-        case AxisClass::Value:
-        case AxisClass::X: {
-          if (!(majorInterval > 0)) break;
-          const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
-          if (high - low > 2 * coarser) {
-            setMajorInterval(coarser, false);
-            fontScale_ = 1.0f;
-          }
-          break;
-        }
-        case AxisClass::Category:
-        case AxisClass::Series: {
-          const double more = zvt::Math::roundUp(ticksPerLabel_, 0.0, false, false);
-          if (high - low > 2 * more) {
-            setTicksPerLabel(static_cast<int>(more), true);
-            fontScale_ = 1.0f;
-          }
-          break;
-        }
-        case AxisClass::Date: {
-          if (!autoMajor) break;
-          const double n = majorInterval + 1;
-          const auto unit = static_cast<std::uint32_t>(majorTimeUnit);
-          const double limit = unit == 1 ? DaysPerWeek : (unit == 2 ? MonthsPerYear : 0);
-          setMajorInterval(n, true);
-          if (limit > 0) {
-            if (n > limit) {
-              majorTimeUnit = static_cast<ZVTimeUnitTypetag>(unit + 1);
-              setMajorInterval(1.0, true);
-            }
-            fontScale_ = 1.0f;
-          }
-          break;
-        }
-      }
-    }
-    previousWidth = w;
-    previousHeight = h;
-    wrap = false;
+    case AxisClass::Date: lengthenDateStep(); break;
   }
-  // A label that stayed on one line needs no width to wrap to, which would only let the drawing break it anew;
-  // a frame is drawn in its format width, which keeps the rounding slack over its unturned width.
+}
+
+// The step grows by one unit; past a week of days or a year of months it becomes one of the next unit.
+void Axis::lengthenDateStep() {
+  if (!autoMajor) return;
+  const double n = majorInterval + 1;
+  const auto unit = static_cast<std::uint32_t>(majorTimeUnit);
+  const double limit = unit == 1 ? DaysPerWeek : (unit == 2 ? MonthsPerYear : 0);
+  setMajorInterval(n, true);
+  if (limit > 0) {
+    if (n > limit) {
+      majorTimeUnit = static_cast<ZVTimeUnitTypetag>(unit + 1);
+      setMajorInterval(1.0, true);
+    }
+    fontScale_ = 1.0f;
+  }
+}
+
+// After the last pass every label shows again, unwrapped, in the last pass's extent.
+void Axis::showAllLabels(const LabelFit& fit) {
+  logWarning("Axis.layout(): Exceeded maximum number of layout iterations");
+  for (const auto& label : labelObjects_) label->visible = true;
+  layoutLabels(fit.extent, false);
+}
+
+// A label that stayed on one line needs no width to wrap to, which would only let the drawing break it anew;
+// a frame is drawn in its format width, which keeps the rounding slack over its unturned width.
+void Axis::unwrapSingleLines() {
   for (const auto& label : labelObjects_) {
     if (label->lineCount() > 1) continue;
     label->disableWrap();
     label->setFormatWidth(label->rect.width() + WidthRoundingSlack);
     label->layout(nullptr);
   }
-  placeLine();
-  positionTitles();
 }
 
 // The line's ends in the axis's box, y downward, and the way out from the line to the labels.

@@ -84,12 +84,11 @@ void PlotArea::layout(const GDIRECTtag& box) {
   axisAt_.assign(chart_.axes.size(), GDIPOINTtag{});
   axisPlaced_.assign(chart_.axes.size(), false);
   plotAt_ = {};
-  if (chart_.is3D()) {
-    layout3D(w, h);
-    return;
-  }
   for (const auto& axis : chart_.axes) axis->clearSize();
   resolveRelativeAxes();
+  // A 3D chart lays its axes out as a 2D one does, so that each has the size its labels ask for, but first gives
+  // every series axis its depth: as many category widths as it has series.
+  if (chart_.is3D()) layoutSeriesAxes(w);
   if (plotGiven()) {
     layoutGiven(w, h);
   } else {
@@ -130,113 +129,123 @@ void PlotArea::resolveRelativeAxes() {
   }
 }
 
+/// The plot's edges in the box during the automatic layout, and whether the current pass moved one.
+struct PlotArea::Room {
+  int w, h;
+  int halfW, halfH;
+  int left, top, right, bottom;
+  bool changed;
+
+  void move(int& edge, int to) {
+    if (edge != to) changed = true;
+    edge = to;
+  }
+};
+
 // The plot starts as the whole box; each axis on a side takes its room from the plot, but never more than half
 // of the box, and an axis that would need more is cut to half. Passes repeat until no edge moves; every move is
 // inward, so they end.
 void PlotArea::layoutAutomatic(int w, int h) {
-  int left = 0, top = 0, right = w, bottom = h;
-  const int halfW = w / 2;
-  const int halfH = h / 2;
-  Plot& plot = chart_.plot;
-  for (bool changed = true; changed;) {
-    changed = false;
-    const auto move = [&changed](int& edge, int to) {
-      if (edge != to) changed = true;
-      edge = to;
-    };
-    // The four sides mirror each other. An axis above or below the plot runs along x and takes its depth from the
-    // height; one at the left or right runs along y. It stands at the box's edge on the far sides (bottom, right)
-    // and just outside the plot's edge on the near ones (top, left). When it reaches into the plot, the plot gives
-    // way, but keeps half the box; a plot already down to half makes the axis fit into half the box instead.
-    const auto placeOnSide = [&](Axis& axis, GDIPOINTtag& at, bool alongX, bool farSide) {
-      int& nearEdge = alongX ? top : left;
-      int& farEdge = alongX ? bottom : right;
-      const int full = alongX ? h : w;
-      const int half = alongX ? halfH : halfW;
-      const auto depth = [&] { return alongX ? axis.height() : axis.width(); };
-      const auto offset = [&] { return farSide ? full - depth() : std::max(0, nearEdge - depth()); };
+  Room room{w, h, w / 2, h / 2, 0, 0, w, h, true};
+  while (room.changed) {
+    room.changed = false;
+    chart_.plot.setSize(room.right - room.left, room.bottom - room.top);
+    for (std::size_t i = 0; i < chart_.axes.size(); ++i) placeAutomatic(i, room);
+  }
+  plotAt_ = {room.left, room.top};
+}
+
+void PlotArea::placeAutomatic(std::size_t i, Room& room) {
+  Axis& axis = *chart_.axes[i];
+  GDIPOINTtag& at = axisAt_[i];
+  axisPlaced_[i] = true;
+  if (isZType(axis.type())) {
+    at = {room.w - axis.width(), room.top};
+    return;
+  }
+  const auto position = static_cast<AxisPosition>(axis.axisPosition());
+  switch (position) {
+    case AxisPosition::Bottom: placeOnSide(axis, at, true, true, room); break;
+    case AxisPosition::Top: placeOnSide(axis, at, true, false, room); break;
+    case AxisPosition::Left: placeOnSide(axis, at, false, false, room); break;
+    case AxisPosition::Right: placeOnSide(axis, at, false, true, room); break;
+    case AxisPosition::Relative:
+      // Laid out here for the axes it crosses, and again at the end where those stand.
+      axis.setSize(room.right - room.left, room.bottom - room.top);
+      at = {room.left, room.top};
+      axis.layout();
+      break;
+    case AxisPosition::None:
+      axis.setSize(room.right - room.left, room.bottom - room.top);
+      axis.layout();
+      at = {0, 0};
+      break;
+    case AxisPosition::Middle:
+      axis.setWidth(room.right - room.left);
+      axis.layout();
+      at = {room.left, (room.bottom + room.top) / 2};
+      break;
+    case AxisPosition::Centre:
+      axis.setHeight(room.bottom - room.top);
+      axis.layout();
+      at = {(room.right + room.left) / 2, room.top};
+      break;
+    case AxisPosition::RadarCategory:
+    case AxisPosition::RadarValue: placeRadar(axis, at, room); break;
+    default: throw zvt::Exception(Result::Unsupported, "Unexpected axis position");
+  }
+}
+
+// The four sides mirror each other. An axis above or below the plot runs along x and takes its depth from the
+// height; one at the left or right runs along y. It stands at the box's edge on the far sides (bottom, right)
+// and just outside the plot's edge on the near ones (top, left). When it reaches into the plot, the plot gives
+// way, but keeps half the box; a plot already down to half makes the axis fit into half the box instead.
+void PlotArea::placeOnSide(Axis& axis, GDIPOINTtag& at, bool alongX, bool farSide, Room& room) {
+  int& nearEdge = alongX ? room.top : room.left;
+  int& farEdge = alongX ? room.bottom : room.right;
+  const int full = alongX ? room.h : room.w;
+  const int half = alongX ? room.halfH : room.halfW;
+  const auto depth = [&] { return alongX ? axis.height() : axis.width(); };
+  const auto offset = [&] { return farSide ? full - depth() : std::max(0, nearEdge - depth()); };
+  if (alongX) {
+    axis.setWidth(room.right - room.left);
+  } else {
+    axis.setHeight(room.bottom - room.top);
+  }
+  axis.layout();
+  int pos = offset();
+  const bool intrudes = farSide ? pos < farEdge : pos + depth() > nearEdge;
+  if (intrudes) {
+    if (farEdge - nearEdge <= half) {
       if (alongX) {
-        axis.setWidth(right - left);
+        axis.setHeight(half);
       } else {
-        axis.setHeight(bottom - top);
+        axis.setWidth(half);
       }
       axis.layout();
-      int pos = offset();
-      const bool intrudes = farSide ? pos < farEdge : pos + depth() > nearEdge;
-      if (intrudes) {
-        if (farEdge - nearEdge <= half) {
-          if (alongX) {
-            axis.setHeight(half);
-          } else {
-            axis.setWidth(half);
-          }
-          axis.layout();
-          pos = offset();
-        } else if (farSide) {
-          move(farEdge, pos - nearEdge >= half ? pos : nearEdge + half);
-        } else {
-          const int edge = pos + depth();
-          move(nearEdge, farEdge - edge >= half ? edge : farEdge - half);
-        }
-      }
-      at = alongX ? GDIPOINTtag{left, pos} : GDIPOINTtag{pos, top};
-    };
-    plot.setSize(right - left, bottom - top);
-    for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
-      Axis& axis = *chart_.axes[i];
-      GDIPOINTtag& at = axisAt_[i];
-      axisPlaced_[i] = true;
-      if (isZType(axis.type())) {
-        at = {w - axis.width(), top};
-        continue;
-      }
-      const auto position = static_cast<AxisPosition>(axis.axisPosition());
-      switch (position) {
-        case AxisPosition::Bottom: placeOnSide(axis, at, true, true); break;
-        case AxisPosition::Top: placeOnSide(axis, at, true, false); break;
-        case AxisPosition::Left: placeOnSide(axis, at, false, false); break;
-        case AxisPosition::Right: placeOnSide(axis, at, false, true); break;
-        case AxisPosition::Relative:
-          // Laid out here for the axes it crosses, and again at the end where those stand.
-          axis.setSize(right - left, bottom - top);
-          at = {left, top};
-          axis.layout();
-          break;
-        case AxisPosition::None:
-          axis.setSize(right - left, bottom - top);
-          axis.layout();
-          at = {0, 0};
-          break;
-        case AxisPosition::Middle:
-          axis.setWidth(right - left);
-          axis.layout();
-          at = {left, (bottom + top) / 2};
-          break;
-        case AxisPosition::Centre:
-          axis.setHeight(bottom - top);
-          axis.layout();
-          at = {(right + left) / 2, top};
-          break;
-        case AxisPosition::RadarCategory:
-        case AxisPosition::RadarValue: {
-          // The radar stands in the largest square centred in what the other axes leave.
-          const int cx = (right + left) / 2;
-          const int cy = (bottom + top) / 2;
-          const int half = std::min(right - left, bottom - top) / 2;
-          at = {cx - half, cy - half};
-          axis.setSize(2 * half, 2 * half);
-          axis.layout();
-          move(left, cx - half);
-          move(top, cy - half);
-          move(right, cx + half);
-          move(bottom, cy + half);
-          break;
-        }
-        default: throw zvt::Exception(Result::Unsupported, "Unexpected axis position");
-      }
+      pos = offset();
+    } else if (farSide) {
+      room.move(farEdge, pos - nearEdge >= half ? pos : nearEdge + half);
+    } else {
+      const int edge = pos + depth();
+      room.move(nearEdge, farEdge - edge >= half ? edge : farEdge - half);
     }
   }
-  plotAt_ = {left, top};
+  at = alongX ? GDIPOINTtag{room.left, pos} : GDIPOINTtag{pos, room.top};
+}
+
+// The radar stands in the largest square centred in what the other axes leave.
+void PlotArea::placeRadar(Axis& axis, GDIPOINTtag& at, Room& room) {
+  const int cx = (room.right + room.left) / 2;
+  const int cy = (room.bottom + room.top) / 2;
+  const int half = std::min(room.right - room.left, room.bottom - room.top) / 2;
+  at = {cx - half, cy - half};
+  axis.setSize(2 * half, 2 * half);
+  axis.layout();
+  room.move(room.left, cx - half);
+  room.move(room.top, cy - half);
+  room.move(room.right, cx + half);
+  room.move(room.bottom, cy + half);
 }
 
 // The axes stand round the given plot, each in the room between the plot and the box's edge on its side, and
@@ -315,22 +324,6 @@ void PlotArea::layoutGiven(int w, int h) {
         break;
       default: axisPlaced_[i] = false; break;
     }
-  }
-}
-
-// A 3D chart lays its axes out as a 2D one does, so that each has the size its labels ask for, but first gives
-// every series axis its depth: as many category widths as it has series.
-void PlotArea::layout3D(int w, int h) {
-  for (const auto& axis : chart_.axes) axis->clearSize();
-  resolveRelativeAxes();
-  layoutSeriesAxes(w);
-  if (plotGiven()) {
-    layoutGiven(w, h);
-  } else {
-    layoutAutomatic(w, h);
-  }
-  for (const auto& axis : chart_.axes) {
-    if (static_cast<AxisPosition>(axis->axisPosition()) == AxisPosition::Relative) axis->layout();
   }
 }
 

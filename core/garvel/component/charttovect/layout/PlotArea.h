@@ -49,10 +49,13 @@ public:
 
 private:
   void resolveRelativeAxes();
+  struct Room;
   void layoutAutomatic(int width, int height);
+  /// Places the axis at `i` in one pass of the automatic layout, moving the plot's edges where it needs room.
+  void placeAutomatic(std::size_t i, Room& room);
+  void placeOnSide(Axis& axis, GDIPOINTtag& at, bool alongX, bool farSide, Room& room);
+  void placeRadar(Axis& axis, GDIPOINTtag& at, Room& room);
   void layoutGiven(int width, int height);
-  /// A 3D plot draws its axes in its scene, but they are sized and placed as in 2D, after the series axes.
-  void layout3D(int width, int height);
   /// Gives each series axis its depth from the category axis's width per unit; fails with 15 for a series axis
   /// not in unit mode or a chart without a category or date axis.
   void layoutSeriesAxes(int width);
