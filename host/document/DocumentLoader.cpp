@@ -70,6 +70,18 @@ std::vector<std::uint8_t> numberBytes(double value) {
   return bytes.take();
 }
 
+void appendInts(Bytes& bytes, const std::vector<std::int32_t>& values) {
+  for (const std::int32_t v : values) bytes.i32(v);
+}
+
+/// A field of an item as the document gives it: its value (null when left out), and where it stands.
+struct FieldInput {
+  const FieldSpec& field;
+  const Json value;
+  bool given;
+  std::string at;
+};
+
 bool isVector(std::uint32_t type) {
   return type == +SectionType::Vector || type == +SectionType::Presentation || type == +SectionType::VectorDrawing;
 }
@@ -92,6 +104,14 @@ private:
   Json fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& childrenFrom, const std::string& where) const;
   void checkFields(const ItemSpec& spec, const Json& fields, const std::string& where) const;
   void write(Bytes& bytes, const FieldSpec& field, const Json& fields, const std::string& where);
+  /// The field's word, or its fallback when the item leaves it out.
+  std::uint32_t wordOrFallback(const FieldSpec& field, const Json& fields, const std::string& where);
+  std::uint32_t tooltip(const Json& value, const std::string& where);
+  void writeInts(Bytes& bytes, const FieldInput& input, std::size_t count) const;
+  void writeStyle(Bytes& bytes, const FieldInput& input);
+  void writeWords(Bytes& bytes, const FieldInput& input) const;
+  void writePoints(Bytes& bytes, const FieldInput& input) const;
+  void writeName32(Bytes& bytes, const FieldInput& input) const;
   std::vector<std::uint8_t> layout(const ItemSpec& spec, const Json& fields, const std::string& where);
   std::array<std::uint32_t, 3> values(const ItemSpec& spec, const Json& fields, const std::string& where);
 
@@ -237,30 +257,18 @@ void Loader::numberItem(double value) {
 }
 
 void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, const std::string& where) {
-  const std::string at = where + "." + std::string(field.name);
   const bool given = fields.contains(field.name);
-  const Json& value = given ? fields.at(field.name) : Json();
-  const auto scalar = [&](FieldType) {
-    if (given) return word(value, field, at);
-    return static_cast<std::uint32_t>(field.fallback);
-  };
+  const FieldInput input{field, given ? fields.at(field.name) : Json(), given, where + "." + std::string(field.name)};
+  const Json& value = input.value;
+  const std::string& at = input.at;
   switch (field.type) {
     case FieldType::I32:
     case FieldType::U32:
     case FieldType::Bool:
-    case FieldType::Color: bytes.u32(scalar(field.type)); break;
+    case FieldType::Color: bytes.u32(wordOrFallback(field, fields, where)); break;
     case FieldType::String:
     case FieldType::Url: bytes.u32(given ? word(value, field, at) : 0); break;
-    case FieldType::Tooltip:
-      if (given) {
-        const std::uint32_t string = builder_.addTypedItem(ItemType::PropertyString, utf16Bytes(text(value, at)));
-        const ItemId id = builder_.nextItemId();
-        builder_.changeItem(+ItemKind::PropertyStringRef, string);
-        bytes.u32(id);
-      } else {
-        bytes.u32(0);
-      }
-      break;
+    case FieldType::Tooltip: bytes.u32(given ? tooltip(value, at) : 0); break;
     case FieldType::U16:
       bytes.u16(static_cast<std::uint16_t>(given ? integer(value, field, 0, 0xFFFF, at) : field.fallback));
       break;
@@ -273,92 +281,104 @@ void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, con
                     : static_cast<std::uint32_t>(field.fallback));
       bytes.u32(0);
       break;
-    case FieldType::Point:
-    case FieldType::Rect: {
-      const std::size_t count = field.type == FieldType::Point ? 2 : 4;
-      const std::vector<std::int32_t> values = given ? ints(value, count, at) : std::vector<std::int32_t>(count);
-      for (const std::int32_t v : values) bytes.i32(v);
-      break;
-    }
-    case FieldType::Border: {
-      const std::vector<std::int32_t> values = given ? ints(value, 4, at) : std::vector<std::int32_t>(4);
-      for (const std::int32_t v : values) bytes.i32(v);
+    case FieldType::Point: writeInts(bytes, input, 2); break;
+    case FieldType::Rect: writeInts(bytes, input, 4); break;
+    case FieldType::Border:
+      writeInts(bytes, input, 4);
       bytes.zeros(80);
       break;
-    }
     case FieldType::DPoint:
       if (given && (!value.is_array() || value.size() != 2)) fail(at, "expected 2 numbers");
       bytes.f64(given ? number(value[0], at + "[0]") : 0);
       bytes.f64(given ? number(value[1], at + "[1]") : 0);
       break;
     case FieldType::Pen:
-    case FieldType::Brush: {
-      static const ItemSpec pen{
-          "pen",
-          ItemShape::Record,
-          0,
-          0,
-          {{"style", FieldType::U32}, {"width", FieldType::Width, 1}, {"color", FieldType::Color}}};
-      static const ItemSpec brush{"brush",
-                                  ItemShape::Record,
-                                  0,
-                                  0,
-                                  {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
-      const ItemSpec& spec = field.type == FieldType::Pen ? pen : brush;
-      // A pen or brush left out has the field's fallback as its style.
-      const Json nested = given ? value : Json{{"style", field.fallback}};
-      if (!nested.is_object()) fail(at, "expected an object");
-      checkFields(spec, nested, at);
-      for (const FieldSpec& part : spec.fields) write(bytes, part, nested, at);
-      break;
-    }
-    case FieldType::Words: {
-      if (given && !value.is_array()) fail(at, "expected a list of integers");
-      const std::size_t count = given ? value.size() : 0;
-      if (field.fallback > 0 && count > static_cast<std::size_t>(field.fallback)) {
-        fail(at, "at most " + std::to_string(field.fallback) + " values");
-      }
-      if (field.fallback < 0) bytes.u32(static_cast<std::uint32_t>(count));
-      const FieldSpec any{"", FieldType::U32};
-      for (std::size_t i = 0; i < count; ++i) {
-        bytes.u32(static_cast<std::uint32_t>(integer(value[i], any, std::numeric_limits<std::int32_t>::min(),
-                                                     0xFFFFFFFF, at + "[" + std::to_string(i) + "]")));
-      }
-      if (field.fallback > 0) bytes.zeros((static_cast<std::size_t>(field.fallback) - count) * 4);
-      break;
-    }
-    case FieldType::Points: {
-      if (given && !value.is_array()) fail(at, "expected a list of points");
-      for (std::size_t i = 0; given && i < value.size(); ++i) {
-        for (const std::int32_t v : ints(value[i], 2, at + "[" + std::to_string(i) + "]")) bytes.i32(v);
-      }
-      break;
-    }
+    case FieldType::Brush: writeStyle(bytes, input); break;
+    case FieldType::Words: writeWords(bytes, input); break;
+    case FieldType::Points: writePoints(bytes, input); break;
     case FieldType::Transforms: transforms(bytes, value, true, true, at); break;
     case FieldType::TransformCount: transforms(bytes, fields.value("transforms", Json()), true, false, at); break;
     case FieldType::TransformList: transforms(bytes, value, false, true, at); break;
-    case FieldType::Number: {
-      const double n = given ? number(value, at) : 0;
-      bytes.u32(builder_.addTypedItem(ItemType::Number, numberBytes(n)));
+    case FieldType::Number:
+      bytes.u32(builder_.addTypedItem(ItemType::Number, numberBytes(given ? number(value, at) : 0)));
       bytes.u32(kDoubleNumber);
       break;
-    }
-    case FieldType::InlineNumber: {
-      const std::vector<std::uint8_t> n = numberBytes(given ? number(value, at) : 0);
-      for (const std::uint8_t b : n) bytes.u8(b);
+    case FieldType::InlineNumber:
+      for (const std::uint8_t b : numberBytes(given ? number(value, at) : 0)) bytes.u8(b);
       bytes.u32(kDoubleNumber);
       break;
-    }
-    case FieldType::Name32: {
-      const std::u16string name = given ? text(value, at) : std::u16string();
-      if (name.size() > 32) fail(at, "longer than 32 characters");
-      for (const char16_t c : name) bytes.u16(c);
-      bytes.zeros((32 - name.size()) * 2);
-      break;
-    }
+    case FieldType::Name32: writeName32(bytes, input); break;
     case FieldType::Pad: bytes.zeros(static_cast<std::size_t>(field.fallback)); break;
     case FieldType::SetBits: bytes.u32(0); break;
   }
+}
+
+std::uint32_t Loader::wordOrFallback(const FieldSpec& field, const Json& fields, const std::string& where) {
+  return fields.contains(field.name) ? word(fields.at(field.name), field, where + "." + std::string(field.name))
+                                     : static_cast<std::uint32_t>(field.fallback);
+}
+
+/// A tooltip is the item that refers to its string: the string's item first, then the reference.
+std::uint32_t Loader::tooltip(const Json& value, const std::string& where) {
+  const std::uint32_t string = builder_.addTypedItem(ItemType::PropertyString, utf16Bytes(text(value, where)));
+  const ItemId id = builder_.nextItemId();
+  builder_.changeItem(+ItemKind::PropertyStringRef, string);
+  return id;
+}
+
+void Loader::writeInts(Bytes& bytes, const FieldInput& input, std::size_t count) const {
+  appendInts(bytes, input.given ? ints(input.value, count, input.at) : std::vector<std::int32_t>(count));
+}
+
+/// A pen or a brush: a record of its own within the item's.
+void Loader::writeStyle(Bytes& bytes, const FieldInput& input) {
+  static const ItemSpec pen{"pen",
+                            ItemShape::Record,
+                            0,
+                            0,
+                            {{"style", FieldType::U32}, {"width", FieldType::Width, 1}, {"color", FieldType::Color}}};
+  static const ItemSpec brush{"brush",
+                              ItemShape::Record,
+                              0,
+                              0,
+                              {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
+  const ItemSpec& spec = input.field.type == FieldType::Pen ? pen : brush;
+  // A pen or brush left out has the field's fallback as its style.
+  const Json nested = input.given ? input.value : Json{{"style", input.field.fallback}};
+  if (!nested.is_object()) fail(input.at, "expected an object");
+  checkFields(spec, nested, input.at);
+  for (const FieldSpec& part : spec.fields) write(bytes, part, nested, input.at);
+}
+
+/// A positive fallback is a fixed count of words, padded with zeros; a negative one, a count and that many words.
+void Loader::writeWords(Bytes& bytes, const FieldInput& input) const {
+  const FieldSpec& field = input.field;
+  if (input.given && !input.value.is_array()) fail(input.at, "expected a list of integers");
+  const std::size_t count = input.given ? input.value.size() : 0;
+  if (field.fallback > 0 && count > static_cast<std::size_t>(field.fallback)) {
+    fail(input.at, "at most " + std::to_string(field.fallback) + " values");
+  }
+  if (field.fallback < 0) bytes.u32(static_cast<std::uint32_t>(count));
+  const FieldSpec any{"", FieldType::U32};
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes.u32(static_cast<std::uint32_t>(integer(input.value[i], any, std::numeric_limits<std::int32_t>::min(),
+                                                 0xFFFFFFFF, input.at + "[" + std::to_string(i) + "]")));
+  }
+  if (field.fallback > 0) bytes.zeros((static_cast<std::size_t>(field.fallback) - count) * 4);
+}
+
+void Loader::writePoints(Bytes& bytes, const FieldInput& input) const {
+  if (input.given && !input.value.is_array()) fail(input.at, "expected a list of points");
+  for (std::size_t i = 0; input.given && i < input.value.size(); ++i) {
+    appendInts(bytes, ints(input.value[i], 2, input.at + "[" + std::to_string(i) + "]"));
+  }
+}
+
+void Loader::writeName32(Bytes& bytes, const FieldInput& input) const {
+  const std::u16string name = input.given ? text(input.value, input.at) : std::u16string();
+  if (name.size() > 32) fail(input.at, "longer than 32 characters");
+  for (const char16_t c : name) bytes.u16(c);
+  bytes.zeros((32 - name.size()) * 2);
 }
 
 void Loader::checkFields(const ItemSpec& spec, const Json& fields, const std::string& where) const {
@@ -388,9 +408,7 @@ std::vector<std::uint8_t> Loader::layout(const ItemSpec& spec, const Json& field
 std::array<std::uint32_t, 3> Loader::values(const ItemSpec& spec, const Json& fields, const std::string& where) {
   std::array<std::uint32_t, 3> result{};
   for (std::size_t i = 0; i < spec.fields.size() && i < result.size(); ++i) {
-    const FieldSpec& field = spec.fields[i];
-    result[i] = fields.contains(field.name) ? word(fields.at(field.name), field, where + "." + std::string(field.name))
-                                            : static_cast<std::uint32_t>(field.fallback);
+    result[i] = wordOrFallback(spec.fields[i], fields, where);
   }
   return result;
 }
