@@ -70,6 +70,67 @@ std::vector<std::uint8_t> numberBytes(double value) {
   return bytes.take();
 }
 
+void appendInts(Bytes& bytes, const std::vector<std::int32_t>& values) {
+  for (const std::int32_t v : values) bytes.i32(v);
+}
+
+/// An embedded object's record: its size, and how it is drawn.
+std::vector<std::uint8_t> embeddedObject(std::uint32_t height, std::uint32_t width, std::uint32_t effect) {
+  Bytes embedded;
+  embedded.zeros(20);
+  embedded.u32(height);
+  embedded.u32(width);
+  embedded.zeros(kEmbeddedObjectRenderEffectOffset - embedded.size());
+  embedded.u32(effect);
+  embedded.zeros(kEmbeddedObjectSize - embedded.size());
+  return embedded.take();
+}
+
+/// A frame's border: its width, its colour and its line style, a solid line.
+using FrameBorder = std::array<std::uint32_t, 3>;
+
+/// The record of a frame that holds an embedded object at `rect`.
+std::vector<std::uint8_t> frameRecord(const std::vector<std::int32_t>& rect, const FrameBorder& border) {
+  Bytes frame;
+  frame.u32(1);  // an embedded-object frame
+  frame.u32(2);  // placed at a location of the drawing, the one place an embedded object can be
+  frame.i32(rect[0]);
+  frame.i32(rect[1]);
+  frame.zeros(60);
+  frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
+  frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
+  frame.zeros(8);
+  // The border, alike on all four sides: its width and colour, a solid line, no padding and no flags.
+  for (int side = 0; side < 4; ++side) {
+    for (const std::uint32_t value : border) frame.u32(value);
+    frame.zeros(8);
+  }
+  frame.zeros(188 - frame.size());
+  return frame.take();
+}
+
+/// A special item as the loader meets it: its table entry, its fields, its spelling and where its children start.
+struct SpecialItem {
+  const ItemSpec& spec;
+  const Json& fields;
+  const Json& json;
+  std::size_t childrenFrom;
+  const std::string& where;
+  int depth;
+
+  void noChildren() const {
+    if (childrenFrom < json.size()) fail(where, inQuotes(spec.name) + " takes no children");
+  }
+};
+
+/// A field of an item as the document gives it: its value (null when left out), and where it stands.
+struct FieldInput {
+  const FieldSpec& field;
+  const Json value;
+  bool given;
+  std::string at;
+};
+
 bool isVector(std::uint32_t type) {
   return type == +SectionType::Vector || type == +SectionType::Presentation || type == +SectionType::VectorDrawing;
 }
@@ -87,11 +148,40 @@ private:
   void child(const Json& json, const std::string& where, int depth);
   void special(const ItemSpec& spec, const Json& fields, const Json& json, std::size_t childrenFrom,
                const std::string& where, int depth);
+  // One step for each special item.
+  void textItem(const SpecialItem& item);
+  void palette(const SpecialItem& item);
+  void textFrame(const SpecialItem& item);
+  void redacted(const SpecialItem& item);
+  void textSymbol(const SpecialItem& item);
+  void presetShape(const SpecialItem& item);
+  void raw(const SpecialItem& item);
+  void param(const SpecialItem& item);
+  void clipRegion(const SpecialItem& item);
+  void numberFormat(const SpecialItem& item);
+  void genericTag(const SpecialItem& item);
+  void inlineBitmap(const SpecialItem& item);
+  void cell(const SpecialItem& item);
+  void listItem(const SpecialItem& item);
+  void frame(const SpecialItem& item);
+  void spelledNumber(const SpecialItem& item);
+  FrameBorder frameBorder(const SpecialItem& item);
+  /// A tag around the item's children.
+  void tagged(std::uint32_t tag, std::uint32_t id, std::vector<std::uint8_t> data, const Json& json,
+              std::size_t childrenFrom, const std::string& where, int depth);
 
   /// The item's fields as an object, from its second element or its bare value.
   Json fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& childrenFrom, const std::string& where) const;
   void checkFields(const ItemSpec& spec, const Json& fields, const std::string& where) const;
   void write(Bytes& bytes, const FieldSpec& field, const Json& fields, const std::string& where);
+  /// The field's word, or its fallback when the item leaves it out.
+  std::uint32_t wordOrFallback(const FieldSpec& field, const Json& fields, const std::string& where);
+  std::uint32_t tooltip(const Json& value, const std::string& where);
+  void writeInts(Bytes& bytes, const FieldInput& input, std::size_t count) const;
+  void writeStyle(Bytes& bytes, const FieldInput& input);
+  void writeWords(Bytes& bytes, const FieldInput& input) const;
+  void writePoints(Bytes& bytes, const FieldInput& input) const;
+  void writeName32(Bytes& bytes, const FieldInput& input) const;
   std::vector<std::uint8_t> layout(const ItemSpec& spec, const Json& fields, const std::string& where);
   std::array<std::uint32_t, 3> values(const ItemSpec& spec, const Json& fields, const std::string& where);
 
@@ -100,6 +190,7 @@ private:
   std::uint32_t word(const Json& value, const FieldSpec& field, const std::string& where);
   std::uint32_t color(const Json& value, const std::string& where) const;
   double number(const Json& value, const std::string& where) const;
+  std::int32_t int32(const Json& value, const std::string& where) const;
   std::vector<std::int32_t> ints(const Json& value, std::size_t count, const std::string& where) const;
   std::u16string text(const Json& value, const std::string& where) const;
   void transforms(Bytes& bytes, const Json& list, bool count, bool records, const std::string& where) const;
@@ -151,16 +242,17 @@ double Loader::number(const Json& value, const std::string& where) const {
   return value.get<double>();
 }
 
+std::int32_t Loader::int32(const Json& value, const std::string& where) const {
+  const FieldSpec any{"", FieldType::I32};
+  return static_cast<std::int32_t>(
+      integer(value, any, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), where));
+}
+
 std::vector<std::int32_t> Loader::ints(const Json& value, std::size_t count, const std::string& where) const {
   if (!value.is_array() || value.size() != count) fail(where, "expected " + std::to_string(count) + " integers");
   std::vector<std::int32_t> result;
   result.reserve(count);
-  const FieldSpec any{"", FieldType::I32};
-  for (std::size_t i = 0; i < count; ++i) {
-    result.push_back(static_cast<std::int32_t>(integer(value[i], any, std::numeric_limits<std::int32_t>::min(),
-                                                       std::numeric_limits<std::int32_t>::max(),
-                                                       where + "[" + std::to_string(i) + "]")));
-  }
+  for (std::size_t i = 0; i < count; ++i) result.push_back(int32(value[i], where + "[" + std::to_string(i) + "]"));
   return result;
 }
 
@@ -205,8 +297,7 @@ void Loader::transforms(Bytes& bytes, const Json& list, bool count, bool records
       if (key == "origin") {
         origin = ints(value, 2, field);
       } else if (key == "angle") {
-        angle = static_cast<std::int32_t>(integer(value, any, std::numeric_limits<std::int32_t>::min(),
-                                                  std::numeric_limits<std::int32_t>::max(), field));
+        angle = int32(value, field);
         flags |= 0x2;
       } else if (key == "scale") {
         scale = ints(value, 2, field);
@@ -237,30 +328,18 @@ void Loader::numberItem(double value) {
 }
 
 void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, const std::string& where) {
-  const std::string at = where + "." + std::string(field.name);
   const bool given = fields.contains(field.name);
-  const Json& value = given ? fields.at(field.name) : Json();
-  const auto scalar = [&](FieldType) {
-    if (given) return word(value, field, at);
-    return static_cast<std::uint32_t>(field.fallback);
-  };
+  const FieldInput input{field, given ? fields.at(field.name) : Json(), given, where + "." + std::string(field.name)};
+  const Json& value = input.value;
+  const std::string& at = input.at;
   switch (field.type) {
     case FieldType::I32:
     case FieldType::U32:
     case FieldType::Bool:
-    case FieldType::Color: bytes.u32(scalar(field.type)); break;
+    case FieldType::Color: bytes.u32(wordOrFallback(field, fields, where)); break;
     case FieldType::String:
     case FieldType::Url: bytes.u32(given ? word(value, field, at) : 0); break;
-    case FieldType::Tooltip:
-      if (given) {
-        const std::uint32_t string = builder_.addTypedItem(ItemType::PropertyString, utf16Bytes(text(value, at)));
-        const ItemId id = builder_.nextItemId();
-        builder_.changeItem(+ItemKind::PropertyStringRef, string);
-        bytes.u32(id);
-      } else {
-        bytes.u32(0);
-      }
-      break;
+    case FieldType::Tooltip: bytes.u32(given ? tooltip(value, at) : 0); break;
     case FieldType::U16:
       bytes.u16(static_cast<std::uint16_t>(given ? integer(value, field, 0, 0xFFFF, at) : field.fallback));
       break;
@@ -273,92 +352,104 @@ void Loader::write(Bytes& bytes, const FieldSpec& field, const Json& fields, con
                     : static_cast<std::uint32_t>(field.fallback));
       bytes.u32(0);
       break;
-    case FieldType::Point:
-    case FieldType::Rect: {
-      const std::size_t count = field.type == FieldType::Point ? 2 : 4;
-      const std::vector<std::int32_t> values = given ? ints(value, count, at) : std::vector<std::int32_t>(count);
-      for (const std::int32_t v : values) bytes.i32(v);
-      break;
-    }
-    case FieldType::Border: {
-      const std::vector<std::int32_t> values = given ? ints(value, 4, at) : std::vector<std::int32_t>(4);
-      for (const std::int32_t v : values) bytes.i32(v);
+    case FieldType::Point: writeInts(bytes, input, 2); break;
+    case FieldType::Rect: writeInts(bytes, input, 4); break;
+    case FieldType::Border:
+      writeInts(bytes, input, 4);
       bytes.zeros(80);
       break;
-    }
     case FieldType::DPoint:
       if (given && (!value.is_array() || value.size() != 2)) fail(at, "expected 2 numbers");
       bytes.f64(given ? number(value[0], at + "[0]") : 0);
       bytes.f64(given ? number(value[1], at + "[1]") : 0);
       break;
     case FieldType::Pen:
-    case FieldType::Brush: {
-      static const ItemSpec pen{
-          "pen",
-          ItemShape::Record,
-          0,
-          0,
-          {{"style", FieldType::U32}, {"width", FieldType::Width, 1}, {"color", FieldType::Color}}};
-      static const ItemSpec brush{"brush",
-                                  ItemShape::Record,
-                                  0,
-                                  0,
-                                  {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
-      const ItemSpec& spec = field.type == FieldType::Pen ? pen : brush;
-      // A pen or brush left out has the field's fallback as its style.
-      const Json nested = given ? value : Json{{"style", field.fallback}};
-      if (!nested.is_object()) fail(at, "expected an object");
-      checkFields(spec, nested, at);
-      for (const FieldSpec& part : spec.fields) write(bytes, part, nested, at);
-      break;
-    }
-    case FieldType::Words: {
-      if (given && !value.is_array()) fail(at, "expected a list of integers");
-      const std::size_t count = given ? value.size() : 0;
-      if (field.fallback > 0 && count > static_cast<std::size_t>(field.fallback)) {
-        fail(at, "at most " + std::to_string(field.fallback) + " values");
-      }
-      if (field.fallback < 0) bytes.u32(static_cast<std::uint32_t>(count));
-      const FieldSpec any{"", FieldType::U32};
-      for (std::size_t i = 0; i < count; ++i) {
-        bytes.u32(static_cast<std::uint32_t>(integer(value[i], any, std::numeric_limits<std::int32_t>::min(),
-                                                     0xFFFFFFFF, at + "[" + std::to_string(i) + "]")));
-      }
-      if (field.fallback > 0) bytes.zeros((static_cast<std::size_t>(field.fallback) - count) * 4);
-      break;
-    }
-    case FieldType::Points: {
-      if (given && !value.is_array()) fail(at, "expected a list of points");
-      for (std::size_t i = 0; given && i < value.size(); ++i) {
-        for (const std::int32_t v : ints(value[i], 2, at + "[" + std::to_string(i) + "]")) bytes.i32(v);
-      }
-      break;
-    }
+    case FieldType::Brush: writeStyle(bytes, input); break;
+    case FieldType::Words: writeWords(bytes, input); break;
+    case FieldType::Points: writePoints(bytes, input); break;
     case FieldType::Transforms: transforms(bytes, value, true, true, at); break;
     case FieldType::TransformCount: transforms(bytes, fields.value("transforms", Json()), true, false, at); break;
     case FieldType::TransformList: transforms(bytes, value, false, true, at); break;
-    case FieldType::Number: {
-      const double n = given ? number(value, at) : 0;
-      bytes.u32(builder_.addTypedItem(ItemType::Number, numberBytes(n)));
+    case FieldType::Number:
+      bytes.u32(builder_.addTypedItem(ItemType::Number, numberBytes(given ? number(value, at) : 0)));
       bytes.u32(kDoubleNumber);
       break;
-    }
-    case FieldType::InlineNumber: {
-      const std::vector<std::uint8_t> n = numberBytes(given ? number(value, at) : 0);
-      for (const std::uint8_t b : n) bytes.u8(b);
+    case FieldType::InlineNumber:
+      for (const std::uint8_t b : numberBytes(given ? number(value, at) : 0)) bytes.u8(b);
       bytes.u32(kDoubleNumber);
       break;
-    }
-    case FieldType::Name32: {
-      const std::u16string name = given ? text(value, at) : std::u16string();
-      if (name.size() > 32) fail(at, "longer than 32 characters");
-      for (const char16_t c : name) bytes.u16(c);
-      bytes.zeros((32 - name.size()) * 2);
-      break;
-    }
+    case FieldType::Name32: writeName32(bytes, input); break;
     case FieldType::Pad: bytes.zeros(static_cast<std::size_t>(field.fallback)); break;
     case FieldType::SetBits: bytes.u32(0); break;
   }
+}
+
+std::uint32_t Loader::wordOrFallback(const FieldSpec& field, const Json& fields, const std::string& where) {
+  return fields.contains(field.name) ? word(fields.at(field.name), field, where + "." + std::string(field.name))
+                                     : static_cast<std::uint32_t>(field.fallback);
+}
+
+/// A tooltip is the item that refers to its string: the string's item first, then the reference.
+std::uint32_t Loader::tooltip(const Json& value, const std::string& where) {
+  const std::uint32_t string = builder_.addTypedItem(ItemType::PropertyString, utf16Bytes(text(value, where)));
+  const ItemId id = builder_.nextItemId();
+  builder_.changeItem(+ItemKind::PropertyStringRef, string);
+  return id;
+}
+
+void Loader::writeInts(Bytes& bytes, const FieldInput& input, std::size_t count) const {
+  appendInts(bytes, input.given ? ints(input.value, count, input.at) : std::vector<std::int32_t>(count));
+}
+
+/// A pen or a brush: a record of its own within the item's.
+void Loader::writeStyle(Bytes& bytes, const FieldInput& input) {
+  static const ItemSpec pen{"pen",
+                            ItemShape::Record,
+                            0,
+                            0,
+                            {{"style", FieldType::U32}, {"width", FieldType::Width, 1}, {"color", FieldType::Color}}};
+  static const ItemSpec brush{"brush",
+                              ItemShape::Record,
+                              0,
+                              0,
+                              {{"style", FieldType::U32}, {"color", FieldType::Color}, {"hatch", FieldType::U32}}};
+  const ItemSpec& spec = input.field.type == FieldType::Pen ? pen : brush;
+  // A pen or brush left out has the field's fallback as its style.
+  const Json nested = input.given ? input.value : Json{{"style", input.field.fallback}};
+  if (!nested.is_object()) fail(input.at, "expected an object");
+  checkFields(spec, nested, input.at);
+  for (const FieldSpec& part : spec.fields) write(bytes, part, nested, input.at);
+}
+
+/// A positive fallback is a fixed count of words, padded with zeros; a negative one, a count and that many words.
+void Loader::writeWords(Bytes& bytes, const FieldInput& input) const {
+  const FieldSpec& field = input.field;
+  if (input.given && !input.value.is_array()) fail(input.at, "expected a list of integers");
+  const std::size_t count = input.given ? input.value.size() : 0;
+  if (field.fallback > 0 && count > static_cast<std::size_t>(field.fallback)) {
+    fail(input.at, "at most " + std::to_string(field.fallback) + " values");
+  }
+  if (field.fallback < 0) bytes.u32(static_cast<std::uint32_t>(count));
+  const FieldSpec any{"", FieldType::U32};
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes.u32(static_cast<std::uint32_t>(integer(input.value[i], any, std::numeric_limits<std::int32_t>::min(),
+                                                 0xFFFFFFFF, input.at + "[" + std::to_string(i) + "]")));
+  }
+  if (field.fallback > 0) bytes.zeros((static_cast<std::size_t>(field.fallback) - count) * 4);
+}
+
+void Loader::writePoints(Bytes& bytes, const FieldInput& input) const {
+  if (input.given && !input.value.is_array()) fail(input.at, "expected a list of points");
+  for (std::size_t i = 0; input.given && i < input.value.size(); ++i) {
+    appendInts(bytes, ints(input.value[i], 2, input.at + "[" + std::to_string(i) + "]"));
+  }
+}
+
+void Loader::writeName32(Bytes& bytes, const FieldInput& input) const {
+  const std::u16string name = input.given ? text(input.value, input.at) : std::u16string();
+  if (name.size() > 32) fail(input.at, "longer than 32 characters");
+  for (const char16_t c : name) bytes.u16(c);
+  bytes.zeros((32 - name.size()) * 2);
 }
 
 void Loader::checkFields(const ItemSpec& spec, const Json& fields, const std::string& where) const {
@@ -388,9 +479,7 @@ std::vector<std::uint8_t> Loader::layout(const ItemSpec& spec, const Json& field
 std::array<std::uint32_t, 3> Loader::values(const ItemSpec& spec, const Json& fields, const std::string& where) {
   std::array<std::uint32_t, 3> result{};
   for (std::size_t i = 0; i < spec.fields.size() && i < result.size(); ++i) {
-    const FieldSpec& field = spec.fields[i];
-    result[i] = fields.contains(field.name) ? word(fields.at(field.name), field, where + "." + std::string(field.name))
-                                            : static_cast<std::uint32_t>(field.fallback);
+    result[i] = wordOrFallback(spec.fields[i], fields, where);
   }
   return result;
 }
@@ -479,10 +568,7 @@ void Loader::item(const Json& json, const std::string& where, int depth) {
       break;
     case ItemShape::Tag: {
       const std::uint32_t id = instance(fields, spec->id, where);
-      std::vector<std::uint8_t> data = layout(*spec, fields, where);
-      builder_.beginTag(spec->id, id, std::move(data));
-      items(json, childrenFrom, where, depth + 1);
-      builder_.endTag(spec->id, id);
+      tagged(spec->id, id, layout(*spec, fields, where), json, childrenFrom, where, depth + 1);
       break;
     }
     case ItemShape::Special: special(*spec, fields, json, childrenFrom, where, depth); break;
@@ -491,269 +577,266 @@ void Loader::item(const Json& json, const std::string& where, int depth) {
 
 void Loader::special(const ItemSpec& spec, const Json& fields, const Json& json, std::size_t childrenFrom,
                      const std::string& where, int depth) {
-  const auto noChildren = [&] {
-    if (childrenFrom < json.size()) fail(where, inQuotes(spec.name) + " takes no children");
-  };
+  const SpecialItem item{spec, fields, json, childrenFrom, where, depth};
   switch (spec.special) {
-    case Special::Text:
-      if (json.size() != 2) fail(where, "expected [\"Text\", \"...\"]");
-      builder_.text(text(json[1], where + "[1]"));
-      break;
-    case Special::Number:
-      if (json.size() != 2) fail(where, "expected [\"Number\", value]");
-      numberItem(number(json[1].is_object() ? json[1].value("value", Json()) : json[1], where + "[1]"));
-      break;
-    case Special::Palette: {
-      noChildren();
-      const Json colors = fields.value("colors", Json::array());
-      if (!colors.is_array()) fail(where + ".colors", "expected a list of colours");
-      Bytes bytes;
-      bytes.i32(static_cast<std::int32_t>(colors.size()));
-      for (std::size_t i = 0; i < colors.size(); ++i) {
-        const std::uint32_t c = color(colors[i], where + ".colors[" + std::to_string(i) + "]");
-        bytes.u8(c & 0xFF);
-        bytes.u8(c >> 8 & 0xFF);
-        bytes.u8(c >> 16 & 0xFF);
-        bytes.u8(0);
-      }
-      builder_.dataItem(+ItemKind::Palette, static_cast<std::uint32_t>(colors.size()), 0, bytes.take());
-      break;
-    }
-    case Special::TextFrame: {
-      Bytes bytes;
-      const FieldSpec* rect = &spec.fields[0];
-      write(bytes, *rect, fields, where);
-      write(bytes, spec.fields[1], fields, where);
-      bytes.u32(0);
-      write(bytes, spec.fields[2], fields, where);
-      write(bytes, spec.fields[3], fields, where);
-      bytes.u32(0);  // the text follows the record, not in a tag
-      builder_.record(+ItemKind::BeginTextFrame, bytes.take());
-      items(json, childrenFrom, where, depth + 1);
-      builder_.record(+ItemKind::EndTextFrame, {});
-      break;
-    }
-    case Special::Redacted: {
-      const std::uint32_t id = fields.contains("id") ? word(fields.at("id"), spec.fields[0], where + ".id") : 1;
-      if (id == 0) fail(where + ".id", "a redaction's id is not 0");
-      builder_.changeItem(+ItemKind::Redaction, id, 1);
-      items(json, childrenFrom, where, depth + 1);
-      builder_.changeItem(+ItemKind::Redaction, id, 0);
-      break;
-    }
-    case Special::TextSymbol: {
-      noChildren();
-      const auto symbol = static_cast<std::size_t>(
-          fields.contains("symbol") ? word(fields.at("symbol"), spec.fields[0], where + ".symbol") : 0);
-      if (symbol >= symbols_.size())
-        fail(where + ".symbol", "the section has no symbol " + std::to_string(symbol) + " before this item");
-      std::uint32_t transforms = 0;
-      const bool transformed = fields.contains("transforms");
-      if (transformed) {
-        Bytes bytes;
-        write(bytes, spec.fields[1], fields, where);
-        transforms = builder_.addTypedItem(ItemType::SymbolData, bytes.take());
-      }
-      builder_.changeItem(+ItemKind::SymbolInText, symbols_[symbol], transforms, transformed ? 1 : 0);
-      break;
-    }
-    case Special::PresetShape: {
-      noChildren();
-      const FieldSpec typeField = spec.fields[0];
-      if (!fields.contains("type")) fail(where, "a preset shape needs its \"type\"");
-      const auto type = static_cast<std::uint32_t>(
-          integer(fields.at("type"), typeField, +ItemKind::ShapeFirst, +ItemKind::ShapeLast, where + ".type"));
-      Bytes bytes;
-      bytes.u32(88);
-      bytes.u32(0);
-      write(bytes, spec.fields[1], fields, where);
-      const Json adjust = fields.value("adjust", Json::array());
-      if (!adjust.is_array() || adjust.size() > 8) fail(where + ".adjust", "expected at most 8 integers");
-      const FieldSpec any{"", FieldType::I32};
-      for (std::size_t i = 0; i < 8; ++i) {
-        const bool given = i < adjust.size();
-        bytes.u16(given ? 1 : 0);
-        bytes.u16(0);
-        bytes.i32(given ? static_cast<std::int32_t>(integer(adjust[i], any, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max(),
-                                                            where + ".adjust[" + std::to_string(i) + "]"))
-                        : 0);
-      }
-      builder_.record(type, bytes.take());
-      break;
-    }
-    case Special::Raw: {
-      noChildren();
-      if (!fields.contains("id")) fail(where, "a raw record needs its \"id\"");
-      const auto id = static_cast<std::uint32_t>(
-          integer(fields.at("id"), spec.fields[0], +ItemKind::FirstRecord, 0xFFFF, where + ".id"));
-      const Json hex = fields.value("hex", Json(""));
-      if (!hex.is_string()) fail(where + ".hex", "expected a string of hexadecimal digits");
-      const std::string& digits = hex.get_ref<const std::string&>();
-      if (digits.size() % 2 != 0 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-        fail(where + ".hex", "expected pairs of hexadecimal digits");
-      }
-      Bytes bytes;
-      for (std::size_t i = 0; i < digits.size(); i += 2) {
-        bytes.u8(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
-      }
-      builder_.record(id, bytes.take());
-      break;
-    }
-    case Special::Param: {
-      noChildren();
-      const auto id = static_cast<std::uint32_t>(
-          fields.contains("id")
-              ? integer(fields.at("id"), spec.fields[0], +ItemKind::ParamFirst, +ItemKind::ParamLast, where + ".id")
-              : +ItemKind::ParamFirst);
-      Bytes bytes;
-      write(bytes, spec.fields[1], fields, where);
-      builder_.record(id, bytes.take());
-      break;
-    }
-    case Special::ClipRegion: {
-      const std::uint32_t region = instance(Json::object(), +TagId::VectorSave, where);
-      builder_.beginTag(+TagId::VectorSave, region, {});
-      items(json, childrenFrom, where, depth + 1);
-      builder_.endTag(+TagId::VectorSave, region);
-      Bytes bytes;
-      bytes.u32(region);
-      write(bytes, spec.fields[0], fields, where);
-      builder_.record(+ItemKind::SetClipRgn, bytes.take());
-      break;
-    }
-    case Special::NumberFormat: {
-      noChildren();
-      const std::uint32_t id = instance(fields, +TagId::NumberFormat, where);
-      const auto [unused, kind, decimals] = values(spec, fields, where);
-      if (kind > 4) fail(where + ".kind", "unknown number format " + std::to_string(kind));
-      builder_.beginTag(+TagId::NumberFormat, id, {});
-      builder_.changeItem(+ItemKind::NumberFormatDefinition, kind, decimals);
-      builder_.endTag(+TagId::NumberFormat, id);
-      break;
-    }
-    case Special::Tag: {
-      if (!fields.contains("tag")) fail(where, "a tag needs its \"tag\" id");
-      const auto tag =
-          static_cast<std::uint32_t>(integer(fields.at("tag"), spec.fields[0], 0, 0xFFFFFFFF, where + ".tag"));
-      const std::uint32_t id = instance(fields, tag, where);
-      Bytes data;
-      write(data, FieldSpec{"hex", FieldType::Words}, fields, where);
-      builder_.beginTag(tag, id, data.take());
-      items(json, childrenFrom, where, depth + 1);
-      builder_.endTag(tag, id);
-      break;
-    }
-    case Special::InlineBitmap: {
-      noChildren();
-      Bytes bytes;
-      write(bytes, spec.fields[0], fields, where);
-      const auto [width, height, unused] =
-          values(ItemSpec{"", ItemShape::Record, 0, 0, {spec.fields[1], spec.fields[2]}}, fields, where);
-      const std::uint32_t bits = fields.contains("bitsPerPixel")
-                                     ? word(fields.at("bitsPerPixel"), spec.fields[3], where + ".bitsPerPixel")
-                                     : 32;
-      Bytes pixels;
-      write(pixels, FieldSpec{"pixels", FieldType::Words}, fields, where);
-      Bytes palette;
-      write(palette, FieldSpec{"palette", FieldType::Words}, fields, where);
-      const std::uint64_t line = (std::uint64_t{width} * bits + 31) / 32 * 4;
-      bytes.u32(52);
-      bytes.u32(width);
-      bytes.u32(height);
-      bytes.u32(bits);
-      bytes.u32(static_cast<std::uint32_t>(std::min<std::uint64_t>(line, 0xFFFFFFFF)));
-      bytes.zeros(32);
-      bytes.u32(static_cast<std::uint32_t>(pixels.size()));
-      bytes.u32(static_cast<std::uint32_t>(palette.size() / 4));
-      for (const std::uint8_t b : pixels.take()) bytes.u8(b);
-      for (const std::uint8_t b : palette.take()) bytes.u8(b);
-      builder_.record(+ItemKind::InlineBitmap, bytes.take());
-      break;
-    }
-    case Special::Cell: {
-      const auto value = [&](std::size_t field) {
-        const FieldSpec& given = spec.fields[field];
-        const std::string name(given.name);
-        return fields.contains(name) ? word(fields.at(name), given, where + "." + name)
-                                     : static_cast<std::uint32_t>(given.fallback);
-      };
-      const std::uint32_t row = value(0);
-      const std::uint32_t column = value(1);
-      if (!builder_.cell(row, column, value(2), value(3))) {
-        fail(where, "the section has a cell at row " + std::to_string(row) + ", column " + std::to_string(column) +
-                        " already");
-      }
-      items(json, childrenFrom, where, depth + 1);
-      break;
-    }
-    case Special::ListItem: {
-      noChildren();
-      // A list item's record lies in the run's data: the list's value at byte 4, its kind at byte 32.
-      const auto natural = [&](std::size_t field) {
-        const FieldSpec& given = spec.fields[field];
-        const std::string name(given.name);
-        return fields.contains(name) ? word(fields.at(name), given, where + "." + name)
-                                     : static_cast<std::uint32_t>(given.fallback);
-      };
-      Bytes list;
-      list.u32(0);
-      list.u32(natural(2));
-      list.zeros(kListRecordKindOffset - list.size());
-      list.u32(natural(1));
-      builder_.dataItem(+ItemKind::ListItem, kListItem, natural(0), list.take());
-      break;
-    }
-    case Special::Frame: {
-      noChildren();
-      // The object's tag, holding the embedded-object item, then the frame item that names the tag.
-      const std::uint32_t tag = instance(Json::object(), +TagId::EmbeddedFrame, where);
-      const auto natural = [&](const char* name) {
-        return fields.contains(name) ? word(fields.at(name), spec.fields[1], where + "." + name) : 0u;
-      };
-      const std::uint32_t object = natural("object");
-      const std::uint32_t effect = natural("effect");
-      std::vector<std::int32_t> rect(4);
-      if (fields.contains("rect")) rect = ints(fields.at("rect"), 4, where + ".rect");
-      Bytes embedded;
-      embedded.zeros(20);
-      embedded.u32(natural("height"));
-      embedded.u32(natural("width"));
-      embedded.zeros(kEmbeddedObjectRenderEffectOffset - embedded.size());
-      embedded.u32(effect);
-      embedded.zeros(kEmbeddedObjectSize - embedded.size());
-      builder_.beginTag(+TagId::EmbeddedFrame, tag, {});
-      builder_.nameEmbedded(builder_.nextItemId(), object);
-      builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, embedded.take()));
-      builder_.endTag(+TagId::EmbeddedFrame, tag);
-      Bytes frame;
-      frame.u32(1);  // an embedded-object frame
-      frame.u32(2);  // placed at a location of the drawing, the one place an embedded object can be
-      frame.i32(rect[0]);
-      frame.i32(rect[1]);
-      frame.zeros(60);
-      frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
-      frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
-      frame.zeros(8);
-      // The border, alike on all four sides: its width and colour, a solid line, no padding and no flags.
-      std::uint32_t border[3] = {};
-      if (fields.contains("border")) {
-        const Json& pen = fields.at("border");
-        if (!pen.is_object()) fail(where + ".border", "expected {width, color}");
-        const FieldSpec width{"width", FieldType::I32};
-        if (pen.contains("width")) border[0] = word(pen.at("width"), width, where + ".border.width");
-        if (pen.contains("color")) border[1] = color(pen.at("color"), where + ".border.color");
-      }
-      for (int side = 0; side < 4; ++side) {
-        for (const std::uint32_t value : border) frame.u32(value);
-        frame.zeros(8);
-      }
-      frame.zeros(188 - frame.size());
-      builder_.dataItem(+ItemKind::Frame, 0, tag, frame.take());
-      break;
-    }
+    case Special::Text: textItem(item); break;
+    case Special::Number: spelledNumber(item); break;
+    case Special::Palette: palette(item); break;
+    case Special::TextFrame: textFrame(item); break;
+    case Special::Redacted: redacted(item); break;
+    case Special::TextSymbol: textSymbol(item); break;
+    case Special::PresetShape: presetShape(item); break;
+    case Special::Raw: raw(item); break;
+    case Special::Param: param(item); break;
+    case Special::ClipRegion: clipRegion(item); break;
+    case Special::NumberFormat: numberFormat(item); break;
+    case Special::Tag: genericTag(item); break;
+    case Special::InlineBitmap: inlineBitmap(item); break;
+    case Special::Cell: cell(item); break;
+    case Special::ListItem: listItem(item); break;
+    case Special::Frame: frame(item); break;
     case Special::None: fail(where, inQuotes(spec.name) + " cannot be spelt");
   }
+}
+
+void Loader::textItem(const SpecialItem& item) {
+  if (item.json.size() != 2) fail(item.where, "expected [\"Text\", \"...\"]");
+  builder_.text(text(item.json[1], item.where + "[1]"));
+}
+
+void Loader::spelledNumber(const SpecialItem& item) {
+  if (item.json.size() != 2) fail(item.where, "expected [\"Number\", value]");
+  numberItem(number(item.json[1].is_object() ? item.json[1].value("value", Json()) : item.json[1], item.where + "[1]"));
+}
+
+void Loader::palette(const SpecialItem& item) {
+  item.noChildren();
+  const Json colors = item.fields.value("colors", Json::array());
+  if (!colors.is_array()) fail(item.where + ".colors", "expected a list of colours");
+  Bytes bytes;
+  bytes.i32(static_cast<std::int32_t>(colors.size()));
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const std::uint32_t c = color(colors[i], item.where + ".colors[" + std::to_string(i) + "]");
+    bytes.u8(c & 0xFF);
+    bytes.u8(c >> 8 & 0xFF);
+    bytes.u8(c >> 16 & 0xFF);
+    bytes.u8(0);
+  }
+  builder_.dataItem(+ItemKind::Palette, static_cast<std::uint32_t>(colors.size()), 0, bytes.take());
+}
+
+void Loader::textFrame(const SpecialItem& item) {
+  Bytes bytes;
+  const FieldSpec* rect = &item.spec.fields[0];
+  write(bytes, *rect, item.fields, item.where);
+  write(bytes, item.spec.fields[1], item.fields, item.where);
+  bytes.u32(0);
+  write(bytes, item.spec.fields[2], item.fields, item.where);
+  write(bytes, item.spec.fields[3], item.fields, item.where);
+  bytes.u32(0);  // the text follows the record, not in a tag
+  builder_.record(+ItemKind::BeginTextFrame, bytes.take());
+  items(item.json, item.childrenFrom, item.where, item.depth + 1);
+  builder_.record(+ItemKind::EndTextFrame, {});
+}
+
+void Loader::redacted(const SpecialItem& item) {
+  const std::uint32_t id =
+      item.fields.contains("id") ? word(item.fields.at("id"), item.spec.fields[0], item.where + ".id") : 1;
+  if (id == 0) fail(item.where + ".id", "a redaction's id is not 0");
+  builder_.changeItem(+ItemKind::Redaction, id, 1);
+  items(item.json, item.childrenFrom, item.where, item.depth + 1);
+  builder_.changeItem(+ItemKind::Redaction, id, 0);
+}
+
+void Loader::textSymbol(const SpecialItem& item) {
+  item.noChildren();
+  const auto symbol = static_cast<std::size_t>(
+      item.fields.contains("symbol") ? word(item.fields.at("symbol"), item.spec.fields[0], item.where + ".symbol") : 0);
+  if (symbol >= symbols_.size())
+    fail(item.where + ".symbol", "the section has no symbol " + std::to_string(symbol) + " before this item");
+  std::uint32_t transforms = 0;
+  const bool transformed = item.fields.contains("transforms");
+  if (transformed) {
+    Bytes bytes;
+    write(bytes, item.spec.fields[1], item.fields, item.where);
+    transforms = builder_.addTypedItem(ItemType::SymbolData, bytes.take());
+  }
+  builder_.changeItem(+ItemKind::SymbolInText, symbols_[symbol], transforms, transformed ? 1 : 0);
+}
+
+void Loader::presetShape(const SpecialItem& item) {
+  item.noChildren();
+  const FieldSpec typeField = item.spec.fields[0];
+  if (!item.fields.contains("type")) fail(item.where, "a preset shape needs its \"type\"");
+  const auto type = static_cast<std::uint32_t>(
+      integer(item.fields.at("type"), typeField, +ItemKind::ShapeFirst, +ItemKind::ShapeLast, item.where + ".type"));
+  Bytes bytes;
+  bytes.u32(88);
+  bytes.u32(0);
+  write(bytes, item.spec.fields[1], item.fields, item.where);
+  const Json adjust = item.fields.value("adjust", Json::array());
+  if (!adjust.is_array() || adjust.size() > 8) fail(item.where + ".adjust", "expected at most 8 integers");
+  for (std::size_t i = 0; i < 8; ++i) {
+    const bool given = i < adjust.size();
+    bytes.u16(given ? 1 : 0);
+    bytes.u16(0);
+    bytes.i32(given ? int32(adjust[i], item.where + ".adjust[" + std::to_string(i) + "]") : 0);
+  }
+  builder_.record(type, bytes.take());
+}
+
+void Loader::raw(const SpecialItem& item) {
+  item.noChildren();
+  if (!item.fields.contains("id")) fail(item.where, "a raw record needs its \"id\"");
+  const auto id = static_cast<std::uint32_t>(
+      integer(item.fields.at("id"), item.spec.fields[0], +ItemKind::FirstRecord, 0xFFFF, item.where + ".id"));
+  const Json hex = item.fields.value("hex", Json(""));
+  if (!hex.is_string()) fail(item.where + ".hex", "expected a string of hexadecimal digits");
+  const std::string& digits = hex.get_ref<const std::string&>();
+  if (digits.size() % 2 != 0 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    fail(item.where + ".hex", "expected pairs of hexadecimal digits");
+  }
+  Bytes bytes;
+  for (std::size_t i = 0; i < digits.size(); i += 2) {
+    bytes.u8(static_cast<std::uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+  }
+  builder_.record(id, bytes.take());
+}
+
+void Loader::param(const SpecialItem& item) {
+  item.noChildren();
+  const auto id = static_cast<std::uint32_t>(
+      item.fields.contains("id") ? integer(item.fields.at("id"), item.spec.fields[0], +ItemKind::ParamFirst,
+                                           +ItemKind::ParamLast, item.where + ".id")
+                                 : +ItemKind::ParamFirst);
+  Bytes bytes;
+  write(bytes, item.spec.fields[1], item.fields, item.where);
+  builder_.record(id, bytes.take());
+}
+
+void Loader::clipRegion(const SpecialItem& item) {
+  const std::uint32_t region = instance(Json::object(), +TagId::VectorSave, item.where);
+  tagged(+TagId::VectorSave, region, {}, item.json, item.childrenFrom, item.where, item.depth + 1);
+  Bytes bytes;
+  bytes.u32(region);
+  write(bytes, item.spec.fields[0], item.fields, item.where);
+  builder_.record(+ItemKind::SetClipRgn, bytes.take());
+}
+
+void Loader::numberFormat(const SpecialItem& item) {
+  item.noChildren();
+  const std::uint32_t id = instance(item.fields, +TagId::NumberFormat, item.where);
+  const auto [unused, kind, decimals] = values(item.spec, item.fields, item.where);
+  if (kind > 4) fail(item.where + ".kind", "unknown number format " + std::to_string(kind));
+  builder_.beginTag(+TagId::NumberFormat, id, {});
+  builder_.changeItem(+ItemKind::NumberFormatDefinition, kind, decimals);
+  builder_.endTag(+TagId::NumberFormat, id);
+}
+
+void Loader::genericTag(const SpecialItem& item) {
+  if (!item.fields.contains("tag")) fail(item.where, "a tag needs its \"tag\" id");
+  const auto tag = static_cast<std::uint32_t>(
+      integer(item.fields.at("tag"), item.spec.fields[0], 0, 0xFFFFFFFF, item.where + ".tag"));
+  const std::uint32_t id = instance(item.fields, tag, item.where);
+  Bytes data;
+  write(data, FieldSpec{"hex", FieldType::Words}, item.fields, item.where);
+  tagged(tag, id, data.take(), item.json, item.childrenFrom, item.where, item.depth + 1);
+}
+
+void Loader::inlineBitmap(const SpecialItem& item) {
+  item.noChildren();
+  Bytes bytes;
+  write(bytes, item.spec.fields[0], item.fields, item.where);
+  const auto [width, height, unused] = values(
+      ItemSpec{"", ItemShape::Record, 0, 0, {item.spec.fields[1], item.spec.fields[2]}}, item.fields, item.where);
+  const std::uint32_t bits =
+      item.fields.contains("bitsPerPixel")
+          ? word(item.fields.at("bitsPerPixel"), item.spec.fields[3], item.where + ".bitsPerPixel")
+          : 32;
+  Bytes pixels;
+  write(pixels, FieldSpec{"pixels", FieldType::Words}, item.fields, item.where);
+  Bytes palette;
+  write(palette, FieldSpec{"palette", FieldType::Words}, item.fields, item.where);
+  const std::uint64_t line = (std::uint64_t{width} * bits + 31) / 32 * 4;
+  bytes.u32(52);
+  bytes.u32(width);
+  bytes.u32(height);
+  bytes.u32(bits);
+  bytes.u32(static_cast<std::uint32_t>(std::min<std::uint64_t>(line, 0xFFFFFFFF)));
+  bytes.zeros(32);
+  bytes.u32(static_cast<std::uint32_t>(pixels.size()));
+  bytes.u32(static_cast<std::uint32_t>(palette.size() / 4));
+  for (const std::uint8_t b : pixels.take()) bytes.u8(b);
+  for (const std::uint8_t b : palette.take()) bytes.u8(b);
+  builder_.record(+ItemKind::InlineBitmap, bytes.take());
+}
+
+void Loader::cell(const SpecialItem& item) {
+  const auto value = [&](std::size_t field) {
+    return wordOrFallback(item.spec.fields[field], item.fields, item.where);
+  };
+  const std::uint32_t row = value(0);
+  const std::uint32_t column = value(1);
+  if (!builder_.cell(row, column, value(2), value(3))) {
+    fail(item.where,
+         "the section has a cell at row " + std::to_string(row) + ", column " + std::to_string(column) + " already");
+  }
+  items(item.json, item.childrenFrom, item.where, item.depth + 1);
+}
+
+void Loader::listItem(const SpecialItem& item) {
+  item.noChildren();
+  // A list item's record lies in the run's data: the list's value at byte 4, its kind at byte 32.
+  const auto natural = [&](std::size_t field) {
+    return wordOrFallback(item.spec.fields[field], item.fields, item.where);
+  };
+  Bytes list;
+  list.u32(0);
+  list.u32(natural(2));
+  list.zeros(kListRecordKindOffset - list.size());
+  list.u32(natural(1));
+  builder_.dataItem(+ItemKind::ListItem, kListItem, natural(0), list.take());
+}
+
+void Loader::frame(const SpecialItem& item) {
+  item.noChildren();
+  // The object's tag, holding the embedded-object item, then the frame item that names the tag.
+  const std::uint32_t tag = instance(Json::object(), +TagId::EmbeddedFrame, item.where);
+  const auto natural = [&](const char* name) {
+    return item.fields.contains(name) ? word(item.fields.at(name), item.spec.fields[1], item.where + "." + name) : 0u;
+  };
+  const std::uint32_t object = natural("object");
+  const std::uint32_t effect = natural("effect");
+  std::vector<std::int32_t> rect(4);
+  if (item.fields.contains("rect")) rect = ints(item.fields.at("rect"), 4, item.where + ".rect");
+  const std::uint32_t height = natural("height");
+  const std::uint32_t width = natural("width");
+  std::vector<std::uint8_t> embedded = embeddedObject(height, width, effect);
+  builder_.beginTag(+TagId::EmbeddedFrame, tag, {});
+  builder_.nameEmbedded(builder_.nextItemId(), object);
+  builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, std::move(embedded)));
+  builder_.endTag(+TagId::EmbeddedFrame, tag);
+  const FrameBorder border = frameBorder(item);
+  builder_.dataItem(+ItemKind::Frame, 0, tag, frameRecord(rect, border));
+}
+
+FrameBorder Loader::frameBorder(const SpecialItem& item) {
+  FrameBorder border{};
+  if (item.fields.contains("border")) {
+    const Json& pen = item.fields.at("border");
+    if (!pen.is_object()) fail(item.where + ".border", "expected {width, color}");
+    const FieldSpec width{"width", FieldType::I32};
+    if (pen.contains("width")) border[0] = word(pen.at("width"), width, item.where + ".border.width");
+    if (pen.contains("color")) border[1] = color(pen.at("color"), item.where + ".border.color");
+  }
+  return border;
+}
+
+void Loader::tagged(std::uint32_t tag, std::uint32_t id, std::vector<std::uint8_t> data, const Json& json,
+                    std::size_t childrenFrom, const std::string& where, int depth) {
+  builder_.beginTag(tag, id, std::move(data));
+  items(json, childrenFrom, where, depth);
+  builder_.endTag(tag, id);
 }
 
 void Loader::section(const Json& json, const std::string& where, std::uint32_t index, bool last) {

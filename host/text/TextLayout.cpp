@@ -93,14 +93,18 @@ struct TextLayout::Block {
 
 namespace {
 
+/// Lets `attribute` cover the bytes from `start` to `end`, and hands it to the list.
+void insert(PangoAttrList* list, PangoAttribute* attribute, int start, int end) {
+  attribute->start_index = static_cast<guint>(start);
+  attribute->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(list, attribute);
+}
+
 void addAttributes(PangoAttrList* list, int start, int end, const CharFormat& format) {
-  auto add = [&](PangoAttribute* attribute) {
-    attribute->start_index = static_cast<guint>(start);
-    attribute->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(list, attribute);
-  };
-  add(pango_attr_foreground_new(channel(format.color, 0), channel(format.color, 8), channel(format.color, 16)));
-  if (has(format, FontAttribute::AllCaps)) add(pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
+  insert(list, pango_attr_foreground_new(channel(format.color, 0), channel(format.color, 8), channel(format.color, 16)),
+         start, end);
+  if (has(format, FontAttribute::AllCaps))
+    insert(list, pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE), start, end);
 }
 
 /// Gives a symbol's character the symbol's size, standing on the baseline.
@@ -108,13 +112,82 @@ void addShape(PangoAttrList* list, int start, int end, const InlineSymbol& symbo
   const int width = zvt::saturate(std::lround(symbol.width * PANGO_SCALE));
   const int height = zvt::saturate(std::lround(symbol.height * PANGO_SCALE));
   const PangoRectangle box{0, -height, width, height};
-  PangoAttribute* shape = pango_attr_shape_new(&box, &box);
-  shape->start_index = static_cast<guint>(start);
-  shape->end_index = static_cast<guint>(end);
-  pango_attr_list_insert(list, shape);
+  insert(list, pango_attr_shape_new(&box, &box), start, end);
+}
+
+void addFont(PangoAttrList* list, int start, int end, const CharFormat& format, double sizeScale) {
+  PangoFontDescription* description = describe(format, sizeScale);
+  PangoAttribute* font = pango_attr_font_desc_new(description);
+  pango_font_description_free(description);
+  insert(list, font, start, end);
 }
 
 }  // namespace
+
+/// Adds the run's characters to the block as UTF-8, each symbol's character shaped as the symbol.
+void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex) {
+  auto symbol = run.symbols.begin();
+  for (std::size_t i = 0; i < run.text.size();) {
+    const std::size_t first = i;
+    const char32_t code = zvt::nextCodePoint(run.text, i);
+    const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
+    const int byte = static_cast<int>(block.text.size());
+    block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first])});
+    zvt::appendUtf8(block.text, code);
+    while (symbol != run.symbols.end() && symbol->index < first) ++symbol;
+    if (symbol != run.symbols.end() && symbol->index == first) {
+      addShape(attributes, byte, static_cast<int>(block.text.size()), *symbol);
+      block.symbols.push_back({byte, *symbol});
+    }
+  }
+}
+
+/// Adds each run's text to the block, and to `attributes` the run's colour, capitals and font.
+void TextLayout::appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale) {
+  for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
+    const FormattedRun& run = paragraph.runs[r];
+    const int start = static_cast<int>(block.text.size());
+    appendCharacters(block, attributes, run, static_cast<int>(r));
+    const int end = static_cast<int>(block.text.size());
+    block.runs.push_back({start, end, run.format});
+    addAttributes(attributes, start, end, run.format);
+    addFont(attributes, start, end, run.format, sizeScale);
+  }
+}
+
+/// Gives the block its Pango layout: its text in the paragraph's opening format, broken to the width if one is set.
+void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
+                            const LayoutOptions& options, bool bulleted) {
+  block.layout = pango_layout_new(context);
+  const CharFormat& base = paragraph.runs.empty() ? paragraph.format : paragraph.runs.front().format;
+  PangoFontDescription* description = describe(base, options.sizeScale);
+  pango_layout_set_font_description(block.layout, description);
+  pango_font_description_free(description);
+  pango_layout_set_text(block.layout, block.text.c_str(), static_cast<int>(block.text.size()));
+  pango_layout_set_attributes(block.layout, attributes);
+  if (options.width > 0) {
+    pango_layout_set_width(block.layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
+    pango_layout_set_wrap(block.layout, PANGO_WRAP_WORD_CHAR);
+  }
+  if (bulleted) {
+    // A negative indent leaves the first line whole and moves the others in by as much: to the text's start.
+    PangoRectangle textStart;
+    pango_layout_index_to_pos(block.layout, block.runs.front().end, &textStart);
+    pango_layout_set_indent(block.layout, -textStart.x);
+  }
+}
+
+/// The width of the blanks at the end of a line: from the x where they start to the line's right end.
+int TextLayout::trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical) {
+  int blanks = line->start_index + line->length;
+  while (blanks > line->start_index && isBlank(block.text[static_cast<std::size_t>(blanks - 1)])) --blanks;
+  if (blanks == line->start_index + line->length ||
+      pango_layout_line_get_resolved_direction(line) != PANGO_DIRECTION_LTR)
+    return 0;
+  int x = 0;
+  pango_layout_line_index_to_x(line, blanks, FALSE, &x);
+  return zvt::saturate(std::max<std::int64_t>(0, std::int64_t{logical.width} - x));
+}
 
 TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& options) {
   PangoContext* context = fontContext();
@@ -129,92 +202,39 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
       paragraph.runs.insert(paragraph.runs.begin(),
                             FormattedRun{std::u16string(kBullet), paragraph.runs.front().format, {}, {}});
     PangoAttrList* attributes = pango_attr_list_new();
-    for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
-      const FormattedRun& run = paragraph.runs[r];
-      const int start = static_cast<int>(block->text.size());
-      auto symbol = run.symbols.begin();
-      for (std::size_t i = 0; i < run.text.size();) {
-        const std::size_t first = i;
-        const char32_t code = zvt::nextCodePoint(run.text, i);
-        const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
-        const int byte = static_cast<int>(block->text.size());
-        block->characters.push_back({byte, static_cast<int>(r), position, static_cast<std::uint16_t>(run.text[first])});
-        zvt::appendUtf8(block->text, code);
-        while (symbol != run.symbols.end() && symbol->index < first) ++symbol;
-        if (symbol != run.symbols.end() && symbol->index == first) {
-          addShape(attributes, byte, static_cast<int>(block->text.size()), *symbol);
-          block->symbols.push_back({byte, *symbol});
-        }
-      }
-      const int end = static_cast<int>(block->text.size());
-      block->runs.push_back({start, end, run.format});
-      addAttributes(attributes, start, end, run.format);
-      PangoFontDescription* description = describe(run.format, options.sizeScale);
-      PangoAttribute* font = pango_attr_font_desc_new(description);
-      pango_font_description_free(description);
-      font->start_index = static_cast<guint>(start);
-      font->end_index = static_cast<guint>(end);
-      pango_attr_list_insert(attributes, font);
-    }
-
-    block->layout = pango_layout_new(context);
-    const CharFormat& base = paragraph.runs.empty() ? paragraph.format : paragraph.runs.front().format;
-    PangoFontDescription* description = describe(base, options.sizeScale);
-    pango_layout_set_font_description(block->layout, description);
-    pango_font_description_free(description);
-    pango_layout_set_text(block->layout, block->text.c_str(), static_cast<int>(block->text.size()));
-    pango_layout_set_attributes(block->layout, attributes);
+    appendRuns(*block, attributes, paragraph, options.sizeScale);
+    makeLayout(*block, context, attributes, paragraph, options, bulleted);
     pango_attr_list_unref(attributes);
-    if (options.width > 0) {
-      pango_layout_set_width(block->layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
-      pango_layout_set_wrap(block->layout, PANGO_WRAP_WORD_CHAR);
-    }
-    if (bulleted) {
-      // A negative indent leaves the first line whole and moves the others in by as much: to the text's start.
-      PangoRectangle textStart;
-      pango_layout_index_to_pos(block->layout, block->runs.front().end, &textStart);
-      pango_layout_set_indent(block->layout, -textStart.x);
-    }
-
-    const int blockIndex = static_cast<int>(blocks_.size());
-    PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
-    int index = 0;
-    do {
-      PangoRectangle logical;
-      pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-      const int baseline = pango_layout_iter_get_baseline(iter);
-      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
-
-      // The blanks at the end of a line: from the x where they start to the line's right end.
-      int blanks = line->start_index + line->length;
-      while (blanks > line->start_index && isBlank(block->text[static_cast<std::size_t>(blanks - 1)])) --blanks;
-      int trailing = 0;
-      if (blanks < line->start_index + line->length &&
-          pango_layout_line_get_resolved_direction(line) == PANGO_DIRECTION_LTR) {
-        int x = 0;
-        pango_layout_line_index_to_x(line, blanks, FALSE, &x);
-        trailing = zvt::saturate(std::max<std::int64_t>(0, std::int64_t{logical.width} - x));
-      }
-
-      ZVLINEINFOtag info;
-      info.left = toUnits(logical.x);
-      info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
-      info.width = toUnits(logical.width);
-      info.height = toUnits(logical.height);
-      info.ascent = unitsBetween(logical.y, baseline);
-      info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
-      lines_.push_back(info);
-      refs_.push_back({blockIndex, index++});
-      width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + logical.width - trailing));
-    } while (pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
-
+    addLines(*block, static_cast<int>(blocks_.size()), top);
     int layoutHeight = 0;
     pango_layout_get_size(block->layout, nullptr, &layoutHeight);
     top += toDouble(layoutHeight);
     blocks_.push_back(std::move(block));
   }
   height_ = zvt::saturate(std::lround(top));
+}
+
+void TextLayout::addLines(const Block& block, int blockIndex, double top) {
+  PangoLayoutIter* iter = pango_layout_get_iter(block.layout);
+  int index = 0;
+  do {
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    const int trailing = trailingBlanks(block, pango_layout_iter_get_line_readonly(iter), logical);
+
+    ZVLINEINFOtag info;
+    info.left = toUnits(logical.x);
+    info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
+    info.width = toUnits(logical.width);
+    info.height = toUnits(logical.height);
+    info.ascent = unitsBetween(logical.y, baseline);
+    info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
+    lines_.push_back(info);
+    refs_.push_back({blockIndex, index++});
+    width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + logical.width - trailing));
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
 }
 
 TextLayout::~TextLayout() = default;

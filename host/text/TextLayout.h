@@ -89,6 +89,15 @@ private:
     int index;  ///< Within the block's layout.
   };
 
+  // The steps of laying out one paragraph as a block.
+  static void appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex);
+  static void appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale);
+  static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
+                         const LayoutOptions& options, bool bulleted);
+  static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
+  /// Adds the lines of the block, which starts `top` layout units down, to the layout's lines.
+  void addLines(const Block& block, int blockIndex, double top);
+
   std::vector<std::unique_ptr<Block>> blocks_;
   std::vector<ZVLINEINFOtag> lines_;
   std::vector<LineRef> refs_;
