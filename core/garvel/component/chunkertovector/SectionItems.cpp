@@ -418,94 +418,125 @@ zvt::Record tagData(ChunkerReader& reader, const ChunkItem& item) {
   return reader.binaryData(item.value3, chunk::tagDataLength(item.value1));
 }
 
+Result beginDiagram(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto rect = tagData(reader, item).read<GDIRECTtag>();
+  state.beginDiagramScope(Scope::Diagram);
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginDiagram(item.value2, rect, state.style());
+  return Result::Ok;
+}
+
+Result beginLayout(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const zvt::Record data = tagData(reader, item);
+  zvt::ZVTBrush brush;
+  const zvt::BrushContext context = state.brushContext();
+  brush.setLogBrush(data.read<SOLOGBRUSHtag>(12), context.backgroundMode, context.backgroundColor, state.palette(),
+                    state.gen);
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) {
+    diagram->beginLayout(item.value2, data.word(0), data.word(1), data.word(2), &brush);
+  }
+  return Result::Ok;
+}
+
+Result beginNode(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto node = tagData(reader, item).read<SODIAGRAMNODEDATAtag>();
+  state.beginDiagramScope(Scope::Node);
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginNode(item.value2, node);
+  return Result::Ok;
+}
+
+Result beginColorStyle(ChunkerState& state, std::uint32_t instance) {
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginColorStyle(instance);
+  return Result::Ok;
+}
+
+Result beginQuickStyle(ChunkerState& state, std::uint32_t instance) {
+  state.set(Scope::QuickStyle);
+  state.quickStyleId = instance;
+  return Result::Ok;
+}
+
+/// A fill or line colour style: its two words wait in the state for the colours inside it.
+Result beginColorStyleWords(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const zvt::Record data = tagData(reader, item);
+  const std::array<std::uint32_t, 2> words{data.word(0), data.word(1)};
+  state.beginDiagramScope(Scope::DiagramAux);
+  state.colorStyleWords = words;
+  return Result::Ok;
+}
+
+Result beginLayoutNode(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto node = tagData(reader, item).read<SODIAGRAMLAYOUTNODEDATAtag>();
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginLayoutNode(node);
+  return Result::Ok;
+}
+
+Result beginAlgorithm(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  const auto type = static_cast<SODIAGRAM_ALGORITHMtag>(tagData(reader, item).word(0));
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginAlgorithm(type);
+  return Result::Ok;
+}
+
+Result beginIf(ChunkerState& state) {
+  state.pendingAttrValue.reset();
+  state.argumentKind = 0;
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginIf();
+  return Result::Ok;
+}
+
+Result beginConstraintOrRule(ChunkerState& state, std::uint32_t tag) {
+  state.set(Scope::ConstraintOrRule);
+  if (zvt::ZVSmartArt* diagram = state.smartArt()) {
+    tag == +TagId::Constraint ? diagram->beginConstraint() : diagram->beginRule();
+  }
+  return Result::Ok;
+}
+
+/// Choose, Else, ForEach, PresOf and Shape open a branch of the layout definition and carry no data.
+Result beginDefinitionBranch(ChunkerState& state, std::uint32_t tag) {
+  zvt::ZVSmartArt* diagram = state.smartArt();
+  if (!diagram) return Result::Ok;
+  switch (static_cast<TagId>(tag)) {
+    case TagId::Choose: diagram->beginChoose(); break;
+    case TagId::Else: diagram->beginElse(); break;
+    case TagId::ForEach: diagram->beginForEach(); break;
+    case TagId::PresOf: diagram->beginPresOf(); break;
+    default: diagram->beginShape(); break;
+  }
+  return Result::Ok;
+}
+
+Result beginTextFrameStart(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (state.in(Scope::TextFrameScan)) {
+    state.textStart = reader.nextChangeItemId(state.currentItemId());
+    return Result::Ok;
+  }
+  if (state.in(Scope::SectionStart)) return Result::Ok;
+  return skip(reader, item);
+}
+
 Result beginTag(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const std::uint32_t tag = item.value1;
   const std::uint32_t instance = item.value2;
   switch (static_cast<TagId>(tag)) {
-    case TagId::Diagram: {
-      const auto rect = tagData(reader, item).read<GDIRECTtag>();
-      state.beginDiagramScope(Scope::Diagram);
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginDiagram(instance, rect, state.style());
-      return Result::Ok;
-    }
-    case TagId::Layout: {
-      const zvt::Record data = tagData(reader, item);
-      zvt::ZVTBrush brush;
-      const zvt::BrushContext context = state.brushContext();
-      brush.setLogBrush(data.read<SOLOGBRUSHtag>(12), context.backgroundMode, context.backgroundColor, state.palette(),
-                        state.gen);
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) {
-        diagram->beginLayout(instance, data.word(0), data.word(1), data.word(2), &brush);
-      }
-      return Result::Ok;
-    }
-    case TagId::Node: {
-      const auto node = tagData(reader, item).read<SODIAGRAMNODEDATAtag>();
-      state.beginDiagramScope(Scope::Node);
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginNode(instance, node);
-      return Result::Ok;
-    }
-    case TagId::ColorStyle:
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginColorStyle(instance);
-      return Result::Ok;
-    case TagId::QuickStyle:
-      state.set(Scope::QuickStyle);
-      state.quickStyleId = instance;
-      return Result::Ok;
+    case TagId::Diagram: return beginDiagram(reader, item, state);
+    case TagId::Layout: return beginLayout(reader, item, state);
+    case TagId::Node: return beginNode(reader, item, state);
+    case TagId::ColorStyle: return beginColorStyle(state, instance);
+    case TagId::QuickStyle: return beginQuickStyle(state, instance);
     case TagId::FillColorStyle:
-    case TagId::LineColorStyle: {
-      const zvt::Record data = tagData(reader, item);
-      const std::array<std::uint32_t, 2> words{data.word(0), data.word(1)};
-      state.beginDiagramScope(Scope::DiagramAux);
-      state.colorStyleWords = words;
-      return Result::Ok;
-    }
-    case TagId::LayoutNode: {
-      const auto node = tagData(reader, item).read<SODIAGRAMLAYOUTNODEDATAtag>();
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginLayoutNode(node);
-      return Result::Ok;
-    }
-    case TagId::Algorithm: {
-      const auto type = static_cast<SODIAGRAM_ALGORITHMtag>(tagData(reader, item).word(0));
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginAlgorithm(type);
-      return Result::Ok;
-    }
-    case TagId::If:
-      state.pendingAttrValue.reset();
-      state.argumentKind = 0;
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) diagram->beginIf();
-      return Result::Ok;
+    case TagId::LineColorStyle: return beginColorStyleWords(reader, item, state);
+    case TagId::LayoutNode: return beginLayoutNode(reader, item, state);
+    case TagId::Algorithm: return beginAlgorithm(reader, item, state);
+    case TagId::If: return beginIf(state);
     case TagId::Constraint:
-    case TagId::Rule:
-      state.set(Scope::ConstraintOrRule);
-      if (zvt::ZVSmartArt* diagram = state.smartArt()) {
-        tag == +TagId::Constraint ? diagram->beginConstraint() : diagram->beginRule();
-      }
-      return Result::Ok;
+    case TagId::Rule: return beginConstraintOrRule(state, tag);
     case TagId::Choose:
     case TagId::Else:
     case TagId::ForEach:
     case TagId::PresOf:
-    case TagId::Shape: {
-      zvt::ZVSmartArt* diagram = state.smartArt();
-      if (!diagram) return Result::Ok;
-      switch (static_cast<TagId>(tag)) {
-        case TagId::Choose: diagram->beginChoose(); break;
-        case TagId::Else: diagram->beginElse(); break;
-        case TagId::ForEach: diagram->beginForEach(); break;
-        case TagId::PresOf: diagram->beginPresOf(); break;
-        default: diagram->beginShape(); break;
-      }
-      return Result::Ok;
-    }
+    case TagId::Shape: return beginDefinitionBranch(state, tag);
     case TagId::RenderEffect: state.startRenderEffect(instance); return Result::Ok;
-    case TagId::TextFrameStart:
-      if (state.in(Scope::TextFrameScan)) {
-        state.textStart = reader.nextChangeItemId(state.currentItemId());
-        return Result::Ok;
-      }
-      if (state.in(Scope::SectionStart)) return Result::Ok;
-      return skip(reader, item);
+    case TagId::TextFrameStart: return beginTextFrameStart(reader, item, state);
     case TagId::QuickStyleContent: return state.in(Scope::QuickStyle) ? Result::Ok : skip(reader, item);
     case TagId::VectorSave: return skip(reader, item);
     case TagId::HeaderOnly: return state.in(Scope::SectionStart) ? Result::Ok : skip(reader, item);

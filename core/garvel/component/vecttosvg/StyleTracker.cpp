@@ -56,6 +56,105 @@ String hexadecimal(std::uint32_t value) {
 
 zvt::Percentage percent(int value) { return {value / 100.0}; }
 
+// --- playtag tiles -----------------------------------------------------------------------------------------------
+
+// A tile's size in output units; wider than int while the flags' arithmetic runs.
+struct TileSize {
+  std::int64_t width;
+  std::int64_t height;
+};
+
+// The scale from the graphic's display size to the tile.
+struct PatternScale {
+  float sx;
+  float sy;
+};
+
+// The record that asks the host for a graphic's natural size and then draws it.
+ZQRDDRAWGRAPHICtag graphicRecord(const Brush& brush, const ZQRDGENINFOtag* block) {
+  ZQRDDRAWGRAPHICtag record{};
+  std::memcpy(&record.object, brush.playtagObject().data(), sizeof record.object);
+  record.objectId = brush.playtagUniqueId();
+  if (block) {
+    record.pageInformation = block->displayContext;
+    record.chunker = block->chunker;
+  }
+  record.asBitmap = 3;
+  record.one = 1;
+  return record;
+}
+
+bool fitsBoth(const SOIMAGETILEtag& tile) { return (tile.flags & kTileFitHeight) && (tile.flags & kTileFitWidth); }
+
+// The tile's own size, with a side the flags ask for taken from the graphic's natural aspect, in output units.
+TileSize tileFromAspect(const SOIMAGETILEtag& tile, std::uint32_t W, std::uint32_t H, float xScale, float yScale) {
+  std::int64_t tw = tile.width;
+  std::int64_t th = tile.height;
+  if (tile.flags & (kTileWidthFromAspect | kTileHeightFromAspect)) {
+    const auto sw = static_cast<std::int64_t>(static_cast<float>(W) / xScale);
+    const auto sh = static_cast<std::int64_t>(static_cast<float>(H) / yScale);
+    const bool both = (tile.flags & kTileWidthFromAspect) && (tile.flags & kTileHeightFromAspect);
+    if (both) {
+      tw = sw;
+      th = sh;
+    } else if (tile.flags & kTileWidthFromAspect) {
+      tw = sh > 0 ? th * sw / sh : 0;
+    } else {
+      th = sw > 0 ? tw * sh / sw : 0;
+    }
+  }
+  return {tw, th};
+}
+
+// Stretches the tile to the filled area's width, height or both, as its flags ask.
+TileSize fitTile(TileSize size, const SOIMAGETILEtag& tile, int width, int height) {
+  std::int64_t tw = size.width;
+  std::int64_t th = size.height;
+  if (fitsBoth(tile)) {
+    tw = width;
+    th = height;
+  } else if (tile.flags & (kTileFitHeight | kTileFitWidth)) {
+    if (tw == 0 || th == 0) {
+      tw = width;
+      th = height;
+    } else if (tile.flags & kTileFitHeight) {
+      tw = height * tw / th;
+      th = height;
+    } else {
+      th = width * th / tw;
+      tw = width;
+    }
+  }
+  return {tw, th};
+}
+
+// A tile side as the graphic is shown: never negative and never past the graphic's natural size.
+std::uint32_t displayExtent(std::int64_t tile, std::uint32_t natural) {
+  return static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(tile, 0)), natural));
+}
+
+// Opens the pattern that holds the tile and gives the scale from the graphic's display size to the tile.
+PatternScale openPlaytagPattern(zvt::ZVSVG& svg, TileSize size, std::uint32_t dw, std::uint32_t dh, bool fitBoth,
+                                bool drawable, const zvt::TransformStack* transform, const String& name) {
+  float sx = drawable ? static_cast<float>(size.width) / static_cast<float>(dw) : 1;
+  float sy = drawable ? static_cast<float>(size.height) / static_cast<float>(dh) : 1;
+  if (fitBoth) {
+    svg.beginPattern(1, 1, name.c_str());
+    svg.setAttribute(SVGAttribute::PatternUnits, "objectBoundingBox");
+    if (transform && !transform->isIdentity() && drawable) {
+      svg.setAttribute(SVGAttribute::PatternContentUnits, "objectBoundingBox");
+      sx = 1.0f / static_cast<float>(dw);
+      sy = 1.0f / static_cast<float>(dh);
+    }
+  } else {
+    svg.beginPattern(static_cast<int>(std::clamp<std::int64_t>(size.width, 0, INT32_MAX)),
+                     static_cast<int>(std::clamp<std::int64_t>(size.height, 0, INT32_MAX)), name.c_str());
+    svg.setAttribute(SVGAttribute::PatternUnits, "userSpaceOnUse");
+  }
+  return {sx, sy};
+}
+
 }  // namespace
 
 String filterNumber(double value) {
@@ -352,55 +451,16 @@ void StyleTracker::drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2
 void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int height, const zvt::TransformStack* transform,
                                 zvt::ZVSVG& svg) {
   auto* block = const_cast<ZQRDGENINFOtag*>(brush.playtagGen());  // the host's block; the callback takes it so
-  ZQRDDRAWGRAPHICtag record{};
-  std::memcpy(&record.object, brush.playtagObject().data(), sizeof record.object);
-  record.objectId = brush.playtagUniqueId();
-  if (block) {
-    record.pageInformation = block->displayContext;
-    record.chunker = block->chunker;
-  }
-  record.asBitmap = 3;
-  record.one = 1;
+  ZQRDDRAWGRAPHICtag record = graphicRecord(brush, block);
   sendGraphicMessage(block, ParentMessage::GraphicSize, record);
   const std::uint32_t W = record.object.naturalWidth;
   const std::uint32_t H = record.object.naturalHeight;
 
   const SOIMAGETILEtag& tile = brush.playtagTile();
-  std::int64_t tw = tile.width;
-  std::int64_t th = tile.height;
-  if (tile.flags & (kTileWidthFromAspect | kTileHeightFromAspect)) {
-    const auto sw = static_cast<std::int64_t>(static_cast<float>(W) / xScale_);
-    const auto sh = static_cast<std::int64_t>(static_cast<float>(H) / yScale_);
-    const bool both = (tile.flags & kTileWidthFromAspect) && (tile.flags & kTileHeightFromAspect);
-    if (both) {
-      tw = sw;
-      th = sh;
-    } else if (tile.flags & kTileWidthFromAspect) {
-      tw = sh > 0 ? th * sw / sh : 0;
-    } else {
-      th = sw > 0 ? tw * sh / sw : 0;
-    }
-  }
-  const bool fitBoth = (tile.flags & kTileFitHeight) && (tile.flags & kTileFitWidth);
-  if (fitBoth) {
-    tw = width;
-    th = height;
-  } else if (tile.flags & (kTileFitHeight | kTileFitWidth)) {
-    if (tw == 0 || th == 0) {
-      tw = width;
-      th = height;
-    } else if (tile.flags & kTileFitHeight) {
-      tw = height * tw / th;
-      th = height;
-    } else {
-      th = width * th / tw;
-      tw = width;
-    }
-  }
-  const auto dw =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(tw, 0)), W));
-  const auto dh =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(th, 0)), H));
+  const bool fitBoth = fitsBoth(tile);
+  const TileSize size = fitTile(tileFromAspect(tile, W, H, xScale_, yScale_), tile, width, height);
+  const std::uint32_t dw = displayExtent(size.width, W);
+  const std::uint32_t dh = displayExtent(size.height, H);
   record.target = {0, 0, static_cast<int>(dw), static_cast<int>(dh)};
   record.object.displayWidth = dw;
   record.object.displayHeight = dh;
@@ -409,44 +469,33 @@ void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int heigh
   getBrushIdString(id, name);
   svg.beginDefinitions();
   // A graphic or tile without size has nothing to scale: the pattern stays empty and nothing is drawn.
-  const bool drawable = dw > 0 && dh > 0 && tw > 0 && th > 0;
-  float sx = drawable ? static_cast<float>(tw) / static_cast<float>(dw) : 1;
-  float sy = drawable ? static_cast<float>(th) / static_cast<float>(dh) : 1;
-  if (fitBoth) {
-    svg.beginPattern(1, 1, name.c_str());
-    svg.setAttribute(SVGAttribute::PatternUnits, "objectBoundingBox");
-    if (transform && !transform->isIdentity() && drawable) {
-      svg.setAttribute(SVGAttribute::PatternContentUnits, "objectBoundingBox");
-      sx = 1.0f / static_cast<float>(dw);
-      sy = 1.0f / static_cast<float>(dh);
-    }
-  } else {
-    svg.beginPattern(static_cast<int>(std::clamp<std::int64_t>(tw, 0, INT32_MAX)),
-                     static_cast<int>(std::clamp<std::int64_t>(th, 0, INT32_MAX)), name.c_str());
-    svg.setAttribute(SVGAttribute::PatternUnits, "userSpaceOnUse");
-  }
-  if (drawable) {
-    const bool scaled = sx != 1 || sy != 1;
-    if (scaled) {
-      const zvt::Matrix scale = zvt::Matrix::scaling(sx, sy);
-      svg.beginGroup(&scale, nullptr, nullptr);
-    }
-    const auto& effect = brush.playtagRenderEffect();
-    const bool filtered = effect && !effect->isNull();
-    if (filtered) {
-      applyRenderEffect(svg, *effect, kOwnEffectId);
-      svg.beginGroup(nullptr, nullptr, nullptr);
-      svg.setAttribute(SVGAttribute::Filter, filterUrl_);
-    }
-    sendGraphicMessage(block, ParentMessage::DrawGraphic, record);
-    if (filtered) {
-      resetRenderEffect();
-      svg.endGroup();
-    }
-    if (scaled) svg.endGroup();
-  }
+  const bool drawable = dw > 0 && dh > 0 && size.width > 0 && size.height > 0;
+  const PatternScale scale = openPlaytagPattern(svg, size, dw, dh, fitBoth, drawable, transform, name);
+  if (drawable) drawPlaytagContents(svg, brush, block, record, scale.sx, scale.sy);
   svg.endPattern();
   svg.endDefinitions();
+}
+
+void StyleTracker::drawPlaytagContents(zvt::ZVSVG& svg, const Brush& brush, ZQRDGENINFOtag* block,
+                                       ZQRDDRAWGRAPHICtag& record, float sx, float sy) {
+  const bool scaled = sx != 1 || sy != 1;
+  if (scaled) {
+    const zvt::Matrix scale = zvt::Matrix::scaling(sx, sy);
+    svg.beginGroup(&scale, nullptr, nullptr);
+  }
+  const auto& effect = brush.playtagRenderEffect();
+  const bool filtered = effect && !effect->isNull();
+  if (filtered) {
+    applyRenderEffect(svg, *effect, kOwnEffectId);
+    svg.beginGroup(nullptr, nullptr, nullptr);
+    svg.setAttribute(SVGAttribute::Filter, filterUrl_);
+  }
+  sendGraphicMessage(block, ParentMessage::DrawGraphic, record);
+  if (filtered) {
+    resetRenderEffect();
+    svg.endGroup();
+  }
+  if (scaled) svg.endGroup();
 }
 
 // --- render effects ----------------------------------------------------------------------------------------------

@@ -27,6 +27,8 @@
 #include "zvt/style/Pen.h"
 #include "zvt/style/RenderEffect.h"
 
+struct ZQRDDRAWGRAPHICtag;
+
 namespace vecttosvg {
 
 class StyleTracker {
@@ -109,6 +111,8 @@ private:
   void drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2, const zvt::String& colour, int width);
   void buildPlaytag(const zvt::Brush& brush, int id, int width, int height, const zvt::TransformStack* transform,
                     zvt::ZVSVG& svg);
+  void drawPlaytagContents(zvt::ZVSVG& svg, const zvt::Brush& brush, ZQRDGENINFOtag* block, ZQRDDRAWGRAPHICtag& record,
+                           float sx, float sy);
 
   void writeGrayscale(zvt::ZVSVG& defs, const zvt::RenderEffect& effect);
   void writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effect);

@@ -106,6 +106,79 @@ std::size_t pointsIn(const Figures& figures) {
   return total;
 }
 
+// --- embedded graphics -------------------------------------------------------------------------------------------
+
+/// The steps that place a graphic's display rectangle in its own space: embedding scale, flips and rotation.
+struct Embedding {
+  std::vector<Matrix> steps;
+  bool quarterTurn = false;  ///< the graphic stands on its side, so its width and height trade places
+};
+
+Embedding embeddingSteps(const SOEMBEDDEDOBJECTtag& shown, GDIPOINTtag c0, float scaleX, float scaleY) {
+  Embedding embedding;
+  std::vector<Matrix>& steps = embedding.steps;
+  if (scaleX != 1 || scaleY != 1) steps.push_back(Matrix::scaling(scaleX, scaleY));
+  const bool flipH = has(shown.flags, EmbeddedObjectFlag::FlipHorizontal);
+  const bool flipV = has(shown.flags, EmbeddedObjectFlag::FlipVertical);
+  if (flipH || flipV) steps.push_back(Matrix::about(c0.x, c0.y, Matrix::scaling(flipH ? -1 : 1, flipV ? -1 : 1)));
+  const double dw = shown.displayWidth;
+  const double dh = shown.displayHeight;
+  if (shown.rotation == 0) {
+    if (has(shown.flags, EmbeddedObjectFlag::QuarterTurn)) {
+      steps.push_back(Matrix::rotation(kHalfPi));
+      steps.push_back(Matrix::translation(0, dw));
+      embedding.quarterTurn = true;
+    } else if (has(shown.flags, EmbeddedObjectFlag::HalfTurn)) {
+      steps.push_back(Matrix::rotation(kPi));
+      steps.push_back(Matrix::translation(dw, dh));
+    } else if (has(shown.flags, EmbeddedObjectFlag::ThreeQuarterTurn)) {
+      steps.push_back(Matrix::rotation(kThreeHalvesPi));
+      steps.push_back(Matrix::translation(dh, 0));
+      embedding.quarterTurn = true;
+    }
+  } else {
+    const float radians = static_cast<float>(shown.rotation) * kPi / kTenthsPerHalfTurn;
+    steps.push_back(Matrix::about(c0.x, c0.y, Matrix::rotation(radians)));
+    embedding.quarterTurn = shown.rotation == 900 || shown.rotation == 2700;
+  }
+  return embedding;
+}
+
+/// The steps that bring a graphic of size w0 by h0, centred on its own centre, onto the frame's target rectangle.
+std::vector<Matrix> framingSteps(const GDIRECTtag& target, std::int64_t w0, std::int64_t h0) {
+  std::vector<Matrix> framing;
+  const GDIPOINTtag c1{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
+  const std::int64_t targetWidth = std::abs(std::int64_t{target.right} - target.left);
+  const std::int64_t targetHeight = std::abs(std::int64_t{target.bottom} - target.top);
+  if ((targetWidth != w0 || targetHeight != h0) && w0 > 0 && h0 > 0)
+    framing.push_back(Matrix::about(c1.x, c1.y,
+                                    Matrix::scaling(static_cast<double>(targetWidth) / static_cast<double>(w0),
+                                                    static_cast<double>(targetHeight) / static_cast<double>(h0))));
+  const std::int64_t centreX = (std::int64_t{target.left} + target.right) / 2;
+  const std::int64_t centreY = (std::int64_t{target.top} + target.bottom) / 2;
+  if (centreX != c1.x || centreY != c1.y)
+    framing.push_back(Matrix::translation(static_cast<double>(centreX - c1.x), static_cast<double>(centreY - c1.y)));
+  return framing;
+}
+
+/// A push acts on the graphic before those pushed earlier, so the steps go on in the reverse of their order.
+void pushSteps(const std::vector<Matrix>& steps, TransformStack& stack) {
+  for (auto m = steps.rbegin(); m != steps.rend(); ++m) stack.pushMatrix(*m);
+}
+
+/// The owner of the page's current device, when it has one of the kind that hears of embedded graphics.
+void* graphicOwner(ZQRDGENINFOtag* block) {
+  const auto currentDevice = zvt::PageInfo(block).get<std::uint64_t>(zvt::PageField::CurrentDeviceContext);
+  return currentDevice ? Win32VGetHandleParentByType(reinterpret_cast<const void*>(currentDevice), kGraphicOwnerType)
+                       : nullptr;
+}
+
+void notifyGraphicOwner(void* owner, int entry) {
+  const Win32VObject* object = owner ? Win32VGetHandlePointerFunc(owner) : nullptr;
+  if (!object || !object->operations || !object->operations[entry]) return;
+  reinterpret_cast<HandleOwnerEntry::NoticeFunc>(object->operations[entry])(owner, kEmbeddedGraphicNotice, 0);
+}
+
 }  // namespace
 
 // --- clip path entries -------------------------------------------------------------------------------------------
@@ -1006,138 +1079,101 @@ void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOB
   enableClipPath(true);
 
   ZQRDDRAWGRAPHICtag record;
-  if (createDrawGraphic(frame, object, id, transform, record)) {
-    SOEMBEDDEDOBJECTtag& shown = record.object;
-    std::int64_t w0 = shown.displayWidth;
-    std::int64_t h0 = shown.displayHeight;
-    const GDIPOINTtag c0{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
-    const std::int64_t availableWidth = std::int64_t{shown.naturalWidth} - shown.cropLeft - shown.cropRight;
-    const std::int64_t availableHeight = std::int64_t{shown.naturalHeight} - shown.cropTop - shown.cropBottom;
-    // An axis whose available size is not positive keeps its scale: there is nothing to divide by.
-    if (availableWidth > 0 && availableWidth < w0) {
-      embedScaleX_ = static_cast<float>(w0) / static_cast<float>(availableWidth);
-      shown.displayWidth = static_cast<std::uint32_t>(availableWidth);
-    }
-    if (availableHeight > 0 && availableHeight < h0) {
-      embedScaleY_ = static_cast<float>(h0) / static_cast<float>(availableHeight);
-      shown.displayHeight = static_cast<std::uint32_t>(availableHeight);
-    }
-
-    // A push acts on the graphic before those pushed earlier, so the steps go on in the reverse of their order.
-    std::vector<Matrix> embedding;
-    if (embedScaleX_ != 1 || embedScaleY_ != 1) embedding.push_back(Matrix::scaling(embedScaleX_, embedScaleY_));
-    const bool flipH = has(shown.flags, EmbeddedObjectFlag::FlipHorizontal);
-    const bool flipV = has(shown.flags, EmbeddedObjectFlag::FlipVertical);
-    if (flipH || flipV) embedding.push_back(Matrix::about(c0.x, c0.y, Matrix::scaling(flipH ? -1 : 1, flipV ? -1 : 1)));
-    const double dw = shown.displayWidth;
-    const double dh = shown.displayHeight;
-    bool quarter = false;
-    if (shown.rotation == 0) {
-      if (has(shown.flags, EmbeddedObjectFlag::QuarterTurn)) {
-        embedding.push_back(Matrix::rotation(kHalfPi));
-        embedding.push_back(Matrix::translation(0, dw));
-        quarter = true;
-      } else if (has(shown.flags, EmbeddedObjectFlag::HalfTurn)) {
-        embedding.push_back(Matrix::rotation(kPi));
-        embedding.push_back(Matrix::translation(dw, dh));
-      } else if (has(shown.flags, EmbeddedObjectFlag::ThreeQuarterTurn)) {
-        embedding.push_back(Matrix::rotation(kThreeHalvesPi));
-        embedding.push_back(Matrix::translation(dh, 0));
-        quarter = true;
-      }
-    } else {
-      const float radians = static_cast<float>(shown.rotation) * kPi / kTenthsPerHalfTurn;
-      embedding.push_back(Matrix::about(c0.x, c0.y, Matrix::rotation(radians)));
-      quarter = shown.rotation == 900 || shown.rotation == 2700;
-    }
-    if (quarter) std::swap(w0, h0);
-
-    std::vector<Matrix> framing;
-    const GDIRECTtag& target = record.target;
-    const GDIPOINTtag c1{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
-    const std::int64_t targetWidth = std::abs(std::int64_t{target.right} - target.left);
-    const std::int64_t targetHeight = std::abs(std::int64_t{target.bottom} - target.top);
-    if ((targetWidth != w0 || targetHeight != h0) && w0 > 0 && h0 > 0)
-      framing.push_back(Matrix::about(c1.x, c1.y,
-                                      Matrix::scaling(static_cast<double>(targetWidth) / static_cast<double>(w0),
-                                                      static_cast<double>(targetHeight) / static_cast<double>(h0))));
-    const std::int64_t centreX = (std::int64_t{target.left} + target.right) / 2;
-    const std::int64_t centreY = (std::int64_t{target.top} + target.bottom) / 2;
-    if (centreX != c1.x || centreY != c1.y)
-      framing.push_back(Matrix::translation(static_cast<double>(centreX - c1.x), static_cast<double>(centreY - c1.y)));
-    record.target = {0, 0, static_cast<int>(shown.displayWidth), static_cast<int>(shown.displayHeight)};
-
-    TransformStack embeddingStack;
-    TransformStack frameStack;
-    for (auto m = embedding.rbegin(); m != embedding.rend(); ++m) embeddingStack.pushMatrix(*m);
-    for (auto m = framing.rbegin(); m != framing.rend(); ++m) frameStack.pushMatrix(*m);
-
-    const bool plainGroup = clippingEnabled_ && !clipPaths_.empty();
-    if (plainGroup) svg_.beginGroup(nullptr, nullptr, nullptr);
-    const bool framed = !frameStack.isIdentity();
-    if (framed) {
-      svg_.beginGroup(frameStack, kFrameGroup);
-      if (drawing_) drawing_->beginPlacement(frameStack);
-    }
-    const bool embedded = !embeddingStack.isIdentity();
-    if (embedded) {
-      svg_.beginGroup(embeddingStack, kEmbedGroup);
-      if (drawing_) drawing_->beginPlacement(embeddingStack);
-    }
-    zvt::String url;
-    const bool filtered = effect && !effect->isNull();
-    if (filtered) {
-      styles_.getRenderEffectURL(id, url);
-      svg_.beginGroup(nullptr, nullptr, nullptr);
-      svg_.setAttribute(SVGAttribute::Filter, url);
-    }
-
-    // The owner of the page's current device, when it has one of that kind, hears that a graphic is drawn.
-    const auto currentDevice = zvt::PageInfo(block_).get<std::uint64_t>(zvt::PageField::CurrentDeviceContext);
-    void* owner = currentDevice
-                      ? Win32VGetHandleParentByType(reinterpret_cast<const void*>(currentDevice), kGraphicOwnerType)
-                      : nullptr;
-    const auto notify = [owner](int entry) {
-      const Win32VObject* object = owner ? Win32VGetHandlePointerFunc(owner) : nullptr;
-      if (!object || !object->operations || !object->operations[entry]) return;
-      reinterpret_cast<HandleOwnerEntry::NoticeFunc>(object->operations[entry])(owner, kEmbeddedGraphicNotice, 0);
-    };
-    notify(HandleOwnerEntry::Begin);
-    const std::uint32_t answer = sendGraphicMessage(block_, ParentMessage::DrawGraphic, record);
-    notify(HandleOwnerEntry::End);
-    if (answer != kDrawnByHost && answer != kDrawnByHostToo) {
-      // The host could not draw it: a grey rectangle of its size stands in.
-      const zvt::Brush grey(kPlaceholderGrey, zvt::Brush::kOpaque);
-      if (count(1, 0)) {
-        applyPenScale(true);
-        if (styles_.buildStyle(nullptr, &grey, 0, 0, transform, svg_)) {
-          svg_.rect(0, 0, static_cast<int>(shown.displayWidth), static_cast<int>(shown.displayHeight));
-          finishElement();
-        }
-      }
-    }
-
-    if (filtered) {
-      zvt::RenderEffect copy = *effect;
-      const ColorRef drawn = record.rasterEvent;
-      copy.setGreyLevel(
-          static_cast<std::uint8_t>(((drawn & 0xFF) + ((drawn >> 8) & 0xFF) + ((drawn >> 16) & 0xFF)) / 3));
-      styles_.writeRenderEffect(svg_, copy, id);
-      svg_.endGroup();
-    }
-    if (embedded) {
-      if (drawing_) drawing_->endPlacement();
-      svg_.endGroup();
-    }
-    if (framed) {
-      if (drawing_) drawing_->endPlacement();
-      svg_.endGroup();
-    }
-    if (plainGroup) svg_.endGroup();
-    embedScaleX_ = embedScaleY_ = 1;
-  }
+  if (createDrawGraphic(frame, object, id, transform, record)) drawFramedGraphic(record, id, transform, effect);
   enableClipPath(false);
   styles_.resetRenderEffect();
+}
+
+void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned int id, const TransformStack* transform,
+                                           const zvt::RenderEffect* effect) {
+  SOEMBEDDEDOBJECTtag& shown = record.object;
+  std::int64_t w0 = shown.displayWidth;
+  std::int64_t h0 = shown.displayHeight;
+  const GDIPOINTtag c0{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
+  cropToAvailable(shown, w0, h0);
+  const Embedding embedding = embeddingSteps(shown, c0, embedScaleX_, embedScaleY_);
+  if (embedding.quarterTurn) std::swap(w0, h0);
+  const std::vector<Matrix> framing = framingSteps(record.target, w0, h0);
+  record.target = {0, 0, static_cast<int>(shown.displayWidth), static_cast<int>(shown.displayHeight)};
+
+  TransformStack embeddingStack;
+  TransformStack frameStack;
+  pushSteps(embedding.steps, embeddingStack);
+  pushSteps(framing, frameStack);
+
+  const bool plainGroup = clippingEnabled_ && !clipPaths_.empty();
+  if (plainGroup) svg_.beginGroup(nullptr, nullptr, nullptr);
+  const bool framed = beginPlacementGroup(frameStack, kFrameGroup);
+  const bool embedded = beginPlacementGroup(embeddingStack, kEmbedGroup);
+  const bool filtered = beginEffectGroup(effect, id);
+  drawGraphicOrPlaceholder(record, transform);
+  if (filtered) endEffectGroup(*effect, record.rasterEvent, id);
+  if (embedded) endPlacementGroup();
+  if (framed) endPlacementGroup();
+  if (plainGroup) svg_.endGroup();
+  embedScaleX_ = embedScaleY_ = 1;
+}
+
+void ZVVectToSVGAdapter::cropToAvailable(SOEMBEDDEDOBJECTtag& shown, std::int64_t w0, std::int64_t h0) {
+  const std::int64_t availableWidth = std::int64_t{shown.naturalWidth} - shown.cropLeft - shown.cropRight;
+  const std::int64_t availableHeight = std::int64_t{shown.naturalHeight} - shown.cropTop - shown.cropBottom;
+  // An axis whose available size is not positive keeps its scale: there is nothing to divide by.
+  if (availableWidth > 0 && availableWidth < w0) {
+    embedScaleX_ = static_cast<float>(w0) / static_cast<float>(availableWidth);
+    shown.displayWidth = static_cast<std::uint32_t>(availableWidth);
+  }
+  if (availableHeight > 0 && availableHeight < h0) {
+    embedScaleY_ = static_cast<float>(h0) / static_cast<float>(availableHeight);
+    shown.displayHeight = static_cast<std::uint32_t>(availableHeight);
+  }
+}
+
+bool ZVVectToSVGAdapter::beginPlacementGroup(const TransformStack& stack, const char* groupId) {
+  if (stack.isIdentity()) return false;
+  svg_.beginGroup(stack, groupId);
+  if (drawing_) drawing_->beginPlacement(stack);
+  return true;
+}
+
+void ZVVectToSVGAdapter::endPlacementGroup() {
+  if (drawing_) drawing_->endPlacement();
+  svg_.endGroup();
+}
+
+bool ZVVectToSVGAdapter::beginEffectGroup(const zvt::RenderEffect* effect, unsigned int id) {
+  zvt::String url;
+  const bool filtered = effect && !effect->isNull();
+  if (filtered) {
+    styles_.getRenderEffectURL(id, url);
+    svg_.beginGroup(nullptr, nullptr, nullptr);
+    svg_.setAttribute(SVGAttribute::Filter, url);
+  }
+  return filtered;
+}
+
+void ZVVectToSVGAdapter::endEffectGroup(const zvt::RenderEffect& effect, ColorRef drawn, unsigned int id) {
+  zvt::RenderEffect copy = effect;
+  copy.setGreyLevel(static_cast<std::uint8_t>(((drawn & 0xFF) + ((drawn >> 8) & 0xFF) + ((drawn >> 16) & 0xFF)) / 3));
+  styles_.writeRenderEffect(svg_, copy, id);
+  svg_.endGroup();
+}
+
+void ZVVectToSVGAdapter::drawGraphicOrPlaceholder(ZQRDDRAWGRAPHICtag& record, const TransformStack* transform) {
+  // The owner of the page's current device, when it has one of that kind, hears that a graphic is drawn.
+  void* owner = graphicOwner(block_);
+  notifyGraphicOwner(owner, HandleOwnerEntry::Begin);
+  const std::uint32_t answer = sendGraphicMessage(block_, ParentMessage::DrawGraphic, record);
+  notifyGraphicOwner(owner, HandleOwnerEntry::End);
+  if (answer == kDrawnByHost || answer == kDrawnByHostToo) return;
+  // The host could not draw it: a grey rectangle of its size stands in.
+  const zvt::Brush grey(kPlaceholderGrey, zvt::Brush::kOpaque);
+  if (count(1, 0)) {
+    applyPenScale(true);
+    if (styles_.buildStyle(nullptr, &grey, 0, 0, transform, svg_)) {
+      svg_.rect(0, 0, static_cast<int>(record.object.displayWidth), static_cast<int>(record.object.displayHeight));
+      finishElement();
+    }
+  }
 }
 
 }  // namespace vecttosvg

@@ -216,6 +216,17 @@ private:
 
   bool createDrawGraphic(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int id,
                          const zvt::TransformStack* transform, ZQRDDRAWGRAPHICtag& record);
+  void drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned int id, const zvt::TransformStack* transform,
+                         const zvt::RenderEffect* effect);
+  /// Shows only the part of the graphic left by its crop, scaling it up by as much as the crop took away.
+  void cropToAvailable(SOEMBEDDEDOBJECTtag& shown, std::int64_t w0, std::int64_t h0);
+  /// Opens a group that places the graphic, unless the stack does nothing; true when one was opened.
+  bool beginPlacementGroup(const zvt::TransformStack& stack, const char* groupId);
+  void endPlacementGroup();
+  bool beginEffectGroup(const zvt::RenderEffect* effect, unsigned int id);
+  /// Writes the effect's filter with the grey level of the colour that the host says it drew, and closes its group.
+  void endEffectGroup(const zvt::RenderEffect& effect, ColorRef drawn, unsigned int id);
+  void drawGraphicOrPlaceholder(ZQRDDRAWGRAPHICtag& record, const zvt::TransformStack* transform);
   void transformRect(const GDIPOINTtag& origin, unsigned width, unsigned height, const zvt::TransformStack& transform,
                      GDIPOINTtag& originOut, unsigned& widthOut, unsigned& heightOut) const;
 
