@@ -46,6 +46,28 @@ enum class GraphType : std::uint32_t {
   Stock = 23
 };
 
+/// Graph subtypes of the host that the model's rules name. The low digit is the dimension (1 flat, 2 with
+/// depth), the next how the series share a category: plain (0x10), clustered (0x20), stacked (0x40) or stacked to
+/// 100 % (0x80).
+namespace GraphSubtype {
+inline constexpr std::uint32_t Plain = 0x11, Plain3D = 0x12, Clustered = 0x21, Clustered3D = 0x22;
+inline constexpr std::uint32_t Stacked = 0x41, Stacked3D = 0x42, HundredPercent = 0x81, HundredPercent3D = 0x82;
+/// 3D on three axes, the series one behind the other along Z.
+inline constexpr std::uint32_t ThreeAxes3D = 0x10002;
+/// 3D lines, each series a ribbon of its own along Z.
+inline constexpr std::uint32_t Ribbons3D = 0x20002;
+}  // namespace GraphSubtype
+
+/// Graph forms of the host that the model's rules name.
+namespace GraphForm {
+inline constexpr std::uint32_t Box = 1;
+inline constexpr std::uint32_t FilledRadar = 0x27, ContourLines = 0x28;
+inline constexpr std::uint32_t Markers = 0x10008, ScatterLines = 0x20009, LinesAndMarkers = 0x3000A;
+/// The two area forms, drawn alike.
+inline constexpr std::uint32_t Area = 0x4000B, AreaVariant = 0xC000D;
+inline constexpr std::uint32_t Pies = 0x400014;
+}  // namespace GraphForm
+
 struct PieInfo {
   GDIPOINTtag centre{};
   unsigned int radius = 0, startAngle = 0, flags = 0, holeSize = 0;
