@@ -56,16 +56,25 @@ inline constexpr std::uint32_t Stacked = 0x41, Stacked3D = 0x42, HundredPercent 
 inline constexpr std::uint32_t ThreeAxes3D = 0x10002;
 /// 3D lines, each series a ribbon of its own along Z.
 inline constexpr std::uint32_t Ribbons3D = 0x20002;
+/// The subtype that an Area3D chart gets when it names none.
+inline constexpr std::uint32_t DefaultArea3D = 0x300021;
+/// A plain scatter, the subtype that scatter charts get when they name none.
+inline constexpr std::uint32_t Scatter = 0x4001;
 }  // namespace GraphSubtype
 
 /// Graph forms of the host that the model's rules name.
 namespace GraphForm {
 inline constexpr std::uint32_t Box = 1;
-inline constexpr std::uint32_t FilledRadar = 0x27, ContourLines = 0x28;
+/// Radars and contours: filled areas, or lines alone.
+inline constexpr std::uint32_t Filled = 0x27, Wire = 0x28;
 inline constexpr std::uint32_t Markers = 0x10008, ScatterLines = 0x20009, LinesAndMarkers = 0x3000A;
 /// The two area forms, drawn alike.
 inline constexpr std::uint32_t Area = 0x4000B, AreaVariant = 0xC000D;
 inline constexpr std::uint32_t Pies = 0x400014;
+/// Stock charts, by the values their series give: open, high, low, close and volume.
+inline constexpr std::uint32_t StockHighLow = 0x30000021, StockOpenHighLow = 0x38000022;
+inline constexpr std::uint32_t StockHighLowClose = 0x70000023, StockOpenHighLowClose = 0x78000024;
+inline constexpr std::uint32_t StockVolumeHighLowClose = 0x74000025, StockVolumeOpenHighLowClose = 0x7C000026;
 }  // namespace GraphForm
 
 struct PieInfo {

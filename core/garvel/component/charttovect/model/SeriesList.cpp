@@ -79,7 +79,7 @@ const char* sameKind(ZVAxisTypetag a, ZVAxisTypetag b) {
 void SeriesList::addDefaultContourColours() {
   DataSeries& colours = createDataSeries(static_cast<int>(series_.size()));
   colours.seriesType.set(ContourColourType);
-  const bool wire = static_cast<std::uint32_t>(chart_.graphForm) == GraphForm::ContourLines;
+  const bool wire = static_cast<std::uint32_t>(chart_.graphForm) == GraphForm::Wire;
   for (std::size_t i = 0; i < std::size(DefaultContourColours); ++i) {
     DataPoint& point = colours.data.pointAt(static_cast<int>(i));
     zvt::Pen pen;
