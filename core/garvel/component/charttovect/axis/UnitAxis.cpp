@@ -11,7 +11,7 @@ namespace charttovect {
 namespace {
 
 /// The contour chart's colour series, which the series axis does not count.
-constexpr auto ContourColourSeries = static_cast<ZVSeriesTypetag>(266);
+constexpr auto ContourColourSeries = static_cast<ZVSeriesTypetag>(SeriesRole::ContourColours);
 
 std::optional<double> given(double value, bool automatic) {
   return automatic ? std::nullopt : std::optional<double>(value);
