@@ -148,6 +148,10 @@ enum class FrameFlag : std::uint32_t {
   TextInTag = 0x1000,
   CentredHorizontally = 0x2000,
   InformHost = 0x4000,
+  // The next three ask the text object for the text flag of the same name.
+  ResetState = 0x8000,
+  ShrinkToFit = 0x10000,
+  WrapOnWords = 0x20000,  ///< Unless NoWrap is set as well.
   HiddenGroup = 0x40000,
 };
 
@@ -171,17 +175,19 @@ std::pair<GDIPOINTtag, ZVAlignPointtag> frameAnchor(std::uint32_t flags, const z
   return {topLeft, static_cast<ZVAlignPointtag>(0x10001)};
 }
 
-/// Text-object flags that frame flags ask for.
-enum class TextFlag : std::uint32_t { Base = 0x40, FromFlag8000 = 0x20000, FromFlag10000 = 0x40000, Wrapping = 0x800 };
+/// The text object's own flags, by their host names, that a frame's flags ask for.
+std::uint32_t textFlag(::FrameFlag flag) { return static_cast<std::uint32_t>(flag); }
 
 void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, ChunkerState& state, zvt::ZVText& text) {
   zvt::VRect rect(frame.rect, zvt::VRect::LeftTop, nullptr, nullptr);
   rect.transform(turned);
   zvt::TextObject object(state.textStart, text, state.xDir(), state.yDir(), 1.0f, 0, 0);
-  std::uint32_t textFlags = static_cast<std::uint32_t>(TextFlag::Base);
-  if (frame.flags & 0x8000) textFlags |= static_cast<std::uint32_t>(TextFlag::FromFlag8000);
-  if (frame.flags & 0x10000) textFlags |= static_cast<std::uint32_t>(TextFlag::FromFlag10000);
-  if ((frame.flags & 0x20004) == 0x20000) textFlags |= static_cast<std::uint32_t>(TextFlag::Wrapping);
+  std::uint32_t textFlags = textFlag(::FrameFlag::DocumentFrame);
+  if (has(frame.flags, FrameFlag::ResetState)) textFlags |= textFlag(::FrameFlag::ResetState);
+  if (has(frame.flags, FrameFlag::ShrinkToFit)) textFlags |= textFlag(::FrameFlag::ShrinkToFit);
+  if (has(frame.flags, FrameFlag::WrapOnWords) && !has(frame.flags, FrameFlag::NoWrap)) {
+    textFlags |= textFlag(::FrameFlag::WrapOnWords);
+  }
   object.frameFlags = textFlags;
   has(frame.flags, FrameFlag::NoWrap) ? object.disableWrap() : object.enableWrap();
   object.charStyle.copy(state.style(), true);
