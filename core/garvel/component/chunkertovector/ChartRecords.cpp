@@ -671,13 +671,22 @@ Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result:
 
 // --- Labels and titles ---------------------------------------------------------------------------------------
 
+/// Bits of a text anchor's alignment word: two for the horizontal place and two for the vertical; any other
+/// value of either pair is left or top.
+constexpr std::uint32_t AnchorHorizontalBits = 0x6, AnchorRight = 0x2, AnchorCentred = 0x6;
+constexpr std::uint32_t AnchorVerticalBits = 0x18, AnchorBottom = 0x8, AnchorBaseline = 0x18;
+
 /// The alignment point of a text anchor's alignment word.
-std::uint32_t alignPoint(std::uint32_t word) {
-  const std::uint32_t horizontal = word & 6;
-  const std::uint32_t vertical = word & 24;
-  const std::uint32_t h = horizontal == 6 ? 3 : horizontal == 2 ? 2 : 1;
-  const std::uint32_t v = vertical == 24 ? 5 : vertical == 8 ? 2 : 1;
-  return v << 16 | h;
+ZVAlignPointtag alignPoint(std::uint32_t word) {
+  const std::uint32_t horizontal = word & AnchorHorizontalBits;
+  const std::uint32_t vertical = word & AnchorVerticalBits;
+  const ZVHorizAligntag h = horizontal == AnchorCentred ? ZVHorizAligntag::Centre
+                            : horizontal == AnchorRight ? ZVHorizAligntag::Right
+                                                        : ZVHorizAligntag::Left;
+  const ZVVertAligntag v = vertical == AnchorBaseline ? ZVVertAligntag::Baseline
+                           : vertical == AnchorBottom ? ZVVertAligntag::Bottom
+                                                      : ZVVertAligntag::Top;
+  return ::alignPoint(h, v);
 }
 
 /// How a transform turns and stretches text: its rotation and its scales along x and y.
@@ -742,7 +751,7 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   object.yScale.setValue(static_cast<float>(shape.yScale));
   object.layout(nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->startText();
-  object.render(point.x, point.y, static_cast<ZVAlignPointtag>(alignPoint(alignWord)), nullptr);
+  object.render(point.x, point.y, alignPoint(alignWord), nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->endText();
   text->storeTextInfo(&object);
 }

@@ -168,11 +168,11 @@ std::pair<GDIPOINTtag, ZVAlignPointtag> frameAnchor(std::uint32_t flags, const z
   };
   const bool bottom = has(flags, FrameFlag::Bottom);
   const bool across = has(flags, FrameFlag::CentredHorizontally);
-  if (bottom && across) return {middle(bottomRight, bottomLeft), static_cast<ZVAlignPointtag>(0x20003)};
-  if (bottom) return {bottomLeft, static_cast<ZVAlignPointtag>(0x20001)};
-  if (has(flags, FrameFlag::Centred)) return {middle(topLeft, bottomRight), static_cast<ZVAlignPointtag>(0x30003)};
-  if (across) return {middle(topLeft, topRight), static_cast<ZVAlignPointtag>(0x10003)};
-  return {topLeft, static_cast<ZVAlignPointtag>(0x10001)};
+  if (bottom && across) return {middle(bottomRight, bottomLeft), ZVAlignPointtag::BottomCentre};
+  if (bottom) return {bottomLeft, ZVAlignPointtag::BottomLeft};
+  if (has(flags, FrameFlag::Centred)) return {middle(topLeft, bottomRight), ZVAlignPointtag::Centre};
+  if (across) return {middle(topLeft, topRight), ZVAlignPointtag::TopCentre};
+  return {topLeft, ZVAlignPointtag::TopLeft};
 }
 
 /// The text object's own flags, by their host names, that a frame's flags ask for.
