@@ -395,25 +395,26 @@ Result seriesAxis(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
+/// The series types of the record and the ones the chart is given: columns of either kind are columns, smooth
+/// scatters, pie values and contours of any kind one type each; the other known values pass as they are.
+struct SeriesTypeRow {
+  std::uint32_t first, last;  ///< the record's values
+  std::uint32_t type;         ///< 0: the value itself
+};
+constexpr SeriesTypeRow kSeriesTypes[] = {
+    {0, 1, 0},   {2, 3, 2},    {4, 5, 0},   {6, 6, 22},   {7, 7, 256},     {9, 9, 256},
+    {12, 12, 0}, {13, 14, 14}, {15, 21, 0}, {22, 22, 22}, {256, 256, 256}, {257, 266, 0},
+};
+
 Result seriesType(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const std::uint32_t value = item.record.word(0);
-  std::uint32_t mapped = 0;
-  if (value <= 1 || value == 4 || value == 5 || value == 12 || (value >= 15 && value <= 21) ||
-      (value >= 257 && value <= 266)) {
-    mapped = value;
-  } else if (value == 2 || value == 3) {
-    mapped = 2;
-  } else if (value == 6 || value == 22) {
-    mapped = 22;
-  } else if (value == 7 || value == 9 || value == 256) {
-    mapped = 256;
-  } else if (value == 13 || value == 14) {
-    mapped = 14;
-  } else {
-    throw zvt::Exception(Result::BadArgument, "Invalid series type: " + std::to_string(value));
+  for (const SeriesTypeRow& row : kSeriesTypes) {
+    if (value >= row.first && value <= row.last) {
+      state.seriesType = row.type != 0 ? row.type : value;
+      return Result::Ok;
+    }
   }
-  state.seriesType = mapped;
-  return Result::Ok;
+  throw zvt::Exception(Result::BadArgument, "Invalid series type: " + std::to_string(value));
 }
 
 Result beginLegend(ChunkerReader& reader, const ChunkItem&, ChunkerState& state) {
