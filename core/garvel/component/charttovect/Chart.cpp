@@ -19,7 +19,7 @@ ZVAxisTypetag partnerOf(ZVAxisTypetag type) {
   return static_cast<ZVAxisTypetag>(static_cast<std::uint32_t>(type) ^ 1u);
 }
 
-std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
+constexpr std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
 
 }  // namespace
 
@@ -249,8 +249,13 @@ void Chart::exchangeXAndY() {
   };
   for (const auto& axis : axes) axis->setAxisType(swapped(axis->type()));
   for (const auto& title : titles) {
+    // An X axis's title becomes the Y axis's of the same number, and the other way round.
     const auto t = value(title->titleType.value());
-    if (t >= 2 && t <= 5) title->titleType.set(static_cast<ZVChartTitleTypetag>(t <= 3 ? t + 2 : t - 2));
+    constexpr std::uint32_t X1 = TitleType::FirstAxis + value(AxisType::X1);
+    constexpr std::uint32_t X2 = TitleType::FirstAxis + value(AxisType::X2);
+    constexpr std::uint32_t Y2 = TitleType::FirstAxis + value(AxisType::Y2);
+    constexpr std::uint32_t XToY = value(AxisType::Y1) - value(AxisType::X1);
+    if (t >= X1 && t <= Y2) title->titleType.set(static_cast<ZVChartTitleTypetag>(t <= X2 ? t + XToY : t - XToY));
   }
   for (const auto& series : seriesList.dataSeries()) {
     if (isYType(series->plotAxisType.value())) series->plotAxisType.set(swapped(series->plotAxisType.value()));
@@ -264,10 +269,10 @@ void Chart::setupRadarAndPieAxes() {
     for (const auto& axis : axes) {
       if (isXType(axis->type())) {
         axis->setAxisType(axisType(AxisType::RadarCategory));
-        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(0x10000000));
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::RadarCategory));
       } else if (isYType(axis->type())) {
         axis->setAxisType(axisType(AxisType::RadarValue));
-        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(0x20000000));
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::RadarValue));
       } else {
         log.logWarning("Axis type must be X1, X2, Y1 or Y2 for radar charts");
         axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
@@ -288,11 +293,11 @@ void Chart::setupTitles() {
   freeTitlePositions.clear();
   for (const auto& title : titles) {
     const auto type = value(title->titleType.value());
-    if (type >= 2 && type <= 7) {
-      setAxisTitle(static_cast<ZVAxisTypetag>(type - 2), *title);
+    if (type >= TitleType::FirstAxis && type <= TitleType::LastAxis) {
+      setAxisTitle(static_cast<ZVAxisTypetag>(type - TitleType::FirstAxis), *title);
     } else if (title->hasPreferredLocation()) {
       freeTitlePositions.push_back(std::make_unique<zvt::GlyphPos>(*title, 0, 0));
-    } else if (type == 1) {
+    } else if (type == TitleType::Subtitle) {
       // A subtitle goes below the first title; before any there is no place for it.
       if (titleStack.childCount() == 0) {
         throw zvt::Exception(Result::OutOfRange, "ArrayList.insert(): invalid parameter");
