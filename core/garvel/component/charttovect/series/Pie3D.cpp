@@ -29,7 +29,6 @@ namespace charttovect {
 namespace {
 
 constexpr unsigned int RadiusGivenFlag = 0x10;
-constexpr unsigned int NoLabelBit = 0x80000000;
 constexpr ColorRef DefaultGrey = 0x7F7F7F;
 constexpr int GridStepPercent = 230;
 constexpr int GridGapPercent = 30;

@@ -21,7 +21,7 @@ constexpr unsigned int SeriesLinePenGiven = 1;
 enum class SegmentLabel { InsideEnd, InsideBase, Centre };
 
 SegmentLabel segmentLabel(unsigned int pointFlags, unsigned int seriesFlags) {
-  if ((pointFlags & 0x3FF) != 0) {
+  if ((pointFlags & PositionBits) != 0) {
     if ((pointFlags & 0x4) != 0) return SegmentLabel::InsideEnd;
     if ((pointFlags & 0x100) != 0) return SegmentLabel::InsideBase;
     return SegmentLabel::Centre;
