@@ -52,6 +52,9 @@ enum class SectionType : std::uint32_t {
   Vector = 6,
   Presentation = 7,
   VectorDrawing = 8,
+  /// Two further kinds of word-processing document, without pages to choose from like WordProcessor.
+  WordProcessorVariant = 11,
+  WordProcessorVariant2 = 12,
   LastKnown = 12,
 };
 

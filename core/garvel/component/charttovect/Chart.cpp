@@ -19,7 +19,7 @@ ZVAxisTypetag partnerOf(ZVAxisTypetag type) {
   return static_cast<ZVAxisTypetag>(static_cast<std::uint32_t>(type) ^ 1u);
 }
 
-std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
+constexpr std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
 
 }  // namespace
 
@@ -122,8 +122,9 @@ void Chart::resetLayout() {
 void Chart::setup() {
   setupZAxis();
   setupDefaults();
-  const auto type = value(graphType);
-  if (type == 1 || type == 15 || type == 16) exchangeXAndY();
+  // Bars, 3D lines and scatters run their values along X: their axes change places.
+  const GraphType kind = type();
+  if (kind == GraphType::Bar || kind == GraphType::Line3D || kind == GraphType::Scatter) exchangeXAndY();
   seriesList.setup();
   setupRadarAndPieAxes();
   setupTitles();
@@ -139,17 +140,19 @@ void Chart::setup() {
 }
 
 void Chart::setupZAxis() {
-  const auto type = value(graphType);
+  using enum GraphType;
+  using namespace GraphSubtype;
+  const GraphType kind = type();
   const auto subtype = value(graphSubtype);
-  const bool needsZ = type <= 15 && (((type == 4 || type == 15) && (subtype == 0x12 || subtype == 0x20002)) ||
-                                     ((type == 11 || type == 14) && subtype == 0x12) ||
-                                     ((type == 1 || type == 2) && subtype == 0x10002));
+  const bool needsZ = ((kind == Line || kind == Line3D) && (subtype == Plain3D || subtype == Ribbons3D)) ||
+                      ((kind == Area3D || kind == Contour) && subtype == Plain3D) ||
+                      ((kind == Bar || kind == Column) && subtype == ThreeAxes3D);
   if (needsZ) {
     Axis* z = axisByTypeWithFallback(axisType(AxisType::Z1));
-    if (type == 11 && subtype == 0x12 && value(graphForm) == 0) {
-      graphType = static_cast<ZVGraphTypetag>(2);
-      graphForm = static_cast<ZVGraphFormtag>(1);
-      graphSubtype = static_cast<ZVGraphSubtypetag>(z != nullptr ? 0x10002 : 0x22);
+    if (kind == Area3D && subtype == Plain3D && value(graphForm) == 0) {
+      graphType = static_cast<ZVGraphTypetag>(Column);
+      graphForm = static_cast<ZVGraphFormtag>(GraphForm::Box);
+      graphSubtype = static_cast<ZVGraphSubtypetag>(z != nullptr ? ThreeAxes3D : Clustered3D);
       return;
     }
     if (z == nullptr) {
@@ -167,64 +170,64 @@ void Chart::setupZAxis() {
       it = axes.erase(it);
     }
   }
-  if (type == 11 && subtype == 0x11 && value(graphForm) == 0) {
-    graphType = static_cast<ZVGraphTypetag>(2);
-    graphSubtype = static_cast<ZVGraphSubtypetag>(0x21);
-    graphForm = static_cast<ZVGraphFormtag>(1);
+  if (kind == Area3D && subtype == Plain && value(graphForm) == 0) {
+    graphType = static_cast<ZVGraphTypetag>(Column);
+    graphSubtype = static_cast<ZVGraphSubtypetag>(Clustered);
+    graphForm = static_cast<ZVGraphFormtag>(GraphForm::Box);
   }
 }
 
 void Chart::setupDefaults() {
-  if (value(graphType) == 0) graphType = static_cast<ZVGraphTypetag>(1);
-  const auto type = value(graphType);
+  using enum GraphType;
+  if (type() == None) graphType = static_cast<ZVGraphTypetag>(Bar);
+  const GraphType kind = type();
   if (value(graphSubtype) == 0) {
     std::uint32_t subtype = 0;
-    switch (type) {
-      case 1:
-      case 2: subtype = 0x21; break;
-      case 4:
-      case 7:
-      case 12:
-      case 15:
-      case 17:
-      case 18:
-      case 19:
-      case 20:
-      case 21:
-      case 23: subtype = 0x11; break;
-      case 11: subtype = 0x300021; break;
-      case 14: subtype = 0x12; break;
-      case 16:
-      case 22: subtype = 0x4001; break;
-      default: break;
+    switch (kind) {
+      case Bar:
+      case Column: subtype = GraphSubtype::Clustered; break;
+      case Line:
+      case Pie:
+      case Radar:
+      case Line3D:
+      case Bubble:
+      case Stock: subtype = GraphSubtype::Plain; break;
+      case Area3D: subtype = GraphSubtype::DefaultArea3D; break;
+      case Contour: subtype = GraphSubtype::Plain3D; break;
+      case Scatter:
+      case SmoothScatter: subtype = GraphSubtype::Scatter; break;
+      default:
+        // The graph types after bubbles that draw no series of their own here are plain as well.
+        if (value(kind) > value(Bubble) && value(kind) < value(SmoothScatter)) subtype = GraphSubtype::Plain;
+        break;
     }
     graphSubtype = static_cast<ZVGraphSubtypetag>(subtype);
   }
   if (value(graphForm) == 0) {
     std::uint32_t form = 0;
-    switch (type) {
-      case 1:
-      case 2: form = 1; break;
-      case 4:
-      case 12:
-      case 15: form = 0x3000A; break;
-      case 7: form = 0x400014; break;
-      case 14: form = 0x27; break;
-      case 16:
-      case 22: form = 0x10008; break;
-      case 23: {
-        const auto has = [&](std::uint32_t t) {
-          return seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(t)) != nullptr;
+    switch (kind) {
+      case Bar:
+      case Column: form = GraphForm::Box; break;
+      case Line:
+      case Radar:
+      case Line3D: form = GraphForm::LinesAndMarkers; break;
+      case Pie: form = GraphForm::Pies; break;
+      case Contour: form = GraphForm::Filled; break;
+      case Scatter:
+      case SmoothScatter: form = GraphForm::Markers; break;
+      case Stock: {
+        const auto has = [&](std::uint32_t role) {
+          return seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(role)) != nullptr;
         };
-        const bool open = has(263);
-        const bool high = has(262);
-        const bool volume = has(264);
-        if (!high) {
-          form = open ? 0x38000022 : 0x30000021;
+        const bool open = has(SeriesRole::Opening);
+        const bool close = has(SeriesRole::Closing);
+        const bool volume = has(SeriesRole::Volume);
+        if (!close) {
+          form = open ? GraphForm::StockOpenHighLow : GraphForm::StockHighLow;
         } else if (open) {
-          form = volume ? 0x7C000026 : 0x78000024;
+          form = volume ? GraphForm::StockVolumeOpenHighLowClose : GraphForm::StockOpenHighLowClose;
         } else {
-          form = volume ? 0x74000025 : 0x70000023;
+          form = volume ? GraphForm::StockVolumeHighLowClose : GraphForm::StockHighLowClose;
         }
         break;
       }
@@ -246,8 +249,13 @@ void Chart::exchangeXAndY() {
   };
   for (const auto& axis : axes) axis->setAxisType(swapped(axis->type()));
   for (const auto& title : titles) {
+    // An X axis's title becomes the Y axis's of the same number, and the other way round.
     const auto t = value(title->titleType.value());
-    if (t >= 2 && t <= 5) title->titleType.set(static_cast<ZVChartTitleTypetag>(t <= 3 ? t + 2 : t - 2));
+    constexpr std::uint32_t X1 = TitleType::FirstAxis + value(AxisType::X1);
+    constexpr std::uint32_t X2 = TitleType::FirstAxis + value(AxisType::X2);
+    constexpr std::uint32_t Y2 = TitleType::FirstAxis + value(AxisType::Y2);
+    constexpr std::uint32_t XToY = value(AxisType::Y1) - value(AxisType::X1);
+    if (t >= X1 && t <= Y2) title->titleType.set(static_cast<ZVChartTitleTypetag>(t <= X2 ? t + XToY : t - XToY));
   }
   for (const auto& series : seriesList.dataSeries()) {
     if (isYType(series->plotAxisType.value())) series->plotAxisType.set(swapped(series->plotAxisType.value()));
@@ -261,10 +269,10 @@ void Chart::setupRadarAndPieAxes() {
     for (const auto& axis : axes) {
       if (isXType(axis->type())) {
         axis->setAxisType(axisType(AxisType::RadarCategory));
-        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(0x10000000));
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::RadarCategory));
       } else if (isYType(axis->type())) {
         axis->setAxisType(axisType(AxisType::RadarValue));
-        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(0x20000000));
+        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::RadarValue));
       } else {
         log.logWarning("Axis type must be X1, X2, Y1 or Y2 for radar charts");
         axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
@@ -285,11 +293,11 @@ void Chart::setupTitles() {
   freeTitlePositions.clear();
   for (const auto& title : titles) {
     const auto type = value(title->titleType.value());
-    if (type >= 2 && type <= 7) {
-      setAxisTitle(static_cast<ZVAxisTypetag>(type - 2), *title);
+    if (type >= TitleType::FirstAxis && type <= TitleType::LastAxis) {
+      setAxisTitle(static_cast<ZVAxisTypetag>(type - TitleType::FirstAxis), *title);
     } else if (title->hasPreferredLocation()) {
       freeTitlePositions.push_back(std::make_unique<zvt::GlyphPos>(*title, 0, 0));
-    } else if (type == 1) {
+    } else if (type == TitleType::Subtitle) {
       // A subtitle goes below the first title; before any there is no place for it.
       if (titleStack.childCount() == 0) {
         throw zvt::Exception(Result::OutOfRange, "ArrayList.insert(): invalid parameter");

@@ -46,6 +46,43 @@ enum class GraphType : std::uint32_t {
   Stock = 23
 };
 
+/// Graph subtypes of the host that the model's rules name. The low digit is the dimension (1 flat, 2 with
+/// depth), the next how the series share a category: plain (0x10), clustered (0x20), stacked (0x40) or stacked to
+/// 100 % (0x80).
+namespace GraphSubtype {
+inline constexpr std::uint32_t Plain = 0x11, Plain3D = 0x12, Clustered = 0x21, Clustered3D = 0x22;
+inline constexpr std::uint32_t Stacked = 0x41, Stacked3D = 0x42, HundredPercent = 0x81, HundredPercent3D = 0x82;
+/// 3D on three axes, the series one behind the other along Z.
+inline constexpr std::uint32_t ThreeAxes3D = 0x10002;
+/// 3D lines, each series a ribbon of its own along Z.
+inline constexpr std::uint32_t Ribbons3D = 0x20002;
+/// Pies: with a breakout of small slices, and several pies side by side, flat or seen from the front in 3D.
+inline constexpr std::uint32_t Breakout = 0x1001, SeveralPies = 0x2001, SeveralPies3D = 0x2002;
+/// Scatters whose lines are curves: smoothed, cubic splines and B-splines.
+inline constexpr std::uint32_t SmoothScatter = 0x2004001, CubicSpline = 0x4004001, BSpline = 0x8004001;
+/// The subtype that an Area3D chart gets when it names none.
+inline constexpr std::uint32_t DefaultArea3D = 0x300021;
+/// A plain scatter, the subtype that scatter charts get when they name none.
+inline constexpr std::uint32_t Scatter = 0x4001;
+}  // namespace GraphSubtype
+
+/// Graph forms of the host that the model's rules name.
+namespace GraphForm {
+inline constexpr std::uint32_t Box = 1;
+/// Radars and contours: filled areas, or lines alone.
+inline constexpr std::uint32_t Filled = 0x27, Wire = 0x28;
+inline constexpr std::uint32_t Markers = 0x10008, ScatterLines = 0x20009, LinesAndMarkers = 0x3000A;
+/// The two area forms, drawn alike.
+inline constexpr std::uint32_t Area = 0x4000B, AreaVariant = 0xC000D;
+inline constexpr std::uint32_t Pies = 0x400014, Doughnut = 0x800016;
+/// A breakout's forms: its small slices as a second pie or as a bar, and the doughnut with a breakout.
+inline constexpr std::uint32_t SecondPie = 0x2400018, BreakoutBar = 0x2500019, BreakoutDoughnut = 0x2900020;
+/// Stock charts, by the values their series give: open, high, low, close and volume.
+inline constexpr std::uint32_t StockHighLow = 0x30000021, StockOpenHighLow = 0x38000022;
+inline constexpr std::uint32_t StockHighLowClose = 0x70000023, StockOpenHighLowClose = 0x78000024;
+inline constexpr std::uint32_t StockVolumeHighLowClose = 0x74000025, StockVolumeOpenHighLowClose = 0x7C000026;
+}  // namespace GraphForm
+
 struct PieInfo {
   GDIPOINTtag centre{};
   unsigned int radius = 0, startAngle = 0, flags = 0, holeSize = 0;

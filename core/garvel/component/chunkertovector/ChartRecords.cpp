@@ -395,25 +395,26 @@ Result seriesAxis(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
+/// The series types of the record and the ones the chart is given: columns of either kind are columns, smooth
+/// scatters, pie values and contours of any kind one type each; the other known values pass as they are.
+struct SeriesTypeRow {
+  std::uint32_t first, last;  ///< the record's values
+  std::uint32_t type;         ///< 0: the value itself
+};
+constexpr SeriesTypeRow kSeriesTypes[] = {
+    {0, 1, 0},   {2, 3, 2},    {4, 5, 0},   {6, 6, 22},   {7, 7, 256},     {9, 9, 256},
+    {12, 12, 0}, {13, 14, 14}, {15, 21, 0}, {22, 22, 22}, {256, 256, 256}, {257, 266, 0},
+};
+
 Result seriesType(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const std::uint32_t value = item.record.word(0);
-  std::uint32_t mapped = 0;
-  if (value <= 1 || value == 4 || value == 5 || value == 12 || (value >= 15 && value <= 21) ||
-      (value >= 257 && value <= 266)) {
-    mapped = value;
-  } else if (value == 2 || value == 3) {
-    mapped = 2;
-  } else if (value == 6 || value == 22) {
-    mapped = 22;
-  } else if (value == 7 || value == 9 || value == 256) {
-    mapped = 256;
-  } else if (value == 13 || value == 14) {
-    mapped = 14;
-  } else {
-    throw zvt::Exception(Result::BadArgument, "Invalid series type: " + std::to_string(value));
+  for (const SeriesTypeRow& row : kSeriesTypes) {
+    if (value >= row.first && value <= row.last) {
+      state.seriesType = row.type != 0 ? row.type : value;
+      return Result::Ok;
+    }
   }
-  state.seriesType = mapped;
-  return Result::Ok;
+  throw zvt::Exception(Result::BadArgument, "Invalid series type: " + std::to_string(value));
 }
 
 Result beginLegend(ChunkerReader& reader, const ChunkItem&, ChunkerState& state) {
@@ -671,13 +672,22 @@ Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result:
 
 // --- Labels and titles ---------------------------------------------------------------------------------------
 
+/// Bits of a text anchor's alignment word: two for the horizontal place and two for the vertical; any other
+/// value of either pair is left or top.
+constexpr std::uint32_t AnchorHorizontalBits = 0x6, AnchorRight = 0x2, AnchorCentred = 0x6;
+constexpr std::uint32_t AnchorVerticalBits = 0x18, AnchorBottom = 0x8, AnchorBaseline = 0x18;
+
 /// The alignment point of a text anchor's alignment word.
-std::uint32_t alignPoint(std::uint32_t word) {
-  const std::uint32_t horizontal = word & 6;
-  const std::uint32_t vertical = word & 24;
-  const std::uint32_t h = horizontal == 6 ? 3 : horizontal == 2 ? 2 : 1;
-  const std::uint32_t v = vertical == 24 ? 5 : vertical == 8 ? 2 : 1;
-  return v << 16 | h;
+ZVAlignPointtag alignPoint(std::uint32_t word) {
+  const std::uint32_t horizontal = word & AnchorHorizontalBits;
+  const std::uint32_t vertical = word & AnchorVerticalBits;
+  const ZVHorizAligntag h = horizontal == AnchorCentred ? ZVHorizAligntag::Centre
+                            : horizontal == AnchorRight ? ZVHorizAligntag::Right
+                                                        : ZVHorizAligntag::Left;
+  const ZVVertAligntag v = vertical == AnchorBaseline ? ZVVertAligntag::Baseline
+                           : vertical == AnchorBottom ? ZVVertAligntag::Bottom
+                                                      : ZVVertAligntag::Top;
+  return ::alignPoint(h, v);
 }
 
 /// How a transform turns and stretches text: its rotation and its scales along x and y.
@@ -742,7 +752,7 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   object.yScale.setValue(static_cast<float>(shape.yScale));
   object.layout(nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->startText();
-  object.render(point.x, point.y, static_cast<ZVAlignPointtag>(alignPoint(alignWord)), nullptr);
+  object.render(point.x, point.y, alignPoint(alignWord), nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->endText();
   text->storeTextInfo(&object);
 }

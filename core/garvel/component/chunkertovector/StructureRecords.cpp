@@ -148,6 +148,10 @@ enum class FrameFlag : std::uint32_t {
   TextInTag = 0x1000,
   CentredHorizontally = 0x2000,
   InformHost = 0x4000,
+  // The next three ask the text object for the text flag of the same name.
+  ResetState = 0x8000,
+  ShrinkToFit = 0x10000,
+  WrapOnWords = 0x20000,  ///< Unless NoWrap is set as well.
   HiddenGroup = 0x40000,
 };
 
@@ -164,24 +168,26 @@ std::pair<GDIPOINTtag, ZVAlignPointtag> frameAnchor(std::uint32_t flags, const z
   };
   const bool bottom = has(flags, FrameFlag::Bottom);
   const bool across = has(flags, FrameFlag::CentredHorizontally);
-  if (bottom && across) return {middle(bottomRight, bottomLeft), static_cast<ZVAlignPointtag>(0x20003)};
-  if (bottom) return {bottomLeft, static_cast<ZVAlignPointtag>(0x20001)};
-  if (has(flags, FrameFlag::Centred)) return {middle(topLeft, bottomRight), static_cast<ZVAlignPointtag>(0x30003)};
-  if (across) return {middle(topLeft, topRight), static_cast<ZVAlignPointtag>(0x10003)};
-  return {topLeft, static_cast<ZVAlignPointtag>(0x10001)};
+  if (bottom && across) return {middle(bottomRight, bottomLeft), ZVAlignPointtag::BottomCentre};
+  if (bottom) return {bottomLeft, ZVAlignPointtag::BottomLeft};
+  if (has(flags, FrameFlag::Centred)) return {middle(topLeft, bottomRight), ZVAlignPointtag::Centre};
+  if (across) return {middle(topLeft, topRight), ZVAlignPointtag::TopCentre};
+  return {topLeft, ZVAlignPointtag::TopLeft};
 }
 
-/// Text-object flags that frame flags ask for.
-enum class TextFlag : std::uint32_t { Base = 0x40, FromFlag8000 = 0x20000, FromFlag10000 = 0x40000, Wrapping = 0x800 };
+/// The text object's own flags, by their host names, that a frame's flags ask for.
+std::uint32_t textFlag(::FrameFlag flag) { return static_cast<std::uint32_t>(flag); }
 
 void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, ChunkerState& state, zvt::ZVText& text) {
   zvt::VRect rect(frame.rect, zvt::VRect::LeftTop, nullptr, nullptr);
   rect.transform(turned);
   zvt::TextObject object(state.textStart, text, state.xDir(), state.yDir(), 1.0f, 0, 0);
-  std::uint32_t textFlags = static_cast<std::uint32_t>(TextFlag::Base);
-  if (frame.flags & 0x8000) textFlags |= static_cast<std::uint32_t>(TextFlag::FromFlag8000);
-  if (frame.flags & 0x10000) textFlags |= static_cast<std::uint32_t>(TextFlag::FromFlag10000);
-  if ((frame.flags & 0x20004) == 0x20000) textFlags |= static_cast<std::uint32_t>(TextFlag::Wrapping);
+  std::uint32_t textFlags = textFlag(::FrameFlag::DocumentFrame);
+  if (has(frame.flags, FrameFlag::ResetState)) textFlags |= textFlag(::FrameFlag::ResetState);
+  if (has(frame.flags, FrameFlag::ShrinkToFit)) textFlags |= textFlag(::FrameFlag::ShrinkToFit);
+  if (has(frame.flags, FrameFlag::WrapOnWords) && !has(frame.flags, FrameFlag::NoWrap)) {
+    textFlags |= textFlag(::FrameFlag::WrapOnWords);
+  }
   object.frameFlags = textFlags;
   has(frame.flags, FrameFlag::NoWrap) ? object.disableWrap() : object.enableWrap();
   object.charStyle.copy(state.style(), true);

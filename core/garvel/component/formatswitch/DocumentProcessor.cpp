@@ -131,7 +131,8 @@ std::uint32_t DocumentProcessor::executeFirst() {
   CHSECTIONINFOtag first;
   if (const Result result = reader_->getSectionInfo(0, first); result != Result::Ok) return code(result);
   // Documents of these kinds have no pages to choose from.
-  if (first.type == +SectionType::WordProcessor || first.type == 11 || first.type == 12) {
+  if (first.type == +SectionType::WordProcessor || first.type == +SectionType::WordProcessorVariant ||
+      first.type == +SectionType::WordProcessorVariant2) {
     firstPage_ = 0;
     lastPage_ = kAllPagesLast;
   }

@@ -40,7 +40,9 @@ int TextRecords::compare(const ZQRPOStag& a, const ZQRPOStag& b) {
   return 0;
 }
 
-bool TextRecords::isSeparator(std::uint16_t c) { return c == 9 || c == 10 || c == 13 || c == 32 || isBreak(c); }
+bool TextRecords::isSeparator(std::uint16_t c) {
+  return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ' || isBreak(c);
+}
 
 void TextRecords::store(TextRecord record) {
   const auto same = std::find_if(records_.begin(), records_.end(), [&](const TextRecord& stored) {

@@ -5,6 +5,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
+#include "garvel/component/charttovect/series/Bars3D.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
 #include "zvt/base/Exception.h"
 #include "zvt/geometry/Math.h"
@@ -135,12 +136,14 @@ void ValueAxis::setup() {
     using enum DrawableType;
     const DrawableType type = series->drawableType();
     if (isAnyOf(type, {Bar, Column, StackedBar, StackedColumn})) {
-      outerHeadroom = form == 3 || form == 4 ? 0 : BarOuterHeadroom;
+      const bool pointed =
+          form == static_cast<unsigned int>(BarForm::Cone) || form == static_cast<unsigned int>(BarForm::Pyramid);
+      outerHeadroom = pointed ? 0 : BarOuterHeadroom;
       innerHeadroom = BarInnerHeadroom;
       zeroSnapRatio = std::max(zeroSnapRatio, BarZeroSnap);
-    } else if (isAnyOf(type, {Line, DrawableType{15}, StackedLine, Area, StackedArea})) {
+    } else if (isAnyOf(type, {Line, Line3D, StackedLine, Area, StackedArea})) {
       if (type != Area && type != StackedArea) zeroSnapRatio = std::max(zeroSnapRatio, BarZeroSnap);
-      if (form == 0x4000b) {
+      if (form == GraphForm::Area) {
         outerHeadroom = 0;
         innerHeadroom = BarInnerHeadroom;
       }

@@ -11,7 +11,7 @@ namespace charttovect {
 namespace {
 
 /// The contour chart's colour series, which the series axis does not count.
-constexpr auto ContourColourSeries = static_cast<ZVSeriesTypetag>(266);
+constexpr auto ContourColourSeries = static_cast<ZVSeriesTypetag>(SeriesRole::ContourColours);
 
 std::optional<double> given(double value, bool automatic) {
   return automatic ? std::nullopt : std::optional<double>(value);
@@ -27,11 +27,14 @@ bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*
   for (const DrawableSeries* series : drawables) {
     if (wantsSlots(series->drawableType())) return true;
   }
-  const auto type = static_cast<unsigned int>(chart.graphType);
+  using enum GraphType;
+  const GraphType type = chart.type();
   const auto subtype = static_cast<unsigned int>(chart.graphSubtype);
   const auto form = static_cast<unsigned int>(chart.graphForm);
-  if (type == 1 || type == 2 || type == 11 || type == 23) return true;
-  if (type == 4 || type == 15) return subtype != 0x12 && form != 0x4000b && form != 0xC000D;
+  if (type == Bar || type == Column || type == Area3D || type == Stock) return true;
+  if (type == Line || type == Line3D) {
+    return subtype != GraphSubtype::Plain3D && form != GraphForm::Area && form != GraphForm::AreaVariant;
+  }
   return false;
 }
 
@@ -85,9 +88,11 @@ void CategoryAxis::setup() {
 }
 
 void SeriesAxis::setup() {
-  const auto type = static_cast<unsigned int>(chart().graphType);
   if (labelPosAutomatic) {
-    const bool between = type == 1 || type == 2 || type == 4 || type == 11 || type == 15 || type == 23;
+    using enum GraphType;
+    const GraphType type = chart().type();
+    const bool between =
+        type == Bar || type == Column || type == Line || type == Area3D || type == Line3D || type == Stock;
     setLabelPosBetweenTicks(between, true);
   }
   int count = 0;

@@ -29,16 +29,6 @@ constexpr int LegendPaddingDivisor = 10;
 /// A flow that overshoots its room by more than this hides its entries beyond the room.
 constexpr double Overshoot = 1.05;
 
-namespace SeriesKind {
-constexpr std::uint32_t Line = 4, Radar = 12, Line3D = 15, Scatter = 16, SmoothScatter = 22, StackedLine = 0x10003;
-constexpr std::uint32_t PieSlices = 258, ContourColours = 266;
-}  // namespace SeriesKind
-
-namespace Form {
-constexpr std::uint32_t Area = 0x4000B, FilledRadar = 0x27, ContourLines = 0x28, ScatterLines = 0x20009,
-                        LinesAndMarkers = 0x3000A;
-}  // namespace Form
-
 std::uint32_t value(auto e) { return static_cast<std::uint32_t>(e); }
 
 bool nullPen(const zvt::Pen& pen) { return pen.isNull(); }
@@ -130,28 +120,28 @@ int LegendEntry::lineHeight(int fallback) {
 void LegendEntry::setSeries(const DataSeries& series) {
   series_ = &series;
   const Chart& chart = legend_.chart();
-  const std::uint32_t t = value(series.type());
+  const auto t = static_cast<DrawableType>(series.type());
   const std::uint32_t form = value(chart.graphForm);
   const bool penShows = !nullPen(linePen(series));
   const bool marker = shapeIsMarker(series.marker);
   drawLine_ = false;
   drawMarker_ = false;
   switch (t) {
-    case SeriesKind::Line:
-    case SeriesKind::Line3D:
-    case SeriesKind::StackedLine:
-      drawLine_ = !chart.is3D() && form != Form::Area && penShows;
-      drawMarker_ = marker && form != Form::Area;
+    case DrawableType::Line:
+    case DrawableType::Line3D:
+    case DrawableType::StackedLine:
+      drawLine_ = !chart.is3D() && form != GraphForm::Area && penShows;
+      drawMarker_ = marker && form != GraphForm::Area;
       break;
-    case SeriesKind::Radar:
-      if (form != Form::FilledRadar) {
+    case DrawableType::Radar:
+      if (form != GraphForm::Filled) {
         drawLine_ = penShows;
         drawMarker_ = marker;
       }
       break;
-    case SeriesKind::Scatter:
-    case SeriesKind::SmoothScatter:
-      if (form == Form::ScatterLines || form == Form::LinesAndMarkers) drawLine_ = penShows;
+    case DrawableType::Scatter:
+    case DrawableType::SmoothScatter:
+      if (form == GraphForm::ScatterLines || form == GraphForm::LinesAndMarkers) drawLine_ = penShows;
       drawMarker_ = marker;
       break;
     default: break;
@@ -341,12 +331,12 @@ void Legend::makeContourEntries() {
   const Axis* axis = chart_.axisByClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
   if (axis == nullptr || axis->ticks().empty()) return;
   const DataSeries* colours =
-      chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesKind::ContourColours));
+      chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesRole::ContourColours));
   if (colours == nullptr) {
     throw zvt::Exception(Result::Unsupported, "A ZVSERIESTYPE_CONTOURCOLOR series is required for all contour charts");
   }
   const DataSeries& series = *chart_.seriesList.dataSeries().front();
-  const bool lines = value(chart_.graphForm) == Form::ContourLines;
+  const bool lines = value(chart_.graphForm) == GraphForm::Wire;
   const std::vector<AxisTick>& ticks = axis->ticks();
   // Bands from the top down; each takes the next colour of the colour series counted from the lowest band, so that
   // they match the surface's bands.
@@ -399,7 +389,7 @@ void Legend::makePieEntries() {
   const int n = pie->members().front()->data.count();
   if (!itemCount.isSet() || itemCount.value() > n) itemCount.set(n);
   const auto& categories = chart_.seriesList.categories();
-  const DataSeries* slices = chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesKind::PieSlices));
+  const DataSeries* slices = chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesRole::PieStyle));
   for (int i = 0; i < itemCount.value(); ++i) {
     const DataPoint* point = &data.pointAt(i);
     // An empty item names the slice after its category; without one that is the lists' index error.
@@ -431,7 +421,9 @@ void Legend::makeSeriesEntries() {
 }
 
 void Legend::chooseDirection() {
-  const std::uint32_t type = value(chart_.graphType);
+  using enum GraphType;
+  using namespace GraphSubtype;
+  const GraphType type = chart_.type();
   const std::uint32_t subtype = value(chart_.graphSubtype);
   const auto reversedAxis = [&](AxisClass axisClass) {
     const Axis* axis = chart_.axisByClass(static_cast<ZVAxisClasstag>(axisClass));
@@ -439,12 +431,12 @@ void Legend::chooseDirection() {
   };
   bool reverse = false;
   if ((flags & LegendFlags::Columns) != 0) {
-    if (type == 2 || type == 4) {
-      reverse = subtype == 0x41 || subtype == 0x42 || subtype == 0x81 || subtype == 0x82;
-    } else if (type == 1) {
-      reverse =
-          (subtype == 0x21 || subtype == 0x22) && !reversedAxis(AxisClass::Category) && !reversedAxis(AxisClass::Date);
-    } else if (type == 17) {
+    if (type == Column || type == Line) {
+      reverse = subtype == Stacked || subtype == Stacked3D || subtype == HundredPercent || subtype == HundredPercent3D;
+    } else if (type == Bar) {
+      reverse = (subtype == Clustered || subtype == Clustered3D) && !reversedAxis(AxisClass::Category) &&
+                !reversedAxis(AxisClass::Date);
+    } else if (type == Bubble) {
       reverse = reversedAxis(AxisClass::X) || reversedAxis(AxisClass::Date);
     }
   }

@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
+#include "garvel/component/charttovect/series/Bars3D.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Projection3D.h"
@@ -18,8 +19,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t PieSubtypeFromFront = 0x2002;
-constexpr std::uint32_t IsometricSubtype = 0x10002;
 constexpr float PieFrontAngle = 1.0471976f;  // 60 degrees
 constexpr float Pi = 3.14159265f;
 constexpr float TenthsPerHalfTurn = 1800.0f;
@@ -49,25 +48,28 @@ struct Lighting {
   int level;  ///< −1: unchanged
 };
 
+constexpr std::uint32_t formOf(BarForm form) { return static_cast<std::uint32_t>(form); }
+
 Lighting lightingFor(std::uint32_t form, GraphType type) {
   switch (form) {
-    case 2:
-    case 3:
-    case 0x29:
-    case 0x2a: return {127, 0x7F7F7F, true, 0, 0, 1, 100};
-    case 1:
-    case 4:
+    // Round and sliced solids get a light level of their own.
+    case formOf(BarForm::Cylinder):
+    case formOf(BarForm::Cone):
+    case formOf(BarForm::ConeSlice):
+    case formOf(BarForm::PyramidSlice): return {127, 0x7F7F7F, true, 0, 0, 1, 100};
+    case formOf(BarForm::Box):
+    case formOf(BarForm::Pyramid):
     case 5:
     case 6:
-    case 7:
+    case formOf(BarForm::Octagon):
     case 0x200011:
     case 0x200012:
     case 0x200013:
-    case 0x4000B: return {127, 0x7F7F7F, true, 0, 0, 1, -1};
+    case GraphForm::Area: return {127, 0x7F7F7F, true, 0, 0, 1, -1};
     default: break;
   }
   if (type == GraphType::Contour) return {170, 0xAAAAAA, true, -1, -1, 1, 150};
-  if (form == 0x20009 || form == 0x3000A) return {85, 0xFFFFFF, true, 0, -1, 0, -1};
+  if (form == GraphForm::ScatterLines || form == GraphForm::LinesAndMarkers) return {85, 0xFFFFFF, true, 0, -1, 0, -1};
   if (type == GraphType::Pie) return {85, 0xAAAAAA, true, 0, -1, 1, -1};
   if (type == GraphType::Bubble) return {85, 0xAAAAAA, true, -1, -1, 1, 120};
   return {255, 0, false, 0, 0, 0, -1};
@@ -77,11 +79,11 @@ enum class View { PieFromFront, Front, Isometric, Oblique, Perspective, Cabinet 
 
 /// The projection of a chart: the first that its type, subtype and view ask for.
 View viewOf(GraphType type, std::uint32_t subtype, const ThreeDView& view) {
-  if (type == GraphType::Pie) return subtype == PieSubtypeFromFront ? View::PieFromFront : View::Front;
+  if (type == GraphType::Pie) return subtype == GraphSubtype::SeveralPies3D ? View::PieFromFront : View::Front;
   if ((view.flags3D & ViewFlag::Isometric) != 0) return View::Isometric;
   if ((view.flags3D & ViewFlag::Oblique) != 0) return View::Oblique;
   if (view.perspective > 0 || view.elevation != 0 || view.rotation != 0) return View::Perspective;
-  if (subtype == IsometricSubtype) return View::Isometric;
+  if (subtype == GraphSubtype::ThreeAxes3D) return View::Isometric;
   return View::Cabinet;
 }
 

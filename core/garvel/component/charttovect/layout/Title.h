@@ -27,6 +27,11 @@ constexpr unsigned int Vertical = Top | Bottom | Middle;
 unsigned int complete(unsigned int flags);
 }  // namespace PositionFlags
 
+/// Title types: the chart's title, its subtitle, and the axis titles, FirstAxis plus the axis type (X1 to Z2).
+namespace TitleType {
+inline constexpr std::uint32_t Main = 0, Subtitle = 1, FirstAxis = 2, LastAxis = 7;
+}  // namespace TitleType
+
 class Title final : public zvt::BorderGlyph {
 public:
   explicit Title(Chart& chart);

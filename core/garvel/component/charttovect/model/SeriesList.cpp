@@ -26,13 +26,16 @@ constexpr unsigned int HundredPercentClassBit = 4;
 constexpr unsigned int HiloLinesFlag = 4;
 constexpr unsigned int HiloScatterFlag = 8;
 constexpr std::uint32_t MaxBoxAxisType = 5;
-constexpr auto ContourColourType = static_cast<ZVSeriesTypetag>(266);
-constexpr std::uint32_t ContourWireForm = 0x28;
+constexpr auto ContourColourType = static_cast<ZVSeriesTypetag>(SeriesRole::ContourColours);
 constexpr ColorRef DefaultContourColours[] = {0xA57142, 0x4245AD, 0x4AA68C, 0x8C5973,
                                               0xAD9A42, 0x3986DE, 0xCEAA94, 0x9492D6};
 
 ZVSeriesTypetag seriesType(std::uint32_t type) { return static_cast<ZVSeriesTypetag>(type); }
 std::uint32_t number(ZVSeriesTypetag type) { return static_cast<std::uint32_t>(type); }
+// The series types that have a drawing of their own are the drawable types' numbers.
+ZVSeriesTypetag seriesType(DrawableType type) { return static_cast<ZVSeriesTypetag>(type); }
+DrawableType drawable(ZVSeriesTypetag type) { return static_cast<DrawableType>(type); }
+std::uint32_t value(GraphType type) { return static_cast<std::uint32_t>(type); }
 
 /// Where a new drawable series goes in the draw order: areas first, then bars and columns, then the rest.
 enum class DrawLayer { Area, Bar, Other };
@@ -48,15 +51,17 @@ DrawLayer layerOf(DrawableType type) {
 
 /// The series type that a graph type gives a series that names none; 0 where the graph type has none.
 std::uint32_t defaultSeriesType(std::uint32_t graphType) {
-  switch (graphType) {
-    case 1:
-    case 11: return 1;
-    case 2: return 2;
-    case 4: return 4;
-    case 7: return 256;
-    case 12: return 12;
-    case 23: return 262;
-    default: return graphType >= 14 && graphType <= 22 ? graphType : 0;
+  switch (static_cast<GraphType>(graphType)) {
+    case GraphType::Bar:
+    case GraphType::Area3D: return static_cast<std::uint32_t>(DrawableType::Bar);
+    case GraphType::Column: return static_cast<std::uint32_t>(DrawableType::Column);
+    case GraphType::Line: return static_cast<std::uint32_t>(DrawableType::Line);
+    case GraphType::Pie: return SeriesRole::PieValue;
+    case GraphType::Radar: return static_cast<std::uint32_t>(DrawableType::Radar);
+    case GraphType::Stock: return SeriesRole::Closing;
+    // From contours to smooth scatters a graph type's series draw as the drawable type of the same number.
+    default:
+      return graphType >= value(GraphType::Contour) && graphType <= value(GraphType::SmoothScatter) ? graphType : 0;
   }
 }
 
@@ -74,7 +79,7 @@ const char* sameKind(ZVAxisTypetag a, ZVAxisTypetag b) {
 void SeriesList::addDefaultContourColours() {
   DataSeries& colours = createDataSeries(static_cast<int>(series_.size()));
   colours.seriesType.set(ContourColourType);
-  const bool wire = static_cast<std::uint32_t>(chart_.graphForm) == ContourWireForm;
+  const bool wire = static_cast<std::uint32_t>(chart_.graphForm) == GraphForm::Wire;
   for (std::size_t i = 0; i < std::size(DefaultContourColours); ++i) {
     DataPoint& point = colours.data.pointAt(static_cast<int>(i));
     zvt::Pen pen;
@@ -111,22 +116,24 @@ ZVSeriesTypetag SeriesList::drawableTypeOf(const DataSeries& series) const {
   const bool stacked = series.seriesClass.isSet()
                            ? (series.seriesClass.value() & StackedClassBit) != 0
                            : (static_cast<unsigned int>(chart_.graphSubtype) & StackedSubtypeBits) != 0;
+  using enum DrawableType;
   const std::uint32_t t = number(series.type());
-  switch (t) {
-    case 1: return seriesType(stacked ? 0x10001 : 1);
-    case 2: return seriesType(stacked ? 0x10002 : 2);
-    case 4: return seriesType(stacked ? 0x10003 : 4);
-    case 5: return seriesType(stacked ? 0x10007 : 5);
-    case 12: return seriesType(stacked ? 0x10004 : 12);
-    case 264:
-      if ((chart_.hiloFlags & HiloLinesFlag) != 0) return seriesType(4);
-      return seriesType((chart_.hiloFlags & HiloScatterFlag) != 0 ? 22 : 2);
-    case 266: return seriesType(14);
-    default:
-      if (t >= 256 && t <= 259) return seriesType(0x10006);
-      if (t >= 260 && t <= 263) return seriesType(0x10005);
-      return seriesType(t);
+  switch (drawable(series.type())) {
+    case Bar: return seriesType(stacked ? StackedBar : Bar);
+    case Column: return seriesType(stacked ? StackedColumn : Column);
+    case Line: return seriesType(stacked ? StackedLine : Line);
+    case Area: return seriesType(stacked ? StackedArea : Area);
+    case Radar: return seriesType(stacked ? StackedRadar : Radar);
+    default: break;
   }
+  if (t == SeriesRole::Volume) {
+    if ((chart_.hiloFlags & HiloLinesFlag) != 0) return seriesType(Line);
+    return seriesType((chart_.hiloFlags & HiloScatterFlag) != 0 ? SmoothScatter : Column);
+  }
+  if (t == SeriesRole::ContourColours) return seriesType(Contour);
+  if (t >= SeriesRole::PieValue && t <= SeriesRole::PieFourth) return seriesType(Pie);
+  if (t >= SeriesRole::FirstExtreme && t <= SeriesRole::Opening) return seriesType(Candlestick);
+  return series.type();
 }
 
 DrawableSeries* SeriesList::findDrawableSeries(const DataSeries& series) const {
@@ -192,30 +199,36 @@ void SeriesList::resolveSeries(DataSeries& series, int i) {
   const auto graphType = static_cast<std::uint32_t>(chart_.graphType);
   // The series class turns a plain stacked subtype into its stacked or 100% form.
   const unsigned int seriesClass = series.seriesClass.value();
-  if ((seriesClass & 6) != 0) {
+  if ((seriesClass & (StackedClassBit | HundredPercentClassBit)) != 0) {
     const bool hundred = (seriesClass & HundredPercentClassBit) != 0;
     const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
-    if (subtype == 17 || subtype == 33) chart_.graphSubtype = static_cast<ZVGraphSubtypetag>(hundred ? 129 : 65);
-    if (subtype == 18 || subtype == 34) chart_.graphSubtype = static_cast<ZVGraphSubtypetag>(hundred ? 130 : 66);
+    using namespace GraphSubtype;
+    if (subtype == Plain || subtype == Clustered) {
+      chart_.graphSubtype = static_cast<ZVGraphSubtypetag>(hundred ? HundredPercent : Stacked);
+    }
+    if (subtype == Plain3D || subtype == Clustered3D) {
+      chart_.graphSubtype = static_cast<ZVGraphSubtypetag>(hundred ? HundredPercent3D : Stacked3D);
+    }
   }
-  if (number(series.type()) == 0 && graphType <= 23) {
+  if (number(series.type()) == 0 && graphType <= value(GraphType::Stock)) {
     const std::uint32_t fallback = defaultSeriesType(graphType);
     if (fallback != 0) series.seriesType.set(seriesType(fallback));
   }
-  if (graphType == static_cast<std::uint32_t>(GraphType::Radar)) {
-    const std::uint32_t t = number(series.type());
-    if (t == 4 || t == 5) series.seriesType.set(seriesType(12));
-    if (t == 0x10003 || t == 0x10007) series.seriesType.set(seriesType(0x10004));
+  using enum DrawableType;
+  if (graphType == value(GraphType::Radar)) {
+    const DrawableType t = drawable(series.type());
+    if (t == Line || t == Area) series.seriesType.set(seriesType(Radar));
+    if (t == StackedLine || t == StackedArea) series.seriesType.set(seriesType(StackedRadar));
   }
   // Bars run along the value axis's direction.
-  if (number(series.type()) == 1 && isYType(series.plotAxisType.value())) series.seriesType.set(seriesType(2));
-  if (number(series.type()) == 2 && isXType(series.plotAxisType.value())) series.seriesType.set(seriesType(1));
-  if (graphType != static_cast<std::uint32_t>(GraphType::Pie)) {
+  if (drawable(series.type()) == Bar && isYType(series.plotAxisType.value())) series.seriesType.set(seriesType(Column));
+  if (drawable(series.type()) == Column && isXType(series.plotAxisType.value())) series.seriesType.set(seriesType(Bar));
+  if (graphType != value(GraphType::Pie)) {
     const bool plotGiven = series.plotAxisType.isSet();
     const bool catGiven = series.catAxisType.isSet();
-    const std::uint32_t t = number(series.type());
+    const DrawableType t = drawable(series.type());
     if (!plotGiven && !catGiven) {
-      const bool across = t == 1 || t == 15 || t == 16;
+      const bool across = t == Bar || t == Line3D || t == Scatter;
       series.plotAxisType.set(axisType(across ? AxisType::X1 : AxisType::Y1));
       series.catAxisType.set(axisType(across ? AxisType::Y1 : AxisType::X1));
     } else if (!plotGiven) {

@@ -14,9 +14,7 @@ namespace charttovect {
 
 namespace {
 
-constexpr unsigned int NoLabelBit = 0x80000000;
-constexpr unsigned int PositionBits = 0x3FF;
-constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
+constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(DrawableType::Column);
 
 enum class LabelPosition { InsideEnd, OutsideEnd, InsideBase, Centre };
 

@@ -23,8 +23,7 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t XYZSubtype = 0x10002;
-constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
+constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(DrawableType::Column);
 constexpr unsigned int MaxGapPercent = 99;
 
 bool isSlice(std::uint32_t form) {
@@ -139,7 +138,7 @@ float taperTop(const Plot& plot, const std::vector<DataSeries*>& members, bool c
 }  // namespace
 
 void ClusteredBarSeries::build3D(Plot& plot) {
-  if (static_cast<std::uint32_t>(chart().graphSubtype) == XYZSubtype) {
+  if (static_cast<std::uint32_t>(chart().graphSubtype) == GraphSubtype::ThreeAxes3D) {
     build3DXYZ(plot);
   } else {
     build3DClustered(plot);

@@ -21,10 +21,9 @@ namespace charttovect {
 
 namespace {
 
-constexpr auto ContourType = static_cast<ZVSeriesTypetag>(14);
-constexpr auto ContourColourType = static_cast<ZVSeriesTypetag>(266);
+constexpr auto ContourType = static_cast<ZVSeriesTypetag>(DrawableType::Contour);
+constexpr auto ContourColourType = static_cast<ZVSeriesTypetag>(SeriesRole::ContourColours);
 /// The wire form: bands have edges and no fill.
-constexpr std::uint32_t WireForm = 0x28;
 /// How the band styles render.
 constexpr std::uint32_t BandRendering = 3;
 /// Surface triangles are seen from both sides, and are drawn.
@@ -196,7 +195,7 @@ void ContourSeries::build3D(Plot& plot) {
   }
   if (cuts == 0) return;
 
-  const bool wire = static_cast<std::uint32_t>(owner.graphForm) == WireForm;
+  const bool wire = static_cast<std::uint32_t>(owner.graphForm) == GraphForm::Wire;
   const std::vector<ElevationStyle> bands = elevationBands(levels, cuts, box, factory, *colours, wire);
   applyElevationStyles(surface, bands.data(), static_cast<int>(bands.size()));
 }

@@ -42,6 +42,16 @@ enum class DrawableType : std::uint32_t {
   StackedArea = 0x10007,
 };
 
+/// Series types that give a data series a role in a drawing that several series share, rather than a drawing of
+/// its own: the parts of a pie, the values of a stock chart, the categories and a contour chart's bands.
+namespace SeriesRole {
+inline constexpr std::uint32_t PieValue = 256, PieExplosion = 257, PieStyle = 258, PieFourth = 259;
+inline constexpr std::uint32_t FirstExtreme = 260, SecondExtreme = 261, Closing = 262, Opening = 263;
+/// Traded volume: drawn as lines, markers or columns as the chart's high-low flags say.
+inline constexpr std::uint32_t Volume = 264;
+inline constexpr std::uint32_t Category = 265, ContourColours = 266;
+}  // namespace SeriesRole
+
 class DrawableSeries {
 public:
   DrawableSeries(Chart& chart, ZVSeriesTypetag type, bool stacked);

@@ -7,10 +7,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t AreaForm = 0x4000B;
-constexpr std::uint32_t AreaForm2 = 0xC000D;
-constexpr std::uint32_t CubicSplineSubtype = 0x4004001;
-constexpr std::uint32_t BSplineSubtype = 0x8004001;
 /// Line labels keep a sixteenth of an inch from their points.
 constexpr unsigned int LabelDistanceShift = 4;
 
@@ -18,12 +14,12 @@ constexpr unsigned int LabelDistanceShift = 4;
 
 bool isAreaForm(ZVGraphFormtag form) {
   const auto f = static_cast<std::uint32_t>(form);
-  return f == AreaForm || f == AreaForm2;
+  return f == GraphForm::Area || f == GraphForm::AreaVariant;
 }
 
 bool isSplineSubtype(ZVGraphSubtypetag subtype) {
   const auto s = static_cast<std::uint32_t>(subtype);
-  return s == CubicSplineSubtype || s == BSplineSubtype;
+  return s == GraphSubtype::CubicSpline || s == GraphSubtype::BSpline;
 }
 
 void LineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {

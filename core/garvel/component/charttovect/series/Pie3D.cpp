@@ -28,9 +28,7 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t GridOfPies3DSubtype = 0x2002;
 constexpr unsigned int RadiusGivenFlag = 0x10;
-constexpr unsigned int NoLabelBit = 0x80000000;
 constexpr ColorRef DefaultGrey = 0x7F7F7F;
 constexpr int GridStepPercent = 230;
 constexpr int GridGapPercent = 30;
@@ -84,7 +82,7 @@ void PieSeries::build3D(Plot& plot) {
   centre_ = {cx, cz};
   plot.scene().box.z1 = box.z0 + 2 * static_cast<float>(radius_);
 
-  if (static_cast<std::uint32_t>(owner.graphSubtype) != GridOfPies3DSubtype) {
+  if (static_cast<std::uint32_t>(owner.graphSubtype) != GraphSubtype::SeveralPies3D) {
     build3DPie(plot, *values_.front(), cx, cz);
     return;
   }

@@ -24,19 +24,13 @@ constexpr float Up = 4.712389f;
 constexpr float TenthsToRadians = Pi / 1800;
 constexpr std::uint32_t ValueRole = 256, ExplosionRole = 257, StyleRole = 258, FourthRole = 259;
 constexpr unsigned int ReverseFlag = 0x4, CentreGivenFlag = 0x8, RadiusGivenFlag = 0x10;
-constexpr std::uint32_t SeveralPiesSubtype = 0x2001;
-constexpr std::uint32_t DoughnutForm = 0x800016;
-constexpr std::uint32_t BreakoutSubtype = 0x1001;
-constexpr std::uint32_t SecondPieForm = 0x2400018, BarForm = 0x2500019, BreakoutDoughnutForm = 0x2900020;
 constexpr ColorRef ConnectorGrey = 0x3F3F3F;
 constexpr ColorRef DefaultGrey = 0x7F7F7F;
 constexpr int GridStepPercent = 230;
 constexpr int GridGapPercent = 30;
 constexpr int DefaultHolePercent = 50;
 constexpr int ArcSteps = 1800;
-constexpr unsigned int NoLabelBit = 0x80000000;
 constexpr unsigned int LeaderLineBit = 0x10000000;
-constexpr unsigned int PositionBits = 0x3FF;
 constexpr std::uint32_t CentreMiddle = 0x30003;
 constexpr int LabelMargin = 20;
 constexpr int MaxRadiusTries = 9;
@@ -534,19 +528,19 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   }
   const float start = firstSliceAngle(info);
   const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
-  const bool doughnut = static_cast<std::uint32_t>(owner.graphForm) == DoughnutForm;
+  const bool doughnut = static_cast<std::uint32_t>(owner.graphForm) == GraphForm::Doughnut;
   grid_ = PieGrid{};
-  if (subtype == BreakoutSubtype) {
+  if (subtype == GraphSubtype::Breakout) {
     breakoutSizes(plot);
     setBreakoutSeries(first, explosions);
-    if (static_cast<std::uint32_t>(owner.graphForm) == BreakoutDoughnutForm) {
+    if (static_cast<std::uint32_t>(owner.graphForm) == GraphForm::BreakoutDoughnut) {
       render2DDoughnut(values_, explosions, centre_.x, centre_.y, radius_, vect);
     } else {
       render2DBreakoutPie(plot, first, explosions, vect);
     }
     return;
   }
-  if (subtype != SeveralPiesSubtype) {
+  if (subtype != GraphSubtype::SeveralPies) {
     if (doughnut) {
       render2DDoughnut(values_, explosions, centre_.x, centre_.y, radius_, vect);
     } else {
@@ -790,14 +784,14 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
   GDIPOINTtag p1{}, p2{};
   render2DPie(plot, series, mainValues_, mainExplosions, centre_.x, centre_.y, radius_, start, pen, vect, &p1, &p2);
   const auto form = static_cast<std::uint32_t>(owner.graphForm);
-  if (form == SecondPieForm) {
+  if (form == GraphForm::SecondPie) {
     tangentLine(p1, secondExplosions, start, connector, vect);
     tangentLine(p2, secondExplosions, start, connector, vect);
     render2DPie(plot, series, secondValues_, secondExplosions, secondCentre_.x, secondCentre_.y, secondRadius_, start,
                 pen, vect);
     return;
   }
-  if (form != BarForm) return;
+  if (form != GraphForm::BreakoutBar) return;
   const int r2 = secondRadius_;
   const int w = r2 * 6 / 5;
   const int right = secondCentre_.x + w / 2;

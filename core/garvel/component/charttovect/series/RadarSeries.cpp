@@ -14,10 +14,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t StackedSubtype = 0x41;
-constexpr std::uint32_t HundredPercentSubtype = 0x81;
-constexpr std::uint32_t LineForm = 0x3000A;
-constexpr std::uint32_t NoMarkerForm = 0x27;
 constexpr float FullTurn = 6.2831855f;
 constexpr float Upward = 4.712389f;
 
@@ -40,8 +36,8 @@ void RadarSeries::render(Plot&, int, int, zvt::ZVVect& vect, zvt::ZVText&) {
   const int cy = centre.y;
   const float step = FullTurn / static_cast<float>(count);
   const auto subtype = static_cast<std::uint32_t>(owner.graphSubtype);
-  const bool stacking = subtype == StackedSubtype || subtype == HundredPercentSubtype;
-  const bool hundred = subtype == HundredPercentSubtype;
+  const bool stacking = subtype == GraphSubtype::Stacked || subtype == GraphSubtype::HundredPercent;
+  const bool hundred = subtype == GraphSubtype::HundredPercent;
   const auto form = static_cast<std::uint32_t>(owner.graphForm);
 
   // The magnitudes of the members drawn so far at each category: a running sum in place of the sums before each
@@ -77,14 +73,14 @@ void RadarSeries::render(Plot&, int, int, zvt::ZVVect& vect, zvt::ZVText&) {
     }
     const zvt::Pen& pen = member->pen.value();
     const zvt::Brush& brush = member->brush.value();
-    if (form == LineForm || brush.isNull()) {
+    if (form == GraphForm::LinesAndMarkers || brush.isNull()) {
       for (int i = 0; i < n; ++i) {
         const GDIPOINTtag& from = corners[static_cast<std::size_t>(i)];
         const GDIPOINTtag& to = corners[static_cast<std::size_t>((i + 1) % n)];
         vect.line(from.x, from.y, to.x, to.y, &pen, nullptr);
       }
       // The corners are page coordinates, and a marker goes on each whether or not it lies inside the plot.
-      if (form != NoMarkerForm) drawMarkersAtAll(corners, *member, vect);
+      if (form != GraphForm::Filled) drawMarkersAtAll(corners, *member, vect);
     } else {
       vect.polygon(corners.data(), static_cast<unsigned int>(corners.size()), &pen, &brush, nullptr);
     }

@@ -8,14 +8,13 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t SmoothSubtype = 0x2004001;
 constexpr double LabelInches = 0.0625;
 
 }  // namespace
 
 void ScatterSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
   Chart& owner = chart();
-  const bool smooth = static_cast<std::uint32_t>(owner.graphSubtype) == SmoothSubtype;
+  const bool smooth = static_cast<std::uint32_t>(owner.graphSubtype) == GraphSubtype::SmoothScatter;
   for (DataSeries* member : members()) {
     const Points points = seriesPoints(owner, plot, *member);
     const zvt::Pen& pen = member->pen.value();

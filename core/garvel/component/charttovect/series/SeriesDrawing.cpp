@@ -19,11 +19,9 @@ namespace charttovect {
 namespace {
 
 constexpr int Invalid = Axis::INVALID_VALUEPOS;
-constexpr std::uint32_t ScatterType = 16;
-constexpr std::uint32_t HiloScatterType = 22;
-constexpr unsigned int NoLabelBit = 0x80000000;
+constexpr auto ScatterType = static_cast<std::uint32_t>(DrawableType::Scatter);
+constexpr auto HiloScatterType = static_cast<std::uint32_t>(DrawableType::SmoothScatter);
 constexpr unsigned int OwnAngleBit = 0x10000000;
-constexpr unsigned int PositionBits = 0x3FF;
 constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr float FontScale = 1.0f;
 constexpr int MaxGapPercent = 99;

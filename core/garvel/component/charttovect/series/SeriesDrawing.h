@@ -26,6 +26,11 @@ class ZVVect;
 
 namespace charttovect {
 
+/// Bits of a point's or a series' label flags that the drawings share: no label at all, and where a point's own
+/// label goes (any of these set overrides the series' place).
+inline constexpr unsigned int NoLabelBit = 0x80000000;
+inline constexpr unsigned int PositionBits = 0x3FF;
+
 class Chart;
 class DataSeries;
 class Plot;

@@ -15,14 +15,13 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t HundredPercentSubtype = 0x81;
-constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
+constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(DrawableType::Column);
 constexpr unsigned int SeriesLinePenGiven = 1;
 
 enum class SegmentLabel { InsideEnd, InsideBase, Centre };
 
 SegmentLabel segmentLabel(unsigned int pointFlags, unsigned int seriesFlags) {
-  if ((pointFlags & 0x3FF) != 0) {
+  if ((pointFlags & PositionBits) != 0) {
     if ((pointFlags & 0x4) != 0) return SegmentLabel::InsideEnd;
     if ((pointFlags & 0x100) != 0) return SegmentLabel::InsideBase;
     return SegmentLabel::Centre;
@@ -139,7 +138,7 @@ StackPainter::StackPainter(StackedBarSeries& series, const Axis& categoryAxis, c
       text_(text),
       columns_(first_.type() == ColumnSeriesType),
       frame_(columns_),
-      hundred_(static_cast<std::uint32_t>(owner_.graphSubtype) == HundredPercentSubtype),
+      hundred_(static_cast<std::uint32_t>(owner_.graphSubtype) == GraphSubtype::HundredPercent),
       slot_(std::abs(categoryAxis.majorIntervalWidth())),
       widths_(stackWidths(static_cast<int>(series.members().size()),
                           static_cast<int>(std::min<std::uint32_t>(owner_.barInfo.gapPercent, 100)),

@@ -25,8 +25,7 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t HundredPercent3DSubtype = 0x82;
-constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(2);
+constexpr auto ColumnSeriesType = static_cast<ZVSeriesTypetag>(DrawableType::Column);
 constexpr unsigned int MaxGapPercent = 99;
 
 bool hasValue(const DataSeries& member, int i) {
@@ -178,7 +177,7 @@ StackBuilder::StackBuilder(StackedBarSeries& series, const Axis& categoryAxis, c
   count_ = series.getValueCount();
   groups_.reserve(static_cast<std::size_t>(std::max(count_, 0)));
   for (int i = 0; i < count_; ++i) groups_.push_back(&factory_.createGroup());
-  hundred_ = static_cast<std::uint32_t>(owner.graphSubtype) == HundredPercent3DSubtype;
+  hundred_ = static_cast<std::uint32_t>(owner.graphSubtype) == GraphSubtype::HundredPercent3D;
   dates_ = static_cast<AxisClass>(categoryAxis.axisClass()) == AxisClass::Date;
   lower_ = slab_.columns ? box.x0 : box.y0;
   upper_ = slab_.columns ? box.x1 : box.y1;

@@ -11,9 +11,8 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t AreaSeriesType = 5;
-constexpr std::uint32_t StackedAreaSeriesType = 0x10007;
-constexpr std::uint32_t LineForm = 0x3000A;
+constexpr auto AreaSeriesType = static_cast<std::uint32_t>(DrawableType::Area);
+constexpr auto StackedAreaSeriesType = static_cast<std::uint32_t>(DrawableType::StackedArea);
 constexpr unsigned int HundredPercentClassBit = 4;
 constexpr double LabelInches = 0.0625;
 
@@ -54,7 +53,7 @@ void StackedLineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
   const DataSeries& first = *members().front();
   const auto firstType = static_cast<std::uint32_t>(first.type());
   const bool areas = firstType == AreaSeriesType || firstType == StackedAreaSeriesType || isAreaForm(owner.graphForm);
-  const bool markers = static_cast<std::uint32_t>(owner.graphForm) == LineForm;
+  const bool markers = static_cast<std::uint32_t>(owner.graphForm) == GraphForm::LinesAndMarkers;
   const int base = baseLine(first);
   const bool vertical = first.plotAxis != nullptr && carriesValuesVertically(first.plotAxis->type());
   const auto underneath = [&](const GDIPOINTtag& u) {

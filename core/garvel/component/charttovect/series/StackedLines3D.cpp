@@ -24,7 +24,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t HundredPercent3DSubtype = 0x82;
 /// The slab keeps two sevenths of a category interval free at its front and at its back.
 constexpr float Sevenths = 7.0f;
 
@@ -108,7 +107,7 @@ void StackedLineSeries::build3D(Plot& plot) {
   for (zvt::Group3D*& side : sides) side = &factory.createGroup();
 
   const int n = getValueCount();
-  const bool hundredPercent = static_cast<std::uint32_t>(chart().graphSubtype) == HundredPercent3DSubtype;
+  const bool hundredPercent = static_cast<std::uint32_t>(chart().graphSubtype) == GraphSubtype::HundredPercent3D;
   // Running sums: the levels of member k are its own values on top of those of the members before it.
   const std::vector<std::vector<double>> levels = stackedLevels(members(), n);
   Points upper;
