@@ -8,6 +8,7 @@
 
 #include "garvel/glyph/Glyph.h"
 #include "garvel/support/SettableValue.h"
+#include "zvt/base/Saturate.h"
 
 namespace zvt {
 
@@ -32,7 +33,7 @@ int combineChildren(Glyphs& glyphs, Combine how, bool maximum, Measure measure) 
   for (int i = 0; i < glyphs.childCount(); ++i) {
     const int value = measure(*glyphs.childAt(i));
     if (maximum && value == kNoMaximum) return kNoMaximum;
-    result = how == Combine::Sum ? result + value : std::max(result, value);
+    result = how == Combine::Sum ? zvt::addSat(result, value) : std::max(result, value);
   }
   return result;
 }

@@ -102,16 +102,17 @@ void LinearComposition::layout() {
   // Offsets of a reversed line are measured from its far end.
   const bool reversed =
       direction == ZVLinearDirectiontag::RightToLeft || direction == ZVLinearDirectiontag::BottomToTop;
-  int position = reversed ? along - line.start : line.start;
+  // Children of any size stand in a line that stops at the edge of the integers.
+  int position = reversed ? zvt::subSat(along, line.start) : line.start;
   for (int i = 0; i < count; ++i) {
     GlyphPos& record = recordAt(i);
     const int size = extentAlong(*record.glyph);
     int at = position;
     if (reversed) {
-      at = position - size;
-      position = at - line.gap;
+      at = zvt::subSat(position, size);
+      position = zvt::subSat(at, line.gap);
     } else {
-      position += size + line.gap;
+      position = zvt::addSat(position, zvt::addSat(size, line.gap));
     }
     const int offset = placeAcross(acrossAlign, across, extentAcross(*record.glyph));
     (column ? record.y : record.x) = at;

@@ -32,10 +32,10 @@ void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin)
   const int newTop = std::max(zvt::addSat(box.bottom, margin), a.top);
   const int newRight = std::min(zvt::subSat(box.left, margin), a.right);
   const int newBottom = std::min(zvt::subSat(box.top, margin), a.bottom);
-  const std::int64_t right = areaOf(a.right - newLeft, a.bottom - a.top);
-  const std::int64_t below = areaOf(a.bottom - newTop, a.right - a.left);
-  const std::int64_t left = areaOf(newRight - a.left, a.bottom - a.top);
-  const std::int64_t above = areaOf(a.right - a.left, newBottom - a.top);
+  const std::int64_t right = areaOf(std::int64_t{a.right} - newLeft, std::int64_t{a.bottom} - a.top);
+  const std::int64_t below = areaOf(std::int64_t{a.bottom} - newTop, std::int64_t{a.right} - a.left);
+  const std::int64_t left = areaOf(std::int64_t{newRight} - a.left, std::int64_t{a.bottom} - a.top);
+  const std::int64_t above = areaOf(std::int64_t{a.right} - a.left, std::int64_t{newBottom} - a.top);
   enum class Cut { Right, Below, Left, Above } cut = Cut::Right;
   std::int64_t best = right;
   if (below > best) {
@@ -53,10 +53,11 @@ void excludeGlyphRect(const GDIRECTtag& box, AVAILABLEAREAtag& area, int margin)
     case Cut::Left: a.right = newRight; break;
     case Cut::Above: a.bottom = newBottom; break;
   }
-  area.leftBand.right = std::min(area.leftBand.right, std::max(box.left - margin, area.leftBand.left));
-  area.topBand.bottom = std::min(area.topBand.bottom, std::max(box.top - margin, area.topBand.top));
-  area.rightBand.left = std::max(area.rightBand.left, std::min(box.right + margin, area.rightBand.right));
-  area.bottomBand.top = std::max(area.bottomBand.top, std::min(box.bottom + margin, area.bottomBand.bottom));
+  area.leftBand.right = std::min(area.leftBand.right, std::max(zvt::subSat(box.left, margin), area.leftBand.left));
+  area.topBand.bottom = std::min(area.topBand.bottom, std::max(zvt::subSat(box.top, margin), area.topBand.top));
+  area.rightBand.left = std::max(area.rightBand.left, std::min(zvt::addSat(box.right, margin), area.rightBand.right));
+  area.bottomBand.top =
+      std::max(area.bottomBand.top, std::min(zvt::addSat(box.bottom, margin), area.bottomBand.bottom));
 }
 
 GDIRECTtag glyphBox(const zvt::GlyphPos& position) {
@@ -82,8 +83,9 @@ void Chart::layout() {
   noRoom = false;
   const int m = static_cast<int>(chunkerInfo.vectorHDPI() / MarginDivisor);
   // Everything stands inside the chart's frame, relative to the frame's inside.
-  const int W = border.getClientWidth(width_);
-  const int H = border.getClientHeight(height_);
+  // A frame wider than the chart leaves no inside, rather than one of negative size.
+  const int W = std::max(border.getClientWidth(width_), 0);
+  const int H = std::max(border.getClientHeight(height_), 0);
   const GDIRECTtag inner{m, m, W - m, H - m};
   AVAILABLEAREAtag area{inner, inner, inner, inner, inner};
   GDIRECTtag& free = area.available;
