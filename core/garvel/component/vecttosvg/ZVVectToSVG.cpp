@@ -1,5 +1,6 @@
 #include "garvel/component/vecttosvg/ZVVectToSVG.h"
 
+#include "abi/Chunk.h"
 #include "abi/Display.h"
 #include "garvel/component/vecttosvg/VectorSection.h"
 #include "garvel/support/PageInfo.h"
@@ -16,8 +17,11 @@ constexpr unsigned kNoOutputFlag = 0x8;  // a section flagged so is not converte
 std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 std::uint32_t id(SVGParameter parameter) { return static_cast<std::uint32_t>(parameter); }
 
-bool isVectorType(unsigned type) { return type >= 6 && type <= 8; }
-bool isWordProcessingType(unsigned type) { return type == 0 || type == 11 || type == 12; }
+bool isVectorType(unsigned type) { return type >= +SectionType::Vector && type <= +SectionType::VectorDrawing; }
+bool isWordProcessingType(unsigned type) {
+  return type == +SectionType::WordProcessor || type == +SectionType::WordProcessorVariant ||
+         type == +SectionType::WordProcessorVariant2;
+}
 
 }  // namespace
 
