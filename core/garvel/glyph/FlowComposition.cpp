@@ -38,7 +38,7 @@ int scaled(int size, float scale) { return saturate(static_cast<float>(size) * s
 int justifyGap(int spread, int length, int limit, int count) {
   if (spread < 1) return 0;
   const int slots = limit >= 2 ? limit : count >= 2 ? count : 1;
-  return std::max(0, (spread - length) / (2 * slots));
+  return std::max(0, zvt::subSat(spread, length) / (2 * slots));
 }
 
 /// Where the block of lines starts across the lines, and the extra room between them.
@@ -51,15 +51,15 @@ enum class BlockAlign { Start, Middle, End, Justify };
 
 BlockPlacement placeBlock(BlockAlign align, int room, int total, int lines, bool keepNegative) {
   switch (align) {
-    case BlockAlign::End: return {room - total, 0};
+    case BlockAlign::End: return {zvt::subSat(room, total), 0};
     case BlockAlign::Justify:
       if (lines > 1) {
-        const int spacing = (room - total) / lines;
+        const int spacing = zvt::subSat(room, total) / lines;
         if (spacing < 0 && !keepNegative) return {};
         return {spacing / 2, spacing};
       }
       [[fallthrough]];
-    case BlockAlign::Middle: return {(room - total) / 2, 0};
+    case BlockAlign::Middle: return {zvt::subSat(room, total) / 2, 0};
     default: return {};
   }
 }
@@ -97,13 +97,13 @@ void FlowRow::appendGlyph(GlyphPos& record, float scale, int limit) {
     const int w = glyph.width();
     const int h = glyph.height();
     const bool full = owner_.maxPerRow > 0 && row->glyphCount() >= owner_.maxPerRow;
-    if (full || (!row->glyphs_.empty() && row->width + w > limit)) {
+    if (full || (!row->glyphs_.empty() && std::int64_t{row->width} + w > limit)) {
       if (!row->next_) row->next_ = std::make_unique<FlowRow>(owner_);
       row = row->next_.get();
       continue;
     }
     row->glyphs_.push_back(&record);
-    row->width += w;
+    row->width = zvt::addSat(row->width, w);
     row->height = std::max(row->height, h);
     return;
   }
@@ -112,16 +112,16 @@ void FlowRow::appendGlyph(GlyphPos& record, float scale, int limit) {
 void FlowRow::setPos(int x, int y, int spread) {
   const int gap = justifyGap(spread, width, owner_.maxPerRow, glyphCount());
   if (owner_.primaryDirection() == ZVLinearDirectiontag::RightToLeft) {
-    int end = x + (spread < 1 ? width : spread);
+    int end = zvt::addSat(x, spread < 1 ? width : spread);
     for (GlyphPos* record : glyphs_) {
-      record->setPos(end - gap, y, ZVAlignPointtag::TopRight);
-      end -= 2 * gap + record->glyph->width();
+      record->setPos(zvt::subSat(end, gap), y, ZVAlignPointtag::TopRight);
+      end = zvt::subSat(end, zvt::addSat(zvt::mulSat(2, gap), record->glyph->width()));
     }
   } else {
     int start = x;
     for (GlyphPos* record : glyphs_) {
-      record->setPos(start + gap, y, ZVAlignPointtag::TopLeft);
-      start += 2 * gap + record->glyph->width();
+      record->setPos(zvt::addSat(start, gap), y, ZVAlignPointtag::TopLeft);
+      start = zvt::addSat(start, zvt::addSat(zvt::mulSat(2, gap), record->glyph->width()));
     }
   }
 }
@@ -142,7 +142,7 @@ int FlowRow::maxWidth() const {
 
 int FlowRow::totalHeight() const {
   int total = 0;
-  for (const FlowRow* row = this; row; row = row->next_.get()) total += row->height;
+  for (const FlowRow* row = this; row; row = row->next_.get()) total = zvt::addSat(total, row->height);
   return total;
 }
 
@@ -163,17 +163,17 @@ void FlowRowSet::setScale(float scale, int width, int height, bool keepNegative)
     int x = 0;
     int spread = 0;
     switch (owner_.hAlign) {
-      case ZVHorizAligntag::Centre: x = (width - row->width) / 2; break;
+      case ZVHorizAligntag::Centre: x = zvt::subSat(width, row->width) / 2; break;
       case ZVHorizAligntag::Justify:
         row->width = widest;
         spread = width;
         break;
-      case ZVHorizAligntag::Right: x = width - row->width; break;
+      case ZVHorizAligntag::Right: x = zvt::subSat(width, row->width); break;
       default: break;
     }
-    const int top = block.offset + (upward ? height - y - row->height : y);
+    const int top = zvt::addSat(block.offset, upward ? zvt::subSat(zvt::subSat(height, y), row->height) : y);
     row->setPos(x, top, spread);
-    y += row->height + block.spacing;
+    y = zvt::addSat(y, zvt::addSat(row->height, block.spacing));
   }
 }
 
@@ -187,13 +187,13 @@ void FlowColumn::appendGlyph(GlyphPos& record, float scale, int limit) {
     sizeGlyph(glyph, scaled(glyph.preferredWidth(0), scale), std::min(scaled(glyph.preferredHeight(0), scale), limit));
     const int w = glyph.width();
     const int h = glyph.height();
-    if (!column->glyphs_.empty() && column->height + h > limit) {
+    if (!column->glyphs_.empty() && std::int64_t{column->height} + h > limit) {
       if (!column->next_) column->next_ = std::make_unique<FlowColumn>(owner_);
       column = column->next_.get();
       continue;
     }
     column->glyphs_.push_back(&record);
-    column->height += h;
+    column->height = zvt::addSat(column->height, h);
     column->width = std::max(column->width, w);
     return;
   }
@@ -203,8 +203,8 @@ void FlowColumn::setPos(int x, int y, int spread) {
   const int gap = justifyGap(spread, height, owner_.maxPerColumn, glyphCount());
   int start = y;
   auto place = [&](GlyphPos* record) {
-    record->setPos(x, start + gap, ZVAlignPointtag::TopLeft);
-    start += 2 * gap + record->glyph->height();
+    record->setPos(x, zvt::addSat(start, gap), ZVAlignPointtag::TopLeft);
+    start = zvt::addSat(start, zvt::addSat(zvt::mulSat(2, gap), record->glyph->height()));
   };
   if (owner_.primaryDirection() == ZVLinearDirectiontag::BottomToTop)
     std::for_each(glyphs_.rbegin(), glyphs_.rend(), place);
@@ -229,7 +229,7 @@ int FlowColumn::maxHeight() const {
 
 int FlowColumn::totalWidth() const {
   int total = 0;
-  for (const FlowColumn* column = this; column; column = column->next_.get()) total += column->width;
+  for (const FlowColumn* column = this; column; column = column->next_.get()) total = zvt::addSat(total, column->width);
   return total;
 }
 
@@ -252,17 +252,17 @@ void FlowColumnSet::setScale(float scale, int width, int height, bool flag) {
     int y = 0;
     int spread = 0;
     switch (owner_.vAlign) {
-      case ZVVertAligntag::Middle: y = (height - column->height) / 2; break;
+      case ZVVertAligntag::Middle: y = zvt::subSat(height, column->height) / 2; break;
       case ZVVertAligntag::Justify:
         column->height = tallest;
         spread = height;
         break;
-      case ZVVertAligntag::Bottom: y = height - column->height; break;
+      case ZVVertAligntag::Bottom: y = zvt::subSat(height, column->height); break;
       default: break;
     }
-    const int left = block.offset + (leftward ? width - x - column->width : x);
+    const int left = zvt::addSat(block.offset, leftward ? zvt::subSat(zvt::subSat(width, x), column->width) : x);
     column->setPos(left, y, spread);
-    x += column->width + block.spacing;
+    x = zvt::addSat(x, zvt::addSat(column->width, block.spacing));
   }
 }
 

@@ -452,7 +452,7 @@ Legend::Extent Legend::entryExtent(bool alongX) {
   for (int i = 0; i < childCount(); ++i) {
     const int size = alongX ? childAt(i)->width() : childAt(i)->height();
     extent.largest = std::max(extent.largest, size);
-    extent.total += size;
+    extent.total = zvt::addSat(extent.total, size);
   }
   return extent;
 }

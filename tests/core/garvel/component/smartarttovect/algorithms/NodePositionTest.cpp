@@ -26,6 +26,7 @@ protected:
 
   std::vector<int> sizes(ParentNodePosition& pos) {
     std::vector<int> out;
+    out.reserve(static_cast<std::size_t>(pos.groupCount()));
     for (int i = 0; i < pos.groupCount(); ++i) out.push_back(pos.getOrCreateGroup(i).size());
     return out;
   }
