@@ -15,3 +15,22 @@ struct ZQRPOStag {
 
   bool operator==(const ZQRPOStag&) const = default;
 };
+
+/// The host's position-search operations. The text moves are answered by the text drawn last; the display answers
+/// the others itself.
+enum class FindOperation : std::uint32_t {
+  First = 1,
+  Last = 2,
+  PreviousCharacter = 3,
+  NextCharacter = 4,
+  SelectionStart = 5,  ///< the text selection's start, or the caret when nothing is selected
+  SelectionEnd = 6,
+  StartItem = 7,    ///< the item that the drawing starts at
+  ObjectStart = 8,  ///< the first change item from the start item on that begins an object
+  LineStart = 9,
+  LineEnd = 10,
+  LineUp = 11,
+  LineDown = 12,
+  PreviousWord = 13,
+  NextWord = 14,
+};

@@ -80,30 +80,32 @@ std::uint32_t DisplayEngine::processMessage(std::uint16_t message, std::uint32_t
 }
 
 std::uint32_t DisplayEngine::route(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument) {
+  // The word of a message that answers nothing else.
+  constexpr auto ok = static_cast<std::uint32_t>(Result::Ok);
   const auto shortArgument = static_cast<std::uint16_t>(argument);
 
   switch (static_cast<DisplayMessage>(message)) {
     case DisplayMessage::AddAnnotation:
       addAnnotation(shortArgument, record<const ZQRANNOTYPEStag>(pointerArgument));
-      return 0;
+      return ok;
     case DisplayMessage::ClearAnnotation:
       clearAnnotation(shortArgument, record<const ZQRANNOTYPEStag>(pointerArgument));
-      return 0;
-    case DisplayMessage::ReadAhead: readAhead(); return 0;
-    case DisplayMessage::CloseFatal: closeFatal(); return 0;
-    case DisplayMessage::Background: background(); return 0;
-    case DisplayMessage::OptionChanged: optionChanged(static_cast<std::uint32_t>(pointerArgument)); return 0;
+      return ok;
+    case DisplayMessage::ReadAhead: readAhead(); return ok;
+    case DisplayMessage::CloseFatal: closeFatal(); return ok;
+    case DisplayMessage::Background: background(); return ok;
+    case DisplayMessage::OptionChanged: optionChanged(static_cast<std::uint32_t>(pointerArgument)); return ok;
     case DisplayMessage::RenderData: return renderData(record<ZQRDRENDERDATAtag>(pointerArgument));
     case DisplayMessage::DrawToRectInit:
       disableDisplay();
       return drawToRectController_ != nullptr ? drawToRectController_->init(record<ZQRDDRAWTORECTtag>(pointerArgument))
-                                              : 0;
+                                              : ok;
     case DisplayMessage::DrawToRectMap:
       return drawToRectController_ != nullptr ? drawToRectController_->map(record<ZQRDDRAWTORECTtag>(pointerArgument))
-                                              : 0;
+                                              : ok;
     case DisplayMessage::DrawToRectDraw:
       return drawToRectController_ != nullptr ? drawToRectController_->draw(record<ZQRDDRAWTORECTtag>(pointerArgument))
-                                              : 0;
+                                              : ok;
     case DisplayMessage::DrawToRectEnd:
       if (drawToRectController_ != nullptr) {
         // The controller goes with its last message, also when that fails.
@@ -111,46 +113,46 @@ std::uint32_t DisplayEngine::route(std::uint16_t message, std::uint32_t argument
         controller->deinit(record<ZQRDDRAWTORECTtag>(pointerArgument));
       }
       enableDisplay();
-      return 0;
+      return ok;
     default: break;
   }
 
   DisplayController* display = displayController_.get();
-  if (display == nullptr) return 0;
+  if (display == nullptr) return ok;
   const MouseArguments m = mouse(argument, pointerArgument);
   switch (static_cast<DisplayMessage>(message)) {
-    case DisplayMessage::SelectAll: display->selectAll(); return 0;
+    case DisplayMessage::SelectAll: display->selectAll(); return ok;
     case DisplayMessage::FindPosition: return display->findPosition(record<ZQRVWFINDPOSITION41tag>(pointerArgument));
     case DisplayMessage::DisplayPosition:
       return display->displayPosition(record<const ZQRVWDISPLAYPOSITION41tag>(pointerArgument));
     case DisplayMessage::VerticalScroll:
       display->verticalScroll(shortArgument, static_cast<std::int32_t>(pointerArgument & 0xFFFFFFFF));
-      return 0;
+      return ok;
     case DisplayMessage::HorizontalScroll:
       display->horizontalScroll(shortArgument, static_cast<std::int32_t>(pointerArgument & 0xFFFFFFFF));
-      return 0;
-    case DisplayMessage::MouseMove: display->mouseMove(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::LeftButtonDown: display->leftButtonDown(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::LeftButtonDoubleClick: display->leftButtonDoubleClick(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::LeftButtonUp: display->leftButtonUp(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::RightButtonDown: display->rightButtonDown(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::RightButtonDoubleClick: display->rightButtonDoubleClick(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::RightButtonUp: display->rightButtonUp(m.keys, m.x, m.y); return 0;
-    case DisplayMessage::KeyDown: display->keyDown(argument, static_cast<std::uint16_t>(pointerArgument)); return 0;
+      return ok;
+    case DisplayMessage::MouseMove: display->mouseMove(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::LeftButtonDown: display->leftButtonDown(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::LeftButtonDoubleClick: display->leftButtonDoubleClick(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::LeftButtonUp: display->leftButtonUp(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::RightButtonDown: display->rightButtonDown(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::RightButtonDoubleClick: display->rightButtonDoubleClick(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::RightButtonUp: display->rightButtonUp(m.keys, m.x, m.y); return ok;
+    case DisplayMessage::KeyDown: display->keyDown(argument, static_cast<std::uint16_t>(pointerArgument)); return ok;
     case DisplayMessage::Update:
-    case DisplayMessage::UpdateAgain: display->updateRect(record<const GDIRECTtag>(pointerArgument)); return 0;
-    case DisplayMessage::Size: display->size(record<const GDIRECTtag>(pointerArgument)); return 0;
-    case DisplayMessage::DocDimensions: display->getDocDimensions(pointer<tagLONGPOINT>(pointerArgument)); return 0;
-    case DisplayMessage::DocOrigin: display->getDocOrigin(pointer<tagLONGPOINT>(pointerArgument)); return 0;
-    case DisplayMessage::Activate: display->activate(static_cast<std::int16_t>(argument)); return 0;
+    case DisplayMessage::UpdateAgain: display->updateRect(record<const GDIRECTtag>(pointerArgument)); return ok;
+    case DisplayMessage::Size: display->size(record<const GDIRECTtag>(pointerArgument)); return ok;
+    case DisplayMessage::DocDimensions: display->getDocDimensions(pointer<tagLONGPOINT>(pointerArgument)); return ok;
+    case DisplayMessage::DocOrigin: display->getDocOrigin(pointer<tagLONGPOINT>(pointerArgument)); return ok;
+    case DisplayMessage::Activate: display->activate(static_cast<std::int16_t>(argument)); return ok;
     case DisplayMessage::PointInSelection: return flag(display->queryPointInSelection(m.keys, m.x, m.y));
     case DisplayMessage::IdealWindowSize:
       return flag(display->getIdealWindowSize(pointer<tagLONGPOINT>(pointerArgument)));
     case DisplayMessage::PageDimensions:
       display->getPageDimensions(shortArgument, pointer<tagLONGPOINT>(pointerArgument));
-      return 0;
+      return ok;
     case DisplayMessage::CurrentPage: return display->getCurrentPageNumber();
-    default: return 0;
+    default: return ok;
   }
 }
 

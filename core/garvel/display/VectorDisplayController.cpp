@@ -579,27 +579,30 @@ void VectorDisplayController::showSelection() {
 // --- Positions -----------------------------------------------------------------------------------------------------
 
 std::uint32_t VectorDisplayController::findPosition(ZQRVWFINDPOSITION41tag& request) {
+  constexpr auto found = static_cast<std::uint32_t>(Result::Ok);
   constexpr auto notFound = static_cast<std::uint32_t>(Result::NotFound);
   request.result = kUnsetPosition;
   ZVTextInfo* text = engine_.pipeline().textInfo();
-  switch (request.operation) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14: return text != nullptr ? text->findTextPos(request.operation, &request.start, &request.result) : notFound;
-    case 5: request.result = textSelected_ ? textStart_ : view_.cursorPosition(); return 0;
-    case 6:
+  switch (static_cast<FindOperation>(request.operation)) {
+    using enum FindOperation;
+    case First:
+    case Last:
+    case PreviousCharacter:
+    case NextCharacter:
+    case LineStart:
+    case LineEnd:
+    case LineUp:
+    case LineDown:
+    case PreviousWord:
+    case NextWord:
+      return text != nullptr ? text->findTextPos(request.operation, &request.start, &request.result) : notFound;
+    case SelectionStart: request.result = textSelected_ ? textStart_ : view_.cursorPosition(); return found;
+    case SelectionEnd:
       if (!textSelected_) return notFound;
       request.result = textEnd_;
-      return 0;
-    case 7: request.result.item = engine_.pipeline().startItem(); return 0;
-    case 8: return findObjectStart(request.result);
+      return found;
+    case StartItem: request.result.item = engine_.pipeline().startItem(); return found;
+    case ObjectStart: return findObjectStart(request.result);
     default: return notFound;
   }
 }
@@ -616,7 +619,7 @@ std::uint32_t VectorDisplayController::findObjectStart(ZQRPOStag& result) {
     if (CHGetChangeItem(chunker, id, &item, &next) != Result::Ok) break;
     if (item.kind == 0 && std::ranges::find(kObjectKinds, item.value1) != std::end(kObjectKinds)) {
       result.item = id;
-      return 0;
+      return static_cast<std::uint32_t>(Result::Ok);
     }
     if (next == id) break;
     id = next;
@@ -631,18 +634,18 @@ std::uint32_t VectorDisplayController::displayPosition(const ZQRVWDISPLAYPOSITIO
   if (!found) {
     found = drawUntilFound(request.position, frame);
     view_.invalidateWindow(false);
-    if (!found) return 0;
+    if (!found) return static_cast<std::uint32_t>(Result::Ok);
   }
   scrollIntoView(request, frame);
 
   GDIPOINTtag corners[2] = {};
   ZVTextInfo* text = engine_.pipeline().textInfo();
-  if (text != nullptr && text->findTextCoords(&request.position, corners) == 0) {
+  if (text != nullptr && text->findTextCoords(&request.position, corners) == static_cast<unsigned int>(Result::Ok)) {
     view_.setCursorCoords(corners);
     view_.enableCursor(request.position);
   }
   view_.setCursorPosition(request.position);
-  return 0;
+  return static_cast<std::uint32_t>(Result::Ok);
 }
 
 bool VectorDisplayController::drawUntilFound(const ZQRPOStag& position, GDIRECTtag& frame) {

@@ -17,6 +17,7 @@ namespace zvt {
 
 namespace {
 
+constexpr std::uint32_t kOk = static_cast<std::uint32_t>(Result::Ok);
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
 constexpr std::uint32_t kEmptyPicture = 10;
 constexpr std::uint32_t kUnsupported = static_cast<std::uint32_t>(Result::Unsupported);
@@ -60,14 +61,14 @@ std::uint32_t VectorDrawToRectController::init(ZQRDDRAWTORECTtag& request) {
 
   const std::uint32_t result = pipeline_.processFirstChunk(*layer, nullptr);
   if (result == kFinished) return kEmptyPicture;
-  if (result != 0) return result;
+  if (result != kOk) return result;
   const ZVChunkerInfo* info = pipeline_.chunkerInfo();
   if (info == nullptr) return kEmptyPicture;
   pageRect_ = info->vectorBoundingRect();
   resolutionX_ = saturate(std::int64_t{info->vectorHDPI()});
   resolutionY_ = saturate(std::int64_t{info->vectorVDPI()});
   if (pageRect_.left == pageRect_.right || pageRect_.top == pageRect_.bottom) return kEmptyPicture;
-  return 0;
+  return kOk;
 }
 
 std::uint32_t VectorDrawToRectController::map(ZQRDDRAWTORECTtag& request) {
@@ -119,7 +120,7 @@ std::uint32_t VectorDrawToRectController::mapWithMargins(ZQRDDRAWTORECTtag& requ
   engine_.genInfo().getOption(static_cast<std::uint32_t>(HostOption::Margins), sizeof(margins), margins.data());
   if (placement == kKeepTarget) {
     request.placement = static_cast<std::uint32_t>(DrawToRectPlacement::Kept);
-    return 0;
+    return kOk;
   }
   request.placement = static_cast<std::uint32_t>(DrawToRectPlacement::Moved);
   const std::int64_t r = request.resolution;
@@ -133,7 +134,7 @@ std::uint32_t VectorDrawToRectController::mapWithMargins(ZQRDDRAWTORECTtag& requ
   request.targetBottom = saturate((height + top) * r / kTwipsPerInch);
   request.targetLeft = saturate(left * r / kTwipsPerInch);
   request.targetRight = saturate((width + left) * r / kTwipsPerInch);
-  return 0;
+  return kOk;
 }
 
 std::uint32_t VectorDrawToRectController::draw(ZQRDDRAWTORECTtag& request) {
@@ -202,7 +203,7 @@ void VectorDrawToRectController::drawBackground(const ZQRDDRAWTORECTtag& request
 std::uint32_t VectorDrawToRectController::deinit(ZQRDDRAWTORECTtag&) {
   const std::unique_ptr<GdiLayer> layer = makeLayer();
   pipeline_.destroy(*layer);
-  return 0;
+  return kOk;
 }
 
 }  // namespace zvt

@@ -32,26 +32,24 @@ namespace charttovect {
 /// Graph types of the host that the model's rules name.
 enum class GraphType : std::uint32_t {
   None = 0,
-  Bar = 1,
-  Column = 2,
-  Line = 4,
-  Pie = 7,
-  Area3D = 11,
-  Radar = 12,
-  Contour = 14,
-  Line3D = 15,
+  Bar = ZVGraphTypes::Bar,
+  Column = ZVGraphTypes::Column,
+  Line = ZVGraphTypes::Line,
+  Pie = ZVGraphTypes::Pie,
+  Area3D = ZVGraphTypes::Area3D,
+  Radar = ZVGraphTypes::Radar,
+  Contour = ZVGraphTypes::Contour,
+  Line3D = ZVGraphTypes::Line3D,
   Scatter = 16,
   Bubble = 17,
   SmoothScatter = 22,
   Stock = 23
 };
 
-/// Graph subtypes of the host that the model's rules name. The low digit is the dimension (1 flat, 2 with
-/// depth), the next how the series share a category: plain (0x10), clustered (0x20), stacked (0x40) or stacked to
-/// 100 % (0x80).
+/// Graph subtypes of the host that the model's rules name: those of the graph class (Plain to HundredPercent3D),
+/// and these.
 namespace GraphSubtype {
-inline constexpr std::uint32_t Plain = 0x11, Plain3D = 0x12, Clustered = 0x21, Clustered3D = 0x22;
-inline constexpr std::uint32_t Stacked = 0x41, Stacked3D = 0x42, HundredPercent = 0x81, HundredPercent3D = 0x82;
+using namespace ::ZVGraphSubtypes;
 /// 3D on three axes, the series one behind the other along Z.
 inline constexpr std::uint32_t ThreeAxes3D = 0x10002;
 /// 3D lines, each series a ribbon of its own along Z.

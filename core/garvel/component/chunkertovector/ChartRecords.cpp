@@ -1,5 +1,7 @@
 // Chart records, relayed to the chart interface: the chart's blocks and their scopes, its graph and series types,
 // frames, pens, brushes, numbers and styles, and its labels and titles.
+#include "abi/ChartRecords.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -229,49 +231,54 @@ Result beginChart(ChunkerReader& reader, const ChunkItem&, ChunkerState& state) 
   return Result::Ok;
 }
 
-/// The interface's numbers of graph subtypes that the graph class picks.
-std::uint32_t classSubtype(std::uint32_t low, std::uint32_t forOne) {
-  switch (low) {
-    case 1: return forOne;
-    case 2: return 0x41;
-    case 3: return 0x42;
-    case 4:
-    case 6: return 0x81;
-    case 5:
-    case 7: return 0x82;
+/// The graph subtype that the subtype bits of a graph class pick; `forDepth` is the one for the depth bit alone, and
+/// 0 means that the class picks none.
+std::uint32_t classSubtype(std::uint32_t bits, std::uint32_t forDepth) {
+  using namespace ZVGraphClassBits;
+  switch (bits) {
+    case Depth: return forDepth;
+    case Stacked: return ZVGraphSubtypes::Stacked;
+    case Stacked | Depth: return ZVGraphSubtypes::Stacked3D;
+    case HundredPercent:
+    case HundredPercent | Stacked: return ZVGraphSubtypes::HundredPercent;
+    case HundredPercent | Depth:
+    case HundredPercent | Stacked | Depth: return ZVGraphSubtypes::HundredPercent3D;
     default: return 0;
   }
 }
 
+/// A chart that sent neither subtype nor form: its graph class says the subtype, and may swap the graph type.
 void processGraphClass(ChunkerState& state) {
+  using namespace ZVGraphClassBits;
+  using namespace ZVGraphTypes;
   const std::uint32_t c = state.graphClass;
-  const std::uint32_t low = c & 7;
+  const std::uint32_t bits = c & SubtypeMask;
   std::uint32_t& type = state.graphType;
   std::uint32_t& subtype = state.graphSubtype;
   const auto keepOr = [&](std::uint32_t chosen) {
     if (chosen != 0) subtype = chosen;
   };
   switch (type) {
-    case 1:
-    case 2:
-      if ((c & 8) == 0) type = type == 1 ? 2 : 1;
-      keepOr(classSubtype(low, 0x22));
+    case Bar:
+    case Column:
+      if ((c & Alternate) == 0) type = type == Bar ? Column : Bar;
+      keepOr(classSubtype(bits, ZVGraphSubtypes::Clustered3D));
       break;
-    case 4:
-    case 15:
-      if (c & 8) type = type == 4 ? 15 : 4;
-      keepOr(classSubtype(low, 0x12));
+    case Line:
+    case Line3D:
+      if (c & Alternate) type = type == Line ? Line3D : Line;
+      keepOr(classSubtype(bits, ZVGraphSubtypes::Plain3D));
       break;
-    case 7:
-    case 11:
-    case 14:
-      if (c & 1) subtype = 0x12;
+    case Pie:
+    case Area3D:
+    case Contour:
+      if (c & Depth) subtype = ZVGraphSubtypes::Plain3D;
       break;
-    case 12:
-      if (low > 3) {
-        subtype = 0x81;
-      } else if (c & 2) {
-        subtype = 0x41;
+    case Radar:
+      if (bits & HundredPercent) {
+        subtype = ZVGraphSubtypes::HundredPercent;
+      } else if (c & Stacked) {
+        subtype = ZVGraphSubtypes::Stacked;
       }
       break;
     default: break;

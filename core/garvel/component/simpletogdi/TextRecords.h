@@ -54,19 +54,8 @@ struct TextRecord {
   std::vector<TextLine> lines;
 };
 
-/// Operations of findTextPos.
-enum class TextMove : unsigned int {
-  First = 1,
-  Last = 2,
-  PreviousCharacter = 3,
-  NextCharacter = 4,
-  LineStart = 9,
-  LineEnd = 10,
-  LineUp = 11,
-  LineDown = 12,
-  PreviousWord = 13,
-  NextWord = 14,
-};
+/// Operations of findTextPos: the host's text moves among its position-search operations.
+using TextMove = FindOperation;
 
 class TextRecords {
 public:

@@ -36,6 +36,8 @@ struct LabelParts {
 
 /// A marker: its shape (low 12 bits, higher bits kept as given), size and optional pen and brush.
 struct SeriesMarker {
+  /// Set in `shape` over any shape: the series draws no marker.
+  static constexpr unsigned int HiddenBit = 0x80000000;
   unsigned int shape = 1;
   int size = 0;
   zvt::SettableValue<zvt::Pen> pen;

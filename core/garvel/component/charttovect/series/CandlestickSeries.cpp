@@ -16,7 +16,6 @@ namespace charttovect {
 
 namespace {
 
-constexpr std::uint32_t FirstExtremeRole = 260, SecondExtremeRole = 261, ClosingRole = 262, OpeningRole = 263;
 constexpr ColorRef Rising = 0xFFFFFF;
 constexpr ColorRef Falling = 0x000000;
 constexpr double BodyFraction = 5.0;
@@ -139,10 +138,10 @@ void drawBodies(const Plot& plot, int x, int y, const Roles& roles, int halfBody
 
 bool CandlestickSeries::onSeriesAdded(const DataSeries& series) {
   switch (static_cast<std::uint32_t>(series.type())) {
-    case FirstExtremeRole: take(firstExtreme_, series); break;
-    case SecondExtremeRole: take(secondExtreme_, series); break;
-    case ClosingRole: take(closing_, series); break;
-    case OpeningRole: take(opening_, series); break;
+    case SeriesRole::FirstExtreme: take(firstExtreme_, series); break;
+    case SeriesRole::SecondExtreme: take(secondExtreme_, series); break;
+    case SeriesRole::Closing: take(closing_, series); break;
+    case SeriesRole::Opening: take(opening_, series); break;
     default: break;
   }
   return true;

@@ -14,7 +14,8 @@ DrawableSeries::DrawableSeries(Chart& chart, ZVSeriesTypetag type, bool stacked)
 
 namespace {
 
-constexpr std::uint32_t CategoryTypes[] = {265, 0x20001};
+/// The two series types of categories: the host's category role, and the type the chart gives its own categories.
+constexpr std::uint32_t CategoryTypes[] = {SeriesRole::Category, static_cast<std::uint32_t>(Category::Type)};
 
 /// The number of point i of a member as it is stored: 0 for a point that never received one.
 double storedValue(const DataSeries& member, int i) { return member.data.at(i).number.value(); }

@@ -22,7 +22,6 @@ constexpr float Pi = 3.1415927f;
 constexpr float TwoPi = 6.2831855f;
 constexpr float Up = 4.712389f;
 constexpr float TenthsToRadians = Pi / 1800;
-constexpr std::uint32_t ValueRole = 256, ExplosionRole = 257, StyleRole = 258, FourthRole = 259;
 constexpr unsigned int ReverseFlag = 0x4, CentreGivenFlag = 0x8, RadiusGivenFlag = 0x10;
 constexpr ColorRef ConnectorGrey = 0x3F3F3F;
 constexpr ColorRef DefaultGrey = 0x7F7F7F;
@@ -486,14 +485,14 @@ bool PieSeries::onSeriesAdded(const DataSeries& series) {
   // Members are kept as non-const pointers by the base; the roles read the same objects.
   auto* s = const_cast<DataSeries*>(&series);
   switch (static_cast<std::uint32_t>(series.type())) {
-    case ValueRole: values_.push_back(s); return true;
-    case ExplosionRole:
+    case SeriesRole::PieValue: values_.push_back(s); return true;
+    case SeriesRole::PieExplosion:
       if (explosions_ == nullptr) explosions_ = s;
       return false;
-    case StyleRole:
+    case SeriesRole::PieStyle:
       if (styles_ == nullptr) styles_ = s;
       return false;
-    case FourthRole:
+    case SeriesRole::PieFourth:
       if (fourth_ == nullptr) fourth_ = s;
       return false;
     default: return false;

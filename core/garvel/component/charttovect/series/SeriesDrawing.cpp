@@ -349,8 +349,9 @@ void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const 
 }
 
 bool hasMarker(const SeriesMarker& marker) {
-  const unsigned int shape = marker.shape & zvt::Marker::kShapeMask;
-  return shape != 0 && shape != 1 && (marker.shape & 0x80000000u) == 0;
+  const auto shape = static_cast<zvt::MarkerShape>(marker.shape & zvt::Marker::kShapeMask);
+  return shape != zvt::MarkerShape::None && shape != zvt::MarkerShape::Nothing &&
+         (marker.shape & SeriesMarker::HiddenBit) == 0;
 }
 
 int markerAllowance(const SeriesMarker& marker) { return hasMarker(marker) && marker.size >= 0 ? marker.size / 2 : 0; }

@@ -74,7 +74,7 @@ int baseLine(const DataSeries& series);
 void fillSeries(const Plot& plot, const DataSeries& series, int x, int y, const Points& points, bool toBase,
                 const zvt::Brush& brush, zvt::ZVVect& vect);
 
-/// The series' marker at every point inside the box. Shapes 0 and 1 are no marker.
+/// The series' marker at every point inside the box. The shapes None and Nothing are no marker.
 void drawMarkers(const Plot& plot, int x, int y, const Points& points, const DataSeries& series, zvt::ZVVect& vect);
 /// The series' marker at every one of the points, which are in page coordinates, whether inside the box or not.
 void drawMarkersAtAll(const Points& points, const DataSeries& series, zvt::ZVVect& vect);

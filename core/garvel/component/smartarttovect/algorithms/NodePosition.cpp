@@ -24,7 +24,8 @@ void move(zvt::DynamicDimension<int>& span, int d) {
 GDIRECTtag currentBox(RenderNode& node) { return node.box().rect(); }
 
 /// The distance that aligns [start, end] within [0, extent].
-int blockDistance(unsigned align, unsigned first, unsigned second, unsigned middle, int start, int end, int extent) {
+template <typename Align>
+int blockDistance(Align align, Align first, Align second, Align middle, int start, int end, int extent) {
   if (align == first) return -start;
   if (align == second) return zvt::subSat(extent, end);
   if (align == middle) return half(zvt::saturate(std::int64_t{extent} - start - end));
@@ -282,7 +283,8 @@ void ParentNodePosition::alignNodes(VertAlign align) {
 void ParentNodePosition::blockAlign(HorizAlign align) {
   GDIRECTtag b = targetRect_;
   calculateBoundingRect(b);
-  const int d = blockDistance(static_cast<unsigned>(align), 1, 2, 3, b.left, b.right, widthOf(targetRect_));
+  const int d = blockDistance(align, HorizAlign::Left, HorizAlign::Right, HorizAlign::Center, b.left, b.right,
+                              widthOf(targetRect_));
   if (d != 0)
     for (ChildNodePosition& child : children_) moveHorizontal(child.node(), d);
 }
@@ -290,8 +292,8 @@ void ParentNodePosition::blockAlign(HorizAlign align) {
 void ParentNodePosition::blockAlign(VertAlign align) {
   GDIRECTtag b = targetRect_;
   calculateBoundingRect(b);
-  const int d =
-      blockDistance(static_cast<unsigned>(align), 0x10000, 0x20000, 0x30000, b.top, b.bottom, heightOf(targetRect_));
+  const int d = blockDistance(align, VertAlign::Top, VertAlign::Bottom, VertAlign::Middle, b.top, b.bottom,
+                              heightOf(targetRect_));
   if (d != 0)
     for (ChildNodePosition& child : children_) moveVertical(child.node(), d);
 }
@@ -307,7 +309,8 @@ void ParentNodePosition::alignGroupNodes(VertAlign align) {
 void ParentNodePosition::alignGroups(HorizAlign align) {
   for (auto& group : groups_) {
     const GDIRECTtag r = group->calcBoundingRect();
-    const int d = blockDistance(static_cast<unsigned>(align), 1, 2, 3, r.left, r.right, widthOf(targetRect_));
+    const int d = blockDistance(align, HorizAlign::Left, HorizAlign::Right, HorizAlign::Center, r.left, r.right,
+                                widthOf(targetRect_));
     if (d != 0) group->shiftHorizontal(d);
   }
 }
@@ -315,8 +318,8 @@ void ParentNodePosition::alignGroups(HorizAlign align) {
 void ParentNodePosition::alignGroups(VertAlign align) {
   for (auto& group : groups_) {
     const GDIRECTtag r = group->calcBoundingRect();
-    const int d =
-        blockDistance(static_cast<unsigned>(align), 0x10000, 0x20000, 0x30000, r.top, r.bottom, heightOf(targetRect_));
+    const int d = blockDistance(align, VertAlign::Top, VertAlign::Bottom, VertAlign::Middle, r.top, r.bottom,
+                                heightOf(targetRect_));
     if (d != 0) group->shiftVertical(d);
   }
 }
