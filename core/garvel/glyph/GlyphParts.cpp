@@ -76,7 +76,8 @@ int ChildList::indexOf(const GlyphPos& record) const {
 }
 
 void ChildList::render(int x, int y) const {
-  for (const auto& record : records_) record->glyph->render(x + record->x, y + record->y, record->anchor);
+  for (const auto& record : records_)
+    record->glyph->render(zvt::addSat(x, record->x), zvt::addSat(y, record->y), record->anchor);
 }
 
 void ChildList::dump(String& report, int x, int y) const {
@@ -86,7 +87,7 @@ void ChildList::dump(String& report, int x, int y) const {
         GlyphUtils::offsetX(record->x, child.width(), record->anchor, ZVAlignPointtag::TopLeft, child.xDir());
     const int top =
         GlyphUtils::offsetY(record->y, child.height(), 0, record->anchor, ZVAlignPointtag::TopLeft, child.yDir());
-    report += child.toString(x + left, y + top) + "\n";
+    report += child.toString(zvt::addSat(x, left), zvt::addSat(y, top)) + "\n";
   }
 }
 
@@ -100,8 +101,10 @@ RectBorderStyle* OptionalBorder::edit() {
 
 int OptionalBorder::clientLeft() const { return style_ ? style_->leftInset() : 0; }
 int OptionalBorder::clientTop() const { return style_ ? style_->topInset() : 0; }
-int OptionalBorder::clientRight(int width) const { return style_ ? width - style_->rightInset() : width; }
-int OptionalBorder::clientBottom(int height) const { return style_ ? height - style_->bottomInset() : height; }
+int OptionalBorder::clientRight(int width) const { return style_ ? zvt::subSat(width, style_->rightInset()) : width; }
+int OptionalBorder::clientBottom(int height) const {
+  return style_ ? zvt::subSat(height, style_->bottomInset()) : height;
+}
 int OptionalBorder::clientWidth(int width) const { return style_ ? style_->getClientWidth(width) : width; }
 int OptionalBorder::clientHeight(int height) const { return style_ ? style_->getClientHeight(height) : height; }
 int OptionalBorder::outsideWidth(int width) const { return style_ ? style_->getOutsideWidth(width) : width; }
