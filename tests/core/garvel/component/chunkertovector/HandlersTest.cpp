@@ -116,6 +116,28 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
 
+// A chart that gives neither subtype nor form takes its subtype from its graph class, which may also swap bars
+// and columns or lines and 3D lines.
+TEST(Handlers, ChartGraphClassPicksTheSubtype) {
+  const struct {
+    int type, graphClass, drawnType, drawnSubtype;
+  } cases[] = {
+      {1, 3, 2, 0x42}, {2, 13, 2, 0x82},  {4, 9, 15, 0x12},  {15, 4, 15, 0x81},
+      {7, 1, 7, 0x12}, {12, 6, 12, 0x81}, {12, 2, 12, 0x41}, {12, 0, 12, 0x11},
+  };
+  for (const auto& c : cases) {
+    const std::string items = R"(["Chart", ["GraphType", )" + std::to_string(c.type) + R"(], ["GraphClass", )" +
+                              std::to_string(c.graphClass) + "]]";
+    const Lines expected{"beginChart 2 style",
+                         "graphType " + std::to_string(c.drawnType),
+                         "graphSubtype " + std::to_string(c.drawnSubtype),
+                         "graphForm 0",
+                         "plotBorder border",
+                         "endChart"};
+    EXPECT_EQ(bodyOf(items.c_str()), expected) << items;
+  }
+}
+
 TEST(Handlers, RelayDiagramAttributes) {
   EXPECT_EQ(bodyOf(R"(["Diagram", {"id": 1}, ["Rule", ["AttrValue", 2139095040]],
                       ["If", ["AttrArgument", 3], ["AttrValue", 7]], ["If", ["AttrValue", 2139095040]],
