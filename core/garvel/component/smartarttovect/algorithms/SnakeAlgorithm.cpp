@@ -56,8 +56,8 @@ float SnakeAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
     if (attempt == kMostDoublings || w > std::numeric_limits<int>::max() / 2 || h > std::numeric_limits<int>::max() / 2)
       return ratio;
     ratio *= 0.5f;
-    w *= 2;
-    h *= 2;
+    w = zvt::mulSat(w, 2);  // a target turned inside out has negative sides
+    h = zvt::mulSat(h, 2);
   }
   if (ratio == 1.0f) {
     pos.save();
