@@ -3,6 +3,7 @@
 #include "garvel/glyph/GlyphParts.h"
 #include "garvel/glyph/GlyphUtils.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace zvt {
 
@@ -78,7 +79,7 @@ void BorderGlyph::render(int x, int y, ZVAlignPointtag align) {
   GlyphUtils::getGlyphRect(x, y, width(), height(), align, rect, xDir(), yDir());
   if (borderRenderer) renderBorder(*borderRenderer, border, rect);
   renderBackground(rect);
-  if (child_) renderChild(*child_, rect.left + clientLeft(), rect.top + clientTop());
+  if (child_) renderChild(*child_, zvt::addSat(rect.left, clientLeft()), zvt::addSat(rect.top, clientTop()));
   renderForeground(rect);
 }
 
