@@ -712,6 +712,10 @@ void ChunkerState::logError(std::string_view message) const {
   component.logError(std::string(message) + " at change item " + position());
 }
 
+void ChunkerState::addPosition(Exception& failure) const {
+  failure.addContext("During processing of change item " + position());
+}
+
 GDIPOINTtag ChunkerState::relate(GDIPOINTtag point) {
   if (!relativePoints) return point;
   lastRelated = {zvt::addSat(lastRelated.x, point.x), zvt::addSat(lastRelated.y, point.y)};

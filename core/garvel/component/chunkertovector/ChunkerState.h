@@ -173,6 +173,8 @@ public:
   // Reporting, with the position in the stream.
   void logWarning(std::string_view message) const;
   void logError(std::string_view message) const;
+  /// Adds the position to a failure on its way out of the section; its caller reports it.
+  void addPosition(zvt::Exception& failure) const;
   std::string position() const;
 
   /// The settings of sheet `index` as the host gives them, asked once for each sheet until the next reset; null

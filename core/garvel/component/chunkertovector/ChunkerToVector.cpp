@@ -48,6 +48,18 @@ const zvt::Brush& noBackground() {
 constexpr unsigned int kDefaultDpi = 96;
 constexpr std::size_t kMaxOpenSections = zvt::ChunkerDispatcher::kMaxDepth;
 
+/// Runs the dispatch; a failure leaves with the stream position that it stopped at. It is not logged here: the
+/// caller of the section operation reports it, and a log entry as well would report it twice.
+template <typename Dispatch>
+Result placingFailures(const ChunkerState& state, Dispatch&& dispatch) {
+  try {
+    return dispatch();
+  } catch (zvt::Exception& failure) {
+    state.addPosition(failure);
+    throw;
+  }
+}
+
 }  // namespace
 
 const zvt::ComponentInfoImpl& chunkerToVectorInfo() {
@@ -143,7 +155,8 @@ unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned l
   state.set(Scope::SectionStart);
   zvt::ChunkerReader& reader = open.dispatcher.reader();
   Result result = reader.setIdCurChange(changeItem);
-  if (result == Result::Ok) result = open.dispatcher.processToChangeItem(ItemKind::VectorHeader);
+  if (result == Result::Ok)
+    result = placingFailures(state, [&] { return open.dispatcher.processToChangeItem(ItemKind::VectorHeader); });
   state.set(Scope::SectionStart, false);
   if (result == Result::Ok) reader.advanceInSection();  // the runs go on after the header
   if (chunk::endsSection(result)) {
@@ -167,7 +180,7 @@ unsigned int ChunkerToVector::chunkerDataRun(void*, unsigned int, unsigned int c
   // A handler may have read on into this run already; the reader never goes back over those items.
   zvt::ChunkerReader& reader = open->dispatcher.reader();
   if (!reader.atEnd() && zvt::before(reader.currentItemId(), changeItem)) reader.setIdCurChange(changeItem);
-  const Result result = open->dispatcher.processNextRunInSection();
+  const Result result = placingFailures(state, [&] { return open->dispatcher.processNextRunInSection(); });
   if (chunk::endsSection(result)) {
     open->done = true;
     return code(Result::Finished);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/String.h"
 
@@ -32,6 +33,16 @@ TEST(String, ReplacesWhatIsMalformed) {
   for (const char* text : {"\x80", "\xC0\x80", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_EQ(toUtf16(text), u"\uFFFD");
   }
+}
+
+TEST(Exception, ReadsFromItsOutermostContextIn) {
+  Exception failure(Result::BadArgument, "Record too short");
+  failure.addContext("inner");
+  failure.addContext("outer");
+  const Exception copy = failure;
+  EXPECT_STREQ(copy.what(), "outer: inner: Record too short");
+  EXPECT_EQ(copy.message(), "Record too short");
+  EXPECT_EQ(copy.code(), Result::BadArgument);
 }
 
 }  // namespace

@@ -182,6 +182,20 @@ TEST(Handlers, RefuseWhatTheStreamMustNotDo) {
   }
 }
 
+TEST(Handlers, RefuseABrokenRecordWithItsPosition) {
+  Harness harness;
+  try {
+    bodyOf(harness, R"(["Line", {}], ["Raw", {"id": 773, "hex": "0a000000"}])");
+    FAIL() << "a line record of 4 bytes was drawn";
+  } catch (const zvt::Exception& e) {
+    EXPECT_EQ(e.code(), Result::BadArgument);
+    const std::string what = e.what();
+    EXPECT_EQ(what, "During processing of change item 0000-0003: " + std::string(e.message())) << what;
+    EXPECT_TRUE(e.message().starts_with("Record too short")) << what;
+    EXPECT_TRUE(harness.context.entries().entries().empty()) << "the failure is its caller's to report";
+  }
+}
+
 TEST(Handlers, WarnOfAMissingNamedStyleWithItsPosition) {
   Harness harness;
   bodyOf(harness, R"(["Style", {"tag": 9}])");
