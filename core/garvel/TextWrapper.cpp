@@ -276,7 +276,8 @@ unsigned int TextWrapper::createFrame(GenInfo& gen, const VRect& rect, unsigned 
   formatted.setSize(width, height);
   {
     const LockedLines lines(frame.info);
-    formatted.setAscent(lines.get() && frame.info.lineCount > 0 ? lines.get()[frame.info.lineCount - 1].ascent : 0);
+    const int ascent = lines.get() && frame.info.lineCount > 0 ? lines.get()[frame.info.lineCount - 1].ascent : 0;
+    formatted.setAscent(rescale(ascent, frame.units[1], frame.info.yResolution));
   }
   void* key = &frame;
   frames_.emplace(key, std::move(made));

@@ -57,14 +57,17 @@ struct SOCPTEXTATPOINTtag {
 static_assert(sizeof(SOCPTEXTATPOINTtag) == 8);
 
 /// The alignment word of a text anchor: the horizontal part in bits 1 and 2, the vertical part in bits 3 and 4.
+/// Any other value of either part is left or top; both single bits of the vertical part mean bottom.
 enum class TextAlign : std::uint32_t {
   HorizontalMask = 0x6,
   Right = 0x2,
   Centre = 0x6,
   VerticalMask = 0x18,
   Bottom = 0x8,
+  AlsoBottom = 0x10,
   Baseline = 0x18,
 };
+constexpr std::uint32_t operator+(TextAlign value) { return static_cast<std::uint32_t>(value); }
 
 /// A chart frame: its border, its fill and two words (116 bytes).
 struct SOCHARTFRAMEtag {

@@ -15,22 +15,25 @@ constexpr int WordShift = 16;
 
 int roundToInt(double value) { return saturate(std::round(value)); }
 
-// Where the align point lies from the left top corner of an unturned width x height rectangle.
-ZVTDPOINTtag alignOffset(std::uint32_t alignPoint, int width, int height) {
-  const auto along = [](std::uint32_t part, int size) -> double {
-    switch (part) {
-      case VRect::Right: return size;
-      case VRect::Centre: {
-        const int half = size / 2;  // the centre falls on a whole unit
-        return half;
-      }
-      default: return 0;
+// How far along a side of `size` units its part of an align point lies.
+double along(std::uint32_t part, int size, int ascent) {
+  switch (part) {
+    case VRect::Right: return size;
+    case VRect::Centre: {
+      const int half = size / 2;  // the centre falls on a whole unit
+      return half;
     }
-  };
-  return {along(alignPoint & WordMask, width), along(alignPoint >> WordShift, height)};
+    case VRect::Baseline: return ascent > 0 ? ascent : size;
+    default: return 0;
+  }
 }
 
 }  // namespace
+
+ZVTDPOINTtag VRect::alignOffset(std::uint32_t alignPoint) const {
+  // A horizontal part never names the baseline, so the ascent counts only for the vertical one.
+  return {along(alignPoint & WordMask, width_, 0), along(alignPoint >> WordShift, height_, hasAscent_ ? ascent_ : 0)};
+}
 
 VRect::VRect(const GDIRECTtag& rect, std::uint32_t alignPoint, const Pen* pen, const Brush* brush)
     : VShape(pen, brush), alignPoint_(alignPoint) {
@@ -38,7 +41,7 @@ VRect::VRect(const GDIRECTtag& rect, std::uint32_t alignPoint, const Pen* pen, c
   const int top = std::min(rect.top, rect.bottom);
   width_ = absSat(subSat(rect.right, rect.left));
   height_ = absSat(subSat(rect.bottom, rect.top));
-  const auto [dx, dy] = alignOffset(alignPoint, width_, height_);
+  const auto [dx, dy] = alignOffset(alignPoint);
   origin_ = {roundToInt(left + dx), roundToInt(top + dy)};
 }
 
@@ -48,7 +51,7 @@ void VRect::setSize(int width, int height) {
 }
 
 std::array<GDIPOINTtag, 4> VRect::corners() const {
-  const auto [ax, ay] = alignOffset(alignPoint_, width_, height_);
+  const auto [ax, ay] = alignOffset(alignPoint_);
   const double cosine = std::cos(angle_);
   const double sine = std::sin(angle_);
   // Counter-clockwise on a y-down page.
@@ -72,8 +75,8 @@ void VRect::getBoundingRect(GDIRECTtag& rect) const {
 }
 
 void VRect::setAlignPoint(std::uint32_t alignPoint) {
-  const auto [oldX, oldY] = alignOffset(alignPoint_, width_, height_);
-  const auto [newX, newY] = alignOffset(alignPoint, width_, height_);
+  const auto [oldX, oldY] = alignOffset(alignPoint_);
+  const auto [newX, newY] = alignOffset(alignPoint);
   const double x = newX - oldX;
   const double y = newY - oldY;
   const double cosine = std::cos(angle_);
@@ -98,6 +101,7 @@ void VRect::transform(const TransformStack& stack) {
   origin_ = {roundToInt(origin.x), roundToInt(origin.y)};
   width_ = roundToInt(width_ * std::hypot(across.x, across.y));
   height_ = roundToInt(height_ * std::hypot(down.x, down.y));
+  ascent_ = roundToInt(ascent_ * std::hypot(down.x, down.y));
   angle_ = static_cast<float>(std::atan2(-across.y, across.x));
 }
 

@@ -16,9 +16,10 @@ class TransformStack;
 class VRect : public VShape {
 public:
   /// Which point of the rectangle the origin is: the low word 1 left, 2 right, 3 centre; the high word 1 top,
-  /// 2 bottom, 3 middle. LeftTop is 0x10001.
+  /// 2 bottom, 3 middle, 5 the first baseline, which lies the ascent below the top (the height without one).
+  /// LeftTop is 0x10001.
   enum Align : std::uint32_t { Left = 1, Right = 2, Centre = 3 };
-  enum VAlign : std::uint32_t { Top = 1, Bottom = 2, Middle = 3 };
+  enum VAlign : std::uint32_t { Top = 1, Bottom = 2, Middle = 3, Baseline = 5 };
   static constexpr std::uint32_t LeftTop = 0x10001;
 
   VRect() = default;
@@ -56,8 +57,8 @@ public:
   void transform(const TransformStack& stack);
 
 private:
-  /// The left top corner of the unturned rectangle, from the origin.
-  GDIPOINTtag offset() const;
+  /// Where an align point lies from the left top corner of the unturned rectangle.
+  ZVTDPOINTtag alignOffset(std::uint32_t alignPoint) const;
 
   GDIPOINTtag origin_;
   int width_ = 0;

@@ -679,21 +679,17 @@ Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result:
 
 // --- Labels and titles ---------------------------------------------------------------------------------------
 
-/// Bits of a text anchor's alignment word: two for the horizontal place and two for the vertical; any other
-/// value of either pair is left or top.
-constexpr std::uint32_t AnchorHorizontalBits = 0x6, AnchorRight = 0x2, AnchorCentred = 0x6;
-constexpr std::uint32_t AnchorVerticalBits = 0x18, AnchorBottom = 0x8, AnchorBaseline = 0x18;
-
 /// The alignment point of a text anchor's alignment word.
 ZVAlignPointtag alignPoint(std::uint32_t word) {
-  const std::uint32_t horizontal = word & AnchorHorizontalBits;
-  const std::uint32_t vertical = word & AnchorVerticalBits;
-  const ZVHorizAligntag h = horizontal == AnchorCentred ? ZVHorizAligntag::Centre
-                            : horizontal == AnchorRight ? ZVHorizAligntag::Right
-                                                        : ZVHorizAligntag::Left;
-  const ZVVertAligntag v = vertical == AnchorBaseline ? ZVVertAligntag::Baseline
-                           : vertical == AnchorBottom ? ZVVertAligntag::Bottom
-                                                      : ZVVertAligntag::Top;
+  const auto part = [word](TextAlign mask) { return static_cast<TextAlign>(word & +mask); };
+  const TextAlign horizontal = part(TextAlign::HorizontalMask);
+  const TextAlign vertical = part(TextAlign::VerticalMask);
+  const ZVHorizAligntag h = horizontal == TextAlign::Centre  ? ZVHorizAligntag::Centre
+                            : horizontal == TextAlign::Right ? ZVHorizAligntag::Right
+                                                             : ZVHorizAligntag::Left;
+  const ZVVertAligntag v = vertical == TextAlign::Baseline ? ZVVertAligntag::Baseline
+                           : vertical == TextAlign::Bottom || vertical == TextAlign::AlsoBottom ? ZVVertAligntag::Bottom
+                                                                                                : ZVVertAligntag::Top;
   return ::alignPoint(h, v);
 }
 

@@ -281,6 +281,32 @@ TEST(VRect, TurnsAboutItsOrigin) {
   EXPECT_EQ(rect.corners(), corners);
 }
 
+TEST(VRect, PlacesItsOriginAtEveryAlignPoint) {
+  const struct {
+    std::uint32_t align;
+    GDIPOINTtag origin;
+  } cases[] = {
+      {0x10001, {100, 50}}, {0x10002, {120, 50}}, {0x10003, {110, 50}}, {0x20001, {100, 60}},
+      {0x30002, {120, 55}}, {0x50001, {100, 58}}, {0x50003, {110, 58}},  // the baseline, 8 below the top
+  };
+  for (const auto& [align, origin] : cases) {
+    VRect rect({100, 50, 120, 60}, VRect::LeftTop, nullptr, nullptr);
+    rect.setAscent(8);
+    rect.setAlignPoint(align);
+    EXPECT_EQ(rect.origin(), origin) << std::hex << align;
+    EXPECT_EQ(rect.corners()[0], (GDIPOINTtag{100, 50})) << std::hex << align;
+  }
+  // Without an ascent the baseline is the bottom; a stretched rectangle stretches its ascent.
+  VRect plain({100, 50, 120, 60}, 0x50001, nullptr, nullptr);
+  EXPECT_EQ(plain.origin(), (GDIPOINTtag{100, 60}));
+  VRect text({0, 0, 20, 10}, VRect::LeftTop, nullptr, nullptr);
+  text.setAscent(8);
+  TransformStack stack;
+  stack.pushScaleTransform({0, 0}, 1, 2);
+  text.transform(stack);
+  EXPECT_EQ(text.ascent(), 16);
+}
+
 TEST(VRect, FollowsATransformStack) {
   VRect rect({10, 0, 30, 10}, VRect::LeftTop, nullptr, nullptr);
   TransformStack stack;

@@ -1,0 +1,189 @@
+// Text where its records put it, on both roads: drawn into a rectangle by the display engine, and exported as SVG
+// and drawn by librsvg. Each case is one small page with one text on it; the test finds the text's ink and holds
+// its place and its reading direction against what the records say.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "ExportPipeline.h"
+#include "host/document/DocumentLoader.h"
+#include "host/screen/DriverRender.h"
+
+namespace {
+
+/// Every page is 4000 x 1000 units at 1000 per inch, drawn 400 pixels wide: 10 units to the pixel.
+constexpr int kPageWidth = 4000;
+constexpr int kPageHeight = 1000;
+constexpr int kPictureWidth = 400;
+constexpr int kUnitsPerPixel = kPageWidth / kPictureWidth;
+/// A channel below this is ink.
+constexpr int kInkLevel = 128;
+
+/// The dark pixels of a picture, and where they lie.
+class Ink {
+public:
+  Ink(int width, int height) : width_(width), height_(height), dark_(std::size_t(width) * height) {}
+
+  void mark(int x, int y) { dark_[std::size_t(y) * width_ + x] = true; }
+  bool at(int x, int y) const { return dark_[std::size_t(y) * width_ + x]; }
+
+  /// The box around the ink, in page units; all zero without ink.
+  GDIRECTtag box() const {
+    const GDIRECTtag b = pixelBox();
+    return {b.left * kUnitsPerPixel, b.top * kUnitsPerPixel, b.right * kUnitsPerPixel, b.bottom * kUnitsPerPixel};
+  }
+
+  /// How much more ink lies in one half of the ink's box than in the other: the top half against the bottom one,
+  /// or the left half against the right one. An upright "F" is heavier at its top and at its left.
+  int topHeaviness() const { return heaviness(false); }
+  int leftHeaviness() const { return heaviness(true); }
+
+private:
+  GDIRECTtag pixelBox() const {
+    GDIRECTtag box{width_, height_, -1, -1};
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (at(x, y))
+          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+      }
+    }
+    return box.right < 0 ? GDIRECTtag{} : box;
+  }
+
+  int heaviness(bool acrossX) const {
+    const GDIRECTtag b = pixelBox();
+    // Pixel centres and the box's middle, all doubled to stay whole.
+    const int middle = acrossX ? b.left + b.right : b.top + b.bottom;
+    int balance = 0;
+    for (int y = b.top; y < b.bottom; ++y) {
+      for (int x = b.left; x < b.right; ++x) {
+        if (!at(x, y)) continue;
+        const int position = 2 * (acrossX ? x : y) + 1;
+        balance += position < middle ? 1 : position > middle ? -1 : 0;
+      }
+    }
+    return balance;
+  }
+
+  int width_;
+  int height_;
+  std::vector<bool> dark_;
+};
+
+Ink inkOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  Ink ink(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* pixel = data + std::ptrdiff_t{y} * stride + std::ptrdiff_t{x} * 4;
+      if (pixel[0] < kInkLevel && pixel[1] < kInkLevel && pixel[2] < kInkLevel) ink.mark(x, y);
+    }
+  }
+  return ink;
+}
+
+/// A page with these items, and the section's further fields.
+std::unique_ptr<host::Document> page(const std::string& items, const std::string& fields = "") {
+  return host::loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 4000, 1000], "dpi": [1000, 1000], )" + fields +
+                            R"("items": [["SelectFont", {"name": "Liberation Sans", "height": 300}], )" + items +
+                            "]}]}");
+}
+
+class Roads : public testing::Test {
+protected:
+  Ink onScreen(const host::Document& document) const {
+    const auto image = host::drawPage(engine_.displayEntry(), document, 0, kPictureWidth);
+    return inkOf(image->surface());
+  }
+
+  Ink inSvg(const host::Document& document) const {
+    std::ostringstream warnings;
+    const std::string svg = cli::exportSvg(engine_, document, {}, warnings);
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (handle == nullptr) {
+      ADD_FAILURE() << (error ? error->message : "unreadable SVG");
+      if (error) g_error_free(error);
+      return Ink(1, 1);
+    }
+    const int height = kPictureWidth * kPageHeight / kPageWidth;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, height);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    const RsvgRectangle viewport{0, 0, double(kPictureWidth), double(height)};
+    if (!rsvg_handle_render_document(handle, cairo, &viewport, &error)) {
+      ADD_FAILURE() << (error ? error->message : "SVG not drawn");
+      if (error) g_error_free(error);
+    }
+    cairo_destroy(cairo);
+    g_object_unref(handle);
+    Ink ink = inkOf(surface);
+    cairo_surface_destroy(surface);
+    return ink;
+  }
+
+  /// Runs the check on the ink of both roads.
+  void onBothRoads(const std::string& name, const host::Document& document,
+                   const std::function<void(const Ink&)>& check) const {
+    {
+      SCOPED_TRACE(name + ", on the screen");
+      check(onScreen(document));
+    }
+    {
+      SCOPED_TRACE(name + ", in SVG");
+      check(inSvg(document));
+    }
+  }
+
+private:
+  cli::Engine engine_;
+};
+
+/// How far, in page units, an edge of the ink may stand from where the case puts it: a pixel and a half.
+constexpr int kSlack = 15;
+/// How far a capital's ink lies inside its line: the room above it in a 300-unit font, and a descender's depth.
+constexpr int kLeading = 100;
+
+TEST_F(Roads, PutTextAtAPointByEachWordOfItsAlignment) {
+  // The anchor is at (2000, 500); the text is a capital, which stands on the baseline and has no descender.
+  constexpr int x = 2000;
+  constexpr int y = 500;
+  const struct {
+    unsigned align;
+    const char* name;
+    std::function<bool(const GDIRECTtag&)> placed;
+  } cases[] = {
+      {0, "left top", [](const GDIRECTtag& b) { return b.left >= x - kSlack && b.top >= y && b.top < y + kLeading; }},
+      {8, "bottom", [](const GDIRECTtag& b) { return b.bottom <= y + kSlack && b.bottom > y - kLeading; }},
+      {16, "bottom too", [](const GDIRECTtag& b) { return b.bottom <= y + kSlack && b.bottom > y - kLeading; }},
+      {24, "baseline", [](const GDIRECTtag& b) { return std::abs(b.bottom - y) <= kSlack; }},
+      {2, "right", [](const GDIRECTtag& b) { return b.right <= x + kSlack && b.right > x - kLeading; }},
+      {6, "centre", [](const GDIRECTtag& b) { return std::abs((b.left + b.right) / 2 - x) <= kSlack; }},
+      {30, "centre on the baseline",
+       [](const GDIRECTtag& b) {
+         return std::abs((b.left + b.right) / 2 - x) <= kSlack && std::abs(b.bottom - y) <= kSlack;
+       }},
+  };
+  for (const auto& [align, name, placed] : cases) {
+    const auto document =
+        page(R"(["TextAtPoint", {"point": [2000, 500], "align": )" + std::to_string(align) + R"(}], ["Label", "HEH"])");
+    onBothRoads(name, *document, [&](const Ink& ink) {
+      const GDIRECTtag b = ink.box();
+      EXPECT_TRUE(placed(b)) << "ink at [" << b.left << "," << b.top << "," << b.right << "," << b.bottom << "]";
+    });
+  }
+}
+
+}  // namespace
