@@ -11,8 +11,8 @@
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
 #include "abi/Win32Emulation.h"
+#include "garvel/interfaces/DocumentFanOut.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
-#include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
 #include "host/svg/BitmapProcessor.h"
@@ -204,55 +204,6 @@ private:
   mutable zvt::Component* instance_ = nullptr;
 };
 
-/// Every component that publishes the document interface hears the document's boundaries: the SVG writer, and the
-/// chart component, which keeps charts per document.
-class DocumentFanOut final : public zvt::InterfaceFanOut, public zvt::ZVDocument {
-public:
-  explicit DocumentFanOut(std::span<void* const> targets) {
-    for (void* target : targets) targets_.push_back(static_cast<zvt::ZVDocument*>(target));
-  }
-
-  void* iface() override { return static_cast<zvt::ZVDocument*>(this); }
-
-  void start_document() override {
-    each([](zvt::ZVDocument& d) { d.start_document(); });
-  }
-  void end_document() override {
-    each([](zvt::ZVDocument& d) { d.end_document(); });
-  }
-  void start_embedding(int x, int y, int width, int height, const GDIRECTtag* crop, unsigned int flags,
-                       unsigned int objectId, unsigned int code) override {
-    each([&](zvt::ZVDocument& d) { d.start_embedding(x, y, width, height, crop, flags, objectId, code); });
-  }
-  void end_embedding() override {
-    each([](zvt::ZVDocument& d) { d.end_embedding(); });
-  }
-  void start_section(unsigned int type, unsigned int section, unsigned int flags, const unsigned short* name) override {
-    each([&](zvt::ZVDocument& d) { d.start_section(type, section, flags, name); });
-  }
-  void start_section_data(unsigned int type, unsigned int section, unsigned int flags,
-                          const unsigned short* name) override {
-    each([&](zvt::ZVDocument& d) { d.start_section_data(type, section, flags, name); });
-  }
-  void end_section() override {
-    each([](zvt::ZVDocument& d) { d.end_section(); });
-  }
-  void start_page() override {
-    each([](zvt::ZVDocument& d) { d.start_page(); });
-  }
-  void end_page() override {
-    each([](zvt::ZVDocument& d) { d.end_page(); });
-  }
-
-private:
-  template <typename Call>
-  void each(Call&& call) {
-    for (zvt::ZVDocument* target : targets_) call(*target);
-  }
-
-  std::vector<zvt::ZVDocument*> targets_;
-};
-
 /// Passes the engine's warnings and errors on, and keeps the last error for the failure's message.
 class Messages final : public zvt::Log {
 public:
@@ -295,8 +246,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   });
   Messages messages(warnings);
   pipeline.log().addLogListener(messages);
-  pipeline.addFanOut(id(InterfaceId::Document),
-                     [](std::span<void* const> targets) { return std::make_unique<DocumentFanOut>(targets); });
+  pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 
   // The stages by registry index: the charts and diagrams stand side by side, as alternatives for their records.
   const RememberingRecord source(record(engine, Index::FormatSwitch));

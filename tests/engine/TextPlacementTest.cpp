@@ -25,6 +25,8 @@ constexpr int kPictureWidth = 400;
 constexpr int kUnitsPerPixel = kPageWidth / kPictureWidth;
 /// A channel below this is ink.
 constexpr int kInkLevel = 128;
+/// Below this it is black: darker than the grey margin around a window's page.
+constexpr int kBlackLevel = 32;
 
 /// The dark pixels of a picture, and where they lie.
 class Ink {
@@ -44,6 +46,18 @@ public:
   /// or the left half against the right one. An upright "F" is heavier at its top and at its left.
   int topHeaviness() const { return heaviness(false); }
   int leftHeaviness() const { return heaviness(true); }
+
+  /// The longest run of ink along any row, in pixels: a few for a glyph's stroke, far more for a filled bar.
+  int longestRun() const {
+    int longest = 0;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0, run = 0; x < width_; ++x) {
+        run = at(x, y) ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+    }
+    return longest;
+  }
 
 private:
   GDIRECTtag pixelBox() const {
@@ -77,7 +91,7 @@ private:
   std::vector<bool> dark_;
 };
 
-Ink inkOf(cairo_surface_t* surface) {
+Ink inkOf(cairo_surface_t* surface, int level = kInkLevel) {
   cairo_surface_flush(surface);
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
@@ -87,7 +101,7 @@ Ink inkOf(cairo_surface_t* surface) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const unsigned char* pixel = data + std::ptrdiff_t{y} * stride + std::ptrdiff_t{x} * 4;
-      if (pixel[0] < kInkLevel && pixel[1] < kInkLevel && pixel[2] < kInkLevel) ink.mark(x, y);
+      if (pixel[0] < level && pixel[1] < level && pixel[2] < level) ink.mark(x, y);
     }
   }
   return ink;
@@ -147,7 +161,6 @@ protected:
     }
   }
 
-private:
   cli::Engine engine_;
 };
 
@@ -184,6 +197,16 @@ TEST_F(Roads, PutTextAtAPointByEachWordOfItsAlignment) {
       EXPECT_TRUE(placed(b)) << "ink at [" << b.left << "," << b.top << "," << b.right << "," << b.bottom << "]";
     });
   }
+}
+
+TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
+  const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "flags": 4}, "Top ",
+                                 ["Redacted", {"id": 7}, "secret words"], " end"])");
+  // The label is a bar wider than any stroke of a glyph; the words themselves are never drawn.
+  constexpr int kBar = 50;
+  EXPECT_GT(onScreen(*document).longestRun(), kBar);
+  const auto window = host::drawWindow(engine_.displayEntry(), *document, 0, 500, 200);
+  EXPECT_GT(inkOf(window->surface(), kBlackLevel).longestRun(), kBar);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "garvel/display/ComponentRecords.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/interfaces/DocumentFanOut.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
@@ -38,6 +39,9 @@ void resetDeviceContext(GdiLayer& layer) {
 VectorPipeline::VectorPipeline(GenInfo& genInfo, std::uint32_t startItem)
     : genInfo_(genInfo), startItem_(startItem), pipeline_(runSource) {
   pipeline_.log().addLogListener(log_);
+  // The document's boundaries reach every component that takes them, as on the export road: the screen back end
+  // draws a section's redaction labels at its end.
+  pipeline_.addFanOut(static_cast<std::uint32_t>(InterfaceId::Document), makeDocumentFanOut);
   if (const ZQRDUCONTEXTtag* context = displayContextOf(genInfo.block()); context && context->documentOptions != 0) {
     parameterMap_ = std::make_unique<DAParameterMap>(context->documentOptions);
     pipeline_.installParameterMap(*parameterMap_);
