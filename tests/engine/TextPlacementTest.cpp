@@ -199,6 +199,42 @@ TEST_F(Roads, PutTextAtAPointByEachWordOfItsAlignment) {
   }
 }
 
+/// Which way an "F" faces: +1 when its top half and its left half hold more ink, -1 when the other halves do.
+struct Facing {
+  int top;
+  int left;
+};
+
+int sign(int value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+
+bool inside(const GDIRECTtag& ink, const GDIRECTtag& frame) {
+  return ink.left >= frame.left - kSlack && ink.top >= frame.top - kSlack && ink.right <= frame.right + kSlack &&
+         ink.bottom <= frame.bottom + kSlack && ink.right > ink.left;
+}
+
+TEST_F(Roads, TurnFrameTextAndTextAtAPointOnceByTheirFont) {
+  // A positive text rotation turns clockwise: after a quarter turn the letter's top faces right and its stem up.
+  const struct {
+    int rotation;
+    Facing facing;
+  } cases[] = {{0, {1, 1}}, {900, {1, -1}}, {1800, {-1, -1}}, {2700, {-1, 1}}};
+  const GDIRECTtag frame{1600, 100, 2400, 900};
+  for (const auto& [rotation, facing] : cases) {
+    const std::string turn = R"(["TextRotation", )" + std::to_string(rotation) + "], ";
+    const auto inFrame = page(turn + R"(["TextFrame", {"rect": [1600, 100, 2400, 900], "center": [2000, 500]}, "F"])");
+    const auto atPoint = page(turn + R"(["TextAtPoint", {"point": [2000, 500]}], ["Label", "F"])");
+    const auto check = [&](const Ink& ink) {
+      EXPECT_EQ(sign(ink.topHeaviness()), facing.top);
+      EXPECT_EQ(sign(ink.leftHeaviness()), facing.left);
+    };
+    onBothRoads("frame turned by " + std::to_string(rotation), *inFrame, [&](const Ink& ink) {
+      check(ink);
+      EXPECT_TRUE(inside(ink.box(), frame));
+    });
+    onBothRoads("point turned by " + std::to_string(rotation), *atPoint, check);
+  }
+}
+
 TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
   const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "flags": 4}, "Top ",
                                  ["Redacted", {"id": 7}, "secret words"], " end"])");

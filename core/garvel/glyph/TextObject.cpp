@@ -19,7 +19,6 @@ constexpr float kCloseEnough = 0.99f;
 constexpr float kLargestStep = 0.95f;
 constexpr float kSmallestStep = 0.1f;
 constexpr int kMaximumPasses = 10;
-constexpr float kTenthsPerHalfTurn = 1800.0f;
 
 unsigned int bit(TextFrameFlag flag) { return static_cast<unsigned int>(flag); }
 
@@ -230,7 +229,7 @@ void TextObject::layout(int width, int height, VRect& out) {
   for (int passes = 0;;) {
     out.setOrigin(0, 0);
     const Font* font = charStyle.font();
-    const float turn = static_cast<float>(font ? font->rotation() : 0) * Math::Pi / kTenthsPerHalfTurn;
+    const float turn = Math::tenthsToRadians(font ? font->rotation() : 0);
     out.setAngle((turn + rotationAngle) * static_cast<float>(xDir_) * static_cast<float>(-yDir_));
     out.setSize(std::max(width, 0), std::max(height, 0));
 

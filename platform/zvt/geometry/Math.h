@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 
 namespace zvt::Math {
 
@@ -13,6 +14,8 @@ inline constexpr double PiD = 3.14159265358979323846;
 inline constexpr double TwoPiD = 2 * PiD;
 /// A full turn in tenths of a degree.
 inline constexpr int FullTurnTenths = 3600;
+/// An angle in tenths of a degree in radians, in single precision and in this order: tenths × π / 1800.
+constexpr float tenthsToRadians(std::int64_t tenths) { return static_cast<float>(tenths) * Pi / 1800.0f; }
 
 float sin(float radians);
 float cos(float radians);

@@ -28,7 +28,7 @@ enum class DiagramShape : std::uint32_t {
   Arc = 800,
 };
 
-float radians(std::int32_t tenths) { return static_cast<float>(tenths) * zvt::Math::Pi / 1800.0f; }
+float radians(std::int32_t tenths) { return zvt::Math::tenthsToRadians(tenths); }
 
 GDIRECTtag pointsToRect(const GDIPOINTtag& a, const GDIPOINTtag& b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};

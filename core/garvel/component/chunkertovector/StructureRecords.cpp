@@ -11,6 +11,7 @@
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/geometry/Math.h"
 #include "zvt/geometry/VRect.h"
 #include "zvt/style/Font.h"
 
@@ -178,6 +179,16 @@ std::pair<GDIPOINTtag, ZVAlignPointtag> frameAnchor(std::uint32_t flags, const z
 /// The text object's own flags, by their host names, that a frame's flags ask for.
 std::uint32_t textFlag(::FrameFlag flag) { return static_cast<std::uint32_t>(flag); }
 
+/// The text object's own rotation for a frame turned to `rect`. The frame's transform already holds the font's
+/// turn, and a text object adds its font's turn to its own rotation, so it is taken out here: the text turns with
+/// its font once, as text at a point does.
+float fontFreeAngle(const zvt::VRect& rect, ChunkerState& state) {
+  const float sense = static_cast<float>(state.xDir() * state.yDir());
+  const zvt::Font* font = state.style().font();
+  const float fontTurn = zvt::Math::tenthsToRadians(font ? font->rotation() : 0);
+  return -sense * rect.angle() - fontTurn;
+}
+
 void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, ChunkerState& state, zvt::ZVText& text) {
   zvt::VRect rect(frame.rect, zvt::VRect::LeftTop, nullptr, nullptr);
   rect.transform(turned);
@@ -199,7 +210,7 @@ void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, Chu
   } else {
     object.setFormatSize(rect.width(), rect.height());
   }
-  object.rotationAngle = static_cast<float>(-(state.xDir() * state.yDir())) * rect.angle();
+  object.rotationAngle = fontFreeAngle(rect, state);
   object.disableAutoRotate();
   object.layout(nullptr);
   const auto [anchor, align] = frameAnchor(frame.flags, rect);
