@@ -716,6 +716,11 @@ void ChunkerState::addPosition(Exception& failure) const {
   failure.addContext("During processing of change item " + position());
 }
 
+void ChunkerState::moveTo(GDIPOINTtag point) {
+  currentPosition = point;
+  if (relativePoints) lastRelated = point;
+}
+
 GDIPOINTtag ChunkerState::relate(GDIPOINTtag point) {
   if (!relativePoints) return point;
   lastRelated = {zvt::addSat(lastRelated.x, point.x), zvt::addSat(lastRelated.y, point.y)};

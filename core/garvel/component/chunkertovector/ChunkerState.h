@@ -183,6 +183,9 @@ public:
 
   /// Relative points: each is an offset from the one before.
   GDIPOINTtag relate(GDIPOINTtag point);
+  /// Moves the current position to a point that the section worked out, such as an arc's end: relative points
+  /// go on from there.
+  void moveTo(GDIPOINTtag point);
 
   // The interfaces below, each null when not bound. Any pending filled rectangle is drawn before one is handed out.
   zvt::ZVText* text();

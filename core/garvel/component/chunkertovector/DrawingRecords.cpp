@@ -265,14 +265,15 @@ Result cpArcTriple(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   return Result::Ok;
 }
 
-/// An arc that starts at the current position: the point gives its radii and the angle its sweep.
+/// An arc that starts at the current position: the point gives its radii and the angle its sweep. Radii are
+/// lengths, so relative points leave them as they are.
 Result cpArcAngle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  const GDIPOINTtag radii = state.relate(item.record.read<GDIPOINTtag>());
+  const auto radii = item.record.read<GDIPOINTtag>();
   const std::int32_t sweep = item.record.signedWord(2);
   const GDIPOINTtag from = state.currentPosition;
   const zvt::VArc arc(from.x, from.y, 0.0f, radians(sweep), zvt::absSat(radii.x), zvt::absSat(radii.y), 0.0f);
   draw(state, ArcKind::Arc, arc);
-  state.currentPosition = arc.endPoint();
+  state.moveTo(arc.endPoint());
   return Result::Ok;
 }
 
@@ -341,7 +342,7 @@ void drawArcPoly(ChunkerState& state) {
   const zvt::VArc arc(from.x, from.y, radians(angles.x), radians(angles.y), zvt::absSat(radii.x), zvt::absSat(radii.y),
                       0.0f);
   draw(state, ArcKind::Arc, arc);
-  state.currentPosition = arc.endPoint();
+  state.moveTo(arc.endPoint());
 }
 
 void drawPoly(ChunkerState& state) {

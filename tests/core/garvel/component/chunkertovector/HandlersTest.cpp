@@ -84,6 +84,18 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
 
+TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
+  // The arc's radii are lengths and stay 300; the next relative point goes on from the arc's end.
+  for (const char* arc : {R"(["CPArcAngle", {"point": [300, 300], "angle": 900}])",
+                          R"(["StartPoly", 10], ["Points", [[300, 300], [0, 900]]], ["EndPoly"])"}) {
+    EXPECT_EQ(
+        bodyOf(std::string(R"(["PointRelation", 1], ["CPSet", [1000, 500]], )") + arc + R"(, ["CPLine", [100, 0]])"),
+        (Lines{"endPolygon", "arc arc((700,500) 300,300 from=0 sweep=90) pen(0,0,#000000)",
+               "line (700,800) (800,800) pen(0,0,#000000)"}))
+        << arc;
+  }
+}
+
 TEST(Handlers, RelayChartLabelsAndTitles) {
   const struct {
     const char* items;
