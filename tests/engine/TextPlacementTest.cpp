@@ -235,6 +235,49 @@ TEST_F(Roads, TurnFrameTextAndTextAtAPointOnceByTheirFont) {
   }
 }
 
+/// Where a rectangle of the page lands with image flags that mirror or turn it by a half turn.
+GDIRECTtag landed(const GDIRECTtag& r, unsigned flags) {
+  const bool acrossX = (flags & 0x8) != 0 || (flags & 0x100) != 0;
+  const bool acrossY = (flags & 0x4) != 0 || (flags & 0x100) != 0;
+  return {acrossX ? kPageWidth - r.right : r.left, acrossY ? kPageHeight - r.bottom : r.top,
+          acrossX ? kPageWidth - r.left : r.right, acrossY ? kPageHeight - r.top : r.bottom};
+}
+
+TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
+  // A mirror never mirrors text: it stays upright and reads from left to right where its alignment puts it in the
+  // mirrored frame. A half turn of the page turns it with the page.
+  const struct {
+    unsigned flags;
+    Facing facing;
+  } pages[] = {{0, {1, 1}}, {0x4, {1, 1}}, {0x8, {1, 1}}, {0xC, {1, 1}}, {0x100, {-1, -1}}};
+  const GDIRECTtag frame{200, 100, 1400, 600};
+  for (const auto& [flags, facing] : pages) {
+    const GDIRECTtag place = landed(frame, flags);
+    const bool turned = facing.top < 0;
+    const std::string fields = R"("imageFlags": )" + std::to_string(flags) + ", ";
+    for (const unsigned bottom : {0u, 0x20u}) {
+      const auto document = page(
+          R"(["TextFrame", {"rect": [200, 100, 1400, 600], "flags": )" + std::to_string(bottom) + R"(}, "F"])", fields);
+      onBothRoads("flags " + std::to_string(flags) + (bottom ? ", at the bottom" : ", at the top"), *document,
+                  [&](const Ink& ink) {
+                    const GDIRECTtag b = ink.box();
+                    EXPECT_TRUE(inside(b, place)) << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+                    EXPECT_EQ(sign(ink.topHeaviness()), facing.top);
+                    EXPECT_EQ(sign(ink.leftHeaviness()), facing.left);
+                    // The text's first line starts at the frame's first corner as the reader sees it.
+                    const bool atTop = (bottom == 0) != turned;
+                    EXPECT_LT(std::abs(turned ? place.right - b.right : b.left - place.left), kLeading);
+                    EXPECT_LT(std::abs(atTop ? b.top - place.top : place.bottom - b.bottom), kLeading);
+                  });
+    }
+    const auto atPoint = page(R"(["TextAtPoint", {"point": [2000, 500]}], ["Label", "F"])", fields);
+    onBothRoads("text at a point, flags " + std::to_string(flags), *atPoint, [&](const Ink& ink) {
+      EXPECT_EQ(sign(ink.topHeaviness()), facing.top);
+      EXPECT_EQ(sign(ink.leftHeaviness()), facing.left);
+    });
+  }
+}
+
 TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
   const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "flags": 4}, "Top ",
                                  ["Redacted", {"id": 7}, "secret words"], " end"])");

@@ -15,6 +15,9 @@ constexpr int WordShift = 16;
 
 int roundToInt(double value) { return saturate(std::round(value)); }
 
+/// Sides that lean less than this off the level count as level, and scores less than this apart as a tie.
+constexpr double kLevel = 1e-9;
+
 // How far along a side of `size` units its part of an align point lies.
 double along(std::uint32_t part, int size, int ascent) {
   switch (part) {
@@ -85,24 +88,80 @@ void VRect::setAlignPoint(std::uint32_t alignPoint) {
   alignPoint_ = alignPoint;
 }
 
-void VRect::transform(const TransformStack& stack) {
+namespace {
+
+struct Side {
+  double x;
+  double y;
+};
+
+double dot(const Side& a, const Side& b) { return a.x * b.x + a.y * b.y; }
+
+Side unit(const Side& side) {
+  const double length = std::hypot(side.x, side.y);
+  return length > 0 ? Side{side.x / length, side.y / length} : side;
+}
+
+/// Which way round the rectangle lies over its mapped corners: each of its sides as mapped (+1) or turned round (-1).
+struct Lie {
+  int across;
+  int down;
+};
+
+/// Of the two ways to lay an unmirrored rectangle over the mapped corners, the one whose sides lie nearest to the
+/// sides as `upright` maps them; a tie keeps the sides as mapped or, for a mirror, the down side pointing down.
+Lie lieOver(const Side& across, const Side& down, bool mirrored, const Matrix& upright) {
+  const Lie first = mirrored ? Lie{-1, 1} : Lie{1, 1};
+  const Lie second = mirrored ? Lie{1, -1} : Lie{-1, -1};
+  const Side a = unit(across);
+  const Side d = unit(down);
+  const Side wantedAcross = unit({upright.a * a.x + upright.c * a.y, upright.b * a.x + upright.d * a.y});
+  const Side wantedDown = unit({upright.a * d.x + upright.c * d.y, upright.b * d.x + upright.d * d.y});
+  const auto score = [&](const Lie& lie) { return lie.across * dot(a, wantedAcross) + lie.down * dot(d, wantedDown); };
+  const double lead = score(first) - score(second);
+  if (lead > kLevel) return first;
+  if (lead < -kLevel) return second;
+  if (!mirrored) return first;
+  const bool level = std::abs(d.y) < kLevel;
+  return (level ? a.x < 0 : d.y > 0) ? first : second;
+}
+
+}  // namespace
+
+void VRect::transform(const TransformStack& stack, const Matrix& upright) {
   const Matrix m = stack.matrix();
+  const std::array<GDIPOINTtag, 4> before = corners();
   const double cosine = std::cos(angle_);
   const double sine = std::sin(angle_);
   // The two sides that leave the origin, as vectors on the page, mapped by the linear part of the stack.
   const auto side = [&](double x, double y) {
     const double px = x * cosine + y * sine;
     const double py = -x * sine + y * cosine;
-    return ZVTDPOINTtag{m.a * px + m.c * py, m.b * px + m.d * py};
+    return Side{m.a * px + m.c * py, m.b * px + m.d * py};
   };
-  const ZVTDPOINTtag across = side(1, 0);
-  const ZVTDPOINTtag down = side(0, 1);
-  const ZVTDPOINTtag origin = m.apply(origin_.x, origin_.y);
-  origin_ = {roundToInt(origin.x), roundToInt(origin.y)};
+  const Side across = side(1, 0);
+  const Side down = side(0, 1);
+  const double downLength = std::hypot(down.x, down.y);
   width_ = roundToInt(width_ * std::hypot(across.x, across.y));
-  height_ = roundToInt(height_ * std::hypot(down.x, down.y));
-  ascent_ = roundToInt(ascent_ * std::hypot(down.x, down.y));
-  angle_ = static_cast<float>(std::atan2(-across.y, across.x));
+  height_ = roundToInt(height_ * downLength);
+  ascent_ = roundToInt(ascent_ * downLength);
+
+  const Lie lie = lieOver(across, down, m.a * m.d - m.b * m.c < 0, upright);
+  angle_ = static_cast<float>(std::atan2(-lie.across * across.y, lie.across * across.x));
+  if (lie.across > 0 && lie.down > 0) {
+    const ZVTDPOINTtag origin = m.apply(origin_.x, origin_.y);
+    origin_ = {roundToInt(origin.x), roundToInt(origin.y)};
+    return;
+  }
+  // A side turned round starts from the far corner: the left top is the mapped corner across from the old one, below
+  // it, or diagonally opposite. The origin then lies from it as the align point says, along the new sides.
+  const GDIPOINTtag& leftTop = lie.down > 0 ? before[1] : lie.across > 0 ? before[3] : before[2];
+  const ZVTDPOINTtag corner = m.apply(leftTop.x, leftTop.y);
+  const auto [ax, ay] = alignOffset(alignPoint_);
+  const double turnedCosine = std::cos(angle_);
+  const double turnedSine = std::sin(angle_);
+  origin_ = {roundToInt(corner.x + ax * turnedCosine + ay * turnedSine),
+             roundToInt(corner.y - ax * turnedSine + ay * turnedCosine)};
 }
 
 }  // namespace zvt

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "abi/Gdi.h"
+#include "zvt/geometry/Matrix.h"
 #include "zvt/geometry/VShape.h"
 
 namespace zvt {
@@ -52,9 +53,11 @@ public:
   /// Left top, right top, right bottom, left bottom of the unturned rectangle, turned.
   std::array<GDIPOINTtag, 4> corners() const;
 
-  /// Moves the origin through the stack, turns the rectangle by the stack's turn and scales it by the stack's
-  /// scale along each side.
-  void transform(const TransformStack& stack);
+  /// Moves the rectangle through the stack: turns it by the stack's turn and scales it by the stack's scale along
+  /// each side. A rectangle cannot be mirrored, so over a mirror, or wherever `upright` asks, it lies the other way
+  /// round over the same corners: `upright` maps the stack's sides to the ones that its text should have, which
+  /// takes a page's mirror off them (the identity keeps them as the stack maps them).
+  void transform(const TransformStack& stack, const Matrix& upright = Matrix{});
 
 private:
   /// Where an align point lies from the left top corner of the unturned rectangle.

@@ -701,7 +701,16 @@ struct LabelTransform {
   float aspect = 1;
 };
 
-LabelTransform decompose(const zvt::TransformStack& transform) {
+/// The turn of text under a transform on a mirrored page: text is never mirrored, but stands over the mirrored
+/// place as the page's turn alone would stand it, as a frame's text does.
+float uprightAngle(const zvt::TransformStack& transform, const zvt::Matrix& upright) {
+  zvt::VRect box({0, 0, 1, 1}, zvt::VRect::LeftTop, nullptr, nullptr);
+  box.transform(transform, upright);
+  return box.angle();
+}
+
+/// `upright` takes the page's mirror off the transform's sides (ChunkerState::pageMirror).
+LabelTransform decompose(const zvt::TransformStack& transform, const zvt::Matrix& upright) {
   LabelTransform result;
   ZVTDPOINTtag in[2] = {{0, 0}, {1000, 0}};
   ZVTDPOINTtag out[2];
@@ -709,6 +718,7 @@ LabelTransform decompose(const zvt::TransformStack& transform) {
   // A text object's angle runs clockwise, the other way from angleBetweenPoints; it is kept in -π to π.
   float rotation = -zvt::Geometry::angleBetweenPoints(zvt::saturate(out[0].x), zvt::saturate(out[0].y),
                                                       zvt::saturate(out[1].x), zvt::saturate(out[1].y));
+  if (!upright.isIdentity()) rotation = -uprightAngle(transform, upright);
   rotation = zvt::Math::normalizeAngle(rotation, -zvt::Math::Pi);
   if (rotation > -0.015f && rotation < 0.015f) rotation = 0;
   result.rotation = rotation;
@@ -737,7 +747,7 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   const zvt::TransformStack* transform = state.currentTransform();
   LabelTransform shape;
   if (transform && !transform->isIdentity()) {
-    shape = decompose(*transform);
+    shape = decompose(*transform, state.pageMirror());
     GDIPOINTtag moved;
     transform->transformPoint(point, moved);
     point = moved;

@@ -191,7 +191,7 @@ float fontFreeAngle(const zvt::VRect& rect, ChunkerState& state) {
 
 void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, ChunkerState& state, zvt::ZVText& text) {
   zvt::VRect rect(frame.rect, zvt::VRect::LeftTop, nullptr, nullptr);
-  rect.transform(turned);
+  rect.transform(turned, state.pageMirror());
   zvt::TextObject object(state.textStart, text, state.xDir(), state.yDir(), 1.0f, 0, 0);
   std::uint32_t textFlags = textFlag(::FrameFlag::DocumentFrame);
   if (has(frame.flags, FrameFlag::ResetState)) textFlags |= textFlag(::FrameFlag::ResetState);

@@ -307,6 +307,32 @@ TEST(VRect, PlacesItsOriginAtEveryAlignPoint) {
   EXPECT_EQ(text.ascent(), 16);
 }
 
+TEST(VRect, LiesUnmirroredOverTheCornersOfAMirror) {
+  const struct {
+    double sx, sy;
+    Matrix upright;
+    GDIPOINTtag leftTop;
+  } cases[] = {
+      {-1, 1, {}, {-20, 0}},                          // mirrored across: the old right top leads
+      {1, -1, {}, {0, -10}},                          // mirrored down: the old left bottom leads
+      {-1, -1, Matrix::scaling(-1, -1), {-20, -10}},  // both: upright again, not turned by half
+      {-1, -1, {}, {0, 0}},                           // a half turn that is no page's mirror turns it
+  };
+  for (const auto& [sx, sy, upright, leftTop] : cases) {
+    VRect rect({0, 0, 20, 10}, VRect::LeftTop, nullptr, nullptr);
+    TransformStack stack;
+    stack.pushScaleTransform({0, 0}, sx, sy);
+    rect.transform(stack, upright);
+    EXPECT_EQ(rect.corners()[0], leftTop) << sx << " " << sy;
+    EXPECT_EQ(rect.width(), 20);
+    EXPECT_EQ(rect.height(), 10);
+    GDIRECTtag box;
+    rect.getBoundingRect(box);
+    EXPECT_EQ(box, (GDIRECTtag{sx < 0 ? -20 : 0, sy < 0 ? -10 : 0, sx < 0 ? 0 : 20, sy < 0 ? 0 : 10}))
+        << sx << " " << sy;
+  }
+}
+
 TEST(VRect, FollowsATransformStack) {
   VRect rect({10, 0, 30, 10}, VRect::LeftTop, nullptr, nullptr);
   TransformStack stack;
