@@ -275,6 +275,18 @@ TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
       EXPECT_EQ(sign(ink.topHeaviness()), facing.top);
       EXPECT_EQ(sign(ink.leftHeaviness()), facing.left);
     });
+    // A quarter turn of the font turns the text clockwise as the reader sees it, mirror or not: the letter's top
+    // then faces where its left did, on a square frame that stays where its mirror puts it.
+    const Facing quarter{facing.left, -facing.top};
+    const GDIRECTtag square{1500, 100, 2300, 900};
+    const auto turnedFrame = page(R"(["TextRotation", 900], ["TextFrame", {"rect": [1500, 100, 2300, 900],
+                                     "center": [1900, 500]}, "F"])",
+                                  fields);
+    onBothRoads("turned font, flags " + std::to_string(flags), *turnedFrame, [&](const Ink& ink) {
+      EXPECT_TRUE(inside(ink.box(), landed(square, flags)));
+      EXPECT_EQ(sign(ink.topHeaviness()), quarter.top);
+      EXPECT_EQ(sign(ink.leftHeaviness()), quarter.left);
+    });
   }
 }
 

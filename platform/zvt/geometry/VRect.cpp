@@ -109,15 +109,15 @@ struct Lie {
 };
 
 /// Of the two ways to lay an unmirrored rectangle over the mapped corners, the one whose sides lie nearest to the
-/// sides as `upright` maps them; a tie keeps the sides as mapped or, for a mirror, the down side pointing down.
-Lie lieOver(const Side& across, const Side& down, bool mirrored, const Matrix& upright) {
+/// wanted ones; a tie keeps the sides as mapped or, for a mirror, the down side pointing down the page.
+Lie lieOver(const Side& across, const Side& down, bool mirrored, const Side& wantedAcross, const Side& wantedDown) {
   const Lie first = mirrored ? Lie{-1, 1} : Lie{1, 1};
   const Lie second = mirrored ? Lie{1, -1} : Lie{-1, -1};
   const Side a = unit(across);
   const Side d = unit(down);
-  const Side wantedAcross = unit({upright.a * a.x + upright.c * a.y, upright.b * a.x + upright.d * a.y});
-  const Side wantedDown = unit({upright.a * d.x + upright.c * d.y, upright.b * d.x + upright.d * d.y});
-  const auto score = [&](const Lie& lie) { return lie.across * dot(a, wantedAcross) + lie.down * dot(d, wantedDown); };
+  const Side wa = unit(wantedAcross);
+  const Side wd = unit(wantedDown);
+  const auto score = [&](const Lie& lie) { return lie.across * dot(a, wa) + lie.down * dot(d, wd); };
   const double lead = score(first) - score(second);
   if (lead > kLevel) return first;
   if (lead < -kLevel) return second;
@@ -133,20 +133,23 @@ void VRect::transform(const TransformStack& stack, const Matrix& upright) {
   const std::array<GDIPOINTtag, 4> before = corners();
   const double cosine = std::cos(angle_);
   const double sine = std::sin(angle_);
-  // The two sides that leave the origin, as vectors on the page, mapped by the linear part of the stack.
-  const auto side = [&](double x, double y) {
-    const double px = x * cosine + y * sine;
-    const double py = -x * sine + y * cosine;
+  // The two sides that leave the origin, as vectors on the page, mapped by the linear part of the stack; and as they
+  // would be mapped once `upright` has mirrored them first.
+  const auto side = [&](double x, double y, const Matrix& first) {
+    const double rx = x * cosine + y * sine;
+    const double ry = -x * sine + y * cosine;
+    const double px = first.a * rx + first.c * ry;
+    const double py = first.b * rx + first.d * ry;
     return Side{m.a * px + m.c * py, m.b * px + m.d * py};
   };
-  const Side across = side(1, 0);
-  const Side down = side(0, 1);
+  const Side across = side(1, 0, Matrix{});
+  const Side down = side(0, 1, Matrix{});
   const double downLength = std::hypot(down.x, down.y);
   width_ = roundToInt(width_ * std::hypot(across.x, across.y));
   height_ = roundToInt(height_ * downLength);
   ascent_ = roundToInt(ascent_ * downLength);
 
-  const Lie lie = lieOver(across, down, m.a * m.d - m.b * m.c < 0, upright);
+  const Lie lie = lieOver(across, down, m.a * m.d - m.b * m.c < 0, side(1, 0, upright), side(0, 1, upright));
   angle_ = static_cast<float>(std::atan2(-lie.across * across.y, lie.across * across.x));
   if (lie.across > 0 && lie.down > 0) {
     const ZVTDPOINTtag origin = m.apply(origin_.x, origin_.y);

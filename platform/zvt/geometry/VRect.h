@@ -55,8 +55,9 @@ public:
 
   /// Moves the rectangle through the stack: turns it by the stack's turn and scales it by the stack's scale along
   /// each side. A rectangle cannot be mirrored, so over a mirror, or wherever `upright` asks, it lies the other way
-  /// round over the same corners: `upright` maps the stack's sides to the ones that its text should have, which
-  /// takes a page's mirror off them (the identity keeps them as the stack maps them).
+  /// round over the same corners: the way nearest to its sides mirrored by `upright` before the stack maps them. On
+  /// a mirrored page `upright` is the page's mirror, so that text over the mirrored place stands and turns as the
+  /// reader would see it unmirrored; the identity keeps the sides as the stack maps them.
   void transform(const TransformStack& stack, const Matrix& upright = Matrix{});
 
 private:

@@ -702,14 +702,14 @@ struct LabelTransform {
 };
 
 /// The turn of text under a transform on a mirrored page: text is never mirrored, but stands over the mirrored
-/// place as the page's turn alone would stand it, as a frame's text does.
+/// place as the reader would see it unmirrored, as a frame's text does.
 float uprightAngle(const zvt::TransformStack& transform, const zvt::Matrix& upright) {
   zvt::VRect box({0, 0, 1, 1}, zvt::VRect::LeftTop, nullptr, nullptr);
   box.transform(transform, upright);
   return box.angle();
 }
 
-/// `upright` takes the page's mirror off the transform's sides (ChunkerState::pageMirror).
+/// `upright` is the page's mirror (ChunkerState::pageMirror).
 LabelTransform decompose(const zvt::TransformStack& transform, const zvt::Matrix& upright) {
   LabelTransform result;
   ZVTDPOINTtag in[2] = {{0, 0}, {1000, 0}};

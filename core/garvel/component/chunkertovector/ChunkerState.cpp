@@ -716,14 +716,7 @@ void ChunkerState::addPosition(Exception& failure) const {
   failure.addContext("During processing of change item " + position());
 }
 
-zvt::Matrix ChunkerState::pageMirror() const {
-  // The mirror acts before the page turns, so on the page it mirrors the axes that the turn carries it to: a
-  // quarter turn exchanges them.
-  const bool quarterTurn =
-      has(header_.imageFlags, ImageFlag::Rotate90) ||
-      (!has(header_.imageFlags, ImageFlag::Rotate180) && has(header_.imageFlags, ImageFlag::Rotate270));
-  return quarterTurn ? zvt::Matrix::scaling(yDir_, xDir_) : zvt::Matrix::scaling(xDir_, yDir_);
-}
+zvt::Matrix ChunkerState::pageMirror() const { return zvt::Matrix::scaling(xDir_, yDir_); }
 
 void ChunkerState::moveTo(GDIPOINTtag point) {
   currentPosition = point;

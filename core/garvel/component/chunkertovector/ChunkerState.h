@@ -183,8 +183,8 @@ public:
 
   /// Relative points: each is an offset from the one before.
   GDIPOINTtag relate(GDIPOINTtag point);
-  /// The linear map that takes the page's mirror off a side on the page: text on a mirrored page is not mirrored
-  /// but turns only as the page does. The identity on a page that mirrors neither axis.
+  /// The page's mirror of the document's axes, for text that stands over a mirrored place unmirrored
+  /// (zvt::VRect::transform). The identity on a page that mirrors neither axis.
   zvt::Matrix pageMirror() const;
   /// Moves the current position to a point that the section worked out, such as an arc's end: relative points
   /// go on from there.
