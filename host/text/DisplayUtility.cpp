@@ -1,5 +1,6 @@
 // The DU functions of the stand-in host, on Pango. A frame keeps the layout that it was measured with, so that its
 // line records, its characters and its drawing agree.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -8,11 +9,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "abi/DrawingLayer.h"
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "abi/Result.h"
+#include "abi/Win32Emulation.h"
 #include "host/text/FrameReader.h"
 #include "host/text/TextLayout.h"
 #include "zvt/base/Saturate.h"
@@ -23,6 +26,7 @@ using namespace host;
 
 constexpr std::uint32_t kOk = 0;
 constexpr auto kBadArgument = static_cast<std::uint32_t>(Result::BadArgument);
+constexpr auto kNotFound = static_cast<std::uint32_t>(Result::NotFound);
 constexpr auto kUnsupported = static_cast<std::uint32_t>(Result::Unsupported);
 constexpr auto kNoValidFonts = static_cast<std::uint32_t>(Result::NoValidFonts);
 
@@ -303,6 +307,14 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
   font->height = zvt::saturate<std::int16_t>(measure.height);
   font->ascent = zvt::saturate<std::int16_t>(measure.ascent);
   font->host = made.release();
+  font->characterMap = nullptr;
+  // A font of a character set of its own brings the map from that set to the host's text.
+  if (spec->charset != 0) {
+    WIN32VMAPREQUESTtag request;
+    request.from = spec->charset;
+    request.to = kWin32VUnicode;
+    font->characterMap = Win32VCreateMap(&request);
+  }
   return kOk;
 }
 
@@ -310,6 +322,16 @@ GARVEL_HOST_API std::uint32_t DUDestroyFont(ZQRDGENINFOtag*, DUFONTtag* font) {
   if (!font) return kBadArgument;
   delete fontOf(font);
   font->host = nullptr;
+  if (font->characterMap) Win32VReleaseMap(std::exchange(font->characterMap, nullptr));
+  return kOk;
+}
+
+GARVEL_HOST_API std::uint32_t DUMapFontIdToName(ZQRDGENINFOtag* block, std::uint32_t fontId, ZQRDUFONTSPECtag* spec) {
+  if (!block || !spec) return kBadArgument;
+  const std::u16string face = faceOf(reinterpret_cast<HCHUNKER>(block->chunker), fontId);
+  if (face.empty()) return kNotFound;
+  std::fill(std::begin(spec->faceName), std::end(spec->faceName), 0);
+  std::copy_n(face.begin(), std::min(face.size(), kFaceNameLength), spec->faceName);
   return kOk;
 }
 

@@ -50,15 +50,6 @@ char16_t specialCharacter(std::uint32_t kind) {
 }
 
 /// A face named by a property string of the document; empty when there is none.
-std::u16string faceOf(HCHUNKER chunker, std::uint32_t id) {
-  const auto type = static_cast<std::uint32_t>(ItemType::PropertyString);
-  std::uint32_t bytes = 0;
-  if (CHGetItem(chunker, type, id, nullptr, &bytes) != Result::Ok) return {};
-  std::u16string face(bytes / sizeof(char16_t), u'\0');
-  std::uint32_t size = static_cast<std::uint32_t>(face.size() * sizeof(char16_t));
-  if (CHGetItem(chunker, type, id, face.data(), &size) != Result::Ok) return {};
-  return face;
-}
 
 /// What this host makes of an item before the callback has its say: breaks end paragraphs, or the frame when they
 /// end the section or the document.
@@ -158,6 +149,16 @@ private:
 };
 
 }  // namespace
+
+std::u16string faceOf(HCHUNKER chunker, std::uint32_t id) {
+  const auto type = static_cast<std::uint32_t>(ItemType::PropertyString);
+  std::uint32_t bytes = 0;
+  if (CHGetItem(chunker, type, id, nullptr, &bytes) != Result::Ok) return {};
+  std::u16string face(bytes / sizeof(char16_t), u'\0');
+  std::uint32_t size = static_cast<std::uint32_t>(face.size() * sizeof(char16_t));
+  if (CHGetItem(chunker, type, id, face.data(), &size) != Result::Ok) return {};
+  return face;
+}
 
 void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<std::uint32_t> transforms, void* data) {
   if (!setup.callback || !transforms) return;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "abi/Chunk.h"
 #include "abi/HostText.h"
 #include "host/text/TextLayout.h"
 
@@ -28,5 +30,8 @@ void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<st
 
 /// The format that a font specification describes.
 CharFormat formatOf(const ZQRDUFONTSPECtag& spec);
+
+/// The face name that a font change item names: the document's property string of that id; empty without one.
+std::u16string faceOf(HCHUNKER chunker, std::uint32_t id);
 
 }  // namespace host

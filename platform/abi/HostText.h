@@ -57,11 +57,16 @@ struct ZQRDUFONTSPECtag {
   std::uint32_t backgroundMode = static_cast<std::uint32_t>(BackgroundMode::Transparent);
 };
 
+struct WIN32VCHARMAPtag;
+
 /// What DUCreateFont gives: the height of a line, in the logical units of the context, and the host's font.
 struct DUFONTtag {
   std::int16_t height = 0;
   std::int16_t ascent = 0;
   void* host = nullptr;  ///< The host's; released by DUDestroyFont.
+  /// How characters of the font's character set map to the host's text; null for a font of the host's own set.
+  /// The host's; released by DUDestroyFont.
+  WIN32VCHARMAPtag* characterMap = nullptr;
 };
 
 /// The kind of font that DUCreateFont makes.
@@ -320,6 +325,8 @@ private:
 GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t kind, const ZQRDUFONTSPECtag* spec,
                                            DUFONTtag* font);
 GARVEL_HOST_API std::uint32_t DUDestroyFont(ZQRDGENINFOtag* block, DUFONTtag* font);
+/// Puts the face name of the document's font `fontId` (the id that a font change item carries) into the spec.
+GARVEL_HOST_API std::uint32_t DUMapFontIdToName(ZQRDGENINFOtag* block, std::uint32_t fontId, ZQRDUFONTSPECtag* spec);
 /// The width of the characters in the font, in logical units.
 GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag* block, DUFONTtag* font, const std::uint16_t* text,
                                             std::uint16_t count);

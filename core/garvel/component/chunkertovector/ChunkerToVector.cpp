@@ -120,7 +120,7 @@ std::uint32_t ChunkerToVector::destroy() {
   return 0;
 }
 
-const ZQRDGENINFOtag* ChunkerToVector::block() const {
+ZQRDGENINFOtag* ChunkerToVector::block() const {
   if (!genContext_) return nullptr;
   try {
     return &genContext_->gen().block();

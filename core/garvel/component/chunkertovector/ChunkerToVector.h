@@ -89,7 +89,7 @@ private:
   Answer ask(Answer (ChunkerState::*query)() const, Fallback fallback) const;
   void popInstance();
   /// The general-information block of the bound generation context, or null.
-  const ZQRDGENINFOtag* block() const;
+  ZQRDGENINFOtag* block() const;
 
   zvt::ZVGenContext* genContext_ = nullptr;
   zvt::ZVVect* vect_ = nullptr;

@@ -1,8 +1,12 @@
 #include "garvel/component/chunkertovector/SpeakerNotes.h"
 
 #include <optional>
+#include <span>
+#include <string>
 
 #include "abi/DataAccess.h"
+#include "abi/HostText.h"
+#include "abi/Win32Emulation.h"
 #include "zvt/base/Exception.h"
 #include "zvt/stream/ChunkerReader.h"
 
@@ -31,10 +35,82 @@ std::optional<std::uint32_t> mapPosition(const ZQRDGENINFOtag* gen, ItemId item,
   return request.position;
 }
 
+/// The character-set value that a walk starts with, before any character-set item.
+constexpr std::uint32_t kStartCharacterSet = 0x30100;
+
+/// The font of the notes, and the map from its characters to the host's. Once a font or character-set item has
+/// come, every text run makes the font again, from the font id and the character-set value, and a font that maps
+/// characters is announced to the sink each time. The last font made lives until the walk ends, however it ends.
+class NotesFont {
+public:
+  NotesFont(ZQRDGENINFOtag* gen, zvt::ZVNotesSink& sink) : gen_(gen), sink_(sink) {}
+  ~NotesFont() { release(); }
+  NotesFont(const NotesFont&) = delete;
+  NotesFont& operator=(const NotesFont&) = delete;
+
+  void setFont(std::uint32_t id) {
+    fontId_ = id;
+    changed_ = true;
+  }
+  void setCharacterSet(std::uint32_t value) {
+    characterSet_ = value;
+    changed_ = true;
+  }
+
+  /// The characters as the font maps them; none while no font maps characters.
+  std::optional<std::u16string> map(std::span<const std::uint16_t> characters) {
+    if (changed_) make();
+    if (characters.empty() || !made_ || !font_.characterMap) return std::nullopt;
+    std::u16string mapped;
+    mapped.reserve(characters.size());
+    for (const std::uint16_t c : characters) mapped.push_back(static_cast<char16_t>(mapCharacter(c)));
+    return mapped;
+  }
+
+private:
+  static constexpr int kPageShift = 8;
+  static constexpr std::uint16_t kLowByte = 0xFF;
+
+  void make() {
+    release();
+    if (!gen_) return;
+    ZQRDUFONTSPECtag spec;
+    DUMapFontIdToName(gen_, fontId_, &spec);
+    spec.charset = characterSet_;
+    if (DUCreateFont(gen_, static_cast<std::uint32_t>(FontKind::Output), &spec, &font_) != 0) return;
+    made_ = true;
+    if (font_.characterMap) sink_.font(font_.characterMap, &font_);
+  }
+
+  void release() {
+    if (made_) DUDestroyFont(gen_, &font_);
+    made_ = false;
+    font_ = {};
+  }
+
+  /// The two pages that the map keeps ready are looked up in place; the host maps the others.
+  std::uint16_t mapCharacter(std::uint16_t c) const {
+    WIN32VCHARMAPtag& map = *font_.characterMap;
+    const auto page = static_cast<std::uint16_t>(c >> kPageShift);
+    for (int i = 0; i < 2; ++i) {
+      if (map.cachedPage[i] == page && map.pageTable[i]) return map.pageTable[i][c & kLowByte];
+    }
+    return Win32VMapCharRtn(&map, c);
+  }
+
+  ZQRDGENINFOtag* gen_;
+  zvt::ZVNotesSink& sink_;
+  std::uint32_t fontId_ = 0;
+  std::uint32_t characterSet_ = kStartCharacterSet;
+  bool changed_ = false;
+  bool made_ = false;
+  DUFONTtag font_;
+};
+
 class NotesWalk {
 public:
-  NotesWalk(zvt::ZVNotesSink& sink, const ZQRDGENINFOtag* gen, HCHUNKER chunks)
-      : sink_(sink), gen_(gen), reader_(chunks) {}
+  NotesWalk(zvt::ZVNotesSink& sink, ZQRDGENINFOtag* gen, HCHUNKER chunks)
+      : sink_(sink), gen_(gen), reader_(chunks), font_(gen, sink) {}
 
   void run(ItemId first) {
     sink_.begin(0);
@@ -68,6 +144,8 @@ private:
         return Step::Next;
       case ItemKind::Text: textRun(item); return Step::Next;
       case ItemKind::CharAttributes: sink_.characterAttribute(item.value1, item.value2); return Step::Next;
+      case ItemKind::Font: font_.setFont(item.value1); return Step::Next;
+      case ItemKind::CharSet: font_.setCharacterSet(item.value1); return Step::Next;
       case ItemKind::SpecialChar: sink_.specialCharacter(item.value1, item.value2, item.value3); return Step::Next;
       case ItemKind::ListItem:
         if (item.value1 == kList) listItem(item.value2, item.value3);
@@ -94,8 +172,10 @@ private:
     const std::span<const std::uint16_t> characters = reader_.text(start, count);  // throws outside the run's text
     const std::optional<std::uint32_t> position = mapPosition(gen_, item.id, start);
     if (!position) return;
-    // This host's fonts map no characters, so the notes go as the run holds them.
-    sink_.textRun(characters.data(), *position, *position + count);
+    // A font that maps no characters leaves them as the run holds them.
+    const std::optional<std::u16string> mapped = font_.map(characters);
+    const auto* text = mapped ? reinterpret_cast<const unsigned short*>(mapped->c_str()) : characters.data();
+    sink_.textRun(text, *position, *position + count);
   }
 
   void listItem(std::uint32_t level, std::uint32_t recordOffset) {
@@ -141,6 +221,7 @@ private:
   zvt::ZVNotesSink& sink_;
   const ZQRDGENINFOtag* gen_;
   zvt::ChunkerReader reader_;
+  NotesFont font_;
   std::uint32_t listValue_ = 0;
   std::uint32_t listKind_ = 0;
   std::uint32_t depth_ = 0;
@@ -152,7 +233,7 @@ private:
 
 }  // namespace
 
-std::uint32_t processSpeakerNotes(zvt::ZVNotesSink* sink, const ZQRDGENINFOtag* gen, HCHUNKER chunks, ItemId first) {
+std::uint32_t processSpeakerNotes(zvt::ZVNotesSink* sink, ZQRDGENINFOtag* gen, HCHUNKER chunks, ItemId first) {
   if (!sink) return 0;
   try {
     NotesWalk(*sink, gen, chunks).run(first);

@@ -108,6 +108,19 @@ TEST(HostServices, HandsSpeakerNotesToTheNotesSink) {
   }
 }
 
+TEST(HostServices, MakesTheNotesFontAgainForEveryRunOnceAFontItemCame) {
+  // Before a font or character-set item no font is made, so the first run goes as it is; after one, each run makes
+  // the font again, and the host's font of a character set of its own maps characters and is announced each time.
+  const auto document = load(slideWithNotes(64, R"(["Text", "Hi"], ["Font", {"name": "Liberation Serif"}],
+      ["Text", "Yo"], ["CharSet", 2], ["Text", "Ok"])"));
+  HostBlock block(*document);
+  NotesRecorder sink;
+  Harness harness(&block, &sink);
+  harness.walk(*document);
+  EXPECT_EQ(sink.lines, (std::vector<std::string>{"text (none) 0", "begin 0", "text Hi 2", "font", "text Yo 2", "font",
+                                                  "text Ok 2", "end"}));
+}
+
 TEST(HostServices, EndsNoNotesWalkThatFailed) {
   // A text item that claims more characters than its run holds: the walk stops with the range error, and no end.
   const auto broken = load(slideWithNotes(64, R"(["Text", "Hi"])"));
