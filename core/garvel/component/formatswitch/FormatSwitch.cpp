@@ -178,6 +178,7 @@ unsigned int FormatSwitch::executeFirst() {
   if (!gen_) throw zvt::IllegalStateException("No ZQRDGENINFO in FormatSwitch::gen()");
 
   documentEnded_ = false;
+  cancelled_ = false;
   if (references_.document) references_.document->start_document();
   auto processor = std::make_unique<DocumentProcessor>(*this, dataAccess_, chunker_, startItem_, firstPage_, lastPage_,
                                                        gen_->block());
@@ -215,12 +216,14 @@ zvt::ZVChunkerSection* FormatSwitch::getSectionProcessor(std::uint32_t type, boo
 }
 
 void FormatSwitch::keepalive() {
+  if (cancelled_) throw zvt::Exception(Result::Cancelled, "Keepalive callback returned ZQRERR_CANCEL");
   if (chunker_ == nullptr || references_.keepAlive == nullptr) return;
   const std::uint32_t now = ticks_();
   if (static_cast<std::uint32_t>(now - lastKeepalive_) <= kKeepaliveInterval) return;
   lastKeepalive_ = now;
   const std::uint32_t answer = references_.keepAlive->keepAlive(CHGetHUnique(chunker_), 0, 0);
   if (answer == code(Result::Cancelled) || answer == code(Result::Aborted)) {
+    cancelled_ = true;
     throw zvt::Exception(Result::Cancelled, "Keepalive callback returned ZQRERR_CANCEL");
   }
 }
@@ -454,6 +457,9 @@ std::uint32_t FormatSwitch::drawEmbedding(HDOCUMENT document, ZQRDDRAWGRAPHICtag
   }
   processor->setPageNumber(page);
   if (record.asBitmap != 0 || embeddingsAsBitmaps_) processor->forceBitmap();
+  // The parent callback named the embedded document's annotations as current in the calling walk's block; the
+  // embedded walk starts from the host's block, so at any depth below the first it must be told again.
+  processor->gen().block().annotationDocument = gen().block().annotationDocument;
 
   DrawEmbeddingEventHandler handler(record);
   if (document != 0) {

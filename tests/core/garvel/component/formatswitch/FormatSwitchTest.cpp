@@ -15,6 +15,7 @@
 #include "support/Recorder.h"
 #include "support/TestContext.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace {
 
@@ -560,3 +561,119 @@ TEST(DocumentWalk, WalksSkippedSpreadsheetsOnlyWhenAskedTo) {
 }
 
 }  // namespace
+
+// --- Embeddings inside embeddings ---------------------------------------------------------------------------
+
+namespace nested {
+
+constexpr int kDeepest = 3;
+
+/// A drawing that embeds object kObject, which embeds the next, down to `levels` below it.
+std::unique_ptr<host::Document> embedding(int levels) {
+  host::DocumentBuilder builder;
+  vectorSection(builder, 0, u"", 1);
+  if (levels > 0) builder.addEmbedded(kObject, embedding(levels - 1));
+  return builder.finish();
+}
+
+/// The drawings' processor. In every run it meets the embedded object, as a back end would, and notes which
+/// document is walked at which depth and whose annotations are current there. `depth` counts the runs in progress,
+/// so it is the depth of the walk that the format switch is stepping between runs.
+class Embedder final : public zvt::ZVChunkerSection {
+public:
+  unsigned int startChunkerSection(unsigned long long, unsigned long long, void*, unsigned int, unsigned int,
+                                   unsigned int, const unsigned short*, unsigned int, unsigned int) override {
+    return 0;
+  }
+  unsigned int chunkerDataRun(void*, unsigned int, unsigned int) override {
+    lines.push_back("run at " + std::to_string(depth));
+    ZQRDGENINFOtag& block = formatSwitch->gen().block();
+    if (depth > 0) {
+      lines.push_back(block.annotationDocument == formatSwitch->currentDocument() ? "own annotations"
+                                                                                  : "foreign annotations");
+    }
+    ++depth;
+    const auto back = zvt::ScopeExit([this] { --depth; });
+    if (depth <= kDeepest) {
+      ZQRDDRAWGRAPHICtag record = graphic(kObject);
+      lines.push_back("graphic " + std::to_string(block.parent(&block, kDrawGraphic, 0, &record)));
+    }
+    return 0;
+  }
+  unsigned int endChunkerSection(void*) override { return 0; }
+
+  FormatSwitch* formatSwitch = nullptr;
+  int depth = 0;
+  std::vector<std::string> lines;
+};
+
+/// A keep-alive that cancels whenever the walk at one depth is stepped, and notes when it does.
+class Canceller final : public zvt::ZVKeepAlive {
+public:
+  Canceller(const Embedder& embedder, int depth) : embedder_(embedder), depth_(depth) {}
+  unsigned int keepAlive(void*, unsigned int, unsigned int) override {
+    if (embedder_.depth != depth_) return 0;
+    ++cancels;
+    return code(Result::Cancelled);
+  }
+  int cancels = 0;
+
+private:
+  static unsigned int code(Result result) { return static_cast<unsigned int>(result); }
+  const Embedder& embedder_;
+  int depth_;
+};
+
+struct NestedWalk {
+  NestedWalk() : walk(embedding(kDeepest)) {
+    walk.context().publish(ZVComponentPorttag::Downstream, static_cast<InterfaceId>(6018), &embedder);
+    walk.context().set(Parameter::InstallCallbacks, true);
+  }
+  FormatSwitch& start() {
+    FormatSwitch& formatSwitch = walk.start();
+    embedder.formatSwitch = &formatSwitch;
+    // Every chance to ask the keep-alive is taken.
+    formatSwitch.setTickSource([now = 0u]() mutable { return now += 2001; });
+    return formatSwitch;
+  }
+  /// Steps the walk to its end and answers the last step's result.
+  static std::uint32_t finish(FormatSwitch& formatSwitch) {
+    std::uint32_t result = formatSwitch.executeFirst();
+    for (int step = 0; result == 0 && step < 100; ++step) result = formatSwitch.executeNext();
+    return result;
+  }
+  Embedder embedder;
+  Walk walk;
+};
+
+TEST(NestedEmbeddings, EachDocumentsAnnotationsAreItsOwnAtEveryDepth) {
+  NestedWalk nested;
+  EXPECT_EQ(NestedWalk::finish(nested.start()), kFinished);
+  EXPECT_THAT(nested.embedder.lines,
+              ElementsAre("run at 0", "run at 1", "own annotations", "run at 2", "own annotations", "run at 3",
+                          "own annotations", "graphic 0", "graphic 0", "graphic 0"));
+}
+
+TEST(NestedEmbeddings, ACancelAtAnyDepthStopsTheWholeWalk) {
+  for (int depth = 0; depth <= kDeepest; ++depth) {
+    NestedWalk nested;
+    Canceller canceller(nested.embedder, depth);
+    nested.walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::KeepAlive, &canceller);
+    FormatSwitch& formatSwitch = nested.start();
+    try {
+      const std::uint32_t result = NestedWalk::finish(formatSwitch);
+      ADD_FAILURE() << "the walk ended with " << result << " after a cancel at depth " << depth;
+    } catch (const zvt::Exception& cancelled) {
+      EXPECT_EQ(cancelled.code(), Result::Cancelled) << depth;
+    }
+    // The keep-alive is asked once: the cancel is kept, and nothing of any document is drawn after it.
+    EXPECT_EQ(canceller.cancels, 1) << depth;
+    std::vector<std::string> runs;
+    for (const std::string& line : nested.embedder.lines) {
+      if (line.rfind("run at ", 0) == 0) runs.push_back(line);
+    }
+    EXPECT_EQ(runs.size(), static_cast<std::size_t>(depth)) << depth;
+  }
+}
+
+}  // namespace nested
