@@ -246,6 +246,29 @@ TEST(DocumentWalk, WalksOnlyTheSavedObjectAtItsStartItem) {
                           "endChunkerSection -> 0", "end_section", "end_document"));
 }
 
+// A saved object is a drawing of its own and carries its header; one without is opened and closed, and its run is
+// handed on past its end, so that nothing of it is drawn and nothing after it either.
+TEST(DocumentWalk, ASavedObjectWithoutAHeaderOfItsOwnDrawsNothing) {
+  host::DocumentBuilder builder;
+  builder.beginSection(SectionType::Vector, 0, u"");
+  builder.changeItem(+ItemKind::Section);
+  builder.changeItem(+ItemKind::VectorHeader);
+  const ItemId start = builder.nextItemId();
+  builder.beginTag(+TagId::VectorSave, 7, {});
+  builder.changeItem(+ItemKind::Text);
+  builder.endTag(+TagId::VectorSave, 7);
+  builder.changeItem(+ItemKind::Text);
+  builder.endSection();
+  Walk walk(builder.finish());
+  walk.context().set(Parameter::StartItem, static_cast<int>(start));
+  EXPECT_EQ(walk.run().back(), kFinished);
+  EXPECT_THAT(walk.recorder.lines(),
+              ElementsAre("start_document", "start_section type=6 section=0 flags=0 -",
+                          "startChunkerSection type=6 section=0 flags=0 - run=0 item=3 -> 0",
+                          "start_section_data type=6 section=0 flags=0 -", "chunkerDataRun run=0 item=4294967295 -> 0",
+                          "endChunkerSection -> 0", "end_section", "end_document"));
+}
+
 class KeepAlive final : public zvt::ZVKeepAlive {
 public:
   unsigned int keepAlive(void*, unsigned int, unsigned int) override {
@@ -543,6 +566,28 @@ TEST(DocumentWalk, ReportsBookmarksOfADrawingWithAPositionOnlyInsideLabels) {
   walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::Metadata, &metadata);
   walk.run();
   EXPECT_THAT(metadata.lines, ElementsAre("bookmark o", "bookmark i at " + std::to_string(insideItem)));
+}
+
+TEST(DocumentWalk, ReportsTheBookmarksOfASectionsFirstRunWhateverItsType) {
+  for (const SectionType type : {SectionType::WordProcessor, SectionType::Vector}) {
+    host::DocumentBuilder builder;
+    builder.beginSection(type, 0, u"");
+    builder.changeItem(+ItemKind::Section);
+    if (type == SectionType::Vector) builder.changeItem(+ItemKind::VectorHeader);
+    const std::uint32_t name = builder.addTypedItem(ItemType::PropertyString, {'w', 0});
+    const ItemId item = builder.nextItemId();
+    builder.beginTag(+TagId::Bookmark, 0, words({0, name}));
+    builder.endTag(+TagId::Bookmark, 0);
+    builder.endSection();
+    Walk walk(builder.finish());
+    Recorder text;
+    walk.context().publish(ZVComponentPorttag::Downstream, static_cast<InterfaceId>(6013), &text.chunkerSection);
+    Metadata metadata;
+    walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::Metadata, &metadata);
+    walk.run();
+    const std::string reported = type == SectionType::Vector ? "bookmark w" : "bookmark w at " + std::to_string(item);
+    EXPECT_THAT(metadata.lines, ElementsAre(reported)) << +type;
+  }
 }
 
 TEST(DocumentWalk, WalksSkippedSpreadsheetsOnlyWhenAskedTo) {
