@@ -90,6 +90,7 @@ private:
   void sampleQuadIntoOutline(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2);
   void sampleCubicIntoOutline(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2,
                               const GDIPOINTtag& p3);
+  void startFigure();
   void flattenEllipse(int cx, int cy, int rx, int ry);
 
   zvt::SVGWriter::Path path_;

@@ -182,7 +182,7 @@ TEST_F(AdapterTest, DrawsAnEndedPathOnceForEachDrawAndMovesItInItsOwnGroup) {
   const pugi::xml_document xml = result();
   ASSERT_EQ(count(xml, "path"), 2);
   const pugi::xml_node first = xml.select_node("//path").node();
-  EXPECT_STREQ(first.attribute("d").value(), "M0 0l20 0l0 20l-20 0l0 -20M40 40l20 0")
+  EXPECT_STREQ(first.attribute("d").value(), "M0 0l20 0l0 20l-20 0l0 -20ZM40 40l20 0")
       << "the object transform is in the data, and the figures are apart";
   EXPECT_EQ(groupsAround(first), "") << "no object group around a drawn path";
   EXPECT_STREQ(first.parent().attribute("transform").value(), "matrix(1 0 0 1 5 0)");
