@@ -264,17 +264,19 @@ SVGClipPath* ZVVectToSVGAdapter::clipPath() const {
 
 void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
   if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
-  ZVTDPOINTtag one{1, 1};
+  // The scale is the longer of the two unit axes as the groups carry them: a turn keeps both at length 1, and a plain
+  // scale gives the larger of its two factors.
   ZVTDPOINTtag origin{0, 0};
-  if (withObject && !objectMatrices_.empty()) {
-    one = transformPoint(objectMatrices_, one);
-    origin = transformPoint(objectMatrices_, origin);
+  ZVTDPOINTtag xAxis{1, 0};
+  ZVTDPOINTtag yAxis{0, 1};
+  for (ZVTDPOINTtag* point : {&origin, &xAxis, &yAxis}) {
+    if (withObject && !objectMatrices_.empty()) *point = transformPoint(objectMatrices_, *point);
+    if (!generalMatrices_.empty()) *point = transformPoint(generalMatrices_, *point);
   }
-  if (!generalMatrices_.empty()) {
-    one = transformPoint(generalMatrices_, one);
-    origin = transformPoint(generalMatrices_, origin);
-  }
-  penScale_ = static_cast<float>(std::max(std::abs(one.x - origin.x), std::abs(one.y - origin.y)));
+  const auto length = [&origin](const ZVTDPOINTtag& point) {
+    return std::hypot(point.x - origin.x, point.y - origin.y);
+  };
+  penScale_ = static_cast<float>(std::max(length(xAxis), length(yAxis)));
   penScaleWithObject_ = withObject;
   if (StyleTracker::Context* context = styles_.current()) context->setPenScale(penScale_);
 }

@@ -63,6 +63,27 @@ zvt::TransformStack scaling(double s) {
   return stack;
 }
 
+TEST_F(AdapterTest, DividesAPenByTheTrueScaleOfTheTransform) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* width;
+  } cases[] = {
+      {zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:40;"},
+      {zvt::Matrix::scaling(2, 2) * zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:20;"},
+      {zvt::Matrix::scaling(4, 0.5), "stroke-width:10;"},
+  };
+  pen.setWidth(40);
+  for (const auto& [matrix, width] : cases) {
+    zvt::TransformStack general;
+    general.pushMatrix(matrix);
+    adapter->generalTransformChanged(&general, nullptr);
+    square();
+  }
+  adapter->end_vector_section();
+  result();
+  for (const auto& [matrix, width] : cases) EXPECT_NE(document.text().find(width), std::string::npos) << width;
+}
+
 TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
   const zvt::TransformStack general = scaling(2);
   adapter->generalTransformChanged(&general, nullptr);
