@@ -33,6 +33,9 @@ constexpr int kTenthsPerDegree = 10;
 constexpr int kHalfTurnTenths = 1800;
 constexpr int kTurnTenths = 3600;
 constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
+// A discrete table of n values splits the channel into n equal steps; with two, everything below one half turns black
+// and the rest white, and the gain puts the threshold grey at one half.
+constexpr const char* kBilevelTable = "0 1";
 constexpr double kQuarterPi = 0.785398;
 
 // Image tile flags.
@@ -538,7 +541,7 @@ void StyleTracker::writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effec
   const float gain = 0.5f / (static_cast<float>(threshold) / kBilevelScale);
   defs.colorMatrix("matrix", colourMatrix(gain, gain, gain).c_str(), nullptr, nullptr);
   defs.beginComponentTransfer(nullptr, nullptr);
-  for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "discrete", "0 1 1");
+  for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "discrete", kBilevelTable);
   defs.endComponentTransfer();
 }
 

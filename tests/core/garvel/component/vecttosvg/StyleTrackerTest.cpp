@@ -238,7 +238,8 @@ TEST_F(StyleTrackerTest, WritesEachFilterOnceWithItsParts) {
   EXPECT_STREQ(first.attribute("color-interpolation-filters").value(), "sRGB");
   EXPECT_STREQ(first.select_node("feColorMatrix[2]").node().attribute("values").value(),
                "2 0 0 0 0  0 2 0 0 0  0 0 2 0 0  0 0 0 1 0");
-  EXPECT_STREQ(first.select_node("feComponentTransfer/feFuncG").node().attribute("tableValues").value(), "0 1 1");
+  EXPECT_STREQ(first.select_node("feComponentTransfer/feFuncG").node().attribute("tableValues").value(), "0 1")
+      << "two steps, so that the threshold grey, which the gain maps to one half, is where black turns white";
   const pugi::xml_node second = byId(xml, "fil2");
   EXPECT_EQ(second.select_nodes("feColorMatrix").size(), 2u) << "grayscale, then one matrix for white";
   EXPECT_STREQ(byId(xml, "fil3").select_node("feColorMatrix[2]").node().attribute("values").value(),
