@@ -445,6 +445,18 @@ void SVGPath::rebuildThrough(const zvt::TransformStack& transform) {
   outlineChanged();
 }
 
+void SVGPath::append(const SVGPath& other) {
+  path_.append(other.path_);
+  outline_.endPoly(false);
+  const GDIPOINTtag* points = other.outline_.points();
+  for (const int count : other.outline_.countSpan()) {
+    for (int i = 0; i < count; ++i) outline_.addPoint(points[i].x, points[i].y, true);
+    outline_.endPoly(false);
+    points += count;
+  }
+  outlineChanged();
+}
+
 // --- clip paths ------------------------------------------------------------------------------------------------
 
 SVGClipPath::SVGClipPath(const SVGPath& source, ZVClipModetag clipMode, ZVPolyFillModetag fillMode, bool keep,
@@ -462,6 +474,17 @@ void SVGClipPath::beginClipPath(ZVClipModetag clipMode, ZVPolyFillModetag fillMo
   keep_ = keep;
   beginPath(nullptr);
   applyPathTransforms(transform, true);
+}
+
+void SVGClipPath::joinEvenOdd(const SVGPath& other) {
+  append(other);
+  fillMode_ = ZVPolyFillModetag::Alternate;
+}
+
+void SVGClipPath::invertWithin(const GDIRECTtag& cover) {
+  SVGPath frame;
+  frame.rect(cover.left, cover.top, cover.right, cover.bottom);
+  joinEvenOdd(frame);
 }
 
 }  // namespace vecttosvg
