@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "abi/Chunk.h"
 #include "garvel/component/smartarttovect/algorithms/NodePosition.h"
 #include "garvel/component/smartarttovect/data/DataObject.h"
 #include "garvel/component/smartarttovect/render/RenderNode.h"
@@ -27,7 +28,16 @@ constexpr float kNearlyFits = 0.95f;
 constexpr float kLargestShrink = 0.5f;
 constexpr int kHalfTurn = 1800;
 
-bool hasText(const DataObject& data) { return data.beginItem() != kNoItem && data.beginItem() + 1 < data.endItem(); }
+/// Whether the stream may hold items between the node's begin and end tags. Within a run the ids count the items;
+/// the next run starts again at index 0, so an end that opens the run after the begin's may follow it directly or
+/// not: the frame then finds out.
+bool hasText(const DataObject& data) {
+  const ItemId begin = data.beginItem();
+  const ItemId end = data.endItem();
+  if (begin == kNoItem || end == kNoItem) return false;
+  if (chunk::runOf(begin) == chunk::runOf(end)) return chunk::indexOf(begin) + 1 < chunk::indexOf(end);
+  return chunk::runOf(begin) < chunk::runOf(end);
+}
 
 }  // namespace
 
@@ -48,7 +58,9 @@ GDIRECTtag TATextBlock::layout(const GDIRECTtag& in, zvt::ZVText& text) {
   }
   zvt::VRect frame(rect_, kLeftTop, nullptr, nullptr);
   if (const zvt::TransformStack* transform = algorithm_.textTransform()) frame.transform(*transform);
-  frame_ = text.createTextFrame(data_.beginItem() + 1, flags, 1.0f, 1.0f, 0, 0, 1.0f, frame, frame, *node_.style());
+  // The frame starts at the node's tag, which it passes over, and walks on from item to item as the stream links
+  // them: the item after the tag may stand in the next run.
+  frame_ = text.createTextFrame(data_.beginItem(), flags, 1.0f, 1.0f, 0, 0, 1.0f, frame, frame, *node_.style());
   frame.getBoundingRect(rect_);
   return rect_;
 }
