@@ -69,7 +69,7 @@ std::vector<std::string> contents(const std::vector<Text>& drawn) {
 }
 
 /// The bounding boxes of the filled figures, in drawing order.
-[[maybe_unused]] std::vector<Box> figures(const std::string& svg) {
+std::vector<Box> figures(const std::string& svg) {
   static const std::regex element(R"re(<polygon [^>]*points="([^"]*)")re");
   static const std::regex point(R"re((-?\d+),(-?\d+))re");
   std::vector<Box> out;
@@ -86,6 +86,53 @@ std::vector<std::string> contents(const std::vector<Text>& drawn) {
   return out;
 }
 
+/// A basic process: a row of text nodes over the document's nodes, each followed by its sibling transition, an arrow
+/// a quarter of the node's width, in an iteration nested beside the node. Each list adds items to an element of the
+/// layout.
+struct Process {
+  std::vector<std::string> names{"Gather", "Sort", "Ship"};
+  int width = 10000;
+  int height = 3000;
+  std::vector<std::string> row;         ///< the row's layout node
+  std::vector<std::string> node;        ///< each node's layout node
+  std::vector<std::string> shape;       ///< each node's shape
+  std::vector<std::string> transition;  ///< the iteration over the transitions
+
+  std::string json() const {
+    const std::string rect = "[0, 0, " + std::to_string(width) + ", " + std::to_string(height) + "]";
+    std::string data = R"(["Node", {"id": 1, "kind": 4}])";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string id = std::to_string(10 + i);
+      data += R"(, ["Node", {"id": 1)" + id + R"(, "kind": 2}], ["Node", {"id": 2)" + id + R"(, "kind": 3}])";
+      data += R"(, ["Node", {"id": )" + id + R"(, "kind": 1, "parent": 1, "order": )" + std::to_string(i) +
+              R"(, "parTrans": 1)" + id + R"(, "sibTrans": 2)" + id + R"(}, ")" + names[i] + R"("])";
+    }
+    const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", ["Algorithm", {"type": 6}],
+        ["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrFactor", 2400]],
+        ["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 6000]],
+        ["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 2500]],
+        ["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]])" +
+                               items(row) + R"(,
+        ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10}],
+          ["Shape")" + items(shape) +
+                               R"(, ["Rectangle", [0, 0, 0, 0]]], ["PresOf", ["AttrAxis", 12]])" + items(node) + R"(],
+          ["ForEach", ["AttrAxis", 7], ["AttrPointType", 11], ["AttrCount", 1])" +
+                               items(transition) +
+                               R"(, ["LayoutNode", ["AttrName", "sibTrans"], ["Algorithm", {"type": 9}],
+            ["Shape", ["PresetShape", {"type": 833, "rect": [0, 0, 0, 0]}]]]]]]])";
+    return R"({"sections": [{"type": 6, "rect": )" + rect +
+           R"(, "dpi": [1440, 1440], "items": [["Diagram", {"id": 1, "rect": )" + rect + "}, " + data + ", " + layout +
+           "]]}]}";
+  }
+
+private:
+  static std::string items(const std::vector<std::string>& list) {
+    std::string out;
+    for (const std::string& item : list) out += ", " + item;
+    return out;
+  }
+};
+
 TEST(Diagrams, ShowTheSameTextsWhateverTheRunLength) {
   int compared = 0;
   for (const auto& entry : fs::directory_iterator("samples")) {
@@ -101,6 +148,21 @@ TEST(Diagrams, ShowTheSameTextsWhateverTheRunLength) {
     ++compared;
   }
   EXPECT_GT(compared, 0);
+}
+
+TEST(Diagrams, CentreARowThatHadToShrinkAndKeepItInside) {
+  Process process;
+  process.names = {"Gather", "Sort", "Ship", "Check"};
+  process.transition = {R"(["AttrHideLastTransition", 0])"};
+  const std::vector<Box> drawn = figures(svgOf(process.json()));
+  ASSERT_EQ(drawn.size(), 8u);
+  // The nodes and the arrows between them fill the width, centred; the arrow after the last node is a space node,
+  // which no bounding box counts, so it stands beyond them.
+  const int before = drawn.front().left;
+  const int after = process.width - drawn[6].right;
+  EXPECT_GT(before, 0);
+  EXPECT_NEAR(before, after, 1);
+  for (const Box& box : drawn) EXPECT_GT(box.top, 0);
 }
 
 }  // namespace
