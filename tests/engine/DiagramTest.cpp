@@ -163,6 +163,13 @@ TEST(Diagrams, CentreARowThatHadToShrinkAndKeepItInside) {
   EXPECT_GT(before, 0);
   EXPECT_NEAR(before, after, 1);
   for (const Box& box : drawn) EXPECT_GT(box.top, 0);
+
+  // Without the flag the arrow after the last node is hidden, and the whole row stands inside.
+  process.transition.clear();
+  const std::vector<Box> hidden = figures(svgOf(process.json()));
+  ASSERT_EQ(hidden.size(), 7u);
+  EXPECT_NEAR(hidden.front().left, process.width - hidden.back().right, 1);
+  for (const Box& box : hidden) EXPECT_TRUE(box.left >= 0 && box.right <= process.width);
 }
 
 }  // namespace
