@@ -97,6 +97,7 @@ struct Process {
   std::vector<std::string> node;        ///< each node's layout node
   std::vector<std::string> shape;       ///< each node's shape
   std::vector<std::string> transition;  ///< the iteration over the transitions
+  std::vector<std::string> arrow;       ///< each transition's layout node
 
   std::string json() const {
     const std::string rect = "[0, 0, " + std::to_string(width) + ", " + std::to_string(height) + "]";
@@ -119,7 +120,8 @@ struct Process {
           ["ForEach", ["AttrAxis", 7], ["AttrPointType", 11], ["AttrCount", 1])" +
                                items(transition) +
                                R"(, ["LayoutNode", ["AttrName", "sibTrans"], ["Algorithm", {"type": 9}],
-            ["Shape", ["PresetShape", {"type": 833, "rect": [0, 0, 0, 0]}]]]]]]])";
+            ["Shape", ["PresetShape", {"type": 833, "rect": [0, 0, 0, 0]}]])" +
+                               items(arrow) + "]]]]]";
     return R"({"sections": [{"type": 6, "rect": )" + rect +
            R"(, "dpi": [1440, 1440], "items": [["Diagram", {"id": 1, "rect": )" + rect + "}, " + data + ", " + layout +
            "]]}]}";
@@ -170,6 +172,26 @@ TEST(Diagrams, CentreARowThatHadToShrinkAndKeepItInside) {
   ASSERT_EQ(hidden.size(), 7u);
   EXPECT_NEAR(hidden.front().left, process.width - hidden.back().right, 1);
   for (const Box& box : hidden) EXPECT_TRUE(box.left >= 0 && box.right <= process.width);
+}
+
+/// Node text bound to 65 points, as the standard process binds it.
+constexpr const char* kNodeTextAt65 =
+    R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 650000]])";
+
+TEST(Diagrams, BoundConnectorTextLeavesTheNodeTextAlone) {
+  Process process;
+  process.row = {kNodeTextAt65};
+  process.arrow = {
+      R"(["LayoutNode", ["AttrName", "connectorText"], ["Algorithm", {"type": 10}], ["PresOf", ["AttrAxis", 12]]])"};
+  const std::vector<Text> free = texts(svgOf(process.json()));
+  ASSERT_EQ(free.size(), 3u);
+  EXPECT_GT(free[0].size, 100);
+  // Connector text at most 0.8 of the node text bounds the connector text only.
+  process.row.push_back(
+      R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 4], ["AttrForName", "connectorText"], ["AttrOperator", 6], ["AttrRefConstraintType", 22], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 8000]])");
+  const std::vector<Text> bounded = texts(svgOf(process.json()));
+  ASSERT_EQ(bounded.size(), 3u);
+  for (std::size_t i = 0; i < free.size(); ++i) EXPECT_EQ(bounded[i].size, free[i].size) << free[i].content;
 }
 
 }  // namespace

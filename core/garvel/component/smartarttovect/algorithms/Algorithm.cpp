@@ -176,7 +176,11 @@ void Algorithm::applyLocalConstraints() {
 
 void Algorithm::applyConstraint(LayoutConstraint& c, Dimension& d, int value, Dimension* reference) {
   const auto op = static_cast<std::uint32_t>(c.op);
-  const bool link = (number(c.type) == Constraint::PrimaryFontSize && number(c.forAxis) != kSelf) || op == kEqual;
+  // A font size set for other nodes is shared among them; a bound on it only bounds, and never writes the value it
+  // refers to.
+  const bool bound = op == kAtLeast || op == kAtMost;
+  const bool sharedFontSize = number(c.type) == Constraint::PrimaryFontSize && number(c.forAxis) != kSelf && !bound;
+  const bool link = sharedFontSize || op == kEqual;
   if (link) {
     // A link that would make values follow one another in a circle is left out; the value is still set.
     linkUnlessLoop(d, c);

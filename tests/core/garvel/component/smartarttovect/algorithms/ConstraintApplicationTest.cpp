@@ -93,6 +93,17 @@ TEST_F(ConstraintApplicationTest, BoundsAValueFromBelowAndAbove) {
   EXPECT_EQ(node.value(16), least.value());
 }
 
+TEST_F(ConstraintApplicationTest, BoundsTheFontSizeOfOtherNodesWithoutWritingTheOneItRefersTo) {
+  top.createLayoutNode(u"child");
+  LayoutConstraint& most = constraint(22, 22, 0.8f, 6);
+  most.forAxis = SODIAGRAM_AXISTYPEtag{3};
+  RenderNode& node = apply();
+  EXPECT_EQ(node.value(22), 1300);
+  EXPECT_EQ(node.renderChildren().at(0)->value(22), 1040);
+  node.algorithm()->applyConstraints(1.0f, true);
+  EXPECT_EQ(node.value(22), 1300);
+}
+
 /// The box in which a composite node with the given aspect ratio text lays out its child.
 struct CompositeCase {
   const char* ratio;
