@@ -93,7 +93,14 @@ struct Process {
   std::vector<std::string> names{"Gather", "Sort", "Ship"};
   int width = 10000;
   int height = 3000;
-  std::vector<std::string> row;         ///< the row's layout node
+  /// The row's constraints on the nodes' and the arrows' sizes: each node 0.24 of the row wide and 0.6 of its width
+  /// high, each arrow a quarter of a node wide and 0.4 of it high.
+  std::vector<std::string> sizes{
+      R"(["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrFactor", 2400]])",
+      R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 6000]])",
+      R"(["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 2500]])",
+      R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]])"};
+  std::vector<std::string> row;         ///< more of the row's layout node
   std::vector<std::string> node;        ///< each node's layout node
   std::vector<std::string> shape;       ///< each node's shape
   std::vector<std::string> transition;  ///< the iteration over the transitions
@@ -108,11 +115,7 @@ struct Process {
       data += R"(, ["Node", {"id": )" + id + R"(, "kind": 1, "parent": 1, "order": )" + std::to_string(i) +
               R"(, "parTrans": 1)" + id + R"(, "sibTrans": 2)" + id + R"(}, ")" + names[i] + R"("])";
     }
-    const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", ["Algorithm", {"type": 6}],
-        ["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrFactor", 2400]],
-        ["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 6000]],
-        ["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 2500]],
-        ["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]])" +
+    const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", ["Algorithm", {"type": 6}])" + items(sizes) +
                                items(row) + R"(,
         ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10}],
           ["Shape")" + items(shape) +
@@ -192,6 +195,19 @@ TEST(Diagrams, BoundConnectorTextLeavesTheNodeTextAlone) {
   const std::vector<Text> bounded = texts(svgOf(process.json()));
   ASSERT_EQ(bounded.size(), 3u);
   for (std::size_t i = 0; i < free.size(); ++i) EXPECT_EQ(bounded[i].size, free[i].size) << free[i].content;
+}
+
+TEST(Diagrams, HoldAFixedHeightForEveryNodeOnEveryPass) {
+  for (const int count : {3, 7}) {
+    SCOPED_TRACE(count);
+    Process process;
+    process.names.resize(static_cast<std::size_t>(count), "Node");
+    process.sizes.erase(process.sizes.begin() + 1);  // nothing else sets the nodes' height
+    process.node = {R"(["Constraint", ["AttrConstraintType", 16], ["AttrValue", 200000]])"};  // 20 mm
+    const std::vector<Box> drawn = figures(svgOf(process.json()));
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(2 * count - 1));
+    for (std::size_t i = 0; i < drawn.size(); i += 2) EXPECT_EQ(drawn[i].bottom - drawn[i].top, 1134) << i / 2;
+  }
 }
 
 }  // namespace

@@ -113,8 +113,11 @@ void Algorithm::applyLocalConstraints() {
     const std::uint32_t refTypeGiven = number(c->refType);
     // The stream may name any type; the node has dimensions for 64.
     if (type >= Constraint::Count || refTypeGiven >= Constraint::Count) continue;
-    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) c->applied = true;
-    if (c->applied) continue;
+    // A width given as exactly 1.0 is never applied.
+    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) {
+      c->applied = true;
+      continue;
+    }
 
     const SmartArtNodeSetImpl targets(node_, c->forAxis, c->pointType,
                                       c->forName.empty() ? nullptr : c->forName.c_str());
