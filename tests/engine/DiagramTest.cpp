@@ -24,6 +24,7 @@ struct Text {
   double x = 0;
   double y = 0;
   int size = 0;
+  double angle = 0;  ///< degrees, clockwise as SVG turns
 };
 
 struct Box {
@@ -54,10 +55,11 @@ std::string inRunsOf(int length, const std::string& json) {
 /// The texts of the drawing, in drawing order, each at the origin of its frame.
 std::vector<Text> texts(const std::string& svg) {
   static const std::regex element(
-      R"re(<text transform="translate\(([-\d.]+) ([-\d.]+)\)"[^>]*font-size="(\d+)"[^>]*>([^<]*)</text>)re");
+      R"re(<text transform="translate\(([-\d.]+) ([-\d.]+)\)(?: rotate\(([-\d.]+)\))?"[^>]*font-size="(\d+)"[^>]*>([^<]*)</text>)re");
   std::vector<Text> out;
   for (auto at = std::sregex_iterator(svg.begin(), svg.end(), element); at != std::sregex_iterator(); ++at) {
-    out.push_back({(*at)[4], std::stod((*at)[1]), std::stod((*at)[2]), std::stoi((*at)[3])});
+    const double angle = (*at)[3].matched ? std::stod((*at)[3]) : 0;
+    out.push_back({(*at)[5], std::stod((*at)[1]), std::stod((*at)[2]), std::stoi((*at)[4]), angle});
   }
   return out;
 }
@@ -102,6 +104,7 @@ struct Process {
       R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]])"};
   std::vector<std::string> row;         ///< more of the row's layout node
   std::vector<std::string> node;        ///< each node's layout node
+  std::string algorithm;                ///< the parameters of each node's text algorithm
   std::vector<std::string> shape;       ///< each node's shape
   std::vector<std::string> transition;  ///< the iteration over the transitions
   std::vector<std::string> arrow;       ///< each transition's layout node
@@ -117,7 +120,8 @@ struct Process {
     }
     const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", ["Algorithm", {"type": 6}])" + items(sizes) +
                                items(row) + R"(,
-        ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10}],
+        ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10})" +
+                               algorithm + R"(],
           ["Shape")" + items(shape) +
                                R"(, ["Rectangle", [0, 0, 0, 0]]], ["PresOf", ["AttrAxis", 12]])" + items(node) + R"(],
           ["ForEach", ["AttrAxis", 7], ["AttrPointType", 11], ["AttrCount", 1])" +
@@ -207,6 +211,37 @@ TEST(Diagrams, HoldAFixedHeightForEveryNodeOnEveryPass) {
     const std::vector<Box> drawn = figures(svgOf(process.json()));
     ASSERT_EQ(drawn.size(), static_cast<std::size_t>(2 * count - 1));
     for (std::size_t i = 0; i < drawn.size(); i += 2) EXPECT_EQ(drawn[i].bottom - drawn[i].top, 1134) << i / 2;
+  }
+}
+
+TEST(Diagrams, TurnTheTextOfATurnedShapeWithItInsideTheNode) {
+  const struct {
+    const char* rotation;
+    const char* autoRotation;
+    double angle;
+  } cases[] = {{"900", "", 90}, {"1350", "", 135}, {"1350", R"(, ["Param", {"id": 280, "value": "grav"}])", -45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rotation) + c.autoRotation);
+    Process process;
+    process.names = {"Turned text", "B", "C"};
+    process.row = {
+        R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 240000]])"};
+    process.shape = {std::string(R"(["AttrRotation", )") + c.rotation + "]"};
+    process.algorithm = c.autoRotation;
+    const std::string svg = svgOf(process.json());
+    const std::vector<Box> drawn = figures(svg);
+    const std::vector<Text> written = texts(svg);
+    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_EQ(written.size(), 4u);  // two lines, then one for each other node
+    // Each line starts inside its node's box: within half the box of its centre, which the turned shape keeps.
+    const Box nodes[] = {drawn[0], drawn[0], drawn[2], drawn[4]};
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      const int centreX = (nodes[i].left + nodes[i].right) / 2;
+      const int centreY = (nodes[i].top + nodes[i].bottom) / 2;
+      EXPECT_EQ(written[i].angle, c.angle) << written[i].content;
+      EXPECT_LE(std::abs(written[i].x - centreX), 1200) << written[i].content;
+      EXPECT_LE(std::abs(written[i].y - centreY), 720) << written[i].content;
+    }
   }
 }
 
