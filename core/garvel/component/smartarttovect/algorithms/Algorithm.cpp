@@ -69,11 +69,12 @@ std::unique_ptr<Algorithm> Algorithm::createAlgorithm(LayoutAlgorithm& element, 
 
 void Algorithm::applyConstraints(float scale, bool recurse) {
   scale_ = scale;
+  // The children fill the node's box as it is drawn, which a presentation's scale factors may have resized.
+  const int width = node_.box().width().value();
+  const int height = node_.box().height().value();
   for (RenderNode* child : node_.renderChildren()) {
-    if (!child->dimension(Constraint::Width).parentRelative)
-      child->dimension(Constraint::Width).setValue(node_.value(Constraint::Width));
-    if (!child->dimension(Constraint::Height).parentRelative)
-      child->dimension(Constraint::Height).setValue(node_.value(Constraint::Height));
+    if (!child->dimension(Constraint::Width).parentRelative) child->dimension(Constraint::Width).setValue(width);
+    if (!child->dimension(Constraint::Height).parentRelative) child->dimension(Constraint::Height).setValue(height);
   }
   applyLocalConstraints();
   if (!recurse) return;

@@ -104,6 +104,18 @@ TEST_F(ConstraintApplicationTest, BoundsTheFontSizeOfOtherNodesWithoutWritingThe
   EXPECT_EQ(node.value(22), 1300);
 }
 
+TEST_F(ConstraintApplicationTest, HandsChildrenTheBoxThatAPresentationScaled) {
+  top.createLayoutNode(u"child");
+  PresentationNode wider(2);
+  wider.customScaleX = 1.5f;
+  RenderNode& node = apply();
+  node.setPresentation(wider);
+  node.algorithm()->applyConstraints(1.0f, true);
+  EXPECT_EQ(node.box().width().value(), 1500);
+  EXPECT_EQ(node.renderChildren().at(0)->box().width().value(), 1500);
+  EXPECT_EQ(node.renderChildren().at(0)->box().height().value(), 800);
+}
+
 /// The box in which a composite node with the given aspect ratio text lays out its child.
 struct CompositeCase {
   const char* ratio;
