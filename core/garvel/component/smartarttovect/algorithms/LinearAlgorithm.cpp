@@ -1,7 +1,6 @@
 #include "garvel/component/smartarttovect/algorithms/LinearAlgorithm.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "garvel/component/smartarttovect/render/RenderNode.h"
 #include "zvt/base/Saturate.h"

@@ -1,6 +1,5 @@
 #include "garvel/component/smartarttovect/algorithms/SnakeAlgorithm.h"
 
-#include <cstring>
 #include <limits>
 
 #include "garvel/component/smartarttovect/render/RenderNode.h"
