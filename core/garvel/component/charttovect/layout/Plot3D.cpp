@@ -221,9 +221,11 @@ zvt::ComplexObject3D* Plot::create3DWalls() {
   return walls_;
 }
 
-void Plot::render3D(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+void Plot::render3D(const GDIRECTtag& area, zvt::ZVVect& vect, zvt::ZVText& text) {
   if (figureSet_ == nullptr) return;
-  figureSet_->draw({x, y, x + width_, y + height_}, vect, text);
+  figureSet_->setShowAxes(zvt::GlobalSettings::show3DAxis);
+  figureSet_->setTextTips(zvt::GlobalSettings::displayTextTips);
+  figureSet_->draw(area, vect, text);
 }
 
 }  // namespace charttovect
