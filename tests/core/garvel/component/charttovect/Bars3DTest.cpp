@@ -120,6 +120,16 @@ TEST_F(Bars3DTest, TextTipsFollowTheGlobalSwitch) {
   }
 }
 
+// Clustered and stacked alike: a series without a brush of its own fills its solids with its default brush.
+TEST_F(Bars3DTest, ASeriesWithoutABrushFillsWithItsDefaultOne) {
+  for (const auto subtype : {ClusteredColumn3D, static_cast<ZVGraphSubtypetag>(0x42)}) {
+    Chart& c = drawn({4, 8}, 0, 8, 1, [&] { component->graphSubtype(subtype); });
+    const zvt::FigureSet3D& set = *c.plot.figureSet();
+    ASSERT_FALSE(set.faces.empty()) << static_cast<int>(subtype);
+    for (const zvt::ProjectedFace& face : set.faces) EXPECT_FALSE(face.brush.isNull()) << static_cast<int>(subtype);
+  }
+}
+
 TEST_F(Bars3DTest, ABoxStandsInItsSlotAndSetsTheDepth) {
   Chart& c = chart({4, 8}, 0, 8);
   const auto boxes = build(c);
