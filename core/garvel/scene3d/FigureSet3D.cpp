@@ -143,12 +143,18 @@ void FigureSet3D::drawFace(const ProjectedFace& face, const Fit& fit, std::vecto
   for (const PicturePoint& p : face.points) points.push_back(fit.device(p));
   const auto n = static_cast<unsigned int>(points.size());
   const bool whole = std::all_of(face.outlined.begin(), face.outlined.end(), [](std::uint8_t e) { return e != 0; });
+  // Where a face meets the rest of its surface along an edge that is not drawn (a cut of the ordering, or an edge
+  // between the facets of a round side), a hairline of its own colour keeps the background from showing through
+  // the seam.
+  const bool seamless = brush && brush->style() == BrushStyle::Solid && brush->alpha() == Brush::kOpaque;
+  const Pen seam(seamless ? brush->color() : 0, Brush::kOpaque);
+  const Pen* fillPen = !whole && seamless ? &seam : nullptr;
   if (whole || !pen) {
-    vect.polygon(points.data(), n, pen, brush, nullptr);
+    vect.polygon(points.data(), n, whole ? pen : fillPen, brush, nullptr);
     return;
   }
   // A face cut by the ordering shows only the edges it had before the cut.
-  if (brush) vect.polygon(points.data(), n, nullptr, brush, nullptr);
+  if (brush) vect.polygon(points.data(), n, fillPen, brush, nullptr);
   for (std::size_t i = 0; i < points.size(); ++i)
     if (face.outlined[i]) {
       const GDIPOINTtag& a = points[i];
