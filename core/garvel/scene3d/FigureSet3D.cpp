@@ -80,8 +80,12 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
   const Fit fit = fitInto(rect, extents, xSign, ySign);
   std::vector<GDIPOINTtag> points;
   for (const ProjectedFace& wall : walls) drawFace(wall, fit, points, vect);
-  drawLines(fit, vect);
-  for (const ProjectedFace& face : faces) drawFace(face, fit, points, vect);
+  std::size_t line = 0;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    line = drawLines(fit, line, i, vect);
+    drawFace(faces[i], fit, points, vect);
+  }
+  drawLines(fit, line, faces.size(), vect);
   drawLabels(fit, extents.labelBoxes, vect);
 }
 
@@ -163,12 +167,14 @@ void FigureSet3D::drawFace(const ProjectedFace& face, const Fit& fit, std::vecto
     }
 }
 
-void FigureSet3D::drawLines(const Fit& fit, ZVVect& vect) const {
-  for (const ProjectedLine& line : lines) {
+std::size_t FigureSet3D::drawLines(const Fit& fit, std::size_t next, std::size_t faces, ZVVect& vect) const {
+  for (; next < lines.size() && lines[next].after <= faces; ++next) {
+    const ProjectedLine& line = lines[next];
     if (!shows(line)) continue;
     const GDIPOINTtag a = fit.device(line.from), b = fit.device(line.to);
     vect.line(a.x, a.y, b.x, b.y, &line.pen, nullptr);
   }
+  return next;
 }
 
 void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const {

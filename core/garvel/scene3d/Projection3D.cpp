@@ -138,8 +138,14 @@ public:
       addFigure(*figure);
     } else if (auto* line = dynamic_cast<const Line3D*>(&object)) {
       const PicturePoint from = project(line->from), to = project(line->to);
-      if (line->style->hasPen() && isFinite(from) && isFinite(to))
-        set_.lines.push_back({from, to, line->style->pen(), debug});
+      if (!line->style->hasPen() || !isFinite(from) || !isFinite(to)) return;
+      // The scene's own axis and box figures are drawn under everything; the others in depth order.
+      if (debug) {
+        set_.lines.push_back({from, to, line->style->pen(), true});
+        return;
+      }
+      faces_.push_back({Polygon3D({line->from, line->to}), static_cast<int>(looks_.size()), true});
+      looks_.push_back({{}, {}, line->style->pen(), {}});
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
       const PicturePoint at = project(label->at);
       if (isFinite(at)) set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset});
@@ -149,6 +155,11 @@ public:
   void finish(float tolerance) {
     for (FaceToOrder& face : orderFarToNear(std::move(faces_), view_, tolerance)) {
       const ProjectedFace& looks = looks_[static_cast<std::size_t>(face.source)];
+      if (face.line) {
+        const std::vector<Point3D>& ends = face.polygon.points;
+        set_.lines.push_back({project(ends[0]), project(ends[1]), looks.pen, false, set_.faces.size()});
+        continue;
+      }
       ProjectedFace out{project(face.polygon.points), std::move(face.polygon.outlined), looks.pen, looks.brush};
       set_.faces.push_back(std::move(out));
     }

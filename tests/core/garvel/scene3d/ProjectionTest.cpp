@@ -303,7 +303,7 @@ TEST_F(Drawing, LabelOffsetsRunRightAndDownThePicture) {
   EXPECT_EQ(draw({0, 0, 400, 400}, false, false).back(), "displayTextAtPoint #1 at (200,210)");
 }
 
-TEST_F(Drawing, PaintsWallsThenLinesThenFacesThenLabelsAndSkipsHiddenOnes) {
+TEST_F(Drawing, PaintsWallsThenFacesAndLinesThenLabelsAndSkipsHiddenOnes) {
   Factory3D& f = scene->factory();
   const std::u16string text = u"t";
   TextObject label(reinterpret_cast<const unsigned short*>(text.data()), 1, recorder.text, 1, 1, 1.0f, 0, 0);
@@ -321,6 +321,34 @@ TEST_F(Drawing, PaintsWallsThenLinesThenFacesThenLabelsAndSkipsHiddenOnes) {
   for (const std::string& line : draw({0, 0, 200, 200})) kinds.push_back(line.substr(0, line.find(' ')));
   // The label is laid out first, to fit the picture round it.
   EXPECT_EQ(kinds, (Lines{"createTextAtPoint", "polygon", "line", "polygon", "displayTextAtPoint"}));
+}
+
+// Lines stand among the faces in the scene's depth: one behind a face is painted before it, one in front after it,
+// and one that runs through it is cut where it passes, its far part painted first.
+TEST_F(Drawing, LinesArePaintedInDepthOrderAmongTheFaces) {
+  const struct {
+    const char* name;
+    Point3D from, to;
+    Lines kinds;
+  } cases[] = {
+      {"behind", {-20, 50, 10}, {220, 50, 10}, {"line", "polygon"}},
+      {"in front", {-20, 50, -10}, {220, 50, -10}, {"polygon", "line"}},
+      {"through", {100, 50, -10}, {100, 50, 10}, {"line", "polygon", "line"}},
+  };
+  for (const auto& c : cases) {
+    scene = Scene3D::create();
+    addRectangle();
+    scene->factory().createLine(c.from, c.to, scene->factory().defaultStyle());
+    Projection3D projection;
+    projection.setCabinet(ZVProjectionOctanttag::Octant1);
+    FigureSet3D set(*scene);
+    projection.calculate(set);
+    recorder.clear();
+    set.draw({0, 0, 300, 300}, recorder.vect, recorder.text);
+    Lines kinds;
+    for (const std::string& line : recorder.lines()) kinds.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+  }
 }
 
 TEST_F(Drawing, AxisFiguresAndTextTipsOnlyWhenSwitchedOn) {
