@@ -582,13 +582,14 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
 
 void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
                             int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge,
-                            GDIPOINTtag* lastEdge) {
+                            GDIPOINTtag* lastEdge, const std::function<void(int radius)>& beforeSlices) {
   Chart& owner = chart();
   const int n = values.count();
   const int r = explosions != nullptr ? reduced(radius, largestExplosion(*explosions, n)) : radius;
   PieShape pie{values, explosions, {cx, cy}, r, start, sliceDirection(owner.pieInfo), explosions != nullptr && n > 1};
   std::vector<PieLabel> labels;
   if (series.labelFlags() != 0) labels = layOutLabels(owner, series, pie);
+  if (beforeSlices) beforeSlices(pie.radius);
 
   walkSlices(values, start, pie.direction, NextStart::InOneTurn, [&](const Slice& slice) {
     const int i = slice.index;
@@ -784,10 +785,13 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
   render2DPie(plot, series, mainValues_, mainExplosions, centre_.x, centre_.y, radius_, start, pen, vect, &p1, &p2);
   const auto form = static_cast<std::uint32_t>(owner.graphForm);
   if (form == GraphForm::SecondPie) {
-    tangentLine(p1, secondExplosions, start, connector, vect);
-    tangentLine(p2, secondExplosions, start, connector, vect);
+    // The connectors touch the second pie as it is drawn, after its labels may have shrunk it.
+    const auto connect = [&](int drawn) {
+      tangentLine(p1, secondExplosions, start, drawn, connector, vect);
+      tangentLine(p2, secondExplosions, start, drawn, connector, vect);
+    };
     render2DPie(plot, series, secondValues_, secondExplosions, secondCentre_.x, secondCentre_.y, secondRadius_, start,
-                pen, vect);
+                pen, vect, nullptr, nullptr, connect);
     return;
   }
   if (form != GraphForm::BreakoutBar) return;
@@ -822,9 +826,11 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
   vect.line(lower.x, lower.y, left, secondCentre_.y + r2, &connector, nullptr);
 }
 
-void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect) {
+void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, int radius, const zvt::Pen& pen,
+                            zvt::ZVVect& vect) {
   const GDIPOINTtag c2 = secondCentre_;
-  const int r2 = secondRadius_;
+  // The radius as drawn is already reduced by the largest explosion.
+  const int r2 = radius;
   GDIPOINTtag t1{}, t2{};
   if (explosions == nullptr) {
     // A point inside the second pie has no tangent and gets no connector.
@@ -835,20 +841,19 @@ void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, con
   }
   const float d = sliceDirection(chart().pieInfo);
   const int n = secondValues_.count();
-  const int r = reduced(r2, largestExplosion(*explosions, n));
   const bool above = p.y < centre_.y;
   std::vector<GDIPOINTtag> candidates;
   walkSlices(secondValues_, zvt::Math::normalizeAngle(start, 0), d, NextStart::AsItStands, [&](const Slice& slice) {
     const int i = slice.index;
     const float a = slice.start;
     const float e = slice.end;
-    const GDIPOINTtag c = n > 1 ? along(c2, slice.mid, explosionAt(*explosions, i) * r / 100) : c2;
-    if (zvt::Geometry::calculateTangents(c.x, c.y, r, p.x, p.y, t1, t2)) {
+    const GDIPOINTtag c = n > 1 ? along(c2, slice.mid, explosionAt(*explosions, i) * r2 / 100) : c2;
+    if (zvt::Geometry::calculateTangents(c.x, c.y, r2, p.x, p.y, t1, t2)) {
       const GDIPOINTtag t = above ? (t1.y < c2.y ? t1 : t2) : (t1.y > c2.y ? t1 : t2);
       // Point directions run against arc angles on this page, so the direction is negated to compare.
       if (zvt::Geometry::angleInRange(-zvt::Geometry::angleBetweenPoints(c, t), a, e)) candidates.push_back(t);
     }
-    const zvt::VArc arc(c, a, slice.sweep, r, r, 0.0f);
+    const zvt::VArc arc(c, a, slice.sweep, r2, r2, 0.0f);
     for (const GDIPOINTtag& q : {arc.startPoint(), arc.endPoint()}) {
       if (above ? q.y < c2.y : q.y > c2.y) candidates.push_back(q);
     }

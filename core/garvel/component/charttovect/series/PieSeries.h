@@ -7,6 +7,7 @@
 // chart's start angle, and slices run clockwise on the page unless the chart asks for the reverse direction.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,10 +39,11 @@ public:
   /// Value series join the members; the explosion, style and fourth role series are only kept by role.
   bool onSeriesAdded(const DataSeries& series) override;
 
-  /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
+  /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles. Once the
+  /// labels have had their room, `beforeSlices` learns the radius that the slices are drawn at.
   void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
                    int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge = nullptr,
-                   GDIPOINTtag* lastEdge = nullptr);
+                   GDIPOINTtag* lastEdge = nullptr, const std::function<void(int radius)>& beforeSlices = {});
   /// Draws one ring per series around (cx, cy) within radius, the first series innermost.
   void render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
                         zvt::ZVVect& vect);
@@ -74,7 +76,8 @@ private:
   /// A point with a style index takes that point's style instead, and index -1 the chart's pie brush.
   std::pair<const zvt::Pen*, const zvt::Brush*> sliceStyle(const DataPoint& point, int i, const zvt::Pen& pen) const;
   void breakoutSizes(const Plot& plot);
-  void tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect);
+  /// A connector from p to the second pie, whose slices are drawn at `radius`.
+  void tangentLine(GDIPOINTtag p, DataSet* explosions, float start, int radius, const zvt::Pen& pen, zvt::ZVVect& vect);
 
   std::vector<DataSeries*> values_;
   DataSeries* explosions_ = nullptr;
