@@ -44,16 +44,6 @@ GDIPOINTtag along(GDIPOINTtag c, double angle, double distance) {
   return {zvt::addSat(c.x, toInt(std::cos(angle) * distance)), zvt::addSat(c.y, toInt(std::sin(angle) * distance))};
 }
 
-/// The largest explosion amount of points 0 to n - 1 (at least 0); 137 when the set has fewer points.
-double largestExplosion(const DataSet& explosions, int n) {
-  double m = 0;
-  for (int i = 0; i < n; ++i) {
-    const DataPoint& point = explosions.at(i);
-    if (point.hasNumber()) m = std::max(m, point.number.value());
-  }
-  return m;
-}
-
 double explosionAt(const DataSet& explosions, int i) {
   const DataPoint& point = explosions.at(i);
   return point.hasNumber() ? point.number.value() : 0.0;
@@ -416,6 +406,47 @@ std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series
   return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {});
 }
 
+double largestExplosion(const DataSet& explosions, int n) {
+  double m = 0;
+  for (int i = 0; i < n; ++i) {
+    const DataPoint& point = explosions.at(i);
+    if (point.hasNumber()) m = std::max(m, point.number.value());
+  }
+  return m;
+}
+
+namespace {
+
+/// The room that k pies of radius r take side by side, gaps included.
+std::int64_t gridSpan(int k, std::int64_t r) {
+  return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+}
+
+}  // namespace
+
+std::int64_t PieGrid::radiusWithin(int width, int height) const {
+  const std::int64_t byWidth = std::int64_t{width} * 100 / (std::int64_t{columns} * GridStepPercent - GridGapPercent);
+  const std::int64_t byHeight = std::int64_t{height} * 100 / (std::int64_t{rows} * GridStepPercent - GridGapPercent);
+  return std::min(byWidth, byHeight);
+}
+
+void PieGrid::forEachCentre(GDIPOINTtag centre, std::int64_t r, int n,
+                            const std::function<void(int k, int x, int y)>& visit) const {
+  const std::int64_t step = r * GridStepPercent / 100;
+  const std::int64_t firstX = centre.x - gridSpan(columns, r) / 2 + r;
+  std::int64_t x = firstX;
+  std::int64_t y = centre.y - gridSpan(rows, r) / 2 + r;
+  for (int k = 0; k < n; ++k) {
+    visit(k, zvt::saturate<int>(x), zvt::saturate<int>(y));
+    x += step;
+    if ((k + 1) % columns == 0) {
+      y += step;
+      const bool lastRowNext = (k + 1) / columns == rows - 1;
+      x = lastRowNext ? centre.x - gridSpan(lastRow, r) / 2 + r : firstX;
+    }
+  }
+}
+
 PieGrid pieGrid(int pies) {
   PieGrid grid;
   if (pies < 1) return grid;
@@ -549,35 +580,16 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   }
   const int n = static_cast<int>(values_.size());
   grid_ = pieGrid(n);
-  const auto span = [](int k, std::int64_t r) {
-    return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
-  };
-  const std::int64_t byWidth =
-      std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
-  const std::int64_t byHeight =
-      std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
-  const std::int64_t r = std::min(byWidth, byHeight);
+  const std::int64_t r = grid_.radiusWithin(plot.width(), plot.height());
   radius_ = zvt::saturate<int>(r);
-  const std::int64_t step = r * GridStepPercent / 100;
-  const std::int64_t x0 = centre_.x - span(grid_.columns, r) / 2 + r;
-  std::int64_t cx = x0;
-  std::int64_t cy = centre_.y - span(grid_.rows, r) / 2 + r;
-  for (int k = 0; k < n; ++k) {
+  grid_.forEachCentre(centre_, r, n, [&](int k, int x, int y) {
     DataSeries& series = *values_[static_cast<std::size_t>(k)];
-    const int px = zvt::saturate<int>(cx);
-    const int py = zvt::saturate<int>(cy);
     if (doughnut) {
-      render2DDoughnut({&series}, nullptr, px, py, radius_, vect);
+      render2DDoughnut({&series}, nullptr, x, y, radius_, vect);
     } else {
-      render2DPie(plot, series, series.data, nullptr, px, py, radius_, start, series.pen.value(), vect);
+      render2DPie(plot, series, series.data, nullptr, x, y, radius_, start, series.pen.value(), vect);
     }
-    cx += step;
-    if ((k + 1) % grid_.columns == 0) {
-      cy += step;
-      const bool lastRowNext = (k + 1) / grid_.columns == grid_.rows - 1;
-      cx = lastRowNext ? centre_.x - span(grid_.lastRow, r) / 2 + r : x0;
-    }
-  }
+  });
 }
 
 void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,

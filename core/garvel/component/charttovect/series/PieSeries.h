@@ -7,6 +7,7 @@
 // chart's start angle, and slices run clockwise on the page unless the chart asks for the reverse direction.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,11 +24,21 @@ class Brush;
 
 namespace charttovect {
 
-/// The grid that n pies are laid out in: rows, columns and the number of pies in the (centred) last row.
+/// The grid that n pies are laid out in: rows, columns and the number of pies in the (centred) last row. The pies
+/// stand 2r wide with gaps of 30% of their radius r between them, the grid centred where one pie would stand.
 struct PieGrid {
   int rows = 1, columns = 1, lastRow = 1;
+
+  /// The largest radius at which the grid fits into width by height.
+  std::int64_t radiusWithin(int width, int height) const;
+  /// Visits the centres of the n pies of radius r in order, row by row, the rows running along y.
+  void forEachCentre(GDIPOINTtag centre, std::int64_t r, int n,
+                     const std::function<void(int k, int x, int y)>& visit) const;
 };
 PieGrid pieGrid(int pies);
+
+/// The largest explosion amount of points 0 to n - 1 (at least 0); 137 when the set has fewer points.
+double largestExplosion(const DataSet& explosions, int n);
 
 /// Angular distance between two slice angles, the short way round.
 float pieRelativeAngle(float a, float b);

@@ -51,6 +51,34 @@ protected:
     return groupsOf(c);
   }
 
+  struct View {
+    int perspective, elevation, rotation;
+  };
+
+  /// A 3D column chart in the view, drawn: an X axis with the labels and a title, and a value of 4 for each label.
+  void titledChart(const View& v, const std::vector<std::u16string>& labels,
+                   AxisPosition position = AxisPosition::Bottom) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(ClusteredColumn3D);
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    component->axisPosition(static_cast<ZVAxisPositiontag>(position));
+    for (const auto& label : labels) text(label);
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->endAxis();
+    constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
+    component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                     ZVVertAligntag::Middle, style);
+    series(std::vector<double>(labels.size(), 4), Y1, X1);
+    component->endChart();
+  }
+
   /// The groups in the walls group: one per axis that is built, in axis order.
   static std::vector<zvt::ComplexObject3D*> groupsOf(Chart& c) {
     zvt::ComplexObject3D& walls = *c.plot.wallsGroup();
@@ -157,25 +185,7 @@ TEST_F(Axis3DTest, TickMarksWithoutAPenUseTheDefaultStyleNotTheLines) {
 // An X axis beside the plot turns its title upright; its labels hang by their top centre, so the title hangs by the
 // side that faces them.
 TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
-  component = std::make_unique<ZVChartToZVVect>(record, context);
-  component->bind(&info, &recorder.vect, &recorder.text);
-  begin();
-  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-  component->graphSubtype(ClusteredColumn3D);
-  component->threeDInfo(0, 0, 0, 0, 0, 0, Walls, {}, {}, {}, {}, {}, {});
-  component->beginAxis(X1);
-  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
-  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Left));
-  text(u"a");
-  component->endAxis();
-  component->beginAxis(Y1);
-  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-  component->endAxis();
-  constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
-  component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
-                   ZVVertAligntag::Middle, style);
-  series({4}, Y1, X1);
-  component->endChart();
+  titledChart({0, 0, 0}, {u"a"}, AxisPosition::Left);
   const auto groups = groupsOf(*component->chart());
   ASSERT_FALSE(groups.empty());
   std::vector<const zvt::Label3D*> labels;
@@ -227,26 +237,10 @@ TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
 // page, however the view foreshortens the depth that the labels point along: a straight front view leaves none.
 // (Seen from below, a chart drops its X axes.)
 TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
-  const struct {
-    int perspective, elevation, rotation;
-  } views[] = {{0, 0, 0}, {0, 30, 0}, {0, 150, 0}, {30, 250, 0}, {0, 600, 0}};
+  const View views[] = {{0, 0, 0}, {0, 30, 0}, {0, 150, 0}, {30, 250, 0}, {0, 600, 0}};
   for (const auto& v : views) {
-    component = std::make_unique<ZVChartToZVVect>(record, context);
-    component->bind(&info, &recorder.vect, &recorder.text);
-    begin();
-    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-    component->graphSubtype(ClusteredColumn3D);
-    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, Walls, {}, {}, {}, {}, {}, {});
-    axis(X1, AxisClass::Category, {u"Q1", u"Q2"});
-    component->beginAxis(Y1);
-    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-    component->endAxis();
-    constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
-    component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
-                     ZVVertAligntag::Middle, style);
-    series({4, 8}, Y1, X1);
     recorder.clear();
-    component->endChart();
+    titledChart(v, {u"Q1", u"Q2"});
     // Labels are 20 by 20 in the recorder's measure and the title's frame 0 by 20; each is drawn at its top-left.
     std::map<std::string, std::string> texts;
     std::vector<GDIPOINTtag> labels;

@@ -240,12 +240,24 @@ TEST_F(Bars3DTest, AnyViewLaysOutAndDraws) {
                {Small, Small, Small, 0x7FF},
                {1, 0, 0, 0}};
   Chart& c = chart({4, -8, std::numeric_limits<double>::quiet_NaN(), 1e300}, -8, 8);
+  // Drawn with the plot's top-left at the origin, the scene fills the plot area round it.
+  const GDIRECTtag plot = c.plotArea.plotBox(), area = c.plotArea.clientBox();
+  const GDIRECTtag room{area.left - plot.left, area.top - plot.top, area.right - plot.left, area.bottom - plot.top};
   for (const auto& v : views) {
     c.plot.set3DInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, v.flags, {}, {}, {}, {}, {}, {});
     recorder.clear();
     c.plot.layout();
     c.plot.render(0, 0, recorder.vect, recorder.text);
-    EXPECT_FALSE(recorder.lines().empty()) << v.perspective << " " << v.elevation << " " << v.rotation;
+    // The bars of 4 and −8 show at least a face each; the null and the value beyond the axis show none.
+    EXPECT_GE(c.plot.figureSet()->faces.size(), 2u) << v.perspective << " " << v.elevation << " " << v.rotation;
+    std::vector<std::string> figures = linesStartingWith("polygon");
+    for (const std::string& line : linesStartingWith("line")) figures.push_back(line);
+    ASSERT_FALSE(figures.empty()) << v.perspective << " " << v.elevation << " " << v.rotation;
+    const GDIRECTtag drawn = extentOf(figures);
+    EXPECT_GE(drawn.left, room.left - 1) << v.perspective << " " << v.elevation << " " << v.rotation;
+    EXPECT_GE(drawn.top, room.top - 1) << v.perspective << " " << v.elevation << " " << v.rotation;
+    EXPECT_LE(drawn.right, room.right + 1) << v.perspective << " " << v.elevation << " " << v.rotation;
+    EXPECT_LE(drawn.bottom, room.bottom + 1) << v.perspective << " " << v.elevation << " " << v.rotation;
   }
 }
 
