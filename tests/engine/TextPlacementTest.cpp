@@ -290,6 +290,29 @@ TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
   }
 }
 
+TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredPages) {
+  // The frame holds only a black square symbol, after a run of spaces: the square's ink lies as far from the
+  // frame's first corner, as the reader sees it, on every page.
+  const std::string items = R"(["SelectBrush", {"color": "#000000"}], ["Symbol", {"rect": [0, 0, 200, 200]},
+      ["Rectangle", [0, 0, 200, 200]]], ["TextFrame", {"rect": [200, 100, 1400, 600]}, "    ",
+      ["TextSymbol", {"symbol": 0}]])";
+  const GDIRECTtag frame{200, 100, 1400, 600};
+  GDIRECTtag plain{};
+  onBothRoads("a plain page", *page(items), [&](const Ink& ink) {
+    plain = ink.box();
+    EXPECT_GT(plain.right - plain.left, 150);  // the square, 200 units wide
+  });
+  for (const unsigned flags : {0x4u, 0x8u, 0xCu}) {
+    const GDIRECTtag place = landed(frame, flags);
+    onBothRoads("flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
+                [&](const Ink& ink) {
+                  const GDIRECTtag b = ink.box();
+                  EXPECT_LE(std::abs((b.left - place.left) - (plain.left - frame.left)), kSlack);
+                  EXPECT_LE(std::abs((b.top - place.top) - (plain.top - frame.top)), kSlack);
+                });
+  }
+}
+
 TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
   const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "flags": 4}, "Top ",
                                  ["Redacted", {"id": 7}, "secret words"], " end"])");

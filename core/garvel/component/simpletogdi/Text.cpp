@@ -67,13 +67,10 @@ int ZVSimpleVectToGdi::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSY
     return kSymbolMissing;
   }
   if (out) *out = size;
-  // Offsets inside the frame count from its first corner, not from the point its align point names.
+  // Offsets inside the frame count from its first corner, not from the point its align point names. A frame's text
+  // is never mirrored, so they count the same way on a mirrored page.
   const GDIPOINTtag first = currentFrame_.corners()[0];
-  int x = zvt::addSat(first.x, in->offsetX);
-  int y = zvt::addSat(first.y, in->offsetY);
-  if (sectionFlag(SectionFlag::XIsLeft)) x = zvt::subSat(x, static_cast<int>(size.width));
-  if (sectionFlag(SectionFlag::YIsUp)) y = zvt::subSat(y, static_cast<int>(size.height));
-  renderSymbol(symbols_.at(in->symbolId), x, y);
+  renderSymbol(symbols_.at(in->symbolId), zvt::addSat(first.x, in->offsetX), zvt::addSat(first.y, in->offsetY));
   return 0;
 }
 

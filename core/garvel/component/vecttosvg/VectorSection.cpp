@@ -498,7 +498,15 @@ int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOL
   fillSymbolSize(*symbol, *out);
   const GDIPOINTtag first = frameRect_.corners()[0];
   GDIPOINTtag at{zvt::addSat(in->offsetX, first.x), zvt::addSat(in->offsetY, first.y)};
-  if (!adapter_->flipTransform().isIdentity()) adapter_->flipTransform().transformPoint(at, at);
+  if (!adapter_->flipTransform().isIdentity()) {
+    // A frame's text is never mirrored, but the symbol's box is drawn under the page's flip: it starts from its far
+    // corner along each mirrored axis, so that the flip lays it over its place in the line.
+    if (settings_.chunkerInfo && settings_.chunkerInfo->xIsLeft())
+      at.x = zvt::addSat(at.x, static_cast<int>(out->width));
+    if (settings_.chunkerInfo && settings_.chunkerInfo->yIsUp())
+      at.y = zvt::addSat(at.y, static_cast<int>(out->height));
+    adapter_->flipTransform().transformPoint(at, at);
+  }
   const std::string reference = "#" + symbol->name;
   adapter_->restoreTransformsAndClipping(true);
   svg_->useSymbol(reference.c_str(), at.x, at.y, static_cast<int>(out->width), static_cast<int>(out->height));

@@ -42,7 +42,7 @@ TEST_F(SymbolTest, TheFirstSymbolUnderAnIdWins) {
   EXPECT_EQ(result, -1);
 }
 
-TEST_F(SymbolTest, DrawnAtTheFrameOffsetLessItsWidthWhenXRunsLeftward) {
+TEST_F(SymbolTest, DrawnAtTheFrameOffsetAlsoWhenXRunsLeftward) {
   gdi->start_vector_section({0, 0, 64, 64}, 96, 96, true, false, static_cast<unsigned int>(SectionFlag::XIsLeft),
                             zvt::Brush());
   keep(1, 10, &red);
@@ -53,9 +53,10 @@ TEST_F(SymbolTest, DrawnAtTheFrameOffsetLessItsWidthWhenXRunsLeftward) {
   tagFRAMECB_DRAWSYMBOLOUT out;
   EXPECT_EQ(gdi->drawSymbol(&in, &out), 0);
   EXPECT_EQ(out.width, 10u);
-  // The frame starts at the origin: the square spans x 30 to 40.
-  EXPECT_EQ(at(31, 25), kRed);
-  EXPECT_EQ(at(41, 25), kWhite);
+  // The frame starts at the origin, and its text is not mirrored on a mirrored page: the square spans x 40 to 50.
+  EXPECT_EQ(at(41, 25), kRed);
+  EXPECT_EQ(at(39, 25), kWhite);
+  EXPECT_EQ(at(51, 25), kWhite);
   in.symbolId = 2;
   EXPECT_EQ(gdi->drawSymbol(&in, &out), -1);
 }
