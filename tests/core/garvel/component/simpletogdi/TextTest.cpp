@@ -207,5 +207,40 @@ TEST_F(TextTest, ClicksSelectNothingAndCodesAreMappedWhenCopied) {
   EXPECT_EQ(request.data, nullptr);
 }
 
+TEST_F(TextTest, EightBitCopiesHoldOnlyWhatTheirCharactersCan) {
+  struct Case {
+    std::u16string text;
+    std::string copied;  ///< empty: nothing is copied
+  };
+  const Case cases[] = {
+      {u"a\u00E9b",
+       "a\xE9"
+       "b"},                  // the 8-bit characters as they are
+      {u"a\uFFFCb", "ab"},    // an object's placeholder is left out
+      {u"a\u2028b", "a\nb"},  // a line separator breaks the line
+      {u"a\u20ACb", "a?b"},   // what the 8-bit set lacks is a question mark
+      {u"\uFFFC", ""},
+  };
+  for (const Case& c : cases) {
+    text().store(frame({line(c.text, kItem, 0)}));
+    // From the left of the first character to past the middle of the last.
+    GDIPOINTtag from{0, 10}, to{kAdvance * static_cast<int>(c.text.size() + 1), 10};
+    ZQRPOStag start = pos(0), end = pos(static_cast<std::uint32_t>(c.text.size()) - 1);
+    ZQRDRENDERDATAtag request;
+    request.format = RenderFormat::Text8;
+    gdi->getRawText(start, end, from, to, request);
+    if (c.copied.empty()) {
+      EXPECT_EQ(request.data, nullptr);
+      continue;
+    }
+    ASSERT_NE(request.data, nullptr);
+    const auto memory = static_cast<SYSNATIVEHANDLE>(reinterpret_cast<std::uintptr_t>(request.data));
+    EXPECT_EQ(std::string(static_cast<const char*>(SYSNativeLock(memory))), c.copied);
+    EXPECT_EQ(request.dataSize, c.copied.size() + 1);
+    SYSNativeUnlock(memory);
+    SYSNativeFree(memory);
+  }
+}
+
 }  // namespace
 }  // namespace simpletogdi::test
