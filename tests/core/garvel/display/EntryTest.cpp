@@ -228,7 +228,7 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
 
 namespace {
 
-TEST(Links, TellTheHostOfAClickOnce) {
+TEST(Links, TellTheHostOfAClickOnceAndOfADoubleClick) {
   // The page of 4 by 1 inches stands at (208, 252) of the window; its first link covers (224, 268)-(384, 332), its
   // second (416, 268)-(576, 332).
   Library library;
@@ -254,6 +254,13 @@ TEST(Links, TellTheHostOfAClickOnce) {
   click(500, 300);
   ASSERT_EQ(open.annotations.events.size(), 2u);
   EXPECT_EQ(open.annotations.events[1].annotation, open.annotations.added[1].id);
+  // A double click is a click, then the double click itself.
+  click(520, 300);
+  host.send(DisplayMessage::LeftButtonDoubleClick, 0, at(520, 300));
+  host.send(DisplayMessage::LeftButtonUp, 0, at(520, 300));
+  ASSERT_EQ(open.annotations.events.size(), 3u);
+  EXPECT_EQ(open.annotations.events[2].event, 2u);
+  EXPECT_EQ(open.annotations.events[2].annotation, open.annotations.added[1].id);
   EXPECT_EQ(host.send(DisplayMessage::Close), Outcome{});
 }
 
