@@ -76,6 +76,7 @@ struct TextLayout::Block {
   PangoLayout* layout = nullptr;
   double top = 0;
   double sizeScale = 1;
+  ZQRPOStag end;  ///< The paragraph's.
 
   ~Block() {
     if (layout) g_object_unref(layout);
@@ -205,6 +206,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
     auto block = std::make_unique<Block>();
     block->sizeScale = options.sizeScale;
     block->top = top;
+    block->end = paragraph.end;
     // The bullet is text of the frame's own, in the format the paragraph opens with, at no document position.
     const bool bulleted = options.bullets && hasText(paragraph);
     if (bulleted)
@@ -272,7 +274,8 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   pango_layout_line_get_extents(layoutLine, nullptr, &logical);
   const int first = block.characterAt(layoutLine->start_index);
   const int last = block.characterAt(layoutLine->start_index + layoutLine->length);
-  ZQRPOStag end;
+  // A line without characters is an empty paragraph's, and ends where the paragraph does.
+  ZQRPOStag end = block.end;
   for (int i = first; i < last; ++i) {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
     int x = 0;

@@ -66,12 +66,14 @@ TEST_F(TextTest, CharactersAndLinesStepAcrossLineEnds) {
   EXPECT_EQ(gdi->findTextPos(4, nullptr, &found), 25u);
 }
 
-TEST_F(TextTest, ShortLinesAnswerWithoutAResult) {
+TEST_F(TextTest, AnEmptyLineHasNoCharacterToMoveTo) {
   TextLine single{0, 20, 20, false, {{kLineEnd, 0, 0, pos(20)}}};
   TextLine four = line(u"wxy", kItem, 30, 40);
   text().store(frame({line(u"abcdefgh", kItem, 0), single, four}));
   ZQRPOStag found{99, 99};
-  EXPECT_EQ(move(TextMove::LineEnd, pos(20), found), 0u);
+  EXPECT_EQ(move(TextMove::LineEnd, pos(20), found), 25u);
+  EXPECT_EQ(move(TextMove::LineDown, pos(3), found), 25u);
+  EXPECT_EQ(move(TextMove::LineUp, pos(31), found), 25u);
   EXPECT_EQ(found, (ZQRPOStag{99, 99}));
   // Line down from entry 7 onto a line of four entries lands on its entry 2.
   TextRecords& records = text();
