@@ -45,6 +45,9 @@ TEST_F(TextTest, CharactersAndLinesStepAcrossLineEnds) {
   ZQRPOStag found;
   EXPECT_EQ(move(TextMove::NextCharacter, pos(0), found), 0u);
   EXPECT_EQ(found, pos(1));
+  // The host's own words of a position do not tell positions apart.
+  EXPECT_EQ(move(TextMove::NextCharacter, ZQRPOStag{kItem, 0, 7, 9}, found), 0u);
+  EXPECT_EQ(found, pos(1));
   EXPECT_EQ(move(TextMove::NextCharacter, pos(1), found), 0u);
   EXPECT_EQ(found, pos(2));  // the line's end entry
   EXPECT_EQ(move(TextMove::NextCharacter, pos(2), found), 0u);
