@@ -119,16 +119,26 @@ protected:
     }
     return all;
   }
-  /// The pixels of the area, right and bottom excluded, that show the picture inverted: the highlight.
-  int highlighted(int left, int top, int right, int bottom) {
+  /// The pixels of the area, right and bottom excluded, whose colour now and in the picture `test` accepts.
+  template <typename Test>
+  int count(int left, int top, int right, int bottom, Test test) {
     const std::vector<ColorRef> now = pixels();
-    int count = 0;
+    int found = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x) {
         const std::size_t at = static_cast<std::size_t>(y) * kWindowWidth + static_cast<std::size_t>(x);
-        count += now[at] != picture_[at] && now[at] == (picture_[at] ^ kRgb);
+        found += test(now[at], picture_[at]);
       }
-    return count;
+    return found;
+  }
+  /// The pixels of the area that show the picture inverted: the highlight.
+  int highlighted(int left, int top, int right, int bottom) {
+    return count(left, top, right, bottom,
+                 [](ColorRef now, ColorRef was) { return now != was && now == (was ^ kRgb); });
+  }
+  /// The pixels of the area that differ from the picture at all.
+  int changed(int left, int top, int right, int bottom) {
+    return count(left, top, right, bottom, [](ColorRef now, ColorRef was) { return now != was; });
   }
   /// The pixels that show the picture inverted on the rectangle's edge (right and bottom included); -1 when any
   /// pixel off the edge differs from the picture.
@@ -143,17 +153,6 @@ protected:
         const bool edge = inside && (x == rect.left || x == rect.right || y == rect.top || y == rect.bottom);
         if (!edge || now[at] != (picture_[at] ^ kRgb)) return -1;
         ++count;
-      }
-    return count;
-  }
-  /// The pixels of the area that differ from the picture at all.
-  int changed(int left, int top, int right, int bottom) {
-    const std::vector<ColorRef> now = pixels();
-    int count = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y) * kWindowWidth + static_cast<std::size_t>(x);
-        count += now[at] != picture_[at];
       }
     return count;
   }
