@@ -29,6 +29,8 @@ constexpr std::size_t kMostSteps = 1000;
 constexpr int kMostPasses = 50;
 /// The pixels of one dot and one gap of a selection's outline.
 constexpr int kOutlinePeriod = 8;
+/// The scroll code that moves a line back.
+constexpr std::uint32_t kLineBack = 2;
 
 class Selection : public testing::Test {
 protected:
@@ -230,6 +232,13 @@ TEST_F(Selection, KeepsTheHighlightThroughEveryDrawingPass) {
   EXPECT_EQ(changed(0, 0, kWindowWidth, kWindowHeight), 0);
   EXPECT_EQ(redrawn(kTextTop, kTextBottom), picture_);
 
+  // A drag from right to left ends in the same highlight as its text drawn afresh.
+  drag(330, 236, 240, 236);
+  const std::vector<ColorRef> backward = pixels();
+  EXPECT_GT(highlighted(240, 228, 330, 244), 0);
+  EXPECT_EQ(redrawn(kTextTop, kTextBottom), backward);
+  drag(500, 380, 500, 380);
+
   // The outline of all of the page stays where it is, alone.
   host_->send(DisplayMessage::SelectAll);
   const GDIRECTtag page{208, 204, 592, 396};
@@ -268,9 +277,15 @@ TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
   // What the window shows is the selection's highlight over the picture, as a fresh drawing shows it.
   const std::vector<ColorRef> shown = pixels();
   EXPECT_EQ(redrawn(), shown);
+  // Scrolled a line back, the window still shows the selection once.
+  host_->send(DisplayMessage::HorizontalScroll, kLineBack);
+  finish();
+  const std::vector<ColorRef> scrolled = pixels();
+  EXPECT_NE(scrolled, shown);
+  EXPECT_EQ(redrawn(), scrolled);
   drag(kWindowWidth / 2, kWindowHeight - 20, kWindowWidth / 2, kWindowHeight - 20);
   const std::vector<ColorRef> cleared = pixels();
-  EXPECT_NE(cleared, shown);
+  EXPECT_NE(cleared, scrolled);
   EXPECT_EQ(redrawn(), cleared);
 }
 
