@@ -249,6 +249,22 @@ TEST_F(Selection, KeepsTheHighlightThroughEveryDrawingPass) {
   EXPECT_NEAR(outline(page), dots, kOutlinePeriod);
 }
 
+TEST_F(Selection, LeavesOnlyTheLastOutlineOfABoxDraggedWhileThePageIsDrawn) {
+  open(manyRuns());
+  host_->send(DisplayMessage::OptionChanged, 0, std::uint64_t{static_cast<std::uint32_t>(HostOption::Refresh)});
+  while (std::optional<GDIRECTtag> area = host_->window()->takeInvalid())
+    ASSERT_EQ(host_->send(DisplayMessage::Update, 0, &*area), Outcome{});
+  send(DisplayMessage::LeftButtonDown, 250, 290);
+  for (int x = 300; x <= 500; x += 50) {
+    send(DisplayMessage::MouseMove, x, 300 + x / 10);
+    host_->send(DisplayMessage::Background);
+  }
+  send(DisplayMessage::LeftButtonUp, 500, 350);
+  finish();
+  // The box's outline over the picture, and nothing else.
+  EXPECT_GT(outline({250, 290, 500, 350}), 100);
+}
+
 TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
   open(manyRuns());
   for (int i = 0; i < 2; ++i) setOption(HostOption::ZoomCommand, static_cast<std::uint32_t>(ZoomCommand::In));
