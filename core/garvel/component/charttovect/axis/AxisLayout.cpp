@@ -203,16 +203,15 @@ void Axis::layoutLabels(int extent, bool wrap) {
     label.dirty = true;
     label.rotationAngle = angle;
     if (label.showsChangeItem()) {
-      label.xScale.setValue(fontScale_);
-      label.yScale.setValue(fontScale_);
+      // A frame keeps its size whatever resolution it is laid out at; the host scales its type by the frame's
+      // font scale, which then shrinks what is measured and drawn alike.
+      label.fontScale = fontScale_;
     } else {
       label.charStyle.editFont().setSize(std::max(fontSize, 1));
       label.hAlign = ZVHorizAligntag::Centre;
     }
     const bool across = !standsVertical() && !isRadar() && angle == 0.0f;
-    // A frame would break its text inside words, where a category name then reads as two; it stays on its lines
-    // and is shrunk, turned or thinned out instead.
-    if ((!wrap && !across) || label.showsChangeItem()) {
+    if (!wrap && !across) {
       label.disableWrap();
       label.resetFormatWidth();
     } else {

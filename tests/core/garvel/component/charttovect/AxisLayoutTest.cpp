@@ -197,8 +197,66 @@ TEST_F(AxisLayoutTest, CrowdedCategoryLabelsAreThinnedOut) {
   EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
 }
 
-// Long names of the document's own text on a short axis turn rather than shrink.
-TEST_F(AxisLayoutTest, LongLabelsOnAShortAxisTurnUpright) {
+// Names of the document's own text shrink with the axis's font scale, as names at a point do: two dozen names
+// along a bar chart's upright category axis all stay, smaller, and long names wrap to the room beside the axis.
+TEST_F(AxisLayoutTest, CategoryNamesOfTheDocumentShrinkAndWrapToTheirRoom) {
+  const struct {
+    int count;
+    std::u16string stem;
+    int chartWidth;
+    bool shrinks, wraps;
+  } cases[] = {{24, u"Item ", 1000, true, false},
+               {4, u"A category name that is forty-six characters ", 500, false, true}};
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    std::vector<std::u16string> names;
+    std::vector<double> values;
+    for (int i = 0; i < c.count; ++i) {
+      const std::string digits = std::to_string(i);
+      names.push_back(c.stem + std::u16string(digits.begin(), digits.end()));
+      values.push_back(i + 1);
+    }
+    info.bounds = {0, 0, c.chartWidth, 560};
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Bar));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    // The recorder's lines are 20 high, whatever the font: a font of that size keeps gaps in proportion.
+    zvt::BasicStyle type(true);
+    type.editFont().setSize(zvt::test::kLineHeight);
+    component->axisTextStyle(type);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const auto item = 100u + static_cast<unsigned int>(k);
+      recorder.text.setFrameText(item, names[k]);
+      component->labelDatum(item, nullptr, 0, 0);
+    }
+    component->endAxis();
+    axis(Y1, AxisClass::Value);
+    series(values, Y1, X1);
+    component->endChart();
+    Chart& chart = *component->chart();
+    const Axis& categories = *chart.axes[0];
+    const int count = c.count;
+    SCOPED_TRACE(count);
+    EXPECT_EQ(categories.ticksPerLabel(), 1);
+    ASSERT_EQ(categories.labelObjects().size(), names.size());
+    for (const auto& label : categories.labelObjects()) EXPECT_TRUE(label->visible);
+    EXPECT_EQ(categories.fontScale() < 1.0f, c.shrinks);
+    EXPECT_GT(categories.fontScale(), 0.7f);
+    // Measured at the font scale: a line of the recorder's type is kLineHeight high at full size.
+    const auto& first = *categories.labelObjects()[0];
+    EXPECT_EQ(first.lineCount() > 1, c.wraps);
+    EXPECT_EQ(first.getBoundingBoxHeight() / first.lineCount(),
+              static_cast<int>(zvt::test::kLineHeight * categories.fontScale()));
+    EXPECT_LE(categories.layoutHeight(), chart.plot.height() + chart.plot.height() / 10);
+    EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
+    EXPECT_TRUE(context.warnings().empty());
+  }
+}
+
+// Long names of the document's own text on a short axis wrap to their share of its length, as names at a point do.
+TEST_F(AxisLayoutTest, LongNamesOfTheDocumentOnAShortAxisWrap) {
   const std::u16string names[] = {u"Administration", u"Engineering", u"Manufacturing", u"Procurement"};
   Chart& chart = columns({u"a", u"b", u"c", u"d"}, {1, 2, 3, 4}, 400, 600);
   Axis& categories = *chart.axes[0];
@@ -211,13 +269,11 @@ TEST_F(AxisLayoutTest, LongLabelsOnAShortAxisTurnUpright) {
   categories.setLabelData(items);
   categories.setup();
   chart.layout();
-  ASSERT_TRUE(categories.labelAngle.isSet());
-  EXPECT_TRUE(categories.labelAngle.value() == Upright || categories.labelAngle.value() == 5.497787f);
+  EXPECT_FALSE(categories.labelAngle.isSet());
   EXPECT_EQ(categories.ticksPerLabel(), 1);
+  for (const auto& label : categories.labelObjects()) EXPECT_GT(label->lineCount(), 1);
   EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
-  // Across the axis the box now holds the turned names.
   EXPECT_GE(categories.layoutHeight(), categories.maxLabelHeight());
-  EXPECT_GT(categories.maxLabelHeight(), categories.maxLabelWidth());
 }
 
 // Seen from below its floor, a 3D chart drops its X axis; the stronger the perspective, the lower the eye must be
