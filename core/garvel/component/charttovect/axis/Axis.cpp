@@ -347,10 +347,11 @@ bool Axis::isRadar() const {
   return t == AxisType::RadarValue || t == AxisType::RadarCategory;
 }
 
-ZVAxisPositiontag Axis::axisPosition() {
-  if (position_.isSet() && static_cast<std::uint32_t>(position_.value()) != 0) return position_.value();
-  if (hasDefaultPosition(type_)) position_.set(defaultPosition(type_));
-  return position_.value();
+bool Axis::positionGiven() const { return position_.isSet() && static_cast<std::uint32_t>(position_.value()) != 0; }
+
+ZVAxisPositiontag Axis::axisPosition() const {
+  if (positionGiven() || !hasDefaultPosition(type_)) return position_.value();
+  return defaultPosition(type_);
 }
 
 void Axis::setLabelData(const DataSet& labels) { labelData = labels; }

@@ -153,8 +153,11 @@ public:
   ZVAxisTypetag type() const { return type_; }
   void setAxisType(ZVAxisTypetag type);
   void setAxisPosition(ZVAxisPositiontag position);
-  /// The position when given; otherwise the default of the type, which then counts as given.
-  ZVAxisPositiontag axisPosition();
+  /// The position when given; otherwise the default of the type (bottom, top, left or right by type; radar axes
+  /// have none). Asking leaves the position as it was, so that setup can still tell a given one from none.
+  ZVAxisPositiontag axisPosition() const;
+  /// Whether a position other than 0 was given.
+  bool positionGiven() const;
   bool isVertical() const { return isYType(type_); }
   void setLabelData(const DataSet& labels);
   void setMinValue(double value, bool automatic);

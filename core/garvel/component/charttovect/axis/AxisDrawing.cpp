@@ -182,7 +182,7 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLa
 }
 
 void Axis::renderGridForPlot(const GDIRECTtag& axisRect, const GDIRECTtag& plotRect) const {
-  const auto position = static_cast<AxisPosition>(const_cast<Axis*>(this)->axisPosition());
+  const auto position = static_cast<AxisPosition>(axisPosition());
   const auto type = axisType(type_);
   if (position == AxisPosition::None || type == AxisType::RadarCategory) return;
   const auto gridPen = [this](const AxisTick& tick) -> const zvt::Pen* {

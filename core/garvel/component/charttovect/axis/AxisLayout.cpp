@@ -549,7 +549,7 @@ void Axis::placeLine() {
 std::uint32_t Axis::calcLabelAnchorPoint() const {
   constexpr float Pi = 3.1415927f;
   float a = labelAngle.isSet() ? labelAngle.value() : 0.0f;
-  const auto position = static_cast<AxisPosition>(const_cast<Axis*>(this)->axisPosition());
+  const auto position = static_cast<AxisPosition>(axisPosition());
   if (chart_.is3D() && (isXType(type_) || isYType(type_) || isZType(type_))) {
     const float r = static_cast<float>(chart_.plot.view3D().rotation) * Pi / 1800.0f;
     if (isXType(type_)) {

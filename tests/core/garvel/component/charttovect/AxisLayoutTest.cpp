@@ -151,6 +151,33 @@ TEST_F(AxisLayoutTest, RelativeAxesMoveToTheSideTheirCrossingValueNames) {
   }
 }
 
+// A scatter chart's X axis without a position of its own stands where the value axis has the value 0, there
+// being negative values; asking for an axis's position does not give it one.
+TEST_F(AxisLayoutTest, AScatterChartsXAxisStandsAtTheValueAxissZero) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+  axis(X1, AxisClass::X);
+  axis(Y1, AxisClass::Value);
+  component->beginCategory();
+  component->beginCategoryData();
+  for (const double x : {1, 2, 3, 4}) number(x);
+  component->endCategoryData();
+  component->endCategory();
+  series({-30, 10, 50, 20}, Y1, X1);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const Axis& x = *chart.axisByType(X1);
+  const Axis& y = *chart.axisByType(Y1);
+  ASSERT_LT(y.effectiveMin(), 0);
+  EXPECT_EQ(static_cast<AxisPosition>(x.axisPosition()), AxisPosition::Relative);
+  EXPECT_EQ(x.startPoint().y, y.valueCoordinate(0.0));
+  EXPECT_GT(x.startPoint().y, 0);
+  EXPECT_LT(x.startPoint().y, y.length());
+  EXPECT_EQ(static_cast<AxisPosition>(y.axisPosition()), AxisPosition::Left);
+  EXPECT_FALSE(y.positionGiven());
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
