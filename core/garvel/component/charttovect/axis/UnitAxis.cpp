@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/axis/UnitAxis.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "garvel/component/charttovect/Chart.h"
@@ -22,10 +23,12 @@ bool wantsSlots(DrawableType type) {
   return type == Bar || type == Column || type == StackedBar || type == StackedColumn || type == Candlestick;
 }
 
-/// Whether the labels of a category axis stand between its ticks, when the messages leave it open.
+}  // namespace
+
 bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*>& drawables) {
-  for (const DrawableSeries* series : drawables) {
-    if (wantsSlots(series->drawableType())) return true;
+  if (std::any_of(drawables.begin(), drawables.end(),
+                  [](const DrawableSeries* series) { return wantsSlots(series->drawableType()); })) {
+    return true;
   }
   using enum GraphType;
   const GraphType type = chart.type();
@@ -37,8 +40,6 @@ bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*
   }
   return false;
 }
-
-}  // namespace
 
 double UnitAxis::scaleValue(double value) const { return (value - minValue) / valueRange; }
 

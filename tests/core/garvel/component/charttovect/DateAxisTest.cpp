@@ -98,6 +98,46 @@ TEST_F(ChartTest, DateAxisChoosesItsUnitFromTheSpacing) {
   }
 }
 
+// Category and date axes choose by one rule: bars put their labels between the ticks, and without them the graph
+// type decides: a line chart puts them between too, unless it is drawn as an area.
+TEST_F(ChartTest, CategoryAndDateAxesPlaceTheirLabelsByOneRule) {
+  const struct {
+    GraphType type;
+    unsigned int form;
+    bool between;
+  } cases[] = {{GraphType::Column, 0, true},
+               {GraphType::Line, 0, true},
+               {GraphType::Line, 0x4000B, false},
+               {GraphType::SmoothScatter, 0, false}};
+  unsigned int item = 1;
+  for (const AxisClass kind : {AxisClass::Category, AxisClass::Date}) {
+    for (const auto& c : cases) {
+      begin(item++);
+      component->graphType(static_cast<ZVGraphTypetag>(c.type));
+      if (c.form != 0) component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+      axis(X1, kind,
+           kind == AxisClass::Category ? std::vector<std::u16string>{u"a", u"b", u"c"} : std::vector<std::u16string>{});
+      axis(Y1, AxisClass::Value);
+      if (kind == AxisClass::Date) {
+        component->beginCategory();
+        component->beginCategoryData();
+        for (const double day : {40000, 40001, 40002}) number(day);
+        component->endCategoryData();
+        component->endCategory();
+      }
+      series({1, 2, 3}, Y1, X1);
+      component->endChart();
+      ASSERT_NE(component->chart()->axisByType(X1), nullptr) << static_cast<int>(c.type);
+      const Axis& categories = *component->chart()->axisByType(X1);
+      EXPECT_EQ(categories.labelsBetweenTicks, c.between)
+          << static_cast<int>(kind) << " " << static_cast<int>(c.type) << " " << c.form;
+      // A point sits in the middle of its slot, half a slot in from the axis's start, or on its start.
+      const int slot = categories.majorIntervalWidth();
+      EXPECT_EQ(categories.indexCoordinate(0), c.between ? slot / 2 : 0);
+    }
+  }
+}
+
 // Dates can be any number: in calendar units each is still a day of the calendar, and the chart draws.
 TEST_F(ChartTest, DateAxisTakesSenselessDatesInCalendarUnits) {
   const double nan = std::nan("");
