@@ -77,12 +77,10 @@ void UnitAxis::createTickLabels(std::vector<TickLabel>& labels) { Axis::createTi
 
 void CategoryAxis::setup() {
   if (labelPosAutomatic) setLabelPosBetweenTicks(categoryLabelsBetween(chart(), drawables), true);
-  // The count of categories: the most points of any category, else of any series on this axis, else labels.
-  int count = labelData.count();
-  for (const auto& category : chart().seriesList.categories()) count = std::max(count, category->data.count());
-  for (const DrawableSeries* series : drawables) {
-    for (const DataSeries* member : series->members()) count = std::max(count, member->data.count());
-  }
+  // The count of categories: the most values of any series on this axis; without any, the labels'.
+  int count = 0;
+  for (DrawableSeries* series : drawables) count = std::max(count, series->getValueCount());
+  if (count == 0) count = labelData.count();
   // Each run starts over from the given bounds, not from the shifted ones of an earlier run.
   scale(count, givenMin.isSet() ? std::optional(givenMin.value()) : std::nullopt,
         givenMax.isSet() ? std::optional(givenMax.value()) : std::nullopt);

@@ -178,6 +178,23 @@ TEST_F(AxisLayoutTest, AScatterChartsXAxisStandsAtTheValueAxissZero) {
   EXPECT_FALSE(y.positionGiven());
 }
 
+// A category axis has a slot for each value of its longest series; more labels than values get no slots of their
+// own, and fewer labels leave the last slots unnamed.
+TEST_F(AxisLayoutTest, CategoryAxisCountsTheValuesOfItsSeries) {
+  const struct {
+    std::vector<std::u16string> labels;
+    std::vector<double> values;
+    double max;
+  } cases[] = {{{u"a", u"b", u"c", u"d", u"e"}, {1, 2, 3}, 2.5}, {{u"a", u"b"}, {1, 2, 3, 4}, 3.5}};
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    const Axis& categories = *columns(c.labels, c.values).axes[0];
+    EXPECT_DOUBLE_EQ(categories.minValue, -0.5);
+    EXPECT_DOUBLE_EQ(categories.maxValue, c.max) << c.labels.size();
+  }
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];

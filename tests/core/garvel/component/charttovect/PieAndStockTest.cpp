@@ -291,7 +291,7 @@ protected:
   void stockChart(unsigned int item = 1) {
     begin(item);
     component->graphType(Stock);
-    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+    slots(X1, 4);
     component->beginAxis(Y1);
     component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
     component->axisMin(0);
