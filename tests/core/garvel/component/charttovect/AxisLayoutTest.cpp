@@ -195,6 +195,26 @@ TEST_F(AxisLayoutTest, CategoryAxisCountsTheValuesOfItsSeries) {
   }
 }
 
+// A category axis that labels every other category still has its minor marks at the half indices between.
+TEST_F(AxisLayoutTest, AGivenMajorIntervalKeepsTheMinorMarks) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisMajorInterval(2);
+  component->axisMinorTickType(static_cast<ZVChartTicktag>(2));
+  component->axisMinorTickPen(zvt::Pen(0, 0));
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  series({1, 2, 3, 4, 5, 6}, Y1, X1);
+  component->endChart();
+  std::vector<double> minors;
+  for (const AxisTick& tick : component->chart()->axes[0]->ticks()) {
+    if (!tick.major) minors.push_back(tick.value);
+  }
+  EXPECT_EQ(minors, (std::vector<double>{0, 0.5, 2, 2.5, 4, 4.5}));
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
