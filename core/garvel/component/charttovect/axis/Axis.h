@@ -172,9 +172,9 @@ public:
   /// Adds the axis to the plot's 3D scene: line, ticks, grid, tick labels and title. Nothing for position none.
   void build3D(Plot& plot);
 
-  /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  /// Unless `plain`, a percent axis shows percentages. When `colour` is given and the host's format asks for a
-  /// text colour, that colour is stored there; otherwise it is left as it was.
+  /// A value in the label format or the general one; unless `plain`, a percent axis shows whole percentages
+  /// whatever the format. When `colour` is given and the host's format asks for a text colour, that colour is
+  /// stored there; otherwise it is left as it was.
   zvt::WString formatLabel(double value, bool plain = false, unsigned int* colour = nullptr) const;
 
   /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.
@@ -274,6 +274,10 @@ protected:
   virtual void createTickLabels(std::vector<TickLabel>& labels);
 
 private:
+  /// A tick's value as its label shows it: divided by the display units, then formatted.
+  zvt::WString tickText(double value, unsigned int* colour) const;
+  /// A value formatted in `units` of it.
+  zvt::WString formatIn(double units, double value, bool plain, unsigned int* colour) const;
   Chart& chart_;
   ZVAxisTypetag type_{};
   zvt::SettableValue<ZVAxisPositiontag> position_;

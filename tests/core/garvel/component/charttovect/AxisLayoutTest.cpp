@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Fixture.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
 
@@ -13,6 +14,8 @@ namespace charttovect::test {
 namespace {
 
 constexpr float Upright = 4.712389f;
+/// The series label flag that shows each point's value.
+constexpr unsigned int LabelValueFlag = 0x1;
 
 ZVAxisPositiontag at(AxisPosition position) { return static_cast<ZVAxisPositiontag>(position); }
 
@@ -428,6 +431,65 @@ TEST_F(AxisLayoutTest, DisplayUnitsGetTheHostsWordBesideTheLabels) {
     values.displayUnitLabel()->getText(text);
     EXPECT_EQ(std::u16string(text.begin(), text.end()), c.words);
   }
+}
+
+/// The tick labels' texts of an axis, in order.
+std::vector<std::u16string> tickTexts(const Axis& axis) {
+  std::vector<std::u16string> texts;
+  for (const TickLabel& label : axis.labels()) texts.emplace_back(label.text.begin(), label.text.end());
+  return texts;
+}
+
+// Display units divide the tick labels alone: the data labels read the values as they are.
+TEST_F(AxisLayoutTest, DisplayUnitsDivideTheTickLabelsAlone) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a", u"b", u"c"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisScale(1000, false, 1, zvt::RectBorderStyle{}, false, false, true, 0, nullptr);
+  component->axisMin(0);
+  component->axisMax(10000);
+  component->axisMajorInterval(5000);
+  component->axisFlags(AxisFlags::MinGiven | AxisFlags::MaxGiven | AxisFlags::MajorGiven);
+  component->endAxis();
+  DataSeries& s = series({1500, 4200, 9000}, Y1, X1);
+  s.seriesFlags.set(LabelValueFlag);
+  component->endChart();
+  Chart& chart = *component->chart();
+  EXPECT_EQ(tickTexts(*chart.axisByType(Y1)), (std::vector<std::u16string>{u"0", u"5", u"10"}));
+  const std::u16string expected[] = {u"1500", u"4200", u"9000"};
+  for (int i = 0; i < 3; ++i) {
+    const auto* label = reinterpret_cast<const char16_t*>(s.labelAt(i, chart));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(std::u16string(label), expected[i]);
+  }
+}
+
+// A percent axis shows whole percentages before any host format would show the shares themselves; its data labels
+// and other axes keep the format.
+TEST_F(AxisLayoutTest, APercentAxisShowsPercentagesWhateverItsFormat) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisFlags(AxisFlags::Percent);
+  component->axisNumberFormat(7);
+  component->endAxis();
+  DataSeries& s = series({1, 3}, Y1, X1);
+  s.seriesFlags.set(LabelValueFlag);
+  series({3, 1}, Y1, X1);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const auto texts = tickTexts(*chart.axisByType(Y1));
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), u"0%");
+  EXPECT_EQ(texts.back(), u"100%");
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(s.labelAt(1, chart))), u"3");
 }
 
 // Label data whose points chain a second row: the second row's labels stand centred over their runs.
