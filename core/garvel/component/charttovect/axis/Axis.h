@@ -23,6 +23,7 @@
 #include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/Pen.h"
+#include "zvt/style/RectBorderStyle.h"
 #include "zvt/style/Style.h"
 
 namespace zvt {
@@ -304,6 +305,11 @@ private:
   void layoutLabels(int extent, bool wrap);
   int labelRoomAlong() const;
   int titleRoomAcross() const;
+  /// The frame the title message gave the title; none without a title.
+  zvt::RectBorderStyle titleFrame() const;
+  /// A title's or display-unit label's laid-out size, the title's frame included.
+  GDIPOINTtag framedSize(const zvt::TextObject& label) const;
+  void renderTitle(int cx, int cy);
   void positionTitles();
   void placeLine();
   void render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels);

@@ -8,6 +8,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
@@ -110,12 +111,22 @@ void Axis::render(int x, int y) {
       render2DAxis(x + start_.x, y + start_.y, x + end_.x, y + end_.y, 0.0f, true);
     }
   }
-  if (titleLabel_)
-    titleLabel_->render(x + titleAt_.x, y + titleAt_.y, static_cast<ZVAlignPointtag>(titleAlign_), nullptr);
+  if (titleLabel_) renderTitle(x + titleAt_.x, y + titleAt_.y);
   if (displayUnitLabel_) {
     displayUnitLabel_->render(x + displayUnitAt_.x, y + displayUnitAt_.y,
                               static_cast<ZVAlignPointtag>(displayUnitAlign_), nullptr);
   }
+}
+
+// The title's box, frame included, is centred on the point; its text stands inside the frame.
+void Axis::renderTitle(int cx, int cy) {
+  const zvt::RectBorderStyle frame = titleFrame();
+  const auto [w, h] = framedSize(*titleLabel_);
+  const GDIRECTtag box{cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h};
+  drawBorder(chart_.vect, frame, box);
+  titleLabel_->render(box.left + frame.leftInset() + titleLabel_->getBoundingBoxWidth() / 2,
+                      box.top + frame.topInset() + titleLabel_->getBoundingBoxHeight() / 2, ZVAlignPointtag::Centre,
+                      nullptr);
 }
 
 void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels) {

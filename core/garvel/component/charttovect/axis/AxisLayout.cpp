@@ -11,6 +11,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/axis/Scaling.h"
+#include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
@@ -138,10 +139,21 @@ int Axis::maxLabelHeight() const {
   return largest;
 }
 
+zvt::RectBorderStyle Axis::titleFrame() const { return title != nullptr ? title->border : zvt::RectBorderStyle{}; }
+
+GDIPOINTtag Axis::framedSize(const zvt::TextObject& label) const {
+  GDIPOINTtag size{label.getBoundingBoxWidth(), label.getBoundingBoxHeight()};
+  if (&label != titleLabel_.get()) return size;
+  const zvt::RectBorderStyle frame = titleFrame();
+  return {size.x + frame.leftInset() + frame.rightInset(), size.y + frame.topInset() + frame.bottomInset()};
+}
+
 int Axis::titleRoomAcross() const {
   int room = 0;
   for (const zvt::TextObject* label : {titleLabel_.get(), displayUnitLabel_.get()}) {
-    if (label != nullptr) room += standsVertical() ? label->getBoundingBoxWidth() : label->getBoundingBoxHeight();
+    if (label == nullptr) continue;
+    const GDIPOINTtag size = framedSize(*label);
+    room += standsVertical() ? size.x : size.y;
   }
   return room;
 }
@@ -251,8 +263,7 @@ void Axis::positionTitles() {
   // A turned label is hung by its centre, which the turn leaves in place, so that its box stands where the
   // side's align point would put the box of the unturned one.
   const auto place = [&](const zvt::TextObject& label, GDIPOINTtag& at, std::uint32_t& align) {
-    const int bw = label.getBoundingBoxWidth();
-    const int bh = label.getBoundingBoxHeight();
+    const auto [bw, bh] = framedSize(label);
     align = static_cast<std::uint32_t>(ZVAlignPointtag::Centre);
     switch (position) {
       case AxisPosition::Right:

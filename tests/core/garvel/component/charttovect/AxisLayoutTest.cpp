@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Fixture.h"
+#include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
@@ -490,6 +491,38 @@ TEST_F(AxisLayoutTest, APercentAxisShowsPercentagesWhateverItsFormat) {
   EXPECT_EQ(texts.front(), u"0%");
   EXPECT_EQ(texts.back(), u"100%");
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(s.labelAt(1, chart))), u"3");
+}
+
+// An axis title has the frame its title message gives, as a chart title has: the axis makes room for it and
+// draws its fill and lines round the text.
+TEST_F(AxisLayoutTest, AnAxisTitleKeepsItsFrame) {
+  zvt::RectBorderStyle framed;
+  framed.setLine(0x0000FF, 2);
+  framed.setPadding(3);
+  framed.setBrush(zvt::Brush(0x00FFFF, 0));
+  int widths[2] = {};
+  unsigned int item = 1;
+  for (const bool withFrame : {false, true}) {
+    recorder.clear();
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    recorder.text.setFrameText(70, u"Sales");
+    component->title(70, static_cast<ZVChartTitleTypetag>(TitleType::FirstAxis + 2), {0, 0, 0, 0}, false, false,
+                     withFrame ? framed : zvt::RectBorderStyle{}, ZVHorizAligntag::Centre, ZVVertAligntag::Middle,
+                     zvt::BasicStyle());
+    series({4}, Y1, X1);
+    component->endChart();
+    widths[withFrame ? 1 : 0] = component->chart()->axisByType(Y1)->layoutWidth();
+    const auto fills = linesStartingWith("rect");
+    const bool filled = std::any_of(fills.begin(), fills.end(), [](const std::string& line) {
+      return line.find("brush(0,#FFFF00)") != std::string::npos;
+    });
+    EXPECT_EQ(filled, withFrame);
+  }
+  EXPECT_EQ(widths[1] - widths[0], framed.leftInset() + framed.rightInset());
 }
 
 // Label data whose points chain a second row: the second row's labels stand centred over their runs.
