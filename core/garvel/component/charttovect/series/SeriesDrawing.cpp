@@ -476,9 +476,9 @@ LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextO
   }
   if (!radians) return anchor;
   const float a = std::fabs(*radians);
-  // The halves are taken in whole units first.
-  const int halfWidth = label.getBoundingBoxWidth() / 2;
-  const int halfHeight = label.getBoundingBoxHeight() / 2;
+  // The halves of the unturned label, taken in whole units first; the sines and cosines turn them.
+  const int halfWidth = label.rect.width() / 2;
+  const int halfHeight = label.rect.height() / 2;
   const auto hw = static_cast<float>(halfWidth);
   const auto hh = static_cast<float>(halfHeight);
   const float sinA = zvt::Math::sin(a);

@@ -434,5 +434,32 @@ TEST_F(SeriesKinds, ColumnLabelsStandByTheirPositionFlags) {
   }
 }
 
+// A label turned upright stands beside its point by half its turned size: a label 80 wide and 20 high, turned a
+// quarter, is 20 wide and 80 high, so its centre moves 40 further above or below and 10 further to either side.
+TEST_F(ChartTest, ATurnedLabelStandsOutByHalfItsTurnedSize) {
+  constexpr float QuarterTurn = 1.5707964f;
+  const std::u16string chars = u"abcdefgh";
+  zvt::TextObject label(reinterpret_cast<const unsigned short*>(chars.data()), static_cast<unsigned int>(chars.size()),
+                        recorder.text, 1, 1, 1.0f, 0, 0);
+  label.rotationAngle = QuarterTurn;
+  label.layout(nullptr);
+  ASSERT_EQ(label.getBoundingBoxHeight(), 80);
+  const struct {
+    LabelPlace place;
+    int x, y;
+  } cases[] = {{LabelPlace::Above, 100, 50},
+               {LabelPlace::Below, 100, 150},
+               {LabelPlace::Left, 80, 100},
+               {LabelPlace::Right, 120, 100},
+               {LabelPlace::Centre, 100, 100}};
+  for (const auto& c : cases) {
+    const LabelAnchor at = placeLabel(c.place, 100, 100, 10, label, QuarterTurn);
+    // The sine and cosine of a quarter turn in single precision leave a truncation a unit short.
+    EXPECT_NEAR(at.x, c.x, 1) << static_cast<int>(c.place);
+    EXPECT_NEAR(at.y, c.y, 1) << static_cast<int>(c.place);
+    EXPECT_EQ(at.align, ZVAlignPointtag::Centre);
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test
