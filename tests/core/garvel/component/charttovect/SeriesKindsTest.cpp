@@ -327,6 +327,41 @@ TEST_F(SeriesKinds, ScatterOnACategoryAxisStandsWhereItsCategorysNumberSays) {
   }
 }
 
+// A smooth scatter line is one polyline from its first point to its last, so that a dashed pen's pattern runs on
+// along the curve; a missing point breaks it in two.
+TEST_F(SeriesKinds, ASmoothScatterLineIsOnePolylinePerRun) {
+  const struct {
+    std::vector<double> values;
+    std::size_t runs;
+  } cases[] = {{{2, 6, 3, 5}, 1}, {{2, 6, std::nan(""), 3, 5}, 2}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    recorder.clear();
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(GraphSubtype::SmoothScatter));
+    axis(X1, AxisClass::X);
+    valueAxis(0, 8);
+    component->beginCategory();
+    component->beginCategoryData();
+    for (std::size_t k = 0; k < c.values.size(); ++k) number(static_cast<double>(k + 1));
+    component->endCategoryData();
+    component->endCategory();
+    DataSeries& s = series(c.values, Y1, X1);
+    zvt::Pen dashed;
+    dashed.setPen(0x0000FF, 0, 2, 2, zvt::PenStyle::Dash);
+    s.pen.set(dashed);
+    givenPlot();
+    component->endChart();
+    const auto dashes = [](const std::vector<std::string>& lines) {
+      return std::count_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("#FF0000") != std::string::npos; });
+    };
+    EXPECT_EQ(dashes(linesStartingWith("line ")), 0) << c.values.size();
+    EXPECT_EQ(static_cast<std::size_t>(dashes(linesStartingWith("polyline"))), c.runs) << c.values.size();
+  }
+}
+
 // The last piece of an area is handed on whatever is left of it: a line that ends on the base line leaves a single
 // point after the cut there, which goes out as an empty polygon.
 TEST_F(SeriesKinds, AnAreaEndingOnTheBaseLineHandsOnAnEmptyLastPiece) {
