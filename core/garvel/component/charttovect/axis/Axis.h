@@ -312,7 +312,7 @@ private:
   void renderTitle(int cx, int cy);
   void positionTitles();
   void placeLine();
-  void render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels);
+  void render2DAxis(int x1, int y1, int x2, int y2, float angle);
   int extentAcross(const zvt::TextObject& label) const;
   int extentAlong(const zvt::TextObject& label) const;
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Fixture.h"
@@ -587,25 +589,25 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   const Axis& values = *chart.axisByType(axisType(AxisType::RadarValue));
   const auto majors =
       std::count_if(values.ticks().begin(), values.ticks().end(), [](const AxisTick& t) { return t.major; });
-  // Each category draws a web line per major tick between its spoke and the next, and one spoke from the centre
-  // up, turned round it.
+  // Each category draws a web line per major tick between its spoke and the next, and one spoke from the centre,
+  // its ends turned round it, with the value labels along it.
   const int cx = (plot.left + plot.right) / 2;
   const int cy = (plot.top + plot.bottom) / 2;
   ASSERT_GT(values.length(), 0);
   EXPECT_LT(values.length(), (plot.right - plot.left) / 2) << "the category labels stand outside the radius";
-  const std::string spoke = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (" + std::to_string(cx) +
-                            "," + std::to_string(cy - values.length()) + ")";
-  std::size_t web = 0, spokes = 0, turned = 0;
+  const std::string centre = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (";
+  std::size_t web = 0, spokes = 0;
   for (const std::string& line : linesStartingWith("line ")) {
     if (line.find("#808080") != std::string::npos) ++web;
-    if (line.rfind(spoke, 0) == 0) {
-      ++spokes;
-      if (line.find(" t[") != std::string::npos) ++turned;
-    }
+    EXPECT_EQ(line.find(" t["), std::string::npos) << line;
+    int ex = 0, ey = 0;
+    if (line.rfind(centre, 0) != 0 || std::sscanf(line.c_str() + centre.size(), "%d,%d", &ex, &ey) != 2) continue;
+    if (std::abs(std::hypot(ex - cx, ey - cy) - values.length()) <= 1.5) ++spokes;
   }
   EXPECT_EQ(web, static_cast<std::size_t>(5 * majors));
   EXPECT_EQ(spokes, 5u);
-  EXPECT_EQ(turned, 4u);
+  const std::size_t labelled = linesStartingWith("displayTextAtPoint").size();
+  EXPECT_GE(labelled, 5 * values.labels().size()) << "every spoke carries the value labels";
 }
 
 TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {

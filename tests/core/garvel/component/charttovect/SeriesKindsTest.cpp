@@ -244,6 +244,7 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
 // 0 to 8 lies 40 from the centre. A stacked member stands on the magnitudes of those before it, so 2 on -3 lies at
 // the radius of 5, 50 from the centre. A member without points has no figure.
 TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
+  static constexpr const char* SpokeEnds[] = {"(300,120)", "(380,200)", "(300,280)", "(220,200)"};
   const auto radar = [&](unsigned int item, std::uint32_t subtype, const std::vector<std::vector<double>>& members,
                          int labelSize) {
     recorder.clear();
@@ -275,16 +276,18 @@ TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
   ASSERT_GE(plain.size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(plain[k].rfind(sides[k], 0), 0u) << plain[k];
   // One spoke per category, each as long as the radius, turned about the centre.
-  const auto spokes = std::count_if(plain.begin(), plain.end(),
-                                    [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) == 0; });
+  const auto isSpoke = [](const std::string& l) {
+    return std::any_of(std::begin(SpokeEnds), std::end(SpokeEnds),
+                       [&](const char* end) { return l.rfind(std::string("line (300,200) ") + end + " ", 0) == 0; });
+  };
+  const auto spokes = std::count_if(plain.begin(), plain.end(), isSpoke);
   EXPECT_EQ(spokes, 4) << ::testing::PrintToString(plain);
 
   const auto stacked = radar(2, 0x41, {{-3, 0, 0, 0}, {}, {2, 0, 0, 0}}, 10);
   const bool onFive = std::any_of(stacked.begin(), stacked.end(),
                                   [](const std::string& l) { return l.rfind("line (300,150) ", 0) == 0; });
   EXPECT_TRUE(onFive) << ::testing::PrintToString(stacked);
-  const auto figures = std::count_if(stacked.begin(), stacked.end(),
-                                     [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) != 0; });
+  const auto figures = std::count_if(stacked.begin(), stacked.end(), [&](const std::string& l) { return !isSpoke(l); });
   EXPECT_EQ(figures, 8) << "two figures of four sides: " << ::testing::PrintToString(stacked);
 
   // Labels as tall as half the square leave no radius: the figure shrinks to the centre rather than turning
