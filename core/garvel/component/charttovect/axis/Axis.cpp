@@ -318,7 +318,20 @@ int Axis::placeOffset(int offset) const {
   return offset;
 }
 
-double Axis::indexValue(int i) const { return effectiveMin() + i * majorInterval + indexShift; }
+// A date axis places index i at its own label's date when that has one, else at the date of point i of the first
+// series drawn against a date axis that has it; only without either does it count slots.
+double Axis::indexValue(int i) const {
+  const double counted = effectiveMin() + i * majorInterval + indexShift;
+  if (static_cast<AxisClass>(axisClass()) != AxisClass::Date) return counted;
+  if (i >= 0 && i < labelData.count() && labelData.at(i).hasNumber()) return labelData.at(i).number.value();
+  for (const auto& series : chart_.seriesList.dataSeries()) {
+    const Axis* axis = series->plotAxis;
+    if (axis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
+    if (static_cast<AxisClass>(axis->axisClass()) != AxisClass::Date || i < 0 || i >= series->data.count()) continue;
+    if (series->data.at(i).hasNumber()) return series->data.at(i).number.value();
+  }
+  return counted;
+}
 
 int Axis::majorIntervalWidth() const {
   const double from = effectiveMin();

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "garvel/component/charttovect/axis/Calendar.h"
 #include "garvel/component/charttovect/axis/DateAxis.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
 
 namespace charttovect::test {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(ChartTest, CategoryAndDateAxesPlaceTheirLabelsByOneRule) {
       EXPECT_EQ(categories.indexCoordinate(0), c.between ? slot / 2 : 0);
     }
   }
+}
+
+// Without category dates a point stands at the date of its axis label, not at its count of slots.
+TEST_F(ChartTest, DateAxisPlacesIndexesAtTheirLabelsDates) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Date));
+  component->axisMin(40000);
+  component->axisMax(40010);
+  component->axisFlags(AxisFlags::MinGiven | AxisFlags::MaxGiven);
+  for (const double day : {40000, 40003, 40009}) number(day);
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  const DataSeries& s = series({1, 2, 3}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const Axis& dates = *chart.axisByType(X1);
+  ASSERT_GT(dates.length(), 0);
+  const double days[] = {40000, 40003, 40009};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(chart.plot.getXCoord(s, i), dates.valueCoordinate(days[i])) << i;
 }
 
 // Dates can be any number: in calendar units each is still a day of the calendar, and the chart draws.
