@@ -165,11 +165,7 @@ TEST_F(AxisLayoutTest, AScatterChartsXAxisStandsAtTheValueAxissZero) {
   component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
   axis(X1, AxisClass::X);
   axis(Y1, AxisClass::Value);
-  component->beginCategory();
-  component->beginCategoryData();
-  for (const double x : {1, 2, 3, 4}) number(x);
-  component->endCategoryData();
-  component->endCategory();
+  category({1, 2, 3, 4});
   series({-30, 10, 50, 20}, Y1, X1);
   component->endChart();
   Chart& chart = *component->chart();

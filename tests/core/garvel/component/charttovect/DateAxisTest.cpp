@@ -119,13 +119,7 @@ TEST_F(ChartTest, CategoryAndDateAxesPlaceTheirLabelsByOneRule) {
       axis(X1, kind,
            kind == AxisClass::Category ? std::vector<std::u16string>{u"a", u"b", u"c"} : std::vector<std::u16string>{});
       axis(Y1, AxisClass::Value);
-      if (kind == AxisClass::Date) {
-        component->beginCategory();
-        component->beginCategoryData();
-        for (const double day : {40000, 40001, 40002}) number(day);
-        component->endCategoryData();
-        component->endCategory();
-      }
+      if (kind == AxisClass::Date) category({40000, 40001, 40002});
       series({1, 2, 3}, Y1, X1);
       component->endChart();
       ASSERT_NE(component->chart()->axisByType(X1), nullptr) << static_cast<int>(c.type);

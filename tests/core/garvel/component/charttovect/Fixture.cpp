@@ -32,6 +32,14 @@ void ChartTest::slots(ZVAxisTypetag type, int count) {
   component->endAxis();
 }
 
+void ChartTest::category(const std::vector<double>& numbers) {
+  component->beginCategory();
+  component->beginCategoryData();
+  for (const double value : numbers) number(value);
+  component->endCategoryData();
+  component->endCategory();
+}
+
 DataSeries& ChartTest::series(const std::vector<double>& values, ZVAxisTypetag plot, ZVAxisTypetag category) {
   const auto index = static_cast<unsigned int>(component->chart()->seriesList.dataSeries().size());
   component->beginSeries(index);

@@ -345,11 +345,9 @@ TEST_F(SeriesKinds, ASmoothScatterLineIsOnePolylinePerRun) {
     component->graphSubtype(static_cast<ZVGraphSubtypetag>(GraphSubtype::SmoothScatter));
     axis(X1, AxisClass::X);
     valueAxis(0, 8);
-    component->beginCategory();
-    component->beginCategoryData();
-    for (std::size_t k = 0; k < c.values.size(); ++k) number(static_cast<double>(k + 1));
-    component->endCategoryData();
-    component->endCategory();
+    std::vector<double> places;
+    for (std::size_t k = 0; k < c.values.size(); ++k) places.push_back(static_cast<double>(k + 1));
+    category(places);
     DataSeries& s = series(c.values, Y1, X1);
     zvt::Pen dashed;
     dashed.setPen(0x0000FF, 0, 2, 2, zvt::PenStyle::Dash);
