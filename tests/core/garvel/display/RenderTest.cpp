@@ -58,6 +58,15 @@ TEST_F(Render, ShowsThePageAsAWindowDoes) {
   EXPECT_EQ(at(*image, 250, 250), kMargin);
 }
 
+TEST_F(Render, AWindowDrawsEveryStepOfALongPage) {
+  // The update draws six steps and each idle-time message twenty more, straight onto the window: the host keeps
+  // sending idle-time messages until one draws nothing.
+  constexpr int kSteps = 200;
+  fakeDocument().steps = std::vector<std::uint32_t>(kSteps, 0);
+  host::drawWindow(DEProc, *document_, 0, 500, 300);
+  EXPECT_EQ(fakeDocument().stepsRun, kSteps + 1);
+}
+
 TEST_F(Render, ReportsTheEnginesFailure) {
   fakeDocument().steps = {0, 13};
   EXPECT_THROW(host::drawPage(DEProc, *document_, 0, 400), host::RenderError);
