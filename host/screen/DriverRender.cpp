@@ -26,10 +26,13 @@ const CHSECTIONINFOtag sectionInfo(const Document& document, std::uint32_t page)
   return info;
 }
 
-/// The page's vector header: the first one in its first run.
+/// The page's vector header: the first one in any of its runs, since how a section is cut into runs changes nothing
+/// that is drawn.
 SOVECTORHEADERtag vectorHeader(const Document& document, std::uint32_t page) {
   const CHSECTIONINFOtag info = sectionInfo(document, page);
-  if (const Run* run = document.run(info.firstRun)) {
+  for (std::uint32_t index = info.firstRun; index - info.firstRun < info.runCount; ++index) {
+    const Run* run = document.run(index);
+    if (run == nullptr) break;
     for (const CHCHANGEITEMtag& item : run->items) {
       if (item.kind != +ItemKind::VectorHeader) continue;
       SOVECTORHEADERtag header;

@@ -36,6 +36,14 @@ TEST_F(Render, SizesThePage) {
   EXPECT_THROW(host::pageImageSize(*document_, 1, std::nullopt), host::RenderError);
 }
 
+TEST_F(Render, FindsThePagesHeaderInAnyOfItsRuns) {
+  // In runs of one item, the section's opening item fills the first run and its header stands in the second.
+  const auto cut = host::loadDocument(R"({"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
+                                         "dpi": [1440, 1440], "items": [["Rectangle", [0, 0, 10, 10]]]}]})");
+  EXPECT_EQ(host::firstDrawing(*cut), 0u);
+  EXPECT_EQ(host::pageImageSize(*cut, 0, std::nullopt), (GDIPOINTtag{384, 192}));
+}
+
 TEST_F(Render, DrawsThePageIntoAnImage) {
   const auto image = host::drawPage(DEProc, *document_, 0, 400);
   ASSERT_EQ(image->width(), 400);
