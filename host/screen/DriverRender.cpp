@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "abi/ChunkRecords.h"
 
@@ -72,10 +73,18 @@ std::optional<std::uint32_t> firstDrawing(const Document& document) {
   return std::nullopt;
 }
 
+/// Whether the header's image flags turn the page on its side, as the engine reads them: a quarter turn either way.
+/// A quarter turn to the left counts only alone, since the engine takes a half turn before it.
+bool turnedOnItsSide(std::uint32_t imageFlags) {
+  const auto has = [&](ImageFlag flag) { return (imageFlags & static_cast<std::uint32_t>(flag)) != 0; };
+  return has(ImageFlag::Rotate90) || (has(ImageFlag::Rotate270) && !has(ImageFlag::Rotate180));
+}
+
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width) {
   const SOVECTORHEADERtag header = vectorHeader(document, page);
-  const double units = std::abs(static_cast<double>(header.bounds.right) - header.bounds.left);
-  const double height = std::abs(static_cast<double>(header.bounds.bottom) - header.bounds.top);
+  double units = std::abs(static_cast<double>(header.bounds.right) - header.bounds.left);
+  double height = std::abs(static_cast<double>(header.bounds.bottom) - header.bounds.top);
+  if (turnedOnItsSide(header.imageFlags)) std::swap(units, height);
   if (units <= 0 || height <= 0) throw RenderError("page " + std::to_string(page + 1) + " has no size");
   double pixels;
   if (width) {

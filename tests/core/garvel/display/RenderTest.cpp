@@ -44,6 +44,21 @@ TEST_F(Render, FindsThePagesHeaderInAnyOfItsRuns) {
   EXPECT_EQ(host::pageImageSize(*cut, 0, std::nullopt), (GDIPOINTtag{384, 192}));
 }
 
+TEST_F(Render, TurnsThePicturesShapeWithThePage) {
+  // The engine takes a quarter turn first, then a half turn, then three quarters.
+  const struct {
+    int imageFlags;
+    GDIPOINTtag size;
+  } cases[] = {{0x80, {192, 288}}, {0x100, {288, 192}}, {0x200, {192, 288}}, {0x300, {288, 192}}, {0x8C, {192, 288}}};
+  for (const auto& turn : cases) {
+    SCOPED_TRACE(turn.imageFlags);
+    const auto turned = host::loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440],
+                                             "imageFlags": )" +
+                                           std::to_string(turn.imageFlags) + R"(, "items": []}]})");
+    EXPECT_EQ(host::pageImageSize(*turned, 0, std::nullopt), turn.size);
+  }
+}
+
 TEST_F(Render, DrawsThePageIntoAnImage) {
   const auto image = host::drawPage(DEProc, *document_, 0, 400);
   ASSERT_EQ(image->width(), 400);
