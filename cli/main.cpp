@@ -72,19 +72,27 @@ void writeOutput(const fs::path& path, const std::string& bytes) {
   }
 }
 
+/// The section of the page that the options name, by the one rule of both roads; fails for a page the document does
+/// not have.
+std::uint32_t sectionOfPage(const host::Document& document, const RenderOptions& options) {
+  const std::optional<std::uint32_t> section = document.sectionOfPage(*options.page);
+  if (!section) {
+    throw CommandError(options.document.filename().string() + ": there is no page " + std::to_string(*options.page));
+  }
+  return *section;
+}
+
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
   const cli::Engine engine;
   cli::ExportRequest request;
-  request.page = options.page;
+  // The walk numbers its pages its own way: it counts speaker notes.
+  if (options.page) request.page = document->walkPageOf(sectionOfPage(*document, options));
   std::string svg;
   try {
     svg = cli::exportSvg(engine, *document, request, std::cerr);
   } catch (const cli::RenderError& error) {
-    if (options.page && error.code() == 1792) {
-      throw CommandError(options.document.filename().string() + ": there is no page " + std::to_string(*options.page));
-    }
     throw CommandError(options.document.filename().string() + ": " + error.what());
   }
   writeOutput(options.output, svg);
@@ -113,8 +121,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   // Without a page, the first that is a drawing: a picture shows one page.
   const std::optional<std::uint32_t> first = host::firstDrawing(*document);
   if (!options.page && !first) throw CommandError(name + ": no page is a vector drawing");
-  const std::uint32_t page = options.page ? *options.page - 1 : *first;
-  if (page >= document->sections().size()) throw CommandError(name + ": there is no page " + std::to_string(page + 1));
+  const std::uint32_t page = options.page ? sectionOfPage(*document, options) : *first;
   std::unique_ptr<host::DeviceContext> image;
   try {
     if (window) {

@@ -202,4 +202,29 @@ std::unique_ptr<Document> DocumentBuilder::finish() {
   return std::move(document_);
 }
 
+namespace {
+
+bool has(const Section& section, SectionFlag flag) { return (section.flags & static_cast<std::uint32_t>(flag)) != 0; }
+
+bool walkCounts(const Section& section) { return !has(section, SectionFlag::Skipped); }
+
+bool isSpeakerNotes(const Section& section) {
+  return section.type == SectionType::Presentation && has(section, SectionFlag::Notes);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> Document::sectionOfPage(std::uint32_t page) const {
+  std::uint32_t pages = 0;
+  for (std::uint32_t index = 0; index < sections_.size(); ++index) {
+    if (walkCounts(sections_[index]) && !isSpeakerNotes(sections_[index]) && ++pages == page) return index;
+  }
+  return std::nullopt;
+}
+
+std::uint32_t Document::walkPageOf(std::uint32_t section) const {
+  const auto last = sections_.begin() + std::min<std::size_t>(section + std::size_t{1}, sections_.size());
+  return static_cast<std::uint32_t>(std::count_if(sections_.begin(), last, walkCounts));
+}
+
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -77,6 +78,12 @@ public:
   }
   const std::map<std::uint32_t, std::unique_ptr<Document>>& embeddedDocuments() const { return embedded_; }
   const std::map<ItemId, std::uint32_t>& embeddedNames() const { return embeddedByItem_; }
+
+  /// The section of page `page`, counted from 1, or none. A page is a section that the engine's walk counts as one
+  /// (its Skipped flag is clear) and draws: speaker notes are neither.
+  std::optional<std::uint32_t> sectionOfPage(std::uint32_t page) const;
+  /// The number that the engine's walk gives section `section` as a page: speaker notes count there.
+  std::uint32_t walkPageOf(std::uint32_t section) const;
 
 private:
   friend class DocumentBuilder;

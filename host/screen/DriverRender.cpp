@@ -19,10 +19,13 @@ std::string failure(const Outcome& outcome) {
   return "the engine failed with code " + std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
 }
 
+/// Where a message puts a section: as the document spells it.
+std::string sectionName(std::uint32_t section) { return "sections[" + std::to_string(section) + "]"; }
+
 const CHSECTIONINFOtag sectionInfo(const Document& document, std::uint32_t page) {
   CHSECTIONINFOtag info;
   if (CHGetSectionInfo(document.handle(), page, &info) != Result::Ok) {
-    throw RenderError("the document has no page " + std::to_string(page + 1));
+    throw RenderError("the document has no " + sectionName(page));
   }
   return info;
 }
@@ -43,7 +46,7 @@ SOVECTORHEADERtag vectorHeader(const Document& document, std::uint32_t page) {
       }
     }
   }
-  throw RenderError("page " + std::to_string(page + 1) + " is not a vector drawing");
+  throw RenderError(sectionName(page) + ": not a vector drawing");
 }
 
 bool hasVectorHeader(const Document& document, std::uint32_t page) {
@@ -67,8 +70,8 @@ std::uint64_t handleOf(const Document& document) { return reinterpret_cast<std::
 }  // namespace
 
 std::optional<std::uint32_t> firstDrawing(const Document& document) {
-  for (std::uint32_t page = 0; page < document.sections().size(); ++page) {
-    if (hasVectorHeader(document, page)) return page;
+  for (std::uint32_t page = 1; const std::optional<std::uint32_t> section = document.sectionOfPage(page); ++page) {
+    if (hasVectorHeader(document, *section)) return section;
   }
   return std::nullopt;
 }
@@ -85,7 +88,7 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
   double units = std::abs(static_cast<double>(header.bounds.right) - header.bounds.left);
   double height = std::abs(static_cast<double>(header.bounds.bottom) - header.bounds.top);
   if (turnedOnItsSide(header.imageFlags)) std::swap(units, height);
-  if (units <= 0 || height <= 0) throw RenderError("page " + std::to_string(page + 1) + " has no size");
+  if (units <= 0 || height <= 0) throw RenderError(sectionName(page) + ": the page has no size");
   double pixels;
   if (width) {
     pixels = *width;

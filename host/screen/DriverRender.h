@@ -25,11 +25,11 @@ public:
 inline constexpr int kPageDpi = 96;
 inline constexpr int kMaxPageSide = 4096;
 
-/// The size in pixels of page `page` (counted from 0) drawn `width` pixels wide, or at its own size at 96 dpi
+/// The size in pixels of the page of section `page` drawn `width` pixels wide, or at its own size at 96 dpi
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
 
-/// The first page that is a vector drawing, or none.
+/// The section of the first page that is a vector drawing, or none.
 std::optional<std::uint32_t> firstDrawing(const Document& document);
 
 /// Draws the page into an image of pageImageSize through the rectangle messages, on white.

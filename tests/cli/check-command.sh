@@ -62,6 +62,20 @@ expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$wo
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2 --window 9x9
 [[ $(cat "$work/kept.png") == kept ]] || fail "a missing page changed the existing picture"
 
+# Speaker notes are no page, on either road.
+for output in kept.svg kept.png; do
+  expect 1 'cells\.json: there is no page 2$' render "$samples/cells.json" -o "$work/$output" --page 2
+done
+
+# Sections of the host's own kinds are left out of an export, as they are of a picture.
+text='{"type": 0, "items": [["Text", "hello"]]}'
+page='{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440], "items": [["Rectangle", [10, 10, 900, 900]]]}'
+echo "{\"sections\": [$text, $page, {\"type\": 2, \"items\": []}, $page]}" >"$work/host-sections.json"
+for output in host-sections.svg host-sections.png; do
+  "$garvel" render "$work/host-sections.json" -o "$work/$output" 2>"$work/err" ||
+    fail "$output: $(head -n 1 "$work/err")"
+done
+
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do
   name=$(basename "$sample" .json)
