@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,10 @@ namespace host {
 namespace {
 
 constexpr ColorRef kPaper = 0xFFFFFF;
+/// The size in inches that the engine takes a drawing without a resolution to have, and the largest side in inches of
+/// a slide that it exports.
+constexpr double kEngineDocumentInches = 10;
+constexpr int kSlideLimitInches = 10;
 /// Option 0x528A1's value that keeps the target rectangle as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
 
@@ -83,6 +88,24 @@ bool turnedOnItsSide(std::uint32_t imageFlags) {
   return has(ImageFlag::Rotate90) || (has(ImageFlag::Rotate270) && !has(ImageFlag::Rotate180));
 }
 
+struct Resolution {
+  double horizontal;
+  double vertical;
+};
+
+/// The page's units per inch as the engine takes them from its header: one resolution stands for both, and without
+/// either the engine sees the drawing as a page of about ten inches, at no less than 96 units per inch.
+Resolution resolutionOf(const SOVECTORHEADERtag& header, double width, double height) {
+  int horizontal = header.hdpi != 0 ? header.hdpi : header.vdpi;
+  int vertical = header.vdpi != 0 ? header.vdpi : horizontal;
+  if (horizontal == 0) {
+    horizontal = vertical = static_cast<int>(
+        std::clamp(std::min(width, height) / kEngineDocumentInches, double{kPageDpi}, double{INT32_MAX}));
+  }
+  // Negative resolutions count as the smallest there is.
+  return {static_cast<double>(std::max(horizontal, 1)), static_cast<double>(std::max(vertical, 1))};
+}
+
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width) {
   const SOVECTORHEADERtag header = vectorHeader(document, page);
   double units = std::abs(static_cast<double>(header.bounds.right) - header.bounds.left);
@@ -93,12 +116,15 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
   if (width) {
     pixels = *width;
   } else {
-    const int dpi = header.hdpi > 0 ? header.hdpi : kPageDpi;
-    const int vdpi = header.vdpi > 0 ? header.vdpi : dpi;
-    pixels = units / dpi * kPageDpi;
-    const double tall = height / vdpi * kPageDpi;
+    const Resolution dpi = resolutionOf(header, units, height);
+    pixels = units / dpi.horizontal * kPageDpi;
+    const double tall = height / dpi.vertical * kPageDpi;
     const double largest = std::max(pixels, tall);
-    if (largest > kMaxPageSide) pixels *= kMaxPageSide / largest;
+    // A slide is never shown larger than the engine shows it in an export, nor any page larger than a picture may be.
+    const double limit = document.sections()[page].type == SectionType::Presentation
+                             ? std::min<double>(kSlideLimitInches * kPageDpi, kMaxPageSide)
+                             : kMaxPageSide;
+    if (largest > limit) pixels *= limit / largest;
   }
   const double scale = pixels / units;
   const int w = std::max(1, static_cast<int>(std::lround(pixels)));

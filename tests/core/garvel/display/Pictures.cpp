@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -110,6 +111,21 @@ Surface rasterize(const fs::path& svg, int width, int height) {
   g_object_unref(handle);
   cairo_surface_flush(surface.get());
   return surface;
+}
+
+GDIPOINTtag svgSize(const fs::path& svg) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);
+  if (handle == nullptr) {
+    ADD_FAILURE() << svg << ": " << (error != nullptr ? error->message : "unreadable");
+    if (error != nullptr) g_error_free(error);
+    return {0, 0};
+  }
+  double width = 0;
+  double height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) ADD_FAILURE() << svg << ": no size";
+  g_object_unref(handle);
+  return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }
 
 Surface crop(cairo_surface_t* picture, int x, int y, int width, int height) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "abi/Gdi.h"
+
 namespace pictures {
 
 struct SurfaceDeleter {
@@ -32,6 +34,8 @@ int garvel(const std::vector<std::string>& arguments, std::string* said = nullpt
 Surface readPng(const std::filesystem::path& png);
 /// The SVG as librsvg draws it at that size, over white paper as the PNG road draws; null with a test failure.
 Surface rasterize(const std::filesystem::path& svg, int width, int height);
+/// The size in pixels that the SVG gives itself; 0 by 0 with a test failure when it gives none.
+GDIPOINTtag svgSize(const std::filesystem::path& svg);
 /// The part of a picture at (x, y) of that size.
 Surface crop(cairo_surface_t* picture, int x, int y, int width, int height);
 

@@ -44,6 +44,27 @@ TEST_F(Render, FindsThePagesHeaderInAnyOfItsRuns) {
   EXPECT_EQ(host::pageImageSize(*cut, 0, std::nullopt), (GDIPOINTtag{384, 192}));
 }
 
+TEST_F(Render, SizesThePageAsTheEngineExportsIt) {
+  // Without a resolution the engine sees a page of ten inches; a slide is at most ten inches a side.
+  const struct {
+    int type;
+    const char* rect;
+    const char* dpi;
+    GDIPOINTtag size;
+  } cases[] = {
+      {6, "[0, 0, 14400, 7200]", "[0, 0]", {1920, 960}},      {6, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}},
+      {6, "[0, 0, 2880, 1440]", "[1440, 0]", {192, 96}},      {6, "[0, 0, 2880, 1440]", "[0, 720]", {384, 192}},
+      {7, "[0, 0, 1440, 720]", "[0, 0]", {960, 480}},         {7, "[0, 0, 14400, 7200]", "[1440, 1440]", {960, 480}},
+      {7, "[0, 0, 28800, 7200]", "[1440, 1440]", {960, 240}}, {8, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}}};
+  for (const auto& page : cases) {
+    SCOPED_TRACE(std::to_string(page.type) + " " + page.rect + " " + page.dpi);
+    const auto document =
+        host::loadDocument(R"({"sections": [{"type": )" + std::to_string(page.type) + R"(, "rect": )" + page.rect +
+                           R"(, "dpi": )" + page.dpi + R"(, "items": []}]})");
+    EXPECT_EQ(host::pageImageSize(*document, 0, std::nullopt), page.size);
+  }
+}
+
 TEST_F(Render, TurnsThePicturesShapeWithThePage) {
   // The engine takes a quarter turn first, then a half turn, then three quarters.
   const struct {

@@ -61,6 +61,10 @@ const std::vector<Road> kRoads = {
     {"turned-quarter", oneSection(asymmetricPage(0x80))},
     {"turned-half", oneSection(asymmetricPage(0x100))},
     {"turned-three-quarters", oneSection(asymmetricPage(0x200))},
+    // Without a resolution, where the engine chooses one, and a slide, which it shows at most ten inches wide.
+    {"no-resolution",
+     oneSection(R"({"type": 6, "rect": [0, 0, 14400, 7200], "items": [["Ellipse", [0, 0, 14400, 7200]]]})")},
+    {"slide", oneSection(R"({"type": 7, "rect": [0, 0, 1440, 720], "items": [["Ellipse", [0, 0, 1440, 720]]]})")},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
@@ -114,6 +118,7 @@ TEST_P(Roads, DrawTheSamePageEveryWay) {
   ASSERT_NE(picture, nullptr);
   const int width = pictures::width(picture.get());
   const int height = pictures::height(picture.get());
+  EXPECT_EQ(pictures::svgSize(work_ / "page.svg"), (GDIPOINTtag{width, height})) << "the SVG's size";
   const pictures::Surface drawing = pictures::rasterize(work_ / "page.svg", width, height);
   ASSERT_NE(drawing, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), drawing.get()), pictures::kDifferingShare) << "PNG and SVG";
