@@ -9,7 +9,10 @@
 // and where, exit status 1, and leaves an existing output file as it was; wrong usage gives the usage text and
 // status 2.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +33,7 @@ namespace fs = std::filesystem;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 /// Pages are sections, which a document has at most this many of.
-constexpr std::uint32_t kMaxPage = 65535;
+constexpr int kMaxPage = 65535;
 
 /// The largest picture the PNG roads make, along either side.
 constexpr int kMaxPixels = 16384;
@@ -49,26 +52,44 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] void cannotWrite(const fs::path& path, const std::string& reason) {
+  throw CommandError(path.string() + ": cannot write the output: " + reason);
+}
+
+/// An existing output that may not be written is refused, though the command would only replace it.
+void checkWritable(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) return;
+  constexpr fs::perms kWritable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & kWritable) == fs::perms::none || ::access(path.c_str(), W_OK) != 0) {
+    cannotWrite(path, std::generic_category().message(EACCES));
+  }
+}
+
 /// Writes the output beside its final place and moves it there only when it is whole, so that a failure leaves an
 /// existing file as it was.
 void writeOutput(const fs::path& path, const std::string& bytes) {
+  checkWritable(path);
   const fs::path partial = path.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) throw CommandError(path.string() + ": cannot write the output");
+    if (!out) cannotWrite(path, std::generic_category().message(errno));
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
+      const int reason = errno;
       std::error_code ignored;
       fs::remove(partial, ignored);
-      throw CommandError(path.string() + ": cannot write the output");
+      cannotWrite(path, std::generic_category().message(reason));
     }
   }
   std::error_code error;
   fs::rename(partial, path, error);
   if (error) {
-    fs::remove(partial, error);
-    throw CommandError(path.string() + ": cannot write the output");
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    cannotWrite(path, error.message());
   }
 }
 
@@ -98,13 +119,29 @@ void renderSvg(const RenderOptions& options) {
   writeOutput(options.output, svg);
 }
 
+/// Whether the text is a decimal number, digits alone, from 1 to `most`.
+bool isCount(const std::string& text, int most) {
+  constexpr std::size_t kMostDigits = 9;
+  if (text.empty() || text.size() > kMostDigits || text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const long number = std::stol(text);
+  return number >= 1 && number <= most;
+}
+
+/// Checks that an option's value is a count from 1 to `most` of `what`.
+CLI::Validator countUpTo(int most, const std::string& what) {
+  return CLI::Validator(
+      [most, what](const std::string& value) {
+        return isCount(value, most) ? std::string{} : what + " is a number from 1 to " + std::to_string(most);
+      },
+      "1.." + std::to_string(most));
+}
+
 /// A window's size from its "WxH" spelling.
 GDIPOINTtag windowSize(const std::string& spelling) {
   const auto x = spelling.find('x');
-  const auto number = [&](const std::string& digits) {
-    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stoi(digits);
-  };
+  const auto number = [](const std::string& digits) { return isCount(digits, kMaxPixels) ? std::stoi(digits) : 0; };
   const int width = x == std::string::npos ? 0 : number(spelling.substr(0, x));
   const int height = x == std::string::npos ? 0 : number(spelling.substr(x + 1));
   if (width < 1 || height < 1 || width > kMaxPixels || height > kMaxPixels) {
@@ -135,8 +172,15 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   writeOutput(options.output, host::encodePng(*image));
 }
 
+/// The output's ending in lower case: an ending names the kind of file whatever its case.
+std::string endingOf(const fs::path& output) {
+  std::string ending = output.extension().string();
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending;
+}
+
 int render(const RenderOptions& options) {
-  const std::string extension = options.output.extension().string();
+  const std::string extension = endingOf(options.output);
   if (extension == ".png") {
     renderPng(options, options.window ? std::optional(windowSize(*options.window)) : std::nullopt);
     return 0;
@@ -159,9 +203,9 @@ int run(int argc, char** argv) {
   renderCommand->add_option("document", options.document, "The document, in JSON")->required();
   renderCommand->add_option("-o,--output", options.output, "The output file: .svg or .png")->required();
   renderCommand->add_option("--page", options.page, "The page to draw, counted from 1")
-      ->check(CLI::Range(1u, kMaxPage));
+      ->check(countUpTo(kMaxPage, "the page"));
   auto* width = renderCommand->add_option("--width", options.width, "The width of a .png in pixels")
-                    ->check(CLI::Range(1, kMaxPixels));
+                    ->check(countUpTo(kMaxPixels, "the width in pixels"));
   renderCommand->add_option("--window", options.window, "Draw a .png as a window of WIDTHxHEIGHT pixels shows it")
       ->excludes(width);
 

@@ -26,7 +26,8 @@ expect() {
 # Wrong usage.
 expect 2 'subcommand is required'
 expect 2 'output is required' render "$samples/hello.json"
-expect 2 'not in range 1' render "$samples/hello.json" -o "$work/a.svg" --page 0
+expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page 0
+expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page abc
 grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
 expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
 expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
@@ -36,7 +37,12 @@ grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
 expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
-expect 1 'nowhere/out\.svg: cannot write the output$' render "$samples/hello.json" -o "$work/nowhere/out.svg"
+expect 1 'nowhere/out\.svg: cannot write the output: No such file or directory$' render "$samples/hello.json" \
+  -o "$work/nowhere/out.svg"
+echo kept >"$work/locked.svg"
+chmod a-w "$work/locked.svg"
+expect 1 'locked\.svg: cannot write the output: Permission denied$' render "$samples/hello.json" -o "$work/locked.svg"
+[[ $(cat "$work/locked.svg") == kept ]] || fail "a read-only output was replaced"
 echo '{"sections": [{"type": 6, "rect": [0, 0, 10, 10], "dpi": [96, 96], "items": [["Rectangel", [0, 0, 1, 1]]]}]}' \
   >"$work/typo.json"
 expect 1 'typo\.json: sections\[0\]\.items\[0\]: unknown item "Rectangel"' render "$work/typo.json" -o "$work/kept.svg"
@@ -46,6 +52,8 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "item
   >"$work/short.json"
 expect 1 'short\.json: the engine failed with code 15: ' render "$work/short.json" -o "$work/kept.svg"
 expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
+"$garvel" render "$samples/hello.json" -o "$work/upper.PNG" && [[ $(head -c 4 "$work/upper.PNG" | tail -c 3) == PNG ]] ||
+  fail "an output ending in .PNG is not a PNG file"
 echo kept >"$work/kept.png"
 expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png"
 expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png" --window 9x9
