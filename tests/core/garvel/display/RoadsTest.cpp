@@ -46,6 +46,16 @@ std::string boxes(int runLength) {
          R"(, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [)" + items + "]}]}";
 }
 
+/// A radial gradient off its box's centre, plain and in a group of that transform.
+std::string radialGradient(const std::string& transform) {
+  const std::string gradient = R"(["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF",
+      "extra": [1, 20, 30, 0, 2, 0, 16777215, 0, 100, 3243501, 0]}])";
+  return R"({"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [["SelectPen", {"style": 5}], )" +
+         gradient + R"(, ["Rectangle", [200, 200, 2600, 2600]], ["Group", {"rect": [3000, 200, 5400, 2600],
+      "transforms": [)" +
+         transform + R"(]}, ["Rectangle", [3000, 200, 5400, 2600]]]]})";
+}
+
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
 
 struct Road {
@@ -65,6 +75,8 @@ const std::vector<Road> kRoads = {
     {"no-resolution",
      oneSection(R"({"type": 6, "rect": [0, 0, 14400, 7200], "items": [["Ellipse", [0, 0, 14400, 7200]]]})")},
     {"slide", oneSection(R"({"type": 7, "rect": [0, 0, 1440, 720], "items": [["Ellipse", [0, 0, 1440, 720]]]})")},
+    {"radial-mirrored", oneSection(radialGradient(R"({"origin": [4200, 1400], "scale": [-65535, 65535]})"))},
+    {"radial-turned", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 900})"))},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

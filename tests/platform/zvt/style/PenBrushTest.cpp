@@ -284,7 +284,6 @@ TEST(Brush, TurnsALinearGradientWithItsShape) {
       {0, 90, false, true, 0},   // down turns to +x
       {0, 45, true, true, 135},  // mirrored
       {0, 90, true, false, 90},  // a vertical gradient keeps its angle in a left-right mirror
-      {1, 0, false, false, 0},   // radial: nothing to turn
   };
   for (const auto& [type, angle, mirror, changed, turned] : cases) {
     Brush gradient;
@@ -298,6 +297,34 @@ TEST(Brush, TurnsALinearGradientWithItsShape) {
   }
   Brush solid(kRed, 0), out;
   EXPECT_FALSE(solid.transform(QuarterTurn{}, out));
+}
+
+TEST(Brush, MovesARadialGradientsCentreWithItsShape) {
+  const struct {
+    std::uint32_t type;
+    bool mirror;
+    bool changed;
+    std::int32_t x, y;
+  } cases[] = {
+      {1, true, true, 70, 20},   // left to right
+      {2, false, true, 20, 70},  // a quarter turn: the left edge becomes the bottom
+      {1, false, true, 20, 70},
+  };
+  for (const auto& [type, mirror, changed, x, y] : cases) {
+    Brush gradient;
+    gradient.setGradientBrush({type, 30, 20, 0, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+    Brush out;
+    ASSERT_EQ(gradient.transform(QuarterTurn{mirror}, out), changed);
+    EXPECT_EQ(out.gradient().xPercent, x);
+    EXPECT_EQ(out.gradient().yPercent, y);
+    EXPECT_EQ(out.gradient().angle, 0);
+  }
+  // A centre on the axis of a mirror stays where it is.
+  Brush centred;
+  centred.setGradientBrush({1, 50, 20, 0, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+  Brush out(kGreen, 0);
+  EXPECT_FALSE(centred.transform(QuarterTurn{true}, out));
+  EXPECT_EQ(out, Brush(kGreen, 0));
 }
 
 TEST(Brush, KeepsItsRenderEffectAliveAfterOthersLetGo) {
