@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -325,6 +326,27 @@ TEST(Brush, MovesARadialGradientsCentreWithItsShape) {
   Brush out(kGreen, 0);
   EXPECT_FALSE(centred.transform(QuarterTurn{true}, out));
   EXPECT_EQ(out, Brush(kGreen, 0));
+}
+
+TEST(Pen, StrokesDashesSoThatCapsLeaveThePatternAsItReads) {
+  const struct {
+    std::vector<double> lengths;
+    PenEndCap cap;
+    std::vector<double> stroked;
+  } cases[] = {
+      {{40, 20}, PenEndCap::Round, {30, 30}},
+      {{40, 20}, PenEndCap::Square, {30, 30}},
+      {{40, 20}, PenEndCap::Flat, {40, 20}},
+      {{10, 10}, PenEndCap::Round, {0.1, 19.9}},                      // a dot is the least dash and its caps
+      {{30}, PenEndCap::Round, {20, 40}},                             // one length is dash and gap alike
+      {{40, 20, 10}, PenEndCap::Round, {30, 30, 0.1, 49.9, 10, 20}},  // an odd count swaps its parts each time round
+  };
+  for (const auto& [lengths, cap, stroked] : cases) {
+    EXPECT_THAT(strokedDashes(lengths, 10, cap), testing::Pointwise(testing::DoubleNear(1e-9), stroked));
+  }
+  EXPECT_EQ(std::vector<double>(devicePattern(PenStyle::DashDot).begin(), devicePattern(PenStyle::DashDot).end()),
+            (std::vector<double>{4, 2, 1, 2}));
+  EXPECT_TRUE(devicePattern(PenStyle::Solid).empty());
 }
 
 TEST(Brush, KeepsItsRenderEffectAliveAfterOthersLetGo) {
