@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -103,18 +104,30 @@ std::uint32_t sectionOfPage(const host::Document& document, const RenderOptions&
   return *section;
 }
 
+/// One line for a failure of the engine: the document, where the engine stopped in it as far as the host saw it read,
+/// and what the engine said.
+CommandError engineFailure(const RenderOptions& options, const std::string& where, const std::string& what) {
+  return CommandError(options.document.filename().string() + ": " + (where.empty() ? "" : where + ": ") + what);
+}
+
+/// The export request for the page that the options name, or for every page.
+cli::ExportRequest exportRequest(const host::Document& document, const RenderOptions& options) {
+  cli::ExportRequest request;
+  // The walk numbers its pages its own way: it counts speaker notes.
+  if (options.page) request.page = document.walkPageOf(sectionOfPage(document, options));
+  return request;
+}
+
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
   const cli::Engine engine;
-  cli::ExportRequest request;
-  // The walk numbers its pages its own way: it counts speaker notes.
-  if (options.page) request.page = document->walkPageOf(sectionOfPage(*document, options));
+  const cli::ExportRequest request = exportRequest(*document, options);
   std::string svg;
   try {
     svg = cli::exportSvg(engine, *document, request, std::cerr);
   } catch (const cli::RenderError& error) {
-    throw CommandError(options.document.filename().string() + ": " + error.what());
+    throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
 }
@@ -167,7 +180,17 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
       image = host::drawPage(engine.displayEntry(), *document, page, options.width);
     }
   } catch (const host::RenderError& error) {
-    throw CommandError(name + ": " + error.what());
+    if (!error.code()) throw CommandError(name + ": " + error.what());
+    const std::string where = document->lastRead();
+    // The display messages answer only a code. The export road reads the stream with the same component and says
+    // what went wrong; when it fails alike, its words are the engine's.
+    try {
+      std::ostringstream ignored;
+      cli::exportSvg(engine, *document, exportRequest(*document, options), ignored);
+    } catch (const cli::RenderError& exported) {
+      if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
+    }
+    throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
 }

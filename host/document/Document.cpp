@@ -1,6 +1,7 @@
 #include "host/document/Document.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -108,6 +109,8 @@ void DocumentBuilder::beginSection(SectionType type, std::uint32_t flags, std::u
   pending_.clear();
 }
 
+void DocumentBuilder::origin(std::string where) { document_->origins_[nextItemId()] = std::move(where); }
+
 ItemId DocumentBuilder::nextItemId() const {
   const auto n = static_cast<std::uint32_t>(pending_.size());
   return chunk::itemId(document_->sections_.back().firstRun + n / runLength_, n % runLength_);
@@ -213,6 +216,18 @@ bool isSpeakerNotes(const Section& section) {
 }
 
 }  // namespace
+
+std::string Document::origin(ItemId id) const {
+  const auto after = origins_.upper_bound(id);
+  return after == origins_.begin() ? std::string{} : std::prev(after)->second;
+}
+
+std::string Document::lastRead() const {
+  if (!lastRead_) return {};
+  const std::string first = origin(lastRead_->first);
+  const std::string last = origin(lastRead_->second);
+  return first == last ? first : first + " to " + last;
+}
 
 std::optional<std::uint32_t> Document::sectionOfPage(std::uint32_t page) const {
   std::uint32_t pages = 0;

@@ -854,6 +854,7 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   const std::u16string name = json.contains("name") ? text(json.at("name"), where + ".name") : std::u16string();
 
   builder_.beginSection(static_cast<SectionType>(type), flags, name);
+  builder_.origin(where);
   symbols_.clear();
   builder_.changeItem(+ItemKind::Section, index);
   // The name, as hosts give it: the section's information names an item that names the characters.
@@ -906,8 +907,14 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   if (json.contains("items")) {
     const Json& list = json.at("items");
     if (!list.is_array()) fail(where + ".items", "expected a list of items");
-    items(list, 0, where + ".items", 1);
+    // A section's own items are the places that a failure is told by; their children are found inside them.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + ".items[" + std::to_string(i) + "]";
+      builder_.origin(at);
+      child(list[i], at, 1);
+    }
   }
+  builder_.origin(where);
   builder_.changeItem(+ItemKind::Break,
                       static_cast<std::uint32_t>(last ? BreakKind::DocumentEnd : BreakKind::SectionEnd));
   builder_.endSection();

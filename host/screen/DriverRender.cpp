@@ -20,8 +20,9 @@ constexpr int kSlideLimitInches = 10;
 /// Option 0x528A1's value that keeps the target rectangle as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
 
-std::string failure(const Outcome& outcome) {
-  return "the engine failed with code " + std::to_string(outcome.bailOut ? *outcome.bailOut : outcome.result);
+RenderError failure(const Outcome& outcome) {
+  const std::uint32_t code = outcome.bailOut ? *outcome.bailOut : outcome.result;
+  return RenderError(code, "the engine failed with code " + std::to_string(code));
 }
 
 /// Where a message puts a section: as the document spells it.
@@ -149,7 +150,7 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
   request.resolution = kPageDpi;
   const Outcome drawn = host.drawToRect(*image, request);
   if (drawn.bailOut || drawn.result != static_cast<std::uint32_t>(Result::Finished)) {
-    throw RenderError(failure(drawn));
+    throw failure(drawn);
   }
   return image;
 }
@@ -158,7 +159,7 @@ std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& 
                                           int height) {
   DisplayHost host(entry, handleOf(document), width, height);
   startAt(host, document, page);
-  if (const Outcome shown = host.openWindow(); shown.bailOut) throw RenderError(failure(shown));
+  if (const Outcome shown = host.openWindow(); shown.bailOut) throw failure(shown);
   auto image = std::make_unique<DeviceContext>(width, height);
   cairo_t* cairo = image->cairo();
   cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);

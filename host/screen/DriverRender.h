@@ -15,10 +15,17 @@
 
 namespace host {
 
-/// The engine refused or failed; the message names its code.
+/// The page cannot be drawn, or the engine refused or failed; then the message names the engine's code.
 class RenderError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
+  RenderError(std::uint32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+  /// The engine's code, when it was the engine that failed.
+  std::optional<std::uint32_t> code() const { return code_; }
+
+private:
+  std::optional<std::uint32_t> code_;
 };
 
 /// Pixels per inch of a page drawn at its own size, and the largest side of such a picture.
