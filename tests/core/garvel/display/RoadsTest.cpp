@@ -56,6 +56,17 @@ std::string radialGradient(const std::string& transform) {
          transform + R"(]}, ["Rectangle", [3000, 200, 5400, 2600]]]]})";
 }
 
+/// A drawing embedded in a frame near the page's top-left corner, on a page of those image flags.
+std::string framedDrawing(int imageFlags) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrush", {"color": "#DDEEFF"}], ["Rectangle", [300, 300, 1500, 1100]],
+             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000}]]}],
+         "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+             ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF9933"}], ["Ellipse", [100, 100, 1900, 1900]],
+             ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
+}
+
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
 
 struct Road {
@@ -77,6 +88,9 @@ const std::vector<Road> kRoads = {
     {"slide", oneSection(R"({"type": 7, "rect": [0, 0, 1440, 720], "items": [["Ellipse", [0, 0, 1440, 720]]]})")},
     {"radial-mirrored", oneSection(radialGradient(R"({"origin": [4200, 1400], "scale": [-65535, 65535]})"))},
     {"radial-turned", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 900})"))},
+    {"frame-mirrored-x", framedDrawing(0x8)},
+    {"frame-mirrored-both", framedDrawing(0xC)},
+    {"frame-turned", framedDrawing(0x80)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
