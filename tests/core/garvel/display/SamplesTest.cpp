@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 /// Samples whose two pictures differ by more than renderers do, and why. Each is still drawn both ways.
 const std::map<std::string, std::string> kExceptions = {
-    {"embedded-bitmap", "the SVG's image is smoothed as it is scaled; the screen scales a bitmap by whole pixels"},
-    {"diagram", "the SVG viewer sets the node text in another face and weight than the screen"},
+    {"diagram",
+     "its node's hairline outline runs along the page's edges: the screen draws it on the outermost "
+     "pixels, the SVG half outside the page, and the edge leaves no neighbour to forgive it"},
     {"render-effects", "the display road drops render effects on purpose; only the SVG writer turns them into filters"},
     {"image-tiles", "on the screen an image-tile brush fills nothing: the layer has no document to draw the tile from"},
 };
