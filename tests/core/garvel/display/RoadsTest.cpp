@@ -116,7 +116,7 @@ const std::vector<Road> kRoads = {
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
-class Roads : public testing::TestWithParam<Road> {
+class ThreeRoads : public testing::TestWithParam<Road> {
 protected:
   void SetUp() override { fs::create_directories(work_); }
   void TearDown() override { fs::remove_all(work_); }
@@ -134,10 +134,10 @@ protected:
     return false;
   }
 
-  const fs::path work_ = fs::temp_directory_path() / ("garvel-roads-" + std::to_string(::getpid()));
+  const fs::path work_ = fs::temp_directory_path() / ("garvel-three-roads-" + std::to_string(::getpid()));
 };
 
-TEST_P(Roads, DrawTheSamePageEveryWay) {
+TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
   ASSERT_TRUE(draw(work_ / "page.png"));
   ASSERT_TRUE(draw(work_ / "page.svg"));
   const pictures::Surface picture = pictures::readPng(work_ / "page.png");
@@ -159,10 +159,11 @@ TEST_P(Roads, DrawTheSamePageEveryWay) {
   EXPECT_LE(pictures::differingShare(picture.get(), page.get()), pictures::kDifferingShare) << "PNG and window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, Roads, testing::ValuesIn(kRoads), [](const testing::TestParamInfo<Road>& road) {
-  std::string name = road.param.name;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Documents, ThreeRoads, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<Road>& road) {
+                           std::string name = road.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
