@@ -156,6 +156,24 @@ TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   EXPECT_EQ(frame.device.placement.y, 200);
 }
 
+TEST(TextFrame, EndsAnEmptyParagraphsLineAtTheBreakThatEndsIt) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"one");
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.text(u"two");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  ASSERT_EQ(frame.lines().size(), 3u);
+  const std::vector<ZVCHARENTRYtag> empty = frame.characters(1);
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_EQ(empty[0].position, (ZQRPOStag{chunk::itemId(0, 3), 0}));
+  EXPECT_EQ(empty[0].code, ZVCHARENTRYtag::kLineBreakCode);
+  // Between the lines around it.
+  EXPECT_LT(frame.characters(0).back().position.item, empty[0].position.item);
+  EXPECT_GT(frame.characters(2).front().position.item, empty[0].position.item);
+}
+
 TEST(TextFrame, ReadsTheFrameOfALoadedDocument) {
   const auto document = loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440],
     "items": [["TextFrame", {"rect": [360, 360, 5400, 2520], "flags": 64},
@@ -216,6 +234,22 @@ TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {
   }
   ASSERT_EQ(frame.make(full / 3, static_cast<std::uint32_t>(FrameFlag::NoWrap)), 0u);
   EXPECT_EQ(frame.info.lineCount, 1);
+}
+
+TEST(TextFrame, BreaksAWordTooLongForItsLineWithoutAddingAHyphen) {
+  // What a line shows is its own characters, as an SVG's text elements hold them: the first part of a broken word
+  // measures as those characters do alone.
+  const std::u16string word = u"ActionButtonBackPrevious";
+  FrameText whole([&](DocumentBuilder& b) { b.text(word); });
+  ASSERT_EQ(whole.make(0), 0u);
+  ASSERT_EQ(whole.make(whole.info.formattedWidth / 2), 0u);
+  ASSERT_GE(whole.info.lineCount, 2);
+  const ZVLINEINFOtag first = whole.lines().front();
+  const std::size_t shown = whole.characters(0).size() - 1;  // the last entry is the line's end
+  ASSERT_LT(shown, word.size());
+  FrameText part([&](DocumentBuilder& b) { b.text(word.substr(0, shown)); });
+  ASSERT_EQ(part.make(0), 0u);
+  EXPECT_NEAR(first.width - first.trailing, part.info.formattedWidth, 2);
 }
 
 TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
@@ -546,6 +580,13 @@ TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
   std::string drawn;
   for (const RecordedRun& run : framed.device.runs) drawn += run.text;
   EXPECT_EQ(drawn, "open  text ");
+  // Its characters take their place in the line, marked as withheld from the reader.
+  std::string withheld;
+  ZVCHARINFOtag chars;
+  ASSERT_EQ(DUGetCharInfo(&chars, 0, &framed.info), 0u);
+  for (const ZVCHARENTRYtag& entry : std::vector<ZVCHARENTRYtag>(chars.entries, chars.entries + chars.count))
+    if (entry.flags == static_cast<std::uint16_t>(CharacterFlag::Redacted)) withheld += static_cast<char>(entry.code);
+  EXPECT_EQ(withheld, "secretmorex");
   for (const std::uint32_t id : {7u, 9u, 10u}) {
     const REDACTIONRECORDtag* record = findRedaction(*framed.info.redactions, id);
     ASSERT_NE(record, nullptr) << id;
