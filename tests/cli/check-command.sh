@@ -50,8 +50,9 @@ echo '{"sections": [' >"$work/broken.json"
 expect 1 'broken\.json' render "$work/broken.json" -o "$work/kept.svg"
 echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]}]}' \
   >"$work/short.json"
-expect 1 'short\.json: sections\[0\]: the engine failed with code 15: Record too short' render "$work/short.json" \
-  -o "$work/kept.svg"
+# The engine's message begins with the change item (run-item) that it stopped at.
+expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During processing of change item 0000-0002: Record too short' \
+  render "$work/short.json" -o "$work/kept.svg"
 expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
 "$garvel" render "$samples/hello.json" -o "$work/upper.PNG" && [[ $(head -c 4 "$work/upper.PNG" | tail -c 3) == PNG ]] ||
   fail "an output ending in .PNG is not a PNG file"
@@ -61,11 +62,11 @@ echo '{"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi":
   ["Rectangle", [0, 0, 10, 10]], ["Raw", {"id": 773, "hex": "01"}]]}]}' >"$work/short-runs.json"
 for output in kept.svg kept.png "kept.png --window 9x9"; do
   # shellcheck disable=SC2086 # the window's option is two words
-  expect 1 'short-runs\.json: sections\[0\]\.items\[1\]: the engine failed with code 15: Record too short' \
+  expect 1 'short-runs\.json: sections\[0\]\.items\[1\]: the engine failed with code 15: During processing of change item 0003-0000: Record too short' \
     render "$work/short-runs.json" -o "$work/"$output
 done
-expect 1 'short\.json: sections\[0\]: the engine failed with code 15: Record too short' render "$work/short.json" \
-  -o "$work/kept.png"
+expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During processing of change item 0000-0002: Record too short' \
+  render "$work/short.json" -o "$work/kept.png"
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
