@@ -42,6 +42,14 @@ constexpr std::uint32_t kSelection = static_cast<std::uint32_t>(HostMessage::Sel
 constexpr std::uint32_t kStartItem = static_cast<std::uint32_t>(HostMessage::StartItem);
 constexpr std::uint32_t kZoomCommand = static_cast<std::uint32_t>(HostOption::ZoomCommand);
 
+/// The size that the engine last passed with the zoom command; the stand-in host's options keep the value.
+std::uint32_t zoomCommandSize = 0xFFFFFFFF;
+std::uint16_t recordZoomCommand(ZQRDGENINFOtag* block, std::uint32_t option, std::uint32_t size, void* value) {
+  if (option == kZoomCommand) zoomCommandSize = size;
+  static_cast<host::Options*>(block->component)->write(option, size, value);
+  return 1;
+}
+
 class Entry : public testing::Test {
 protected:
   Entry() : host_(library_.entry(), 7, 400, 300) {}
@@ -83,11 +91,14 @@ TEST_F(Entry, AnswersWithoutAnEngine) {
 }
 
 TEST_F(Entry, OpensTellsTheHostAndCloses) {
+  host_.block().setOption = recordZoomCommand;
   EXPECT_EQ(host_.send(DisplayMessage::Open), (Outcome{0}));
   EXPECT_NE(host_.block().engine, nullptr);
   EXPECT_EQ(host_.block().counterTrackReady, 1);
   EXPECT_EQ(host_.parentMessages(), (std::vector<ParentMessage>{{kSelection, 0}}));
+  // The zoom starts afresh; the engine leaves the option's size to the host.
   EXPECT_EQ(host_.options().get<std::uint32_t>(kZoomCommand), 4u);
+  EXPECT_EQ(zoomCommandSize, 0u);
   EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
   EXPECT_EQ(host_.send(static_cast<DisplayMessage>(10112)), (Outcome{0}));
   EXPECT_EQ(host_.send(DisplayMessage::Close), (Outcome{0}));
