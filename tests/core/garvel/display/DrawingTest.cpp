@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "FakeDocument.h"
 #include "garvel/support/GlobalSettings.h"
@@ -54,6 +55,10 @@ TEST_F(Window, DrawsThePageCentredInItsMargin) {
   host_.send(DisplayMessage::DocDimensions, 0, &size);
   EXPECT_EQ(size.x, 8000);
   EXPECT_EQ(size.y, 4000);
+  // The host's text functions find the page's resolutions in the six words from byte 4 of the context.
+  std::array<std::int32_t, 6> resolutions{};
+  std::memcpy(resolutions.data(), reinterpret_cast<const std::byte*>(&host_.displayContext()) + 4, sizeof resolutions);
+  EXPECT_EQ(resolutions, (std::array<std::int32_t, 6>{1000, 1000, 1000, 1000, 1000, 1000}));
   // Every step had the layer, and none kept it.
   const FakeDocument& document = fakeDocument();
   EXPECT_EQ(document.layerSetDuringSteps, document.stepsRun);
