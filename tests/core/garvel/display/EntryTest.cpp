@@ -248,13 +248,17 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
   while (std::optional<GDIRECTtag> area = host_.window()->takeInvalid()) host_.send(DisplayMessage::Update, 0, &*area);
   // The caret changes state at the first idle message after it was placed, and again ten later.
   int blinks = 0;
+  std::optional<GDIRECTtag> caret;
   for (int i = 0; i < 21; ++i) {
     host_.send(DisplayMessage::Background);
     if (!host_.window()->valid()) ++blinks;
-    while (host_.window()->takeInvalid()) {
-    }
+    while (std::optional<GDIRECTtag> area = host_.window()->takeInvalid()) caret = caret.value_or(*area);
   }
   EXPECT_EQ(blinks, 3);
+  // The caret is the whole cell of the character, an l: wider than a bar, and as high as the line.
+  ASSERT_TRUE(caret);
+  EXPECT_GT(caret->right - caret->left, 1);
+  EXPECT_GT(caret->bottom - caret->top, caret->right - caret->left);
   // Clearing an annotation takes the caret away.
   ZQRANNOTYPEStag types;
   host_.send(DisplayMessage::ClearAnnotation, 0, &types);
