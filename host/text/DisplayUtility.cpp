@@ -153,7 +153,14 @@ Offset turned(const TextPlacement& placement, double x, double y) {
 }
 
 /// A frame as this host keeps it.
+std::size_t liveFrameCount = 0;
+
 struct HostFrame {
+  HostFrame() { ++liveFrameCount; }
+  HostFrame(const HostFrame&) = delete;
+  HostFrame& operator=(const HostFrame&) = delete;
+  ~HostFrame() { --liveFrameCount; }
+
   std::unique_ptr<TextLayout> layout;
   /// The block the frame was made for, whose context says where and in which units it is drawn.
   ZQRDGENINFOtag* block = nullptr;
@@ -283,6 +290,8 @@ const Measure& measureOf(const HostFont& font, const std::uint16_t* text, std::u
 }
 
 }  // namespace
+
+std::size_t host::liveFrames() { return liveFrameCount; }
 
 GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t, const ZQRDUFONTSPECtag* spec,
                                            DUFONTtag* font) {

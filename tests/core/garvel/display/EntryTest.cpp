@@ -12,6 +12,7 @@
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/screen/Driver.h"
+#include "host/text/FrameReader.h"
 
 namespace {
 
@@ -266,6 +267,21 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
   }
   for (int i = 0; i < 11; ++i) host_.send(DisplayMessage::Background);
   EXPECT_TRUE(host_.window()->valid());
+}
+
+TEST(KeptChart, IsDrawnAgainAndReleasesItsTextBeforeTheScreenGoes) {
+  // A window keeps its charts between passes; the titles are text frames of the screen back end.
+  Library library;
+  ASSERT_NE(library.entry(), nullptr);
+  const auto document = host::loadDocumentFile("samples/chart-titles.json");
+  host::DisplayHost host(library.entry(), reinterpret_cast<std::uint64_t>(document->handle()), 600, 400);
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  host.window()->invalidate(nullptr);
+  ASSERT_EQ(host.paint(), Outcome{});
+  EXPECT_GT(host::liveFrames(), 0u);
+  EXPECT_EQ(host.send(DisplayMessage::Close), Outcome{});
+  EXPECT_EQ(host.block().engine, nullptr);
+  EXPECT_EQ(host::liveFrames(), 0u);
 }
 
 }  // namespace

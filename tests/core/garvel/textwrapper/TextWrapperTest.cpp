@@ -261,14 +261,16 @@ TEST(TextWrapper, MakesFramesAtTheResolutionOfTheirScale) {
   EXPECT_EQ(formatted.height(), wrapper.frameLineHeight(handle, 0));
   EXPECT_EQ(wrapper.frameLineHeight(handle, 1), 0);
   EXPECT_TRUE(host.percents.empty());  // it fits: made once, no option changed
+  wrapper.destroyFrame(handle);
 
+  void* refused = &host;
   EXPECT_TRUE(failsWith(
-      [&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, -1, 1, 600, 600, 1, symbols, formatted, &handle); },
+      [&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, -1, 1, 600, 600, 1, symbols, formatted, &refused); },
       Result::BadArgument, "Scale must not be less than zero"));
-  EXPECT_TRUE(
-      failsWith([&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, 1, 1, 0, 600, 1, symbols, formatted, &handle); },
-                Result::BadArgument, "Document UPI must be greater than zero"));
-  EXPECT_EQ(handle, nullptr);
+  EXPECT_TRUE(failsWith(
+      [&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, 1, 1, 0, 600, 1, symbols, formatted, &refused); },
+      Result::BadArgument, "Document UPI must be greater than zero"));
+  EXPECT_EQ(refused, nullptr);
 }
 
 TEST(TextWrapper, ChecksHandlesAgainstItsOwnRecords) {
@@ -341,6 +343,7 @@ TEST(TextWrapper, SurvivesAHostThatGivesUpDuringTheSearch) {
       EXPECT_EQ(log.entries().front().message, "Exception in TextWrapper when calling DUCreateFrame (ZQRERR 20)");
       if (handle) {
         EXPECT_GT(wrapper.frameLineCount(handle), 0);
+        wrapper.destroyFrame(handle);
       }
     }
     EXPECT_EQ(host::liveNativeBlocks(), before);
