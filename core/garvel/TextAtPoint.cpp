@@ -5,6 +5,7 @@
 #include "garvel/TextWrapper.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/DeviceContext.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/VRect.h"
 #include "zvt/pipeline/BailOut.h"
@@ -87,11 +88,11 @@ void TextWrapper::applyStyle(GenInfo& gen, const CharStyle& style, int rotation)
   const bool opaque = background && !background->isNull() && background->alpha() != kOpaque;
   spec.backgroundColor = opaque && !black ? background->solidColor() : 0;
   spec.backgroundMode = static_cast<std::uint32_t>(opaque ? BackgroundMode::Opaque : BackgroundMode::Transparent);
-  if (context) {
-    // Colours of the class library are already the device's 0x00BBGGRR.
-    if (opaque) context->deviceBackground = spec.backgroundColor;
-    context->deviceBackgroundMode = spec.backgroundMode;
-  }
+  // The block's device context sets the text on that background. Colours of the class library are already the
+  // device's 0x00BBGGRR.
+  HVDC__* device = context ? context->deviceContext : nullptr;
+  if (opaque) deviceContext::setBackgroundColor(device, spec.backgroundColor);
+  deviceContext::setBackgroundMode(device, opaque ? kBackgroundOpaque : kBackgroundTransparent);
 
   spec.charset = style.charset();
   if (spec.charset != 0) block.characterSet = spec.charset;

@@ -93,12 +93,9 @@ struct ZQRDUCONTEXTtag {
   void* device = nullptr;       ///< The stand-in host's own field: where text is drawn (host/text/TextDevice.h).
   std::int16_t fontSize = 0;    ///< The size of the style made current last.
   std::uint16_t reserved66 = 0;
-  std::uint32_t infoMessages = 0;   ///< Set by DUSetInfoMessages.
-  std::uint8_t reserved72[8] = {};  ///< The palette of the current device (zvt::PageField::CurrentPalette).
-  /// The background of text on the device: colour and BackgroundMode.
-  ColorRef deviceBackground = 0;
-  std::uint32_t deviceBackgroundMode = static_cast<std::uint32_t>(BackgroundMode::Transparent);
-  std::uint8_t reserved88[7440] = {};
+  std::uint32_t infoMessages = 0;  ///< Set by DUSetInfoMessages.
+  /// From byte 72: the palette of the current device (zvt::PageField::CurrentPalette).
+  std::uint8_t reserved72[7456] = {};
   /// The device context to draw on: the output device of a drawing into a rectangle, or for a window display one
   /// that the host lends in place of the window's own; null when the host lends none.
   HVDC__* deviceContext = nullptr;
@@ -122,7 +119,6 @@ static_assert(offsetof(ZQRDUCONTEXTtag, resolution) == 4);
 static_assert(offsetof(ZQRDUCONTEXTtag, units) == 12);
 static_assert(offsetof(ZQRDUCONTEXTtag, scale) == 44);
 static_assert(offsetof(ZQRDUCONTEXTtag, device) == 56);
-static_assert(offsetof(ZQRDUCONTEXTtag, deviceBackground) == 80);
 static_assert(offsetof(ZQRDUCONTEXTtag, deviceContext) == 7528);
 static_assert(offsetof(ZQRDUCONTEXTtag, windowSystem) == 7536);
 static_assert(offsetof(ZQRDUCONTEXTtag, mode) == 7544);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,12 +60,14 @@ public:
                     run.color,
                     {run.offsets.begin(), run.offsets.end()}});
   }
-  void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef) override {
+  void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef color) override {
     fills.push_back(width * height);
+    fillColors.push_back(color);
   }
   TextPlacement placement;
   std::vector<RecordedRun> runs;
   std::vector<double> fills;
+  std::vector<ColorRef> fillColors;
 };
 
 /// A section whose first item begins a text frame; `write` adds the frame's items.
@@ -617,6 +620,52 @@ TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   EXPECT_NEAR(turned.x, 1000 - font.ascent, 1);
   EXPECT_NEAR(turned.y, 2000, 1e-6);
   DUDestroyFont(&frame.block, &font);
+}
+
+/// A device context that keeps only the background of its text.
+struct BackgroundDevice {
+  Win32VObject object;
+  std::int32_t mode = kBackgroundTransparent;
+  ColorRef color = 0xFFFFFF;
+  std::array<Win32VOperation, DeviceContextEntry::Count> table{};
+};
+
+TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsSpecification) {
+  FrameText frame([](DocumentBuilder&) {});
+  BackgroundDevice dc;
+  dc.table[DeviceContextEntry::SetBackgroundMode] =
+      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, std::int32_t mode) {
+        return std::exchange(reinterpret_cast<BackgroundDevice*>(handle)->mode, mode);
+      });
+  dc.table[DeviceContextEntry::SetBackgroundColor] =
+      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, ColorRef color) {
+        return std::exchange(reinterpret_cast<BackgroundDevice*>(handle)->color, color);
+      });
+  dc.object.operations = dc.table.data();
+  ZQRDUFONTSPECtag spec;
+  spec.size = 240;
+  spec.backgroundMode = static_cast<std::uint32_t>(BackgroundMode::Opaque);
+  spec.backgroundColor = 0x00FF00;
+  const std::u16string text = u"Tick";
+  // Answers the colour of the background that the text was set on, if any.
+  const auto backgroundOfText = [&]() -> std::optional<ColorRef> {
+    DUFONTtag font;
+    EXPECT_EQ(DUCreateFont(&frame.block, 2, &spec, &font), 0u);
+    frame.device.fills.clear();
+    frame.device.fillColors.clear();
+    DUTextOut(&frame.block, &font, 1000, 2000, reinterpret_cast<const std::uint16_t*>(text.data()), 4, 0, 0, 0);
+    DUDestroyFont(&frame.block, &font);
+    if (frame.device.fillColors.empty()) return std::nullopt;
+    return frame.device.fillColors.front();
+  };
+  // A device that cannot say leaves it to the specification.
+  EXPECT_EQ(backgroundOfText(), std::optional<ColorRef>(0x00FF00));
+  frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
+  EXPECT_EQ(backgroundOfText(), std::nullopt);
+  dc.mode = kBackgroundOpaque;
+  dc.color = 0x0000FF;
+  EXPECT_EQ(backgroundOfText(), std::optional<ColorRef>(0x0000FF));
+  EXPECT_EQ(dc.mode, kBackgroundOpaque) << "the device keeps its background";
 }
 
 }  // namespace
