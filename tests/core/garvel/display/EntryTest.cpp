@@ -73,15 +73,15 @@ TEST_F(Entry, AnswersTheInformationQueryFromItsTable) {
     // The query reads the first word of the structure it is given in the block's place.
     std::uint16_t asker[4] = {c.word};
     const auto entry = library_.entry();
-    EXPECT_EQ(
-        entry(static_cast<std::uint16_t>(DisplayMessage::Query), c.index, 0, reinterpret_cast<ZQRDGENINFOtag*>(asker)),
-        c.answer)
+    EXPECT_EQ(entry(static_cast<std::uint16_t>(DisplayMessage::Information), c.index, 0,
+                    reinterpret_cast<ZQRDGENINFOtag*>(asker)),
+              c.answer)
         << c.index << " " << c.word;
   }
 }
 
 TEST_F(Entry, AnswersWithoutAnEngine) {
-  EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
+  EXPECT_EQ(host_.send(DisplayMessage::Presence), (Outcome{1}));
   for (const DisplayMessage message :
        {DisplayMessage::Ignored1, DisplayMessage::Ignored2, DisplayMessage::Close, DisplayMessage::CloseFatal,
         DisplayMessage::DrawToRectEnd, DisplayMessage::Update, DisplayMessage::SelectAll}) {
@@ -100,7 +100,7 @@ TEST_F(Entry, OpensTellsTheHostAndCloses) {
   // The zoom starts afresh; the engine leaves the option's size to the host.
   EXPECT_EQ(host_.options().get<std::uint32_t>(kZoomCommand), 4u);
   EXPECT_EQ(zoomCommandSize, 0u);
-  EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
+  EXPECT_EQ(host_.send(DisplayMessage::Presence), (Outcome{1}));
   EXPECT_EQ(host_.send(static_cast<DisplayMessage>(10112)), (Outcome{0}));
   EXPECT_EQ(host_.send(DisplayMessage::Close), (Outcome{0}));
   EXPECT_EQ(host_.block().engine, nullptr);
