@@ -31,9 +31,9 @@ constexpr ColorRef kWhite = 0xFFFFFF;
 
 std::uint32_t bit(FontAttribute attribute) { return static_cast<std::uint32_t>(attribute); }
 
-/// The host's attribute bits for what the style's font and pens say. The class library knows no letter cases,
-/// vertical positions or hidden text, so their bits are never set.
-std::uint32_t attributesOf(const CharStyle& style) {
+}  // namespace
+
+std::uint32_t fontAttributesOf(const CharStyle& style) {
   std::uint32_t attributes = 0;
   if (const Font* font = style.font()) {
     const std::uint32_t decorations = font->decorations();
@@ -44,6 +44,11 @@ std::uint32_t attributesOf(const CharStyle& style) {
     if (font->isBold()) attributes |= bit(FontAttribute::Bold);
     if (Font::isTextDecorationFlagSet(decorations, kDecorationStrikeThrough))
       attributes |= bit(FontAttribute::Strikeout);
+    if (font->letterCase() == LetterCase::SmallCaps) attributes |= bit(FontAttribute::SmallCaps);
+    if (font->letterCase() == LetterCase::AllCaps) attributes |= bit(FontAttribute::AllCaps);
+    if (font->verticalPosition() == VerticalPosition::Superscript) attributes |= bit(FontAttribute::Superscript);
+    if (font->verticalPosition() == VerticalPosition::Subscript) attributes |= bit(FontAttribute::Subscript);
+    if (font->isHidden()) attributes |= bit(FontAttribute::Hidden);
   }
   const Brush* text = style.textBrush();
   if (style.textPen() && text && text->color() == kWhite && text->alpha() == kOpaque)
@@ -51,15 +56,13 @@ std::uint32_t attributesOf(const CharStyle& style) {
   return attributes;
 }
 
-}  // namespace
-
 void TextWrapper::applyStyle(GenInfo& gen, const CharStyle& style, int rotation) {
   if (fontFailure_) return;
   ZQRDGENINFOtag& block = gen.block();
   DUSetFrameStateDefaultVal(&block, &frameState_);
   rotation_ = rotation;
   ZQRDUFONTSPECtag& spec = frameState_.font;
-  spec.attributes = attributesOf(style);
+  spec.attributes = fontAttributesOf(style);
 
   ZQRDUCONTEXTtag* context = contextOf(&block);
   const int direction = textDirection(&block, chunkerInfo);

@@ -18,6 +18,24 @@ void setAttribute(Font& font, std::uint32_t attribute, bool on) {
   const std::uint32_t decorations = (has(CharAttribute::Underline) ? std::uint32_t{kDecorationUnderline} : 0u) |
                                     (has(CharAttribute::StrikeThrough) ? std::uint32_t{kDecorationStrikeThrough} : 0u);
   font.setDecorations(on ? font.decorations() | decorations : font.decorations() & ~decorations);
+  // A case and a position are one value each: turning one on replaces the other, turning it off undoes only itself.
+  const auto setCase = [&](LetterCase letterCase) {
+    if (on)
+      font.setLetterCase(letterCase);
+    else if (font.letterCase() == letterCase)
+      font.setLetterCase(LetterCase::AsWritten);
+  };
+  if (has(CharAttribute::SmallCaps)) setCase(LetterCase::SmallCaps);
+  if (has(CharAttribute::AllCaps)) setCase(LetterCase::AllCaps);
+  const auto setPosition = [&](VerticalPosition position) {
+    if (on)
+      font.setVerticalPosition(position);
+    else if (font.verticalPosition() == position)
+      font.setVerticalPosition(VerticalPosition::OnLine);
+  };
+  if (has(CharAttribute::Superscript)) setPosition(VerticalPosition::Superscript);
+  if (has(CharAttribute::Subscript)) setPosition(VerticalPosition::Subscript);
+  if (has(CharAttribute::Hidden)) font.setHidden(on);
 }
 
 }  // namespace

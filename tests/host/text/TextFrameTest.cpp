@@ -26,6 +26,7 @@
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
+#include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
 namespace {
@@ -126,6 +127,31 @@ public:
   RecordingDevice device;
   tagZVFRAMEINFO info;
 };
+
+std::uint32_t bits(zvt::CharAttribute attribute) { return static_cast<std::uint32_t>(attribute); }
+
+TEST(TextFrame, CasesRaisesAndHidesTextByItsAttributeItems) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"caps ");
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::AllCaps), 1);
+    b.text(u"caps ");
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::AllCaps), 0);
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Hidden), 1);
+    b.text(u"hidden ");
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Hidden), 0);
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Superscript), 1);
+    b.text(u"2");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  ASSERT_EQ(frame.device.runs.size(), 3u);
+  // Capitals reach every device as the letters they show; the hidden word is not drawn; the raised one stands
+  // higher.
+  EXPECT_EQ(frame.device.runs[0].text, "caps ");
+  EXPECT_EQ(frame.device.runs[1].text, "CAPS ");
+  EXPECT_EQ(frame.device.runs[2].text, "2");
+  EXPECT_LT(frame.device.runs[2].baseline, frame.device.runs[0].baseline);
+}
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   FrameText frame([](DocumentBuilder& b) {

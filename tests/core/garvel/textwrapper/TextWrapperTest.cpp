@@ -13,6 +13,7 @@
 
 #include "../support/Helpers.h"
 #include "abi/Chunk.h"
+#include "garvel/TextRecords.h"
 #include "garvel/TextWrapper.h"
 #include "garvel/interfaces/ZVSymbolRenderer.h"
 #include "host/document/Document.h"
@@ -186,6 +187,35 @@ TEST(TextWrapper, StopsLinesAtTheEdgeOfTheIntegers) {
   ASSERT_EQ(host.device.runs.size(), 2u);
   // The second line would start a line height further down, beyond the largest coordinate.
   EXPECT_EQ(host.device.runs[1].y, kMax);
+}
+
+TEST(TextWrapper, GivesTheHostTheAttributeBitsOfTheStylesFont) {
+  struct Case {
+    const char* name;
+    void (*edit)(Font&);
+    FontAttribute bit;
+  };
+  const Case cases[] = {
+      {"underlined", [](Font& f) { f.setDecorations(kDecorationUnderline); }, FontAttribute::Underline},
+      {"double underlined", [](Font& f) { f.setDecorations(kDecorationDoubleUnderline); }, FontAttribute::Underline},
+      {"italic", [](Font& f) { f.setItalic(true); }, FontAttribute::Italic},
+      {"bold", [](Font& f) { f.setWeight(Font::kBold); }, FontAttribute::Bold},
+      {"struck", [](Font& f) { f.setDecorations(kDecorationStrikeThrough); }, FontAttribute::Strikeout},
+      {"small caps", [](Font& f) { f.setLetterCase(LetterCase::SmallCaps); }, FontAttribute::SmallCaps},
+      {"all caps", [](Font& f) { f.setLetterCase(LetterCase::AllCaps); }, FontAttribute::AllCaps},
+      {"superscript", [](Font& f) { f.setVerticalPosition(VerticalPosition::Superscript); },
+       FontAttribute::Superscript},
+      {"subscript", [](Font& f) { f.setVerticalPosition(VerticalPosition::Subscript); }, FontAttribute::Subscript},
+      {"hidden", [](Font& f) { f.setHidden(true); }, FontAttribute::Hidden},
+  };
+  for (const Case& c : cases) {
+    BasicStyle style;
+    Font font(u"Liberation Sans", 200);
+    EXPECT_EQ(fontAttributesOf(style), 0u);
+    c.edit(font);
+    style.setFont(font);
+    EXPECT_EQ(fontAttributesOf(style), static_cast<std::uint32_t>(c.bit)) << c.name;
+  }
 }
 
 TEST(TextWrapper, SetsTextInTheFontWeightSlantDecorationsAndColoursOfItsStyle) {
