@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -604,21 +605,36 @@ TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
 
 // --- Text at a point ---------------------------------------------------------------------------------------------
 
-/// A device context that keeps only its text alignment.
-struct AlignedDevice {
-  Win32VObject object;
+/// A device context that keeps only what text reads of it: its alignment and the background of its text.
+struct TextDeviceContext {
+  TextDeviceContext() {
+    table[DeviceContextEntry::SetTextAlign] = entry<&TextDeviceContext::alignment>();
+    table[DeviceContextEntry::SetBackgroundMode] = entry<&TextDeviceContext::mode>();
+    table[DeviceContextEntry::SetBackgroundColor] = entry<&TextDeviceContext::color>();
+    object.operations = table.data();
+  }
+  TextDeviceContext(const TextDeviceContext&) = delete;
+  TextDeviceContext& operator=(const TextDeviceContext&) = delete;
+
+  /// The entry that sets the field and answers its value before.
+  template <auto Field>
+  static Win32VOperation entry() {
+    using Value = std::remove_reference_t<decltype(std::declval<TextDeviceContext>().*Field)>;
+    return reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, Value value) {
+      return std::exchange(reinterpret_cast<TextDeviceContext*>(handle)->*Field, value);
+    });
+  }
+
+  Win32VObject object;  ///< First, so that the handle is also the object.
   std::uint32_t alignment = kTextAlignTop;
+  std::int32_t mode = kBackgroundTransparent;
+  ColorRef color = 0xFFFFFF;
   std::array<Win32VOperation, DeviceContextEntry::Count> table{};
 };
 
 TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   FrameText frame([](DocumentBuilder&) {});
-  AlignedDevice dc;
-  dc.table[DeviceContextEntry::SetTextAlign] =
-      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, std::uint32_t alignment) {
-        return std::exchange(reinterpret_cast<AlignedDevice*>(handle)->alignment, alignment);
-      });
-  dc.object.operations = dc.table.data();
+  TextDeviceContext dc;
   frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
   ZQRDUFONTSPECtag spec;
   spec.size = 240;
@@ -648,26 +664,9 @@ TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   DUDestroyFont(&frame.block, &font);
 }
 
-/// A device context that keeps only the background of its text.
-struct BackgroundDevice {
-  Win32VObject object;
-  std::int32_t mode = kBackgroundTransparent;
-  ColorRef color = 0xFFFFFF;
-  std::array<Win32VOperation, DeviceContextEntry::Count> table{};
-};
-
 TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsSpecification) {
   FrameText frame([](DocumentBuilder&) {});
-  BackgroundDevice dc;
-  dc.table[DeviceContextEntry::SetBackgroundMode] =
-      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, std::int32_t mode) {
-        return std::exchange(reinterpret_cast<BackgroundDevice*>(handle)->mode, mode);
-      });
-  dc.table[DeviceContextEntry::SetBackgroundColor] =
-      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, ColorRef color) {
-        return std::exchange(reinterpret_cast<BackgroundDevice*>(handle)->color, color);
-      });
-  dc.object.operations = dc.table.data();
+  TextDeviceContext dc;
   ZQRDUFONTSPECtag spec;
   spec.size = 240;
   spec.backgroundMode = static_cast<std::uint32_t>(BackgroundMode::Opaque);
