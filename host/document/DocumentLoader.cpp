@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/Records.h"
 #include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
 #include "zvt/base/String.h"
@@ -75,11 +77,18 @@ void appendInts(Bytes& bytes, const std::vector<std::int32_t>& values) {
 }
 
 /// An embedded object's record: its size, and how it is drawn.
-std::vector<std::uint8_t> embeddedObject(std::uint32_t height, std::uint32_t width, std::uint32_t effect) {
+constexpr std::size_t kEmbeddedObjectCropOffset = offsetof(SOEMBEDDEDOBJECTtag, cropTop);
+
+/// An embedded object of that natural size, with crops (left, top, right, bottom) in the same units.
+std::vector<std::uint8_t> embeddedObject(std::uint32_t height, std::uint32_t width,
+                                         const std::vector<std::int32_t>& crop, std::uint32_t effect) {
   Bytes embedded;
   embedded.zeros(20);
   embedded.u32(height);
   embedded.u32(width);
+  embedded.zeros(kEmbeddedObjectCropOffset - embedded.size());
+  // The object keeps its crops top, left, bottom, right.
+  for (const std::size_t side : {1, 0, 3, 2}) embedded.i32(crop[side]);
   embedded.zeros(kEmbeddedObjectRenderEffectOffset - embedded.size());
   embedded.u32(effect);
   embedded.zeros(kEmbeddedObjectSize - embedded.size());
@@ -811,7 +820,9 @@ void Loader::frame(const SpecialItem& item) {
   if (item.fields.contains("rect")) rect = ints(item.fields.at("rect"), 4, item.where + ".rect");
   const std::uint32_t height = natural("height");
   const std::uint32_t width = natural("width");
-  std::vector<std::uint8_t> embedded = embeddedObject(height, width, effect);
+  std::vector<std::int32_t> crop(4);
+  if (item.fields.contains("crop")) crop = ints(item.fields.at("crop"), 4, item.where + ".crop");
+  std::vector<std::uint8_t> embedded = embeddedObject(height, width, crop, effect);
   builder_.beginTag(+TagId::EmbeddedFrame, tag, {});
   builder_.nameEmbedded(builder_.nextItemId(), object);
   builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, std::move(embedded)));

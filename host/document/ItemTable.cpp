@@ -83,7 +83,13 @@ std::vector<ItemSpec> build() {
       special("NumberFormat", Special::NumberFormat,
               {{"id", U32}, {"kind", U32, 0, 0, kNumberFormats}, {"decimals", U32, 2}}),
       special("Frame", Special::Frame,
-              {{"rect", Rect}, {"object", U32}, {"effect", U32}, {"width", U32}, {"height", U32}, {"border", Pen}}),
+              {{"rect", Rect},
+               {"object", U32},
+               {"effect", U32},
+               {"width", U32},
+               {"height", U32},
+               {"border", Pen},
+               {"crop", Rect}}),
 
       // Pens, brushes and the other vector styles.
       record("SelectFont", ItemKind::SelectFont,

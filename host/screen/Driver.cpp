@@ -1,6 +1,7 @@
 #include "host/screen/Driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "abi/HostUtility.h"
 #include "host/document/Document.h"
 #include "host/document/HostUtility.h"
+#include "host/document/InlineBitmap.h"
 #include "host/screen/CairoLayer.h"
 #include "zvt/base/Saturate.h"
 
@@ -102,44 +104,60 @@ std::uint32_t DisplayHost::parent(ZQRDGENINFOtag* block, std::uint32_t message, 
 
 std::uint32_t DisplayHost::statusOf(ZQRDGENINFOtag* block) { return of(block).status; }
 
-namespace {
-
-/// Where the parts of an inline bitmap's record stand.
-constexpr std::size_t kBitmapHeaderAt = 16;
-constexpr std::size_t kBitmapSizeAt = 68;
-constexpr std::size_t kBitmapPixelsAt = 76;
-
-template <typename T>
-T readAt(const std::uint8_t* bytes, std::size_t at) {
-  T value;
-  std::memcpy(&value, bytes + at, sizeof value);
-  return value;
+void DisplayHost::startAt(std::uint32_t section, std::uint32_t firstItem) {
+  block_.section = static_cast<std::uint16_t>(section);
+  block_.hostWord = kStartItemHostWord;
+  startItem = firstItem;
 }
 
-/// Draws the first inline bitmap of a bitmap graphic into the device rectangle; false when it has none.
-bool drawBitmapGraphic(const Document& graphic, DeviceContext& device, const GDIRECTtag& area) {
-  const Run* run = graphic.run(graphic.sections().front().firstRun);
-  if (run == nullptr) return false;
-  for (const CHCHANGEITEMtag& item : run->items) {
-    if (item.kind != +ItemKind::InlineBitmap || item.value2 < kBitmapPixelsAt) continue;
-    if (std::uint64_t{item.value1} + item.value2 > run->records.size()) return false;
-    const std::uint8_t* bytes = run->records.data() + item.value1;
-    const auto header = readAt<tagSOBITMAPHEADER>(bytes, kBitmapHeaderAt);
-    const auto size = readAt<std::uint32_t>(bytes, kBitmapSizeAt);
-    const auto colors = readAt<std::uint32_t>(bytes, kBitmapSizeAt + 4);
-    const std::size_t paletteAt = (kBitmapPixelsAt + std::size_t{size} + 3) / 4 * 4;
-    if (kBitmapPixelsAt + std::uint64_t{size} > item.value2 || paletteAt + std::uint64_t{colors} * 4 > item.value2) {
-      return false;
+namespace {
+
+bool isDrawing(SectionType type) { return type >= SectionType::Vector && type <= SectionType::VectorDrawing; }
+
+GDIRECTtag ordered(const GDIRECTtag& rect) {
+  return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+          std::max(rect.top, rect.bottom)};
+}
+
+/// A crop as a whole percentage of the natural size, 0 where that size is 0, as the export reckons it.
+std::int32_t percentOf(std::int32_t crop, std::uint32_t natural) {
+  const auto size = static_cast<std::int32_t>(natural);
+  return size != 0 ? zvt::saturate(std::int64_t{crop} * 100 / size) : 0;
+}
+
+GDIRECTtag cropPercent(const SOEMBEDDEDOBJECTtag& object) {
+  return {percentOf(object.cropLeft, object.naturalWidth), percentOf(object.cropTop, object.naturalHeight),
+          percentOf(object.cropRight, object.naturalWidth), percentOf(object.cropBottom, object.naturalHeight)};
+}
+
+GDIRECTtag saturated(const Area& area) {
+  return {zvt::saturate(area.left), zvt::saturate(area.top), zvt::saturate(area.right), zvt::saturate(area.bottom)};
+}
+
+/// Draws the inline bitmaps of a section that is not a drawing, each on its share of `area`, which holds the whole
+/// section.
+void drawBitmapSection(const Document& graphic, const Section& section, DeviceContext& device, const Area& area) {
+  CairoLayer layer(device);
+  layer.setMappingMode(zvt::MappingMode{});
+  SectionExtent extent;
+  for (std::uint32_t index = section.firstRun; index - section.firstRun < section.runCount; ++index) {
+    const Run* run = graphic.run(index);
+    if (run == nullptr) return;
+    for (const CHCHANGEITEMtag& item : run->items) {
+      if (const std::optional<SectionExtent> given = extentOf(graphic.handle(), item)) extent = *given;
+      if (item.kind != +ItemKind::InlineBitmap || std::uint64_t{item.value1} + item.value2 > run->records.size()) {
+        continue;
+      }
+      const std::optional<InlineBitmap> bitmap = readInlineBitmap({run->records.data() + item.value1, item.value2});
+      if (!bitmap) continue;
+      if (const std::optional<Area> placed = placeBitmap(bitmap->destination, extent, area)) {
+        const GDIRECTtag to = saturated(*placed);
+        layer.bitmap(to.left, to.top, to.right, to.bottom, bitmap->header, bitmap->pixels.data(),
+                     static_cast<std::uint32_t>(bitmap->pixels.size()), bitmap->palette.data(),
+                     static_cast<std::uint32_t>(bitmap->palette.size()));
+      }
     }
-    std::vector<unsigned int> palette(colors);
-    if (colors > 0) std::memcpy(palette.data(), bytes + paletteAt, std::size_t{colors} * 4);
-    CairoLayer layer(device);
-    layer.setMappingMode(zvt::MappingMode{});
-    layer.bitmap(area.left, area.top, area.right, area.bottom, header, bytes + kBitmapPixelsAt, size, palette.data(),
-                 colors);
-    return true;
   }
-  return false;
 }
 
 }  // namespace
@@ -151,27 +169,47 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   DeviceContext* device = DeviceContext::from(displayContext_->deviceContext);
   if (graphic == nullptr || device == nullptr || graphic->sections().empty()) return kNotFound;
 
-  const GDIRECTtag area = device->mapping().LPtoDP(record.target);
-  ZQRDDRAWTORECTtag request;
-  request.targetLeft = std::min(area.left, area.right);
-  request.targetTop = std::min(area.top, area.bottom);
-  request.targetRight = std::max(area.left, area.right);
-  request.targetBottom = std::max(area.top, area.bottom);
-  request.resolution = kEmbeddedDpi;
+  const GDIRECTtag frame = ordered(device->mapping().LPtoDP(record.target));
+  const GDIRECTtag crop = cropPercent(record.object);
+  const std::optional<Area> whole = uncroppedArea({frame.left, frame.top, frame.right, frame.bottom}, crop);
+  if (!whole) return 0;
 
   // A picture the host draws itself; a drawing is drawn by an engine of its own on the same device. Either way the
   // device's state is the drawing's again afterwards.
   const std::int16_t state = device->saveState();
-  if (graphic->sections().front().type == SectionType::Bitmap) {
-    const bool drawn = drawBitmapGraphic(
-        *graphic, *device, {request.targetLeft, request.targetTop, request.targetRight, request.targetBottom});
-    device->restoreState(state);
-    return drawn ? 0 : kNotFound;
+  if (clipsToFrame(crop, record.object.embeddingFlags)) {
+    Region clip = device->reachable();
+    clip.combine(Region(frame), zvt::RegionMode::Intersect);
+    device->setClip(std::move(clip));
   }
-  DisplayHost nested(entry_, reinterpret_cast<std::uint64_t>(graphic->handle()));
-  nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
-  const Outcome drawn = nested.drawToRect(*device, request);
+  std::uint32_t result = 0;
+  for (std::uint32_t index = 0; index < graphic->sections().size() && result == 0; ++index) {
+    const Section& section = graphic->sections()[index];
+    if (isDrawing(section.type)) {
+      result = drawEmbeddedDrawing(*graphic, index, *device, saturated(*whole));
+    } else {
+      drawBitmapSection(*graphic, section, *device, *whole);
+    }
+  }
   device->restoreState(state);
+  return result;
+}
+
+std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,
+                                               const GDIRECTtag& area) {
+  CHSECTIONINFOtag info;
+  if (CHGetSectionInfo(graphic.handle(), section, &info) != Result::Ok)
+    return static_cast<std::uint32_t>(Result::NotFound);
+  ZQRDDRAWTORECTtag request;
+  request.targetLeft = area.left;
+  request.targetTop = area.top;
+  request.targetRight = area.right;
+  request.targetBottom = area.bottom;
+  request.resolution = kEmbeddedDpi;
+  DisplayHost nested(entry_, reinterpret_cast<std::uint64_t>(graphic.handle()));
+  nested.startAt(section, info.firstItem);
+  nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
+  const Outcome drawn = nested.drawToRect(device, request);
   return drawn.bailOut ? *drawn.bailOut
                        : (drawn.result == static_cast<std::uint32_t>(Result::Finished) ? 0 : drawn.result);
 }

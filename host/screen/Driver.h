@@ -43,6 +43,8 @@ struct ParentMessage {
   bool operator==(const ParentMessage&) const = default;
 };
 
+class Document;
+
 class DisplayHost {
 public:
   /// A host of a window of that size; a size of 0 by 0 has no window, as for a drawing into a rectangle.
@@ -75,6 +77,8 @@ public:
   std::uint32_t status = 0;
   /// The start item that message 3382 answers.
   std::uint32_t startItem = 0;
+  /// Has the engine start at a section, whose first change item is `firstItem`, and draw that section alone.
+  void startAt(std::uint32_t section, std::uint32_t firstItem);
   /// The device context that the engine is to draw on: a drawing into a rectangle draws there.
   void setOutputDeviceContext(HVDC__* context) { displayContext_->deviceContext = context; }
   ZQRDUCONTEXTtag& displayContext() { return *displayContext_; }
@@ -84,9 +88,13 @@ public:
 private:
   static std::uint32_t parent(ZQRDGENINFOtag* block, std::uint32_t message, std::uint16_t argument, void* pointer);
   static std::uint32_t statusOf(ZQRDGENINFOtag* block);
-  /// Draws an embedded graphic that the engine met, as its own drawing into the record's rectangle of the device
-  /// context in use; answers 0, or a code when there is none to draw.
+  /// Draws an embedded graphic that the engine met into the record's rectangle of the device context in use, every
+  /// section of it: a drawing as a drawing of its own, any other section by its bitmaps. Answers 0, or a code when
+  /// there is no graphic or one of its drawings fails.
   std::uint32_t drawEmbedded(const ZQRDDRAWGRAPHICtag& record);
+  /// Draws one drawing section of an embedded graphic into the device's `area`.
+  std::uint32_t drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,
+                                    const GDIRECTtag& area);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
   /// What the status function knows the document by.

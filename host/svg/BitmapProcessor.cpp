@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "abi/Chunk.h"
 #include "abi/Records.h"
@@ -18,22 +19,8 @@ namespace {
 
 constexpr auto kFinished = static_cast<unsigned int>(Result::Finished);
 
-/// An inline bitmap record: its destination (left, top, right, bottom), the bitmap header, then the sizes of the
-/// pixel block and of the palette, the pixels, and the palette on the next word boundary.
-constexpr std::size_t kHeaderOffset = 16;
-constexpr std::size_t kPixelSizeOffset = 68;
-constexpr std::size_t kPaletteCountOffset = 72;
-constexpr std::size_t kPixelsOffset = 76;
-/// A bitmap's information item: two words of the host's, then its width and height.
-constexpr std::size_t kBitmapInfoWidth = 8;
-constexpr std::size_t kBitmapInfoSize = 16;
-/// A vector header: its size word, then the drawing's bounds.
-constexpr std::size_t kVectorHeaderBounds = 4;
-constexpr std::size_t kVectorHeaderSize = 48;
 /// No side of a bitmap is drawn larger than this many pixels.
 constexpr std::int32_t kMaxSide = 1 << 14;
-
-std::size_t roundUpToWord(std::size_t n) { return (n + 3) / 4 * 4; }
 
 /// The pixels of a bitmap, rows from the top: 1, 4 and 8 bits index the palette (most significant bits first), 24
 /// and 32 bits are 0x00BBGGRR pixels. Nothing when the bytes do not hold the image or an index misses the palette.
@@ -71,21 +58,14 @@ std::optional<std::vector<ColorRef>> decode(const tagSOBITMAPHEADER& header, con
   return pixels;
 }
 
-/// The bytes of a typed item, or nothing.
-std::vector<std::byte> typedItem(HCHUNKER chunker, ItemType type, std::uint32_t id) {
-  std::uint32_t size = 0;
-  if (CHGetItem(chunker, +type, id, nullptr, &size) != Result::Ok || size == 0) return {};
-  std::vector<std::byte> bytes(size);
-  if (CHGetItem(chunker, +type, id, bytes.data(), &size) != Result::Ok) return {};
-  bytes.resize(std::min<std::size_t>(size, bytes.size()));
-  return bytes;
-}
-
 }  // namespace
 
-void BitmapProcessor::start_embedding(int x, int y, int width, int height, const GDIRECTtag*, unsigned int,
+void BitmapProcessor::start_embedding(int x, int y, int width, int height, const GDIRECTtag* crop, unsigned int flags,
                                       unsigned int, unsigned int) {
-  if (++depth_ <= kMaxDepth) targets_.push_back({x, y, width, height});
+  if (++depth_ > kMaxDepth) return;
+  const GDIRECTtag percent = crop ? *crop : GDIRECTtag{};
+  const Area frame{x, y, std::int64_t{x} + width, std::int64_t{y} + height};
+  targets_.push_back({frame, uncroppedArea(frame, percent), clipsToFrame(percent, flags)});
 }
 
 void BitmapProcessor::end_embedding() {
@@ -116,23 +96,10 @@ unsigned int BitmapProcessor::chunkerDataRun(void* chunks, unsigned int run, uns
       case ItemKind::Break:
         if (item.value1 != static_cast<std::uint32_t>(BreakKind::Paragraph)) return kFinished;
         break;
-      case ItemKind::BitmapHeader: {
-        const std::vector<std::byte> bytes = typedItem(chunker, ItemType::BitmapInfo, item.value1);
-        const zvt::Record header(bytes);
-        if (header.holds(0, kBitmapInfoSize))
-          extent_ = {header.word(kBitmapInfoWidth / 4), header.word(kBitmapInfoWidth / 4 + 1)};
+      case ItemKind::BitmapHeader:
+      case ItemKind::VectorHeader:
+        if (const std::optional<SectionExtent> extent = extentOf(chunker, item)) extent_ = *extent;
         break;
-      }
-      case ItemKind::VectorHeader: {
-        const std::vector<std::byte> bytes = typedItem(chunker, ItemType::VectorHeader, item.value1);
-        const zvt::Record header(bytes);
-        if (header.holds(0, kVectorHeaderSize)) {
-          const std::size_t at = kVectorHeaderBounds / 4;
-          extent_ = {std::abs(std::int64_t{header.signedWord(at + 2)} - header.signedWord(at)),
-                     std::abs(std::int64_t{header.signedWord(at + 3)} - header.signedWord(at + 1))};
-        }
-        break;
-      }
       case ItemKind::InlineBitmap:
         if (records.holds(item.value1, item.value2)) {
           const auto bytes = records.sub(item.value1, item.value2).bytes();
@@ -151,47 +118,45 @@ unsigned int BitmapProcessor::endChunkerSection(void*) {
 }
 
 bool BitmapProcessor::drawBitmap(std::span<const std::uint8_t> bytes) {
-  const zvt::Record record(bytes.data(), bytes.size());
-  if (!record.holds(0, kPixelsOffset)) return false;
-  const auto header = record.read<tagSOBITMAPHEADER>(kHeaderOffset);
-  const std::uint32_t pixelBytes = record.word(kPixelSizeOffset / 4);
-  const std::uint32_t paletteCount = record.word(kPaletteCountOffset / 4);
-  if (!record.holds(kPixelsOffset, pixelBytes)) return false;
-  const zvt::Record bits = record.sub(kPixelsOffset, pixelBytes);
-  const std::size_t paletteAt = roundUpToWord(kPixelsOffset + std::size_t{pixelBytes});
-  if (paletteCount > 0 && !record.holds(paletteAt, std::uint64_t{paletteCount} * sizeof(ColorRef))) return false;
-  const std::vector<ColorRef> palette = record.readArray<ColorRef>(paletteAt, paletteCount);
-  const std::optional<std::vector<ColorRef>> pixels = decode(header, bits, palette);
+  const std::optional<InlineBitmap> bitmap = readInlineBitmap(bytes);
+  if (!bitmap) return false;
+  const zvt::Record bits(bitmap->pixels.data(), bitmap->pixels.size());
+  const std::optional<std::vector<ColorRef>> pixels = decode(bitmap->header, bits, bitmap->palette);
   if (!pixels) return false;
-
-  // The destination is in the section's units; the embedding's rectangle holds the whole section. A section that
-  // never gave its size is as large as the bitmap's destination.
-  const std::int64_t left = record.signedWord(0), top = record.signedWord(1);
-  const std::int64_t right = record.signedWord(2), bottom = record.signedWord(3);
-  const std::int64_t spanX = extent_.width > 0 ? extent_.width : std::abs(right - left);
-  const std::int64_t spanY = extent_.height > 0 ? extent_.height : std::abs(bottom - top);
-  const std::int64_t originX = extent_.width > 0 ? 0 : std::min(left, right);
-  const std::int64_t originY = extent_.height > 0 ? 0 : std::min(top, bottom);
-  if (spanX <= 0 || spanY <= 0) return false;
   const Target& target = targets_.back();
-  const auto mapX = [&](std::int64_t v) { return target.x + (v - originX) * target.width / spanX; };
-  const auto mapY = [&](std::int64_t v) { return target.y + (v - originY) * target.height / spanY; };
-  const std::int64_t x0 = mapX(std::min(left, right)), x1 = mapX(std::max(left, right));
-  const std::int64_t y0 = mapY(std::min(top, bottom)), y1 = mapY(std::max(top, bottom));
-  if (x1 <= x0 || y1 <= y0) return false;
+  if (!target.whole) return false;
+  const std::optional<Area> placed = placeBitmap(bitmap->destination, extent_, *target.whole);
+  if (!placed) return false;
 
   zvt::ZVHTML5Drawing* drawing = document_.currentDrawing();
   if (!drawing) return false;
   zvt::String reference;
   zvt::OutputStream* stream = document_.openResource(zvt::ResourceType::Png, "image", &reference);
   if (!stream) return false;
-  const bool written = zvt::PNGWriter::writeRgb(*stream, static_cast<std::uint32_t>(header.width),
-                                                static_cast<std::uint32_t>(header.height), *pixels);
+  const bool written = zvt::PNGWriter::writeRgb(*stream, static_cast<std::uint32_t>(bitmap->header.width),
+                                                static_cast<std::uint32_t>(bitmap->header.height), *pixels);
   document_.closeResource(stream);
   if (!written) return false;
-  drawing->svg().image(reference.c_str(), zvt::saturate(x0), zvt::saturate(y0), zvt::saturate(x1 - x0),
-                       zvt::saturate(y1 - y0));
+  writeImage(target, reference.c_str(), *placed);
   return true;
+}
+
+void BitmapProcessor::writeImage(const Target& target, const char* reference, const Area& placed) {
+  zvt::ZVSVG& svg = document_.currentDrawing()->svg();
+  const auto saturated = [](std::int64_t value) { return zvt::saturate(value); };
+  if (target.clip) {
+    const std::string id = "host-frame-clip-" + std::to_string(++clipCount_);
+    zvt::ZVSVG& definitions = svg.definitions();
+    definitions.beginClipPath(id.c_str());
+    definitions.rect(saturated(target.frame.left), saturated(target.frame.top),
+                     saturated(target.frame.right - target.frame.left),
+                     saturated(target.frame.bottom - target.frame.top));
+    definitions.endClipPath();
+    svg.beginGroup(nullptr, nullptr, ("url(#" + id + ")").c_str());
+  }
+  svg.image(reference, saturated(placed.left), saturated(placed.top), saturated(placed.right - placed.left),
+            saturated(placed.bottom - placed.top));
+  if (target.clip) svg.endGroup();
 }
 
 }  // namespace host::svg

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "abi/Gdi.h"
 #include "garvel/interfaces/ZVChunkerSection.h"
 #include "garvel/interfaces/ZVDocument.h"
+#include "host/document/InlineBitmap.h"
 
 namespace zvt {
 class ZVHTML5Document;
@@ -46,27 +48,25 @@ public:
   void end_page() override {}
 
 private:
-  /// Where the graphic of an embedding goes, in the units of the drawing it goes into.
-  struct Target {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-  };
-  /// The extent of the section's own units: its bitmap's or drawing's size, once a header has said it.
-  struct Extent {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-  };
-
   /// Draws one bitmap record; false when its bytes disagree with its header.
   bool drawBitmap(std::span<const std::uint8_t> record);
 
   zvt::ZVHTML5Document& document_;
+  /// Where an embedding's graphic goes, in the drawing's units: its frame, and the area that the whole graphic takes
+  /// there, larger than the frame where the graphic is cropped; none when its crops leave nothing.
+  struct Target {
+    Area frame;
+    std::optional<Area> whole;
+    bool clip = false;
+  };
+  /// Writes the bitmap's image, inside a group that clips it to the frame when the target says so.
+  void writeImage(const Target& target, const char* reference, const Area& placed);
+
   std::vector<Target> targets_;  ///< innermost last
+  unsigned clipCount_ = 0;       ///< clip paths written, for their ids
   std::size_t depth_ = 0;        ///< open embeddings, those too deep included
   void* chunker_ = nullptr;      ///< of the section being read; null outside an embedding
-  Extent extent_;
+  SectionExtent extent_;         ///< of the section's own units, once a header has said it
 };
 
 }  // namespace host::svg

@@ -10,11 +10,6 @@ namespace host::svg {
 
 namespace {
 
-bool allowedInXml(char32_t c) {
-  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
-  return c != 0xFFFE && c != 0xFFFF;
-}
-
 std::string lowered(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -23,10 +18,15 @@ std::string lowered(std::string_view text) {
 
 }  // namespace
 
+bool isXmlCharacter(char32_t c) {
+  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+  return c != 0xFFFE && c != 0xFFFF;
+}
+
 bool isPlainXmlText(std::string_view utf8) {
   return std::all_of(utf8.begin(), utf8.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 && allowedInXml(byte);
+    return byte < 0x80 && isXmlCharacter(byte);
   });
 }
 
@@ -39,7 +39,7 @@ std::string xmlText(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < wide.size();) {
     const char32_t c = zvt::nextCodePoint(wide, i);
-    if (allowedInXml(c)) zvt::appendUtf8(out, c);
+    if (isXmlCharacter(c)) zvt::appendUtf8(out, c);
   }
   return out;
 }
@@ -54,7 +54,7 @@ std::string cssString(std::string_view utf8) {
       out += static_cast<char>(c);
       continue;
     }
-    if (!allowedInXml(c) || c == 0) continue;
+    if (!isXmlCharacter(c) || c == 0) continue;
     // "\hex " is CSS's escape; the space ends it and is not part of the text.
     out += '\\';
     std::string digits;

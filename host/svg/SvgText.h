@@ -11,6 +11,9 @@ namespace host::svg {
 /// UTF-8 text with every character that XML 1.0 forbids removed (C0 controls other than tab, line feed and
 /// carriage return, and U+FFFE and U+FFFF). Malformed UTF-8 becomes U+FFFD.
 std::string xmlText(std::string_view utf8);
+/// Whether XML 1.0 allows the character in text: not the C0 controls other than tab, line feed and carriage return,
+/// nor U+FFFE and U+FFFF.
+bool isXmlCharacter(char32_t c);
 /// Whether xmlText would give the text back unchanged because it is ASCII that XML allows throughout, as numbers,
 /// names and most texts are.
 bool isPlainXmlText(std::string_view utf8);

@@ -1,6 +1,10 @@
 #include "host/svg/SvgTextDevice.h"
 
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 
 #include "host/svg/SvgText.h"
 #include "zvt/base/String.h"
@@ -17,6 +21,23 @@ std::string number(double value) { return zvt::SVGWriter::number(value); }
 
 void set(pugi::xml_node node, const char* name, const std::string& value) {
   node.append_attribute(name).set_value(xmlText(value).c_str());
+}
+
+/// The generic family a viewer falls back to for a face it does not have: the one the face's name belongs to.
+const char* genericFamily(std::string_view family) {
+  const auto named = [&](std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::string_view word) {
+      return std::search(family.begin(), family.end(), word.begin(), word.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+             }) != family.end();
+    });
+  };
+  if (named({"mono", "courier", "consolas", "typewriter"})) return "monospace";
+  if (named({"sans"})) return "sans-serif";
+  if (named({"serif", "times", "georgia", "garamond", "cambria", "palatino", "book antiqua", "century", "bodoni",
+             "baskerville", "roman"}))
+    return "serif";
+  return "sans-serif";
 }
 
 void placeAndPaint(pugi::xml_node node, const TextPlacement& placement, ColorRef color) {
@@ -43,23 +64,26 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
   pugi::xml_node text = document_.addPlacedElement("text");
   if (!text) return;
   placeAndPaint(text, placement, run.color);
-  // One x for each character, so that the viewer's fonts cannot move what the layout placed.
+  // One x for each character, so that the viewer's fonts cannot move what the layout placed. A character that XML
+  // does not allow goes with its x, so that those after it keep theirs.
   const std::u16string wide = zvt::toUtf16(run.text);
+  std::string kept;
   std::string xs;
-  std::size_t character = 0;
-  for (std::size_t i = 0; i < wide.size() && character < run.offsets.size(); ++character) {
-    zvt::nextCodePoint(wide, i);
-    xs += (xs.empty() ? "" : " ") + number(run.x + run.offsets[character]);
+  for (std::size_t i = 0, character = 0; i < wide.size(); ++character) {
+    const char32_t c = zvt::nextCodePoint(wide, i);
+    if (!isXmlCharacter(c)) continue;
+    zvt::appendUtf8(kept, c);
+    if (character < run.offsets.size()) xs += (xs.empty() ? "" : " ") + number(run.x + run.offsets[character]);
   }
   set(text, "x", xs.empty() ? number(run.x) : xs);
   set(text, "y", number(run.baseline));
-  set(text, "font-family", cssString(run.family) + ", sans-serif");
+  set(text, "font-family", cssString(run.family) + ", " + genericFamily(run.family));
   set(text, "font-size", number(run.size));
   if (run.weight != kNormalWeight) set(text, "font-weight", std::to_string(run.weight));
   if (run.italic) set(text, "font-style", "italic");
   if (run.smallCaps) set(text, "font-variant", "small-caps");
   text.append_attribute("xml:space").set_value("preserve");
-  text.text().set(xmlText(run.text).c_str());
+  text.text().set(kept.c_str());
 }
 
 void SvgTextDevice::fillRect(const TextPlacement& placement, double left, double top, double width, double height,

@@ -65,15 +65,31 @@ std::size_t cutsBy(const std::vector<Item>& items, std::size_t splitter, float t
   return cuts;
 }
 
+/// The face among the items whose plane cuts few others; the first face when the sampled ones are all lines, and
+/// the item count when there are only lines.
 std::size_t chooseSplitter(const std::vector<Item>& items, float tolerance) {
   constexpr std::size_t kCandidates = 8;
   const std::size_t stride = std::max<std::size_t>(1, items.size() / kCandidates);
-  std::size_t best = 0, bestCuts = static_cast<std::size_t>(-1);
+  std::size_t best = items.size(), bestCuts = static_cast<std::size_t>(-1);
   for (std::size_t i = 0; i < items.size() && bestCuts > 0; i += stride) {
+    if (items[i].face.line) continue;
     const std::size_t cuts = cutsBy(items, i, tolerance);
     if (cuts < bestCuts) best = i, bestCuts = cuts;
   }
-  return best;
+  if (best < items.size()) return best;
+  const auto face = std::find_if(items.begin(), items.end(), [](const Item& item) { return !item.face.line; });
+  return static_cast<std::size_t>(face - items.begin());
+}
+
+/// Cuts a line that crosses the plane at the crossing.
+void splitLine(const FaceToOrder& line, const Plane3D& plane, FaceToOrder& front, FaceToOrder& back) {
+  const Point3D& a = line.polygon.points[0];
+  const Point3D& b = line.polygon.points[1];
+  const float da = plane.distance(a), db = plane.distance(b);
+  const Point3D crossing = a + (b - a) * (da / (da - db));
+  const bool aInFront = da > 0;
+  front = {Polygon3D({aInFront ? a : b, crossing}), line.source, true};
+  back = {Polygon3D({crossing, aInFront ? b : a}), line.source, true};
 }
 
 /// Pushes the tasks for painting `first`, then `second`: the stack hands out the last pushed first.
@@ -84,6 +100,11 @@ void pushInOrder(std::vector<Task>& stack, std::vector<Item> first, std::vector<
 
 void partition(std::vector<Item> items, const View3D& view, float tolerance, std::vector<Task>& stack) {
   const std::size_t s = chooseSplitter(items, tolerance);
+  // Lines alone cannot hide one another.
+  if (s == items.size()) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) stack.emplace_back(std::move(*it));
+    return;
+  }
   Item splitter = std::move(items[s]);
   std::vector<Item> front, back, on;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -95,6 +116,12 @@ void partition(std::vector<Item> items, const View3D& view, float tolerance, std
       case PlaneSide::On: on.push_back(std::move(item)); break;
       case PlaneSide::Both: {
         FaceToOrder f{Polygon3D(), item.face.source}, b{Polygon3D(), item.face.source};
+        if (item.face.line) {
+          splitLine(item.face, splitter.plane, f, b);
+          front.push_back(makeItem(std::move(f)));
+          back.push_back(makeItem(std::move(b)));
+          break;
+        }
         splitPolygon(item.face.polygon, splitter.plane, tolerance, f.polygon, b.polygon);
         if (!f.polygon.points.empty()) front.push_back(makeItem(std::move(f)));
         if (!b.polygon.points.empty()) back.push_back(makeItem(std::move(b)));
@@ -103,9 +130,10 @@ void partition(std::vector<Item> items, const View3D& view, float tolerance, std
     }
   }
   // Faces in the splitter's plane cannot hide one another from any viewpoint that sees them; they are painted
-  // with the splitter, between the far side and the near side.
-  on.push_back(std::move(splitter));
-  const bool eyeInFront = view.eyeSide(on.back().plane) > 0;
+  // with the splitter, between the far side and the near side, and the lines in the plane after them.
+  const bool eyeInFront = view.eyeSide(splitter.plane) > 0;
+  const auto lines = std::stable_partition(on.begin(), on.end(), [](const Item& item) { return !item.face.line; });
+  on.insert(lines, std::move(splitter));
   std::vector<Item>& farSide = eyeInFront ? back : front;
   std::vector<Item>& nearSide = eyeInFront ? front : back;
   if (!nearSide.empty()) stack.emplace_back(std::move(nearSide));

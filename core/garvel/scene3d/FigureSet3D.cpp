@@ -80,8 +80,12 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
   const Fit fit = fitInto(rect, extents, xSign, ySign);
   std::vector<GDIPOINTtag> points;
   for (const ProjectedFace& wall : walls) drawFace(wall, fit, points, vect);
-  drawLines(fit, vect);
-  for (const ProjectedFace& face : faces) drawFace(face, fit, points, vect);
+  std::size_t line = 0;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    line = drawLines(fit, line, i, vect);
+    drawFace(faces[i], fit, points, vect);
+  }
+  drawLines(fit, line, faces.size(), vect);
   drawLabels(fit, extents.labelBoxes, vect);
 }
 
@@ -143,12 +147,18 @@ void FigureSet3D::drawFace(const ProjectedFace& face, const Fit& fit, std::vecto
   for (const PicturePoint& p : face.points) points.push_back(fit.device(p));
   const auto n = static_cast<unsigned int>(points.size());
   const bool whole = std::all_of(face.outlined.begin(), face.outlined.end(), [](std::uint8_t e) { return e != 0; });
+  // Where a face meets the rest of its surface along an edge that is not drawn (a cut of the ordering, or an edge
+  // between the facets of a round side), a hairline of its own colour keeps the background from showing through
+  // the seam.
+  const bool seamless = brush && brush->style() == BrushStyle::Solid && brush->alpha() == Brush::kOpaque;
+  const Pen seam(seamless ? brush->color() : 0, Brush::kOpaque);
+  const Pen* fillPen = !whole && seamless ? &seam : nullptr;
   if (whole || !pen) {
-    vect.polygon(points.data(), n, pen, brush, nullptr);
+    vect.polygon(points.data(), n, whole ? pen : fillPen, brush, nullptr);
     return;
   }
   // A face cut by the ordering shows only the edges it had before the cut.
-  if (brush) vect.polygon(points.data(), n, nullptr, brush, nullptr);
+  if (brush) vect.polygon(points.data(), n, fillPen, brush, nullptr);
   for (std::size_t i = 0; i < points.size(); ++i)
     if (face.outlined[i]) {
       const GDIPOINTtag& a = points[i];
@@ -157,12 +167,14 @@ void FigureSet3D::drawFace(const ProjectedFace& face, const Fit& fit, std::vecto
     }
 }
 
-void FigureSet3D::drawLines(const Fit& fit, ZVVect& vect) const {
-  for (const ProjectedLine& line : lines) {
+std::size_t FigureSet3D::drawLines(const Fit& fit, std::size_t next, std::size_t faces, ZVVect& vect) const {
+  for (; next < lines.size() && lines[next].after <= faces; ++next) {
+    const ProjectedLine& line = lines[next];
     if (!shows(line)) continue;
     const GDIPOINTtag a = fit.device(line.from), b = fit.device(line.to);
     vect.line(a.x, a.y, b.x, b.y, &line.pen, nullptr);
   }
+  return next;
 }
 
 void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const {

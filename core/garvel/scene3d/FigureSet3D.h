@@ -1,4 +1,5 @@
-// A projected scene, ready to draw: walls, lines, faces in paint order and labels, in picture coordinates with y up.
+// A projected scene, ready to draw: walls, then faces and lines in paint order, then labels, in picture coordinates
+// with y up.
 // Drawing fits it into a device rectangle with one scale for both directions, chosen so that the figures fill the
 // rectangle while every label, drawn at its own size beside its projected anchor, stays inside it too.
 #pragma once
@@ -35,6 +36,8 @@ struct ProjectedLine {
   PicturePoint from, to;
   Pen pen;
   bool debug = false;  ///< one of the scene's axis or box figures
+  /// The number of faces painted before the line: lines stand in the scene's depth order among the faces.
+  std::size_t after = 0;
 };
 
 struct ProjectedLabel {
@@ -60,6 +63,7 @@ public:
   void draw(const GDIRECTtag& rect, ZVVect& vect, ZVText& text);
 
   std::vector<ProjectedFace> walls;
+  /// By the faces they come after.
   std::vector<ProjectedLine> lines;
   /// Far to near.
   std::vector<ProjectedFace> faces;
@@ -77,7 +81,8 @@ private:
   Extents measure(float xSign, float ySign) const;
   static Fit fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign);
   static void drawFace(const ProjectedFace& face, const Fit& fit, std::vector<GDIPOINTtag>& points, ZVVect& vect);
-  void drawLines(const Fit& fit, ZVVect& vect) const;
+  /// Draws the lines from `next` on that come after `faces` faces; returns where the next ones start.
+  std::size_t drawLines(const Fit& fit, std::size_t next, std::size_t faces, ZVVect& vect) const;
   void drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const;
 
   Scene3D& scene_;

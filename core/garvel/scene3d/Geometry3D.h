@@ -79,11 +79,22 @@ private:
 /// The Newell normal of a polygon, not normalised: twice its area in length, zero for a polygon without area.
 Point3D polygonNormal(std::span<const Point3D> polygon);
 
+/// What the pen draws of an edge of a face.
+namespace Edge {
+/// Not drawn: a cut that the order or a plane division made.
+constexpr std::uint8_t Hidden = 0;
+/// Drawn: an edge of the face as it was made.
+constexpr std::uint8_t Own = 1;
+/// An edge between two facets of one round side: drawn only where it is part of the side's outline, that is where
+/// the facet beyond it is turned away from the viewer.
+constexpr std::uint8_t Smooth = 2;
+}  // namespace Edge
+
 /// A polygon whose edges know whether they are edges of the face it came from: edge i runs from point i to point
 /// i + 1 (the last back to the first). A split adds edges along the plane that an outline must not show.
 struct Polygon3D {
   std::vector<Point3D> points;
-  std::vector<std::uint8_t> outlined;  ///< one per edge; 1 where the edge is the face's own
+  std::vector<std::uint8_t> outlined;  ///< one per edge, an `Edge` value
 
   explicit Polygon3D(std::vector<Point3D> p = {}) : points(std::move(p)), outlined(points.size(), 1) {}
   bool allOutlined() const;

@@ -1,7 +1,10 @@
 #include "garvel/scene3d/Projection3D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <span>
 
 #include "garvel/scene3d/FaceOrder.h"
 #include "garvel/scene3d/FigureSet3D.h"
@@ -89,6 +92,40 @@ float signedArea(const std::vector<PicturePoint>& points) {
 
 bool isFinite(const PicturePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+/// The faces of one figure by their edges, to find the facet on the other side of a smooth edge: the neighbour
+/// runs the shared edge the other way.
+class SmoothEdges {
+public:
+  explicit SmoothEdges(std::span<const Face3D> faces) {
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      const Polygon3D& polygon = faces[f].polygon;
+      if (std::find(polygon.outlined.begin(), polygon.outlined.end(), Edge::Smooth) == polygon.outlined.end()) continue;
+      for (std::size_t k = 0; k < polygon.points.size(); ++k) owners_[key(polygon, k, false)] = f;
+    }
+  }
+
+  /// The polygon with each smooth edge drawn where it is part of the outline: where no facet lies beyond it, or
+  /// the facet beyond is not seen.
+  Polygon3D resolved(const Polygon3D& polygon, const std::vector<std::uint8_t>& seen) const {
+    Polygon3D out = polygon;
+    for (std::size_t k = 0; k < out.outlined.size(); ++k) {
+      if (out.outlined[k] != Edge::Smooth) continue;
+      const auto beyond = owners_.find(key(polygon, k, true));
+      out.outlined[k] = beyond != owners_.end() && seen[beyond->second] ? Edge::Hidden : Edge::Own;
+    }
+    return out;
+  }
+
+private:
+  using Key = std::array<float, 6>;
+  static Key key(const Polygon3D& polygon, std::size_t k, bool reversed) {
+    const Point3D& a = polygon.points[k];
+    const Point3D& b = polygon.points[(k + 1) % polygon.points.size()];
+    return reversed ? Key{b.x, b.y, b.z, a.x, a.y, a.z} : Key{a.x, a.y, a.z, b.x, b.y, b.z};
+  }
+  std::map<Key, std::size_t> owners_;
+};
+
 class Collector {
 public:
   Collector(const View3D& view, const Scene3D& scene, FigureSet3D& set) : view_(view), scene_(scene), set_(set) {}
@@ -101,8 +138,14 @@ public:
       addFigure(*figure);
     } else if (auto* line = dynamic_cast<const Line3D*>(&object)) {
       const PicturePoint from = project(line->from), to = project(line->to);
-      if (line->style->hasPen() && isFinite(from) && isFinite(to))
-        set_.lines.push_back({from, to, line->style->pen(), debug});
+      if (!line->style->hasPen() || !isFinite(from) || !isFinite(to)) return;
+      // The scene's own axis and box figures are drawn under everything; the others in depth order.
+      if (debug) {
+        set_.lines.push_back({from, to, line->style->pen(), true});
+        return;
+      }
+      faces_.push_back({Polygon3D({line->from, line->to}), static_cast<int>(looks_.size()), true});
+      looks_.push_back({{}, {}, line->style->pen(), {}});
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
       const PicturePoint at = project(label->at);
       if (isFinite(at)) set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset});
@@ -112,6 +155,11 @@ public:
   void finish(float tolerance) {
     for (FaceToOrder& face : orderFarToNear(std::move(faces_), view_, tolerance)) {
       const ProjectedFace& looks = looks_[static_cast<std::size_t>(face.source)];
+      if (face.line) {
+        const std::vector<Point3D>& ends = face.polygon.points;
+        set_.lines.push_back({project(ends[0]), project(ends[1]), looks.pen, false, set_.faces.size()});
+        continue;
+      }
       ProjectedFace out{project(face.polygon.points), std::move(face.polygon.outlined), looks.pen, looks.brush};
       set_.faces.push_back(std::move(out));
     }
@@ -133,18 +181,27 @@ private:
   void addFigure(const Figure3D& figure) {
     const Style3D& style = figure.style();
     if (!style.hasPen() && !style.hasBrush()) return;
-    for (const Face3D& face : figure.faces()) {
-      std::vector<PicturePoint> picture = project(face.polygon.points);
-      const float area = signedArea(picture);
+    const std::span<const Face3D> faces = figure.faces();
+    std::vector<std::vector<PicturePoint>> pictures;
+    std::vector<float> areas;
+    std::vector<std::uint8_t> seen;
+    for (const Face3D& face : faces) {
+      pictures.push_back(project(face.polygon.points));
+      areas.push_back(signedArea(pictures.back()));
       // Back faces and faces seen edge on are dropped; a two-sided face seen from behind is lit on that side.
-      if (!(area < 0) && !(face.twoSided && area > 0)) continue;
-      const Point3D outward = normalized(polygonNormal(face.polygon.points));
-      const Brush brush = shade(style, area < 0 ? outward : -outward, scene_);
+      seen.push_back(areas.back() < 0 || (face.twoSided && areas.back() > 0));
+    }
+    const SmoothEdges smooth(faces);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      if (!seen[i]) continue;
+      const Polygon3D polygon = smooth.resolved(faces[i].polygon, seen);
+      const Point3D outward = normalized(polygonNormal(polygon.points));
+      const Brush brush = shade(style, areas[i] < 0 ? outward : -outward, scene_);
       if (figure.kind() == FigureKind::Wall) {
-        set_.walls.push_back({std::move(picture), face.polygon.outlined, style.pen(), brush});
+        set_.walls.push_back({std::move(pictures[i]), polygon.outlined, style.pen(), brush});
         continue;
       }
-      faces_.push_back({face.polygon, static_cast<int>(looks_.size())});
+      faces_.push_back({polygon, static_cast<int>(looks_.size())});
       looks_.push_back({{}, {}, style.pen(), brush});
     }
   }

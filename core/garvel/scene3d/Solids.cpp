@@ -6,6 +6,9 @@
 // Orientation comes from the geometry, never from the caller's signs: the ring is turned so that the near cap faces
 // away from the far one, and each side then runs each shared edge the opposite way from its neighbour, which makes
 // every face of the closed solid face outwards.
+//
+// A round side (of a cylinder, a cone or a pie's arc) is drawn as one surface: the edges between its facets are
+// smooth, shown only where they make its outline.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -31,6 +34,8 @@ const Frame kAlongY{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
 
 struct RingPoint {
   float u, v;
+  /// The ring runs round a curve here, so the side's edge along the axis at this point is a smooth one.
+  bool smooth = false;
 };
 
 /// Where along the axis a ring stands, and how much it is scaled there about the axis.
@@ -41,16 +46,30 @@ struct Section {
 
 bool isFinite(const Point3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-/// Drops repeated neighbours; a face needs three distinct, finite points and some area.
-bool tidy(std::vector<Point3D>& points) {
-  points.erase(std::unique(points.begin(), points.end()), points.end());
-  while (points.size() > 1 && points.front() == points.back()) points.pop_back();
+/// Drops repeated neighbours with the edge between them; a face needs three distinct, finite points and some area.
+bool tidy(Polygon3D& polygon) {
+  std::vector<Point3D>& points = polygon.points;
+  std::vector<std::uint8_t>& edges = polygon.outlined;
+  for (std::size_t i = 0; points.size() > 1 && i < points.size();) {
+    const std::size_t next = (i + 1) % points.size();
+    if (!(points[i] == points[next])) {
+      ++i;
+      continue;
+    }
+    // Edge i has no length; the edge after it starts from the same place.
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(next == 0 ? i : next));
+    edges.erase(edges.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   return points.size() >= 3 && std::all_of(points.begin(), points.end(), isFinite) &&
          polygonNormal(points) != Point3D();
 }
 
+void addTidyFace(Figure3D& figure, Polygon3D polygon, bool twoSided = false) {
+  if (tidy(polygon)) figure.addFace({std::move(polygon), twoSided});
+}
+
 void addTidyFace(Figure3D& figure, std::vector<Point3D> points, bool twoSided = false) {
-  if (tidy(points)) figure.addFace({Polygon3D(std::move(points)), twoSided});
+  addTidyFace(figure, Polygon3D(std::move(points)), twoSided);
 }
 
 int clampSteps(int steps) { return std::clamp(steps, kMinSteps, kMaxSteps); }
@@ -66,9 +85,13 @@ void buildRingSolid(Figure3D& figure, const Point3D& origin, const Frame& frame,
                     Section nearEnd, Section farEnd) {
   const Point3D direction = frame.along * (farEnd.distance >= nearEnd.distance ? 1.0f : -1.0f);
   std::vector<Point3D> shape;
+  std::vector<bool> smooth;
   shape.reserve(ring.size());
-  for (const RingPoint& r : ring) shape.push_back(frame.u * r.u + frame.v * r.v);
-  if (dot(polygonNormal(shape), direction) > 0) std::reverse(shape.begin(), shape.end());
+  for (const RingPoint& r : ring) shape.push_back(frame.u * r.u + frame.v * r.v), smooth.push_back(r.smooth);
+  if (dot(polygonNormal(shape), direction) > 0) {
+    std::reverse(shape.begin(), shape.end());
+    std::reverse(smooth.begin(), smooth.end());
+  }
 
   auto place = [&](const Section& section) {
     std::vector<Point3D> points;
@@ -81,9 +104,12 @@ void buildRingSolid(Figure3D& figure, const Point3D& origin, const Frame& frame,
   addTidyFace(figure, nearRing);
   addTidyFace(figure, {farRing.rbegin(), farRing.rend()});
   const std::size_t n = shape.size();
+  const auto along = [&](std::size_t i) { return smooth[i] ? Edge::Smooth : Edge::Own; };
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
-    addTidyFace(figure, {nearRing[j], nearRing[i], farRing[i], farRing[j]});
+    Polygon3D side({nearRing[j], nearRing[i], farRing[i], farRing[j]});
+    side.outlined = {Edge::Own, along(i), Edge::Own, along(j)};
+    addTidyFace(figure, std::move(side));
   }
 }
 
@@ -92,7 +118,7 @@ std::vector<RingPoint> ellipse(float r1, float r2, int steps) {
   steps = clampSteps(steps);
   for (int k = 0; k < steps; ++k) {
     const float t = kTwoPi * static_cast<float>(k) / static_cast<float>(steps);
-    ring.push_back({r1 * std::cos(t), r2 * std::sin(t)});
+    ring.push_back({r1 * std::cos(t), r2 * std::sin(t), true});
   }
   return ring;
 }
@@ -183,7 +209,8 @@ Figure3D& Factory3D::createYPie(const Point3D& centre, float rx, float rz, float
   const int last = fullTurn ? segments - 1 : segments;
   for (int k = 0; k <= last; ++k) {
     const float t = start + span * static_cast<float>(k) / static_cast<float>(segments);
-    ring.push_back({rx * std::cos(t), rz * std::sin(t)});
+    // The arc's ends meet the sector's flat sides at a corner.
+    ring.push_back({rx * std::cos(t), rz * std::sin(t), fullTurn || (k > 0 && k < last)});
   }
   buildRingSolid(figure, centre, kAlongY, ring, {0, 1}, {thickness, 1});
   return figure;

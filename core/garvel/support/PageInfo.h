@@ -23,6 +23,7 @@ enum class PageField : std::size_t {
   CounterTrack = 8992,          ///< 64-bit: the host's counter track, 0 until it is started.
   TextColorFlag = 9004,         ///< 16-bit: set, text is drawn in colour 0.
   CurrentEmbedding = 9112,      ///< 32-bit object id of the embedding being drawn.
+  PageNumber = 9116,            ///< 32-bit number of the page being drawn.
   PaletteHandOver = 9120,       ///< 16-bit: set, a drawing into a rectangle hands its palette to the host.
   Document = 9280,              ///< 64-bit handle of the document being drawn or converted.
   SelectionDrawing = 9288,      ///< 16-bit: set while a selection is drawn.
@@ -33,6 +34,8 @@ class PageInfo {
 public:
   explicit PageInfo(const ZQRDGENINFOtag* block)
       : base_(block ? static_cast<std::byte*>(block->displayContext) : nullptr) {}
+  /// The page information itself, as a draw request carries it; null has none.
+  static PageInfo at(void* context) { return PageInfo(static_cast<std::byte*>(context)); }
 
   bool exists() const { return base_ != nullptr; }
   void* context() const { return base_; }
@@ -50,6 +53,8 @@ public:
   }
 
 private:
+  explicit PageInfo(std::byte* base) : base_(base) {}
+
   std::byte* base_;
 };
 

@@ -41,6 +41,8 @@ public:
     /// An elliptical arc to (x, y), the ellipse turned by whole degrees.
     void arc(float rx, float ry, int degrees, bool largeArc, bool sweep, float x, float y);
     void closepath();
+    /// Adds the commands of another path, which starts with an absolute move, after these.
+    void append(const Path& other) { data_ += other.data_; }
 
     bool isEmpty() const { return data_.empty(); }
     const String& data() const { return data_; }

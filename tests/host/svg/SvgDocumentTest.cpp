@@ -228,7 +228,7 @@ TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
   svg.beginGroup(&half, "zvt-pagescale", nullptr);
   svg.beginGroup(nullptr, "zvt-xfobject", nullptr);
   SvgTextDevice device(document);
-  const double offsets[] = {0, 10, 20};
+  const double offsets[] = {0, 10, 20, 30};
   TextRun run;
   run.text = "a<\x01&";
   run.offsets = offsets;
@@ -249,13 +249,46 @@ TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
   const pugi::xml_node element = scale.child("text");
   ASSERT_TRUE(element) << text;
   EXPECT_STREQ(element.text().get(), "a<&");
-  EXPECT_STREQ(element.attribute("x").value(), "5 15 25");
+  EXPECT_STREQ(element.attribute("x").value(), "5 15 35") << "the control character goes with its place";
   EXPECT_STREQ(element.attribute("transform").value(), "translate(100 50)");
   EXPECT_STREQ(element.attribute("fill").value(), "#ff0000");
   EXPECT_STREQ(element.attribute("font-weight").value(), "700");
   EXPECT_EQ(std::string(element.attribute("font-family").value()).find("</style>"), std::string::npos);
   EXPECT_TRUE(scale.child("rect"));
   EXPECT_FALSE(scale.child("g").child("text"));
+}
+
+TEST_F(DocumentTest, FallsBackToTheGenericFamilyOfTheFace) {
+  const struct {
+    const char *face, *generic;
+  } cases[] = {{"Liberation Serif", "serif"},
+               {"Times New Roman", "serif"},
+               {"Liberation Sans", "sans-serif"},
+               {"DejaVu Sans Mono", "monospace"},
+               {"Courier New", "monospace"},
+               {"Arial", "sans-serif"},
+               {"Georgia", "serif"},
+               {"Noto Sans Serif", "sans-serif"}};
+  begin(300, 100);
+  SvgTextDevice device(document);
+  const double offsets[] = {0};
+  for (const auto& [face, generic] : cases) {
+    TextRun run;
+    run.text = "a";
+    run.offsets = offsets;
+    run.family = face;
+    device.drawRun({}, run);
+  }
+  document.endDrawing();
+  const pugi::xml_document xml = parse(document.text());
+  std::size_t i = 0;
+  for (const pugi::xpath_node& node : xml.select_nodes("//text")) {
+    ASSERT_LT(i, std::size(cases));
+    const std::string family = node.node().attribute("font-family").value();
+    EXPECT_EQ(family.substr(family.rfind(", ") + 2), cases[i].generic) << cases[i].face;
+    ++i;
+  }
+  EXPECT_EQ(i, std::size(cases));
 }
 
 TEST(SvgTextPlacement, TurnsTheOtherWayRoundForSvg) {

@@ -136,7 +136,12 @@ void Chart::setup() {
     }
     legend->setup();
   }
-  if (plotBorder) plot.setBorder(*plotBorder);
+  // A 3D plot is drawn as one scene with its axes, so its frame goes round the whole plot area.
+  if (plotBorder && is3D()) {
+    plotArea.setBorder(*plotBorder);
+  } else if (plotBorder) {
+    plot.setBorder(*plotBorder);
+  }
 }
 
 void Chart::setupZAxis() {

@@ -6,13 +6,13 @@
 
 #include "garvel/component/formatswitch/DocumentProperties.h"
 #include "garvel/component/formatswitch/FormatSwitch.h"
+#include "garvel/component/formatswitch/Host.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 
 namespace formatswitch {
 
 namespace {
-
-constexpr std::uint32_t code(Result result) { return static_cast<std::uint32_t>(result); }
 
 constexpr std::uint32_t kFinished = code(Result::Finished);
 constexpr std::uint32_t kBadState = code(Result::BadState);
@@ -24,20 +24,12 @@ constexpr std::uint32_t kNoSection = 0xFFFFFFFF;
 /// Kinds that the next run step skips past before the section's data: the vector header.
 constexpr std::uint32_t kSkipVectorHeader = +ItemKind::VectorHeader;
 
-/// The word of the host's display context that holds the page being drawn.
-constexpr std::size_t kPageNumberOffset = 9116;
-static_assert(kPageNumberOffset + sizeof(std::uint32_t) <= sizeof(ZQRDUCONTEXTtag));
-
 /// A section is done for the walk when its processor answers one of these.
 bool endsRun(std::uint32_t result) {
   return result == code(chunk::kEndOfRun) || result == kFinished || result == code(chunk::kEndOfDocument);
 }
 
 bool hasFlag(std::uint32_t flags, SectionFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
-
-const unsigned short* hostText(const zvt::WString& text) {
-  return reinterpret_cast<const unsigned short*>(text.c_str());
-}
 
 const unsigned short* nameOrNull(const zvt::WString& name) { return name.empty() ? nullptr : hostText(name); }
 
@@ -203,13 +195,19 @@ std::uint32_t DocumentProcessor::openSection() {
   const std::uint32_t result = processor_->startChunkerSection(document_, dataAccess_, chunker(), type_, section,
                                                                flags_, name, readerRun(), readerItem());
   if (result == kFinished) {
-    // The processor has nothing to draw here, a section without its header for one: close this section alone and
-    // pass over its runs.
+    // The processor has nothing to draw here, a section without its header for one. Where a finished document
+    // would end the walk, this closes the section alone and passes over its runs, so that one section a processor
+    // cannot draw does not cost the sections after it.
     endCurrentSection();
     processor_ = nullptr;
     return 0;
   }
   if (result != 0) return result;
+  // Without a header to pass, the processor took the section's first run with its start; the run's bookmarks and
+  // links are reported here, as every later run's are before the processor sees it.
+  if (skipTo_ == 0 && topLevel() && owner_.references().metadata != nullptr) {
+    if (const auto tags = processTags(readerRun())) return tags;
+  }
   if (sink) sink->start_section_data(type_, section_, flags_, name);
   return 0;
 }
@@ -403,9 +401,7 @@ void DocumentProcessor::endCurrentSection() {
 }
 
 void DocumentProcessor::setPageNumber(std::uint32_t page) {
-  if (void* pageInformation = gen_.block().displayContext) {
-    std::memcpy(static_cast<std::byte*>(pageInformation) + kPageNumberOffset, &page, sizeof page);
-  }
+  zvt::PageInfo(&gen_.block()).set(zvt::PageField::PageNumber, page);
   DASetOption(document_, +DAOption::PageNumber, &page, sizeof page);
 }
 

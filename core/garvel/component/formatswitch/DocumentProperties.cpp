@@ -6,6 +6,7 @@
 
 #include "abi/Display.h"
 #include "abi/HostUtility.h"
+#include "garvel/component/formatswitch/Host.h"
 #include "zvt/base/ScopeGuard.h"
 
 namespace formatswitch {
@@ -48,10 +49,6 @@ constexpr std::uint32_t kCellHasNumberFormat = 0x2;
 
 /// Bit 15 of the compatibility options asks for the properties of the whole first section.
 bool readsWholeSection(std::uint32_t options) { return static_cast<std::int16_t>(options & 0xFFFF) < 0; }
-
-const unsigned short* hostText(const zvt::WString& text) {
-  return reinterpret_cast<const unsigned short*>(text.c_str());
-}
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "garvel/component/formatswitch/DocumentProcessor.h"
+#include "garvel/component/formatswitch/Host.h"
+#include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
@@ -14,7 +16,6 @@ namespace formatswitch {
 
 namespace {
 
-constexpr std::uint32_t code(Result result) { return static_cast<std::uint32_t>(result); }
 constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 constexpr std::uint32_t id(Parameter parameter) { return static_cast<std::uint32_t>(parameter); }
 
@@ -37,9 +38,6 @@ constexpr std::size_t kMaxEmbeddingDepth = 64;
 
 /// The change item of a bitmap section that names its size.
 constexpr std::uint32_t kBitmapInfoItem = 3;
-
-/// The offset of the page number in a draw request's page information.
-constexpr std::size_t kPageNumberOffset = 9116;
 
 std::uint32_t steadyTicks() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -178,6 +176,7 @@ unsigned int FormatSwitch::executeFirst() {
   if (!gen_) throw zvt::IllegalStateException("No ZQRDGENINFO in FormatSwitch::gen()");
 
   documentEnded_ = false;
+  cancelled_ = false;
   if (references_.document) references_.document->start_document();
   auto processor = std::make_unique<DocumentProcessor>(*this, dataAccess_, chunker_, startItem_, firstPage_, lastPage_,
                                                        gen_->block());
@@ -215,12 +214,14 @@ zvt::ZVChunkerSection* FormatSwitch::getSectionProcessor(std::uint32_t type, boo
 }
 
 void FormatSwitch::keepalive() {
+  if (cancelled_) throw zvt::Exception(Result::Cancelled, "Keepalive callback returned ZQRERR_CANCEL");
   if (chunker_ == nullptr || references_.keepAlive == nullptr) return;
   const std::uint32_t now = ticks_();
   if (static_cast<std::uint32_t>(now - lastKeepalive_) <= kKeepaliveInterval) return;
   lastKeepalive_ = now;
   const std::uint32_t answer = references_.keepAlive->keepAlive(CHGetHUnique(chunker_), 0, 0);
   if (answer == code(Result::Cancelled) || answer == code(Result::Aborted)) {
+    cancelled_ = true;
     throw zvt::Exception(Result::Cancelled, "Keepalive callback returned ZQRERR_CANCEL");
   }
 }
@@ -448,12 +449,11 @@ std::uint32_t FormatSwitch::drawEmbedding(HDOCUMENT document, ZQRDDRAWGRAPHICtag
 
   auto processor = std::make_unique<DocumentProcessor>(*this, document, dataAccess_, start);
   processor->setKeepSkippedSpreadsheets(keepSkippedSpreadsheets_);
-  std::uint32_t page = 0;
-  if (record.pageInformation != nullptr) {
-    std::memcpy(&page, static_cast<const std::byte*>(record.pageInformation) + kPageNumberOffset, sizeof page);
-  }
-  processor->setPageNumber(page);
+  processor->setPageNumber(zvt::PageInfo::at(record.pageInformation).get<std::uint32_t>(zvt::PageField::PageNumber));
   if (record.asBitmap != 0 || embeddingsAsBitmaps_) processor->forceBitmap();
+  // The parent callback named the embedded document's annotations as current in the calling walk's block; the
+  // embedded walk starts from the host's block, so at any depth below the first it must be told again.
+  processor->gen().block().annotationDocument = gen().block().annotationDocument;
 
   DrawEmbeddingEventHandler handler(record);
   if (document != 0) {

@@ -82,7 +82,8 @@ public:
   bool keepSkippedSpreadsheets() const { return keepSkippedSpreadsheets_; }
 
   /// Lets the host stop the walk: asks the keep-alive when more than two seconds have passed since last time, and
-  /// throws code 20 when it answers 20 or 32.
+  /// throws code 20 when it answers 20 or 32. A cancel is kept until the next document starts: an embedded walk
+  /// ends with it as its result, and every walk above it then stops at its next step.
   void keepalive();
   /// The document of the top processor, or 0.
   HDOCUMENT currentDocument() const;
@@ -121,6 +122,7 @@ private:
   bool keepSkippedSpreadsheets_ = false;
   std::vector<std::unique_ptr<DocumentProcessor>> stack_;
   std::uint32_t lastKeepalive_ = 0;
+  bool cancelled_ = false;
   bool documentEnded_ = false;
   std::function<std::uint32_t()> ticks_;
 };

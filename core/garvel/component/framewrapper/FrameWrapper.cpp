@@ -23,8 +23,16 @@ std::uint32_t FrameWrapper::parameterChanged(std::uint32_t parameter) {
   return bindParameter(&hostHandle_, parameter);
 }
 
+namespace {
+
+constexpr auto kNoHostObject = static_cast<std::uint32_t>(Result::NoPageInfo);
+
+}  // namespace
+
 std::uint32_t FrameWrapper::attach() {
-  if (hostHandle_ == nullptr) return static_cast<std::uint32_t>(Result::NoPageInfo);
+  // Without the handle there is no host object to hand the interfaces to; the host counts that as missing page
+  // information.
+  if (hostHandle_ == nullptr) return kNoHostObject;
 
   void* clip = nullptr;
   if (const auto result = bindAndHandOver(clip, ZVComponentPorttag::Side2, InterfaceId::FrameHostClip, true)) {

@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* unrecognized = "ZVSmartArtToZVVect::shape: Unrecognized shape type";
 
-/// Sets a span to (0, length) at once, as a box that starts at the origin.
-void place(zvt::DynamicDimension<int>& span, int length) {
-  span.setUpdating(true);
-  span.center().setValue(length / 2);
-  span.length().setValue(length);
-  span.start().setValue(0);
-  span.end().setValue(length);
-  span.setUpdating(false);
-}
-
 }  // namespace
 
 std::unique_ptr<SmartArtShape>& StandaloneShapes::slot(unsigned int type) {
@@ -46,8 +36,8 @@ void StandaloneShapes::draw(unsigned int type, const SOSHAPEINFOtag& info, const
   own.reset();
   own.copy(style, true);
 
-  place(shape->box().horizontal(), zvt::saturate(std::int64_t{info.right} - info.left));
-  place(shape->box().vertical(), zvt::saturate(std::int64_t{info.bottom} - info.top));
+  GenericNode::placeSpan(shape->box().horizontal(), 0, zvt::saturate(std::int64_t{info.right} - info.left));
+  GenericNode::placeSpan(shape->box().vertical(), 0, zvt::saturate(std::int64_t{info.bottom} - info.top));
 
   shape->resetAdjustValues();
   for (int i = 0; i < kShapeAdjustCount; ++i) {

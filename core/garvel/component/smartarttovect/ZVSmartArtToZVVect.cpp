@@ -4,6 +4,7 @@
 #include <string>
 
 #include "abi/Display.h"
+#include "abi/HostText.h"
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/definition/FallbackLayout.h"
 #include "garvel/component/smartarttovect/render/DiagramCompiler.h"
@@ -24,10 +25,8 @@ constexpr int kDefaultQuality = 100;
 /// definitions nest a dozen levels.
 constexpr int kMaxLayoutNesting = 256;
 
-// The output mode of the host's display context in which standalone shapes ask whether their overlays may stay
-// translucent, and where the context keeps it.
+// The mode of the host's display context in which standalone shapes ask whether their overlays may stay translucent.
 constexpr std::uint32_t kLayerOptionMode = 4;
-constexpr std::size_t kContextModeOffset = 7544;
 
 std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 std::uint32_t id(SmartArtParameter parameter) { return static_cast<std::uint32_t>(parameter); }
@@ -52,10 +51,8 @@ bool is(const LayoutObject& element) {
 }
 
 std::uint32_t contextMode(const ZQRDGENINFOtag& block) {
-  std::uint32_t mode = 0;
-  if (block.displayContext != nullptr)
-    std::memcpy(&mode, static_cast<const std::byte*>(block.displayContext) + kContextModeOffset, sizeof(mode));
-  return mode;
+  const auto* context = static_cast<const ZQRDUCONTEXTtag*>(block.displayContext);
+  return context != nullptr ? context->mode : 0;
 }
 
 /// Whether the host wants the overlays of standalone shapes drawn as opaque mixes.

@@ -234,19 +234,27 @@ void SVGPath::polyPolygon(const GDIPOINTtag* points, const unsigned* counts, uns
   }
 }
 
+void SVGPath::startFigure() {
+  // A closed figure stands apart from the figures around it, as a sub-polygon of the screen's paths does: it starts
+  // with a move, not with a line from where the last one ended.
+  finishSubpath();
+}
+
 void SVGPath::rect(int x1, int y1, int x2, int y2) {
+  startFigure();
   if (exact()) {
     moveOrLineTo(x1, y1);
     lineTo(x2, y1);
     lineTo(x2, y2);
     lineTo(x1, y2);
     lineTo(x1, y1);
-    return;
+  } else {
+    // All four corners: under a turn or a shear the rectangle's other two corners are not those of the first two.
+    const GDIPOINTtag corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+    for (const GDIPOINTtag& corner : corners) pending_.addPoint(corner.x, corner.y, false);
+    drawObject();
   }
-  // All four corners: under a turn or a shear the rectangle's other two corners are not those of the first two.
-  const GDIPOINTtag corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-  for (const GDIPOINTtag& corner : corners) pending_.addPoint(corner.x, corner.y, false);
-  drawObject();
+  closeSubpath();
 }
 
 void SVGPath::line(int x1, int y1, int x2, int y2) {
@@ -272,20 +280,22 @@ void SVGPath::flattenEllipse(int cx, int cy, int rx, int ry) {
 }
 
 void SVGPath::ellipse(int cx, int cy, int rx, int ry) {
-  if (!exact()) {
+  startFigure();
+  if (exact()) {
+    moveOrLineTo(cx + rx, cy);
+    path_.arc(rx, ry, 0, false, false, cx - rx, cy);
+    path_.arc(rx, ry, 0, false, false, cx + rx, cy);
+    // The outline follows the whole ellipse, so that bounds and clip rectangles hold all of it.
+    const GDIRECTtag box{cx - rx, cy - ry, cx + rx, cy + ry};
+    constexpr float pi = std::numbers::pi_v<float>;
+    outline_.addArc(zvt::VArc(box, 0.0f, pi, 0.0f, false), kArcSteps);
+    outline_.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
+    outlineChanged();
+    hasLast_ = false;
+  } else {
     flattenEllipse(cx, cy, rx, ry);
-    return;
   }
-  moveOrLineTo(cx + rx, cy);
-  path_.arc(rx, ry, 0, false, false, cx - rx, cy);
-  path_.arc(rx, ry, 0, false, false, cx + rx, cy);
-  // The outline follows the whole ellipse, so that bounds and clip rectangles hold all of it.
-  const GDIRECTtag box{cx - rx, cy - ry, cx + rx, cy + ry};
-  constexpr float pi = std::numbers::pi_v<float>;
-  outline_.addArc(zvt::VArc(box, 0.0f, pi, 0.0f, false), kArcSteps);
-  outline_.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
-  outlineChanged();
-  hasLast_ = false;
+  closeSubpath();
 }
 
 void SVGPath::ellipse(int cx, int cy, int x1, int y1, int x2, int y2) {
@@ -293,10 +303,7 @@ void SVGPath::ellipse(int cx, int cy, int x1, int y1, int x2, int y2) {
   const int rx = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);
   const int ry = zvt::Geometry::distanceBetweenPoints(cx, cy, x2, y2);
   objectTransforms_.pushRotationTransform(GDIPOINTtag{cx, cy}, angle);
-  if (exact())
-    ellipse(cx, cy, rx, ry);
-  else
-    flattenEllipse(cx, cy, rx, ry);
+  ellipse(cx, cy, rx, ry);
   objectTransforms_.popTransforms();
 }
 
@@ -438,6 +445,18 @@ void SVGPath::rebuildThrough(const zvt::TransformStack& transform) {
   outlineChanged();
 }
 
+void SVGPath::append(const SVGPath& other) {
+  path_.append(other.path_);
+  outline_.endPoly(false);
+  const GDIPOINTtag* points = other.outline_.points();
+  for (const int count : other.outline_.countSpan()) {
+    for (int i = 0; i < count; ++i) outline_.addPoint(points[i].x, points[i].y, true);
+    outline_.endPoly(false);
+    points += count;
+  }
+  outlineChanged();
+}
+
 // --- clip paths ------------------------------------------------------------------------------------------------
 
 SVGClipPath::SVGClipPath(const SVGPath& source, ZVClipModetag clipMode, ZVPolyFillModetag fillMode, bool keep,
@@ -455,6 +474,17 @@ void SVGClipPath::beginClipPath(ZVClipModetag clipMode, ZVPolyFillModetag fillMo
   keep_ = keep;
   beginPath(nullptr);
   applyPathTransforms(transform, true);
+}
+
+void SVGClipPath::joinEvenOdd(const SVGPath& other) {
+  append(other);
+  fillMode_ = ZVPolyFillModetag::Alternate;
+}
+
+void SVGClipPath::invertWithin(const GDIRECTtag& cover) {
+  SVGPath frame;
+  frame.rect(cover.left, cover.top, cover.right, cover.bottom);
+  joinEvenOdd(frame);
 }
 
 }  // namespace vecttosvg

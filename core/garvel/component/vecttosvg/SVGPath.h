@@ -76,6 +76,8 @@ public:
 protected:
   /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed.
   void rebuildThrough(const zvt::TransformStack& transform);
+  /// Adds the subpaths of `other`, data and outline, after this path's own.
+  void append(const SVGPath& other);
 
 private:
   bool exact() const { return objectTransforms_.isIdentity(); }
@@ -90,6 +92,7 @@ private:
   void sampleQuadIntoOutline(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2);
   void sampleCubicIntoOutline(const GDIPOINTtag& p0, const GDIPOINTtag& p1, const GDIPOINTtag& p2,
                               const GDIPOINTtag& p3);
+  void startFigure();
   void flattenEllipse(int cx, int cy, int rx, int ry);
 
   zvt::SVGWriter::Path path_;
@@ -119,6 +122,12 @@ public:
   void closeClipSubpath() { closeSubpath(); }
   void finishClipSubpath() { finishSubpath(); }
   void endClipPath() { endPath(); }
+
+  /// Adds the subpaths of `other` to this path's and fills the two even-odd: the region then holds what
+  /// lies in exactly one of them, as long as neither overlaps itself.
+  void joinEvenOdd(const SVGPath& other);
+  /// Turns the region inside out within `cover`: it then holds what of `cover` lies outside it.
+  void invertWithin(const GDIRECTtag& cover);
 
   ZVClipModetag clipMode() const { return clipMode_; }
   ZVPolyFillModetag fillMode() const { return fillMode_; }

@@ -30,9 +30,10 @@ constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
 constexpr std::uint32_t kRadialHigh = 2;
 constexpr int kDegreesPerTurn = 360;
 constexpr int kTenthsPerDegree = 10;
-constexpr int kHalfTurnTenths = 1800;
-constexpr int kTurnTenths = 3600;
 constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
+// A discrete table of n values splits the channel into n equal steps; with two, everything below one half turns black
+// and the rest white, and the gain puts the threshold grey at one half.
+constexpr const char* kBilevelTable = "0 1";
 constexpr double kQuarterPi = 0.785398;
 
 // Image tile flags.
@@ -192,9 +193,9 @@ void StyleTracker::Context::setPenScale(float scale) {
   updateMinPenWidth();
 }
 
-StyleTracker::StyleTracker(zvt::ZVHTML5Document& document, zvt::ZVStyleMap& styleMap,
-                           const zvt::ZVChunkerInfo& chunkerInfo, zvt::Log& log)
-    : document_(document), styleMap_(styleMap), chunkerInfo_(chunkerInfo), log_(log) {}
+StyleTracker::StyleTracker(zvt::ZVHTML5Document& document, zvt::ZVStyleMap& styleMap, const zvt::ZVChunkerInfo&,
+                           zvt::Log& log)
+    : document_(document), styleMap_(styleMap), log_(log) {}
 
 StyleTracker::~StyleTracker() { reset(); }
 
@@ -344,10 +345,10 @@ void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
   const bool radial = type == kRadialLow || type == kRadialHigh;
   if (radial) {
     defs.beginRadialGradient(name.c_str());
-    float cx = gradient.xPercent / 100.0f;
-    float cy = gradient.yPercent / 100.0f;
-    if (chunkerInfo_.xIsLeft()) cx = 1 - cx;
-    if (chunkerInfo_.yIsUp()) cy = 1 - cy;
+    // A gradient is given in the shape's own box, which the page's mirror group mirrors with the shape: on a mirrored
+    // page it is written as it is given, and mirrored there once.
+    const float cx = gradient.xPercent / 100.0f;
+    const float cy = gradient.yPercent / 100.0f;
     if (cx != 0.5f) defs.setPercentageAttribute(SVGAttribute::Cx, {cx});
     if (cy != 0.5f) defs.setPercentageAttribute(SVGAttribute::Cy, {cy});
     if (cx != 0.5f || cy != 0.5f) {
@@ -357,9 +358,7 @@ void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
   } else {
     defs.beginLinearGradient(name.c_str());
     // Whole turns change nothing, and taking them off first keeps a document's huge angle inside the integers.
-    int angle = gradient.angle % kDegreesPerTurn * kTenthsPerDegree;
-    if (chunkerInfo_.xIsLeft()) angle = kHalfTurnTenths - angle;
-    if (chunkerInfo_.yIsUp()) angle = kTurnTenths - angle;
+    const int angle = gradient.angle % kDegreesPerTurn * kTenthsPerDegree;
     const auto [x1, y1, x2, y2] = zvt::linearGradientVector(angle, gradient.xPercent);
     if (x1 != 0) defs.setPercentageAttribute(SVGAttribute::X1, percent(x1));
     if (y1 != 0) defs.setPercentageAttribute(SVGAttribute::Y1, percent(y1));
@@ -538,7 +537,7 @@ void StyleTracker::writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effec
   const float gain = 0.5f / (static_cast<float>(threshold) / kBilevelScale);
   defs.colorMatrix("matrix", colourMatrix(gain, gain, gain).c_str(), nullptr, nullptr);
   defs.beginComponentTransfer(nullptr, nullptr);
-  for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "discrete", "0 1 1");
+  for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "discrete", kBilevelTable);
   defs.endComponentTransfer();
 }
 

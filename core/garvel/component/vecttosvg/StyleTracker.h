@@ -60,7 +60,9 @@ public:
     float savedYScale_ = 1;
   };
 
-  StyleTracker(zvt::ZVHTML5Document& document, zvt::ZVStyleMap& styleMap, const zvt::ZVChunkerInfo& chunkerInfo,
+  // The definitions are written in the shapes' own boxes, which the page's groups mirror and turn with the shapes, so
+  // they need nothing of the stream's axes.
+  StyleTracker(zvt::ZVHTML5Document& document, zvt::ZVStyleMap& styleMap, const zvt::ZVChunkerInfo& streamInfo,
                zvt::Log& log);
   StyleTracker(const StyleTracker&) = delete;
   StyleTracker& operator=(const StyleTracker&) = delete;
@@ -124,7 +126,6 @@ private:
   int contextCount_ = 0;
   zvt::ZVHTML5Document& document_;
   zvt::ZVStyleMap& styleMap_;
-  const zvt::ZVChunkerInfo& chunkerInfo_;
   zvt::Log& log_;
   std::unordered_map<zvt::Brush, int> globalIds_;
   std::vector<std::unique_ptr<zvt::Brush>> globalBrushes_;

@@ -14,6 +14,7 @@
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/device/DeviceContext.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/pipeline/BailOut.h"
@@ -389,18 +390,12 @@ void VectorSection::displayTextAtPoint(void* handle, const zvt::VRect& rect, con
   bracketed("displayTextAtPoint", 0, [&] {
     requireHandle(handle);
     settings_.frameWrapper->applyStyle(settings_.gen->gen(), style, angleTenths(rect.angle()));
-    // The point given is the first line's baseline, and the device is told so.
+    // The text hangs from its rectangle's first corner, so that its first baseline stands one ascent below the top
+    // as on the screen, however many lines it has.
     const auto device = reinterpret_cast<HVDC__*>(
         zvt::PageInfo(&settings_.gen->gen().block()).get<std::uint64_t>(zvt::PageField::CurrentDeviceContext));
-    if (const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
-        object && object->operations && object->operations[DeviceContextEntry::SetTextAlign])
-      reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign])(
-          device, kTextAlignBaseline);
-    // Three quarters of the way down the left side: the baseline of the first line.
-    const auto corners = rect.corners();
-    const GDIPOINTtag point{static_cast<int>(corners[0].x + (std::int64_t{corners[3].x} - corners[0].x) * 3 / 4),
-                            static_cast<int>(corners[0].y + (std::int64_t{corners[3].y} - corners[0].y) * 3 / 4)};
-    settings_.frameWrapper->displayTextAtPoint(handle, point);
+    zvt::deviceContext::setTextAlign(device, kTextAlignTop);
+    settings_.frameWrapper->displayTextAtPoint(handle, rect.corners()[0]);
     return 0;
   });
 }

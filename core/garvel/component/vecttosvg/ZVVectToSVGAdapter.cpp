@@ -264,17 +264,19 @@ SVGClipPath* ZVVectToSVGAdapter::clipPath() const {
 
 void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
   if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
-  ZVTDPOINTtag one{1, 1};
+  // The scale is the longer of the two unit axes as the groups carry them: a turn keeps both at length 1, and a plain
+  // scale gives the larger of its two factors.
   ZVTDPOINTtag origin{0, 0};
-  if (withObject && !objectMatrices_.empty()) {
-    one = transformPoint(objectMatrices_, one);
-    origin = transformPoint(objectMatrices_, origin);
+  ZVTDPOINTtag xAxis{1, 0};
+  ZVTDPOINTtag yAxis{0, 1};
+  for (ZVTDPOINTtag* point : {&origin, &xAxis, &yAxis}) {
+    if (withObject && !objectMatrices_.empty()) *point = transformPoint(objectMatrices_, *point);
+    if (!generalMatrices_.empty()) *point = transformPoint(generalMatrices_, *point);
   }
-  if (!generalMatrices_.empty()) {
-    one = transformPoint(generalMatrices_, one);
-    origin = transformPoint(generalMatrices_, origin);
-  }
-  penScale_ = static_cast<float>(std::max(std::abs(one.x - origin.x), std::abs(one.y - origin.y)));
+  const auto length = [&origin](const ZVTDPOINTtag& point) {
+    return std::hypot(point.x - origin.x, point.y - origin.y);
+  };
+  penScale_ = static_cast<float>(std::max(length(xAxis), length(yAxis)));
   penScaleWithObject_ = withObject;
   if (StyleTracker::Context* context = styles_.current()) context->setPenScale(penScale_);
 }
@@ -865,11 +867,17 @@ void ZVVectToSVGAdapter::clipToPath(ZVClipModetag mode, ZVPolyFillModetag fillMo
   setActiveClipPath(std::make_unique<SVGClipPath>(*lastEnded_, mode, fillMode, true, transform));
 }
 
+// The clip region in force is the intersection of the entries, each a clipPath element and so the union of its
+// paths; with no entry, everything. Union joins the path to the last entry. Intersect nests a new entry inside the
+// others, and so does difference, with the path turned inside out. Exclusive-or is one even-odd outline of the path
+// and the region, which can be said when the region is one path or everything. Copy starts the region anew.
 void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
   if (suppressed()) return;
-  if (!clip->keep()) clearClipRegion();
-  if (clipPaths_.empty() || clip->clipMode() == ZVClipModetag::Intersect)
-    clipPaths_.push_back(std::make_unique<ClipPathInfo>());
+  const ZVClipModetag mode = clip->clipMode();
+  if (!clip->keep() || mode == ZVClipModetag::Copy) clearClipRegion();
+  if (mode == ZVClipModetag::Difference) clip->invertWithin(clipCover(*clip));
+  if (mode == ZVClipModetag::Xor) joinExclusively(*clip);
+  if (clipPaths_.empty() || mode != ZVClipModetag::Union) clipPaths_.push_back(std::make_unique<ClipPathInfo>());
   ClipPathInfo& entry = *clipPaths_.back();
   ++clipCounter_;
   if (entry.id.empty()) entry.generateId(section_, static_cast<unsigned>(clipCounter_));
@@ -877,6 +885,31 @@ void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
   entry.paths.push_back(std::move(clip));
   // Its group must open outside the transform groups: they close now and reopen inside it.
   suspendTransformsAndClipping();
+}
+
+void ZVVectToSVGAdapter::joinExclusively(SVGClipPath& clip) {
+  const bool onePath = clipPaths_.size() == 1 && clipPaths_.front()->paths.size() == 1;
+  if (onePath) {
+    clip.joinEvenOdd(*clipPaths_.front()->paths.front());
+    clearClipRegion();
+    return;
+  }
+  if (!clipPaths_.empty() && !exclusiveClipWarned_) {
+    exclusiveClipWarned_ = true;
+    warn("Exclusive-or of a clip path with a clip region of several paths is written as their difference");
+  }
+  clip.invertWithin(clipCover(clip));
+}
+
+GDIRECTtag ZVVectToSVGAdapter::clipCover(SVGClipPath& clip) const {
+  // Whatever the section draws, turned or mirrored on its page: its bounds, and as much again on every side.
+  const GDIRECTtag bounds = chunkerInfo_ ? chunkerInfo_->vectorBoundingRect() : clip.objectBoundingRect();
+  const int margin = std::max(zvt::absSat(zvt::subSat(bounds.right, bounds.left)),
+                              zvt::absSat(zvt::subSat(bounds.bottom, bounds.top)));
+  return {zvt::subSat(std::min(bounds.left, bounds.right), margin),
+          zvt::subSat(std::min(bounds.top, bounds.bottom), margin),
+          zvt::addSat(std::max(bounds.left, bounds.right), margin),
+          zvt::addSat(std::max(bounds.top, bounds.bottom), margin)};
 }
 
 void ZVVectToSVGAdapter::clearClipRegion() {

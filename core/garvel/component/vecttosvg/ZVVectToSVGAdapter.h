@@ -200,6 +200,10 @@ private:
                  const zvt::TransformStack* transform, bool withObject);
   void warn(std::string_view message) const;
   void unimplemented(std::string_view operation) const;
+  /// Makes `clip` the exclusive-or of itself and the clip region in force, which it then replaces.
+  void joinExclusively(SVGClipPath& clip);
+  /// A rectangle that holds all the section may draw, within which a clip path is turned inside out.
+  GDIRECTtag clipCover(SVGClipPath& clip) const;
   void applyPenScale(bool withObject);
   /// The path or clip path being collected, or null.
   SVGPath* openPath() const { return pathStack_.empty() ? nullptr : pathStack_.back().get(); }
@@ -236,6 +240,7 @@ private:
   std::vector<zvt::Matrix> generalMatrices_;
   std::vector<zvt::Matrix> flipMatrices_;
   bool textClipping_ = false;
+  bool exclusiveClipWarned_ = false;
   bool objectGroupsOpen_ = false;
   bool generalGroupsOpen_ = false;
   bool flipGroupsOpen_ = false;

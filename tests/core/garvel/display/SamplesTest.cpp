@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ constexpr int kEdgeSlack = 1;
 /// The share of differing pixels that two pictures of one page may have: hairlines drawn crisp by one renderer and
 /// grey by the other, and glyphs shaded each their own way, stay below it.
 constexpr double kDifferingShare = 0.01;
+
+/// The share for the small pages drawn on whole pixels below, where only edges and glyphs may differ.
+constexpr double kPageShare = 0.003;
 
 /// Samples whose two pictures differ by more than renderers do, and why. Each is still drawn both ways.
 const std::map<std::string, std::string> kExceptions = {
@@ -124,31 +128,105 @@ double differingShare(cairo_surface_t* first, cairo_surface_t* second) {
   return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
+/// The share of pixels in which a document's PNG and its SVG differ, both drawn by the command.
+double roadsDiffer(const fs::path& document, const fs::path& work, const std::string& name) {
+  const fs::path png = work / (name + ".png");
+  const fs::path svg = work / (name + ".svg");
+  EXPECT_TRUE(render(document, png));
+  EXPECT_TRUE(render(document, svg));
+  Surface picture(cairo_image_surface_create_from_png(png.c_str()));
+  if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
+    ADD_FAILURE() << png << ": not a picture";
+    return 1;
+  }
+  const Surface drawing =
+      rasterize(svg, cairo_image_surface_get_width(picture.get()), cairo_image_surface_get_height(picture.get()));
+  return drawing ? differingShare(picture.get(), drawing.get()) : 1;
+}
+
+/// A folder of its own for the pictures of one test, removed with it.
+struct WorkFolder {
+  fs::path path = fs::temp_directory_path() / ("garvel-roads-" + std::to_string(::getpid()));
+  WorkFolder() { fs::create_directories(path); }
+  ~WorkFolder() { fs::remove_all(path); }
+};
+
 TEST(Samples, DrawTheSameAsPngAndAsSvg) {
-  const fs::path work = fs::temp_directory_path() / ("garvel-samples-" + std::to_string(::getpid()));
-  fs::create_directories(work);
+  const WorkFolder work;
   int compared = 0;
   for (const auto& entry : fs::directory_iterator("samples")) {
     if (entry.path().extension() != ".json") continue;
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
-    const fs::path png = work / (name + ".png");
-    const fs::path svg = work / (name + ".svg");
-    ASSERT_TRUE(render(entry.path(), png));
-    ASSERT_TRUE(render(entry.path(), svg));
-    if (kExceptions.contains(name)) continue;
-
-    Surface picture(cairo_image_surface_create_from_png(png.c_str()));
-    ASSERT_EQ(cairo_surface_status(picture.get()), CAIRO_STATUS_SUCCESS);
-    const int width = cairo_image_surface_get_width(picture.get());
-    const int height = cairo_image_surface_get_height(picture.get());
-    const Surface drawing = rasterize(svg, width, height);
-    ASSERT_NE(drawing, nullptr);
-    EXPECT_LE(differingShare(picture.get(), drawing.get()), kDifferingShare);
+    if (kExceptions.contains(name)) {
+      EXPECT_TRUE(render(entry.path(), work.path / (name + ".png")));
+      EXPECT_TRUE(render(entry.path(), work.path / (name + ".svg")));
+      continue;
+    }
+    EXPECT_LE(roadsDiffer(entry.path(), work.path, name), kDifferingShare);
     ++compared;
   }
   EXPECT_GT(compared, 0);
-  fs::remove_all(work);
+}
+
+/// One page of three inches by two, at 1440 units an inch, with the given image flags and items.
+std::string page(int imageFlags, const std::string& items) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [)" + items + "]}]}";
+}
+
+/// Two clip rectangles under the winding rule, the second across a corner of the first and joined in `mode`, and a
+/// page filled through them. On whole pixels, so that the two roads' edges meet.
+std::string clipped(int mode) {
+  return page(0, R"(["SelectPen", {"style": "null"}], ["PolyFillMode", {"mode": 2}],
+    ["ClipRegion", {"mode": 1}, ["Path", {}, ["Rectangle", [300, 300, 2400, 2400]]]],
+    ["ClipRegion", {"mode": )" +
+                     std::to_string(mode) +
+                     R"(}, ["Path", {}, ["Rectangle", [1500, 900, 4005, 2700]]]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [0, 0, 4320, 2880]])");
+}
+
+/// A linear gradient from red to blue along `angle` degrees, filling most of the page, a black corner to show the
+/// page's turn.
+std::string graded(int imageFlags, int angle) {
+  return page(imageFlags, R"(["SelectPen", {"style": "null"}],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, )" +
+                              std::to_string(angle) + R"(, 2, 0, 255, 0, 100, 16711680, 0]}],
+    ["Rectangle", [300, 300, 4000, 2600]], ["SelectBrush", {"color": "#000000"}], ["Rectangle", [300, 300, 900, 900]])");
+}
+
+// Small pages of what the two roads once drew apart.
+TEST(Roads, DrawTheSameOnBothRoads) {
+  const struct {
+    const char* name;
+    std::string document;
+  } cases[] = {
+      {"figures-of-one-path", page(0, R"(["SelectPen", {"width": 90, "color": "#000000"}],
+        ["SelectBrush", {"color": "#FFC000"}],
+        ["Path", {}, ["Rectangle", [210, 210, 2610, 2610]], ["Rectangle", [810, 810, 2010, 2010]],
+                     ["Ellipse", [2910, 300, 4110, 1500]]],
+        ["DrawPath", 3])")},
+      {"gradient-mirrored-x", graded(8, 0)},
+      {"gradient-mirrored-y", graded(4, 90)},
+      {"gradient-mirrored-both", graded(12, 0)},
+      {"gradient-turned-half", graded(256, 0)},
+      {"pen-under-a-turn", page(0, R"(["SelectPenEx", {"width": 200, "color": "#2F5597", "lineEnd": 197377}],
+        ["Group", {"rect": [0, 0, 4320, 2880], "transforms": [{"origin": [2160, 1440], "angle": 450}]},
+          ["SelectBrush", {"style": "null"}], ["Rectangle", [1360, 640, 2960, 2240]],
+          ["Line", {"from": [800, 1440], "to": [3500, 1440]}]])")},
+      {"clip-exclusive-or", clipped(19)},
+      {"clip-difference", clipped(20)},
+      {"clip-copy", clipped(21)},
+  };
+  const WorkFolder work;
+  for (const auto& [name, document] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path file = work.path / (std::string(name) + ".json");
+    std::ofstream(file) << document;
+    EXPECT_LE(roadsDiffer(file, work.path, name), kPageShare);
+  }
+  // Its labels are two lines each, and the second line of the lowest one stands at the chart's edge.
+  EXPECT_LE(roadsDiffer("samples/chart-pie-legend.json", work.path, "chart-pie-legend"), kPageShare);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The five views, back-face dropping, flat shading, and drawing a figure set into a rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -112,6 +113,49 @@ TEST(Projection, OnlyFacesTurnedTowardsTheViewerAreKept) {
       {"perspective from the front right, above", [](Projection3D& p) { p.setPerspective(30, 200, 300); }, 3},
   };
   for (const Case& c : cases) EXPECT_EQ(visibleFaces(c.choose).size(), c.faces) << c.name;
+}
+
+// A round side shows as one surface: of the edges between its facets only the two of its outline are drawn, while
+// each facet keeps its edges on the caps. A box keeps every edge, and a pie sector its corners.
+TEST(Projection, RoundSidesShowOnlyTheirOutline) {
+  const struct {
+    const char* name;
+    std::function<void(Factory3D&)> make;
+    std::size_t extraEdges;  ///< drawn edges of the sides beyond their two along the caps
+  } cases[] = {
+      {"cylinder",
+       [](Factory3D& f) {
+         f.createYCylinder({0, 0, 0}, 50, 50, 100, f.defaultStyle(), 24);
+       },
+       2},
+      {"cone",
+       [](Factory3D& f) {
+         f.createYConicalFrustum({0, 0, 0}, 50, 50, 0, 100, 100, f.defaultStyle(), 24);
+       },
+       2},
+      {"sector, front half",
+       [](Factory3D& f) {
+         f.createYPie({0, 0, 0}, 50, 50, 10, 3.1415927f, 3.1415927f, f.defaultStyle(), 24);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    auto scene = Scene3D::create();
+    c.make(scene->factory());
+    Projection3D projection;
+    projection.setFrontView(0.5f);
+    FigureSet3D set(*scene);
+    projection.calculate(set);
+    std::size_t sides = 0, drawn = 0, ringEdges = 0;
+    for (const ProjectedFace& face : set.faces) {
+      if (face.points.size() > 4) continue;  // a cap
+      ++sides;
+      ringEdges += face.points.size() == 4 ? 2 : 1;  // a cone's facets are triangles with one edge on the base
+      drawn += static_cast<std::size_t>(std::count(face.outlined.begin(), face.outlined.end(), Edge::Own));
+    }
+    ASSERT_GT(sides, 2u) << c.name;
+    EXPECT_EQ(drawn, ringEdges + c.extraEdges) << c.name;
+  }
 }
 
 TEST(Projection, WallsFaceInwardsSoThoseInFrontVanish) {
@@ -259,7 +303,7 @@ TEST_F(Drawing, LabelOffsetsRunRightAndDownThePicture) {
   EXPECT_EQ(draw({0, 0, 400, 400}, false, false).back(), "displayTextAtPoint #1 at (200,210)");
 }
 
-TEST_F(Drawing, PaintsWallsThenLinesThenFacesThenLabelsAndSkipsHiddenOnes) {
+TEST_F(Drawing, PaintsWallsThenFacesAndLinesThenLabelsAndSkipsHiddenOnes) {
   Factory3D& f = scene->factory();
   const std::u16string text = u"t";
   TextObject label(reinterpret_cast<const unsigned short*>(text.data()), 1, recorder.text, 1, 1, 1.0f, 0, 0);
@@ -277,6 +321,34 @@ TEST_F(Drawing, PaintsWallsThenLinesThenFacesThenLabelsAndSkipsHiddenOnes) {
   for (const std::string& line : draw({0, 0, 200, 200})) kinds.push_back(line.substr(0, line.find(' ')));
   // The label is laid out first, to fit the picture round it.
   EXPECT_EQ(kinds, (Lines{"createTextAtPoint", "polygon", "line", "polygon", "displayTextAtPoint"}));
+}
+
+// Lines stand among the faces in the scene's depth: one behind a face is painted before it, one in front after it,
+// and one that runs through it is cut where it passes, its far part painted first.
+TEST_F(Drawing, LinesArePaintedInDepthOrderAmongTheFaces) {
+  const struct {
+    const char* name;
+    Point3D from, to;
+    Lines kinds;
+  } cases[] = {
+      {"behind", {-20, 50, 10}, {220, 50, 10}, {"line", "polygon"}},
+      {"in front", {-20, 50, -10}, {220, 50, -10}, {"polygon", "line"}},
+      {"through", {100, 50, -10}, {100, 50, 10}, {"line", "polygon", "line"}},
+  };
+  for (const auto& c : cases) {
+    scene = Scene3D::create();
+    addRectangle();
+    scene->factory().createLine(c.from, c.to, scene->factory().defaultStyle());
+    Projection3D projection;
+    projection.setCabinet(ZVProjectionOctanttag::Octant1);
+    FigureSet3D set(*scene);
+    projection.calculate(set);
+    recorder.clear();
+    set.draw({0, 0, 300, 300}, recorder.vect, recorder.text);
+    Lines kinds;
+    for (const std::string& line : recorder.lines()) kinds.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+  }
 }
 
 TEST_F(Drawing, AxisFiguresAndTextTipsOnlyWhenSwitchedOn) {
@@ -315,13 +387,14 @@ TEST_F(Drawing, FacesCutByTheOrderShowOnlyTheirOwnEdges) {
   f.createPolygon(first, 4, f.defaultStyle());
   f.createPolygon(second, 4, f.defaultStyle());
   const Lines lines = draw({0, 0, 100, 100});
-  int filledWithoutPen = 0, edges = 0;
+  int filledWithSeam = 0, edges = 0;
   for (const std::string& line : lines) {
-    filledWithoutPen += line.starts_with("polygon") && line.find("nopen") != std::string::npos;
+    // The parts are filled with a hairline of their own grey, which hides the seam along the cut.
+    filledWithSeam += line.starts_with("polygon") && line.find("pen(0,0,#C0C0C0)") != std::string::npos;
     edges += line.starts_with("line");
   }
-  EXPECT_EQ(filledWithoutPen, 2);  // the face that was cut, in two parts; the other is drawn whole with its pen
-  EXPECT_EQ(edges, 6);             // three edges of each part, none along the cut
+  EXPECT_EQ(filledWithSeam, 2);  // the face that was cut, in two parts; the other is drawn whole with its pen
+  EXPECT_EQ(edges, 6);           // three edges of each part, none along the cut
 }
 
 }  // namespace

@@ -133,11 +133,34 @@ struct Build {
     if (!wanted || !pen.isSet() || pen.value().isNull()) return factory.defaultStyle();
     return factory.styleRegistry().createStyle(&pen.value(), nullptr, 0u);
   }
-  void label(const zvt::TextObject& text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
+  zvt::Label3D& label(const zvt::TextObject& text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
     zvt::TextObject& kept = plot.keepText(copyOf(text));
-    group.addObject(factory.createXYLabel(at, anchor, &kept, -1.0f));
+    zvt::Label3D& made = factory.createXYLabel(at, anchor, &kept, -1.0f);
+    group.addObject(made);
+    return made;
   }
 };
+
+/// How far the labels stand off the axis: beyond the outer part of the marks and the gap.
+float labelDistance(const Axis& axis) {
+  const TickStyle& marks = hasMarks(axis.majorStyle) ? axis.majorStyle : axis.minorStyle;
+  return static_cast<float>(marks.tickLength - marks.innerLength + axis.labelGap());
+}
+
+/// A step in the picture, right and down, in device units.
+struct PictureStep {
+  int x = 0, y = 0;
+};
+
+/// Where a label hanging by `anchor` lies from its point, by picture sides: −1, 0 or +1 to the right and down. A
+/// label hanging by its centre counts as below its point.
+PictureStep sideOf(std::uint32_t anchor) {
+  constexpr std::uint32_t Top = 1, Bottom = 2, Left = 1, Right = 2;
+  const std::uint32_t row = anchor >> 16, column = anchor & 0xFFFF;
+  const int x = column == Left ? 1 : column == Right ? -1 : 0;
+  const int y = row == Top ? 1 : row == Bottom ? -1 : 0;
+  return {x, x == 0 && y == 0 ? 1 : y};
+}
 
 void build3DAxisLine(const Build& b) {
   const zvt::Pen* pen = b.axis.axisStyle.pen();
@@ -179,9 +202,8 @@ void build3DTicks(const Build& b) {
     }
   }
 
-  // Labels stand beyond the outer part of the marks and the gap, at their own size.
-  const TickStyle& marks = hasMarks(major) ? major : minor;
-  const float offset = static_cast<float>(marks.tickLength - marks.innerLength + axis.labelGap());
+  // Labels stand off the axis at their own size.
+  const float offset = labelDistance(axis);
   const auto anchor = static_cast<ZVAlignPointtag>(axis.calcLabelAnchorPoint());
   const auto& objects = axis.labelObjects();
   for (std::size_t k = 0; k < axis.labels().size() && k < objects.size(); ++k) {
@@ -197,21 +219,30 @@ void build3DTitle(const Build& b) {
   const zvt::TextObject* title = axis.titleLabel();
   const zvt::TextObject* units = axis.displayUnitLabel();
   if (title == nullptr && units == nullptr) return;
+  // The title stands at the labels' point in the axis's middle and then beyond the labels in the picture, by their
+  // own size: a step in the scene along the axis's direction would shrink with the view, down to nothing where the
+  // axis points at the viewer.
   const std::uint32_t anchor = axis.calcLabelAnchorPoint();
-  const int marks = hasMarks(axis.majorStyle) ? axis.majorStyle.tickLength : axis.minorStyle.tickLength;
-  const float offset = static_cast<float>(2 * axis.maxLabelWidth() + marks + 2 * axis.labelGap());
-  zvt::Point3D p = (b.place.start + b.place.end) * 0.5f + b.place.direction * offset;
+  const zvt::Point3D p = (b.place.start + b.place.end) * 0.5f + b.place.direction * labelDistance(axis);
+  const PictureStep side = sideOf(anchor);
+  PictureStep step{side.x * (axis.maxLabelWidth() + axis.labelGap()),
+                   side.y * (axis.maxLabelHeight() + axis.labelGap())};
+  const auto place = [&](const zvt::TextObject& text) {
+    zvt::Label3D& label = b.label(text, p, titleAnchor(anchor, text.rotationAngle));
+    label.setHorizontalOffset(step.x);
+    label.setVerticalOffset(step.y);
+  };
   if (units != nullptr) {
-    b.label(*units, p, titleAnchor(anchor, units->rotationAngle));
+    place(*units);
     // The title stands beside the display units: below them on a flat axis, to their left on another.
     const auto position = static_cast<AxisPosition>(axis.axisPosition());
     if (position == AxisPosition::Top || position == AxisPosition::Bottom || position == AxisPosition::Middle) {
-      p.y -= static_cast<float>(units->getBoundingBoxHeight());
+      step.y += units->getBoundingBoxHeight();
     } else {
-      p.x -= static_cast<float>(units->getBoundingBoxWidth());
+      step.x -= units->getBoundingBoxWidth();
     }
   }
-  if (title != nullptr) b.label(*title, p, titleAnchor(anchor, title->rotationAngle));
+  if (title != nullptr) place(*title);
 }
 
 }  // namespace

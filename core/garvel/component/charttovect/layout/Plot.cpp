@@ -75,7 +75,12 @@ void Plot::renderSeries2D(const GDIRECTtag& box, zvt::ZVVect& vect, zvt::ZVText&
 
 void Plot::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
   if (chart_.is3D()) {
-    render3D(x, y, vect, text);
+    // The scene holds the axes with their labels and titles, so it fills the room that the plot area kept for
+    // them round the plot: the plot area's box inside its frame, found from the plot's place in it.
+    const GDIRECTtag plot = chart_.plotArea.plotBox();
+    const GDIRECTtag area = chart_.plotArea.clientBox();
+    const int dx = x - plot.left, dy = y - plot.top;
+    render3D({area.left + dx, area.top + dy, area.right + dx, area.bottom + dy}, vect, text);
     return;
   }
   const GDIRECTtag box{x, y, x + width_, y + height_};

@@ -64,7 +64,8 @@ public:
   int getYCoord(const DataSeries& series, int i) const;
   int getYCoord(const DataSeries& series, double value, int i) const;
 
-  /// Draws a 3D plot's projected scene, or a 2D plot's border and series, at the plot box's top-left (x, y).
+  /// Draws a 2D plot's border and series at the plot box's top-left (x, y), or a 3D plot's projected scene fitted
+  /// into the plot area round that box.
   void render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text);
   /// The 2D plot's parts, which the plot area draws with the grid lines between them.
   void renderBorder(const GDIRECTtag& box, zvt::ZVVect& vect) const;
@@ -95,7 +96,8 @@ public:
 private:
   /// The coordinate along `axis` of point i of the series (its value or its category) or of `value`.
   int coordinate(const Axis* axis, const DataSeries& series, const double* value, int i) const;
-  void render3D(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text);
+  /// Draws the projected scene fitted into `area`, on the page.
+  void render3D(const GDIRECTtag& area, zvt::ZVVect& vect, zvt::ZVText& text);
   void clear3D();
 
   Chart& chart_;

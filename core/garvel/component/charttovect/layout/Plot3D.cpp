@@ -4,6 +4,7 @@
 // chart's type and view, and projects the scene into the figure set that render draws.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
@@ -50,23 +51,25 @@ struct Lighting {
 
 constexpr std::uint32_t formOf(BarForm form) { return static_cast<std::uint32_t>(form); }
 
+/// Forms that no build of this chart makes solids for, lit as the boxes are: the two bar forms between the pyramid
+/// and the eight-sided cylinder, and three forms from 0x200011 on.
+constexpr std::uint32_t UnbuiltBarForms[] = {5, 6};
+constexpr std::uint32_t UnbuiltSolidForms[] = {0x200011, 0x200012, 0x200013};
+/// Round and sliced solids get a light level of their own.
+constexpr std::uint32_t RoundOrSlicedForms[] = {formOf(BarForm::Cylinder), formOf(BarForm::Cone),
+                                                formOf(BarForm::ConeSlice), formOf(BarForm::PyramidSlice)};
+constexpr std::uint32_t FlatSolidForms[] = {formOf(BarForm::Box), formOf(BarForm::Pyramid), formOf(BarForm::Octagon),
+                                            GraphForm::Area};
+constexpr int RoundLightLevel = 100;
+
+bool isOneOf(std::uint32_t form, std::span<const std::uint32_t> forms) {
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
 Lighting lightingFor(std::uint32_t form, GraphType type) {
-  switch (form) {
-    // Round and sliced solids get a light level of their own.
-    case formOf(BarForm::Cylinder):
-    case formOf(BarForm::Cone):
-    case formOf(BarForm::ConeSlice):
-    case formOf(BarForm::PyramidSlice): return {127, 0x7F7F7F, true, 0, 0, 1, 100};
-    case formOf(BarForm::Box):
-    case formOf(BarForm::Pyramid):
-    case 5:
-    case 6:
-    case formOf(BarForm::Octagon):
-    case 0x200011:
-    case 0x200012:
-    case 0x200013:
-    case GraphForm::Area: return {127, 0x7F7F7F, true, 0, 0, 1, -1};
-    default: break;
+  if (isOneOf(form, RoundOrSlicedForms)) return {127, 0x7F7F7F, true, 0, 0, 1, RoundLightLevel};
+  if (isOneOf(form, FlatSolidForms) || isOneOf(form, UnbuiltBarForms) || isOneOf(form, UnbuiltSolidForms)) {
+    return {127, 0x7F7F7F, true, 0, 0, 1, -1};
   }
   if (type == GraphType::Contour) return {170, 0xAAAAAA, true, -1, -1, 1, 150};
   if (form == GraphForm::ScatterLines || form == GraphForm::LinesAndMarkers) return {85, 0xFFFFFF, true, 0, -1, 0, -1};
@@ -221,9 +224,11 @@ zvt::ComplexObject3D* Plot::create3DWalls() {
   return walls_;
 }
 
-void Plot::render3D(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
+void Plot::render3D(const GDIRECTtag& area, zvt::ZVVect& vect, zvt::ZVText& text) {
   if (figureSet_ == nullptr) return;
-  figureSet_->draw({x, y, x + width_, y + height_}, vect, text);
+  figureSet_->setShowAxes(zvt::GlobalSettings::show3DAxis);
+  figureSet_->setTextTips(zvt::GlobalSettings::displayTextTips);
+  figureSet_->draw(area, vect, text);
 }
 
 }  // namespace charttovect

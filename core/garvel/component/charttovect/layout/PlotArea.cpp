@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/layout/Border.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 
@@ -46,6 +47,12 @@ GDIRECTtag PlotArea::plotBox() const {
   const int left = box_.left + plotAt_.x;
   const int top = box_.top + plotAt_.y;
   return {left, top, left + chart_.plot.width(), top + chart_.plot.height()};
+}
+
+GDIRECTtag PlotArea::clientBox() const {
+  if (!border_) return box_;
+  return {box_.left + border_->leftInset(), box_.top + border_->topInset(), box_.right - border_->rightInset(),
+          box_.bottom - border_->bottomInset()};
 }
 
 GDIRECTtag PlotArea::axisBox(std::size_t i) const {
@@ -354,6 +361,7 @@ void PlotArea::render(int x, int y) {
   const GDIRECTtag plot = plotBox();
   const GDIRECTtag plotRect{plot.left + x, plot.top + y, plot.right + x, plot.bottom + y};
   if (chart_.is3D()) {
+    if (border_) drawBorder(chart_.vect, *border_, {box_.left + x, box_.top + y, box_.right + x, box_.bottom + y});
     chart_.plot.render(plotRect.left, plotRect.top, chart_.vect, chart_.text);
     return;
   }

@@ -8,10 +8,12 @@
 // are kept relative to the plot area's box.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "abi/Gdi.h"
 #include "garvel/support/SettableValue.h"
+#include "zvt/style/RectBorderStyle.h"
 
 namespace charttovect {
 
@@ -38,6 +40,11 @@ public:
   void render(int x, int y);
 
   const GDIRECTtag& box() const { return box_; }
+  /// The box inside the plot area's own frame, into which a 3D chart draws its scene.
+  GDIRECTtag clientBox() const;
+  /// A 3D chart's plot frame: the plot area draws it round the whole scene, axes and all.
+  void setBorder(const zvt::RectBorderStyle& border) { border_ = border; }
+  const zvt::RectBorderStyle* border() const { return border_ ? &*border_ : nullptr; }
   /// The plot's box, in chart coordinates.
   GDIRECTtag plotBox() const;
   /// Where axis i of the chart's axes stands, in chart coordinates.
@@ -68,6 +75,7 @@ private:
   /// The top-left of each axis's box, in the order of the chart's axes; unplaced axes stay at (0, 0).
   std::vector<GDIPOINTtag> axisAt_;
   std::vector<bool> axisPlaced_;
+  std::optional<zvt::RectBorderStyle> border_;
 };
 
 }  // namespace charttovect

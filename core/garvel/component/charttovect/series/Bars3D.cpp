@@ -14,8 +14,8 @@ std::vector<zvt::Style3D*> memberStyles(const DrawableSeries& series, zvt::Style
   styles.reserve(series.members().size());
   for (const DataSeries* member : series.members()) {
     const zvt::Pen* pen = edges && member->pen.isSet() ? &member->pen.value() : nullptr;
-    const zvt::Brush* brush = member->brush.isSet() ? &member->brush.value() : nullptr;
-    styles.push_back(&registry.createStyle(pen, brush, 0u));
+    // A series that sent no brush fills with its default one, as its 2D bars and its areas do.
+    styles.push_back(&registry.createStyle(pen, &member->brush.value(), 0u));
   }
   return styles;
 }

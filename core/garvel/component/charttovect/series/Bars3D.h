@@ -29,8 +29,8 @@ enum class BarForm : std::uint32_t {
 /// Facets of an octagonal solid, whatever the quality.
 constexpr int OctagonSteps = 8;
 
-/// One style per member series, in member order, made in the registry; cylinders and cones draw their round sides
-/// without edges.
+/// One style per member series, in member order, made in the registry. Cylinders and cones (forms 2 and 3) get no
+/// pen at all, so none of their edges is drawn; the round sides of the other forms show only their outline.
 std::vector<zvt::Style3D*> memberStyles(const DrawableSeries& series, zvt::StyleRegistry3D& registry);
 
 }  // namespace charttovect

@@ -30,26 +30,9 @@ namespace {
 
 constexpr unsigned int RadiusGivenFlag = 0x10;
 constexpr ColorRef DefaultGrey = 0x7F7F7F;
-constexpr int GridStepPercent = 230;
-constexpr int GridGapPercent = 30;
 constexpr float ThicknessPerRadius = 0.125f;
 constexpr double Back = 1.5707963705062866;  // π/2 in single precision, where the first slice starts
 constexpr double TwoPi = 6.283185307179586;
-
-/// The room that k pies of radius r take side by side, gaps included.
-std::int64_t gridSpan(int k, std::int64_t r) {
-  return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
-}
-
-/// The largest explosion of points 0 to n − 1, at least 0; code 137 when the set has fewer points.
-double largestExplosion(const DataSet& explosions, int n) {
-  double m = 0;
-  for (int i = 0; i < n; ++i) {
-    const DataPoint& point = explosions.at(i);
-    if (point.hasNumber() && point.number.value() > m) m = point.number.value();
-  }
-  return m;
-}
 
 /// A sector made, and the mid angle that orders it.
 struct Sector {
@@ -70,11 +53,7 @@ void PieSeries::build3D(Plot& plot) {
     radius_ = std::min(plot.width(), plot.height()) / 2;
   } else {
     grid_ = pieGrid(n);
-    const std::int64_t byWidth =
-        std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
-    const std::int64_t byHeight =
-        std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
-    radius_ = zvt::saturate<int>(std::min(byWidth, byHeight));
+    radius_ = zvt::saturate<int>(grid_.radiusWithin(plot.width(), plot.height()));
   }
   const std::int64_t r = radius_;
   const int cx = zvt::saturate<int>((box.x0 + box.x1) * 0.5f);
@@ -87,19 +66,8 @@ void PieSeries::build3D(Plot& plot) {
     return;
   }
   // The rows of the grid run in depth about the centre, beyond the box's front and back.
-  const std::int64_t step = r * GridStepPercent / 100;
-  const std::int64_t firstX = cx - gridSpan(grid_.columns, r) / 2 + r;
-  std::int64_t x = firstX;
-  std::int64_t z = cz - gridSpan(grid_.rows, r) / 2 + r;
-  for (int k = 0; k < n; ++k) {
-    build3DPie(plot, *values_[static_cast<std::size_t>(k)], zvt::saturate<int>(x), zvt::saturate<int>(z));
-    x += step;
-    if ((k + 1) % grid_.columns == 0) {
-      z += step;
-      const bool lastRowNext = (k + 1) / grid_.columns == grid_.rows - 1;
-      x = lastRowNext ? cx - gridSpan(grid_.lastRow, r) / 2 + r : firstX;
-    }
-  }
+  grid_.forEachCentre({cx, cz}, r, n,
+                      [&](int k, int x, int z) { build3DPie(plot, *values_[static_cast<std::size_t>(k)], x, z); });
 }
 
 void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {

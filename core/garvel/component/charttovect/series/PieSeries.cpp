@@ -44,16 +44,6 @@ GDIPOINTtag along(GDIPOINTtag c, double angle, double distance) {
   return {zvt::addSat(c.x, toInt(std::cos(angle) * distance)), zvt::addSat(c.y, toInt(std::sin(angle) * distance))};
 }
 
-/// The largest explosion amount of points 0 to n - 1 (at least 0); 137 when the set has fewer points.
-double largestExplosion(const DataSet& explosions, int n) {
-  double m = 0;
-  for (int i = 0; i < n; ++i) {
-    const DataPoint& point = explosions.at(i);
-    if (point.hasNumber()) m = std::max(m, point.number.value());
-  }
-  return m;
-}
-
 double explosionAt(const DataSet& explosions, int i) {
   const DataPoint& point = explosions.at(i);
   return point.hasNumber() ? point.number.value() : 0.0;
@@ -416,6 +406,47 @@ std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series
   return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {});
 }
 
+double largestExplosion(const DataSet& explosions, int n) {
+  double m = 0;
+  for (int i = 0; i < n; ++i) {
+    const DataPoint& point = explosions.at(i);
+    if (point.hasNumber()) m = std::max(m, point.number.value());
+  }
+  return m;
+}
+
+namespace {
+
+/// The room that k pies of radius r take side by side, gaps included.
+std::int64_t gridSpan(int k, std::int64_t r) {
+  return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
+}
+
+}  // namespace
+
+std::int64_t PieGrid::radiusWithin(int width, int height) const {
+  const std::int64_t byWidth = std::int64_t{width} * 100 / (std::int64_t{columns} * GridStepPercent - GridGapPercent);
+  const std::int64_t byHeight = std::int64_t{height} * 100 / (std::int64_t{rows} * GridStepPercent - GridGapPercent);
+  return std::min(byWidth, byHeight);
+}
+
+void PieGrid::forEachCentre(GDIPOINTtag centre, std::int64_t r, int n,
+                            const std::function<void(int k, int x, int y)>& visit) const {
+  const std::int64_t step = r * GridStepPercent / 100;
+  const std::int64_t firstX = centre.x - gridSpan(columns, r) / 2 + r;
+  std::int64_t x = firstX;
+  std::int64_t y = centre.y - gridSpan(rows, r) / 2 + r;
+  for (int k = 0; k < n; ++k) {
+    visit(k, zvt::saturate<int>(x), zvt::saturate<int>(y));
+    x += step;
+    if ((k + 1) % columns == 0) {
+      y += step;
+      const bool lastRowNext = (k + 1) / columns == rows - 1;
+      x = lastRowNext ? centre.x - gridSpan(lastRow, r) / 2 + r : firstX;
+    }
+  }
+}
+
 PieGrid pieGrid(int pies) {
   PieGrid grid;
   if (pies < 1) return grid;
@@ -549,46 +580,28 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   }
   const int n = static_cast<int>(values_.size());
   grid_ = pieGrid(n);
-  const auto span = [](int k, std::int64_t r) {
-    return std::int64_t{k} * 2 * r + (std::int64_t{k} * GridGapPercent - GridGapPercent) * r / 100;
-  };
-  const std::int64_t byWidth =
-      std::int64_t{plot.width()} * 100 / (std::int64_t{grid_.columns} * GridStepPercent - GridGapPercent);
-  const std::int64_t byHeight =
-      std::int64_t{plot.height()} * 100 / (std::int64_t{grid_.rows} * GridStepPercent - GridGapPercent);
-  const std::int64_t r = std::min(byWidth, byHeight);
+  const std::int64_t r = grid_.radiusWithin(plot.width(), plot.height());
   radius_ = zvt::saturate<int>(r);
-  const std::int64_t step = r * GridStepPercent / 100;
-  const std::int64_t x0 = centre_.x - span(grid_.columns, r) / 2 + r;
-  std::int64_t cx = x0;
-  std::int64_t cy = centre_.y - span(grid_.rows, r) / 2 + r;
-  for (int k = 0; k < n; ++k) {
+  grid_.forEachCentre(centre_, r, n, [&](int k, int x, int y) {
     DataSeries& series = *values_[static_cast<std::size_t>(k)];
-    const int px = zvt::saturate<int>(cx);
-    const int py = zvt::saturate<int>(cy);
     if (doughnut) {
-      render2DDoughnut({&series}, nullptr, px, py, radius_, vect);
+      render2DDoughnut({&series}, nullptr, x, y, radius_, vect);
     } else {
-      render2DPie(plot, series, series.data, nullptr, px, py, radius_, start, series.pen.value(), vect);
+      render2DPie(plot, series, series.data, nullptr, x, y, radius_, start, series.pen.value(), vect);
     }
-    cx += step;
-    if ((k + 1) % grid_.columns == 0) {
-      cy += step;
-      const bool lastRowNext = (k + 1) / grid_.columns == grid_.rows - 1;
-      cx = lastRowNext ? centre_.x - span(grid_.lastRow, r) / 2 + r : x0;
-    }
-  }
+  });
 }
 
 void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
                             int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge,
-                            GDIPOINTtag* lastEdge) {
+                            GDIPOINTtag* lastEdge, const std::function<void(int radius)>& beforeSlices) {
   Chart& owner = chart();
   const int n = values.count();
   const int r = explosions != nullptr ? reduced(radius, largestExplosion(*explosions, n)) : radius;
   PieShape pie{values, explosions, {cx, cy}, r, start, sliceDirection(owner.pieInfo), explosions != nullptr && n > 1};
   std::vector<PieLabel> labels;
   if (series.labelFlags() != 0) labels = layOutLabels(owner, series, pie);
+  if (beforeSlices) beforeSlices(pie.radius);
 
   walkSlices(values, start, pie.direction, NextStart::InOneTurn, [&](const Slice& slice) {
     const int i = slice.index;
@@ -784,10 +797,13 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
   render2DPie(plot, series, mainValues_, mainExplosions, centre_.x, centre_.y, radius_, start, pen, vect, &p1, &p2);
   const auto form = static_cast<std::uint32_t>(owner.graphForm);
   if (form == GraphForm::SecondPie) {
-    tangentLine(p1, secondExplosions, start, connector, vect);
-    tangentLine(p2, secondExplosions, start, connector, vect);
+    // The connectors touch the second pie as it is drawn, after its labels may have shrunk it.
+    const auto connect = [&](int drawn) {
+      tangentLine(p1, secondExplosions, start, drawn, connector, vect);
+      tangentLine(p2, secondExplosions, start, drawn, connector, vect);
+    };
     render2DPie(plot, series, secondValues_, secondExplosions, secondCentre_.x, secondCentre_.y, secondRadius_, start,
-                pen, vect);
+                pen, vect, nullptr, nullptr, connect);
     return;
   }
   if (form != GraphForm::BreakoutBar) return;
@@ -822,9 +838,11 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
   vect.line(lower.x, lower.y, left, secondCentre_.y + r2, &connector, nullptr);
 }
 
-void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect) {
+void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, int radius, const zvt::Pen& pen,
+                            zvt::ZVVect& vect) {
   const GDIPOINTtag c2 = secondCentre_;
-  const int r2 = secondRadius_;
+  // The radius as drawn is already reduced by the largest explosion.
+  const int r2 = radius;
   GDIPOINTtag t1{}, t2{};
   if (explosions == nullptr) {
     // A point inside the second pie has no tangent and gets no connector.
@@ -835,20 +853,19 @@ void PieSeries::tangentLine(GDIPOINTtag p, DataSet* explosions, float start, con
   }
   const float d = sliceDirection(chart().pieInfo);
   const int n = secondValues_.count();
-  const int r = reduced(r2, largestExplosion(*explosions, n));
   const bool above = p.y < centre_.y;
   std::vector<GDIPOINTtag> candidates;
   walkSlices(secondValues_, zvt::Math::normalizeAngle(start, 0), d, NextStart::AsItStands, [&](const Slice& slice) {
     const int i = slice.index;
     const float a = slice.start;
     const float e = slice.end;
-    const GDIPOINTtag c = n > 1 ? along(c2, slice.mid, explosionAt(*explosions, i) * r / 100) : c2;
-    if (zvt::Geometry::calculateTangents(c.x, c.y, r, p.x, p.y, t1, t2)) {
+    const GDIPOINTtag c = n > 1 ? along(c2, slice.mid, explosionAt(*explosions, i) * r2 / 100) : c2;
+    if (zvt::Geometry::calculateTangents(c.x, c.y, r2, p.x, p.y, t1, t2)) {
       const GDIPOINTtag t = above ? (t1.y < c2.y ? t1 : t2) : (t1.y > c2.y ? t1 : t2);
       // Point directions run against arc angles on this page, so the direction is negated to compare.
       if (zvt::Geometry::angleInRange(-zvt::Geometry::angleBetweenPoints(c, t), a, e)) candidates.push_back(t);
     }
-    const zvt::VArc arc(c, a, slice.sweep, r, r, 0.0f);
+    const zvt::VArc arc(c, a, slice.sweep, r2, r2, 0.0f);
     for (const GDIPOINTtag& q : {arc.startPoint(), arc.endPoint()}) {
       if (above ? q.y < c2.y : q.y > c2.y) candidates.push_back(q);
     }

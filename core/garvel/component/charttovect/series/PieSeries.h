@@ -7,6 +7,8 @@
 // chart's start angle, and slices run clockwise on the page unless the chart asks for the reverse direction.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,11 +24,21 @@ class Brush;
 
 namespace charttovect {
 
-/// The grid that n pies are laid out in: rows, columns and the number of pies in the (centred) last row.
+/// The grid that n pies are laid out in: rows, columns and the number of pies in the (centred) last row. The pies
+/// stand 2r wide with gaps of 30% of their radius r between them, the grid centred where one pie would stand.
 struct PieGrid {
   int rows = 1, columns = 1, lastRow = 1;
+
+  /// The largest radius at which the grid fits into width by height.
+  std::int64_t radiusWithin(int width, int height) const;
+  /// Visits the centres of the n pies of radius r in order, row by row, the rows running along y.
+  void forEachCentre(GDIPOINTtag centre, std::int64_t r, int n,
+                     const std::function<void(int k, int x, int y)>& visit) const;
 };
 PieGrid pieGrid(int pies);
+
+/// The largest explosion amount of points 0 to n - 1 (at least 0); 137 when the set has fewer points.
+double largestExplosion(const DataSet& explosions, int n);
 
 /// Angular distance between two slice angles, the short way round.
 float pieRelativeAngle(float a, float b);
@@ -38,10 +50,11 @@ public:
   /// Value series join the members; the explosion, style and fourth role series are only kept by role.
   bool onSeriesAdded(const DataSeries& series) override;
 
-  /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles.
+  /// Draws the slices of `values` around (cx, cy); `series` gives the label flags, pen and label styles. Once the
+  /// labels have had their room, `beforeSlices` learns the radius that the slices are drawn at.
   void render2DPie(Plot& plot, const DataSeries& series, DataSet& values, DataSet* explosions, int cx, int cy,
                    int radius, float start, const zvt::Pen& pen, zvt::ZVVect& vect, GDIPOINTtag* firstEdge = nullptr,
-                   GDIPOINTtag* lastEdge = nullptr);
+                   GDIPOINTtag* lastEdge = nullptr, const std::function<void(int radius)>& beforeSlices = {});
   /// Draws one ring per series around (cx, cy) within radius, the first series innermost.
   void render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,
                         zvt::ZVVect& vect);
@@ -74,7 +87,8 @@ private:
   /// A point with a style index takes that point's style instead, and index -1 the chart's pie brush.
   std::pair<const zvt::Pen*, const zvt::Brush*> sliceStyle(const DataPoint& point, int i, const zvt::Pen& pen) const;
   void breakoutSizes(const Plot& plot);
-  void tangentLine(GDIPOINTtag p, DataSet* explosions, float start, const zvt::Pen& pen, zvt::ZVVect& vect);
+  /// A connector from p to the second pie, whose slices are drawn at `radius`.
+  void tangentLine(GDIPOINTtag p, DataSet* explosions, float start, int radius, const zvt::Pen& pen, zvt::ZVVect& vect);
 
   std::vector<DataSeries*> values_;
   DataSeries* explosions_ = nullptr;

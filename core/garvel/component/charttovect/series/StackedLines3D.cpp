@@ -4,11 +4,12 @@
 // the first member), cut into one closed piece for each segment.
 //
 // An outline holds two points for each category, the start and end of the segment that reaches it: the first
-// segment rises from the base at the plot's left edge, each later one runs from the previous stacked point. Segments
-// whose ends share an x (the joints between pairs, and vertical steps) make no piece. The faces of a piece are those
-// of its six sides; where the outlines meet at one end, the back and front faces are triangles and that end has no
-// cap. Each face's vertex order depends on which outline is above, so that every face turns the same way seen from
-// outside the slab.
+// segment stays at the first point, each later one runs from the previous stacked point. Segments whose ends share
+// an x (the first, the joints between pairs, and vertical steps) make no piece. Where the outlines cross within a
+// segment, the piece is cut in two at the crossing. The faces of a piece are those of its six sides; where the
+// outlines meet at one end, the back and front faces are triangles and that end has no cap. Each face is turned
+// by its own place, away from the inside of its piece, so that every face shows from outside the slab whichever
+// outline is above and whichever way a reversed category axis runs the segments.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -34,56 +35,88 @@ constexpr std::array<const char*, SideCount> SideNames = {"bottom", "top", "left
 int placed(int offset) { return offset == Axis::INVALID_VALUEPOS ? 0 : offset; }
 
 /// The faces of one piece of a slab: upper outline at the front (a) and back (b), lower at the front (c) and back
-/// (d), each at the segment's first end p and second end q.
+/// (d), each at the segment's first end p and second end q. Where the outlines meet at an end, its upper and lower
+/// vertices may be one.
 struct Piece {
   zvt::Vertex3D &ap, &aq, &bp, &bq, &cp, &cq, &dp, &dq;
+
+  bool openAtP() const { return ap.y != cp.y; }
+  bool openAtQ() const { return aq.y != cq.y; }
+  /// Whether the outlines change sides within the piece.
+  bool crosses() const { return (ap.y - cp.y) * (aq.y - cq.y) < 0; }
+  /// A point inside the piece: the middle of its distinct corners, halfway through the depth.
+  zvt::Point3D inside() const {
+    std::vector<zvt::Point3D> corners{ap};
+    for (const zvt::Vertex3D* v : {&aq, &cp, &cq})
+      if (std::find(corners.begin(), corners.end(), *v) == corners.end()) corners.push_back(*v);
+    zvt::Point3D sum;
+    for (const zvt::Point3D& corner : corners) sum += corner;
+    zvt::Point3D middle = sum * (1.0f / static_cast<float>(corners.size()));
+    middle.z = (ap.z + bp.z) / 2;
+    return middle;
+  }
 };
 
+/// Makes the faces of the pieces, each turned to face away from the inside of its own piece, whichever outline is
+/// above and whichever way the segment runs.
 class SlabFaces {
 public:
   SlabFaces(zvt::Factory3D& factory, zvt::Style3D& style) : factory_(factory), style_(style) {}
 
-  zvt::Figure3D* quad(zvt::Vertex3D& a, zvt::Vertex3D& b, zvt::Vertex3D& c, zvt::Vertex3D& d) {
-    return &factory_.createQuadrangle(a, b, c, d, style_, 0);
-  }
-  zvt::Figure3D* tri(zvt::Vertex3D& a, zvt::Vertex3D& b, zvt::Vertex3D& c) {
-    return &factory_.createTriangle(a, b, c, style_, 0);
-  }
-
   std::array<zvt::Figure3D*, SideCount> of(const Piece& s) {
+    const zvt::Point3D inside = s.inside();
+    // A piece without height has its top and bottom in one place: the top faces up and the bottom down.
+    const zvt::Point3D up(0, 1, 0);
     std::array<zvt::Figure3D*, SideCount> f{};
-    const bool upperAbove = s.ap.y > s.cp.y;
-    f[Bottom] = upperAbove ? quad(s.dp, s.cp, s.cq, s.dq) : quad(s.dp, s.dq, s.cq, s.cp);
-    f[Top] = upperAbove ? quad(s.bp, s.bq, s.aq, s.ap) : quad(s.bp, s.ap, s.aq, s.bq);
-    if (s.bp.y != s.dp.y) f[Left] = s.bp.y > s.dp.y ? quad(s.bp, s.ap, s.cp, s.dp) : quad(s.bp, s.dp, s.cp, s.ap);
-    if (s.bq.y != s.dq.y) f[Right] = s.bq.y > s.dq.y ? quad(s.bq, s.dq, s.cq, s.aq) : quad(s.bq, s.aq, s.cq, s.dq);
-    f[Back] = endFace(s.bp, s.bq, s.dp, s.dq, true);
-    f[Front] = endFace(s.ap, s.aq, s.cp, s.cq, false);
+    f[Bottom] = face({&s.dp, &s.cp, &s.cq, &s.dq}, inside, -up);
+    f[Top] = face({&s.bp, &s.bq, &s.aq, &s.ap}, inside, up);
+    if (s.openAtP()) f[Left] = face({&s.bp, &s.ap, &s.cp, &s.dp}, inside, up);
+    if (s.openAtQ()) f[Right] = face({&s.bq, &s.dq, &s.cq, &s.aq}, inside, up);
+    f[Back] = endFace(s.openAtP(), s.openAtQ(), {&s.bp, &s.bq, &s.dq, &s.dp}, inside);
+    f[Front] = endFace(s.openAtP(), s.openAtQ(), {&s.ap, &s.aq, &s.cq, &s.cp}, inside);
     return f;
   }
 
 private:
-  /// The face between the outlines in the back or front plane, upper points u and lower points l. The back face is
-  /// seen from behind, so it turns the other way.
-  zvt::Figure3D* endFace(zvt::Vertex3D& up, zvt::Vertex3D& uq, zvt::Vertex3D& lp, zvt::Vertex3D& lq, bool back) {
-    const bool openP = up.y != lp.y;
-    const bool openQ = uq.y != lq.y;
-    if (openP && openQ) {
-      if ((up.y > lp.y) == back) return quad(up, lp, lq, uq);
-      return quad(up, uq, lq, lp);
-    }
-    if (openP) {
-      if ((up.y > lp.y) == back) return tri(up, lp, uq);
-      return tri(up, uq, lp);
-    }
-    if (!openQ) return nullptr;
-    if ((uq.y > lq.y) == back) return tri(up, lq, uq);
-    return tri(up, uq, lq);
+  using Corners = std::vector<zvt::Vertex3D*>;
+
+  /// The face between the outlines in the back or front plane, from its upper points at p and q and its lower
+  /// points at q and p: a triangle where the outlines meet at one end, none where they meet at both.
+  zvt::Figure3D* endFace(bool openP, bool openQ, Corners corners, const zvt::Point3D& inside) {
+    if (!openP && !openQ) return nullptr;
+    if (!openP) corners.pop_back();
+    if (!openQ) corners.erase(corners.begin() + 2);
+    return face(std::move(corners), inside, {});
+  }
+
+  /// The face through the corners in this order or the reverse, whichever faces away from `inside`, or along
+  /// `fallback` when the face passes through it.
+  zvt::Figure3D* face(Corners corners, const zvt::Point3D& inside, const zvt::Point3D& fallback) {
+    std::vector<zvt::Point3D> points;
+    zvt::Point3D middle;
+    for (const zvt::Vertex3D* v : corners) points.push_back(*v), middle += *v;
+    const zvt::Point3D normal = zvt::polygonNormal(points);
+    float side = zvt::dot(normal, middle * (1.0f / static_cast<float>(points.size())) - inside);
+    if (side == 0) side = zvt::dot(normal, fallback);
+    if (side < 0) std::reverse(corners.begin() + 1, corners.end());
+    if (corners.size() == 3) return &factory_.createTriangle(*corners[0], *corners[1], *corners[2], style_, 0);
+    return &factory_.createQuadrangle(*corners[0], *corners[1], *corners[2], *corners[3], style_, 0);
   }
 
   zvt::Factory3D& factory_;
   zvt::Style3D& style_;
 };
+
+/// The piece, or where its outlines cross, its two halves on either side of the crossing, each of which keeps one
+/// outline above the other.
+std::vector<Piece> dividedWhereCrossing(const Piece& s, zvt::Factory3D& factory) {
+  if (!s.crosses()) return {s};
+  const float t = (s.ap.y - s.cp.y) / ((s.ap.y - s.cp.y) - (s.aq.y - s.cq.y));
+  const std::span<zvt::Vertex3D> m = factory.vertices().addVertices(2);
+  m[0] = s.ap + (s.aq - s.ap) * t;
+  m[1] = s.bp + (s.bq - s.bp) * t;
+  return {{s.ap, m[0], s.bp, m[1], s.cp, m[0], s.dp, m[1]}, {m[0], s.aq, m[1], s.bq, m[0], s.cq, m[1], s.dq}};
+}
 
 }  // namespace
 
@@ -126,7 +159,7 @@ void StackedLineSeries::build3D(Plot& plot) {
     const int base = placed(valueOf(valuePoint(plot, member, cross, 0)));
 
     upper.clear();
-    GDIPOINTtag prev = withValue({0, 0}, base);
+    GDIPOINTtag prev{};
     for (int j = 0; j < n; ++j) {
       double v = levels[k][static_cast<std::size_t>(j)];
       if (hundredPercent) {
@@ -137,6 +170,8 @@ void StackedLineSeries::build3D(Plot& plot) {
       }
       const GDIPOINTtag p = valuePoint(plot, member, v, j);
       const GDIPOINTtag c{placed(p.x), placed(p.y)};
+      // The slab begins at its first point: nothing stands before the first category.
+      if (j == 0) prev = c;
       GDIPOINTtag a = prev;
       GDIPOINTtag b = c;
       clipSegment(plot, a, b);
@@ -167,10 +202,12 @@ void StackedLineSeries::build3D(Plot& plot) {
     for (std::size_t q = 1; q < upper.size(); ++q) {
       const std::size_t p = q - 1;
       if (a[p].x == a[q].x) continue;
-      const auto made = faces.of({a[p], a[q], b[p], b[q], c[p], c[q], d[p], d[q]});
-      for (int side = 0; side < SideCount; ++side) {
-        addAreaSide(*sides[static_cast<std::size_t>(side)], made[static_cast<std::size_t>(side)], static_cast<int>(k),
-                    static_cast<int>(q), SideNames[static_cast<std::size_t>(side)]);
+      for (const Piece& piece : dividedWhereCrossing({a[p], a[q], b[p], b[q], c[p], c[q], d[p], d[q]}, factory)) {
+        const auto made = faces.of(piece);
+        for (int side = 0; side < SideCount; ++side) {
+          addAreaSide(*sides[static_cast<std::size_t>(side)], made[static_cast<std::size_t>(side)], static_cast<int>(k),
+                      static_cast<int>(q), SideNames[static_cast<std::size_t>(side)]);
+        }
       }
     }
     std::swap(upper, lower);

@@ -69,11 +69,12 @@ std::unique_ptr<Algorithm> Algorithm::createAlgorithm(LayoutAlgorithm& element, 
 
 void Algorithm::applyConstraints(float scale, bool recurse) {
   scale_ = scale;
+  // The children fill the node's box as it is drawn, which a presentation's scale factors may have resized.
+  const int width = node_.box().width().value();
+  const int height = node_.box().height().value();
   for (RenderNode* child : node_.renderChildren()) {
-    if (!child->dimension(Constraint::Width).parentRelative)
-      child->dimension(Constraint::Width).setValue(node_.value(Constraint::Width));
-    if (!child->dimension(Constraint::Height).parentRelative)
-      child->dimension(Constraint::Height).setValue(node_.value(Constraint::Height));
+    if (!child->dimension(Constraint::Width).parentRelative) child->dimension(Constraint::Width).setValue(width);
+    if (!child->dimension(Constraint::Height).parentRelative) child->dimension(Constraint::Height).setValue(height);
   }
   applyLocalConstraints();
   if (!recurse) return;
@@ -113,8 +114,11 @@ void Algorithm::applyLocalConstraints() {
     const std::uint32_t refTypeGiven = number(c->refType);
     // The stream may name any type; the node has dimensions for 64.
     if (type >= Constraint::Count || refTypeGiven >= Constraint::Count) continue;
-    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) c->applied = true;
-    if (c->applied) continue;
+    // A width given as exactly 1.0 is never applied.
+    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) {
+      c->applied = true;
+      continue;
+    }
 
     const SmartArtNodeSetImpl targets(node_, c->forAxis, c->pointType,
                                       c->forName.empty() ? nullptr : c->forName.c_str());
@@ -176,7 +180,11 @@ void Algorithm::applyLocalConstraints() {
 
 void Algorithm::applyConstraint(LayoutConstraint& c, Dimension& d, int value, Dimension* reference) {
   const auto op = static_cast<std::uint32_t>(c.op);
-  const bool link = (number(c.type) == Constraint::PrimaryFontSize && number(c.forAxis) != kSelf) || op == kEqual;
+  // A font size set for other nodes is shared among them; a bound on it only bounds, and never writes the value it
+  // refers to.
+  const bool bound = op == kAtLeast || op == kAtMost;
+  const bool sharedFontSize = number(c.type) == Constraint::PrimaryFontSize && number(c.forAxis) != kSelf && !bound;
+  const bool link = sharedFontSize || op == kEqual;
   if (link) {
     // A link that would make values follow one another in a circle is left out; the value is still set.
     linkUnlessLoop(d, c);

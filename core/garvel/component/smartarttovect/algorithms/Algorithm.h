@@ -2,7 +2,8 @@
 // nodes they select, arranges the node's children in its own way, and answers how well they fit the node's box: the
 // fit ratio. 1.0 fits; below 1 the content needs that much less room; above 1 it has room to grow.
 //
-// Constraints with a value are applied once per diagram; constraints that follow a reference on every pass.
+// Every constraint is applied on every pass, to every node it selects: each pass starts from the sizes that the
+// parent hands down again, so a value applied once would hold for one pass only.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 #include "garvel/component/smartarttovect/algorithms/ConnectorAlgorithm.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "garvel/component/smartarttovect/algorithms/ConnectorShape.h"
@@ -58,9 +57,8 @@ float ConnectorAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
 }
 
 EConnPointtag ConnectorAlgorithm::connPointFromString(const char* text) {
-  if (text == nullptr) return EConnPointtag::None;
   for (std::size_t i = 1; i < kPointNames.size(); ++i)
-    if (std::strcmp(text, kPointNames[i]) == 0) return static_cast<EConnPointtag>(i);
+    if (matches(text, kPointNames[i])) return static_cast<EConnPointtag>(i);
   return EConnPointtag::None;
 }
 

@@ -69,14 +69,8 @@ float ConnectorShape::layoutNode(float, zvt::ZVVect& vect, zvt::ZVText& text) {
   }
   const int w = box().width().value();
   const int h = box().height().value();
-  for (auto [span, length] : {std::pair{&arrow_->box().horizontal(), w}, std::pair{&arrow_->box().vertical(), h}}) {
-    span->setUpdating(true);
-    span->center().setValue(length / 2);
-    span->length().setValue(length);
-    span->start().setValue(0);
-    span->end().setValue(length);
-    span->setUpdating(false);
-  }
+  placeSpan(arrow_->box().horizontal(), 0, w);
+  placeSpan(arrow_->box().vertical(), 0, h);
   const float a = zvt::Geometry::angleBetweenPoints(end.x, end.y, start.x, start.y);
   const float tenths = a * kHalfTurn / std::numbers::pi_v<float>;
   const int t = zvt::saturate(tenths > 0 ? tenths + 0.5f : tenths - 0.5f);

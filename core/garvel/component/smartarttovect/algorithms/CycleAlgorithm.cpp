@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "garvel/component/smartarttovect/render/RenderNode.h"
 #include "zvt/base/Saturate.h"
@@ -39,10 +38,8 @@ CycleAlgorithm::CycleAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Alg
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::StAng))
     startAngle_ = zvt::addSat(number(text), kQuarterTurn);
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::SpanAng)) spanAngle_ = number(text);
-  const char* centre = element.getParam(SODIAGRAM_PARAMtag::CtrShpMap);
-  centreFirstNode_ = centre != nullptr && std::strcmp(centre, "fNode") == 0;
-  const char* path = element.getParam(SODIAGRAM_PARAMtag::RotPath);
-  rotateAlongPath_ = path != nullptr && std::strcmp(path, "alongPath") == 0;
+  centreFirstNode_ = matches(element.getParam(SODIAGRAM_PARAMtag::CtrShpMap), "fNode");
+  rotateAlongPath_ = matches(element.getParam(SODIAGRAM_PARAMtag::RotPath), "alongPath");
 }
 
 void CycleAlgorithm::applyConstraints(float scale, bool recurse) {

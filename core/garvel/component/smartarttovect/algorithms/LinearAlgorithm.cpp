@@ -1,7 +1,6 @@
 #include "garvel/component/smartarttovect/algorithms/LinearAlgorithm.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "garvel/component/smartarttovect/render/RenderNode.h"
 #include "zvt/base/Saturate.h"
@@ -58,6 +57,9 @@ float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
 }
 
 bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
+  // The run ends where its last child that is not a space node ends: space nodes stand outside every bounding box,
+  // so the run is measured as the fit test measures it, and a run that passes one passes the other.
+  int end = vertical_ ? y : x;
   for (ChildNodePosition& child : pos.children()) {
     zvt::DynamicRect<int>& box = child.node().box();
     if (vertical_) {
@@ -79,9 +81,10 @@ bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
         x = box.right().value();
       }
     }
+    if (!child.node().space) end = vertical_ ? y : x;
   }
   const GDIRECTtag& target = pos.targetRect();
-  return vertical_ ? target.top <= y && y <= target.bottom : target.left <= x && x <= target.right;
+  return vertical_ ? target.top <= end && end <= target.bottom : target.left <= end && end <= target.right;
 }
 
 }  // namespace smartarttovect

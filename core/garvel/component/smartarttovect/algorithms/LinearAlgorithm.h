@@ -20,7 +20,7 @@ public:
   float layout(zvt::ZVVect& vect, zvt::ZVText& text) override;
 
 private:
-  /// Places the children from (x, y); true when the run ends inside the area.
+  /// Places the children from (x, y); true when the run, space nodes aside, ends inside the area.
   bool place(ParentNodePosition& pos, int x, int y);
 
   bool vertical_ = false;

@@ -13,26 +13,39 @@ namespace {
 
 int half(int value) { return value / 2; }
 
-void move(zvt::DynamicDimension<int>& span, int d) {
-  span.setUpdating(true);
-  span.center().setValue(zvt::addSat(span.center().value(), d));
-  span.start().setValue(zvt::addSat(span.start().value(), d));
-  span.end().setValue(zvt::addSat(span.end().value(), d));
-  span.setUpdating(false);
-}
-
 GDIRECTtag currentBox(RenderNode& node) { return node.box().rect(); }
 
+int extentOf(const GDIRECTtag& rect, const Axis& axis) {
+  return static_cast<int>(std::int64_t{rect.*axis.end} - rect.*axis.start);
+}
+
 /// The distance that aligns [start, end] within [0, extent].
-template <typename Align>
-int blockDistance(Align align, Align first, Align second, Align middle, int start, int end, int extent) {
-  if (align == first) return -start;
-  if (align == second) return zvt::subSat(extent, end);
-  if (align == middle) return half(zvt::saturate(std::int64_t{extent} - start - end));
+int blockDistance(Place place, int start, int end, int extent) {
+  if (place == Place::Start) return -start;
+  if (place == Place::End) return zvt::subSat(extent, end);
+  if (place == Place::Middle) return half(zvt::saturate(std::int64_t{extent} - start - end));
   return 0;
 }
 
 }  // namespace
+
+Place placeOf(HorizAlign align) {
+  switch (align) {
+    case HorizAlign::Left: return Place::Start;
+    case HorizAlign::Right: return Place::End;
+    case HorizAlign::Center: return Place::Middle;
+  }
+  return Place::None;
+}
+
+Place placeOf(VertAlign align) {
+  switch (align) {
+    case VertAlign::Top: return Place::Start;
+    case VertAlign::Bottom: return Place::End;
+    case VertAlign::Middle: return Place::Middle;
+  }
+  return Place::None;
+}
 
 void widen(GDIRECTtag& rect, const GDIRECTtag& by) {
   rect.left = std::min(rect.left, by.left);
@@ -113,39 +126,29 @@ GDIRECTtag GroupPosition::calcBoundingRect() const {
   return rect;
 }
 
-void GroupPosition::shiftHorizontal(int d) {
-  for (int i = 0; i < size(); ++i) ParentNodePosition::moveHorizontal(nodeAt(i).node(), d);
+void GroupPosition::shift(const Axis& axis, int d) {
+  for (int i = 0; i < size(); ++i) ParentNodePosition::move(nodeAt(i).node(), axis, d);
 }
 
-void GroupPosition::shiftVertical(int d) {
-  for (int i = 0; i < size(); ++i) ParentNodePosition::moveVertical(nodeAt(i).node(), d);
-}
+void GroupPosition::shiftHorizontal(int d) { shift(kAcross, d); }
+void GroupPosition::shiftVertical(int d) { shift(kDown, d); }
 
-void GroupPosition::alignNodes(HorizAlign align) {
+void GroupPosition::alignNodes(const Axis& axis, Place place) {
   const GDIRECTtag r = calcBoundingRect();
   for (int i = 0; i < size(); ++i) {
     RenderNode& node = nodeAt(i).node();
     const GDIRECTtag box = currentBox(node);
     int d = 0;
-    if (align == HorizAlign::Left) d = zvt::subSat(r.left, box.left);
-    if (align == HorizAlign::Right) d = zvt::subSat(r.right, box.right);
-    if (align == HorizAlign::Center) d = half(zvt::saturate(std::int64_t{r.left} + r.right - box.left - box.right));
-    if (d != 0) ParentNodePosition::moveHorizontal(node, d);
+    if (place == Place::Start) d = zvt::subSat(r.*axis.start, box.*axis.start);
+    if (place == Place::End) d = zvt::subSat(r.*axis.end, box.*axis.end);
+    if (place == Place::Middle)
+      d = half(zvt::saturate(std::int64_t{r.*axis.start} + r.*axis.end - box.*axis.start - box.*axis.end));
+    if (d != 0) ParentNodePosition::move(node, axis, d);
   }
 }
 
-void GroupPosition::alignNodes(VertAlign align) {
-  const GDIRECTtag r = calcBoundingRect();
-  for (int i = 0; i < size(); ++i) {
-    RenderNode& node = nodeAt(i).node();
-    const GDIRECTtag box = currentBox(node);
-    int d = 0;
-    if (align == VertAlign::Top) d = zvt::subSat(r.top, box.top);
-    if (align == VertAlign::Bottom) d = zvt::subSat(r.bottom, box.bottom);
-    if (align == VertAlign::Middle) d = half(zvt::saturate(std::int64_t{r.top} + r.bottom - box.top - box.bottom));
-    if (d != 0) ParentNodePosition::moveVertical(node, d);
-  }
-}
+void GroupPosition::alignNodes(HorizAlign align) { alignNodes(kAcross, placeOf(align)); }
+void GroupPosition::alignNodes(VertAlign align) { alignNodes(kDown, placeOf(align)); }
 
 // ---- parent positions
 
@@ -167,8 +170,14 @@ ParentNodePosition::ParentNodePosition(const ParentNodePosition& other)
   for (const auto& group : other.groups_) groups_.push_back(std::make_unique<GroupPosition>(*this, *group));
 }
 
-void ParentNodePosition::moveHorizontal(RenderNode& node, int d) { move(node.box().horizontal(), d); }
-void ParentNodePosition::moveVertical(RenderNode& node, int d) { move(node.box().vertical(), d); }
+void ParentNodePosition::move(RenderNode& node, const Axis& axis, int d) {
+  zvt::DynamicDimension<int>& span = (node.box().*axis.span)();
+  span.setUpdating(true);
+  span.center().setValue(zvt::addSat(span.center().value(), d));
+  span.start().setValue(zvt::addSat(span.start().value(), d));
+  span.end().setValue(zvt::addSat(span.end().value(), d));
+  span.setUpdating(false);
+}
 
 void ParentNodePosition::writeBox(RenderNode& node, const GDIRECTtag& rect) {
   RenderNode::placeSpan(node.box().horizontal(), rect.left, rect.right);
@@ -256,72 +265,46 @@ void ParentNodePosition::distributeNodes(int perGroup) {
   }
 }
 
-void ParentNodePosition::alignNodes(HorizAlign align) {
-  const int w = widthOf(targetRect_);
+void ParentNodePosition::alignNodes(const Axis& axis, Place place) {
+  const int extent = extentOf(targetRect_, axis);
   for (ChildNodePosition& child : children_) {
     const GDIRECTtag box = currentBox(child.node());
     int d = 0;
-    if (align == HorizAlign::Left) d = -box.left;
-    if (align == HorizAlign::Right) d = zvt::subSat(w, box.right);
-    if (align == HorizAlign::Center) d = half(zvt::subSat(w, widthOf(box)));
-    if (d != 0) moveHorizontal(child.node(), d);
+    if (place == Place::Start) d = -(box.*axis.start);
+    if (place == Place::End) d = zvt::subSat(extent, box.*axis.end);
+    // The child's size alone: it centres a child that starts at the area's edge, where a linear run puts them.
+    if (place == Place::Middle) d = half(zvt::subSat(extent, extentOf(box, axis)));
+    if (d != 0) move(child.node(), axis, d);
   }
 }
 
-void ParentNodePosition::alignNodes(VertAlign align) {
-  const int h = heightOf(targetRect_);
-  for (ChildNodePosition& child : children_) {
-    const GDIRECTtag box = currentBox(child.node());
-    int d = 0;
-    if (align == VertAlign::Top) d = -box.top;
-    if (align == VertAlign::Bottom) d = zvt::subSat(h, box.bottom);
-    if (align == VertAlign::Middle) d = half(zvt::subSat(h, heightOf(box)));
-    if (d != 0) moveVertical(child.node(), d);
-  }
-}
-
-void ParentNodePosition::blockAlign(HorizAlign align) {
+void ParentNodePosition::blockAlign(const Axis& axis, Place place) {
   GDIRECTtag b = targetRect_;
   calculateBoundingRect(b);
-  const int d = blockDistance(align, HorizAlign::Left, HorizAlign::Right, HorizAlign::Center, b.left, b.right,
-                              widthOf(targetRect_));
+  const int d = blockDistance(place, b.*axis.start, b.*axis.end, extentOf(targetRect_, axis));
   if (d != 0)
-    for (ChildNodePosition& child : children_) moveHorizontal(child.node(), d);
+    for (ChildNodePosition& child : children_) move(child.node(), axis, d);
 }
 
-void ParentNodePosition::blockAlign(VertAlign align) {
-  GDIRECTtag b = targetRect_;
-  calculateBoundingRect(b);
-  const int d = blockDistance(align, VertAlign::Top, VertAlign::Bottom, VertAlign::Middle, b.top, b.bottom,
-                              heightOf(targetRect_));
-  if (d != 0)
-    for (ChildNodePosition& child : children_) moveVertical(child.node(), d);
-}
-
-void ParentNodePosition::alignGroupNodes(HorizAlign align) {
-  for (auto& group : groups_) group->alignNodes(align);
-}
-
-void ParentNodePosition::alignGroupNodes(VertAlign align) {
-  for (auto& group : groups_) group->alignNodes(align);
-}
-
-void ParentNodePosition::alignGroups(HorizAlign align) {
+void ParentNodePosition::alignGroups(const Axis& axis, Place place) {
   for (auto& group : groups_) {
     const GDIRECTtag r = group->calcBoundingRect();
-    const int d = blockDistance(align, HorizAlign::Left, HorizAlign::Right, HorizAlign::Center, r.left, r.right,
-                                widthOf(targetRect_));
-    if (d != 0) group->shiftHorizontal(d);
+    const int d = blockDistance(place, r.*axis.start, r.*axis.end, extentOf(targetRect_, axis));
+    if (d != 0) group->shift(axis, d);
   }
 }
 
-void ParentNodePosition::alignGroups(VertAlign align) {
-  for (auto& group : groups_) {
-    const GDIRECTtag r = group->calcBoundingRect();
-    const int d = blockDistance(align, VertAlign::Top, VertAlign::Bottom, VertAlign::Middle, r.top, r.bottom,
-                                heightOf(targetRect_));
-    if (d != 0) group->shiftVertical(d);
-  }
+void ParentNodePosition::alignGroupNodes(const Axis& axis, Place place) {
+  for (auto& group : groups_) group->alignNodes(axis, place);
 }
+
+void ParentNodePosition::alignNodes(HorizAlign align) { alignNodes(kAcross, placeOf(align)); }
+void ParentNodePosition::alignNodes(VertAlign align) { alignNodes(kDown, placeOf(align)); }
+void ParentNodePosition::blockAlign(HorizAlign align) { blockAlign(kAcross, placeOf(align)); }
+void ParentNodePosition::blockAlign(VertAlign align) { blockAlign(kDown, placeOf(align)); }
+void ParentNodePosition::alignGroupNodes(HorizAlign align) { alignGroupNodes(kAcross, placeOf(align)); }
+void ParentNodePosition::alignGroupNodes(VertAlign align) { alignGroupNodes(kDown, placeOf(align)); }
+void ParentNodePosition::alignGroups(HorizAlign align) { alignGroups(kAcross, placeOf(align)); }
+void ParentNodePosition::alignGroups(VertAlign align) { alignGroups(kDown, placeOf(align)); }
 
 }  // namespace smartarttovect

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "abi/Gdi.h"
+#include "garvel/support/DynamicDimension.h"
 
 namespace smartarttovect {
 
@@ -23,6 +24,21 @@ void widen(GDIRECTtag& rect, const GDIRECTtag& by);
 /// Horizontal and vertical alignments, the two halves of an alignment point.
 enum class HorizAlign : unsigned { Left = 1, Right = 2, Center = 3 };
 enum class VertAlign : unsigned { Top = 0x10000, Bottom = 0x20000, Middle = 0x30000 };
+
+/// One axis of the boxes: the span of a box that runs along it, and the edges of a rectangle that bound it. The
+/// horizontal and vertical operations below are the same operations along either axis.
+struct Axis {
+  zvt::DynamicDimension<int>& (zvt::DynamicRect<int>::*span)();
+  std::int32_t GDIRECTtag::*start;
+  std::int32_t GDIRECTtag::*end;
+};
+inline constexpr Axis kAcross{&zvt::DynamicRect<int>::horizontal, &GDIRECTtag::left, &GDIRECTtag::right};
+inline constexpr Axis kDown{&zvt::DynamicRect<int>::vertical, &GDIRECTtag::top, &GDIRECTtag::bottom};
+
+/// Where an alignment puts things along its axis; None for a value that is no alignment.
+enum class Place { None, Start, End, Middle };
+Place placeOf(HorizAlign align);
+Place placeOf(VertAlign align);
 
 class ChildNodePosition {
 public:
@@ -60,10 +76,13 @@ public:
   ChildNodePosition& nodeAt(int index) const;
   /// (0, 0, 0, 0) when empty; a point at the first member's top left when it holds space nodes only.
   GDIRECTtag calcBoundingRect() const;
+  /// Moves every member, space nodes included, along the axis.
+  void shift(const Axis& axis, int d);
   void shiftHorizontal(int d);
   void shiftVertical(int d);
   void alignNodes(HorizAlign align);
   void alignNodes(VertAlign align);
+  void alignNodes(const Axis& axis, Place place);
 
 private:
   int indexOf(const ChildNodePosition& child) const;
@@ -106,6 +125,11 @@ public:
   void alignGroupNodes(VertAlign align);
   void alignGroups(HorizAlign align);
   void alignGroups(VertAlign align);
+  // The same four alignments along either axis.
+  void alignNodes(const Axis& axis, Place place);
+  void blockAlign(const Axis& axis, Place place);
+  void alignGroupNodes(const Axis& axis, Place place);
+  void alignGroups(const Axis& axis, Place place);
 
   RenderNode& node() const { return node_; }
   std::vector<ChildNodePosition>& children() { return children_; }
@@ -113,8 +137,7 @@ public:
   const GDIRECTtag& targetRect() const { return targetRect_; }
 
   /// Moves a node along one axis, its length untouched.
-  static void moveHorizontal(RenderNode& node, int d);
-  static void moveVertical(RenderNode& node, int d);
+  static void move(RenderNode& node, const Axis& axis, int d);
   /// Writes a box into a node, each span under its guard.
   static void writeBox(RenderNode& node, const GDIRECTtag& rect);
 

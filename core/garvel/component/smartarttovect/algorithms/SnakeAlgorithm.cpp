@@ -1,6 +1,5 @@
 #include "garvel/component/smartarttovect/algorithms/SnakeAlgorithm.h"
 
-#include <cstring>
 #include <limits>
 
 #include "garvel/component/smartarttovect/render/RenderNode.h"
@@ -13,9 +12,6 @@ namespace {
 // An area that still does not fit after this many doublings never will: its size is 0 or its content too large.
 constexpr int kMostDoublings = 30;
 constexpr float kGrowAtLeast = 1.01f;
-
-int widthOf(RenderNode& n) { return n.box().width().value(); }
-int heightOf(RenderNode& n) { return n.box().height().value(); }
 
 }  // namespace
 
@@ -77,83 +73,58 @@ float SnakeAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
 
 bool SnakeAlgorithm::horizontalSnake(ParentNodePosition& pos, int x, int y, int w, int h, int spacing, bool fromRight,
                                      bool fromBottom) {
-  pos.removeAllGroups();
-  GroupPosition* row = &pos.createGroup();
-  for (ChildNodePosition& child : pos.children()) {
-    RenderNode& n = child.node();
-    if (!n.space) {
-      const bool fits = fromRight ? zvt::subSat(x, widthOf(n)) >= 0 : zvt::addSat(widthOf(n), x) <= w;
-      if (!fits) {
-        const GDIRECTtag r = row->calcBoundingRect();
-        if (reverseContinue_) fromRight = !fromRight;
-        y = fromBottom ? zvt::subSat(r.top, spacing) : zvt::addSat(r.bottom, spacing);
-        x = fromRight ? w : 0;
-        row = &pos.createGroup();
-      }
-    }
-    if (fromRight) {
-      n.box().right().setValue(x);
-      x = n.box().left().value();
-      if (!n.space && x < 0) return false;
-    } else {
-      n.box().left().setValue(x);
-      x = n.box().right().value();
-      if (!n.space && x > w) return false;
-    }
-    if (fromBottom) {
-      n.box().bottom().setValue(y);
-      if (!n.space && n.box().top().value() < 0) return false;
-    } else {
-      n.box().top().setValue(y);
-      if (!n.space && n.box().bottom().value() > h) return false;
-    }
-    row->addNode(child);
-  }
-  pos.alignGroupNodes(vertAlign_);
-  pos.alignGroups(horzAlign_);
-  pos.blockAlign(horzAlign_);
-  pos.blockAlign(vertAlign_);
-  return true;
+  return snake(pos, {kAcross, x, w, fromRight}, {kDown, y, h, fromBottom}, spacing, placeOf(horzAlign_),
+               placeOf(vertAlign_));
 }
 
 bool SnakeAlgorithm::verticalSnake(ParentNodePosition& pos, int x, int y, int w, int h, int spacing, bool fromRight,
                                    bool fromBottom) {
+  return snake(pos, {kDown, y, h, fromBottom}, {kAcross, x, w, fromRight}, spacing, placeOf(vertAlign_),
+               placeOf(horzAlign_));
+}
+
+bool SnakeAlgorithm::snake(ParentNodePosition& pos, Run along, Run across, int spacing, Place alongPlace,
+                           Place acrossPlace) {
   pos.removeAllGroups();
-  GroupPosition* column = &pos.createGroup();
+  GroupPosition* line = &pos.createGroup();
   for (ChildNodePosition& child : pos.children()) {
     RenderNode& n = child.node();
+    zvt::DynamicDimension<int>& length = (n.box().*along.axis.span)();
+    zvt::DynamicDimension<int>& breadth = (n.box().*across.axis.span)();
     if (!n.space) {
-      const bool fits = fromBottom ? zvt::subSat(y, heightOf(n)) >= 0 : zvt::addSat(heightOf(n), y) <= h;
+      const int size = length.length().value();
+      const bool fits = along.fromEnd ? zvt::subSat(along.at, size) >= 0 : zvt::addSat(size, along.at) <= along.extent;
       if (!fits) {
-        const GDIRECTtag r = column->calcBoundingRect();
-        if (reverseContinue_) fromBottom = !fromBottom;
-        x = fromRight ? zvt::subSat(r.left, spacing) : zvt::addSat(r.right, spacing);
-        y = fromBottom ? h : 0;
-        column = &pos.createGroup();
+        const GDIRECTtag r = line->calcBoundingRect();
+        if (reverseContinue_) along.fromEnd = !along.fromEnd;
+        across.at =
+            across.fromEnd ? zvt::subSat(r.*across.axis.start, spacing) : zvt::addSat(r.*across.axis.end, spacing);
+        along.at = along.fromEnd ? along.extent : 0;
+        line = &pos.createGroup();
       }
     }
-    if (fromBottom) {
-      n.box().bottom().setValue(y);
-      y = n.box().top().value();
-      if (!n.space && y < 0) return false;
+    if (along.fromEnd) {
+      length.end().setValue(along.at);
+      along.at = length.start().value();
+      if (!n.space && along.at < 0) return false;
     } else {
-      n.box().top().setValue(y);
-      y = n.box().bottom().value();
-      if (!n.space && y > h) return false;
+      length.start().setValue(along.at);
+      along.at = length.end().value();
+      if (!n.space && along.at > along.extent) return false;
     }
-    if (fromRight) {
-      n.box().right().setValue(x);
-      if (!n.space && n.box().left().value() < 0) return false;
+    if (across.fromEnd) {
+      breadth.end().setValue(across.at);
+      if (!n.space && breadth.start().value() < 0) return false;
     } else {
-      n.box().left().setValue(x);
-      if (!n.space && n.box().right().value() > w) return false;
+      breadth.start().setValue(across.at);
+      if (!n.space && breadth.end().value() > across.extent) return false;
     }
-    column->addNode(child);
+    line->addNode(child);
   }
-  pos.alignGroupNodes(horzAlign_);
-  pos.alignGroups(vertAlign_);
-  pos.blockAlign(vertAlign_);
-  pos.blockAlign(horzAlign_);
+  pos.alignGroupNodes(across.axis, acrossPlace);
+  pos.alignGroups(along.axis, alongPlace);
+  pos.blockAlign(along.axis, alongPlace);
+  pos.blockAlign(across.axis, acrossPlace);
   return true;
 }
 

@@ -23,6 +23,16 @@ private:
   bool horizontalSnake(ParentNodePosition& pos, int x, int y, int w, int h, int spacing, bool fromRight,
                        bool fromBottom);
   bool verticalSnake(ParentNodePosition& pos, int x, int y, int w, int h, int spacing, bool fromRight, bool fromBottom);
+  /// Where a placement stands along one axis: the next edge, the area's extent, and whether it runs from the end.
+  struct Run {
+    const Axis& axis;
+    int at;
+    int extent;
+    bool fromEnd;
+  };
+  /// One placement with the lines running `along` and stacking `across`: a row of a horizontal snake, a column of a
+  /// vertical one.
+  bool snake(ParentNodePosition& pos, Run along, Run across, int spacing, Place alongPlace, Place acrossPlace);
 
   int growDirection_ = 0;  ///< corner of the first row: 0 top left, 1 top right, 2 bottom right, 3 bottom left
   HorizAlign horzAlign_ = HorizAlign::Center;

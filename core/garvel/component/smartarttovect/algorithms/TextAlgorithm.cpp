@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "abi/Chunk.h"
 #include "garvel/component/smartarttovect/algorithms/NodePosition.h"
 #include "garvel/component/smartarttovect/data/DataObject.h"
 #include "garvel/component/smartarttovect/render/RenderNode.h"
@@ -25,9 +26,26 @@ constexpr std::uint32_t kLeftTop = 0x10001;
 constexpr int kMostHeightIterations = 10;
 constexpr float kNearlyFits = 0.95f;
 constexpr float kLargestShrink = 0.5f;
+constexpr int kQuarterTurn = 900;  // tenths of a degree
 constexpr int kHalfTurn = 1800;
+constexpr int kFullTurn = zvt::Math::FullTurnTenths;
+constexpr int kQuartersInATurn = 4;
 
-bool hasText(const DataObject& data) { return data.beginItem() != kNoItem && data.beginItem() + 1 < data.endItem(); }
+/// Whether the stream may hold items between the node's begin and end tags. Within a run the ids count the items;
+/// the next run starts again at index 0, so an end that opens the run after the begin's may follow it directly or
+/// not: the frame then finds out.
+bool hasText(const DataObject& data) {
+  const ItemId begin = data.beginItem();
+  const ItemId end = data.endItem();
+  if (begin == kNoItem || end == kNoItem) return false;
+  if (chunk::runOf(begin) == chunk::runOf(end)) return chunk::indexOf(begin) + 1 < chunk::indexOf(end);
+  return chunk::runOf(begin) < chunk::runOf(end);
+}
+
+/// The centre of the node's box with its origin at (x, y).
+GDIPOINTtag centreOf(RenderNode& node, int x, int y) {
+  return {zvt::addSat(x, node.box().width().value() / 2), zvt::addSat(y, node.box().height().value() / 2)};
+}
 
 }  // namespace
 
@@ -48,18 +66,19 @@ GDIRECTtag TATextBlock::layout(const GDIRECTtag& in, zvt::ZVText& text) {
   }
   zvt::VRect frame(rect_, kLeftTop, nullptr, nullptr);
   if (const zvt::TransformStack* transform = algorithm_.textTransform()) frame.transform(*transform);
-  frame_ = text.createTextFrame(data_.beginItem() + 1, flags, 1.0f, 1.0f, 0, 0, 1.0f, frame, frame, *node_.style());
+  // The frame starts at the node's tag, which it passes over, and walks on from item to item as the stream links
+  // them: the item after the tag may stand in the next run.
+  frame_ = text.createTextFrame(data_.beginItem(), flags, 1.0f, 1.0f, 0, 0, 1.0f, frame, frame, *node_.style());
   frame.getBoundingRect(rect_);
   return rect_;
 }
 
-void TATextBlock::render(int dx, int dy, zvt::ZVText& text) {
+void TATextBlock::render(int dx, int dy, const zvt::TransformStack* turn, zvt::ZVText& text) {
   if (frame_ == nullptr) return;
   rect_ = {zvt::addSat(rect_.left, dx), zvt::addSat(rect_.top, dy), zvt::addSat(rect_.right, dx),
            zvt::addSat(rect_.bottom, dy)};
-  // A turned node turns its text with it, about the node's centre where it is drawn.
   zvt::VRect at(rect_, kLeftTop, nullptr, nullptr);
-  if (const zvt::TransformStack* turn = node_.transform()) at.transform(*turn);
+  if (turn != nullptr) at.transform(*turn);
   text.displayTextFrame(frame_, at, *node_.style());
 }
 
@@ -120,6 +139,32 @@ GDIRECTtag TextAlgorithm::getTextRect() {
   return rect;
 }
 
+GDIRECTtag TextAlgorithm::textArea() {
+  const GDIRECTtag rect = getTextRect();
+  if (turn_ == 0) return rect;
+  // The quarter turn nearest to the text's turn takes the area, turned back about the node's centre, into the frame
+  // in which the text runs from left to right.
+  const int quarters = (turn_ + kQuarterTurn / 2) / kQuarterTurn;
+  zvt::TransformStack back;
+  back.pushRotationTransform(centreOf(node(), 0, 0), (quarters % kQuartersInATurn) * kQuarterTurn);
+  GDIPOINTtag corners[] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+  back.transformPoints(corners, corners, 2);
+  const GDIRECTtag area{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y),
+                        std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
+  // The rest of the turn, at most an eighth, would take the area's corners out of it: the area shrinks about its
+  // centre until, turned by the rest, it stands inside again.
+  const float rest = static_cast<float>(turn_ - quarters * kQuarterTurn) * zvt::Math::Pi / kHalfTurn;
+  const float w = static_cast<float>(widthOf(area));
+  const float h = static_cast<float>(heightOf(area));
+  const float c = std::abs(zvt::Math::cos(rest));
+  const float s = std::abs(zvt::Math::sin(rest));
+  const float shrink = std::min(w / (w * c + h * s), h / (w * s + h * c));
+  const int halfWidth = zvt::saturate(w * shrink) / 2;
+  const int halfHeight = zvt::saturate(h * shrink) / 2;
+  const GDIPOINTtag middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  return {middle.x - halfWidth, middle.y - halfHeight, middle.x + halfWidth, middle.y + halfHeight};
+}
+
 float TextAlgorithm::estimateScale() const {
   const float w = static_cast<float>(widthOf(textRect_)) / static_cast<float>(widthOf(contentRect_));
   const float h = static_cast<float>(heightOf(textRect_)) / static_cast<float>(heightOf(contentRect_));
@@ -128,7 +173,7 @@ float TextAlgorithm::estimateScale() const {
 }
 
 void TextAlgorithm::layoutIteration(zvt::ZVText& text) {
-  textRect_ = getTextRect();
+  textRect_ = textArea();
   node().editStyle().editFont().setSize(layoutFontSize_);
   contentRect_ = {0, 0, 0, 0};
   const int width = widthOf(textRect_);
@@ -167,15 +212,9 @@ float TextAlgorithm::layout(zvt::ZVVect& vect, zvt::ZVText& text) {
   if (n.value(Constraint::PrimaryFontSize) < fontSize_) fontSize_ = n.value(Constraint::PrimaryFontSize);
   if (fontSize_ != layoutFontSize_ || blocks_.empty()) {
     layoutFontSize_ = fontSize_;
-    const int a = textRotation();
-    if (a == 0) {
-      textTransform_ = n.transform();
-    } else {
-      rotation_.reset();
-      rotation_.pushRotationTransform(GDIPOINTtag{0, 0}, a);
-      rotation_.setParent(n.transform());
-      textTransform_ = &rotation_;
-    }
+    // The frames are laid out unturned, across the text area as the turned text runs; drawing turns them.
+    turn_ = zvt::Math::normalizeAngle(textRotation(), 0);
+    textTransform_ = n.transform();
     layoutIteration(text);
     // Always aligned, so that the left margin holds even for text exactly as wide as its area.
     const int contentWidth = widthOf(contentRect_);
@@ -207,7 +246,7 @@ float TextAlgorithm::layout(zvt::ZVVect& vect, zvt::ZVText& text) {
       RenderNode::placeSpan(n.box().vertical(), top, bottom);
       applyConstraints(scale(), true);
       if (n.shape() != nullptr) n.shape()->layout(vect, text);
-      textRect_ = getTextRect();
+      textRect_ = textArea();
       contentRect_.top = textRect_.top;
       contentRect_.bottom = zvt::addSat(textRect_.top, contentHeight);
       const int d = zvt::subSat(contentRect_.bottom, textRect_.bottom);
@@ -225,9 +264,18 @@ float TextAlgorithm::layout(zvt::ZVVect& vect, zvt::ZVText& text) {
 }
 
 void TextAlgorithm::render(int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
-  if (node().value(Constraint::PrimaryFontSize) != layoutFontSize_) layout(vect, text);
+  RenderNode& n = node();
+  if (n.value(Constraint::PrimaryFontSize) != layoutFontSize_) layout(vect, text);
+  // The text turns with its shape, clockwise about the node's centre where it is drawn, and then with the node.
+  const zvt::TransformStack* turn = n.transform();
+  if (turn_ != 0) {
+    rotation_.reset();
+    rotation_.pushRotationTransform(centreOf(n, x, y), kFullTurn - turn_);
+    rotation_.setParent(n.transform());
+    turn = &rotation_;
+  }
   for (TATextBlock& block : blocks_)
-    block.render(zvt::addSat(x, contentRect_.left), zvt::addSat(y, contentRect_.top), text);
+    block.render(zvt::addSat(x, contentRect_.left), zvt::addSat(y, contentRect_.top), turn, text);
 }
 
 void TextAlgorithm::destroy(zvt::ZVVect&, zvt::ZVText& text) {

@@ -2,7 +2,8 @@
 // block, a text frame laid out through ZVText. The blocks are stacked from the top of the area, aligned and centred,
 // indented by outline level. The font size follows the node's scale between the node's font-size constraint and its
 // font-size rule, so the node's scale search, driven by the ratio reported here, shrinks or grows the text. A node
-// whose height follows a font size takes the height of its text instead.
+// whose height follows a font size takes the height of its text instead. Text in a turned shape is laid out across
+// the area as the turned text runs, and turned with the shape about the node's centre when it is drawn.
 //
 // Font sizes are in twentieths of a point.
 #pragma once
@@ -26,7 +27,8 @@ public:
 
   /// Lays the text out at in's top left with in's width; answers the block's rectangle.
   GDIRECTtag layout(const GDIRECTtag& in, zvt::ZVText& text);
-  void render(int dx, int dy, zvt::ZVText& text);
+  /// Draws the frame moved by (dx, dy), through `turn` when it is set.
+  void render(int dx, int dy, const zvt::TransformStack* turn, zvt::ZVText& text);
   void destroy(zvt::ZVText& text);
 
 private:
@@ -55,6 +57,9 @@ public:
 private:
   void layoutIteration(zvt::ZVText& text);
   GDIRECTtag getTextRect();
+  /// The text area in the frame of the text's own direction: the node's text area, turned back by the quarter turn
+  /// nearest to the text's.
+  GDIRECTtag textArea();
   float estimateScale() const;
   int textRotation() const;
 
@@ -69,8 +74,9 @@ private:
   int bulletStartLevel_ = 2;
   int minimumDepth_ = 0;
   const zvt::TransformStack* textTransform_ = nullptr;
-  zvt::TransformStack rotation_;
-  int autoTextRotation_ = 0;  ///< 0 none, 1 gravity, 2 upright
+  int turn_ = 0;                  ///< tenths of a degree, clockwise as the shape turns
+  zvt::TransformStack rotation_;  ///< the turn of the drawn text, chained to the node's transform
+  int autoTextRotation_ = 0;      ///< 0 none, 1 gravity, 2 upright
 };
 
 }  // namespace smartarttovect

@@ -1,6 +1,7 @@
 // The selection lists of iterations, conditions and presentation-of elements: one stage of node selection for each
 // axis, with the point type, start, step and count of the stage at the same index. Missing entries take the stage
-// defaults: every point, from the first, in steps of one, without limit.
+// defaults: every point, from the first, in steps of one, without limit, and the transition after the last node of a
+// list hidden.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct SelectionLists {
   std::vector<std::int32_t> counts;
   std::vector<std::int32_t> starts;       ///< 1-based; stored as at least 1
   std::vector<std::int32_t> steps;        ///< stored as at least 1
-  std::vector<bool> hideLastTransitions;  ///< kept; selection does not consult them
+  std::vector<bool> hideLastTransitions;  ///< true: the stage leaves out the transition after a list's last node
 
   void addStart(std::int32_t start) { starts.push_back(start < 1 ? 1 : start); }
   void addStep(std::int32_t step) { steps.push_back(step < 1 ? 1 : step); }

@@ -1,11 +1,23 @@
 #include "garvel/component/smartarttovect/render/GenericNode.h"
 
+#include <cstdint>
+
 #include "abi/Result.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/Saturate.h"
 
 namespace smartarttovect {
 
 GenericNode::GenericNode(unsigned int id, const zvt::QualitySettings* quality) : id_(id), quality_(quality) {}
+
+void GenericNode::placeSpan(zvt::DynamicDimension<int>& span, int start, int end) {
+  span.setUpdating(true);
+  span.center().setValue(zvt::saturate((std::int64_t{start} + end) / 2));
+  span.length().setValue(zvt::saturate(std::int64_t{end} - start));
+  span.start().setValue(start);
+  span.end().setValue(end);
+  span.setUpdating(false);
+}
 
 const zvt::Style* GenericNode::style() const {
   if (style_) return style_.get();

@@ -43,6 +43,8 @@ public:
   void setParent(GenericNode* parent);
 
   zvt::DynamicRect<int>& box() { return box_; }
+  /// Writes a span of a box as [start, end]: centre, length, start and end under its guard, without re-deriving any.
+  static void placeSpan(zvt::DynamicDimension<int>& span, int start, int end);
   const zvt::DynamicRect<int>& box() const { return box_; }
 
   /// The node's own quality settings, else its parent's; code 18 with neither.

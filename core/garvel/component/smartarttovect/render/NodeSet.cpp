@@ -27,6 +27,8 @@ enum class Axis : std::uint32_t {
 };
 
 constexpr SODIAGRAM_ELEMTYPEtag kEveryPoint{ElementType::All};
+/// A stage hides the transition after the last node of a list unless the definition says otherwise.
+constexpr bool kHideLastTransition = true;
 
 bool matchNode(SmartArtNode& node, SODIAGRAM_ELEMTYPEtag type, const char16_t* name) {
   if (!node.isElementType(type)) return false;
@@ -46,6 +48,15 @@ void gatherDescendants(SmartArtNode& node, SODIAGRAM_ELEMTYPEtag type, const cha
     if (matchNode(*at, type, name)) out.push_back(at);
     for (int i = at->childNodeCount() - 1; i >= 0; --i) pending.push_back(at->childNodeAt(i));
   }
+}
+
+/// Whether `node` is a sibling transition that no data node follows: the arrow after the last node of its list.
+bool isLastTransition(SmartArtNode* node) {
+  SmartArtNode* parent = node->parentNode();
+  if (parent == nullptr || !node->isElementType(elementType(ElementType::SiblingTransition))) return false;
+  for (int i = parent->indexOfChild(*node) + 1; i < parent->childNodeCount(); ++i)
+    if (parent->childNodeAt(i)->isElementType(elementType(ElementType::Node))) return false;
+  return true;
 }
 
 template <typename T>
@@ -73,6 +84,7 @@ SmartArtNodeSetImpl::SmartArtNodeSetImpl(SmartArtNode& start, const SelectionLis
       buildSet(*input, lists.axes[k], entry(lists.pointTypes, k, kEveryPoint), entry(lists.starts, k, 1),
                entry(lists.steps, k, 1), entry(lists.counts, k, -1), name);
     }
+    if (entry(lists.hideLastTransitions, k, kHideLastTransition)) std::erase_if(nodes_, isLastTransition);
   }
 }
 

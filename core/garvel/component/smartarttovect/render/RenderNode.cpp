@@ -135,15 +135,6 @@ void RenderNode::initializeDimensions() {
   dimensions_[Constraint::SecondaryFontSize].setValue(kDefaultFontSize);
 }
 
-void RenderNode::placeSpan(zvt::DynamicDimension<int>& span, int start, int end) {
-  span.setUpdating(true);
-  span.center().setValue(zvt::saturate((std::int64_t{start} + end) / 2));
-  span.length().setValue(zvt::saturate(std::int64_t{end} - start));
-  span.start().setValue(start);
-  span.end().setValue(end);
-  span.setUpdating(false);
-}
-
 RenderNode* RenderNode::parentRenderNode() const { return static_cast<RenderNode*>(parent()); }
 
 SmartArtNode* RenderNode::parentNode() {

@@ -151,9 +151,6 @@ public:
   /// Forgets the bounds of every dimension in the subtree, before it is taken apart.
   void dropAllBounds();
 
-  /// Writes a span's four values under its guard, without re-deriving any.
-  static void placeSpan(zvt::DynamicDimension<int>& span, int start, int end);
-
 private:
   void initializeDimensions();
   void adopt(std::unique_ptr<GenericNode> child, int index);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <regex>
 
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
@@ -46,6 +49,34 @@ protected:
     c.plot.layout();
     box = c.plot.scene().box;
     return groupsOf(c);
+  }
+
+  struct View {
+    int perspective, elevation, rotation;
+  };
+
+  /// A 3D column chart in the view, drawn: an X axis with the labels and a title, and a value of 4 for each label.
+  void titledChart(const View& v, const std::vector<std::u16string>& labels,
+                   AxisPosition position = AxisPosition::Bottom) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(ClusteredColumn3D);
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    component->axisPosition(static_cast<ZVAxisPositiontag>(position));
+    for (const auto& label : labels) text(label);
+    component->endAxis();
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->endAxis();
+    constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
+    component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                     ZVVertAligntag::Middle, style);
+    series(std::vector<double>(labels.size(), 4), Y1, X1);
+    component->endChart();
   }
 
   /// The groups in the walls group: one per axis that is built, in axis order.
@@ -154,25 +185,7 @@ TEST_F(Axis3DTest, TickMarksWithoutAPenUseTheDefaultStyleNotTheLines) {
 // An X axis beside the plot turns its title upright; its labels hang by their top centre, so the title hangs by the
 // side that faces them.
 TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
-  component = std::make_unique<ZVChartToZVVect>(record, context);
-  component->bind(&info, &recorder.vect, &recorder.text);
-  begin();
-  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-  component->graphSubtype(ClusteredColumn3D);
-  component->threeDInfo(0, 0, 0, 0, 0, 0, Walls, {}, {}, {}, {}, {}, {});
-  component->beginAxis(X1);
-  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
-  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Left));
-  text(u"a");
-  component->endAxis();
-  component->beginAxis(Y1);
-  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-  component->endAxis();
-  constexpr auto XTitle = static_cast<ZVChartTitleTypetag>(2);
-  component->title(7, XTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
-                   ZVVertAligntag::Middle, style);
-  series({4}, Y1, X1);
-  component->endChart();
+  titledChart({0, 0, 0}, {u"a"}, AxisPosition::Left);
   const auto groups = groupsOf(*component->chart());
   ASSERT_FALSE(groups.empty());
   std::vector<const zvt::Label3D*> labels;
@@ -217,6 +230,37 @@ TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
     FAIL() << "no error";
   } catch (const zvt::Exception& e) {
     EXPECT_STREQ(e.what(), "Category axis was not found");
+  }
+}
+
+// Seen from the front, level or from above, in any projection, the X axis's title stands below its labels on the
+// page, however the view foreshortens the depth that the labels point along: a straight front view leaves none.
+// (Seen from below, a chart drops its X axes.)
+TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
+  const View views[] = {{0, 0, 0}, {0, 30, 0}, {0, 150, 0}, {30, 250, 0}, {0, 600, 0}};
+  for (const auto& v : views) {
+    recorder.clear();
+    titledChart(v, {u"Q1", u"Q2"});
+    // Labels are 20 by 20 in the recorder's measure and the title's frame 0 by 20; each is drawn at its top-left.
+    std::map<std::string, std::string> texts;
+    std::vector<GDIPOINTtag> labels;
+    std::optional<GDIPOINTtag> title;
+    const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+    const std::regex shown(R"re(display(TextAtPoint|TextFrame) (#\d+) at \((-?\d+),(-?\d+)\))re");
+    for (const std::string& line : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(line, m, created)) texts[m[2]] = m[1];
+      if (!std::regex_search(line, m, shown)) continue;
+      const GDIPOINTtag at{std::stoi(m[3]), std::stoi(m[4])};
+      if (m[1] == "TextFrame") title = at;
+      if (m[1] == "TextAtPoint" && texts[m[2]].starts_with("Q")) labels.push_back(at);
+    }
+    ASSERT_TRUE(title.has_value());
+    ASSERT_EQ(labels.size(), 2u);
+    for (const GDIPOINTtag& label : labels) {
+      EXPECT_GE(title->y, label.y + 20) << v.elevation << " " << v.rotation << ": title at " << title->x << ","
+                                        << title->y << ", label at " << label.x << "," << label.y;
+    }
   }
 }
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <regex>
 
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Scene3D.h"
+#include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect::test {
@@ -21,6 +24,15 @@ class Bars3DTest : public ChartTest {
 protected:
   /// A 3D column chart of one series on a 400 by 200 plot, four categories, gap 50, no depth settings.
   Chart& chart(const std::vector<double>& values, double min, double max, unsigned int form = 1) {
+    Chart& c = drawn(values, min, max, form);
+    c.plot.setSize(400, 200);
+    for (const auto& a : c.axes) a->setLength(a->isVertical() ? 200 : 400);
+    return c;
+  }
+
+  /// The same chart as the component laid it out and drew it, after `before` sent its first messages.
+  Chart& drawn(const std::vector<double>& values, double min, double max, unsigned int form = 1,
+               const std::function<void()>& before = {}) {
     // A fresh component each time, so that one test can build several charts.
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
@@ -37,12 +49,11 @@ protected:
     component->axisMin(min);
     component->axisMax(max);
     component->endAxis();
+    if (before) before();
     series(values, Y1, X1);
+    recorder.clear();
     component->endChart();
-    Chart& c = *component->chart();
-    c.plot.setSize(400, 200);
-    for (const auto& a : c.axes) a->setLength(a->isVertical() ? 200 : 400);
-    return c;
+    return *component->chart();
   }
 
   /// Builds the series alone into an empty box of the plot's size; the solids, in the order made.
@@ -56,6 +67,68 @@ protected:
     return boxes;
   }
 };
+
+/// The smallest box round every point that the recorded lines name.
+GDIRECTtag extentOf(const std::vector<std::string>& lines) {
+  GDIRECTtag box{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                 std::numeric_limits<int>::min()};
+  const std::regex point(R"(\((-?\d+),(-?\d+)\))");
+  for (const std::string& line : lines) {
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), point); it != std::sregex_iterator(); ++it) {
+      const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]);
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  }
+  return box;
+}
+
+// The scene carries the axes' labels, so it is fitted into the room that the plot area kept for them round the
+// plot, inside the plot area's frame, which a 3D chart draws round the whole scene with its fill.
+TEST_F(Bars3DTest, TheSceneFillsThePlotAreaInsideItsFrame) {
+  zvt::RectBorderStyle frame;
+  frame.setBrush(zvt::Brush(0x00FF00, 0));
+  frame.setLine(0x0000FF, 20);
+  Chart& c = drawn({4, 8, 2, 6}, 0, 8, 1, [&] { component->plotBorder(frame); });
+  const GDIRECTtag area = c.plotArea.box(), inside = c.plotArea.clientBox(), plot = c.plotArea.plotBox();
+  ASSERT_LT(inside.right - inside.left, area.right - area.left);
+  const auto fills = linesStartingWith("rect");
+  ASSERT_EQ(fills.size(), 2u);  // the chart's own background, then the plot frame's fill
+  const std::string areaBox = "[" + std::to_string(area.left) + "," + std::to_string(area.top) + "," +
+                              std::to_string(area.right) + "," + std::to_string(area.bottom) + "]";
+  EXPECT_TRUE(fills[1].starts_with("rect " + areaBox)) << fills[1];
+  EXPECT_NE(fills[1].find("brush(0,#00FF00)"), std::string::npos) << fills[1];
+
+  std::vector<std::string> figures = linesStartingWith("polygon");
+  for (const std::string& line : linesStartingWith("displayTextAtPoint")) figures.push_back(line);
+  const GDIRECTtag drawn = extentOf(figures);
+  EXPECT_GE(drawn.left, inside.left);
+  EXPECT_GE(drawn.top, inside.top);
+  EXPECT_LE(drawn.right, inside.right);
+  EXPECT_LE(drawn.bottom, inside.bottom);
+  // The plot alone is smaller than the plot area: the figures reach into the room beside and below it.
+  EXPECT_LT(drawn.left, plot.left);
+  EXPECT_GT(drawn.bottom, plot.bottom);
+}
+
+TEST_F(Bars3DTest, TextTipsFollowTheGlobalSwitch) {
+  for (const bool tips : {false, true}) {
+    zvt::GlobalSettings::displayTextTips = tips;
+    drawn({4, 8}, 0, 8);
+    zvt::GlobalSettings::displayTextTips = false;
+    // The labels of the axes are the scene's texts, each with its tip.
+    EXPECT_EQ(linesStartingWith("setTooltipHotspot").size() > 0, tips);
+  }
+}
+
+// Clustered and stacked alike: a series without a brush of its own fills its solids with its default brush.
+TEST_F(Bars3DTest, ASeriesWithoutABrushFillsWithItsDefaultOne) {
+  for (const auto subtype : {ClusteredColumn3D, static_cast<ZVGraphSubtypetag>(0x42)}) {
+    Chart& c = drawn({4, 8}, 0, 8, 1, [&] { component->graphSubtype(subtype); });
+    const zvt::FigureSet3D& set = *c.plot.figureSet();
+    ASSERT_FALSE(set.faces.empty()) << static_cast<int>(subtype);
+    for (const zvt::ProjectedFace& face : set.faces) EXPECT_FALSE(face.brush.isNull()) << static_cast<int>(subtype);
+  }
+}
 
 TEST_F(Bars3DTest, ABoxStandsInItsSlotAndSetsTheDepth) {
   Chart& c = chart({4, 8}, 0, 8);
@@ -167,12 +240,24 @@ TEST_F(Bars3DTest, AnyViewLaysOutAndDraws) {
                {Small, Small, Small, 0x7FF},
                {1, 0, 0, 0}};
   Chart& c = chart({4, -8, std::numeric_limits<double>::quiet_NaN(), 1e300}, -8, 8);
+  // Drawn with the plot's top-left at the origin, the scene fills the plot area round it.
+  const GDIRECTtag plot = c.plotArea.plotBox(), area = c.plotArea.clientBox();
+  const GDIRECTtag room{area.left - plot.left, area.top - plot.top, area.right - plot.left, area.bottom - plot.top};
   for (const auto& v : views) {
     c.plot.set3DInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, v.flags, {}, {}, {}, {}, {}, {});
     recorder.clear();
     c.plot.layout();
     c.plot.render(0, 0, recorder.vect, recorder.text);
-    EXPECT_FALSE(recorder.lines().empty()) << v.perspective << " " << v.elevation << " " << v.rotation;
+    // The bars of 4 and −8 show at least a face each; the null and the value beyond the axis show none.
+    EXPECT_GE(c.plot.figureSet()->faces.size(), 2u) << v.perspective << " " << v.elevation << " " << v.rotation;
+    std::vector<std::string> figures = linesStartingWith("polygon");
+    for (const std::string& line : linesStartingWith("line")) figures.push_back(line);
+    ASSERT_FALSE(figures.empty()) << v.perspective << " " << v.elevation << " " << v.rotation;
+    const GDIRECTtag drawn = extentOf(figures);
+    EXPECT_GE(drawn.left, room.left - 1) << v.perspective << " " << v.elevation << " " << v.rotation;
+    EXPECT_GE(drawn.top, room.top - 1) << v.perspective << " " << v.elevation << " " << v.rotation;
+    EXPECT_LE(drawn.right, room.right + 1) << v.perspective << " " << v.elevation << " " << v.rotation;
+    EXPECT_LE(drawn.bottom, room.bottom + 1) << v.perspective << " " << v.elevation << " " << v.rotation;
   }
 }
 

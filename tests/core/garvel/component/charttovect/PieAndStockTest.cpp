@@ -209,6 +209,50 @@ TEST_F(PieTest, BreakoutPairSitsWhereTheSinglePieWould) {
   }
 }
 
+// A label leaving the chart shrinks the second pie as it shrinks any pie; the connectors still touch the second pie
+// as it is drawn, exploded or not and in either direction.
+TEST_F(PieTest, BreakoutConnectorsTouchTheSecondPieAsDrawn) {
+  const struct {
+    std::uint32_t flags;
+    bool exploded;
+  } cases[] = {{0x20, false}, {0x24, false}, {0x20, true}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    recorder.clear();
+    pieChart(1000, 500, item++);
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));
+    component->graphForm(static_cast<ZVGraphFormtag>(0x2400018));
+    component->pieInfo({0, 0}, 0, 0, c.flags, 0, 0, 0, zvt::Brush(0x123456, 0));
+    component->beginBreakout(1, 2, 75, 50);
+    component->endBreakout();
+    DataSeries& s = values({1, 2, 3, 4});
+    s.seriesFlags.set(0x42);
+    s.data.pointAt(2).dataLabel = u"Farthest eastern region";
+    s.data.pointAt(3).dataLabel = u"Farthest western region";
+    if (c.exploded) values({0, 0, 10, 10}, 257);
+    component->endChart();
+    const GDIPOINTtag centre = pies().secondCentre();
+    const std::string prefix = "pie arc((";
+    int drawn = 0;
+    for (const std::string& slice : linesStartingWith(prefix)) {
+      if (!slice.starts_with(prefix + std::to_string(centre.x) + ",") && !c.exploded) continue;
+      if (slice.starts_with(prefix + "250,")) continue;  // the main pie
+      drawn = std::stoi(slice.substr(slice.find(") ") + 2));
+    }
+    ASSERT_GT(drawn, 0) << c.flags;
+    ASSERT_LT(drawn, pies().secondRadius()) << "the label shrinks the second pie";
+    const auto connectors = linesStartingWith("line (");
+    ASSERT_EQ(connectors.size(), 2u) << c.flags;
+    for (const std::string& line : connectors) {
+      const std::size_t at = line.find(") (") + 3;
+      const int x = std::stoi(line.substr(at)), y = std::stoi(line.substr(line.find(',', at) + 1));
+      const double distance = std::hypot(x - centre.x, y - centre.y);
+      // An exploded slice stands off the centre by at most a tenth of the radius.
+      EXPECT_NEAR(distance, drawn, c.exploded ? drawn * 0.1 + 2 : 2) << line;
+    }
+  }
+}
+
 TEST_F(PieTest, BreakoutByIndexAndWithoutAny) {
   pieChart(400, 200);
   component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x1001));

@@ -46,6 +46,7 @@ struct ChartSpec {
   double min = Null, max = Null, interval = Null, minorInterval = Null;
   bool logarithmic = false;
   bool axes = true;
+  bool reversedCategories = false;
   /// Perspective, elevation and rotation; none sends no 3D view.
   std::optional<std::array<int, 3>> view;
 };
@@ -65,7 +66,11 @@ protected:
       component->threeDInfo(0, perspective, elevation, rotation, 0, 100, 0x3F, {}, {}, {}, {}, {}, {});
     }
     if (spec.axes) {
-      axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d"});
+      component->beginAxis(X1);
+      component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+      if (spec.reversedCategories) component->axisFlags(AxisFlags::Reversed);
+      for (const auto* label : {u"a", u"b", u"c", u"d"}) text(label);
+      component->endAxis();
       component->beginAxis(Y1);
       component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
       if (spec.logarithmic) component->axisFlags(AxisFlags::Log);
@@ -232,9 +237,44 @@ TEST_F(Surfaces3DTest, SlabsShareOneSliceAndDeepenAShallowBox) {
   EXPECT_FLOAT_EQ(front.z0, 200.0f / 7);
   EXPECT_FLOAT_EQ(front.z1, 200.0f / 7);
   EXPECT_FLOAT_EQ(back.z0, 300 - 200.0f / 7);
-  // The first segment rises from the base at the left edge: a wedge from x = 0.
-  EXPECT_FLOAT_EQ(front.x0, 0);
+  // The slab begins at the first category, between the first two ticks, and ends at the last.
+  EXPECT_FLOAT_EQ(front.x0, 50);
   EXPECT_FLOAT_EQ(front.x1, 350);
+}
+
+// One member of 0, 3, 3 and −1 on −4 to 4, categories at x = 50, 150, 250 and 350 and the base at y = 100: its rising
+// first piece starts on the base, and its last piece crosses the base. Every face has the slab's inside behind it
+// and the outside in front of it, also when the category axis runs backwards.
+TEST_F(Surfaces3DTest, EverySlabFaceFacesOutwards) {
+  const std::vector<double> values = {0, 3, 3, -1};
+  for (const bool reversed : {false, true}) {
+    Chart& c = chart(
+        {.subtype = Stacked3D, .rows = {values}, .zAxis = false, .min = -4, .max = 4, .reversedCategories = reversed});
+    const auto sides = build(c, 300);
+    ASSERT_EQ(sides.size(), 6u);
+    const float front = 200.0f / 7, back = 300 - 200.0f / 7;
+    const auto inside = [&](const zvt::Point3D& p) {
+      if (!(p.z > front && p.z < back) || !(p.x > 50 && p.x < 350)) return false;
+      const float at = (reversed ? 350 - p.x : p.x - 50) / 100;
+      const auto j = static_cast<std::size_t>(at);
+      const float top = 25 * static_cast<float>(values[j] + (values[j + 1] - values[j]) * (at - j) + 4);
+      return p.y > std::min(100.0f, top) && p.y < std::max(100.0f, top);
+    };
+    std::vector<zvt::Figure3D*> figures;
+    for (zvt::Object3D* side : sides) collectFigures(*side, figures);
+    ASSERT_FALSE(figures.empty());
+    for (const zvt::Figure3D* figure : figures) {
+      const zvt::Polygon3D& face = figure->faces().front().polygon;
+      zvt::Point3D middle;
+      for (const zvt::Point3D& p : face.points) middle += p;
+      middle = middle * (1.0f / static_cast<float>(face.points.size()));
+      const zvt::Point3D step = zvt::normalized(zvt::polygonNormal(face.points)) * 0.5f;
+      // The caps between two pieces have the inside on either side.
+      if (std::fabs(step.x) == 0.5f && (middle.x == 150 || middle.x == 250)) continue;
+      EXPECT_TRUE(inside(middle - step)) << reversed << " face at " << middle.x << "," << middle.y << "," << middle.z;
+      EXPECT_FALSE(inside(middle + step)) << reversed << " face at " << middle.x << "," << middle.y << "," << middle.z;
+    }
+  }
 }
 
 TEST_F(Surfaces3DTest, HundredPercentSlabsScaleToTheAxisMaximum) {
@@ -242,19 +282,21 @@ TEST_F(Surfaces3DTest, HundredPercentSlabsScaleToTheAxisMaximum) {
     unsigned int subtype;
     std::vector<float> tops;
   } cases[] = {{HundredPercent3D, {200.0f / 6, 100, 200}}, {Stacked3D, {25, 75, 150}}};
-  // Categories stand between ticks, at 50 and 150: each member has the wedge from the left edge and one segment.
+  // Categories stand between ticks, at 50 and 150: each member has one segment between them.
   for (const auto& [subtype, tops] : cases) {
     // One category with 1, 2 and 3, a second whose members sum to 0.
     const double max = subtype == HundredPercent3D ? 100 : 8;
     Chart& c = chart({.subtype = subtype, .rows = {{1, 1}, {2, -2}, {3, 1}}, .zAxis = false, .min = 0, .max = max});
     const auto sides = build(c);
     ASSERT_EQ(sides.size(), 6u);
-    // The top group holds each member's top faces in member order, one per segment that moves along x.
+    // The top group holds each member's top faces in member order, one per segment that moves along x and two
+    // where the member's line crosses the one below (the second member of the plain stack, from 3 to −1 over 1).
     std::vector<zvt::Figure3D*> topFaces;
     collectFigures(*sides[1], topFaces);
-    ASSERT_EQ(topFaces.size(), 6u) << subtype;
+    std::erase_if(topFaces, [](const zvt::Figure3D* face) { return face->boundingBox().x0 != 50; });
+    ASSERT_EQ(topFaces.size(), 3u) << subtype;
     for (std::size_t k = 0; k < 3; ++k) {
-      const zvt::Box3D first = topFaces[2 * k + 1]->boundingBox();
+      const zvt::Box3D first = topFaces[k]->boundingBox();
       EXPECT_NEAR(first.y1, tops[k], 1) << subtype << " member " << k;
       if (subtype == HundredPercent3D) {
         EXPECT_FLOAT_EQ(first.y0, 0) << "a category summing to 0 stands at 0";
@@ -267,9 +309,9 @@ TEST_F(Surfaces3DTest, EqualMembersMakeOnlyTheirBottomAndTop) {
   Chart& c = chart({.subtype = Stacked3D, .rows = {{2, 3, 2, 3}, {0, 0, 0, 0}}, .zAxis = false, .min = 0, .max = 8});
   const auto sides = build(c);
   ASSERT_EQ(sides.size(), 6u);
-  // Member 1 adds nothing: its four segments give only bottom and top faces. Member 0 has left caps everywhere but
-  // at the foot of its wedge, where its outlines meet, and back and front faces on every segment.
-  const int perMember[] = {4 + 4, 4 + 4, 3, 4, 4, 4};
+  // Member 1 adds nothing: its three segments give only bottom and top faces. Member 0 has caps at both ends and
+  // back and front faces on every segment.
+  const int perMember[] = {3 + 3, 3 + 3, 3, 3, 3, 3};
   for (int side = 0; side < 6; ++side) EXPECT_EQ(sides[side]->asGroup()->objectCount(), perMember[side]) << side;
 }
 

@@ -15,6 +15,7 @@
 #include "support/Recorder.h"
 #include "support/TestContext.h"
 #include "zvt/base/Exception.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace {
 
@@ -242,6 +243,29 @@ TEST(DocumentWalk, WalksOnlyTheSavedObjectAtItsStartItem) {
               ElementsAre("start_document", "start_section type=6 section=0 flags=0 -",
                           "startChunkerSection type=6 section=0 flags=0 - run=2 item=131072 -> 0",
                           "start_section_data type=6 section=0 flags=0 -", "chunkerDataRun run=2 item=131073 -> 0",
+                          "endChunkerSection -> 0", "end_section", "end_document"));
+}
+
+// A saved object is a drawing of its own and carries its header; one without is opened and closed, and its run is
+// handed on past its end, so that nothing of it is drawn and nothing after it either.
+TEST(DocumentWalk, ASavedObjectWithoutAHeaderOfItsOwnDrawsNothing) {
+  host::DocumentBuilder builder;
+  builder.beginSection(SectionType::Vector, 0, u"");
+  builder.changeItem(+ItemKind::Section);
+  builder.changeItem(+ItemKind::VectorHeader);
+  const ItemId start = builder.nextItemId();
+  builder.beginTag(+TagId::VectorSave, 7, {});
+  builder.changeItem(+ItemKind::Text);
+  builder.endTag(+TagId::VectorSave, 7);
+  builder.changeItem(+ItemKind::Text);
+  builder.endSection();
+  Walk walk(builder.finish());
+  walk.context().set(Parameter::StartItem, static_cast<int>(start));
+  EXPECT_EQ(walk.run().back(), kFinished);
+  EXPECT_THAT(walk.recorder.lines(),
+              ElementsAre("start_document", "start_section type=6 section=0 flags=0 -",
+                          "startChunkerSection type=6 section=0 flags=0 - run=0 item=3 -> 0",
+                          "start_section_data type=6 section=0 flags=0 -", "chunkerDataRun run=0 item=4294967295 -> 0",
                           "endChunkerSection -> 0", "end_section", "end_document"));
 }
 
@@ -544,6 +568,28 @@ TEST(DocumentWalk, ReportsBookmarksOfADrawingWithAPositionOnlyInsideLabels) {
   EXPECT_THAT(metadata.lines, ElementsAre("bookmark o", "bookmark i at " + std::to_string(insideItem)));
 }
 
+TEST(DocumentWalk, ReportsTheBookmarksOfASectionsFirstRunWhateverItsType) {
+  for (const SectionType type : {SectionType::WordProcessor, SectionType::Vector}) {
+    host::DocumentBuilder builder;
+    builder.beginSection(type, 0, u"");
+    builder.changeItem(+ItemKind::Section);
+    if (type == SectionType::Vector) builder.changeItem(+ItemKind::VectorHeader);
+    const std::uint32_t name = builder.addTypedItem(ItemType::PropertyString, {'w', 0});
+    const ItemId item = builder.nextItemId();
+    builder.beginTag(+TagId::Bookmark, 0, words({0, name}));
+    builder.endTag(+TagId::Bookmark, 0);
+    builder.endSection();
+    Walk walk(builder.finish());
+    Recorder text;
+    walk.context().publish(ZVComponentPorttag::Downstream, static_cast<InterfaceId>(6013), &text.chunkerSection);
+    Metadata metadata;
+    walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::Metadata, &metadata);
+    walk.run();
+    const std::string reported = type == SectionType::Vector ? "bookmark w" : "bookmark w at " + std::to_string(item);
+    EXPECT_THAT(metadata.lines, ElementsAre(reported)) << +type;
+  }
+}
+
 TEST(DocumentWalk, WalksSkippedSpreadsheetsOnlyWhenAskedTo) {
   constexpr std::uint32_t kSkipped = 1;
   for (const bool keep : {false, true}) {
@@ -560,3 +606,119 @@ TEST(DocumentWalk, WalksSkippedSpreadsheetsOnlyWhenAskedTo) {
 }
 
 }  // namespace
+
+// --- Embeddings inside embeddings ---------------------------------------------------------------------------
+
+namespace nested {
+
+constexpr int kDeepest = 3;
+
+/// A drawing that embeds object kObject, which embeds the next, down to `levels` below it.
+std::unique_ptr<host::Document> embedding(int levels) {
+  host::DocumentBuilder builder;
+  vectorSection(builder, 0, u"", 1);
+  if (levels > 0) builder.addEmbedded(kObject, embedding(levels - 1));
+  return builder.finish();
+}
+
+/// The drawings' processor. In every run it meets the embedded object, as a back end would, and notes which
+/// document is walked at which depth and whose annotations are current there. `depth` counts the runs in progress,
+/// so it is the depth of the walk that the format switch is stepping between runs.
+class Embedder final : public zvt::ZVChunkerSection {
+public:
+  unsigned int startChunkerSection(unsigned long long, unsigned long long, void*, unsigned int, unsigned int,
+                                   unsigned int, const unsigned short*, unsigned int, unsigned int) override {
+    return 0;
+  }
+  unsigned int chunkerDataRun(void*, unsigned int, unsigned int) override {
+    lines.push_back("run at " + std::to_string(depth));
+    ZQRDGENINFOtag& block = formatSwitch->gen().block();
+    if (depth > 0) {
+      lines.push_back(block.annotationDocument == formatSwitch->currentDocument() ? "own annotations"
+                                                                                  : "foreign annotations");
+    }
+    ++depth;
+    const auto back = zvt::ScopeExit([this] { --depth; });
+    if (depth <= kDeepest) {
+      ZQRDDRAWGRAPHICtag record = graphic(kObject);
+      lines.push_back("graphic " + std::to_string(block.parent(&block, kDrawGraphic, 0, &record)));
+    }
+    return 0;
+  }
+  unsigned int endChunkerSection(void*) override { return 0; }
+
+  FormatSwitch* formatSwitch = nullptr;
+  int depth = 0;
+  std::vector<std::string> lines;
+};
+
+/// A keep-alive that cancels whenever the walk at one depth is stepped, and notes when it does.
+class Canceller final : public zvt::ZVKeepAlive {
+public:
+  Canceller(const Embedder& embedder, int depth) : embedder_(embedder), depth_(depth) {}
+  unsigned int keepAlive(void*, unsigned int, unsigned int) override {
+    if (embedder_.depth != depth_) return 0;
+    ++cancels;
+    return code(Result::Cancelled);
+  }
+  int cancels = 0;
+
+private:
+  static unsigned int code(Result result) { return static_cast<unsigned int>(result); }
+  const Embedder& embedder_;
+  int depth_;
+};
+
+struct NestedWalk {
+  NestedWalk() : walk(embedding(kDeepest)) {
+    walk.context().publish(ZVComponentPorttag::Downstream, static_cast<InterfaceId>(6018), &embedder);
+    walk.context().set(Parameter::InstallCallbacks, true);
+  }
+  FormatSwitch& start() {
+    FormatSwitch& formatSwitch = walk.start();
+    embedder.formatSwitch = &formatSwitch;
+    // Every chance to ask the keep-alive is taken.
+    formatSwitch.setTickSource([now = 0u]() mutable { return now += 2001; });
+    return formatSwitch;
+  }
+  /// Steps the walk to its end and answers the last step's result.
+  static std::uint32_t finish(FormatSwitch& formatSwitch) {
+    std::uint32_t result = formatSwitch.executeFirst();
+    for (int step = 0; result == 0 && step < 100; ++step) result = formatSwitch.executeNext();
+    return result;
+  }
+  Embedder embedder;
+  Walk walk;
+};
+
+TEST(NestedEmbeddings, EachDocumentsAnnotationsAreItsOwnAtEveryDepth) {
+  NestedWalk nested;
+  EXPECT_EQ(NestedWalk::finish(nested.start()), kFinished);
+  EXPECT_THAT(nested.embedder.lines,
+              ElementsAre("run at 0", "run at 1", "own annotations", "run at 2", "own annotations", "run at 3",
+                          "own annotations", "graphic 0", "graphic 0", "graphic 0"));
+}
+
+TEST(NestedEmbeddings, ACancelAtAnyDepthStopsTheWholeWalk) {
+  for (int depth = 0; depth <= kDeepest; ++depth) {
+    NestedWalk nested;
+    Canceller canceller(nested.embedder, depth);
+    nested.walk.context().publish(ZVComponentPorttag::Downstream, InterfaceId::KeepAlive, &canceller);
+    FormatSwitch& formatSwitch = nested.start();
+    try {
+      const std::uint32_t result = NestedWalk::finish(formatSwitch);
+      ADD_FAILURE() << "the walk ended with " << result << " after a cancel at depth " << depth;
+    } catch (const zvt::Exception& cancelled) {
+      EXPECT_EQ(cancelled.code(), Result::Cancelled) << depth;
+    }
+    // The keep-alive is asked once: the cancel is kept, and nothing of any document is drawn after it.
+    EXPECT_EQ(canceller.cancels, 1) << depth;
+    std::vector<std::string> runs;
+    for (const std::string& line : nested.embedder.lines) {
+      if (line.rfind("run at ", 0) == 0) runs.push_back(line);
+    }
+    EXPECT_EQ(runs.size(), static_cast<std::size_t>(depth)) << depth;
+  }
+}
+
+}  // namespace nested

@@ -19,7 +19,8 @@ protected:
   zvt::ZVSmartArt& send() { return diagram(); }
 
   /// The data nodes below the document, each with its own two transitions; node i has the begin item
-  /// kFirstItem + 10 i and, when `texts` gives it one, text in the item after it.
+  /// kFirstItem + 10 i and, when `texts` gives it one, text in the item after it, which the frame made from the
+  /// begin item reads.
   void dataNodes(int count, const std::vector<std::u16string>& texts = {}) {
     send().beginNode(kDocument, node(4));
     send().endNode(style);
@@ -32,7 +33,7 @@ protected:
       chunker.itemId = kFirstItem + 10 * i;
       send().beginNode(id, node(1, kDocument, i, 100 + i, 200 + i));
       if (static_cast<std::size_t>(i) < texts.size()) {
-        recorder.text.setFrameText(chunker.itemId + 1, texts[i]);
+        recorder.text.setFrameText(chunker.itemId, texts[i]);
         chunker.itemId += 2;
       }
       send().endNode(style);

@@ -63,6 +63,27 @@ zvt::TransformStack scaling(double s) {
   return stack;
 }
 
+TEST_F(AdapterTest, DividesAPenByTheTrueScaleOfTheTransform) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* width;
+  } cases[] = {
+      {zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:40;"},
+      {zvt::Matrix::scaling(2, 2) * zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:20;"},
+      {zvt::Matrix::scaling(4, 0.5), "stroke-width:10;"},
+  };
+  pen.setWidth(40);
+  for (const auto& [matrix, width] : cases) {
+    zvt::TransformStack general;
+    general.pushMatrix(matrix);
+    adapter->generalTransformChanged(&general, nullptr);
+    square();
+  }
+  adapter->end_vector_section();
+  result();
+  for (const auto& [matrix, width] : cases) EXPECT_NE(document.text().find(width), std::string::npos) << width;
+}
+
 TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
   const zvt::TransformStack general = scaling(2);
   adapter->generalTransformChanged(&general, nullptr);
@@ -81,7 +102,7 @@ TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
   EXPECT_EQ(count(xml, "clipPath"), 2);
 }
 
-TEST_F(AdapterTest, JoinsOtherModesToTheLastClipAndReplacesTheRegionWhenNotKept) {
+TEST_F(AdapterTest, JoinsAUnionToTheLastClipAndReplacesTheRegionWhenNotKept) {
   adapter->beginClipPath(ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, true, nullptr);
   adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
   adapter->endClipPath();
@@ -98,6 +119,62 @@ TEST_F(AdapterTest, JoinsOtherModesToTheLastClipAndReplacesTheRegionWhenNotKept)
   EXPECT_EQ(byId(xml, "clip1.1").select_nodes("path").size(), 2u) << "the union is one clipPath";
   EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "url(#clip1.3)")
       << "numbered from the counter, alone";
+}
+
+TEST_F(AdapterTest, CombinesTheClipRegionAsEachModeSays) {
+  const auto clip = [&](ZVClipModetag mode, int at) {
+    adapter->beginClipPath(mode, ZVPolyFillModetag::Winding, true, nullptr);
+    adapter->rect(at, at, at + 100, at + 100, nullptr, nullptr, nullptr);
+    adapter->endClipPath();
+  };
+  const struct {
+    ZVClipModetag first, second;
+    const char *data, *rule, *groups;
+  } cases[] = {
+      {ZVClipModetag::Intersect, ZVClipModetag::Copy, "M50 50l100 0l0 100l-100 0l0 -100Z", "nonzero", "url(#clip1.2)"},
+      {ZVClipModetag::Intersect, ZVClipModetag::Difference,
+       "M50 50l100 0l0 100l-100 0l0 -100ZM-14400 -14400l43200 0l0 43200l-43200 0l0 -43200Z", "evenodd",
+       "url(#clip1.3) > url(#clip1.4)"},
+      {ZVClipModetag::Intersect, ZVClipModetag::Xor, "M50 50l100 0l0 100l-100 0l0 -100ZM0 0l100 0l0 100l-100 0l0 -100Z",
+       "evenodd", "url(#clip1.6)"},
+  };
+  int square = 1000;
+  for (const auto& c : cases) {
+    adapter->clearClipRegion();
+    clip(c.first, 0);
+    clip(c.second, 50);
+    this->square(square++);
+  }
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  square = 1000;
+  for (const auto& c : cases) {
+    const pugi::xml_node drawn = xml.select_node(("//rect[@x='" + std::to_string(square++) + "']").c_str()).node();
+    const std::string groups = groupsAround(drawn);
+    EXPECT_EQ(groups, c.groups);
+    const std::string inner = groups.substr(groups.rfind("#") + 1, groups.size() - groups.rfind("#") - 2);
+    const pugi::xml_node path = byId(xml, inner.c_str()).child("path");
+    EXPECT_STREQ(path.attribute("d").value(), c.data) << inner;
+    EXPECT_STREQ(path.attribute("clip-rule").value(), c.rule) << inner;
+  }
+  EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(AdapterTest, WarnsOnceThatAnExclusiveOrOverSeveralClipsIsTheirDifference) {
+  for (const ZVClipModetag mode :
+       {ZVClipModetag::Intersect, ZVClipModetag::Intersect, ZVClipModetag::Xor, ZVClipModetag::Xor}) {
+    adapter->beginClipPath(mode, ZVPolyFillModetag::Alternate, true, nullptr);
+    adapter->rect(0, 0, 100, 100, nullptr, nullptr, nullptr);
+    adapter->endClipPath();
+  }
+  square();
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(groupsAround(xml.select_node("//rect").node()),
+            "url(#clip1.1) > url(#clip1.2) > url(#clip1.3) > url(#clip1.4)");
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].message,
+            "Exclusive-or of a clip path with a clip region of several paths is written as their difference");
 }
 
 TEST_F(AdapterTest, OpensNoClipGroupWhileClippingIsOff) {
@@ -182,7 +259,7 @@ TEST_F(AdapterTest, DrawsAnEndedPathOnceForEachDrawAndMovesItInItsOwnGroup) {
   const pugi::xml_document xml = result();
   ASSERT_EQ(count(xml, "path"), 2);
   const pugi::xml_node first = xml.select_node("//path").node();
-  EXPECT_STREQ(first.attribute("d").value(), "M0 0l20 0l0 20l-20 0l0 -20M40 40l20 0")
+  EXPECT_STREQ(first.attribute("d").value(), "M0 0l20 0l0 20l-20 0l0 -20ZM40 40l20 0")
       << "the object transform is in the data, and the figures are apart";
   EXPECT_EQ(groupsAround(first), "") << "no object group around a drawn path";
   EXPECT_STREQ(first.parent().attribute("transform").value(), "matrix(1 0 0 1 5 0)");

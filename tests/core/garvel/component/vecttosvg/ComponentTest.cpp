@@ -242,7 +242,7 @@ TEST_F(ComponentTest, FollowsTheHostsDrawingInAWordProcessingSection) {
   EXPECT_EQ(count(result(), "rect"), 2);
 }
 
-TEST_F(ComponentTest, LaysOutTextThroughTheFrameWrapperAtTheBaseline) {
+TEST_F(ComponentTest, LaysOutTextThroughTheFrameWrapperFromItsFirstCorner) {
   make();
   section();
   std::vector<void*> out;
@@ -256,12 +256,15 @@ TEST_F(ComponentTest, LaysOutTextThroughTheFrameWrapperAtTheBaseline) {
                                         ZVHorizAligntag{});
   ASSERT_NE(handle, nullptr);
   zvt::VRect at;
-  at.setSize(0, 100);
+  at.setSize(0, 200);
+  at.setOrigin(30, 40);
   text.displayTextAtPoint(handle, at, style);
   text.destroyTextAtPoint(handle);
   text.destroyTextAtPoint(nullptr);  // logged and absorbed
   writer->end_section();
-  EXPECT_NE(transcript.text().find("displayTextAtPoint #1 (0,75)"), std::string::npos) << transcript.text();
+  EXPECT_NE(transcript.text().find("displayTextAtPoint #1 (30,40)"), std::string::npos)
+      << "two lines hang from the top, their first baseline one ascent below it\n"
+      << transcript.text();
   EXPECT_EQ(wrapper.liveHandles(), 0u);
   EXPECT_EQ(context.entries.count(zvt::Severity::Error), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "garvel/component/vecttosvg/SVGPath.h"
@@ -35,7 +36,7 @@ TEST(SVGPath, WritesAnExactEllipseAsTwoArcsAndSamplesItIntoTheOutline) {
   SVGPath path;
   path.ellipse(100, 50, 20, 10);
   path.lineTo(0, 0);
-  EXPECT_EQ(path.path().data(), "M120 50A20 10 0 0 0 80 50A20 10 0 0 0 120 50L0 0")
+  EXPECT_EQ(path.path().data(), "M120 50A20 10 0 0 0 80 50A20 10 0 0 0 120 50ZL0 0")
       << "the line after an ellipse is absolute";
   const GDIRECTtag& box = path.objectBoundingRect();
   EXPECT_EQ(box.left, 0);
@@ -73,6 +74,35 @@ TEST(SVGPath, ClosesEachRingOfAPolyPolygonAndSkipsEmptyOnes) {
   turned.polyPolygon(points, counts, 3);
   EXPECT_EQ(turned.outline().polyCount(), 2) << "flattened rings stay apart";
   EXPECT_EQ(std::count(turned.path().data().begin(), turned.path().data().end(), 'Z'), 2);
+}
+
+TEST(SVGPath, StartsEveryClosedFigureWithAMoveAndClosesIt) {
+  const GDIPOINTtag open[] = {{0, 0}, {50, 50}};
+  const auto draw = [&](SVGPath& path) {
+    path.polyline(open, 2);
+    path.rect(100, 100, 1300, 1300);
+    path.rect(400, 400, 1000, 1000);
+    path.ellipse(700, 700, 100, 50);
+    path.ellipse(700, 700, 800, 700, 700, 750);
+  };
+  SVGPath exact;
+  draw(exact);
+  EXPECT_EQ(exact.path().data(),
+            "M0 0l50 50"
+            "M100 100l1200 0l0 1200l-1200 0l0 -1200Z"
+            "M400 400l600 0l0 600l-600 0l0 -600Z"
+            "M800 700A100 50 0 0 0 600 700A100 50 0 0 0 800 700Z"
+            "M800 700A100 50 0 0 0 600 700A100 50 0 0 0 800 700Z");
+  EXPECT_EQ(exact.outline().polyCount(), 5);
+
+  SVGPath turned;
+  const zvt::TransformStack eighth = rotation(pi / 4);
+  turned.objectTransformChanged(&eighth);
+  draw(turned);
+  const std::string& data = turned.path().data();
+  EXPECT_EQ(std::count(data.begin(), data.end(), 'M'), 5) << data;
+  EXPECT_EQ(std::count(data.begin(), data.end(), 'Z'), 4) << data;
+  EXPECT_EQ(turned.outline().polyCount(), 5);
 }
 
 TEST(SVGPath, MapsAllFourCornersOfARectangleUnderATurn) {
@@ -151,7 +181,7 @@ TEST(SVGClipPath, MovesACopiedPathByItsTransform) {
   SVGClipPath clip(ended, ZVClipModetag::Intersect, ZVPolyFillModetag::Winding, true, &shift);
   EXPECT_TRUE(clip.objectBoundingRect() == (GDIRECTtag{100, 50, 110, 70}));
   EXPECT_EQ(clip.path().data(), "M100 50l10 0l0 20l-10 0l0 -20Z");
-  EXPECT_EQ(ended.path().data(), "M0 0l10 0l0 20l-10 0l0 -20") << "the source stays";
+  EXPECT_EQ(ended.path().data(), "M0 0l10 0l0 20l-10 0l0 -20Z") << "the source stays";
   EXPECT_EQ(clip.fillMode(), ZVPolyFillModetag::Winding);
   EXPECT_TRUE(clip.keep());
 

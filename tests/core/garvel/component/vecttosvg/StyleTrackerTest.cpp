@@ -140,7 +140,7 @@ TEST_F(StyleTrackerTest, KeepsPensAtLeastHalfAPixelWide) {
   }
 }
 
-TEST_F(StyleTrackerTest, PlacesRadialCentresByTheAxes) {
+TEST_F(StyleTrackerTest, PlacesRadialCentresInTheShapesBoxOnEveryPage) {
   const zvt::Brush centred = gradient(1, 50, 50, 0);
   const zvt::Brush corner = gradient(2, 0, 0, 0);
   ASSERT_TRUE(shape(nullptr, &centred));
@@ -153,7 +153,8 @@ TEST_F(StyleTrackerTest, PlacesRadialCentresByTheAxes) {
   EXPECT_FALSE(byId(xml, "grad1.1").attribute("r"));
   EXPECT_STREQ(byId(xml, "grad1.2").attribute("cx").value(), "0%");
   EXPECT_STREQ(byId(xml, "grad1.2").attribute("r").value(), "120.711%");
-  EXPECT_STREQ(byId(xml, "grad1.3").attribute("cx").value(), "100%");
+  EXPECT_STREQ(byId(xml, "grad1.3").attribute("cx").value(), "0%")
+      << "the mirror group of a page whose x axis points left mirrors the centre with the shape";
 }
 
 TEST_F(StyleTrackerTest, WritesLinearVectorsForEveryAngle) {
@@ -165,7 +166,7 @@ TEST_F(StyleTrackerTest, WritesLinearVectorsForEveryAngle) {
       {0, 0, false, "", "", "", ""},
       {45, 50, false, "", "", "35%", "35%"},
       {180, 20, false, "100%", "", "20%", ""},
-      {270, 0, true, "", "", "0%", "100%"},
+      {270, 0, true, "", "100%", "0%", ""},  // as given: the page's mirror group turns it over with the shape
   };
   for (const auto& c : cases) chunker.up = c.up, shape(nullptr, &(const zvt::Brush&)gradient(0, c.percent, 0, c.angle));
   const pugi::xml_document xml = result();
@@ -238,7 +239,8 @@ TEST_F(StyleTrackerTest, WritesEachFilterOnceWithItsParts) {
   EXPECT_STREQ(first.attribute("color-interpolation-filters").value(), "sRGB");
   EXPECT_STREQ(first.select_node("feColorMatrix[2]").node().attribute("values").value(),
                "2 0 0 0 0  0 2 0 0 0  0 0 2 0 0  0 0 0 1 0");
-  EXPECT_STREQ(first.select_node("feComponentTransfer/feFuncG").node().attribute("tableValues").value(), "0 1 1");
+  EXPECT_STREQ(first.select_node("feComponentTransfer/feFuncG").node().attribute("tableValues").value(), "0 1")
+      << "two steps, so that the threshold grey, which the gain maps to one half, is where black turns white";
   const pugi::xml_node second = byId(xml, "fil2");
   EXPECT_EQ(second.select_nodes("feColorMatrix").size(), 2u) << "grayscale, then one matrix for white";
   EXPECT_STREQ(byId(xml, "fil3").select_node("feColorMatrix[2]").node().attribute("values").value(),

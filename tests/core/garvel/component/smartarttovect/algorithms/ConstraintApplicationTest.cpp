@@ -93,6 +93,29 @@ TEST_F(ConstraintApplicationTest, BoundsAValueFromBelowAndAbove) {
   EXPECT_EQ(node.value(16), least.value());
 }
 
+TEST_F(ConstraintApplicationTest, BoundsTheFontSizeOfOtherNodesWithoutWritingTheOneItRefersTo) {
+  top.createLayoutNode(u"child");
+  LayoutConstraint& most = constraint(22, 22, 0.8f, 6);
+  most.forAxis = SODIAGRAM_AXISTYPEtag{3};
+  RenderNode& node = apply();
+  EXPECT_EQ(node.value(22), 1300);
+  EXPECT_EQ(node.renderChildren().at(0)->value(22), 1040);
+  node.algorithm()->applyConstraints(1.0f, true);
+  EXPECT_EQ(node.value(22), 1300);
+}
+
+TEST_F(ConstraintApplicationTest, HandsChildrenTheBoxThatAPresentationScaled) {
+  top.createLayoutNode(u"child");
+  PresentationNode wider(2);
+  wider.customScaleX = 1.5f;
+  RenderNode& node = apply();
+  node.setPresentation(wider);
+  node.algorithm()->applyConstraints(1.0f, true);
+  EXPECT_EQ(node.box().width().value(), 1500);
+  EXPECT_EQ(node.renderChildren().at(0)->box().width().value(), 1500);
+  EXPECT_EQ(node.renderChildren().at(0)->box().height().value(), 800);
+}
+
 /// The box in which a composite node with the given aspect ratio text lays out its child.
 struct CompositeCase {
   const char* ratio;

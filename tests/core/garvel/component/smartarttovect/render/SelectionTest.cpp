@@ -86,6 +86,22 @@ TEST_F(SelectionTest, SelectsByStartStepAndCountAcrossStages) {
   }
 }
 
+TEST_F(SelectionTest, HidesTheTransitionAfterTheLastNodeUnlessTold) {
+  SelectionLists transition;
+  transition.axes = {SODIAGRAM_AXISTYPEtag{7}};
+  transition.pointTypes = {SODIAGRAM_ELEMTYPEtag{11}};
+  transition.counts = {1};
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(20), transition)), (Ids{22}));
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(30), transition)), (Ids{}));
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(40), transition)), (Ids{}));  // the only node of its list
+  transition.hideLastTransitions = {false};
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(30), transition)), (Ids{32}));
+
+  SelectionLists everything;
+  everything.axes = {SODIAGRAM_AXISTYPEtag{3}};
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(1), everything)), (Ids{11, 10, 12, 21, 20, 22, 31, 30}));
+}
+
 TEST_F(SelectionTest, ChoosesTheFirstConditionThatHoldsElseTheLastOtherwise) {
   LayoutDiagram root(1, 7, 0, 0, nullptr);
   LayoutNode& top = root.createDiagramNode(nullptr);

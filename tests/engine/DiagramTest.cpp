@@ -1,0 +1,248 @@
+// Diagrams drawn end to end on the export road, with the host's own text: what a reader of the SVG sees of each
+// node's box, its text, where the text stands and at what size. The layouts follow the standard basic process: a
+// linear row over the document's nodes, each node followed by its sibling transition, an arrow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "ExportPipeline.h"
+#include "host/document/DocumentLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Text {
+  std::string content;
+  double x = 0;
+  double y = 0;
+  int size = 0;
+  double angle = 0;  ///< degrees, clockwise as SVG turns
+};
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string svgOf(const std::string& json) {
+  static const cli::Engine engine;
+  std::ostringstream warnings;
+  return cli::exportSvg(engine, *host::loadDocument(json), {}, warnings);
+}
+
+/// The document with its items cut into runs of `length`.
+std::string inRunsOf(int length, const std::string& json) {
+  return R"({"runLength": )" + std::to_string(length) + ", " + json.substr(json.find('{') + 1);
+}
+
+/// The texts of the drawing, in drawing order, each at the origin of its frame.
+std::vector<Text> texts(const std::string& svg) {
+  static const std::regex element(
+      R"re(<text transform="translate\(([-\d.]+) ([-\d.]+)\)(?: rotate\(([-\d.]+)\))?"[^>]*font-size="(\d+)"[^>]*>([^<]*)</text>)re");
+  std::vector<Text> out;
+  for (auto at = std::sregex_iterator(svg.begin(), svg.end(), element); at != std::sregex_iterator(); ++at) {
+    const double angle = (*at)[3].matched ? std::stod((*at)[3]) : 0;
+    out.push_back({(*at)[5], std::stod((*at)[1]), std::stod((*at)[2]), std::stoi((*at)[4]), angle});
+  }
+  return out;
+}
+
+std::vector<std::string> contents(const std::vector<Text>& drawn) {
+  std::vector<std::string> out;
+  for (const Text& text : drawn) out.push_back(text.content);
+  return out;
+}
+
+/// The bounding boxes of the filled figures, in drawing order.
+std::vector<Box> figures(const std::string& svg) {
+  static const std::regex element(R"re(<polygon [^>]*points="([^"]*)")re");
+  static const std::regex point(R"re((-?\d+),(-?\d+))re");
+  std::vector<Box> out;
+  for (auto at = std::sregex_iterator(svg.begin(), svg.end(), element); at != std::sregex_iterator(); ++at) {
+    const std::string points = (*at)[1];
+    Box box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (auto p = std::sregex_iterator(points.begin(), points.end(), point); p != std::sregex_iterator(); ++p) {
+      const int x = std::stoi((*p)[1]);
+      const int y = std::stoi((*p)[2]);
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+    out.push_back(box);
+  }
+  return out;
+}
+
+/// A basic process: a row of text nodes over the document's nodes, each followed by its sibling transition, an arrow
+/// a quarter of the node's width, in an iteration nested beside the node. Each list adds items to an element of the
+/// layout.
+struct Process {
+  std::vector<std::string> names{"Gather", "Sort", "Ship"};
+  int width = 10000;
+  int height = 3000;
+  /// The row's constraints on the nodes' and the arrows' sizes: each node 0.24 of the row wide and 0.6 of its width
+  /// high, each arrow a quarter of a node wide and 0.4 of it high.
+  std::vector<std::string> sizes{
+      R"(["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrFactor", 2400]])",
+      R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 6000]])",
+      R"(["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 2500]])",
+      R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]])"};
+  std::vector<std::string> row;         ///< more of the row's layout node
+  std::vector<std::string> node;        ///< each node's layout node
+  std::string algorithm;                ///< the parameters of each node's text algorithm
+  std::vector<std::string> shape;       ///< each node's shape
+  std::vector<std::string> transition;  ///< the iteration over the transitions
+  std::vector<std::string> arrow;       ///< each transition's layout node
+
+  std::string json() const {
+    const std::string rect = "[0, 0, " + std::to_string(width) + ", " + std::to_string(height) + "]";
+    std::string data = R"(["Node", {"id": 1, "kind": 4}])";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string id = std::to_string(10 + i);
+      data += R"(, ["Node", {"id": 1)" + id + R"(, "kind": 2}], ["Node", {"id": 2)" + id + R"(, "kind": 3}])";
+      data += R"(, ["Node", {"id": )" + id + R"(, "kind": 1, "parent": 1, "order": )" + std::to_string(i) +
+              R"(, "parTrans": 1)" + id + R"(, "sibTrans": 2)" + id + R"(}, ")" + names[i] + R"("])";
+    }
+    const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", ["Algorithm", {"type": 6}])" + items(sizes) +
+                               items(row) + R"(,
+        ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10})" +
+                               algorithm + R"(],
+          ["Shape")" + items(shape) +
+                               R"(, ["Rectangle", [0, 0, 0, 0]]], ["PresOf", ["AttrAxis", 12]])" + items(node) + R"(],
+          ["ForEach", ["AttrAxis", 7], ["AttrPointType", 11], ["AttrCount", 1])" +
+                               items(transition) +
+                               R"(, ["LayoutNode", ["AttrName", "sibTrans"], ["Algorithm", {"type": 9}],
+            ["Shape", ["PresetShape", {"type": 833, "rect": [0, 0, 0, 0]}]])" +
+                               items(arrow) + "]]]]]";
+    return R"({"sections": [{"type": 6, "rect": )" + rect +
+           R"(, "dpi": [1440, 1440], "items": [["Diagram", {"id": 1, "rect": )" + rect + "}, " + data + ", " + layout +
+           "]]}]}";
+  }
+
+private:
+  static std::string items(const std::vector<std::string>& list) {
+    std::string out;
+    for (const std::string& item : list) out += ", " + item;
+    return out;
+  }
+};
+
+TEST(Diagrams, ShowTheSameTextsWhateverTheRunLength) {
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator("samples")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("diagram")) continue;
+    SCOPED_TRACE(name);
+    const std::string json = readFile(entry.path());
+    const std::vector<std::string> whole = contents(texts(svgOf(json)));
+    EXPECT_FALSE(whole.empty());
+    for (const int length : {1, 2, 3}) {
+      EXPECT_EQ(contents(texts(svgOf(inRunsOf(length, json)))), whole) << "in runs of " << length;
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
+
+TEST(Diagrams, CentreARowThatHadToShrinkAndKeepItInside) {
+  Process process;
+  process.names = {"Gather", "Sort", "Ship", "Check"};
+  process.transition = {R"(["AttrHideLastTransition", 0])"};
+  const std::vector<Box> drawn = figures(svgOf(process.json()));
+  ASSERT_EQ(drawn.size(), 8u);
+  // The nodes and the arrows between them fill the width, centred; the arrow after the last node is a space node,
+  // which no bounding box counts, so it stands beyond them.
+  const int before = drawn.front().left;
+  const int after = process.width - drawn[6].right;
+  EXPECT_GT(before, 0);
+  EXPECT_NEAR(before, after, 1);
+  for (const Box& box : drawn) EXPECT_GT(box.top, 0);
+
+  // Without the flag the arrow after the last node is hidden, and the whole row stands inside.
+  process.transition.clear();
+  const std::vector<Box> hidden = figures(svgOf(process.json()));
+  ASSERT_EQ(hidden.size(), 7u);
+  EXPECT_NEAR(hidden.front().left, process.width - hidden.back().right, 1);
+  for (const Box& box : hidden) EXPECT_TRUE(box.left >= 0 && box.right <= process.width);
+}
+
+/// Node text bound to 65 points, as the standard process binds it.
+constexpr const char* kNodeTextAt65 =
+    R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 650000]])";
+
+TEST(Diagrams, BoundConnectorTextLeavesTheNodeTextAlone) {
+  Process process;
+  process.row = {kNodeTextAt65};
+  process.arrow = {
+      R"(["LayoutNode", ["AttrName", "connectorText"], ["Algorithm", {"type": 10}], ["PresOf", ["AttrAxis", 12]]])"};
+  const std::vector<Text> free = texts(svgOf(process.json()));
+  ASSERT_EQ(free.size(), 3u);
+  EXPECT_GT(free[0].size, 100);
+  // Connector text at most 0.8 of the node text bounds the connector text only.
+  process.row.push_back(
+      R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 4], ["AttrForName", "connectorText"], ["AttrOperator", 6], ["AttrRefConstraintType", 22], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 8000]])");
+  const std::vector<Text> bounded = texts(svgOf(process.json()));
+  ASSERT_EQ(bounded.size(), 3u);
+  for (std::size_t i = 0; i < free.size(); ++i) EXPECT_EQ(bounded[i].size, free[i].size) << free[i].content;
+}
+
+TEST(Diagrams, HoldAFixedHeightForEveryNodeOnEveryPass) {
+  for (const int count : {3, 7}) {
+    SCOPED_TRACE(count);
+    Process process;
+    process.names.resize(static_cast<std::size_t>(count), "Node");
+    process.sizes.erase(process.sizes.begin() + 1);  // nothing else sets the nodes' height
+    process.node = {R"(["Constraint", ["AttrConstraintType", 16], ["AttrValue", 200000]])"};  // 20 mm
+    const std::vector<Box> drawn = figures(svgOf(process.json()));
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(2 * count - 1));
+    for (std::size_t i = 0; i < drawn.size(); i += 2) EXPECT_EQ(drawn[i].bottom - drawn[i].top, 1134) << i / 2;
+  }
+}
+
+TEST(Diagrams, TurnTheTextOfATurnedShapeWithItInsideTheNode) {
+  const struct {
+    const char* rotation;
+    const char* autoRotation;
+    double angle;
+  } cases[] = {{"900", "", 90}, {"1350", "", 135}, {"1350", R"(, ["Param", {"id": 280, "value": "grav"}])", -45}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rotation) + c.autoRotation);
+    Process process;
+    process.names = {"Turned text", "B", "C"};
+    process.row = {
+        R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 240000]])"};
+    process.shape = {std::string(R"(["AttrRotation", )") + c.rotation + "]"};
+    process.algorithm = c.autoRotation;
+    const std::string svg = svgOf(process.json());
+    const std::vector<Box> drawn = figures(svg);
+    const std::vector<Text> written = texts(svg);
+    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_EQ(written.size(), 4u);  // two lines, then one for each other node
+    // Each line starts inside its node's box: within half the box of its centre, which the turned shape keeps.
+    const Box nodes[] = {drawn[0], drawn[0], drawn[2], drawn[4]};
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      const int centreX = (nodes[i].left + nodes[i].right) / 2;
+      const int centreY = (nodes[i].top + nodes[i].bottom) / 2;
+      EXPECT_EQ(written[i].angle, c.angle) << written[i].content;
+      EXPECT_LE(std::abs(written[i].x - centreX), 1200) << written[i].content;
+      EXPECT_LE(std::abs(written[i].y - centreY), 720) << written[i].content;
+    }
+  }
+}
+
+}  // namespace
