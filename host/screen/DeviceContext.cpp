@@ -140,12 +140,13 @@ DeviceContext* DeviceContext::from(HVDC__* handle) {
 Region DeviceContext::reachable() const {
   Region area(bounds());
   if (state_.clip) area.combine(*state_.clip, zvt::RegionMode::Intersect);
+  if (paintArea_) area.combine(*paintArea_, zvt::RegionMode::Intersect);
   return area;
 }
 
 void DeviceContext::applyClip() {
   cairo_reset_clip(cairo_);
-  if (!state_.clip) return;
+  if (!state_.clip && !paintArea_) return;
   const Region area = reachable();
   cairo_new_path(cairo_);
   for (int i = 0; i < area.rectangleCount(); ++i) {
@@ -233,7 +234,7 @@ std::uint32_t DeviceContext::pixel(int x, int y) {
 
 void DeviceContext::setPixel(int x, int y, ColorRef color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  if (state_.clip && !state_.clip->contains(x, y)) return;
+  if (!reachable().contains(x, y)) return;
   cairo_surface_flush(surface_);
   *pixelAddress(surface_, x, y) = opaquePixel(color);
   cairo_surface_mark_dirty(surface_);

@@ -3,7 +3,9 @@
 // character room and the background of its text) and a stack of saved states. Engine code reaches it by
 // its handle and the entries of its table of operations (abi/DrawingLayer.h); host code uses this class directly.
 //
-// The clip is a region in device units, or none. Cairo's own clip is set from it before each drawing operation.
+// The clip is a region in device units, or none. While a window paints an update, drawing is also confined to the
+// area being painted, whatever clip is selected, as a window system confines it. Cairo's own clip is set from both
+// before each drawing operation.
 #pragma once
 
 #include <cairo.h>
@@ -55,8 +57,12 @@ public:
 
   const std::optional<Region>& clip() const { return state_.clip; }
   void setClip(std::optional<Region> clip) { state_.clip = std::move(clip); }
-  /// The pixels that drawing may reach: the clip within the device, or the whole device.
+  /// The pixels that drawing may reach: the clip within the device, or the whole device, within the area being
+  /// painted.
   Region reachable() const;
+  /// Confines drawing to the area, device units with right and bottom outside, until endPaint.
+  void beginPaint(const GDIRECTtag& area) { paintArea_ = Region(area); }
+  void endPaint() { paintArea_.reset(); }
   /// Gives Cairo the clip; every drawing operation calls it first.
   void applyClip();
   /// Replaces a Cairo context that an operation left in an error state, so that later drawing still shows. The
@@ -124,6 +130,8 @@ private:
   int height_ = 0;
   State state_;
   std::vector<State> saved_;
+  /// Not part of the state: saving and restoring leave it as it is.
+  std::optional<Region> paintArea_;
 };
 
 }  // namespace host

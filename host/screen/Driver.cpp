@@ -13,6 +13,7 @@
 #include "host/document/InlineBitmap.h"
 #include "host/screen/CairoLayer.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace host {
 
@@ -215,6 +216,15 @@ std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uin
 }
 
 Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::uint64_t pointer) {
+  // An update paints its area of the window and nothing else, as a window system confines painting to it.
+  const bool painting = message == DisplayMessage::Update && window_ && pointer != 0;
+  if (painting) {
+    const auto& area = *reinterpret_cast<const GDIRECTtag*>(pointer);
+    window_->surface().beginPaint({area.left, area.top, area.right + 1, area.bottom + 1});
+  }
+  const zvt::ScopeExit painted([this, painting] {
+    if (painting) window_->surface().endPaint();
+  });
   try {
     return {entry_(static_cast<std::uint16_t>(message), argument, pointer, &block_), std::nullopt};
   } catch (const BailOut& bailOut) {

@@ -117,9 +117,15 @@ public:
     }
   }
 
-  void endParagraph() { paragraphs_.emplace_back().format = format_; }
+  void endParagraph(ItemId id) {
+    paragraphs_.back().end = {id, 0};
+    paragraphs_.emplace_back().format = format_;
+  }
 
-  std::vector<Paragraph> finish() { return std::move(paragraphs_); }
+  std::vector<Paragraph> finish(ItemId id) {
+    if (id != kNoItem) paragraphs_.back().end = {id, 0};
+    return std::move(paragraphs_);
+  }
 
 private:
   void addText(ItemId id, std::uint32_t start, std::uint32_t count) {
@@ -182,7 +188,8 @@ std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const Cha
                                      const SymbolScale& symbolScale) {
   Reader reader(setup, initial, data, symbolScale);
   const auto chunker = reinterpret_cast<HCHUNKER>(setup.block->chunker);
-  for (ItemId id = setup.startItem; id != kNoItem && id != setup.endItem;) {
+  ItemId id = setup.startItem;
+  while (id != kNoItem && id != setup.endItem) {
     CHCHANGEITEMtag item;
     ItemId next = kNoItem;
     if (CHGetChangeItem(chunker, id, &item, &next) != Result::Ok) break;
@@ -192,12 +199,12 @@ std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const Cha
     const auto meaning = static_cast<FrameItemClass>(out.answer);
     if (meaning == FrameItemClass::FrameEnd) break;
     if (meaning == FrameItemClass::ParagraphEnd)
-      reader.endParagraph();
+      reader.endParagraph(id);
     else
       reader.apply(id, item);
     id = next;
   }
-  return reader.finish();
+  return reader.finish(id);
 }
 
 CharFormat formatOf(const ZQRDUFONTSPECtag& spec) {

@@ -24,6 +24,15 @@ bool has(const CharFormat& format, FontAttribute attribute) {
   return hasAttribute(format, static_cast<std::uint32_t>(attribute));
 }
 
+/// What the engine is told of a character that it must keep from the reader.
+std::uint16_t withheld(const CharFormat* format) {
+  if (format == nullptr) return 0;
+  std::uint16_t flags = 0;
+  if (format->redaction != 0) flags |= static_cast<std::uint16_t>(CharacterFlag::Redacted);
+  if (has(*format, FontAttribute::Hidden)) flags |= static_cast<std::uint16_t>(CharacterFlag::Hidden);
+  return flags;
+}
+
 guint16 channel(ColorRef color, int shift) { return static_cast<guint16>((color >> shift & 0xFF) * 257); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -67,6 +76,7 @@ struct TextLayout::Block {
   PangoLayout* layout = nullptr;
   double top = 0;
   double sizeScale = 1;
+  ZQRPOStag end;  ///< The paragraph's.
 
   ~Block() {
     if (layout) g_object_unref(layout);
@@ -201,6 +211,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
     auto block = std::make_unique<Block>();
     block->sizeScale = options.sizeScale;
     block->top = top;
+    block->end = paragraph.end;
     // The bullet is text of the frame's own, in the format the paragraph opens with, at no document position.
     const bool bulleted = options.bullets && hasText(paragraph);
     if (bulleted)
@@ -268,12 +279,14 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   pango_layout_line_get_extents(layoutLine, nullptr, &logical);
   const int first = block.characterAt(layoutLine->start_index);
   const int last = block.characterAt(layoutLine->start_index + layoutLine->length);
-  ZQRPOStag end;
+  // A line without characters is an empty paragraph's, and ends where the paragraph does.
+  ZQRPOStag end = block.end;
   for (int i = first; i < last; ++i) {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
     int x = 0;
     pango_layout_line_index_to_x(layoutLine, c.byte, FALSE, &x);
-    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code});
+    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code,
+                       withheld(block.formatAt(c.byte))});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
   const bool paragraphEnd =

@@ -45,6 +45,9 @@ struct Paragraph {
   std::vector<FormattedRun> runs;
   /// The format of an empty paragraph, which still takes a line.
   CharFormat format;
+  /// Where the paragraph ends: at the item that breaks it, or that ends the frame. An empty paragraph's line ends
+  /// there.
+  ZQRPOStag end;
 };
 
 struct LayoutOptions {

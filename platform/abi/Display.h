@@ -158,6 +158,8 @@ struct ZQRVWFINDPOSITION41tag {
   ZQRPOStag start;
   ZQRPOStag result;
 };
+static_assert(sizeof(ZQRVWFINDPOSITION41tag) == 36);
+static_assert(offsetof(ZQRVWFINDPOSITION41tag, start) == 4 && offsetof(ZQRVWFINDPOSITION41tag, result) == 20);
 
 /// Placement flags of a request to bring a position into view.
 enum class DisplayPositionFlag : std::uint32_t { Top = 0x1, Centre = 0x2, Bottom = 0x4 };
@@ -166,6 +168,7 @@ struct ZQRVWDISPLAYPOSITION41tag {
   std::uint32_t flags = 0;
   ZQRPOStag position;
 };
+static_assert(sizeof(ZQRVWDISPLAYPOSITION41tag) == 20 && offsetof(ZQRVWDISPLAYPOSITION41tag, position) == 4);
 
 struct tagLONGPOINT {
   std::int32_t x = 0;

@@ -266,6 +266,12 @@ struct tagZVFRAMEINFO {
   void* host = nullptr;                     ///< The host's layout; released by DUDestroyFrame.
 };
 
+/// Why a character of a line is kept from the reader: it takes its place in the line, but is never drawn.
+enum class CharacterFlag : std::uint16_t {
+  Redacted = 0x1,  ///< Under a redaction, whose label covers its place.
+  Hidden = 0x2,    ///< In hidden type (FontAttribute::Hidden).
+};
+
 /// One character of a line: its document position, its x offset from the line's left and its annotation id.
 struct ZVCHARENTRYtag {
   ZQRPOStag position;
@@ -273,7 +279,8 @@ struct ZVCHARENTRYtag {
   std::uint32_t annotation = kNoAnnotation;
   /// The character's 16-bit code; the line's end entry has kLineBreakCode at a paragraph's end, else kSoftBreakCode.
   std::uint16_t code = 0;
-  std::int32_t width = 0;  ///< To the next entry's x; 0 for the line's end.
+  std::uint16_t flags = 0;  ///< CharacterFlag bits; never set on the line's end.
+  std::int32_t width = 0;   ///< To the next entry's x; 0 for the line's end.
 
   static constexpr std::uint32_t kNoAnnotation = 0xFFFFFFFF;
   static constexpr std::uint16_t kSoftBreakCode = 0x2000;

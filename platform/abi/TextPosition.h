@@ -1,6 +1,7 @@
 // Where things stand in a document's chunk stream.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 /// Names an item of the stream: its run in the upper 16 bits, its index within the run in the lower 16.
@@ -8,13 +9,18 @@ using ItemId = std::uint32_t;
 
 inline constexpr ItemId kNoItem = 0xFFFFFFFF;
 
-/// A position in the document's text.
+/// A position in the document's text, as the host gives it: 16 bytes, of which the engine reads the item and the
+/// character offset in it and keeps the rest as it came. Positions are the same when their item and offset are.
 struct ZQRPOStag {
   ItemId item = kNoItem;     ///< kNoItem while the position is unset.
   std::uint32_t offset = 0;  ///< In characters.
+  std::uint32_t reserved8 = 0;
+  std::uint32_t reserved12 = 0;
 
-  bool operator==(const ZQRPOStag&) const = default;
+  bool operator==(const ZQRPOStag& other) const { return item == other.item && offset == other.offset; }
 };
+static_assert(sizeof(ZQRPOStag) == 16);
+static_assert(offsetof(ZQRPOStag, offset) == 4);
 
 /// The host's position-search operations. The text moves are answered by the text drawn last; the display answers
 /// the others itself.

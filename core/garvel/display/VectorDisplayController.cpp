@@ -176,16 +176,20 @@ void VectorDisplayController::background() {
   restoreState();
 }
 
+// The selection's outline and the text highlight are inverted over the picture, so they are always taken away
+// before anything is drawn and shown again after it: a pass at idle time paints over part of the picture only, and
+// inverting what it left alone would take the highlight off there. The page-track label is painted over the picture
+// and is only forgotten when the caller redraws its place anyway.
 void VectorDisplayController::saveState(bool erase) {
-  if (!boxShown_ && pageTrackPage_ == 0 && !textSelected_) return;
+  const bool textShown = textHighlighted();
+  if (!boxShown_ && pageTrackPage_ == 0 && !textShown) return;
   if (savedState_.saved) return;
   savedState_.boxShown = boxShown_;
   savedState_.pageTrack = pageTrackShown_;
-  savedState_.textSelected = textSelected_;
-  if (erase) {
-    hideSelection();
-    hidePageTrack();
-  }
+  savedState_.textSelected = textShown;
+  hideSelection();
+  if (textShown) invertTextHighlight();
+  if (erase) hidePageTrack();
   boxShown_ = false;
   pageTrackShown_ = false;
   pageTrackPage_ = 0;
@@ -199,8 +203,14 @@ void VectorDisplayController::restoreState() {
     showPageTrack();
   }
   if (savedState_.boxShown) showSelection();
-  if (savedState_.textSelected) view_.drawTextSelectionBox(textStart_, textEnd_, textStartPoint_, textEndPoint_);
+  if (savedState_.textSelected && textHighlighted()) invertTextHighlight();
   savedState_ = {};
+}
+
+bool VectorDisplayController::textHighlighted() const { return textSelected_ || (textDragging_ && !unset(textEnd_)); }
+
+void VectorDisplayController::invertTextHighlight() {
+  view_.drawTextSelectionBox(textStart_, textEnd_, textStartPoint_, textEndPoint_);
 }
 
 // --- Scrolling -----------------------------------------------------------------------------------------------------
@@ -403,7 +413,7 @@ void VectorDisplayController::leftButtonDown(std::uint16_t keys, std::int16_t x,
   } else if (textDragging_) {
     clearSelection();
   } else if (textSelected_) {
-    view_.drawTextSelectionBox(textStart_, textEnd_, textStartPoint_, textEndPoint_);
+    invertTextHighlight();
     textEnd_ = kUnsetPosition;
     textSelected_ = false;
     // The selection is gone: the host hears "none".
@@ -511,6 +521,7 @@ void VectorDisplayController::clearSelection() {
     boxDragging_ = boxSelected_ = false;
     sendSelection(false);
   } else if (textDragging_) {
+    if (textHighlighted()) invertTextHighlight();
     textStart_ = textEnd_ = kUnsetPosition;
     textDragging_ = textSelected_ = false;
     sendSelection(false);

@@ -93,13 +93,17 @@ private:
   struct SavedState {
     bool saved = false;
     bool boxShown = false;
-    bool textSelected = false;
+    bool textSelected = false;  ///< A text highlight was shown: a finished selection's, or a drag's.
     bool pageTrack = false;
   };
 
   std::uint32_t findObjectStart(ZQRPOStag& result);
   void saveState(bool erase);
   void restoreState();
+  /// Whether the window shows a text highlight: a finished selection, or a drag that has reached a position.
+  bool textHighlighted() const;
+  /// Shows the text highlight, or takes it away: it is inverted over the picture.
+  void invertTextHighlight();
   /// Moves a scroll range by a scroll code.
   void move(ScrollRange& range, std::uint16_t code, int position, int autoStep, bool crossSections);
   GDIPOINTtag toLogical(int x, int y) const;

@@ -238,7 +238,8 @@ void VectorDisplayHotspots::annotationEvent(std::uint32_t event, int x, int y) {
   const auto* hotspot = firstAt<VectorAnnotationHotspot>(HotspotKind::Annotation, toLogical(x, y));
   if (hotspot == nullptr) return;
   currentAnnotation_ = hotspot->position();
-  if (currentAnnotation_ == previous) return;
+  // A click on the annotation clicked last is not sent again; the double click that follows a click always is.
+  if (currentAnnotation_ == previous && event != kDoubleClick) return;
 
   const std::uint64_t document = genInfo_.block().annotationDocument;
   DUANTRACKtag track;

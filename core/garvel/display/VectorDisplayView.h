@@ -24,7 +24,7 @@ class VectorDisplayEngine;
 class VectorPipeline;
 
 /// A text position that names nothing: every byte 0xFF, as the host writes one.
-inline constexpr ZQRPOStag kUnsetPosition{kNoItem, 0xFFFFFFFF};
+inline constexpr ZQRPOStag kUnsetPosition{kNoItem, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
 
 /// The brush of the window around the page: `first` alone, or, on a device of at least 16 bits per pixel and when
 /// `second` differs, a linear gradient at 270 degrees from `first` (0 %) to `second` (100 %).

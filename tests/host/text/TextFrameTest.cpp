@@ -186,6 +186,24 @@ TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   EXPECT_EQ(frame.device.placement.y, 200);
 }
 
+TEST(TextFrame, EndsAnEmptyParagraphsLineAtTheBreakThatEndsIt) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"one");
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.changeItem(+ItemKind::Break, static_cast<std::uint32_t>(BreakKind::Paragraph));
+    b.text(u"two");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  ASSERT_EQ(frame.lines().size(), 3u);
+  const std::vector<ZVCHARENTRYtag> empty = frame.characters(1);
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_EQ(empty[0].position, (ZQRPOStag{chunk::itemId(0, 3), 0}));
+  EXPECT_EQ(empty[0].code, ZVCHARENTRYtag::kLineBreakCode);
+  // Between the lines around it.
+  EXPECT_LT(frame.characters(0).back().position.item, empty[0].position.item);
+  EXPECT_GT(frame.characters(2).front().position.item, empty[0].position.item);
+}
+
 TEST(TextFrame, ReadsTheFrameOfALoadedDocument) {
   const auto document = loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440],
     "items": [["TextFrame", {"rect": [360, 360, 5400, 2520], "flags": 64},
@@ -576,6 +594,13 @@ TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
   std::string drawn;
   for (const RecordedRun& run : framed.device.runs) drawn += run.text;
   EXPECT_EQ(drawn, "open  text ");
+  // Its characters take their place in the line, marked as withheld from the reader.
+  std::string withheld;
+  ZVCHARINFOtag chars;
+  ASSERT_EQ(DUGetCharInfo(&chars, 0, &framed.info), 0u);
+  for (const ZVCHARENTRYtag& entry : std::vector<ZVCHARENTRYtag>(chars.entries, chars.entries + chars.count))
+    if (entry.flags == static_cast<std::uint16_t>(CharacterFlag::Redacted)) withheld += static_cast<char>(entry.code);
+  EXPECT_EQ(withheld, "secretmorex");
   for (const std::uint32_t id : {7u, 9u, 10u}) {
     const REDACTIONRECORDtag* record = findRedaction(*framed.info.redactions, id);
     ASSERT_NE(record, nullptr) << id;

@@ -24,6 +24,22 @@ constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
 /// Raw text is copied in blocks of this many characters.
 constexpr std::uint64_t kRawTextBlock = 1024;
 
+/// Characters that 8-bit text cannot hold as they are.
+constexpr std::uint16_t kLastEightBit = 0xFF;
+constexpr std::uint16_t kObjectPlaceholder = 0xFFFC;
+constexpr std::uint16_t kLineSeparator = 0x2028;
+
+/// The codes as 8-bit text: an object's placeholder is left out, a line separator becomes a line feed, and any other
+/// character beyond the 8-bit set a question mark.
+std::vector<std::uint16_t> eightBit(const std::vector<std::uint16_t>& codes) {
+  std::vector<std::uint16_t> narrow;
+  for (const std::uint16_t c : codes) {
+    if (c == kObjectPlaceholder) continue;
+    narrow.push_back(c == kLineSeparator ? u'\n' : c > kLastEightBit ? u'?' : c);
+  }
+  return narrow;
+}
+
 }  // namespace
 
 // --- Symbols -----------------------------------------------------------------------------------------------------
@@ -152,10 +168,11 @@ void ZVSimpleVectToGdi::getRawText(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag
   request.data = nullptr;
   const RenderFormat format = request.format;
   if (format != RenderFormat::Text8 && format != RenderFormat::Text16) return;
-  const std::vector<std::uint16_t> codes = text_.selectedText(start, end, startPoint, endPoint);
+  const std::uint64_t unit = format == RenderFormat::Text8 ? 1 : 2;
+  std::vector<std::uint16_t> codes = text_.selectedText(start, end, startPoint, endPoint);
+  if (unit == 1) codes = eightBit(codes);
   if (codes.empty()) return;
   // The host's memory is taken in blocks, as the text is copied; the result keeps only the used part.
-  const std::uint64_t unit = format == RenderFormat::Text8 ? 1 : 2;
   const std::uint64_t used = (codes.size() + 1) * unit;
   const std::uint64_t blocks = (codes.size() + kRawTextBlock) / kRawTextBlock;
   SYSNATIVEHANDLE memory = SYSNativeAlloc(blocks * kRawTextBlock * unit);
@@ -168,7 +185,7 @@ void ZVSimpleVectToGdi::getRawText(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag
   for (std::size_t i = 0; i <= codes.size(); ++i) {
     const std::uint16_t c = i < codes.size() ? codes[i] : 0;
     if (unit == 1)
-      bytes[i] = static_cast<unsigned char>(c);  // 8-bit copies keep each code's low byte
+      bytes[i] = static_cast<unsigned char>(c);
     else
       std::memcpy(bytes + 2 * i, &c, sizeof c);
   }

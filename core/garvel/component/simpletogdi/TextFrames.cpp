@@ -138,8 +138,10 @@ void ZVSimpleVectToGdi::cleanTextFrame(void* handle) {
 
 void ZVSimpleVectToGdi::end_section() { wrapper_.displayTextRedactionLabels(genInfo()); }
 
+// Only text that the reader can see is kept: what a hidden group holds, and a character that the host withholds
+// (redacted, or in hidden type), must never reach a selection, its highlight, the clipboard or a caret's move.
 void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
-  if (!object) return;
+  if (!object || suppressed_) return;
   const tagZVFRAMEINFO* info = wrapper_.getDUFrameInfo(object->handle);
   if (!info || !object->showsChangeItem() || info->lineCount == 0) return;
 
@@ -166,6 +168,7 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
     if (DUGetCharInfo(&chars, i, const_cast<tagZVFRAMEINFO*>(info)) != 0 || !chars.entries) continue;
     for (std::uint32_t e = 0; e < chars.count; ++e) {
       const ZVCHARENTRYtag& entry = chars.entries[e];
+      if (entry.flags != 0) continue;
       line.entries.push_back({entry.code, entry.width, entry.x, entry.position});
     }
   }

@@ -176,13 +176,14 @@ unsigned int TextRecords::findTextPos(unsigned int operation, const ZQRPOStag* s
       if (!nextLine(record, line) || count(record, line) == 0) return kNotFound;
       return answer(record, line, 0);
     case TextMove::LineStart: return answer(record, line, 0);
-    case TextMove::LineEnd: return c < 2 ? kFound : answer(record, line, c - 2);
+    // An empty line has no character to move to: the move finds nothing.
+    case TextMove::LineEnd: return c < 2 ? kNotFound : answer(record, line, c - 2);
     case TextMove::LineUp:
     case TextMove::LineDown: {
       const bool found = move == TextMove::LineUp ? previousLine(record, line) : nextLine(record, line);
       if (!found) return kNotFound;
       const int other = count(record, line);
-      return other < 2 ? kFound : answer(record, line, std::min(e, other - 2));
+      return other < 2 ? kNotFound : answer(record, line, std::min(e, other - 2));
     }
     case TextMove::PreviousWord: return previousWord(place, *result);
     case TextMove::NextWord: return nextWord(place, *result);

@@ -7,7 +7,8 @@
 // layer, makes it the host block's current one and selects the section's palette; the last release undoes all that.
 // Each pipeline step runs inside one such hold, and so does every operation that needs the context by itself.
 //
-// Hidden groups suppress drawing, never the bookkeeping: clip regions, hotspots, symbols and stored text go on.
+// Hidden groups suppress drawing, never the bookkeeping: clip regions, hotspots and symbols go on. Their text alone
+// is not kept, so that nothing the reader cannot see can be selected or copied.
 #pragma once
 
 #include <cstdint>

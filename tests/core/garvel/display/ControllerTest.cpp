@@ -2,7 +2,9 @@
 // DEProc over a window of 1000 by 800 pixels that shows the stand-in document's page of 8 by 4 inches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 #include "FakeDocument.h"
 #include "abi/Chunk.h"
@@ -161,7 +163,8 @@ TEST_F(Controller, FindsPositionsItKnowsWithoutText) {
   EXPECT_EQ(result.item, 0u);  // the caret, at the start item
   EXPECT_EQ(result.offset, 0xFFFFFFFFu);
   EXPECT_EQ(find(6, &result), 25u);
-  EXPECT_EQ(result, (ZQRPOStag{kNoItem, 0xFFFFFFFF}));  // every byte 0xFF
+  const std::array<std::uint8_t, sizeof(ZQRPOStag)> bytes = std::bit_cast<std::array<std::uint8_t, 16>>(result);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0xFF), 16);  // every byte 0xFF
   EXPECT_EQ(find(7, &result), 0u);
   EXPECT_EQ(result.item, 0u);
   EXPECT_EQ(find(0), 25u);

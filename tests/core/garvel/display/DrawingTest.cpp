@@ -117,6 +117,25 @@ TEST_F(Window, PacesALargePageAtIdleTime) {
   EXPECT_EQ(document.stepsRun, 41);
 }
 
+TEST_F(Window, PaintsAnUpdateInsideItsAreaAndLeavesTheRestAsItWas) {
+  fakeDocument().steps.assign(12, 0);  // more than an update draws: the rest comes at idle time
+  ASSERT_EQ(host_.openWindow(), Outcome{});
+  for (int i = 0; i < 3; ++i) host_.send(DisplayMessage::Background);
+  const std::array<GDIPOINTtag, 3> inside{{{300, 200}, {399, 299}, {350, 250}}};
+  const std::array<GDIPOINTtag, 4> outside{{{299, 250}, {400, 250}, {350, 199}, {350, 300}}};
+  std::array<ColorRef, 3> picture{};
+  for (std::size_t i = 0; i < inside.size(); ++i) picture[i] = pixel(screen(), inside[i].x, inside[i].y);
+
+  // What the window shows elsewhere is not the engine's to paint over.
+  constexpr ColorRef kElsewhere = 0xFF00FF;
+  screen().clear(kElsewhere);
+  GDIRECTtag area{300, 200, 399, 299};
+  ASSERT_EQ(host_.send(DisplayMessage::Update, 0, &area), Outcome{});
+  for (int i = 0; i < 3; ++i) host_.send(DisplayMessage::Background);
+  for (std::size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(pixel(screen(), inside[i].x, inside[i].y), picture[i]) << i;
+  for (const GDIPOINTtag& point : outside) EXPECT_EQ(pixel(screen(), point.x, point.y), kElsewhere) << point.x;
+}
+
 TEST_F(Window, ReportsAFailedFirstChunkAndDrawsNothing) {
   fakeDocument().steps = {13};
   host_.send(DisplayMessage::Open);

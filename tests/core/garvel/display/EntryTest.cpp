@@ -1,11 +1,11 @@
 // DEProc as a host drives it: the library loaded from beside the tests, the messages sent through the stand-in
 // host's driver.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "ScriptedHost.h"
 #include "abi/DataAccess.h"
 #include "abi/Records.h"
 #include "host/document/DataAccess.h"
@@ -19,25 +19,7 @@ namespace {
 using host::Outcome;
 using host::ParentMessage;
 
-class Library {
-public:
-  Library() {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/libgarvel.so";
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-  ~Library() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-
-  host::DEProcFunction entry() const {
-    return handle_ != nullptr ? reinterpret_cast<host::DEProcFunction>(dlsym(handle_, "DEProc")) : nullptr;
-  }
-
-private:
-  void* handle_ = nullptr;
-};
+using Library = zvt::test::EngineLibrary;
 
 constexpr std::uint32_t kSelection = static_cast<std::uint32_t>(HostMessage::Selection);
 constexpr std::uint32_t kStartItem = static_cast<std::uint32_t>(HostMessage::StartItem);
@@ -185,20 +167,9 @@ protected:
     host_.clearParentMessages();
   }
   std::u16string copied(RenderFormat format) {
-    ZQRDRENDERDATAtag request;
-    request.format = format;
-    if (host_.send(DisplayMessage::RenderData, 0, &request) != Outcome{1}) return u"<none>";
-    const auto handle = reinterpret_cast<SYSNATIVEHANDLE>(request.data);
-    const void* bytes = SYSNativeLock(handle);
-    std::u16string text;
-    if (format == RenderFormat::Text8) {
-      for (const char* c = static_cast<const char*>(bytes); *c != 0; ++c) text.push_back(static_cast<char16_t>(*c));
-    } else {
-      text = static_cast<const char16_t*>(bytes);
-    }
-    SYSNativeUnlock(handle);
-    SYSNativeFree(handle);
-    return text;
+    if (format == RenderFormat::Text16) return zvt::test::copied16(host_).value_or(u"<none>");
+    const std::optional<std::string> narrow = zvt::test::copied8(host_);
+    return narrow ? std::u16string(narrow->begin(), narrow->end()) : u"<none>";
   }
 
   Library library_;
@@ -288,7 +259,7 @@ TEST(KeptChart, IsDrawnAgainAndReleasesItsTextBeforeTheScreenGoes) {
 
 namespace {
 
-TEST(Links, TellTheHostOfAClickOnce) {
+TEST(Links, TellTheHostOfAClickOnceAndOfADoubleClick) {
   // The page of 4 by 1 inches stands at (208, 252) of the window; its first link covers (224, 268)-(384, 332), its
   // second (416, 268)-(576, 332).
   Library library;
@@ -314,6 +285,13 @@ TEST(Links, TellTheHostOfAClickOnce) {
   click(500, 300);
   ASSERT_EQ(open.annotations.events.size(), 2u);
   EXPECT_EQ(open.annotations.events[1].annotation, open.annotations.added[1].id);
+  // A double click is a click, then the double click itself.
+  click(520, 300);
+  host.send(DisplayMessage::LeftButtonDoubleClick, 0, at(520, 300));
+  host.send(DisplayMessage::LeftButtonUp, 0, at(520, 300));
+  ASSERT_EQ(open.annotations.events.size(), 3u);
+  EXPECT_EQ(open.annotations.events[2].event, 2u);
+  EXPECT_EQ(open.annotations.events[2].annotation, open.annotations.added[1].id);
   EXPECT_EQ(host.send(DisplayMessage::Close), Outcome{});
 }
 

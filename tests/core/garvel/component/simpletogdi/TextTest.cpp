@@ -45,6 +45,9 @@ TEST_F(TextTest, CharactersAndLinesStepAcrossLineEnds) {
   ZQRPOStag found;
   EXPECT_EQ(move(TextMove::NextCharacter, pos(0), found), 0u);
   EXPECT_EQ(found, pos(1));
+  // The host's own words of a position do not tell positions apart.
+  EXPECT_EQ(move(TextMove::NextCharacter, ZQRPOStag{kItem, 0, 7, 9}, found), 0u);
+  EXPECT_EQ(found, pos(1));
   EXPECT_EQ(move(TextMove::NextCharacter, pos(1), found), 0u);
   EXPECT_EQ(found, pos(2));  // the line's end entry
   EXPECT_EQ(move(TextMove::NextCharacter, pos(2), found), 0u);
@@ -66,12 +69,14 @@ TEST_F(TextTest, CharactersAndLinesStepAcrossLineEnds) {
   EXPECT_EQ(gdi->findTextPos(4, nullptr, &found), 25u);
 }
 
-TEST_F(TextTest, ShortLinesAnswerWithoutAResult) {
+TEST_F(TextTest, AnEmptyLineHasNoCharacterToMoveTo) {
   TextLine single{0, 20, 20, false, {{kLineEnd, 0, 0, pos(20)}}};
   TextLine four = line(u"wxy", kItem, 30, 40);
   text().store(frame({line(u"abcdefgh", kItem, 0), single, four}));
   ZQRPOStag found{99, 99};
-  EXPECT_EQ(move(TextMove::LineEnd, pos(20), found), 0u);
+  EXPECT_EQ(move(TextMove::LineEnd, pos(20), found), 25u);
+  EXPECT_EQ(move(TextMove::LineDown, pos(3), found), 25u);
+  EXPECT_EQ(move(TextMove::LineUp, pos(31), found), 25u);
   EXPECT_EQ(found, (ZQRPOStag{99, 99}));
   // Line down from entry 7 onto a line of four entries lands on its entry 2.
   TextRecords& records = text();
@@ -205,6 +210,41 @@ TEST_F(TextTest, ClicksSelectNothingAndCodesAreMappedWhenCopied) {
   request.format = static_cast<RenderFormat>(2);
   gdi->getRawText(start, end, from, to, request);
   EXPECT_EQ(request.data, nullptr);
+}
+
+TEST_F(TextTest, EightBitCopiesHoldOnlyWhatTheirCharactersCan) {
+  struct Case {
+    std::u16string text;
+    std::string copied;  ///< empty: nothing is copied
+  };
+  const Case cases[] = {
+      {u"a\u00E9b",
+       "a\xE9"
+       "b"},                  // the 8-bit characters as they are
+      {u"a\uFFFCb", "ab"},    // an object's placeholder is left out
+      {u"a\u2028b", "a\nb"},  // a line separator breaks the line
+      {u"a\u20ACb", "a?b"},   // what the 8-bit set lacks is a question mark
+      {u"\uFFFC", ""},
+  };
+  for (const Case& c : cases) {
+    text().store(frame({line(c.text, kItem, 0)}));
+    // From the left of the first character to past the middle of the last.
+    GDIPOINTtag from{0, 10}, to{kAdvance * static_cast<int>(c.text.size() + 1), 10};
+    ZQRPOStag start = pos(0), end = pos(static_cast<std::uint32_t>(c.text.size()) - 1);
+    ZQRDRENDERDATAtag request;
+    request.format = RenderFormat::Text8;
+    gdi->getRawText(start, end, from, to, request);
+    if (c.copied.empty()) {
+      EXPECT_EQ(request.data, nullptr);
+      continue;
+    }
+    ASSERT_NE(request.data, nullptr);
+    const auto memory = static_cast<SYSNATIVEHANDLE>(reinterpret_cast<std::uintptr_t>(request.data));
+    EXPECT_EQ(std::string(static_cast<const char*>(SYSNativeLock(memory))), c.copied);
+    EXPECT_EQ(request.dataSize, c.copied.size() + 1);
+    SYSNativeUnlock(memory);
+    SYSNativeFree(memory);
+  }
 }
 
 }  // namespace

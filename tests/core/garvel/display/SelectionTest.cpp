@@ -1,0 +1,309 @@
+// A user before a window of the engine, replayed message by message on small documents read in many runs: after
+// each step the selection, the copied text, the host's messages and the highlight's pixels are held against what
+// the user must see. GARVEL_TEST_PNG names a folder to which each test writes the window as it ends.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptedHost.h"
+#include "host/document/DocumentLoader.h"
+#include "host/screen/DriverRender.h"
+
+namespace zvt::test {
+namespace {
+
+using host::Outcome;
+
+constexpr std::uint32_t kNotFound = 25;
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr ColorRef kRgb = 0xFFFFFF;
+/// More moves than the small documents here have positions.
+constexpr std::size_t kMostSteps = 1000;
+/// More idle-time passes than a drawing here takes.
+constexpr int kMostPasses = 50;
+/// The pixels of one dot and one gap of a selection's outline.
+constexpr int kOutlinePeriod = 8;
+/// The scroll code that moves a line back.
+constexpr std::uint32_t kLineBack = 2;
+
+class Selection : public testing::Test {
+protected:
+  void open(std::string_view json) {
+    document_ = host::loadDocument(json);
+    host_ = std::make_unique<host::DisplayHost>(library_.entry(), reinterpret_cast<std::uint64_t>(document_->handle()),
+                                                kWindowWidth, kWindowHeight);
+    ASSERT_EQ(host_->openWindow(), Outcome{});
+    finish();
+    picture_ = pixels();
+    host_->clearParentMessages();
+  }
+  void TearDown() override {
+    const char* folder = std::getenv("GARVEL_TEST_PNG");
+    if (folder == nullptr || !host_) return;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    host::writePng(host_->window()->surface(), std::string(folder) + "/" + test->name() + ".png");
+  }
+
+  /// Repaints what is invalid and gives the engine idle time until the page is drawn to its end.
+  void finish() {
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+      ASSERT_EQ(host_->paint(), Outcome{});
+      host_->send(DisplayMessage::Background);
+    }
+  }
+  void send(DisplayMessage message, int x, int y) { host_->send(message, 0, at(x, y)); }
+  void drag(int x1, int y1, int x2, int y2) {
+    send(DisplayMessage::LeftButtonDown, x1, y1);
+    send(DisplayMessage::MouseMove, x2, y2);
+    send(DisplayMessage::LeftButtonUp, x2, y2);
+  }
+  std::uint32_t find(std::uint32_t operation, ZQRPOStag& position) {
+    ZQRVWFINDPOSITION41tag request;
+    request.operation = operation;
+    request.start = position;
+    const std::uint32_t answer = host_->send(DisplayMessage::FindPosition, 0, &request).result;
+    position = request.result;
+    return answer;
+  }
+  /// Every position that a caret moved by `operation` from the first one reaches, the first included.
+  std::vector<ZQRPOStag> walk(std::uint32_t operation) {
+    std::vector<ZQRPOStag> reached;
+    ZQRPOStag position;
+    for (std::uint32_t answer = find(1, position); answer == 0 && reached.size() < kMostSteps;
+         answer = find(operation, position))
+      reached.push_back(position);
+    return reached;
+  }
+
+  void setOption(HostOption option, std::uint32_t value) {
+    host_->options().set(static_cast<std::uint32_t>(option), value);
+    host_->send(DisplayMessage::OptionChanged, 0, std::uint64_t{static_cast<std::uint32_t>(option)});
+  }
+  /// Has the whole window drawn again, from the first chunk to the last at idle time, and answers what it shows.
+  /// After the update and after every idle-time pass, the band of the window from `top` to `bottom`, which the
+  /// drawing passes do not paint over, must show what it showed before.
+  std::vector<ColorRef> redrawn(int top = 0, int bottom = 0) {
+    const std::vector<ColorRef> before = pixels();
+    const auto band = [&](const std::vector<ColorRef>& all) {
+      return std::vector<ColorRef>(all.begin() + top * kWindowWidth, all.begin() + bottom * kWindowWidth);
+    };
+    host_->send(DisplayMessage::OptionChanged, 0, std::uint64_t{static_cast<std::uint32_t>(HostOption::Refresh)});
+    while (std::optional<GDIRECTtag> area = host_->window()->takeInvalid()) {
+      EXPECT_EQ(host_->send(DisplayMessage::Update, 0, &*area), Outcome{});
+      EXPECT_EQ(band(pixels()), band(before)) << "after the update";
+    }
+    for (int pass = 0; pass < kMostPasses && host_->window()->valid(); ++pass) {
+      host_->send(DisplayMessage::Background);
+      EXPECT_EQ(band(pixels()), band(before)) << "after idle-time pass " << pass;
+    }
+    finish();
+    return pixels();
+  }
+  const std::vector<host::ParentMessage>& told() { return host_->parentMessages(); }
+
+  /// The window's colours, row by row. Its pixels are opaque, so their words need no unpremultiplying.
+  std::vector<ColorRef> pixels() {
+    cairo_surface_t* surface = host_->window()->surface().surface();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<ColorRef> all(static_cast<std::size_t>(kWindowWidth) * kWindowHeight);
+    for (int y = 0; y < kWindowHeight; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < kWindowWidth; ++x)
+        all[static_cast<std::size_t>(y) * kWindowWidth + static_cast<std::size_t>(x)] = row[x] & kRgb;
+    }
+    return all;
+  }
+  /// The pixels of the area, right and bottom excluded, whose colour now and in the picture `test` accepts.
+  template <typename Test>
+  int count(int left, int top, int right, int bottom, Test test) {
+    const std::vector<ColorRef> now = pixels();
+    int found = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * kWindowWidth + static_cast<std::size_t>(x);
+        found += test(now[at], picture_[at]);
+      }
+    return found;
+  }
+  /// The pixels of the area that show the picture inverted: the highlight.
+  int highlighted(int left, int top, int right, int bottom) {
+    return count(left, top, right, bottom,
+                 [](ColorRef now, ColorRef was) { return now != was && now == (was ^ kRgb); });
+  }
+  /// The pixels of the area that differ from the picture at all.
+  int changed(int left, int top, int right, int bottom) {
+    return count(left, top, right, bottom, [](ColorRef now, ColorRef was) { return now != was; });
+  }
+  /// The pixels that show the picture inverted on the rectangle's edge (right and bottom included); -1 when any
+  /// pixel off the edge differs from the picture.
+  int outline(const GDIRECTtag& rect) {
+    const std::vector<ColorRef> now = pixels();
+    int count = 0;
+    for (int y = 0; y < kWindowHeight; ++y)
+      for (int x = 0; x < kWindowWidth; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * kWindowWidth + static_cast<std::size_t>(x);
+        if (now[at] == picture_[at]) continue;
+        const bool inside = x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+        const bool edge = inside && (x == rect.left || x == rect.right || y == rect.top || y == rect.bottom);
+        if (!edge || now[at] != (picture_[at] ^ kRgb)) return -1;
+        ++count;
+      }
+    return count;
+  }
+
+  EngineLibrary library_;
+  std::unique_ptr<host::Document> document_;
+  std::unique_ptr<host::DisplayHost> host_;
+  std::vector<ColorRef> picture_;
+};
+
+// The page of 4 by 2 inches stands at (208, 204) of the window. The first frame's line runs along y = 236 from
+// x = 232, its redacted "12345" over x 370 to 410; the hidden frame covers y 300 to 348; "visible" stands at y = 356.
+constexpr std::string_view kSecrets = R"({"runLength": 2, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
+  "dpi": [1440, 1440], "items": [
+  ["TextFrame", {"rect": [360, 360, 5400, 1080]}, "The account number is ", ["Redacted", {"id": 1}, "12345"], " ok"],
+  ["TextFrame", {"rect": [360, 1440, 5400, 2160], "flags": 262144}, "SECRET"],
+  ["TextFrame", {"rect": [360, 2160, 5400, 2880]}, "visible"]]}]})";
+
+TEST_F(Selection, NeverTakesRedactedOrHiddenText) {
+  open(kSecrets);
+  // From the first character down into "visible", across the redaction and the hidden frame.
+  drag(232, 236, 250, 356);
+  const std::optional<std::u16string> wide = copied16(*host_);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->find(u"The account number is  ok\n"), 0u);
+  EXPECT_EQ(wide->find(u"12345"), std::u16string::npos);
+  EXPECT_EQ(wide->find(u"SECRET"), std::u16string::npos);
+  EXPECT_EQ(copied8(*host_), std::string(wide->begin(), wide->end()));
+  EXPECT_GT(highlighted(232, 228, 370, 244), 0);
+  EXPECT_EQ(changed(372, 204, 408, 270), 0);  // nothing over the redaction
+  EXPECT_EQ(changed(208, 300, 592, 348), 0);  // nor over the hidden frame
+
+  // A caret moved through the text, a character or a word at a time, passes over both.
+  EXPECT_EQ(walk(4).size(), 26u + 8u);  // each line's characters and its end
+  EXPECT_EQ(walk(14).size(), 6u);       // The, account, number, is, ok, visible
+
+  // All of the page selected is a picture: no text at all.
+  host_->send(DisplayMessage::SelectAll);
+  EXPECT_FALSE(copied8(*host_));
+  EXPECT_FALSE(copied16(*host_));
+}
+
+// The text stands at the top of the page, y = 236 from x = 232; the page, drawn a few items a run, is mostly a field of
+// small squares below it, so that it takes many idle-time passes to draw, none of which paints over the text.
+constexpr int kTextTop = 228;
+/// From the top of a capital to the middle of the line, in pixels of the zoomed page.
+constexpr int kLineMiddle = 10;
+constexpr int kTextBottom = 244;
+
+std::string manyRuns() {
+  std::string items =
+      R"(["TextFrame", {"rect": [360, 360, 5400, 1080]}, "Selected text stays highlighted through every pass of drawing, scrolling and zoom"])";
+  for (int i = 0; i < 120; ++i) {
+    const int left = 360 + (i % 24) * 200, top = 1440 + (i / 24) * 240;
+    items += R"(, ["Rectangle", [)" + std::to_string(left) + ", " + std::to_string(top) + ", " +
+             std::to_string(left + 120) + ", " + std::to_string(top + 120) + "]]";
+  }
+  return R"({"runLength": 2, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [)" +
+         items + "]}]}";
+}
+
+TEST_F(Selection, KeepsTheHighlightThroughEveryDrawingPass) {
+  open(manyRuns());
+  drag(232, 236, 330, 236);
+  const std::vector<ColorRef> selected = pixels();
+  EXPECT_GT(highlighted(232, 228, 330, 244), 0);
+  EXPECT_EQ(copied16(*host_).value_or(u"").find(u"Selected text"), 0u);
+  // However many passes draw the page again, the highlight is there once.
+  EXPECT_EQ(redrawn(kTextTop, kTextBottom), selected);
+
+  // A click elsewhere takes the selection and its highlight away.
+  host_->clearParentMessages();
+  drag(500, 380, 500, 380);
+  EXPECT_EQ(told().front(), (host::ParentMessage{static_cast<std::uint32_t>(HostMessage::Selection), 0}));
+  EXPECT_EQ(changed(0, 0, kWindowWidth, kWindowHeight), 0);
+  EXPECT_EQ(redrawn(kTextTop, kTextBottom), picture_);
+
+  // A drag from right to left ends in the same highlight as its text drawn afresh.
+  drag(330, 236, 240, 236);
+  const std::vector<ColorRef> backward = pixels();
+  EXPECT_GT(highlighted(240, 228, 330, 244), 0);
+  EXPECT_EQ(redrawn(kTextTop, kTextBottom), backward);
+  drag(500, 380, 500, 380);
+
+  // The outline of all of the page stays where it is, alone.
+  host_->send(DisplayMessage::SelectAll);
+  const GDIRECTtag page{208, 204, 592, 396};
+  const int dots = outline(page);
+  EXPECT_GT(dots, (page.right - page.left) / 2);
+  redrawn();
+  // The dots move along the outline at idle time: as many are inverted, and nothing else.
+  EXPECT_NEAR(outline(page), dots, kOutlinePeriod);
+}
+
+TEST_F(Selection, LeavesOnlyTheLastOutlineOfABoxDraggedWhileThePageIsDrawn) {
+  open(manyRuns());
+  host_->send(DisplayMessage::OptionChanged, 0, std::uint64_t{static_cast<std::uint32_t>(HostOption::Refresh)});
+  while (std::optional<GDIRECTtag> area = host_->window()->takeInvalid())
+    ASSERT_EQ(host_->send(DisplayMessage::Update, 0, &*area), Outcome{});
+  send(DisplayMessage::LeftButtonDown, 250, 290);
+  for (int x = 300; x <= 500; x += 50) {
+    send(DisplayMessage::MouseMove, x, 300 + x / 10);
+    host_->send(DisplayMessage::Background);
+  }
+  send(DisplayMessage::LeftButtonUp, 500, 350);
+  finish();
+  // The box's outline over the picture, and nothing else.
+  EXPECT_GT(outline({250, 290, 500, 350}), 100);
+}
+
+TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
+  open(manyRuns());
+  for (int i = 0; i < 2; ++i) setOption(HostOption::ZoomCommand, static_cast<std::uint32_t>(ZoomCommand::In));
+  finish();
+  // Press on the text's first line, leave the window to the right while the page scrolls, and come back.
+  const std::vector<ColorRef> before = pixels();
+  const auto ink = std::find(before.begin(), before.end(), ColorRef{0});
+  ASSERT_NE(ink, before.end()) << "no text in the window";
+  const int top = static_cast<int>(ink - before.begin()) / kWindowWidth;
+  const int row = top + kLineMiddle;
+  int left = 0;
+  while (left < kWindowWidth && before[static_cast<std::size_t>(row) * kWindowWidth + left] != 0) ++left;
+  ASSERT_LT(left, kWindowWidth / 2);
+  send(DisplayMessage::LeftButtonDown, left, row);
+  send(DisplayMessage::MouseMove, kWindowWidth + 30, row);
+  for (int i = 0; i < 3; ++i) {
+    host_->send(DisplayMessage::Background);
+    ASSERT_EQ(host_->paint(), Outcome{});
+  }
+  send(DisplayMessage::MouseMove, kWindowWidth - 200, row);
+  finish();
+  send(DisplayMessage::LeftButtonUp, kWindowWidth - 200, row);
+  const std::optional<std::u16string> text = copied16(*host_);
+  ASSERT_TRUE(text);
+  EXPECT_GT(text->size(), 3u);
+  // What the window shows is the selection's highlight over the picture, as a fresh drawing shows it.
+  const std::vector<ColorRef> shown = pixels();
+  EXPECT_EQ(redrawn(), shown);
+  // Scrolled a line back, the window still shows the selection once.
+  host_->send(DisplayMessage::HorizontalScroll, kLineBack);
+  finish();
+  const std::vector<ColorRef> scrolled = pixels();
+  EXPECT_NE(scrolled, shown);
+  EXPECT_EQ(redrawn(), scrolled);
+  drag(kWindowWidth / 2, kWindowHeight - 20, kWindowWidth / 2, kWindowHeight - 20);
+  const std::vector<ColorRef> cleared = pixels();
+  EXPECT_NE(cleared, scrolled);
+  EXPECT_EQ(redrawn(), cleared);
+}
+
+}  // namespace
+}  // namespace zvt::test
