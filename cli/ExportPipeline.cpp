@@ -27,6 +27,9 @@ namespace {
 constexpr auto kZvt = ZVProtocoltag::Zvt;
 constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
+/// A step's answer for a section of a type that has no processor on this road, such as the host's own word-processing
+/// or spreadsheet sections: the walk has moved on to the next run, and the export goes on without it.
+constexpr std::uint32_t kNoProcessor = 468;
 /// The processor of bitmap sections, to which the format switch sends every section of an embedded document that is
 /// not a drawing.
 constexpr std::uint32_t kBitmapProcessor = 6016;
@@ -340,7 +343,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   std::uint32_t result = 0;
   try {
     result = pipeline.executeFirst();
-    while (result == 0) result = pipeline.executeNext();
+    while (result == 0 || result == kNoProcessor) result = pipeline.executeNext();
   } catch (const zvt::Exception& exception) {
     finish();
     const auto code = static_cast<std::uint32_t>(exception.code());

@@ -9,12 +9,16 @@
 // and where, exit status 1, and leaves an existing output file as it was; wrong usage gives the usage text and
 // status 2.
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -30,7 +34,7 @@ namespace fs = std::filesystem;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 /// Pages are sections, which a document has at most this many of.
-constexpr std::uint32_t kMaxPage = 65535;
+constexpr int kMaxPage = 65535;
 
 /// The largest picture the PNG roads make, along either side.
 constexpr int kMaxPixels = 16384;
@@ -50,54 +54,108 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] void cannotWrite(const fs::path& path, const std::string& reason) {
+  throw CommandError(path.string() + ": cannot write the output: " + reason);
+}
+
+/// An existing output that may not be written is refused, though the command would only replace it.
+void checkWritable(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) return;
+  constexpr fs::perms kWritable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & kWritable) == fs::perms::none || ::access(path.c_str(), W_OK) != 0) {
+    cannotWrite(path, std::generic_category().message(EACCES));
+  }
+}
+
 /// Writes the output beside its final place and moves it there only when it is whole, so that a failure leaves an
 /// existing file as it was.
 void writeOutput(const fs::path& path, const std::string& bytes) {
+  checkWritable(path);
   const fs::path partial = path.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) throw CommandError(path.string() + ": cannot write the output");
+    if (!out) cannotWrite(path, std::generic_category().message(errno));
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
+      const int reason = errno;
       std::error_code ignored;
       fs::remove(partial, ignored);
-      throw CommandError(path.string() + ": cannot write the output");
+      cannotWrite(path, std::generic_category().message(reason));
     }
   }
   std::error_code error;
   fs::rename(partial, path, error);
   if (error) {
-    fs::remove(partial, error);
-    throw CommandError(path.string() + ": cannot write the output");
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    cannotWrite(path, error.message());
   }
+}
+
+/// The section of the page that the options name, by the one rule of both roads; fails for a page the document does
+/// not have.
+std::uint32_t sectionOfPage(const host::Document& document, const RenderOptions& options) {
+  const std::optional<std::uint32_t> section = document.sectionOfPage(*options.page);
+  if (!section) {
+    throw CommandError(options.document.filename().string() + ": there is no page " + std::to_string(*options.page));
+  }
+  return *section;
+}
+
+/// One line for a failure of the engine: the document, where the engine stopped in it as far as the host saw it read,
+/// and what the engine said.
+CommandError engineFailure(const RenderOptions& options, const std::string& where, const std::string& what) {
+  return CommandError(options.document.filename().string() + ": " + (where.empty() ? "" : where + ": ") + what);
+}
+
+/// The export request for the page that the options name, or for every page.
+cli::ExportRequest exportRequest(const host::Document& document, const RenderOptions& options) {
+  cli::ExportRequest request;
+  // The walk numbers its pages its own way: it counts speaker notes.
+  if (options.page) request.page = document.walkPageOf(sectionOfPage(document, options));
+  return request;
 }
 
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
   const cli::Engine engine;
-  cli::ExportRequest request;
-  request.page = options.page;
+  const cli::ExportRequest request = exportRequest(*document, options);
   std::string svg;
   try {
     svg = cli::exportSvg(engine, *document, request, std::cerr);
   } catch (const cli::RenderError& error) {
-    if (options.page && error.code() == 1792) {
-      throw CommandError(options.document.filename().string() + ": there is no page " + std::to_string(*options.page));
-    }
-    throw CommandError(options.document.filename().string() + ": " + error.what());
+    throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
+}
+
+/// Whether the text is a decimal number, digits alone, from 1 to `most`.
+bool isCount(const std::string& text, int most) {
+  constexpr std::size_t kMostDigits = 9;
+  if (text.empty() || text.size() > kMostDigits || text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const long number = std::stol(text);
+  return number >= 1 && number <= most;
+}
+
+/// Checks that an option's value is a count from 1 to `most` of `what`.
+CLI::Validator countUpTo(int most, const std::string& what) {
+  return CLI::Validator(
+      [most, what](const std::string& value) {
+        return isCount(value, most) ? std::string{} : what + " is a number from 1 to " + std::to_string(most);
+      },
+      "1.." + std::to_string(most));
 }
 
 /// A window's size from its "WxH" spelling.
 GDIPOINTtag windowSize(const std::string& spelling) {
   const auto x = spelling.find('x');
-  const auto number = [&](const std::string& digits) {
-    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stoi(digits);
-  };
+  const auto number = [](const std::string& digits) { return isCount(digits, kMaxPixels) ? std::stoi(digits) : 0; };
   const int width = x == std::string::npos ? 0 : number(spelling.substr(0, x));
   const int height = x == std::string::npos ? 0 : number(spelling.substr(x + 1));
   if (width < 1 || height < 1 || width > kMaxPixels || height > kMaxPixels) {
@@ -115,8 +173,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   // Without a page, the first that is a drawing: a picture shows one page.
   const std::optional<std::uint32_t> first = host::firstDrawing(*document);
   if (!options.page && !first) throw CommandError(name + ": no page is a vector drawing");
-  const std::uint32_t page = options.page ? *options.page - 1 : *first;
-  if (page >= document->sections().size()) throw CommandError(name + ": there is no page " + std::to_string(page + 1));
+  const std::uint32_t page = options.page ? sectionOfPage(*document, options) : *first;
   std::unique_ptr<host::DeviceContext> image;
   try {
     if (window) {
@@ -125,13 +182,30 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
       image = host::drawPage(engine.displayEntry(), *document, page, options.width);
     }
   } catch (const host::RenderError& error) {
-    throw CommandError(name + ": " + error.what());
+    if (!error.code()) throw CommandError(name + ": " + error.what());
+    const std::string where = document->lastRead();
+    // The display messages answer only a code. The export road reads the stream with the same component and says
+    // what went wrong; when it fails alike, its words are the engine's.
+    try {
+      std::ostringstream ignored;
+      cli::exportSvg(engine, *document, exportRequest(*document, options), ignored);
+    } catch (const cli::RenderError& exported) {
+      if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
+    }
+    throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
 }
 
+/// The output's ending in lower case: an ending names the kind of file whatever its case.
+std::string endingOf(const fs::path& output) {
+  std::string ending = output.extension().string();
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending;
+}
+
 int render(const RenderOptions& options) {
-  const std::string extension = options.output.extension().string();
+  const std::string extension = endingOf(options.output);
   if (extension == ".png") {
     renderPng(options, options.window ? std::optional(windowSize(*options.window)) : std::nullopt);
     return 0;
@@ -154,9 +228,9 @@ int run(int argc, char** argv) {
   renderCommand->add_option("document", options.document, "The document, in JSON")->required();
   renderCommand->add_option("-o,--output", options.output, "The output file: .svg or .png")->required();
   renderCommand->add_option("--page", options.page, "The page to draw, counted from 1")
-      ->check(CLI::Range(1u, kMaxPage));
+      ->check(countUpTo(kMaxPage, "the page"));
   auto* width = renderCommand->add_option("--width", options.width, "The width of a .png in pixels")
-                    ->check(CLI::Range(1, kMaxPixels));
+                    ->check(countUpTo(kMaxPixels, "the width in pixels"));
   renderCommand->add_option("--window", options.window, "Draw a .png as a window of WIDTHxHEIGHT pixels shows it")
       ->excludes(width);
   renderCommand->add_flag("--show-log", options.showLog,

@@ -30,6 +30,7 @@ GARVEL_HOST_API Result CHGetChangeItem(HCHUNKER chunker, ItemId id, CHCHANGEITEM
   if (!found) return Result::NotFound;
   *item = *found;
   if (next) *next = document->next(id);
+  document->noteRead(id, id);
   return Result::Ok;
 }
 
@@ -101,6 +102,7 @@ GARVEL_HOST_API Result CHGetRun(HCHUNKER chunker, std::uint32_t run, CHRUNtag* i
   result.dataLength = static_cast<std::uint32_t>(found->data.size());
   result.records = found->records.data();
   result.recordsLength = static_cast<std::uint32_t>(found->records.size());
+  document->noteRead(result.firstItem, result.lastItem);
   *info = result;
   return Result::Ok;
 }

@@ -1,6 +1,7 @@
 #include "host/document/Document.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -108,6 +109,8 @@ void DocumentBuilder::beginSection(SectionType type, std::uint32_t flags, std::u
   pending_.clear();
 }
 
+void DocumentBuilder::origin(std::string where) { document_->origins_[nextItemId()] = std::move(where); }
+
 ItemId DocumentBuilder::nextItemId() const {
   const auto n = static_cast<std::uint32_t>(pending_.size());
   return chunk::itemId(document_->sections_.back().firstRun + n / runLength_, n % runLength_);
@@ -200,6 +203,43 @@ void DocumentBuilder::nameEmbedded(ItemId item, std::uint32_t objectId) { docume
 std::unique_ptr<Document> DocumentBuilder::finish() {
   if (sectionOpen_) endSection();
   return std::move(document_);
+}
+
+namespace {
+
+bool has(const Section& section, SectionFlag flag) { return (section.flags & static_cast<std::uint32_t>(flag)) != 0; }
+
+bool walkCounts(const Section& section) { return !has(section, SectionFlag::Skipped); }
+
+bool isSpeakerNotes(const Section& section) {
+  return section.type == SectionType::Presentation && has(section, SectionFlag::Notes);
+}
+
+}  // namespace
+
+std::string Document::origin(ItemId id) const {
+  const auto after = origins_.upper_bound(id);
+  return after == origins_.begin() ? std::string{} : std::prev(after)->second;
+}
+
+std::string Document::lastRead() const {
+  if (!lastRead_) return {};
+  const std::string first = origin(lastRead_->first);
+  const std::string last = origin(lastRead_->second);
+  return first == last ? first : first + " to " + last;
+}
+
+std::optional<std::uint32_t> Document::sectionOfPage(std::uint32_t page) const {
+  std::uint32_t pages = 0;
+  for (std::uint32_t index = 0; index < sections_.size(); ++index) {
+    if (walkCounts(sections_[index]) && !isSpeakerNotes(sections_[index]) && ++pages == page) return index;
+  }
+  return std::nullopt;
+}
+
+std::uint32_t Document::walkPageOf(std::uint32_t section) const {
+  const auto last = sections_.begin() + std::min<std::size_t>(section + std::size_t{1}, sections_.size());
+  return static_cast<std::uint32_t>(std::count_if(sections_.begin(), last, walkCounts));
 }
 
 }  // namespace host

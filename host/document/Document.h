@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -78,6 +79,22 @@ public:
   const std::map<std::uint32_t, std::unique_ptr<Document>>& embeddedDocuments() const { return embedded_; }
   const std::map<ItemId, std::uint32_t>& embeddedNames() const { return embeddedByItem_; }
 
+  /// The section of page `page`, counted from 1, or none. A page is a section that the engine's walk counts as one
+  /// (its Skipped flag is clear) and draws: speaker notes are neither.
+  std::optional<std::uint32_t> sectionOfPage(std::uint32_t page) const;
+  /// The number that the engine's walk gives section `section` as a page: speaker notes count there.
+  std::uint32_t walkPageOf(std::uint32_t section) const;
+
+  /// Where item `id` comes from in the document's spelling: "sections[0].items[3]", or the section alone for the
+  /// items that the loader adds around its items. Empty for a document that was not spelled.
+  std::string origin(ItemId id) const;
+  /// What the engine read last through the chunk-access functions, as a place in the document's spelling: the run it
+  /// fetched, or the item it asked for. The engine reads a run's items in memory, so this is as near as the host
+  /// knows where it stopped. Empty before it read anything.
+  std::string lastRead() const;
+  /// The chunk-access functions note what they hand out.
+  void noteRead(ItemId first, ItemId last) const { lastRead_ = {first, last}; }
+
 private:
   friend class DocumentBuilder;
 
@@ -88,6 +105,8 @@ private:
   std::map<std::uint32_t, std::unique_ptr<Document>> embedded_;
   std::map<ItemId, std::uint32_t> embeddedByItem_;
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, Cell> cells_;  ///< by section, row, column
+  std::map<ItemId, std::string> origins_;  ///< by the first item that each place of the spelling gave
+  mutable std::optional<std::pair<ItemId, ItemId>> lastRead_;
 };
 
 /// An item waiting for its run.
@@ -126,6 +145,8 @@ public:
   bool cell(std::uint32_t row, std::uint32_t column, std::uint32_t formatFlags, std::uint32_t formatReference);
   /// Names the embedded document `objectId` also by the change item `item`.
   void nameEmbedded(ItemId item, std::uint32_t objectId);
+  /// The items from the open section's next on come from this place of the document's spelling.
+  void origin(std::string where);
 
   std::unique_ptr<Document> finish();
 

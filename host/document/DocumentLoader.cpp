@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/ChunkRecords.h"
 #include "abi/Records.h"
 #include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
@@ -98,13 +99,22 @@ std::vector<std::uint8_t> embeddedObject(std::uint32_t height, std::uint32_t wid
 /// A frame's border: its width, its colour and its line style, a solid line.
 using FrameBorder = std::array<std::uint32_t, 3>;
 
-/// The record of a frame that holds an embedded object at `rect`.
-std::vector<std::uint8_t> frameRecord(const std::vector<std::int32_t>& rect, const FrameBorder& border) {
+/// Which way a section's x and y run, as its image flags mirror them.
+struct Directions {
+  bool xMirrored = false;
+  bool yMirrored = false;
+};
+
+/// The record of a frame that holds an embedded object at `rect`. The engine lays a frame out from its origin in the
+/// section's directions, so the origin is the corner where they start: the right edge where x is mirrored, the
+/// bottom where y is.
+std::vector<std::uint8_t> frameRecord(const std::vector<std::int32_t>& rect, const FrameBorder& border,
+                                      Directions directions) {
   Bytes frame;
   frame.u32(1);  // an embedded-object frame
   frame.u32(2);  // placed at a location of the drawing, the one place an embedded object can be
-  frame.i32(rect[0]);
-  frame.i32(rect[1]);
+  frame.i32(directions.xMirrored ? rect[2] : rect[0]);
+  frame.i32(directions.yMirrored ? rect[3] : rect[1]);
   frame.zeros(60);
   frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[2]} - rect[0])));
   frame.u32(static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{rect[3]} - rect[1])));
@@ -208,6 +218,8 @@ private:
 
   DocumentBuilder& builder_;
   int embeddingDepth_;
+  /// The open section's directions.
+  Directions directions_;
   /// The begin-symbol items of the section so far, which text names its symbols by.
   std::vector<ItemId> symbols_;
   std::map<std::uint32_t, std::uint32_t> nextInstance_;
@@ -828,7 +840,7 @@ void Loader::frame(const SpecialItem& item) {
   builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, std::move(embedded)));
   builder_.endTag(+TagId::EmbeddedFrame, tag);
   const FrameBorder border = frameBorder(item);
-  builder_.dataItem(+ItemKind::Frame, 0, tag, frameRecord(rect, border));
+  builder_.dataItem(+ItemKind::Frame, 0, tag, frameRecord(rect, border, directions_));
 }
 
 FrameBorder Loader::frameBorder(const SpecialItem& item) {
@@ -865,6 +877,8 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   const std::u16string name = json.contains("name") ? text(json.at("name"), where + ".name") : std::u16string();
 
   builder_.beginSection(static_cast<SectionType>(type), flags, name);
+  directions_ = {};
+  builder_.origin(where);
   symbols_.clear();
   builder_.changeItem(+ItemKind::Section, index);
   // The name, as hosts give it: the section's information names an item that names the characters.
@@ -904,6 +918,8 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
     header.u32(background);
     header.u32(0);
     builder_.changeItem(+ItemKind::VectorHeader, builder_.addTypedItem(ItemType::VectorHeader, header.take()));
+    directions_ = {(imageFlags & static_cast<std::uint32_t>(ImageFlag::MirrorX)) != 0,
+                   (imageFlags & static_cast<std::uint32_t>(ImageFlag::MirrorY)) != 0};
   }
   if (type == +SectionType::Bitmap && json.contains("rect")) {
     // A bitmap's information: two words of the host's, then its width and height.
@@ -917,8 +933,14 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   if (json.contains("items")) {
     const Json& list = json.at("items");
     if (!list.is_array()) fail(where + ".items", "expected a list of items");
-    items(list, 0, where + ".items", 1);
+    // A section's own items are the places that a failure is told by; their children are found inside them.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + ".items[" + std::to_string(i) + "]";
+      builder_.origin(at);
+      child(list[i], at, 1);
+    }
   }
+  builder_.origin(where);
   builder_.changeItem(+ItemKind::Break,
                       static_cast<std::uint32_t>(last ? BreakKind::DocumentEnd : BreakKind::SectionEnd));
   builder_.endSection();

@@ -21,6 +21,7 @@ namespace {
 
 /// The size of the block's host record.
 constexpr std::uint64_t kHostRecordSize = 128;
+/// Idle-time messages after which a window's drawing is given up: only an engine that never finishes reaches it.
 constexpr std::uint32_t kIdleLimit = 100000;
 /// Option 0x528A1's value that keeps a drawing's target as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
@@ -49,6 +50,7 @@ DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width,
   displayContext_->device = &textDevice_;
   block_.parent = parent;
   block_.status = statusOf;
+  block_.beginDraw = [](ZQRDGENINFOtag* b) { ++of(b).drawings_; };
   options_.install(block_);
   watchStatus(uniqueHandle(), block_);
   if (width > 0 && height > 0) {
@@ -244,10 +246,11 @@ Outcome DisplayHost::paint() {
     while (std::optional<GDIRECTtag> area = window_->takeInvalid()) {
       if (const Outcome drawn = send(DisplayMessage::Update, 0, &*area); drawn.bailOut) return drawn;
     }
-    // The engine draws the rest at idle time; it has finished when idle time leaves nothing to repaint and the
-    // scroll bars have been set.
+    // The engine draws the rest at idle time, straight onto the window and without invalidating it; it has finished
+    // when an idle-time message draws nothing and leaves nothing to repaint.
+    const std::uint32_t drawingsBefore = drawings_;
     if (const Outcome idle = send(DisplayMessage::Background); idle.bailOut) return idle;
-    if (window_->valid() && round > 0) break;
+    if (drawings_ == drawingsBefore && window_->valid()) break;
   }
   return {};
 }

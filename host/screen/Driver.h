@@ -108,6 +108,8 @@ private:
   Options options_;
   std::unique_ptr<Window> window_;
   std::vector<ParentMessage> parentMessages_;
+  /// How many drawing brackets the engine has opened: the begin-draw callback counts them.
+  std::uint32_t drawings_ = 0;
 };
 
 }  // namespace host

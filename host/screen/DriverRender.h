@@ -15,21 +15,28 @@
 
 namespace host {
 
-/// The engine refused or failed; the message names its code.
+/// The page cannot be drawn, or the engine refused or failed; then the message names the engine's code.
 class RenderError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
+  RenderError(std::uint32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+  /// The engine's code, when it was the engine that failed.
+  std::optional<std::uint32_t> code() const { return code_; }
+
+private:
+  std::optional<std::uint32_t> code_;
 };
 
 /// Pixels per inch of a page drawn at its own size, and the largest side of such a picture.
 inline constexpr int kPageDpi = 96;
 inline constexpr int kMaxPageSide = 4096;
 
-/// The size in pixels of page `page` (counted from 0) drawn `width` pixels wide, or at its own size at 96 dpi
+/// The size in pixels of the page of section `page` drawn `width` pixels wide, or at its own size at 96 dpi
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
 
-/// The first page that is a vector drawing, or none.
+/// The section of the first page that is a vector drawing, or none.
 std::optional<std::uint32_t> firstDrawing(const Document& document);
 
 /// Draws the page into an image of pageImageSize through the rectangle messages, on white.

@@ -182,33 +182,19 @@ bool setPattern(cairo_t* cairo, const zvt::Brush& brush) {
 }
 
 void setDashes(cairo_t* cairo, const zvt::Pen& pen, double width, double scale) {
-  using Style = zvt::PenStyle;
-  // Dashes and gaps in pen widths, as a device draws its own styles.
-  static const std::vector<double> dash = {3, 1}, dot = {1, 1}, dashDot = {3, 1, 1, 1}, dashDotDot = {3, 1, 1, 1, 1, 1};
-  const std::vector<double>* pattern = nullptr;
-  switch (pen.style()) {
-    case Style::Dash: pattern = &dash; break;
-    case Style::Dot: pattern = &dot; break;
-    case Style::DashDot: pattern = &dashDot; break;
-    case Style::DashDotDot: pattern = &dashDotDot; break;
-    case Style::UserDash: {
-      std::vector<double> lengths;
-      double total = 0;
-      for (const std::uint32_t length : pen.dashes()) {
-        lengths.push_back(std::min(length * std::abs(scale), kMaxPenWidth));
-        total += lengths.back();
-      }
-      // Cairo refuses a pattern of only zeros, and its context would stay broken.
-      if (total > 0) cairo_set_dash(cairo, lengths.data(), static_cast<int>(lengths.size()), 0);
-      return;
-    }
-    default: return;
-  }
-  // Dots of a hairline would vanish: a unit is at least two pixels.
-  const double unit = std::max(width, 2.0);
   std::vector<double> lengths;
-  for (const double length : *pattern) lengths.push_back(length * unit);
-  cairo_set_dash(cairo, lengths.data(), static_cast<int>(lengths.size()), 0);
+  if (pen.style() == zvt::PenStyle::UserDash) {
+    for (const std::uint32_t length : pen.dashes()) lengths.push_back(std::min(length * std::abs(scale), kMaxPenWidth));
+  } else {
+    // Dots of a hairline would vanish: a unit is at least two pixels.
+    const double unit = std::max(width, 2.0);
+    for (const double length : zvt::devicePattern(pen.style())) lengths.push_back(length * unit);
+  }
+  if (lengths.empty()) return;
+  const std::vector<double> stroked = zvt::strokedDashes(lengths, width, pen.endCap());
+  // Cairo refuses a pattern of only zeros, and its context would stay broken.
+  if (std::all_of(stroked.begin(), stroked.end(), [](double length) { return length == 0; })) return;
+  cairo_set_dash(cairo, stroked.data(), static_cast<int>(stroked.size()), 0);
 }
 
 }  // namespace

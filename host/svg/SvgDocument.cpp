@@ -126,23 +126,17 @@ const char* joinName(zvt::PenJoin join) {
   return "round";
 }
 
-/// Dash patterns of the device styles, in pen widths: dash, gap, dash, gap...
+/// The pen's dashes and gaps in the drawing's units, as the stroke draws them with the pen's caps.
 std::vector<double> dashPattern(const zvt::Pen& pen) {
-  using zvt::PenStyle;
-  const double unit = std::max(pen.width(), 1);
-  std::vector<double> pattern;
-  switch (pen.style()) {
-    case PenStyle::Dash: pattern = {4, 2}; break;
-    case PenStyle::Dot: pattern = {1, 1}; break;
-    case PenStyle::DashDot: pattern = {4, 2, 1, 2}; break;
-    case PenStyle::DashDotDot: pattern = {4, 2, 1, 2, 1, 2}; break;
-    case PenStyle::UserDash:
-      for (const std::uint32_t length : pen.dashes()) pattern.push_back(length);
-      return pattern;
-    default: return pattern;
+  const double width = std::max(pen.width(), 1);
+  std::vector<double> lengths;
+  if (pen.style() == zvt::PenStyle::UserDash) {
+    lengths.assign(pen.dashes().begin(), pen.dashes().end());
+  } else {
+    for (const double length : zvt::devicePattern(pen.style())) lengths.push_back(length * width);
   }
-  for (double& length : pattern) length *= unit;
-  return pattern;
+  if (lengths.empty()) return lengths;
+  return zvt::strokedDashes(lengths, width, pen.endCap());
 }
 
 void appendOpacity(std::string& css, const char* property, std::uint8_t alpha) {

@@ -179,6 +179,8 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
   pango_layout_set_font_description(block.layout, description);
   pango_font_description_free(description);
   pango_layout_set_text(block.layout, block.text.c_str(), static_cast<int>(block.text.size()));
+  // A word broken inside a line shows its own characters and nothing more, as the text elements of an SVG hold them.
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(block.layout, attributes);
   if (options.width > 0) {
     pango_layout_set_width(block.layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));

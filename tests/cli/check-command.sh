@@ -26,7 +26,8 @@ expect() {
 # Wrong usage.
 expect 2 'subcommand is required'
 expect 2 'output is required' render "$samples/hello.json"
-expect 2 'not in range 1' render "$samples/hello.json" -o "$work/a.svg" --page 0
+expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page 0
+expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page abc
 grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
 expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
 expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
@@ -36,7 +37,12 @@ grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
 expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
-expect 1 'nowhere/out\.svg: cannot write the output$' render "$samples/hello.json" -o "$work/nowhere/out.svg"
+expect 1 'nowhere/out\.svg: cannot write the output: No such file or directory$' render "$samples/hello.json" \
+  -o "$work/nowhere/out.svg"
+echo kept >"$work/locked.svg"
+chmod a-w "$work/locked.svg"
+expect 1 'locked\.svg: cannot write the output: Permission denied$' render "$samples/hello.json" -o "$work/locked.svg"
+[[ $(cat "$work/locked.svg") == kept ]] || fail "a read-only output was replaced"
 echo '{"sections": [{"type": 6, "rect": [0, 0, 10, 10], "dpi": [96, 96], "items": [["Rectangel", [0, 0, 1, 1]]]}]}' \
   >"$work/typo.json"
 expect 1 'typo\.json: sections\[0\]\.items\[0\]: unknown item "Rectangel"' render "$work/typo.json" -o "$work/kept.svg"
@@ -44,11 +50,22 @@ echo '{"sections": [' >"$work/broken.json"
 expect 1 'broken\.json' render "$work/broken.json" -o "$work/kept.svg"
 echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]}]}' \
   >"$work/short.json"
-expect 1 'short\.json: the engine failed with code 15: ' render "$work/short.json" -o "$work/kept.svg"
+expect 1 'short\.json: sections\[0\]: the engine failed with code 15: Record too short' render "$work/short.json" \
+  -o "$work/kept.svg"
 expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
+"$garvel" render "$samples/hello.json" -o "$work/upper.PNG" && [[ $(head -c 4 "$work/upper.PNG" | tail -c 3) == PNG ]] ||
+  fail "an output ending in .PNG is not a PNG file"
 echo kept >"$work/kept.png"
-expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png"
-expect 1 'short\.json: the engine failed with code 15' render "$work/short.json" -o "$work/kept.png" --window 9x9
+# Every road says the same of an engine's failure, down to the item when the section comes in runs of one.
+echo '{"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [
+  ["Rectangle", [0, 0, 10, 10]], ["Raw", {"id": 773, "hex": "01"}]]}]}' >"$work/short-runs.json"
+for output in kept.svg kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 'short-runs\.json: sections\[0\]\.items\[1\]: the engine failed with code 15: Record too short' \
+    render "$work/short-runs.json" -o "$work/"$output
+done
+expect 1 'short\.json: sections\[0\]: the engine failed with code 15: Record too short' render "$work/short.json" \
+  -o "$work/kept.png"
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
@@ -61,6 +78,20 @@ echo kept >"$work/kept.png"
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2 --window 9x9
 [[ $(cat "$work/kept.png") == kept ]] || fail "a missing page changed the existing picture"
+
+# Speaker notes are no page, on either road.
+for output in kept.svg kept.png; do
+  expect 1 'cells\.json: there is no page 2$' render "$samples/cells.json" -o "$work/$output" --page 2
+done
+
+# Sections of the host's own kinds are left out of an export, as they are of a picture.
+text='{"type": 0, "items": [["Text", "hello"]]}'
+page='{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440], "items": [["Rectangle", [10, 10, 900, 900]]]}'
+echo "{\"sections\": [$text, $page, {\"type\": 2, \"items\": []}, $page]}" >"$work/host-sections.json"
+for output in host-sections.svg host-sections.png; do
+  "$garvel" render "$work/host-sections.json" -o "$work/$output" 2>"$work/err" ||
+    fail "$output: $(head -n 1 "$work/err")"
+done
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do

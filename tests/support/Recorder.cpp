@@ -1,6 +1,7 @@
 #include "support/Recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstdio>
 #include <string_view>
@@ -177,8 +178,9 @@ std::string Transcript::text() const {
   return all;
 }
 
-std::vector<std::u16string> breakLines(std::u16string_view text, int width) {
-  const std::size_t fit = width > 0 ? std::max(1, width / kAdvance) : text.size() + 1;
+std::vector<std::u16string> breakLines(std::u16string_view text, int width, double scale) {
+  const std::size_t fit =
+      width > 0 ? static_cast<std::size_t>(std::max(1.0, std::floor(width / (kAdvance * scale)))) : text.size() + 1;
   std::vector<std::u16string> lines(1);
   for (const char16_t c : text) {
     if (c == u'\n') {
@@ -225,10 +227,13 @@ bool TextLayouts::drop(void* handle) {
 
 namespace {
 
-TextLayouts::Layout layOut(std::u16string_view text, int width) {
-  TextLayouts::Layout layout{breakLines(text, width)};
-  for (const auto& line : layout.lines) layout.width = std::max(layout.width, int(line.size()) * kAdvance);
-  layout.height = int(layout.lines.size()) * kLineHeight;
+/// A frame's font scale scales its characters and lines alike; text at a point is always at full size.
+TextLayouts::Layout layOut(std::u16string_view text, int width, double scale = 1) {
+  TextLayouts::Layout layout{breakLines(text, width, scale)};
+  for (const auto& line : layout.lines) {
+    layout.width = std::max(layout.width, static_cast<int>(static_cast<double>(line.size()) * kAdvance * scale));
+  }
+  layout.height = static_cast<int>(static_cast<double>(layout.lines.size()) * kLineHeight * scale);
   return layout;
 }
 
@@ -550,7 +555,7 @@ void TextRecorder::destroyTextAtPoint(void* h) {
 }
 void* TextRecorder::createTextFrame(unsigned int changeItem, unsigned int flags, float xScale, float yScale, int xUnits,
                                     int yUnits, float fontScale, const VRect& rect, VRect& laidOut, const CharStyle&) {
-  void* h = frames_.add(layOut(frameTexts_[changeItem], rect.width()));
+  void* h = frames_.add(layOut(frameTexts_[changeItem], rect.width(), fontScale));
   const auto& layout = frames_.get(h);
   laidOut = rect;
   laidOut.setSize(layout.width, layout.height);

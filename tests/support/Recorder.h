@@ -11,9 +11,10 @@
 // nothing when it is null. Text handles print as #n, counted from 1 for each kind (text at a point, frames). Line
 // counts and heights are queries and write no line.
 //
-// Text is measured without fonts: every character is kAdvance wide and every line kLineHeight high, so tests can
-// state exact sizes. The interfaces are implemented by separate small classes because some of them share an
-// operation's name and arguments with a different result; `Recorder` holds one of each over one transcript.
+// Text is measured without fonts: every character is kAdvance wide and every line kLineHeight high, both times a
+// frame's font scale, so tests can state exact sizes. The interfaces are implemented by separate small classes because
+// some of them share an operation's name and arguments with a different result; `Recorder` holds one of each over one
+// transcript.
 #pragma once
 
 #include <functional>
@@ -51,8 +52,8 @@ inline constexpr int kAdvance = 10;
 inline constexpr int kLineHeight = 20;
 
 /// Breaks text into lines as the recorders measure it: at line feeds, and, for a width above 0, after as many
-/// characters as fit in it (at least one).
-std::vector<std::u16string> breakLines(std::u16string_view text, int width);
+/// characters as fit in it (at least one), each character `scale` times kAdvance wide.
+std::vector<std::u16string> breakLines(std::u16string_view text, int width, double scale = 1);
 
 class VectRecorder final : public ZVVect {
 public:

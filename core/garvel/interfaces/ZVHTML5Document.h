@@ -131,7 +131,9 @@ public:
   /// The drawing now open, or null.
   virtual ZVHTML5Drawing* currentDrawing() = 0;  // 0
   /// Begins a section's drawing of width x height pixels at (x, y) of the enclosing one, and makes it current.
-  /// `pageTransform` maps the section's units to those pixels; `name` is the section's, zero-terminated, or null.
+  /// `pageTransform` maps the section's units to those pixels, for the host's information only: the writer opens a
+  /// group of that transform inside the drawing itself, so a host that applied it too would scale the page twice.
+  /// `name` is the section's, zero-terminated, or null.
   /// Null when the document refuses another drawing (nested too deep); the section then writes nothing.
   virtual ZVHTML5Drawing* beginDrawing(int x, int y, int width, int height, bool clip, int dpi, bool autoDpi,
                                        const TransformStack& pageTransform, const char16_t* name) = 0;  // 3

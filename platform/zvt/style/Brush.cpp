@@ -100,17 +100,19 @@ void Brush::setImageTileBrush(const ImageTile& tile) {
 }
 
 bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
-  const bool radial = (gradient_.flags & kGradientTypeMask) == 1 || (gradient_.flags & kGradientTypeMask) == 2;
-  if (style_ != BrushStyle::Gradient || radial) return false;
+  if (style_ != BrushStyle::Gradient) return false;
+  const std::uint32_t type = gradient_.flags & kGradientTypeMask;
+  return type == 1 || type == 2 ? moveCentre(map, out) : turnAngle(map, out);
+}
 
+bool Brush::turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
   // The gradient runs along (cos a, sin a) on a page whose y grows downward. Follow a long vector from the origin
   // through the transform and read its new direction; the length keeps rounding to whole units out of the angle.
   constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-  constexpr double kLength = 1 << 20;
   const double angle = gradient_.angle / kDegrees;
   const GDIPOINTtag origin = map({0, 0});
-  const GDIPOINTtag tip = map({static_cast<std::int32_t>(std::lround(kLength * std::cos(angle))),
-                               static_cast<std::int32_t>(std::lround(kLength * std::sin(angle)))});
+  const GDIPOINTtag tip = map({static_cast<std::int32_t>(std::lround(kFollowedLength * std::cos(angle))),
+                               static_cast<std::int32_t>(std::lround(kFollowedLength * std::sin(angle)))});
   const double dx = static_cast<double>(tip.x) - origin.x, dy = static_cast<double>(tip.y) - origin.y;
   if (dx == 0 && dy == 0) return false;  // the transform collapses the shape
   long turned = std::lround(std::atan2(dy, dx) * kDegrees) % 360;
@@ -121,6 +123,34 @@ bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& 
 
   out = *this;
   out.gradient_.angle = static_cast<std::int32_t>(turned);
+  return true;
+}
+
+bool Brush::moveCentre(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
+  // The centre stands at a share of the shape's box. Follow a large box and the centre in it through the transform,
+  // and read the centre's share of the box that the moved one fills: a mirror takes 30 % to 70 %, a quarter turn
+  // swaps the two shares.
+  constexpr double kPercent = 100;
+  const auto side = static_cast<std::int32_t>(kFollowedLength);
+  const GDIPOINTtag corners[] = {map({0, 0}), map({side, 0}), map({0, side}), map({side, side})};
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (left == right || top == bottom) return false;  // the transform collapses the shape
+  const auto at = [&](std::int32_t percent) {
+    return static_cast<std::int32_t>(std::lround(kFollowedLength * percent / kPercent));
+  };
+  const GDIPOINTtag centre = map({at(gradient_.xPercent), at(gradient_.yPercent)});
+  const auto share = [&](std::int32_t value, std::int32_t low, std::int32_t high) {
+    return static_cast<std::int32_t>(
+        std::lround((static_cast<double>(value) - low) * kPercent / (static_cast<double>(high) - low)));
+  };
+  const std::int32_t x = share(centre.x, left, right);
+  const std::int32_t y = share(centre.y, top, bottom);
+  if (x == gradient_.xPercent && y == gradient_.yPercent) return false;
+
+  out = *this;
+  out.gradient_.xPercent = x;
+  out.gradient_.yPercent = y;
   return true;
 }
 

@@ -107,9 +107,10 @@ public:
   void setPolyFillMode(ZVPolyFillModetag mode) { fillMode_ = mode; }
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }
 
-  /// Turns what in the brush has a direction along with a shape that a transform stack moves: the angle of a linear
-  /// gradient. True when it wrote such a changed copy into `out`; false (and `out` untouched) when the transform
-  /// leaves the brush as it is. Any stack with `transformPoint(in, out)` on points will do.
+  /// Turns what in the brush has a direction or a place along with a shape that a transform stack moves: the angle of
+  /// a linear gradient, the centre of a radial one. True when it wrote such a changed copy into `out`; false (and `out`
+  /// untouched) when the transform leaves the brush as it is. Any stack with `transformPoint(in, out)` on points will
+  /// do.
   template <typename Stack>
   bool transform(const Stack& stack, Brush& out) const {
     return transformWith(
@@ -130,6 +131,11 @@ public:
 private:
   void clearKind();
   bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  bool turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  bool moveCentre(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  /// How far a direction or a box is followed through a transform: long enough that rounding to whole units moves
+  /// nothing by a degree or a per cent.
+  static constexpr double kFollowedLength = 1 << 20;
 
   BrushStyle style_ = BrushStyle::Solid;
   ColorRef color_ = 0;

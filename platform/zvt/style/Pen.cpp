@@ -85,4 +85,33 @@ std::size_t Pen::hashCode() const {
   return seed;
 }
 
+std::span<const double> devicePattern(PenStyle style) {
+  static constexpr double kDash[] = {4, 2};
+  static constexpr double kDot[] = {1, 1};
+  static constexpr double kDashDot[] = {4, 2, 1, 2};
+  static constexpr double kDashDotDot[] = {4, 2, 1, 2, 1, 2};
+  switch (style) {
+    case PenStyle::Dash: return kDash;
+    case PenStyle::Dot: return kDot;
+    case PenStyle::DashDot: return kDashDot;
+    case PenStyle::DashDotDot: return kDashDotDot;
+    default: return {};
+  }
+}
+
+std::vector<double> strokedDashes(std::span<const double> lengths, double width, PenEndCap cap) {
+  // A dash of no length at all is dropped by some strokers; the least one stands for it, caps and all.
+  constexpr double kLeastDash = 1.0 / 100;
+  const double reach = cap == PenEndCap::Flat ? 0 : width;
+  std::vector<double> stroked(lengths.begin(), lengths.end());
+  // An odd count repeats with dashes and gaps swapped; spelled out twice, every entry keeps its part.
+  if (stroked.size() % 2 != 0) stroked.insert(stroked.end(), lengths.begin(), lengths.end());
+  for (std::size_t i = 0; i + 1 < stroked.size(); i += 2) {
+    const double period = stroked[i] + stroked[i + 1];
+    stroked[i] = std::max(stroked[i] - reach, kLeastDash * width);
+    stroked[i + 1] = period - stroked[i];
+  }
+  return stroked;
+}
+
 }  // namespace zvt

@@ -88,4 +88,13 @@ private:
   DrawMode drawMode_ = DrawMode::Normal;
 };
 
+/// The dashes and gaps of a device style, in pen widths: dash, gap, dash, gap... Every device draws the styles by this
+/// one table; a style without a pattern has none.
+std::span<const double> devicePattern(PenStyle style);
+
+/// The lengths to give a stroker for that pattern of dashes and gaps, drawn `width` wide with `cap`. A round or square
+/// cap reaches half a width past each end of a dash, so each dash is given one width shorter (a dot becomes the least
+/// dash, which its caps make round) and each gap as much longer: the pattern shows as it reads at every width.
+std::vector<double> strokedDashes(std::span<const double> lengths, double width, PenEndCap cap);
+
 }  // namespace zvt

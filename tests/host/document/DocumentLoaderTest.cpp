@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "abi/Gdi.h"
 #include "host/document/DocumentLoader.h"
 #include "host/document/ItemTable.h"
 #include "zvt/stream/ChunkerReader.h"
@@ -131,6 +132,26 @@ TEST(DocumentLoader, SpellsBrushDescriptionsAndFrameBordersInPlace) {
   for (const std::size_t side : kSides) {
     EXPECT_EQ(bytes.read<std::int32_t>(side), 12);
     EXPECT_EQ(bytes.read<std::uint32_t>(side + 4), 0x302010u);
+  }
+}
+
+TEST(DocumentLoader, PutsAFramesOriginWhereTheSectionsDirectionsStart) {
+  // The engine lays a frame out from its origin in the section's directions: a mirrored x starts at the right edge.
+  const struct {
+    int imageFlags;
+    GDIPOINTtag origin;
+  } cases[] = {{0, {300, 200}}, {8, {1500, 200}}, {4, {300, 1100}}, {12, {1500, 1100}}, {0x80, {300, 200}}};
+  for (const auto& [imageFlags, origin] : cases) {
+    SCOPED_TRACE(imageFlags);
+    const auto document =
+        loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "imageFlags": )" +
+                     std::to_string(imageFlags) + R"(, "items": [["Frame", {"rect": [300, 200, 1500, 1100]}]]}]})");
+    zvt::ChunkerReader reader(document->handle());
+    reader.setIdCurChange(chunk::itemId(0, 0));
+    while (!reader.item().is(ItemKind::Frame)) ASSERT_TRUE(reader.advance());
+    const zvt::Record bytes = reader.binaryData(reader.item().value3, 188);
+    EXPECT_EQ(bytes.read<std::int32_t>(8), origin.x);
+    EXPECT_EQ(bytes.read<std::int32_t>(12), origin.y);
   }
 }
 

@@ -44,6 +44,19 @@ TEST_F(LayerTest, HairlinePenDrawsOnePixel) {
   EXPECT_EQ(at(40, 35), kWhite);
 }
 
+TEST_F(LayerTest, AWideDashedPenLeavesItsGapsOpen) {
+  // Dashes of four widths and gaps of two, six pixels wide with round caps: a dash shows from 2 - 3 to 26 - 3, its
+  // gap up to 38 - 3.
+  zvt::Pen dashed(kBlack, 0);
+  dashed.setPen(kBlack, 0, 6, 6, zvt::PenStyle::Dash);
+  layer.line(2, 32, 62, 32, &dashed);
+  save("wide-dashes");
+  EXPECT_EQ(at(12, 32), kBlack);
+  EXPECT_EQ(at(29, 32), kWhite);
+  EXPECT_EQ(at(40, 32), kBlack);
+  expectHealthy();
+}
+
 TEST_F(LayerTest, FillRulesDecideOverlappingParts) {
   // Two squares, one inside the other and wound the same way.
   const GDIPOINTtag points[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};

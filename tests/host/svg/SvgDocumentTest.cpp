@@ -146,7 +146,9 @@ TEST_F(DocumentTest, WritesDashesInPenWidths) {
   pen.setWidth(2);
   pen.setStyle(zvt::PenStyle::DashDot);
   style.setPen(pen);
-  EXPECT_NE(cssDeclarations(style).find("stroke-dasharray:8,4,2,4"), std::string::npos);
+  // 4, 2, 1, 2 widths as they show: each round-capped dash a width shorter (the dot as short as a dash may be), each
+  // gap as much longer.
+  EXPECT_NE(cssDeclarations(style).find("stroke-dasharray:6,6,0.02,5.98"), std::string::npos);
 }
 
 TEST_F(DocumentTest, StoresResourcesAsDataUrisAndRefusesOtherImages) {

@@ -266,6 +266,22 @@ TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {
   EXPECT_EQ(frame.info.lineCount, 1);
 }
 
+TEST(TextFrame, BreaksAWordTooLongForItsLineWithoutAddingAHyphen) {
+  // What a line shows is its own characters, as an SVG's text elements hold them: the first part of a broken word
+  // measures as those characters do alone.
+  const std::u16string word = u"ActionButtonBackPrevious";
+  FrameText whole([&](DocumentBuilder& b) { b.text(word); });
+  ASSERT_EQ(whole.make(0), 0u);
+  ASSERT_EQ(whole.make(whole.info.formattedWidth / 2), 0u);
+  ASSERT_GE(whole.info.lineCount, 2);
+  const ZVLINEINFOtag first = whole.lines().front();
+  const std::size_t shown = whole.characters(0).size() - 1;  // the last entry is the line's end
+  ASSERT_LT(shown, word.size());
+  FrameText part([&](DocumentBuilder& b) { b.text(word.substr(0, shown)); });
+  ASSERT_EQ(part.make(0), 0u);
+  EXPECT_NEAR(first.width - first.trailing, part.info.formattedWidth, 2);
+}
+
 TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
   FrameText frame([](DocumentBuilder& b) {
     b.text(u"one two three four five six seven eight nine ten");

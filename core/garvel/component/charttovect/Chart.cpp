@@ -303,11 +303,9 @@ void Chart::setupTitles() {
     } else if (title->hasPreferredLocation()) {
       freeTitlePositions.push_back(std::make_unique<zvt::GlyphPos>(*title, 0, 0));
     } else if (type == TitleType::Subtitle) {
-      // A subtitle goes below the first title; before any there is no place for it.
-      if (titleStack.childCount() == 0) {
-        throw zvt::Exception(Result::OutOfRange, "ArrayList.insert(): invalid parameter");
-      }
-      titleStack.insert(1, *title);
+      // A subtitle goes below the first title in the stack; when the title stands at a place of its own, or
+      // comes later, the subtitle heads the stack instead of failing the chart.
+      titleStack.insert(std::min(1, titleStack.childCount()), *title);
     } else {
       titleStack.insert(0, *title);
     }

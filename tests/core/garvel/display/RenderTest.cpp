@@ -36,6 +36,50 @@ TEST_F(Render, SizesThePage) {
   EXPECT_THROW(host::pageImageSize(*document_, 1, std::nullopt), host::RenderError);
 }
 
+TEST_F(Render, FindsThePagesHeaderInAnyOfItsRuns) {
+  // In runs of one item, the section's opening item fills the first run and its header stands in the second.
+  const auto cut = host::loadDocument(R"({"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
+                                         "dpi": [1440, 1440], "items": [["Rectangle", [0, 0, 10, 10]]]}]})");
+  EXPECT_EQ(host::firstDrawing(*cut), 0u);
+  EXPECT_EQ(host::pageImageSize(*cut, 0, std::nullopt), (GDIPOINTtag{384, 192}));
+}
+
+TEST_F(Render, SizesThePageAsTheEngineExportsIt) {
+  // Without a resolution the engine sees a page of ten inches; a slide is at most ten inches a side.
+  const struct {
+    int type;
+    const char* rect;
+    const char* dpi;
+    GDIPOINTtag size;
+  } cases[] = {
+      {6, "[0, 0, 14400, 7200]", "[0, 0]", {1920, 960}},      {6, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}},
+      {6, "[0, 0, 2880, 1440]", "[1440, 0]", {192, 96}},      {6, "[0, 0, 2880, 1440]", "[0, 720]", {384, 192}},
+      {7, "[0, 0, 1440, 720]", "[0, 0]", {960, 480}},         {7, "[0, 0, 14400, 7200]", "[1440, 1440]", {960, 480}},
+      {7, "[0, 0, 28800, 7200]", "[1440, 1440]", {960, 240}}, {8, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}}};
+  for (const auto& page : cases) {
+    SCOPED_TRACE(std::to_string(page.type) + " " + page.rect + " " + page.dpi);
+    const auto document =
+        host::loadDocument(R"({"sections": [{"type": )" + std::to_string(page.type) + R"(, "rect": )" + page.rect +
+                           R"(, "dpi": )" + page.dpi + R"(, "items": []}]})");
+    EXPECT_EQ(host::pageImageSize(*document, 0, std::nullopt), page.size);
+  }
+}
+
+TEST_F(Render, TurnsThePicturesShapeWithThePage) {
+  // The engine takes a quarter turn first, then a half turn, then three quarters.
+  const struct {
+    int imageFlags;
+    GDIPOINTtag size;
+  } cases[] = {{0x80, {192, 288}}, {0x100, {288, 192}}, {0x200, {192, 288}}, {0x300, {288, 192}}, {0x8C, {192, 288}}};
+  for (const auto& turn : cases) {
+    SCOPED_TRACE(turn.imageFlags);
+    const auto turned = host::loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440],
+                                             "imageFlags": )" +
+                                           std::to_string(turn.imageFlags) + R"(, "items": []}]})");
+    EXPECT_EQ(host::pageImageSize(*turned, 0, std::nullopt), turn.size);
+  }
+}
+
 TEST_F(Render, DrawsThePageIntoAnImage) {
   const auto image = host::drawPage(DEProc, *document_, 0, 400);
   ASSERT_EQ(image->width(), 400);
@@ -56,6 +100,15 @@ TEST_F(Render, ShowsThePageAsAWindowDoes) {
   EXPECT_EQ(at(*image, 60, 56), kInk);
   EXPECT_EQ(at(*image, 250, 200), kWhite);
   EXPECT_EQ(at(*image, 250, 250), kMargin);
+}
+
+TEST_F(Render, AWindowDrawsEveryStepOfALongPage) {
+  // The update draws six steps and each idle-time message twenty more, straight onto the window: the host keeps
+  // sending idle-time messages until one draws nothing.
+  constexpr int kSteps = 200;
+  fakeDocument().steps = std::vector<std::uint32_t>(kSteps, 0);
+  host::drawWindow(DEProc, *document_, 0, 500, 300);
+  EXPECT_EQ(fakeDocument().stepsRun, kSteps + 1);
 }
 
 TEST_F(Render, ReportsTheEnginesFailure) {

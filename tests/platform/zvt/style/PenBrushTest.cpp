@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -284,7 +285,6 @@ TEST(Brush, TurnsALinearGradientWithItsShape) {
       {0, 90, false, true, 0},   // down turns to +x
       {0, 45, true, true, 135},  // mirrored
       {0, 90, true, false, 90},  // a vertical gradient keeps its angle in a left-right mirror
-      {1, 0, false, false, 0},   // radial: nothing to turn
   };
   for (const auto& [type, angle, mirror, changed, turned] : cases) {
     Brush gradient;
@@ -298,6 +298,55 @@ TEST(Brush, TurnsALinearGradientWithItsShape) {
   }
   Brush solid(kRed, 0), out;
   EXPECT_FALSE(solid.transform(QuarterTurn{}, out));
+}
+
+TEST(Brush, MovesARadialGradientsCentreWithItsShape) {
+  const struct {
+    std::uint32_t type;
+    bool mirror;
+    bool changed;
+    std::int32_t x, y;
+  } cases[] = {
+      {1, true, true, 70, 20},   // left to right
+      {2, false, true, 20, 70},  // a quarter turn: the left edge becomes the bottom
+      {1, false, true, 20, 70},
+  };
+  for (const auto& [type, mirror, changed, x, y] : cases) {
+    Brush gradient;
+    gradient.setGradientBrush({type, 30, 20, 0, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+    Brush out;
+    ASSERT_EQ(gradient.transform(QuarterTurn{mirror}, out), changed);
+    EXPECT_EQ(out.gradient().xPercent, x);
+    EXPECT_EQ(out.gradient().yPercent, y);
+    EXPECT_EQ(out.gradient().angle, 0);
+  }
+  // A centre on the axis of a mirror stays where it is.
+  Brush centred;
+  centred.setGradientBrush({1, 50, 20, 0, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+  Brush out(kGreen, 0);
+  EXPECT_FALSE(centred.transform(QuarterTurn{true}, out));
+  EXPECT_EQ(out, Brush(kGreen, 0));
+}
+
+TEST(Pen, StrokesDashesSoThatCapsLeaveThePatternAsItReads) {
+  const struct {
+    std::vector<double> lengths;
+    PenEndCap cap;
+    std::vector<double> stroked;
+  } cases[] = {
+      {{40, 20}, PenEndCap::Round, {30, 30}},
+      {{40, 20}, PenEndCap::Square, {30, 30}},
+      {{40, 20}, PenEndCap::Flat, {40, 20}},
+      {{10, 10}, PenEndCap::Round, {0.1, 19.9}},                      // a dot is the least dash and its caps
+      {{30}, PenEndCap::Round, {20, 40}},                             // one length is dash and gap alike
+      {{40, 20, 10}, PenEndCap::Round, {30, 30, 0.1, 49.9, 10, 20}},  // an odd count swaps its parts each time round
+  };
+  for (const auto& [lengths, cap, stroked] : cases) {
+    EXPECT_THAT(strokedDashes(lengths, 10, cap), testing::Pointwise(testing::DoubleNear(1e-9), stroked));
+  }
+  EXPECT_EQ(std::vector<double>(devicePattern(PenStyle::DashDot).begin(), devicePattern(PenStyle::DashDot).end()),
+            (std::vector<double>{4, 2, 1, 2}));
+  EXPECT_TRUE(devicePattern(PenStyle::Solid).empty());
 }
 
 TEST(Brush, KeepsItsRenderEffectAliveAfterOthersLetGo) {

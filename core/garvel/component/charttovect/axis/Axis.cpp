@@ -114,6 +114,14 @@ struct Stepper {
 constexpr double SnapLow = 0.999999;
 constexpr double SnapHigh = 1.000001;
 constexpr double ZeroSnap = 1e-9;
+constexpr double Hundred = 100;
+
+/// A share as a whole percentage, as the pattern "##0%" writes it.
+zvt::WString percentText(double share) {
+  zvt::WString text = formatGeneral(std::round(share * Hundred));
+  text += u"%";
+  return text;
+}
 
 }  // namespace
 
@@ -224,7 +232,7 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
       const double shown = categoryLike && low == 0 ? tick.value + 1.0 : tick.value;
       TickLabel& label = labels.emplace_back();
       label.value = tick.value;
-      label.text = formatLabel(shown, false, &label.textColour);
+      label.text = tickText(shown, &label.textColour);
     }
     return;
   }
@@ -235,15 +243,24 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
       const double mid = (previous->value + tick.value) / 2;
       TickLabel& label = labels.emplace_back();
       label.value = mid;
-      label.text = formatLabel(indexLike ? mid + 1.0 : mid, false, &label.textColour);
+      label.text = tickText(indexLike ? mid + 1.0 : mid, &label.textColour);
     }
     previous = &tick;
   }
 }
 
 zvt::WString Axis::formatLabel(double value, bool plain, unsigned int* colour) const {
-  const double shown = displayUnits != 0 ? value / displayUnits : value;
+  return formatIn(1.0, value, plain, colour);
+}
 
+zvt::WString Axis::tickText(double value, unsigned int* colour) const {
+  return formatIn(displayUnits != 0 ? displayUnits : 1.0, value, false, colour);
+}
+
+// Percentages come before any host format, which would show the shares themselves.
+zvt::WString Axis::formatIn(double units, double value, bool plain, unsigned int* colour) const {
+  const double shown = value / units;
+  if (percentMode() && !plain) return percentText(shown);
   if (labelFormat >= 0) {
     std::array<unsigned short, 256> buffer{};
     unsigned int asked = 0;
@@ -259,13 +276,8 @@ zvt::WString Axis::formatLabel(double value, bool plain, unsigned int* colour) c
       return text;
     }
   }
-  if (percentMode() && !plain) {
-    zvt::WString text = formatGeneral(std::round(shown * 100 * 1e6) / 1e6);
-    text += u"%";
-    return text;
-  }
   // Ticks are multiples of a round interval; rounding to well below it hides the binary residue of 0.1 steps.
-  const double grain = majorInterval > 0 ? majorInterval * 1e-9 : 0;
+  const double grain = majorInterval > 0 ? majorInterval / units * 1e-9 : 0;
   const double tidy = grain > 0 ? std::round(shown / grain) * grain : shown;
   return formatGeneral(tidy);
 }
@@ -306,7 +318,20 @@ int Axis::placeOffset(int offset) const {
   return offset;
 }
 
-double Axis::indexValue(int i) const { return effectiveMin() + i * majorInterval + indexShift; }
+// A date axis places index i at its own label's date when that has one, else at the date of point i of the first
+// series drawn against a date axis that has it; only without either does it count slots.
+double Axis::indexValue(int i) const {
+  const double counted = effectiveMin() + i * majorInterval + indexShift;
+  if (static_cast<AxisClass>(axisClass()) != AxisClass::Date) return counted;
+  if (i >= 0 && i < labelData.count() && labelData.at(i).hasNumber()) return labelData.at(i).number.value();
+  for (const auto& series : chart_.seriesList.dataSeries()) {
+    const Axis* axis = series->plotAxis;
+    if (axis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no plot axis");
+    if (static_cast<AxisClass>(axis->axisClass()) != AxisClass::Date || i < 0 || i >= series->data.count()) continue;
+    if (series->data.at(i).hasNumber()) return series->data.at(i).number.value();
+  }
+  return counted;
+}
 
 int Axis::majorIntervalWidth() const {
   const double from = effectiveMin();
@@ -347,10 +372,11 @@ bool Axis::isRadar() const {
   return t == AxisType::RadarValue || t == AxisType::RadarCategory;
 }
 
-ZVAxisPositiontag Axis::axisPosition() {
-  if (position_.isSet() && static_cast<std::uint32_t>(position_.value()) != 0) return position_.value();
-  if (hasDefaultPosition(type_)) position_.set(defaultPosition(type_));
-  return position_.value();
+bool Axis::positionGiven() const { return position_.isSet() && static_cast<std::uint32_t>(position_.value()) != 0; }
+
+ZVAxisPositiontag Axis::axisPosition() const {
+  if (positionGiven() || !hasDefaultPosition(type_)) return position_.value();
+  return defaultPosition(type_);
 }
 
 void Axis::setLabelData(const DataSet& labels) { labelData = labels; }

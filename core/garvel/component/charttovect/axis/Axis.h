@@ -23,6 +23,7 @@
 #include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/Pen.h"
+#include "zvt/style/RectBorderStyle.h"
 #include "zvt/style/Style.h"
 
 namespace zvt {
@@ -153,8 +154,11 @@ public:
   ZVAxisTypetag type() const { return type_; }
   void setAxisType(ZVAxisTypetag type);
   void setAxisPosition(ZVAxisPositiontag position);
-  /// The position when given; otherwise the default of the type, which then counts as given.
-  ZVAxisPositiontag axisPosition();
+  /// The position when given; otherwise the default of the type (bottom, top, left or right by type; radar axes
+  /// have none). Asking leaves the position as it was, so that setup can still tell a given one from none.
+  ZVAxisPositiontag axisPosition() const;
+  /// Whether a position other than 0 was given.
+  bool positionGiven() const;
   bool isVertical() const { return isYType(type_); }
   void setLabelData(const DataSet& labels);
   void setMinValue(double value, bool automatic);
@@ -169,9 +173,9 @@ public:
   /// Adds the axis to the plot's 3D scene: line, ticks, grid, tick labels and title. Nothing for position none.
   void build3D(Plot& plot);
 
-  /// A value as the tick labels show it: divided by the display units, in the label format or the general one.
-  /// Unless `plain`, a percent axis shows percentages. When `colour` is given and the host's format asks for a
-  /// text colour, that colour is stored there; otherwise it is left as it was.
+  /// A value in the label format or the general one; unless `plain`, a percent axis shows whole percentages
+  /// whatever the format. When `colour` is given and the host's format asks for a text colour, that colour is
+  /// stored there; otherwise it is left as it was.
   zvt::WString formatLabel(double value, bool plain = false, unsigned int* colour = nullptr) const;
 
   /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.
@@ -271,6 +275,10 @@ protected:
   virtual void createTickLabels(std::vector<TickLabel>& labels);
 
 private:
+  /// A tick's value as its label shows it: divided by the display units, then formatted.
+  zvt::WString tickText(double value, unsigned int* colour) const;
+  /// A value formatted in `units` of it.
+  zvt::WString formatIn(double units, double value, bool plain, unsigned int* colour) const;
   Chart& chart_;
   ZVAxisTypetag type_{};
   zvt::SettableValue<ZVAxisPositiontag> position_;
@@ -297,9 +305,14 @@ private:
   void layoutLabels(int extent, bool wrap);
   int labelRoomAlong() const;
   int titleRoomAcross() const;
+  /// The frame the title message gave the title; none without a title.
+  zvt::RectBorderStyle titleFrame() const;
+  /// A title's or display-unit label's laid-out size, the title's frame included.
+  GDIPOINTtag framedSize(const zvt::TextObject& label) const;
+  void renderTitle(int cx, int cy);
   void positionTitles();
   void placeLine();
-  void render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels);
+  void render2DAxis(int x1, int y1, int x2, int y2, float angle);
   int extentAcross(const zvt::TextObject& label) const;
   int extentAlong(const zvt::TextObject& label) const;
 

@@ -8,6 +8,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
+#include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
@@ -101,27 +102,47 @@ void Axis::render(int x, int y) {
       const int n = radarCount(drawables);
       const int cx = x + w / 2;
       const int cy = y + h / 2;
-      // Every spoke gets its line and marks; the value labels stand once, along the upright spoke, as the
-      // same numbers on every spoke would crowd round the centre.
+      // Every spoke gets its line, marks and labels, all turned with it.
       for (int i = 0; i < n; ++i) {
-        render2DAxis(cx, cy, cx, cy - length(), static_cast<float>(i) * FullTurn / static_cast<float>(n), i == 0);
+        render2DAxis(cx, cy, cx, cy - length(), static_cast<float>(i) * FullTurn / static_cast<float>(n));
       }
     } else {
-      render2DAxis(x + start_.x, y + start_.y, x + end_.x, y + end_.y, 0.0f, true);
+      render2DAxis(x + start_.x, y + start_.y, x + end_.x, y + end_.y, 0.0f);
     }
   }
-  if (titleLabel_)
-    titleLabel_->render(x + titleAt_.x, y + titleAt_.y, static_cast<ZVAlignPointtag>(titleAlign_), nullptr);
+  if (titleLabel_) renderTitle(x + titleAt_.x, y + titleAt_.y);
   if (displayUnitLabel_) {
     displayUnitLabel_->render(x + displayUnitAt_.x, y + displayUnitAt_.y,
                               static_cast<ZVAlignPointtag>(displayUnitAlign_), nullptr);
   }
 }
 
-void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLabels) {
+// The title's box, frame included, is centred on the point; its text stands inside the frame.
+void Axis::renderTitle(int cx, int cy) {
+  const zvt::RectBorderStyle frame = titleFrame();
+  const auto [w, h] = framedSize(*titleLabel_);
+  const GDIRECTtag box{cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h};
+  drawBorder(chart_.vect, frame, box);
+  titleLabel_->render(box.left + frame.leftInset() + titleLabel_->getBoundingBoxWidth() / 2,
+                      box.top + frame.topInset() + titleLabel_->getBoundingBoxHeight() / 2, ZVAlignPointtag::Centre,
+                      nullptr);
+}
+
+void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle) {
   zvt::TransformStack turn;
   pushSpokeTurn(turn, {x1, y1}, angle);
-  const zvt::TransformStack* transform = angle != 0.0f ? &turn : nullptr;
+  const bool turned = angle != 0.0f;
+  // The turned ends go out as plain points: the drawing takes chart lines without a transform, on both roads.
+  const auto turnedPoint = [&](GDIPOINTtag p) {
+    GDIPOINTtag out = p;
+    if (turned) turn.transformPoint(p, out);
+    return out;
+  };
+  const auto line = [&](int ax, int ay, int bx, int by, const zvt::Pen* pen) {
+    const GDIPOINTtag a = turnedPoint({ax, ay});
+    const GDIPOINTtag b = turnedPoint({bx, by});
+    chart_.vect.line(a.x, a.y, b.x, b.y, pen, nullptr);
+  };
   const bool vertical = standsVertical();
   // An axis that crosses a numeric axis at its value nearest to 0 moves its line and marks there; its labels stay.
   int lineX1 = x1, lineY1 = y1, lineX2 = x2, lineY2 = y2;
@@ -144,7 +165,7 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLa
   }
   zvt::BasicStyle style(true);
   style.copy(axisStyle, false);
-  chart_.vect.line(lineX1, lineY1, lineX2, lineY2, style.pen(), transform);
+  line(lineX1, lineY1, lineX2, lineY2, style.pen());
 
   // Points along the axis from a line start: up a vertical axis, across a horizontal one; reversal flips them.
   const auto along = [&](int x, int y, double value) -> std::optional<GDIPOINTtag> {
@@ -160,10 +181,9 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLa
     if (!at) continue;
     const int ax = at->x - (vertical ? tickStyle.innerLength * outward_.x : 0);
     const int ay = at->y - (vertical ? 0 : tickStyle.innerLength * outward_.y);
-    chart_.vect.line(ax, ay, ax + tickStyle.tickLength * outward_.x, ay + tickStyle.tickLength * outward_.y,
-                     &tickStyle.tickPen.value(), transform);
+    line(ax, ay, ax + tickStyle.tickLength * outward_.x, ay + tickStyle.tickLength * outward_.y,
+         &tickStyle.tickPen.value());
   }
-  if (!withLabels) return;
   const auto anchor = static_cast<ZVAlignPointtag>(calcLabelAnchorPoint());
   const bool majorMarks = static_cast<std::uint32_t>(majorStyle.tickType) != 0;
   const int offset = (majorMarks ? majorStyle.tickLength : minorStyle.tickLength) + labelGap_;
@@ -177,12 +197,24 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, bool withLa
       point.x += level * 2 * maxLabelWidth() * outward_.x;
       point.y += level * 2 * maxLabelHeight() * outward_.y;
     }
-    hang(label, point.x, point.y, anchor);
+    if (!turned) {
+      hang(label, point.x, point.y, anchor);
+      continue;
+    }
+    // On a turned spoke the label turns with it about the centre, and hangs on the turned point as it would on
+    // the upright spoke.
+    const GDIPOINTtag spot = turnedPoint(point);
+    const float upright = label.rotationAngle;
+    label.rotationAngle = upright + angle;
+    label.dirty = true;
+    hang(label, spot.x, spot.y, anchor);
+    label.rotationAngle = upright;
+    label.dirty = true;
   }
 }
 
 void Axis::renderGridForPlot(const GDIRECTtag& axisRect, const GDIRECTtag& plotRect) const {
-  const auto position = static_cast<AxisPosition>(const_cast<Axis*>(this)->axisPosition());
+  const auto position = static_cast<AxisPosition>(axisPosition());
   const auto type = axisType(type_);
   if (position == AxisPosition::None || type == AxisType::RadarCategory) return;
   const auto gridPen = [this](const AxisTick& tick) -> const zvt::Pen* {

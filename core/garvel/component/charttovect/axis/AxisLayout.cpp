@@ -11,6 +11,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/axis/Scaling.h"
+#include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
@@ -138,10 +139,21 @@ int Axis::maxLabelHeight() const {
   return largest;
 }
 
+zvt::RectBorderStyle Axis::titleFrame() const { return title != nullptr ? title->border : zvt::RectBorderStyle{}; }
+
+GDIPOINTtag Axis::framedSize(const zvt::TextObject& label) const {
+  GDIPOINTtag size{label.getBoundingBoxWidth(), label.getBoundingBoxHeight()};
+  if (&label != titleLabel_.get()) return size;
+  const zvt::RectBorderStyle frame = titleFrame();
+  return {size.x + frame.leftInset() + frame.rightInset(), size.y + frame.topInset() + frame.bottomInset()};
+}
+
 int Axis::titleRoomAcross() const {
   int room = 0;
   for (const zvt::TextObject* label : {titleLabel_.get(), displayUnitLabel_.get()}) {
-    if (label != nullptr) room += standsVertical() ? label->getBoundingBoxWidth() : label->getBoundingBoxHeight();
+    if (label == nullptr) continue;
+    const GDIPOINTtag size = framedSize(*label);
+    room += standsVertical() ? size.x : size.y;
   }
   return room;
 }
@@ -203,16 +215,15 @@ void Axis::layoutLabels(int extent, bool wrap) {
     label.dirty = true;
     label.rotationAngle = angle;
     if (label.showsChangeItem()) {
-      label.xScale.setValue(fontScale_);
-      label.yScale.setValue(fontScale_);
+      // A frame keeps its size whatever resolution it is laid out at; the host scales its type by the frame's
+      // font scale, which then shrinks what is measured and drawn alike.
+      label.fontScale = fontScale_;
     } else {
       label.charStyle.editFont().setSize(std::max(fontSize, 1));
       label.hAlign = ZVHorizAligntag::Centre;
     }
     const bool across = !standsVertical() && !isRadar() && angle == 0.0f;
-    // A frame would break its text inside words, where a category name then reads as two; it stays on its lines
-    // and is shrunk, turned or thinned out instead.
-    if ((!wrap && !across) || label.showsChangeItem()) {
+    if (!wrap && !across) {
       label.disableWrap();
       label.resetFormatWidth();
     } else {
@@ -252,8 +263,7 @@ void Axis::positionTitles() {
   // A turned label is hung by its centre, which the turn leaves in place, so that its box stands where the
   // side's align point would put the box of the unturned one.
   const auto place = [&](const zvt::TextObject& label, GDIPOINTtag& at, std::uint32_t& align) {
-    const int bw = label.getBoundingBoxWidth();
-    const int bh = label.getBoundingBoxHeight();
+    const auto [bw, bh] = framedSize(label);
     align = static_cast<std::uint32_t>(ZVAlignPointtag::Centre);
     switch (position) {
       case AxisPosition::Right:
@@ -550,7 +560,7 @@ void Axis::placeLine() {
 std::uint32_t Axis::calcLabelAnchorPoint() const {
   constexpr float Pi = 3.1415927f;
   float a = labelAngle.isSet() ? labelAngle.value() : 0.0f;
-  const auto position = static_cast<AxisPosition>(const_cast<Axis*>(this)->axisPosition());
+  const auto position = static_cast<AxisPosition>(axisPosition());
   if (chart_.is3D() && (isXType(type_) || isYType(type_) || isZType(type_))) {
     const float r = static_cast<float>(chart_.plot.view3D().rotation) * Pi / 1800.0f;
     if (isXType(type_)) {

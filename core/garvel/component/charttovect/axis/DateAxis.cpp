@@ -7,6 +7,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Scaling.h"
+#include "garvel/component/charttovect/axis/UnitAxis.h"
 #include "zvt/base/Saturate.h"
 
 namespace charttovect {
@@ -131,16 +132,7 @@ void DateAxis::sortCategories() {
 
 void DateAxis::setup() {
   sortCategories();
-  if (labelPosAutomatic) {
-    bool slots = false;
-    for (const DrawableSeries* series : drawables) {
-      using enum DrawableType;
-      const DrawableType type = series->drawableType();
-      slots =
-          slots || type == Bar || type == Column || type == StackedBar || type == StackedColumn || type == Candlestick;
-    }
-    setLabelPosBetweenTicks(slots, true);
-  }
+  if (labelPosAutomatic) setLabelPosBetweenTicks(categoryLabelsBetween(chart(), drawables), true);
   if (autoMin) minValue = dataMinValue();
   if (!autoMax && !rememberedMax_.isSet()) rememberedMax_.set(maxValue);
   maxValue = autoMax ? dataMaxValue() : rememberedMax_.value();

@@ -182,9 +182,7 @@ void XAxis::setup() {
       crossZero = true;
     }
     if (type == Bubble || type == Scatter || type == SmoothScatter) {
-      if (static_cast<std::uint32_t>(axisPosition()) == 0) {
-        setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Relative));
-      }
+      if (!positionGiven()) setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Relative));
       if (!crossValue.isSet()) crossValue.set(0);
     }
   }

@@ -18,6 +18,10 @@ constexpr double TinyMaxSlack = 0.002;
 constexpr int PlainPasses = 3;
 constexpr double PercentMajor = 0.1;
 constexpr double WidePercentMajor = 0.2;
+/// A unit axis steps one index at a time and puts its minor marks at the half indices, whatever major interval
+/// is given.
+constexpr double UnitMajor = 1;
+constexpr double UnitMinor = 0.5;
 
 double up(double value, double step) { return zvt::Math::roundUp(value, step, true, false); }
 double down(double value, double step) { return zvt::Math::roundDown(value, step, true, false); }
@@ -229,8 +233,8 @@ UnitScale scaleUnits(int count, std::optional<double> min, std::optional<double>
   }
   s.min = min.value_or(0);
   s.max = max ? *max : std::max(s.min, static_cast<double>(count - 1));
-  s.major = major && *major > 0 ? *major : 1;
-  s.minor = minor && *minor > 0 ? *minor : s.major / 2;
+  s.major = major && *major > 0 ? *major : UnitMajor;
+  s.minor = minor && *minor > 0 ? *minor : UnitMinor;
   if (s.max < s.min) {
     throw zvt::Exception(Result::Unsupported, "Unit axis maximum value is less than the minimum value");
   }

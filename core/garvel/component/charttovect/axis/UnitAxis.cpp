@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/axis/UnitAxis.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "garvel/component/charttovect/Chart.h"
@@ -22,10 +23,12 @@ bool wantsSlots(DrawableType type) {
   return type == Bar || type == Column || type == StackedBar || type == StackedColumn || type == Candlestick;
 }
 
-/// Whether the labels of a category axis stand between its ticks, when the messages leave it open.
+}  // namespace
+
 bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*>& drawables) {
-  for (const DrawableSeries* series : drawables) {
-    if (wantsSlots(series->drawableType())) return true;
+  if (std::any_of(drawables.begin(), drawables.end(),
+                  [](const DrawableSeries* series) { return wantsSlots(series->drawableType()); })) {
+    return true;
   }
   using enum GraphType;
   const GraphType type = chart.type();
@@ -37,8 +40,6 @@ bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*
   }
   return false;
 }
-
-}  // namespace
 
 double UnitAxis::scaleValue(double value) const { return (value - minValue) / valueRange; }
 
@@ -76,12 +77,10 @@ void UnitAxis::createTickLabels(std::vector<TickLabel>& labels) { Axis::createTi
 
 void CategoryAxis::setup() {
   if (labelPosAutomatic) setLabelPosBetweenTicks(categoryLabelsBetween(chart(), drawables), true);
-  // The count of categories: the most points of any category, else of any series on this axis, else labels.
-  int count = labelData.count();
-  for (const auto& category : chart().seriesList.categories()) count = std::max(count, category->data.count());
-  for (const DrawableSeries* series : drawables) {
-    for (const DataSeries* member : series->members()) count = std::max(count, member->data.count());
-  }
+  // The count of categories: the most values of any series on this axis; without any, the labels'.
+  int count = 0;
+  for (DrawableSeries* series : drawables) count = std::max(count, series->getValueCount());
+  if (count == 0) count = labelData.count();
   // Each run starts over from the given bounds, not from the shifted ones of an earlier run.
   scale(count, givenMin.isSet() ? std::optional(givenMin.value()) : std::nullopt,
         givenMax.isSet() ? std::optional(givenMax.value()) : std::nullopt);

@@ -9,6 +9,11 @@
 
 namespace charttovect {
 
+/// Whether the labels of a category or date axis stand between its ticks, when the messages leave it open: when a
+/// series on the axis wants its categories in slots (bars, columns, candlesticks), or else when the chart's graph type
+/// does.
+bool categoryLabelsBetween(const Chart& chart, const std::vector<DrawableSeries*>& drawables);
+
 class UnitAxis : public Axis {
 public:
   explicit UnitAxis(Chart& chart) : Axis(chart) {}

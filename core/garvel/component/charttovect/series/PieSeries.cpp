@@ -215,6 +215,10 @@ bool labelled(const DataSeries& series, const DataPoint& point) {
   return series.labelFlags() != 0 && (point.labelFlags & NoLabelBit) == 0;
 }
 
+/// Whether a doughnut segment or a breakout bar's segment gets a label: unless the point opts out, it has one
+/// whenever it has a text, its own label item among them, whatever the series' flags.
+bool segmentLabelled(const DataPoint& point) { return (point.labelFlags & NoLabelBit) == 0; }
+
 /// One 2D pie as its steps see it. Labels that leave the chart shrink the radius while they are laid out.
 struct PieShape {
   DataSet& values;
@@ -666,7 +670,7 @@ void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet*
       outline.addArc(zvt::VArc(out, a, e, 0.0f, d < 0), ArcSteps);
       const auto [p, b] = sliceStyle(data.at(i), i, ring.pen.value());
       vect.polygon(outline.points(), static_cast<unsigned int>(outline.pointCount()), p, b, nullptr);
-      if (labelled(ring, data.at(i))) {
+      if (segmentLabelled(data.at(i))) {
         if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, ring, data, i)) {
           const GDIPOINTtag centre{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
           labels.emplace_back(std::move(label), along(centre, mid, data.count() == 1 ? 0 : labelRadius));
@@ -818,7 +822,7 @@ void PieSeries::render2DBreakoutPie(Plot& plot, DataSeries& series, DataSet* exp
     const DataPoint& point = secondValues_.at(i);
     const auto [p, b] = sliceStyle(point, i, pen);
     vect.rect(left, bottom, right, top, p, b, nullptr);
-    if (labelled(series, point)) {
+    if (segmentLabelled(point)) {
       if (std::unique_ptr<zvt::TextObject> label = pieLabel(owner, series, secondValues_, i)) {
         int lx = (left + right) / 2;
         int ly = bottom - h / 2;

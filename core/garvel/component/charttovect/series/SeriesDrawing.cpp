@@ -259,14 +259,8 @@ void drawSeriesSmoothLine(const Chart& chart, const Plot& plot, int x, int y, co
     Points flat;
     const GDIPOINTtag* chain = knots.points();
     for (int piece = 0; piece + 3 < knots.pointCount(); piece += 3) flattenBezier(chain + piece, steps, flat);
-    for (std::size_t j = 0; j + 1 < flat.size(); ++j) {
-      GDIPOINTtag a = flat[j];
-      GDIPOINTtag b = flat[j + 1];
-      if (clipSegment(plot, a, b) == Clip::Outside) continue;
-      const GDIPOINTtag from = moved(a, x, y);
-      const GDIPOINTtag to = moved(b, x, y);
-      vect.line(from.x, from.y, to.x, to.y, &pen, nullptr);
-    }
+    // One polyline for the curve, broken only where it leaves the plot, so that a dashed pen's pattern runs on.
+    drawSeriesLine(plot, x, y, flat, pen, vect);
   }
 }
 
@@ -476,9 +470,9 @@ LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextO
   }
   if (!radians) return anchor;
   const float a = std::fabs(*radians);
-  // The halves are taken in whole units first.
-  const int halfWidth = label.getBoundingBoxWidth() / 2;
-  const int halfHeight = label.getBoundingBoxHeight() / 2;
+  // The halves of the unturned label, taken in whole units first; the sines and cosines turn them.
+  const int halfWidth = label.rect.width() / 2;
+  const int halfHeight = label.rect.height() / 2;
   const auto hw = static_cast<float>(halfWidth);
   const auto hh = static_cast<float>(halfHeight);
   const float sinA = zvt::Math::sin(a);

@@ -147,7 +147,7 @@ struct LabelAnchor {
 };
 
 /// Places a laid-out label at distance d from (px, py). A turned label moves out further by half its turned
-/// extent and is centred on its anchor.
+/// extent, worked out from its unturned size, and is centred on its anchor.
 LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextObject& label,
                        std::optional<float> radians);
 

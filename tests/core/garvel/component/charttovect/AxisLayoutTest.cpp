@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Fixture.h"
+#include "garvel/component/charttovect/layout/Title.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
 
@@ -13,6 +17,8 @@ namespace charttovect::test {
 namespace {
 
 constexpr float Upright = 4.712389f;
+/// The series label flag that shows each point's value.
+constexpr unsigned int LabelValueFlag = 0x1;
 
 ZVAxisPositiontag at(AxisPosition position) { return static_cast<ZVAxisPositiontag>(position); }
 
@@ -151,6 +157,66 @@ TEST_F(AxisLayoutTest, RelativeAxesMoveToTheSideTheirCrossingValueNames) {
   }
 }
 
+// A scatter chart's X axis without a position of its own stands where the value axis has the value 0, there
+// being negative values; asking for an axis's position does not give it one.
+TEST_F(AxisLayoutTest, AScatterChartsXAxisStandsAtTheValueAxissZero) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+  axis(X1, AxisClass::X);
+  axis(Y1, AxisClass::Value);
+  category({1, 2, 3, 4});
+  series({-30, 10, 50, 20}, Y1, X1);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const Axis& x = *chart.axisByType(X1);
+  const Axis& y = *chart.axisByType(Y1);
+  ASSERT_LT(y.effectiveMin(), 0);
+  EXPECT_EQ(static_cast<AxisPosition>(x.axisPosition()), AxisPosition::Relative);
+  EXPECT_EQ(x.startPoint().y, y.valueCoordinate(0.0));
+  EXPECT_GT(x.startPoint().y, 0);
+  EXPECT_LT(x.startPoint().y, y.length());
+  EXPECT_EQ(static_cast<AxisPosition>(y.axisPosition()), AxisPosition::Left);
+  EXPECT_FALSE(y.positionGiven());
+}
+
+// A category axis has a slot for each value of its longest series; more labels than values get no slots of their
+// own, and fewer labels leave the last slots unnamed.
+TEST_F(AxisLayoutTest, CategoryAxisCountsTheValuesOfItsSeries) {
+  const struct {
+    std::vector<std::u16string> labels;
+    std::vector<double> values;
+    double max;
+  } cases[] = {{{u"a", u"b", u"c", u"d", u"e"}, {1, 2, 3}, 2.5}, {{u"a", u"b"}, {1, 2, 3, 4}, 3.5}};
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    const Axis& categories = *columns(c.labels, c.values).axes[0];
+    EXPECT_DOUBLE_EQ(categories.minValue, -0.5);
+    EXPECT_DOUBLE_EQ(categories.maxValue, c.max) << c.labels.size();
+  }
+}
+
+// A category axis that labels every other category still has its minor marks at the half indices between.
+TEST_F(AxisLayoutTest, AGivenMajorIntervalKeepsTheMinorMarks) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisMajorInterval(2);
+  component->axisMinorTickType(static_cast<ZVChartTicktag>(2));
+  component->axisMinorTickPen(zvt::Pen(0, 0));
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  series({1, 2, 3, 4, 5, 6}, Y1, X1);
+  component->endChart();
+  std::vector<double> minors;
+  for (const AxisTick& tick : component->chart()->axes[0]->ticks()) {
+    if (!tick.major) minors.push_back(tick.value);
+  }
+  EXPECT_EQ(minors, (std::vector<double>{0, 0.5, 2, 2.5, 4, 4.5}));
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
@@ -197,8 +263,66 @@ TEST_F(AxisLayoutTest, CrowdedCategoryLabelsAreThinnedOut) {
   EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
 }
 
-// Long names of the document's own text on a short axis turn rather than shrink.
-TEST_F(AxisLayoutTest, LongLabelsOnAShortAxisTurnUpright) {
+// Names of the document's own text shrink with the axis's font scale, as names at a point do: two dozen names
+// along a bar chart's upright category axis all stay, smaller, and long names wrap to the room beside the axis.
+TEST_F(AxisLayoutTest, CategoryNamesOfTheDocumentShrinkAndWrapToTheirRoom) {
+  const struct {
+    int count;
+    std::u16string stem;
+    int chartWidth;
+    bool shrinks, wraps;
+  } cases[] = {{24, u"Item ", 1000, true, false},
+               {4, u"A category name that is forty-six characters ", 500, false, true}};
+  for (const auto& c : cases) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    std::vector<std::u16string> names;
+    std::vector<double> values;
+    for (int i = 0; i < c.count; ++i) {
+      const std::string digits = std::to_string(i);
+      names.push_back(c.stem + std::u16string(digits.begin(), digits.end()));
+      values.push_back(i + 1);
+    }
+    info.bounds = {0, 0, c.chartWidth, 560};
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Bar));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    // The recorder's lines are 20 high, whatever the font: a font of that size keeps gaps in proportion.
+    zvt::BasicStyle type(true);
+    type.editFont().setSize(zvt::test::kLineHeight);
+    component->axisTextStyle(type);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const auto item = 100u + static_cast<unsigned int>(k);
+      recorder.text.setFrameText(item, names[k]);
+      component->labelDatum(item, nullptr, 0, 0);
+    }
+    component->endAxis();
+    axis(Y1, AxisClass::Value);
+    series(values, Y1, X1);
+    component->endChart();
+    Chart& chart = *component->chart();
+    const Axis& categories = *chart.axes[0];
+    const int count = c.count;
+    SCOPED_TRACE(count);
+    EXPECT_EQ(categories.ticksPerLabel(), 1);
+    ASSERT_EQ(categories.labelObjects().size(), names.size());
+    for (const auto& label : categories.labelObjects()) EXPECT_TRUE(label->visible);
+    EXPECT_EQ(categories.fontScale() < 1.0f, c.shrinks);
+    EXPECT_GT(categories.fontScale(), 0.7f);
+    // Measured at the font scale: a line of the recorder's type is kLineHeight high at full size.
+    const auto& first = *categories.labelObjects()[0];
+    EXPECT_EQ(first.lineCount() > 1, c.wraps);
+    EXPECT_EQ(first.getBoundingBoxHeight() / first.lineCount(),
+              static_cast<int>(zvt::test::kLineHeight * categories.fontScale()));
+    EXPECT_LE(categories.layoutHeight(), chart.plot.height() + chart.plot.height() / 10);
+    EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
+    EXPECT_TRUE(context.warnings().empty());
+  }
+}
+
+// Long names of the document's own text on a short axis wrap to their share of its length, as names at a point do.
+TEST_F(AxisLayoutTest, LongNamesOfTheDocumentOnAShortAxisWrap) {
   const std::u16string names[] = {u"Administration", u"Engineering", u"Manufacturing", u"Procurement"};
   Chart& chart = columns({u"a", u"b", u"c", u"d"}, {1, 2, 3, 4}, 400, 600);
   Axis& categories = *chart.axes[0];
@@ -211,13 +335,11 @@ TEST_F(AxisLayoutTest, LongLabelsOnAShortAxisTurnUpright) {
   categories.setLabelData(items);
   categories.setup();
   chart.layout();
-  ASSERT_TRUE(categories.labelAngle.isSet());
-  EXPECT_TRUE(categories.labelAngle.value() == Upright || categories.labelAngle.value() == 5.497787f);
+  EXPECT_FALSE(categories.labelAngle.isSet());
   EXPECT_EQ(categories.ticksPerLabel(), 1);
+  for (const auto& label : categories.labelObjects()) EXPECT_GT(label->lineCount(), 1);
   EXPECT_LE(categories.layoutWidth(), chart.plot.width() + chart.plot.width() / 10);
-  // Across the axis the box now holds the turned names.
   EXPECT_GE(categories.layoutHeight(), categories.maxLabelHeight());
-  EXPECT_GT(categories.maxLabelHeight(), categories.maxLabelWidth());
 }
 
 // Seen from below its floor, a 3D chart drops its X axis; the stronger the perspective, the lower the eye must be
@@ -310,6 +432,97 @@ TEST_F(AxisLayoutTest, DisplayUnitsGetTheHostsWordBesideTheLabels) {
   }
 }
 
+/// The tick labels' texts of an axis, in order.
+std::vector<std::u16string> tickTexts(const Axis& axis) {
+  std::vector<std::u16string> texts;
+  for (const TickLabel& label : axis.labels()) texts.emplace_back(label.text.begin(), label.text.end());
+  return texts;
+}
+
+// Display units divide the tick labels alone: the data labels read the values as they are.
+TEST_F(AxisLayoutTest, DisplayUnitsDivideTheTickLabelsAlone) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a", u"b", u"c"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisScale(1000, false, 1, zvt::RectBorderStyle{}, false, false, true, 0, nullptr);
+  component->axisMin(0);
+  component->axisMax(10000);
+  component->axisMajorInterval(5000);
+  component->axisFlags(AxisFlags::MinGiven | AxisFlags::MaxGiven | AxisFlags::MajorGiven);
+  component->endAxis();
+  DataSeries& s = series({1500, 4200, 9000}, Y1, X1);
+  s.seriesFlags.set(LabelValueFlag);
+  component->endChart();
+  Chart& chart = *component->chart();
+  EXPECT_EQ(tickTexts(*chart.axisByType(Y1)), (std::vector<std::u16string>{u"0", u"5", u"10"}));
+  const std::u16string expected[] = {u"1500", u"4200", u"9000"};
+  for (int i = 0; i < 3; ++i) {
+    const auto* label = reinterpret_cast<const char16_t*>(s.labelAt(i, chart));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(std::u16string(label), expected[i]);
+  }
+}
+
+// A percent axis shows whole percentages before any host format would show the shares themselves; its data labels
+// and other axes keep the format.
+TEST_F(AxisLayoutTest, APercentAxisShowsPercentagesWhateverItsFormat) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  component->beginAxis(Y1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisFlags(AxisFlags::Percent);
+  component->axisNumberFormat(7);
+  component->endAxis();
+  DataSeries& s = series({1, 3}, Y1, X1);
+  s.seriesFlags.set(LabelValueFlag);
+  series({3, 1}, Y1, X1);
+  component->endChart();
+  Chart& chart = *component->chart();
+  const auto texts = tickTexts(*chart.axisByType(Y1));
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), u"0%");
+  EXPECT_EQ(texts.back(), u"100%");
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(s.labelAt(1, chart))), u"3");
+}
+
+// An axis title has the frame its title message gives, as a chart title has: the axis makes room for it and
+// draws its fill and lines round the text.
+TEST_F(AxisLayoutTest, AnAxisTitleKeepsItsFrame) {
+  zvt::RectBorderStyle framed;
+  framed.setLine(0x0000FF, 2);
+  framed.setPadding(3);
+  framed.setBrush(zvt::Brush(0x00FFFF, 0));
+  int widths[2] = {};
+  unsigned int item = 1;
+  for (const bool withFrame : {false, true}) {
+    recorder.clear();
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    recorder.text.setFrameText(70, u"Sales");
+    component->title(70, static_cast<ZVChartTitleTypetag>(TitleType::FirstAxis + 2), {0, 0, 0, 0}, false, false,
+                     withFrame ? framed : zvt::RectBorderStyle{}, ZVHorizAligntag::Centre, ZVVertAligntag::Middle,
+                     zvt::BasicStyle());
+    series({4}, Y1, X1);
+    component->endChart();
+    widths[withFrame ? 1 : 0] = component->chart()->axisByType(Y1)->layoutWidth();
+    const auto fills = linesStartingWith("rect");
+    const bool filled = std::any_of(fills.begin(), fills.end(), [](const std::string& line) {
+      return line.find("brush(0,#FFFF00)") != std::string::npos;
+    });
+    EXPECT_EQ(filled, withFrame);
+  }
+  EXPECT_EQ(widths[1] - widths[0], framed.leftInset() + framed.rightInset());
+}
+
 // Label data whose points chain a second row: the second row's labels stand centred over their runs.
 TEST_F(AxisLayoutTest, SecondLabelRowsCentreOverTheirRuns) {
   Chart& chart = columns({u"a", u"b", u"c", u"d"}, {1, 2, 3, 4});
@@ -372,25 +585,25 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   const Axis& values = *chart.axisByType(axisType(AxisType::RadarValue));
   const auto majors =
       std::count_if(values.ticks().begin(), values.ticks().end(), [](const AxisTick& t) { return t.major; });
-  // Each category draws a web line per major tick between its spoke and the next, and one spoke from the centre
-  // up, turned round it.
+  // Each category draws a web line per major tick between its spoke and the next, and one spoke from the centre,
+  // its ends turned round it, with the value labels along it.
   const int cx = (plot.left + plot.right) / 2;
   const int cy = (plot.top + plot.bottom) / 2;
   ASSERT_GT(values.length(), 0);
   EXPECT_LT(values.length(), (plot.right - plot.left) / 2) << "the category labels stand outside the radius";
-  const std::string spoke = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (" + std::to_string(cx) +
-                            "," + std::to_string(cy - values.length()) + ")";
-  std::size_t web = 0, spokes = 0, turned = 0;
+  const std::string centre = "line (" + std::to_string(cx) + "," + std::to_string(cy) + ") (";
+  std::size_t web = 0, spokes = 0;
   for (const std::string& line : linesStartingWith("line ")) {
     if (line.find("#808080") != std::string::npos) ++web;
-    if (line.rfind(spoke, 0) == 0) {
-      ++spokes;
-      if (line.find(" t[") != std::string::npos) ++turned;
-    }
+    EXPECT_EQ(line.find(" t["), std::string::npos) << line;
+    int ex = 0, ey = 0;
+    if (line.rfind(centre, 0) != 0 || std::sscanf(line.c_str() + centre.size(), "%d,%d", &ex, &ey) != 2) continue;
+    if (std::abs(std::hypot(ex - cx, ey - cy) - values.length()) <= 1.5) ++spokes;
   }
   EXPECT_EQ(web, static_cast<std::size_t>(5 * majors));
   EXPECT_EQ(spokes, 5u);
-  EXPECT_EQ(turned, 4u);
+  const std::size_t labelled = linesStartingWith("displayTextAtPoint").size();
+  EXPECT_GE(labelled, 5 * values.labels().size()) << "every spoke carries the value labels";
 }
 
 TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "garvel/component/charttovect/axis/Calendar.h"
 #include "garvel/component/charttovect/axis/DateAxis.h"
+#include "garvel/component/charttovect/model/AxisSettings.h"
 
 namespace charttovect::test {
 namespace {
@@ -96,6 +97,61 @@ TEST_F(ChartTest, DateAxisChoosesItsUnitFromTheSpacing) {
     component->endChart();
     EXPECT_EQ(static_cast<DateAxis&>(*component->chart()->axes[0]).baseUnit(), unit) << points;
   }
+}
+
+// Category and date axes choose by one rule: bars put their labels between the ticks, and without them the graph
+// type decides: a line chart puts them between too, unless it is drawn as an area.
+TEST_F(ChartTest, CategoryAndDateAxesPlaceTheirLabelsByOneRule) {
+  const struct {
+    GraphType type;
+    unsigned int form;
+    bool between;
+  } cases[] = {{GraphType::Column, 0, true},
+               {GraphType::Line, 0, true},
+               {GraphType::Line, 0x4000B, false},
+               {GraphType::SmoothScatter, 0, false}};
+  unsigned int item = 1;
+  for (const AxisClass kind : {AxisClass::Category, AxisClass::Date}) {
+    for (const auto& c : cases) {
+      begin(item++);
+      component->graphType(static_cast<ZVGraphTypetag>(c.type));
+      if (c.form != 0) component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+      axis(X1, kind,
+           kind == AxisClass::Category ? std::vector<std::u16string>{u"a", u"b", u"c"} : std::vector<std::u16string>{});
+      axis(Y1, AxisClass::Value);
+      if (kind == AxisClass::Date) category({40000, 40001, 40002});
+      series({1, 2, 3}, Y1, X1);
+      component->endChart();
+      ASSERT_NE(component->chart()->axisByType(X1), nullptr) << static_cast<int>(c.type);
+      const Axis& categories = *component->chart()->axisByType(X1);
+      EXPECT_EQ(categories.labelsBetweenTicks, c.between)
+          << static_cast<int>(kind) << " " << static_cast<int>(c.type) << " " << c.form;
+      // A point sits in the middle of its slot, half a slot in from the axis's start, or on its start.
+      const int slot = categories.majorIntervalWidth();
+      EXPECT_EQ(categories.indexCoordinate(0), c.between ? slot / 2 : 0);
+    }
+  }
+}
+
+// Without category dates a point stands at the date of its axis label, not at its count of slots.
+TEST_F(ChartTest, DateAxisPlacesIndexesAtTheirLabelsDates) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Date));
+  component->axisMin(40000);
+  component->axisMax(40010);
+  component->axisFlags(AxisFlags::MinGiven | AxisFlags::MaxGiven);
+  for (const double day : {40000, 40003, 40009}) number(day);
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  const DataSeries& s = series({1, 2, 3}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const Axis& dates = *chart.axisByType(X1);
+  ASSERT_GT(dates.length(), 0);
+  const double days[] = {40000, 40003, 40009};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(chart.plot.getXCoord(s, i), dates.valueCoordinate(days[i])) << i;
 }
 
 // Dates can be any number: in calendar units each is still a day of the calendar, and the chart draws.

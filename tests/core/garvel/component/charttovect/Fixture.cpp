@@ -25,6 +25,21 @@ void ChartTest::axis(ZVAxisTypetag type, AxisClass axisClass, const std::vector<
   component->endAxis();
 }
 
+void ChartTest::slots(ZVAxisTypetag type, int count) {
+  component->beginAxis(type);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisMax(count - 1);
+  component->endAxis();
+}
+
+void ChartTest::category(const std::vector<double>& numbers) {
+  component->beginCategory();
+  component->beginCategoryData();
+  for (const double value : numbers) number(value);
+  component->endCategoryData();
+  component->endCategory();
+}
+
 DataSeries& ChartTest::series(const std::vector<double>& values, ZVAxisTypetag plot, ZVAxisTypetag category) {
   const auto index = static_cast<unsigned int>(component->chart()->seriesList.dataSeries().size());
   component->beginSeries(index);

@@ -57,6 +57,10 @@ protected:
   void begin(unsigned int itemId = 1);
   /// An axis of the type and class with the given labels.
   void axis(ZVAxisTypetag type, AxisClass axisClass, const std::vector<std::u16string>& labels = {});
+  /// A category axis of `count` slots, however many values the series on it have.
+  void slots(ZVAxisTypetag type, int count);
+  /// A category of these numbers.
+  void category(const std::vector<double>& numbers);
   /// A series of values on the given axes; NaN stands for a null datum.
   DataSeries& series(const std::vector<double>& values, ZVAxisTypetag plot, ZVAxisTypetag category);
   void number(double value) { component->numberDatum(value, nullptr, 0, nullptr, nullptr, nullptr, 0, 0); }

@@ -264,13 +264,28 @@ TEST_F(TitleLayoutTest, ASizeFromTheEmbeddingForgetsEveryGivenPlace) {
   EXPECT_FALSE(c.legend->hasPreferredLocation());
 }
 
-TEST_F(TitleLayoutTest, ASubtitleWithoutATitleFails) {
-  try {
-    chart([&] { title(7, 1, {0, 0, 100, 20}, false); });
-    FAIL() << "no error";
-  } catch (const zvt::Exception& e) {
-    EXPECT_EQ(e.code(), Result::OutOfRange);
-    EXPECT_STREQ(e.what(), "ArrayList.insert(): invalid parameter");
+// A subtitle whose title stands at a place of its own, or comes after it, or is missing, still draws: it heads
+// the stack, and a later title goes above it.
+TEST_F(TitleLayoutTest, ASubtitleWithoutATitleInTheStackHeadsIt) {
+  recorder.text.setFrameText(6, u"title");
+  recorder.text.setFrameText(7, u"sub");
+  const struct {
+    bool titleFirst, titlePlaced;
+    std::vector<unsigned int> stack;
+  } cases[] = {{true, true, {7}}, {false, false, {6, 7}}, {false, true, {7}}};
+  for (const auto& c : cases) {
+    chart([&] {
+      if (c.titleFirst) title(6, 0, {10, 10, 60, 30}, c.titlePlaced);
+      title(7, 1, {0, 0, 100, 20}, false);
+      if (!c.titleFirst) title(6, 0, {10, 10, 60, 30}, c.titlePlaced);
+    });
+    Chart& chart = *component->chart();
+    std::vector<unsigned int> stack;
+    for (int i = 0; i < chart.titleStack.childCount(); ++i) {
+      stack.push_back(static_cast<Title*>(chart.titleStack.childAt(i))->changeItemId);
+    }
+    EXPECT_EQ(stack, c.stack) << c.titleFirst << " " << c.titlePlaced;
+    EXPECT_EQ(chart.freeTitlePositions.size(), c.titlePlaced ? 1u : 0u);
   }
 }
 

@@ -104,6 +104,32 @@ TEST_F(PieTest, DoughnutDrawsOneSegmentPerShareAndRing) {
   EXPECT_TRUE(linesStartingWith("pie ").empty());
 }
 
+// Doughnut segments and the segments of a breakout bar show the label items their points carry, though the series
+// asks for no composed labels; a point can still opt out.
+TEST_F(PieTest, SegmentsShowTheirPointsLabelItems) {
+  const struct { std::uint32_t subtype, form; } cases[] = {{0, 0x800016}, {0x1001, 0x2500019}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    recorder.clear();
+    pieChart(400, 200, item++);
+    if (c.subtype != 0) component->graphSubtype(static_cast<ZVGraphSubtypetag>(c.subtype));
+    component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+    if (c.subtype != 0) {
+      component->beginBreakout(1, 2, 75, 50);
+      component->endBreakout();
+    }
+    DataSeries& s = values({1, 2, 3, 4});
+    for (int k = 0; k < 4; ++k) {
+      s.data.pointAt(k).labelItemId.set(50u + static_cast<unsigned int>(k));
+      recorder.text.setFrameText(50u + static_cast<unsigned int>(k), u"label");
+    }
+    s.data.pointAt(3).labelFlags = 0x80000000u;
+    component->endChart();
+    // The doughnut labels three of its four segments, the bar the one of its two segments that does not opt out.
+    EXPECT_EQ(linesStartingWith("displayTextFrame").size(), c.subtype == 0 ? 3u : 1u) << std::hex << c.form;
+  }
+}
+
 TEST_F(PieTest, HoleOfAHundredAndMoreLeavesEmptyRings) {
   pieChart(400, 400);
   component->graphForm(Doughnut);
@@ -335,7 +361,7 @@ protected:
   void stockChart(unsigned int item = 1) {
     begin(item);
     component->graphType(Stock);
-    axis(X1, AxisClass::Category, {u"A", u"B", u"C", u"D"});
+    slots(X1, 4);
     component->beginAxis(Y1);
     component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
     component->axisMin(0);

@@ -157,6 +157,12 @@ TEST(UnitScale, CategoriesBetweenAndOnTicks) {
   EXPECT_DOUBLE_EQ(between.firstTick, -0.5);
   EXPECT_DOUBLE_EQ(between.lastTick, 4.5);
   EXPECT_DOUBLE_EQ(between.range, 5);
+  EXPECT_DOUBLE_EQ(between.major, 1);
+  EXPECT_DOUBLE_EQ(between.minor, 0.5);
+  // A given major interval leaves the automatic minor one at half an index, so that minor marks fall between.
+  const UnitScale byTwos = scaleUnits(5, {}, {}, 2.0, {}, true, warnings);
+  EXPECT_DOUBLE_EQ(byTwos.major, 2);
+  EXPECT_DOUBLE_EQ(byTwos.minor, 0.5);
   const UnitScale on = scaleUnits(5, {}, {}, {}, {}, false, warnings);
   EXPECT_DOUBLE_EQ(on.min, 0);
   EXPECT_DOUBLE_EQ(on.max, 4);

@@ -44,7 +44,7 @@ protected:
     SOBARINFOtag bars;
     bars.gapPercent = 50;
     component->barInfo(bars);
-    axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d"});
+    slots(X1, 4);
     component->beginAxis(Y1);
     component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
     if (logarithmic) component->axisFlags(AxisFlags::Log);
@@ -174,7 +174,7 @@ TEST_F(Series3DTest, XYZCylindersKeepTheirDepthAndStandHalfTheirWidthIn) {
   bars.gapPercent = 50;
   bars.depthPercent = 50;
   component->barInfo(bars);
-  axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d"});
+  slots(X1, 4);
   component->beginAxis(Y1);
   component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
   component->axisMin(0);

@@ -244,6 +244,7 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
 // 0 to 8 lies 40 from the centre. A stacked member stands on the magnitudes of those before it, so 2 on -3 lies at
 // the radius of 5, 50 from the centre. A member without points has no figure.
 TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
+  static constexpr const char* SpokeEnds[] = {"(300,120)", "(380,200)", "(300,280)", "(220,200)"};
   const auto radar = [&](unsigned int item, std::uint32_t subtype, const std::vector<std::vector<double>>& members,
                          int labelSize) {
     recorder.clear();
@@ -275,16 +276,18 @@ TEST_F(SeriesKinds, RadarCornersRunClockwiseFromTheTop) {
   ASSERT_GE(plain.size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(plain[k].rfind(sides[k], 0), 0u) << plain[k];
   // One spoke per category, each as long as the radius, turned about the centre.
-  const auto spokes = std::count_if(plain.begin(), plain.end(),
-                                    [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) == 0; });
+  const auto isSpoke = [](const std::string& l) {
+    return std::any_of(std::begin(SpokeEnds), std::end(SpokeEnds),
+                       [&](const char* end) { return l.rfind(std::string("line (300,200) ") + end + " ", 0) == 0; });
+  };
+  const auto spokes = std::count_if(plain.begin(), plain.end(), isSpoke);
   EXPECT_EQ(spokes, 4) << ::testing::PrintToString(plain);
 
   const auto stacked = radar(2, 0x41, {{-3, 0, 0, 0}, {}, {2, 0, 0, 0}}, 10);
   const bool onFive = std::any_of(stacked.begin(), stacked.end(),
                                   [](const std::string& l) { return l.rfind("line (300,150) ", 0) == 0; });
   EXPECT_TRUE(onFive) << ::testing::PrintToString(stacked);
-  const auto figures = std::count_if(stacked.begin(), stacked.end(),
-                                     [](const std::string& l) { return l.rfind("line (300,200) (300,120) ", 0) != 0; });
+  const auto figures = std::count_if(stacked.begin(), stacked.end(), [&](const std::string& l) { return !isSpoke(l); });
   EXPECT_EQ(figures, 8) << "two figures of four sides: " << ::testing::PrintToString(stacked);
 
   // Labels as tall as half the square leave no radius: the figure shrinks to the centre rather than turning
@@ -324,6 +327,39 @@ TEST_F(SeriesKinds, ScatterOnACategoryAxisStandsWhereItsCategorysNumberSays) {
       const int along = exchanged ? points[k].y : points[k].x;
       EXPECT_EQ(along, s.catAxis->indexCoordinate(places[k])) << static_cast<int>(type) << " " << k;
     }
+  }
+}
+
+// A smooth scatter line is one polyline from its first point to its last, so that a dashed pen's pattern runs on
+// along the curve; a missing point breaks it in two.
+TEST_F(SeriesKinds, ASmoothScatterLineIsOnePolylinePerRun) {
+  const struct {
+    std::vector<double> values;
+    std::size_t runs;
+  } cases[] = {{{2, 6, 3, 5}, 1}, {{2, 6, std::nan(""), 3, 5}, 2}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    recorder.clear();
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(GraphSubtype::SmoothScatter));
+    axis(X1, AxisClass::X);
+    valueAxis(0, 8);
+    std::vector<double> places;
+    for (std::size_t k = 0; k < c.values.size(); ++k) places.push_back(static_cast<double>(k + 1));
+    category(places);
+    DataSeries& s = series(c.values, Y1, X1);
+    zvt::Pen dashed;
+    dashed.setPen(0x0000FF, 0, 2, 2, zvt::PenStyle::Dash);
+    s.pen.set(dashed);
+    givenPlot();
+    component->endChart();
+    const auto dashes = [](const std::vector<std::string>& lines) {
+      return std::count_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("#FF0000") != std::string::npos; });
+    };
+    EXPECT_EQ(dashes(linesStartingWith("line ")), 0) << c.values.size();
+    EXPECT_EQ(static_cast<std::size_t>(dashes(linesStartingWith("polyline"))), c.runs) << c.values.size();
   }
 }
 
@@ -431,6 +467,33 @@ TEST_F(SeriesKinds, ColumnLabelsStandByTheirPositionFlags) {
       EXPECT_TRUE(found) << std::hex << seriesFlags << " " << pointFlags << ": " << at << " in "
                          << ::testing::PrintToString(shown);
     }
+  }
+}
+
+// A label turned upright stands beside its point by half its turned size: a label 80 wide and 20 high, turned a
+// quarter, is 20 wide and 80 high, so its centre moves 40 further above or below and 10 further to either side.
+TEST_F(ChartTest, ATurnedLabelStandsOutByHalfItsTurnedSize) {
+  constexpr float QuarterTurn = 1.5707964f;
+  const std::u16string chars = u"abcdefgh";
+  zvt::TextObject label(reinterpret_cast<const unsigned short*>(chars.data()), static_cast<unsigned int>(chars.size()),
+                        recorder.text, 1, 1, 1.0f, 0, 0);
+  label.rotationAngle = QuarterTurn;
+  label.layout(nullptr);
+  ASSERT_EQ(label.getBoundingBoxHeight(), 80);
+  const struct {
+    LabelPlace place;
+    int x, y;
+  } cases[] = {{LabelPlace::Above, 100, 50},
+               {LabelPlace::Below, 100, 150},
+               {LabelPlace::Left, 80, 100},
+               {LabelPlace::Right, 120, 100},
+               {LabelPlace::Centre, 100, 100}};
+  for (const auto& c : cases) {
+    const LabelAnchor at = placeLabel(c.place, 100, 100, 10, label, QuarterTurn);
+    // The sine and cosine of a quarter turn in single precision leave a truncation a unit short.
+    EXPECT_NEAR(at.x, c.x, 1) << static_cast<int>(c.place);
+    EXPECT_NEAR(at.y, c.y, 1) << static_cast<int>(c.place);
+    EXPECT_EQ(at.align, ZVAlignPointtag::Centre);
   }
 }
 

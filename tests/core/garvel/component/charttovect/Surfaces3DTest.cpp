@@ -68,7 +68,9 @@ protected:
     if (spec.axes) {
       component->beginAxis(X1);
       component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
-      if (spec.reversedCategories) component->axisFlags(AxisFlags::Reversed);
+      // Four slots, however many values the rows have: a category axis counts the values, not its labels.
+      component->axisMax(3);
+      if (spec.reversedCategories) component->axisFlags(AxisFlags::Reversed | AxisFlags::MaxGiven);
       for (const auto* label : {u"a", u"b", u"c", u"d"}) text(label);
       component->endAxis();
       component->beginAxis(Y1);
