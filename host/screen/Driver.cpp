@@ -247,7 +247,9 @@ Outcome DisplayHost::paint() {
       if (const Outcome drawn = send(DisplayMessage::Update, 0, &*area); drawn.bailOut) return drawn;
     }
     // The engine draws the rest at idle time, straight onto the window and without invalidating it; it has finished
-    // when an idle-time message draws nothing and leaves nothing to repaint.
+    // when an idle-time message draws nothing and leaves nothing to repaint. A blinking caret, a selection's moving
+    // outline and a drag's scrolling draw at every idle-time message: with them the page is never finished, and a
+    // host that shows them keeps giving idle time rather than waiting here.
     const std::uint32_t drawingsBefore = drawings_;
     if (const Outcome idle = send(DisplayMessage::Background); idle.bailOut) return idle;
     if (drawings_ == drawingsBefore && window_->valid()) break;

@@ -66,9 +66,7 @@ bool hasVectorHeader(const Document& document, std::uint32_t page) {
 
 /// Has the host answer message 3382 with the page's first item, so that the engine starts there.
 void startAt(DisplayHost& host, const Document& document, std::uint32_t page) {
-  host.block().section = static_cast<std::uint16_t>(page);
-  host.block().hostWord = kStartItemHostWord;
-  host.startItem = sectionInfo(document, page).firstItem;
+  host.startAt(page, sectionInfo(document, page).firstItem);
 }
 
 std::uint64_t handleOf(const Document& document) { return reinterpret_cast<std::uint64_t>(document.handle()); }

@@ -50,10 +50,17 @@ protected:
     host::writePng(host_->window()->surface(), std::string(folder) + "/" + test->name() + ".png");
   }
 
-  /// Repaints what is invalid and gives the engine idle time until the page is drawn to its end.
+  /// Repaints what is invalid, as a window does on its own.
+  void repaint() {
+    while (std::optional<GDIRECTtag> area = host_->window()->takeInvalid()) {
+      ASSERT_EQ(host_->send(DisplayMessage::Update, 0, &*area), Outcome{});
+    }
+  }
+  /// Repaints and gives the engine idle time until the page is drawn to its end. The host's own paint would not
+  /// return here: a caret blinks, an outline moves and a drag scrolls at every idle-time message.
   void finish() {
     for (int pass = 0; pass < kMostPasses; ++pass) {
-      ASSERT_EQ(host_->paint(), Outcome{});
+      repaint();
       host_->send(DisplayMessage::Background);
     }
   }
@@ -282,7 +289,7 @@ TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
   send(DisplayMessage::MouseMove, kWindowWidth + 30, row);
   for (int i = 0; i < 3; ++i) {
     host_->send(DisplayMessage::Background);
-    ASSERT_EQ(host_->paint(), Outcome{});
+    repaint();
   }
   send(DisplayMessage::MouseMove, kWindowWidth - 200, row);
   finish();
