@@ -25,6 +25,13 @@ Engine::Engine(const std::filesystem::path& library) {
   }
 }
 
+void Engine::setDisplayErrors(bool on) {
+  // zvt::GlobalSettings::displayErrors, by the name the library exports it under.
+  auto* displayErrors = static_cast<bool*>(dlsym(handle_, "_ZN3zvt14GlobalSettings13displayErrorsE"));
+  if (displayErrors == nullptr) throw EngineError("the engine has no switch displayErrors");
+  *displayErrors = on;
+}
+
 Engine::~Engine() { dlclose(handle_); }
 
 }  // namespace cli

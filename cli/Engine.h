@@ -33,6 +33,9 @@ public:
                                          ZQRDGENINFOtag* block);
   DisplayEntry displayEntry() const { return displayEntry_; }
 
+  /// Sets the engine's exported switch that draws a report of what its display pipeline logged over the picture.
+  void setDisplayErrors(bool on);
+
   /// Where the library is looked for: lib/libgarvel.so beside the folder of the running program.
   static std::filesystem::path defaultLibrary();
 

@@ -45,6 +45,7 @@ struct RenderOptions {
   std::optional<std::uint32_t> page;
   std::optional<int> width;
   std::optional<std::string> window;  ///< "WxH"
+  bool showLog = false;               ///< Draw the engine's report of warnings and errors over a .png.
 };
 
 /// A failure that the command reports as one line.
@@ -166,7 +167,8 @@ GDIPOINTtag windowSize(const std::string& spelling) {
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
-  const cli::Engine engine;
+  cli::Engine engine;
+  engine.setDisplayErrors(options.showLog);
   const std::string name = options.document.filename().string();
   // Without a page, the first that is a drawing: a picture shows one page.
   const std::optional<std::uint32_t> first = host::firstDrawing(*document);
@@ -231,6 +233,8 @@ int run(int argc, char** argv) {
                     ->check(countUpTo(kMaxPixels, "the width in pixels"));
   renderCommand->add_option("--window", options.window, "Draw a .png as a window of WIDTHxHEIGHT pixels shows it")
       ->excludes(width);
+  renderCommand->add_flag("--show-log", options.showLog,
+                          "Draw the engine's report of its warnings and errors over a .png, as a host may ask");
 
   try {
     app.parse(argc, argv);

@@ -60,8 +60,8 @@ zvt::DisplayEngine& createEngine(ZQRDGENINFOtag& block) {
 std::uint32_t handle(std::uint16_t message, std::uint32_t argument, std::uint64_t pointerArgument,
                      ZQRDGENINFOtag* block, std::uint32_t& result) {
   switch (static_cast<DisplayMessage>(message)) {
-    case DisplayMessage::Query: return information(argument, block);
-    case DisplayMessage::Information: return 1;
+    case DisplayMessage::Information: return information(argument, block);
+    case DisplayMessage::Presence: return 1;
     case DisplayMessage::Ignored1:
     case DisplayMessage::Ignored2: return 0;
     default: break;

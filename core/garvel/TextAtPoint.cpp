@@ -5,6 +5,7 @@
 #include "garvel/TextWrapper.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/DeviceContext.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/VRect.h"
 #include "zvt/pipeline/BailOut.h"
@@ -30,9 +31,9 @@ constexpr ColorRef kWhite = 0xFFFFFF;
 
 std::uint32_t bit(FontAttribute attribute) { return static_cast<std::uint32_t>(attribute); }
 
-/// The host's attribute bits for what the style's font and pens say. The class library knows no letter cases,
-/// vertical positions or hidden text, so their bits are never set.
-std::uint32_t attributesOf(const CharStyle& style) {
+}  // namespace
+
+std::uint32_t fontAttributesOf(const CharStyle& style) {
   std::uint32_t attributes = 0;
   if (const Font* font = style.font()) {
     const std::uint32_t decorations = font->decorations();
@@ -43,6 +44,11 @@ std::uint32_t attributesOf(const CharStyle& style) {
     if (font->isBold()) attributes |= bit(FontAttribute::Bold);
     if (Font::isTextDecorationFlagSet(decorations, kDecorationStrikeThrough))
       attributes |= bit(FontAttribute::Strikeout);
+    if (font->letterCase() == LetterCase::SmallCaps) attributes |= bit(FontAttribute::SmallCaps);
+    if (font->letterCase() == LetterCase::AllCaps) attributes |= bit(FontAttribute::AllCaps);
+    if (font->verticalPosition() == VerticalPosition::Superscript) attributes |= bit(FontAttribute::Superscript);
+    if (font->verticalPosition() == VerticalPosition::Subscript) attributes |= bit(FontAttribute::Subscript);
+    if (font->isHidden()) attributes |= bit(FontAttribute::Hidden);
   }
   const Brush* text = style.textBrush();
   if (style.textPen() && text && text->color() == kWhite && text->alpha() == kOpaque)
@@ -50,15 +56,13 @@ std::uint32_t attributesOf(const CharStyle& style) {
   return attributes;
 }
 
-}  // namespace
-
 void TextWrapper::applyStyle(GenInfo& gen, const CharStyle& style, int rotation) {
   if (fontFailure_) return;
   ZQRDGENINFOtag& block = gen.block();
   DUSetFrameStateDefaultVal(&block, &frameState_);
   rotation_ = rotation;
   ZQRDUFONTSPECtag& spec = frameState_.font;
-  spec.attributes = attributesOf(style);
+  spec.attributes = fontAttributesOf(style);
 
   ZQRDUCONTEXTtag* context = contextOf(&block);
   const int direction = textDirection(&block, chunkerInfo);
@@ -87,11 +91,11 @@ void TextWrapper::applyStyle(GenInfo& gen, const CharStyle& style, int rotation)
   const bool opaque = background && !background->isNull() && background->alpha() != kOpaque;
   spec.backgroundColor = opaque && !black ? background->solidColor() : 0;
   spec.backgroundMode = static_cast<std::uint32_t>(opaque ? BackgroundMode::Opaque : BackgroundMode::Transparent);
-  if (context) {
-    // Colours of the class library are already the device's 0x00BBGGRR.
-    if (opaque) context->deviceBackground = spec.backgroundColor;
-    context->deviceBackgroundMode = spec.backgroundMode;
-  }
+  // The block's device context sets the text on that background. Colours of the class library are already the
+  // device's 0x00BBGGRR.
+  HVDC__* device = context ? context->deviceContext : nullptr;
+  if (opaque) deviceContext::setBackgroundColor(device, spec.backgroundColor);
+  deviceContext::setBackgroundMode(device, opaque ? kBackgroundOpaque : kBackgroundTransparent);
 
   spec.charset = style.charset();
   if (spec.charset != 0) block.characterSet = spec.charset;

@@ -65,6 +65,9 @@ inline void setContextUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits) {
   }
 }
 
+/// The host's attribute bits (FontAttribute) for what the style's font and pens say.
+std::uint32_t fontAttributesOf(const CharStyle& style);
+
 /// -1 when the section mirrors one axis and the output does not mirror by itself, else +1.
 int textDirection(ZQRDGENINFOtag* block, const ZVChunkerInfo* info);
 

@@ -135,13 +135,8 @@ int textDirection(ZQRDGENINFOtag* block, const ZVChunkerInfo* info) {
 TextWrapper::TextWrapper(Log& log) : log_(log) {}
 
 TextWrapper::~TextWrapper() {
-  // Frames that callers still hold go with the wrapper, host data and all. A failure can only be one to log the
-  // host's answer, and a destructor has no one to tell.
-  try {
-    while (!frames_.empty()) releaseFrame(frames_.begin()->first);
-  } catch (...) {
-    frames_.clear();
-  }
+  // Frames and texts belong to whoever made them, who destroys them while the wrapper lives: the host's part of a
+  // frame is theirs to release, and a frame held past the wrapper would be released through a wrapper that is gone.
   if (setupSpec_.tableNodes) DUDeleteTableNodes(setupSpec_.tableNodes);
   if (setupSpec_.pseudoTable) DUDeletePseudoTable(setupSpec_.pseudoTable);
 }

@@ -1,7 +1,8 @@
 // Lays out and draws text through the host's display-utility functions: text frames, in which the host formats a
 // stretch of the document's chunk stream into lines inside a rectangle, and text at a point, a literal string that
 // the wrapper wraps itself and draws line by line. Callers see both through opaque handles, which the wrapper checks
-// against the records it keeps; it owns every record until the caller destroys it, or until the wrapper goes.
+// against the records it keeps. A caller destroys each frame and text it made while the wrapper lives; the wrapper
+// going does not release the host's part of a frame that a caller forgot.
 //
 // Every host call that may abandon its work runs under a bail-out point; what happened becomes a result code and a
 // log entry, and the wrapper carries on. A frame with the shrink-to-fit flag that does not fit its rectangle is

@@ -35,6 +35,18 @@ std::uint32_t setTextAlignEntry(HVDC__* handle, std::uint32_t alignment) {
   return context ? context->setTextAlign(alignment) : 0;
 }
 
+void* selectObjectEntry(HVDC__* handle, void* object) {
+  DeviceContext* context = DeviceContext::from(handle);
+  return context ? const_cast<GdiObject*>(context->selectObject(object)) : nullptr;
+}
+
+/// The entries that set one value of the context's state and answer the one before.
+template <auto Setter, typename Value>
+Value setterEntry(HVDC__* handle, Value value) {
+  DeviceContext* context = DeviceContext::from(handle);
+  return context ? (context->*Setter)(value) : Value{};
+}
+
 template <typename Func>
 Win32VOperation operation(Func func) {
   return reinterpret_cast<Win32VOperation>(func);
@@ -48,6 +60,15 @@ const std::array<Win32VOperation, DeviceContextEntry::Count>& operationTable() {
     entries[DeviceContextEntry::InvertRect] = operation(&invertRectEntry);
     entries[DeviceContextEntry::SetDrawMode] = operation(&setDrawModeEntry);
     entries[DeviceContextEntry::SetTextAlign] = operation(&setTextAlignEntry);
+    entries[DeviceContextEntry::SelectObject] = operation(&selectObjectEntry);
+    entries[DeviceContextEntry::SetBackgroundColor] =
+        operation(&setterEntry<&DeviceContext::setBackgroundColor, ColorRef>);
+    entries[DeviceContextEntry::SetBackgroundMode] =
+        operation(&setterEntry<&DeviceContext::setBackgroundMode, std::int32_t>);
+    entries[DeviceContextEntry::SetFillMode] = operation(&setterEntry<&DeviceContext::setFillMode, std::int32_t>);
+    entries[DeviceContextEntry::SetCharacterExtra] =
+        operation(&setterEntry<&DeviceContext::setCharacterExtra, std::int32_t>);
+    entries[DeviceContextEntry::SetTextColor] = operation(&setterEntry<&DeviceContext::setTextColor, ColorRef>);
     return entries;
   }();
   return table;
@@ -64,7 +85,24 @@ std::uint32_t opaquePixel(ColorRef color) {
   return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
 }
 
+/// The stock objects of the output table, by index.
+constexpr std::array<std::pair<std::int32_t, GdiObject>, 4> kStockObjects{{
+    {kStockWhiteBrush, {{}, GdiObject::Kind::Brush, 0xFFFFFF}},
+    {kStockBlackBrush, {{}, GdiObject::Kind::Brush, 0x000000}},
+    {kStockWhitePen, {{}, GdiObject::Kind::Pen, 0xFFFFFF}},
+    {kStockBlackPen, {{}, GdiObject::Kind::Pen, 0x000000}},
+}};
+
+void* stockObjectEntry(std::int32_t index) { return const_cast<GdiObject*>(stockObject(index)); }
+
 }  // namespace
+
+const GdiObject* stockObject(std::int32_t index) {
+  for (const auto& [at, object] : kStockObjects) {
+    if (at == index) return &object;
+  }
+  return nullptr;
+}
 
 DeviceContext::DeviceContext(int width, int height) {
   cairo_surface_t* surface =
@@ -164,6 +202,13 @@ std::uint32_t DeviceContext::setTextAlign(std::uint32_t alignment) {
   return std::exchange(state_.textAlign, alignment);
 }
 
+const GdiObject* DeviceContext::selectObject(const void* object) {
+  const auto known = std::ranges::find_if(kStockObjects, [&](const auto& stock) { return &stock.second == object; });
+  if (known == kStockObjects.end()) return nullptr;
+  const GdiObject* selected = &known->second;
+  return std::exchange(selected->kind == GdiObject::Kind::Pen ? state_.pen : state_.brush, selected);
+}
+
 void DeviceContext::clear(ColorRef color) {
   cairo_save(cairo_);
   cairo_reset_clip(cairo_);
@@ -234,6 +279,15 @@ void DeviceContext::floodFill(int x, int y, ColorRef color) {
 
 GARVEL_HOST_API Win32VObject* Win32VGetHandlePointerFunc(const void* handle) {
   return const_cast<Win32VObject*>(static_cast<const Win32VObject*>(handle));
+}
+
+GARVEL_HOST_API const Win32VOperation* Win32VGetOutputVtable(std::uint64_t) {
+  static const auto table = [] {
+    std::array<Win32VOperation, OutputEntry::Count> entries{};
+    entries[OutputEntry::StockObject] = reinterpret_cast<Win32VOperation>(&host::stockObjectEntry);
+    return entries;
+  }();
+  return table.data();
 }
 
 // Device contexts and windows of this host stand alone: no handle has an owner.

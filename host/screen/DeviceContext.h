@@ -1,5 +1,6 @@
 // The host's device context: a Cairo image surface with the state that the window system keeps for a context (its
-// clip, its mapping mode, its draw mode and text alignment) and a stack of saved states. Engine code reaches it by
+// clip, its mapping mode, its draw mode and text alignment, its selected pen and brush, fill rule, text colour,
+// character room and the background of its text) and a stack of saved states. Engine code reaches it by
 // its handle and the entries of its table of operations (abi/DrawingLayer.h); host code uses this class directly.
 //
 // The clip is a region in device units, or none. While a window paints an update, drawing is also confined to the
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "abi/DrawingLayer.h"
@@ -21,6 +23,16 @@
 struct HVDC__ : Win32VObject {};
 
 namespace host {
+
+/// A pen or a brush of the window system that a context can select. The host has only its stock objects.
+struct GdiObject : Win32VObject {
+  enum class Kind { Pen, Brush };
+  Kind kind;
+  ColorRef color;
+};
+
+/// The stock object of that index of the output table, or null for one that the host lacks.
+const GdiObject* stockObject(std::int32_t index);
 
 class DeviceContext : public HVDC__ {
 public:
@@ -61,6 +73,13 @@ public:
   void setMapping(const zvt::MappingMode& mapping) { state_.mapping = mapping; }
   std::int32_t drawMode() const { return state_.drawMode; }
   std::uint32_t textAlign() const { return state_.textAlign; }
+  const GdiObject* pen() const { return state_.pen; }
+  const GdiObject* brush() const { return state_.brush; }
+  ColorRef backgroundColor() const { return state_.backgroundColor; }
+  std::int32_t backgroundMode() const { return state_.backgroundMode; }
+  std::int32_t fillMode() const { return state_.fillMode; }
+  std::int32_t characterExtra() const { return state_.characterExtra; }
+  ColorRef textColor() const { return state_.textColor; }
 
   /// The window-system operations, also reachable through the table.
   std::int16_t saveState();
@@ -68,6 +87,14 @@ public:
   void invertRect(const GDIRECTtag& rect);
   std::int32_t setDrawMode(std::int32_t mode);
   std::uint32_t setTextAlign(std::uint32_t alignment);
+  /// Answers the object of that kind that it replaces; an object that is not one of the host's changes nothing and
+  /// answers null.
+  const GdiObject* selectObject(const void* object);
+  ColorRef setBackgroundColor(ColorRef color) { return std::exchange(state_.backgroundColor, color); }
+  std::int32_t setBackgroundMode(std::int32_t mode) { return std::exchange(state_.backgroundMode, mode); }
+  std::int32_t setFillMode(std::int32_t mode) { return std::exchange(state_.fillMode, mode); }
+  std::int32_t setCharacterExtra(std::int32_t extra) { return std::exchange(state_.characterExtra, extra); }
+  ColorRef setTextColor(ColorRef color) { return std::exchange(state_.textColor, color); }
 
   /// Fills the whole device with one opaque colour, ignoring the clip.
   void clear(ColorRef color);
@@ -85,6 +112,14 @@ private:
     zvt::MappingMode mapping;
     std::int32_t drawMode = kDrawModeCopyPen;
     std::uint32_t textAlign = kTextAlignTop;
+    // A new context draws with the black pen and the white brush, and sets black text over what lies below it.
+    const GdiObject* pen = stockObject(kStockBlackPen);
+    const GdiObject* brush = stockObject(kStockWhiteBrush);
+    ColorRef backgroundColor = 0xFFFFFF;
+    std::int32_t backgroundMode = kBackgroundTransparent;
+    std::int32_t fillMode = kFillAlternate;
+    std::int32_t characterExtra = 0;
+    ColorRef textColor = 0x000000;
   };
 
   void adopt(cairo_surface_t* surface);

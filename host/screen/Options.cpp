@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "abi/Display.h"
+
 namespace host {
 
 namespace {
+
+/// Options whose setters may pass a size of 0, which stands for the option's own size: a 32-bit value.
+constexpr std::uint32_t kOwnSizeOptions[] = {static_cast<std::uint32_t>(HostOption::ZoomCommand)};
+
+std::uint32_t sizeOf(std::uint32_t option, std::uint32_t size) {
+  if (size != 0) return size;
+  return std::ranges::find(kOwnSizeOptions, option) != std::end(kOwnSizeOptions) ? sizeof(std::uint32_t) : 0;
+}
 
 Options& optionsOf(ZQRDGENINFOtag* block) { return *static_cast<Options*>(block->component); }
 
@@ -30,7 +40,8 @@ bool Options::read(std::uint32_t option, std::uint32_t size, void* value) const 
 void Options::write(std::uint32_t option, std::uint32_t size, const void* value) {
   if (value == nullptr) return;
   auto& bytes = values_[option];
-  bytes.assign(static_cast<const std::uint8_t*>(value), static_cast<const std::uint8_t*>(value) + size);
+  const auto* first = static_cast<const std::uint8_t*>(value);
+  bytes.assign(first, first + sizeOf(option, size));
 }
 
 void Options::install(ZQRDGENINFOtag& block) {

@@ -1,5 +1,6 @@
 // The stand-in host's options of one display: values by option id, read and written through the block's option
-// callbacks. A read of an option that was never set leaves the caller's default in the buffer and answers 0.
+// callbacks. A read of an option that was never set leaves the caller's default in the buffer and answers 0. A write
+// of size 0 stores the option's own size where the host knows it (the zoom command's 32 bits), else nothing.
 #pragma once
 
 #include <cstdint>

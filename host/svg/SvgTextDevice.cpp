@@ -81,6 +81,7 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
   set(text, "font-size", number(run.size));
   if (run.weight != kNormalWeight) set(text, "font-weight", std::to_string(run.weight));
   if (run.italic) set(text, "font-style", "italic");
+  if (run.smallCaps) set(text, "font-variant", "small-caps");
   text.append_attribute("xml:space").set_value("preserve");
   text.text().set(kept.c_str());
 }

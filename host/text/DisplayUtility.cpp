@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -157,7 +158,14 @@ Offset turned(const TextPlacement& placement, double x, double y) {
 }
 
 /// A frame as this host keeps it.
+std::size_t liveFrameCount = 0;
+
 struct HostFrame {
+  HostFrame() { ++liveFrameCount; }
+  HostFrame(const HostFrame&) = delete;
+  HostFrame& operator=(const HostFrame&) = delete;
+  ~HostFrame() { --liveFrameCount; }
+
   std::unique_ptr<TextLayout> layout;
   /// The block the frame was made for, whose context says where and in which units it is drawn.
   ZQRDGENINFOtag* block = nullptr;
@@ -204,18 +212,36 @@ struct HostFont {
 
 HostFont* fontOf(DUFONTtag* font) { return font ? static_cast<HostFont*>(font->host) : nullptr; }
 
-/// Where text at a point stands against its point on the block's current device context: its table answers the
-/// alignment that it had when given a new one, which is given back at once. Top when the device has none.
-std::uint32_t textAlignOf(ZQRDGENINFOtag* block) {
+/// A value of the state of the block's current device context, through the entry of its table that sets it: the
+/// entry answers the value that it had when given another, which is given back at once. None when the device has
+/// no such entry.
+template <typename Func, typename Value>
+std::optional<Value> deviceValue(ZQRDGENINFOtag* block, int entry, Value probe) {
   const ZQRDUCONTEXTtag* context = contextOf(block);
   HVDC__* device = context ? context->deviceContext : nullptr;
   const Win32VObject* object = device ? Win32VGetHandlePointerFunc(device) : nullptr;
-  if (!object || !object->operations || !object->operations[DeviceContextEntry::SetTextAlign]) return kTextAlignTop;
-  const auto set =
-      reinterpret_cast<DeviceContextEntry::SetTextAlignFunc>(object->operations[DeviceContextEntry::SetTextAlign]);
-  const std::uint32_t alignment = set(device, kTextAlignTop);
-  set(device, alignment);
-  return alignment;
+  if (!object || !object->operations || !object->operations[entry]) return std::nullopt;
+  const auto set = reinterpret_cast<Func>(object->operations[entry]);
+  const Value value = set(device, probe);
+  set(device, value);
+  return value;
+}
+
+/// Where text at a point stands against its point on the block's current device context; top when it cannot say.
+std::uint32_t textAlignOf(ZQRDGENINFOtag* block) {
+  return deviceValue<DeviceContextEntry::SetTextAlignFunc>(block, DeviceContextEntry::SetTextAlign, kTextAlignTop)
+      .value_or(kTextAlignTop);
+}
+
+/// The background that text gets on the block's current device context, as the context's background mode and
+/// colour say; none when the device cannot say.
+std::optional<std::optional<ColorRef>> textBackgroundOf(ZQRDGENINFOtag* block) {
+  const auto mode = deviceValue<DeviceContextEntry::SetBackgroundModeFunc>(block, DeviceContextEntry::SetBackgroundMode,
+                                                                           kBackgroundTransparent);
+  const auto color =
+      deviceValue<DeviceContextEntry::SetBackgroundColorFunc>(block, DeviceContextEntry::SetBackgroundColor, 0u);
+  if (!mode || !color) return std::nullopt;
+  return *mode == kBackgroundOpaque ? std::optional(*color) : std::nullopt;
 }
 
 std::unique_ptr<TextLayout> layOut(const HostFont& font, const std::uint16_t* text, std::uint16_t count) {
@@ -288,6 +314,8 @@ const Measure& measureOf(const HostFont& font, const std::uint16_t* text, std::u
 
 }  // namespace
 
+std::size_t host::liveFrames() { return liveFrameCount; }
+
 GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t, const ZQRDUFONTSPECtag* spec,
                                            DUFONTtag* font) {
   if (!spec || !font) return kBadArgument;
@@ -295,13 +323,13 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
   auto made = std::make_unique<HostFont>();
   made->format = formatOf(*spec);
   const ZQRDUCONTEXTtag* context = contextOf(block);
-  if (context) {
-    made->format.color = context->blackText ? 0 : context->textColor;
-    if (context->deviceBackgroundMode == static_cast<std::uint32_t>(BackgroundMode::Opaque)) {
-      made->format.opaque = true;
-      made->format.background = context->blackText ? 0 : context->deviceBackground;
-    }
+  if (context) made->format.color = context->blackText ? 0 : context->textColor;
+  // Text takes the background of the device it is drawn on; a device that cannot say keeps the specification's.
+  if (const auto background = textBackgroundOf(block)) {
+    made->format.opaque = background->has_value();
+    made->format.background = background->value_or(0);
   }
+  if (context && context->blackText) made->format.background = 0;
   made->angle = spec->escapement * kRadiansPerTenth;
   const Measure& measure = measureOf(*made, nullptr, 0);
   font->height = zvt::saturate<std::int16_t>(measure.height);

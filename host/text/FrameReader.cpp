@@ -27,6 +27,11 @@ constexpr AttributeBit kAttributeBits[] = {
     {zvt::CharAttribute::Italic, FontAttribute::Italic},
     {zvt::CharAttribute::Underline, FontAttribute::Underline},
     {zvt::CharAttribute::StrikeThrough, FontAttribute::Strikeout},
+    {zvt::CharAttribute::SmallCaps, FontAttribute::SmallCaps},
+    {zvt::CharAttribute::AllCaps, FontAttribute::AllCaps},
+    {zvt::CharAttribute::Superscript, FontAttribute::Superscript},
+    {zvt::CharAttribute::Subscript, FontAttribute::Subscript},
+    {zvt::CharAttribute::Hidden, FontAttribute::Hidden},
 };
 
 std::uint32_t attributesOf(std::uint32_t itemBits) {

@@ -4,6 +4,7 @@
 // text adds a character of the symbol's size.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const Cha
 
 /// Tells the frame's callback which transforms apply to a symbol: those of a symbol-data item; nothing without one.
 void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<std::uint32_t> transforms, void* data);
+
+/// How many frames DUCreateFrame has made that DUDestroyFrame has not destroyed yet.
+std::size_t liveFrames();
 
 /// The format that a font specification describes.
 CharFormat formatOf(const ZQRDUFONTSPECtag& spec);

@@ -31,6 +31,7 @@ struct TextRun {
   double size = 0;  ///< The em size.
   int weight = 400;
   bool italic = false;
+  bool smallCaps = false;  ///< The font's small capitals stand for the lower-case letters.
   ColorRef color = 0;
   double x = 0;         ///< The run's left end.
   double baseline = 0;  ///< The y of its baseline.

@@ -113,8 +113,11 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, int start, int end) 
 void addAttributes(PangoAttrList* list, int start, int end, const CharFormat& format) {
   insert(list, pango_attr_foreground_new(channel(format.color, 0), channel(format.color, 8), channel(format.color, 16)),
          start, end);
-  if (has(format, FontAttribute::AllCaps))
-    insert(list, pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE), start, end);
+  // Hidden text keeps its characters, for positions and selections, but takes no room.
+  if (has(format, FontAttribute::Hidden)) {
+    const PangoRectangle none{0, 0, 0, 0};
+    insert(list, pango_attr_shape_new(&none, &none), start, end);
+  }
 }
 
 /// Gives a symbol's character the symbol's size, standing on the baseline.
@@ -136,6 +139,7 @@ void addFont(PangoAttrList* list, int start, int end, const CharFormat& format, 
 
 /// Adds the run's characters to the block as UTF-8, each symbol's character shaped as the symbol.
 void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex) {
+  const bool capitals = has(run.format, FontAttribute::AllCaps);
   auto symbol = run.symbols.begin();
   for (std::size_t i = 0; i < run.text.size();) {
     const std::size_t first = i;
@@ -143,7 +147,8 @@ void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const
     const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
     const int byte = static_cast<int>(block.text.size());
     block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first])});
-    zvt::appendUtf8(block.text, code);
+    // Capitals are laid out as the letters they show, so that every device writes those letters.
+    zvt::appendUtf8(block.text, capitals ? static_cast<char32_t>(g_unichar_toupper(code)) : code);
     while (symbol != run.symbols.end() && symbol->index < first) ++symbol;
     if (symbol != run.symbols.end() && symbol->index == first) {
       addShape(attributes, byte, static_cast<int>(block.text.size()), *symbol);
@@ -152,7 +157,7 @@ void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const
   }
 }
 
-/// Adds each run's text to the block, and to `attributes` the run's colour, capitals and font.
+/// Adds each run's text to the block, and to `attributes` the run's colour, hiding and font.
 void TextLayout::appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale) {
   for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
     const FormattedRun& run = paragraph.runs[r];
@@ -359,6 +364,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.size = em;
       out.weight = pango_font_description_get_weight(description);
       out.italic = pango_font_description_get_style(description) != PANGO_STYLE_NORMAL;
+      out.smallCaps = has(*format, FontAttribute::SmallCaps);
       out.color = format->color;
       out.x = x;
       out.baseline = baseline;

@@ -18,7 +18,7 @@ enum class DisplayMessage : std::uint16_t {
   AddAnnotation = 3342,
   FindPosition = 3363,
   DisplayPosition = 3366,
-  Information = 10199,
+  Presence = 10199,  ///< Answers 1, whether or not an engine exists.
   VerticalScroll = 10100,
   HorizontalScroll = 10101,
   MouseMove = 10105,
@@ -33,7 +33,7 @@ enum class DisplayMessage : std::uint16_t {
   Close = 10304,
   ReadAhead = 10305,
   CloseFatal = 10309,
-  Query = 10310,
+  Information = 10310,  ///< The information query, answered from a table without an engine.
   Ignored1 = 10315,
   Ignored2 = 10316,
   Update = 10352,

@@ -45,17 +45,63 @@ using RestoreStateFunc = std::int32_t (*)(HVDC__*, std::int16_t);
 /// Inverts the colours of a rectangle in device units, so that a second call restores them.
 inline constexpr int InvertRect = 38;
 using InvertRectFunc = std::int32_t (*)(HVDC__*, const GDIRECTtag*);
+/// Makes a pen or a brush of the window system (a stock object, say) the one the context draws with; answers the
+/// one of that kind it replaces, or null for an object the context does not know.
+inline constexpr int SelectObject = 55;
+using SelectObjectFunc = void* (*)(HVDC__*, void*);
+/// Sets the colour behind text that the context draws opaquely; answers the previous colour.
+inline constexpr int SetBackgroundColor = 57;
+using SetBackgroundColorFunc = ColorRef (*)(HVDC__*, ColorRef);
+/// Sets whether text is drawn on the background colour (kBackgroundOpaque) or over what lies below; answers the
+/// previous mode.
+inline constexpr int SetBackgroundMode = 58;
+using SetBackgroundModeFunc = std::int32_t (*)(HVDC__*, std::int32_t);
+/// Sets the rule by which the context fills polygons; answers the previous rule.
+inline constexpr int SetFillMode = 66;
+using SetFillModeFunc = std::int32_t (*)(HVDC__*, std::int32_t);
 /// Sets how drawing combines with the pixels below; answers the previous mode.
 inline constexpr int SetDrawMode = 67;
 using SetDrawModeFunc = std::int32_t (*)(HVDC__*, std::int32_t);
 /// Sets where text at a point stands against its point; answers the previous alignment.
 inline constexpr int SetTextAlign = 69;
 using SetTextAlignFunc = std::uint32_t (*)(HVDC__*, std::uint32_t);
-inline constexpr int Count = 70;
+/// Sets the room added after every character of text, in logical units; answers the previous room.
+inline constexpr int SetCharacterExtra = 70;
+using SetCharacterExtraFunc = std::int32_t (*)(HVDC__*, std::int32_t);
+/// Sets the colour of text; answers the previous colour.
+inline constexpr int SetTextColor = 71;
+using SetTextColorFunc = ColorRef (*)(HVDC__*, ColorRef);
+inline constexpr int Count = 72;
 }  // namespace DeviceContextEntry
 
 /// Draw modes of DeviceContextEntry::SetDrawMode that the engine uses.
 inline constexpr std::int32_t kDrawModeCopyPen = 13;
+
+/// Background modes of DeviceContextEntry::SetBackgroundMode.
+inline constexpr std::int32_t kBackgroundTransparent = 1;
+inline constexpr std::int32_t kBackgroundOpaque = 2;
+
+/// Fill rules of DeviceContextEntry::SetFillMode: alternate (even-odd) and winding.
+inline constexpr std::int32_t kFillAlternate = 1;
+inline constexpr std::int32_t kFillWinding = 2;
+
+/// The window system's table of output operations, for the window-system handle of a display (the
+/// display-utility context's `windowSystem`); null when it has none.
+GARVEL_HOST_API const Win32VOperation* Win32VGetOutputVtable(std::uint64_t windowSystem);
+
+/// The entries of the output table that the engine calls.
+namespace OutputEntry {
+/// The window system's own object of that index, which no one deletes; null for an index it lacks.
+inline constexpr int StockObject = 21;
+using StockObjectFunc = void* (*)(std::int32_t index);
+inline constexpr int Count = 22;
+}  // namespace OutputEntry
+
+/// Indices of OutputEntry::StockObject.
+inline constexpr std::int32_t kStockWhiteBrush = 0;
+inline constexpr std::int32_t kStockBlackBrush = 4;
+inline constexpr std::int32_t kStockWhitePen = 6;
+inline constexpr std::int32_t kStockBlackPen = 7;
 
 /// Text alignments of DeviceContextEntry::SetTextAlign: the point is the text's top-left, or on its baseline.
 inline constexpr std::uint32_t kTextAlignTop = 0;

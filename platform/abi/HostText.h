@@ -86,21 +86,21 @@ enum class OutputType : std::uint32_t { Screen = 0, Export = 7 };
 /// The host's display-utility context of a block (ZQRDGENINFOtag::displayContext).
 struct ZQRDUCONTEXTtag {
   std::uint32_t outputType = 0;  ///< OutputType.
+  /// The page's logical units per inch, x and y, as the display reads them from the stream.
+  std::int32_t resolution[2] = {};
   /// Logical units per inch while a frame or text is drawn: x, y, x, y.
   std::int32_t units[4] = {};
+  std::uint8_t reserved28[16] = {};
   /// The font scale of the frame being drawn: numerator in the high 16 bits, denominator in the low; 0 for none.
   std::uint32_t scale = 0;
   std::uint32_t blackText = 0;  ///< Not 0: all text and text backgrounds are black.
   ColorRef textColor = 0;       ///< Set by DUSetTextColor.
+  void* device = nullptr;       ///< The stand-in host's own field: where text is drawn (host/text/TextDevice.h).
   std::int16_t fontSize = 0;    ///< The size of the style made current last.
-  std::uint16_t reserved38 = 0;
-  /// The background of text on the device: colour and BackgroundMode.
-  ColorRef deviceBackground = 0;
-  std::uint32_t deviceBackgroundMode = static_cast<std::uint32_t>(BackgroundMode::Transparent);
+  std::uint16_t reserved66 = 0;
   std::uint32_t infoMessages = 0;  ///< Set by DUSetInfoMessages.
-  std::uint8_t reserved52[4] = {};
-  void* device = nullptr;  ///< The stand-in host's own field: where text is drawn (host/text/TextDevice.h).
-  std::uint8_t reserved64[7464] = {};
+  /// From byte 72: the palette of the current device (zvt::PageField::CurrentPalette).
+  std::uint8_t reserved72[7456] = {};
   /// The device context to draw on: the output device of a drawing into a rectangle, or for a window display one
   /// that the host lends in place of the window's own; null when the host lends none.
   HVDC__* deviceContext = nullptr;
@@ -120,8 +120,9 @@ struct ZQRDUCONTEXTtag {
   std::uint8_t reserved9290[6] = {};
 };
 
-static_assert(offsetof(ZQRDUCONTEXTtag, units) == 4);
-static_assert(offsetof(ZQRDUCONTEXTtag, scale) == 20);
+static_assert(offsetof(ZQRDUCONTEXTtag, resolution) == 4);
+static_assert(offsetof(ZQRDUCONTEXTtag, units) == 12);
+static_assert(offsetof(ZQRDUCONTEXTtag, scale) == 44);
 static_assert(offsetof(ZQRDUCONTEXTtag, device) == 56);
 static_assert(offsetof(ZQRDUCONTEXTtag, deviceContext) == 7528);
 static_assert(offsetof(ZQRDUCONTEXTtag, windowSystem) == 7536);

@@ -5,8 +5,11 @@ set -euo pipefail
 library=$1
 map=$2
 
-listed=$(sed -n 's/^ *\([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' "$map" | grep -v '^local$' | sort)
-exported=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sed 's/@.*//' | sort -u)
+# C entries stand bare in the map, C++ ones quoted by their demangled names.
+listed=$( (sed -n 's/^ *\([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' "$map" | grep -v '^local$'
+  sed -n 's/^ *"\(.*\)";$/\1/p' "$map") | sort)
+exported=$(nm -D -C --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {$1 = $2 = ""; print substr($0, 3)}' |
+  sed 's/@.*//' | sort -u)
 unlisted=$(comm -13 <(echo "$listed") <(echo "$exported"))
 if [[ -n $unlisted ]]; then
   echo "exported but not listed: $unlisted" >&2

@@ -45,10 +45,8 @@ void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value) {
 void setContextResolutions(ZQRDGENINFOtag& block, int x, int y) {
   ZQRDUCONTEXTtag* context = displayContextOf(block);
   if (context == nullptr) return;
-  context->units[0] = x;
-  context->units[1] = y;
-  context->units[2] = x;
-  context->units[3] = y;
+  context->resolution[0] = context->units[0] = context->units[2] = x;
+  context->resolution[1] = context->units[1] = context->units[3] = y;
 }
 
 DUFONTCACHEtag* fontCacheRecord(const ZQRDGENINFOtag& block) {

@@ -25,7 +25,8 @@ std::uint16_t alphaModeWord(const ZQRDGENINFOtag& block);
 void setAlphaModeWord(ZQRDGENINFOtag& block, std::uint16_t value);
 /// The word that tells the host whether the page background is still to be treated as opaque.
 void setOpaqueWord(ZQRDGENINFOtag& block, std::uint16_t value);
-/// Stores the page resolutions in the context's unit fields, for the host's text functions.
+/// Stores the page resolutions in the context's resolution fields and, for the host's text functions, in its unit
+/// fields.
 void setContextResolutions(ZQRDGENINFOtag& block, int x, int y);
 DUFONTCACHEtag* fontCacheRecord(const ZQRDGENINFOtag& block);
 

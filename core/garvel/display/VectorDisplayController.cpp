@@ -22,18 +22,13 @@ constexpr std::uint32_t kSectionNameCharacters = 39;
 constexpr std::uint32_t kSectionNameWordCharacters = 40;
 
 constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished);
-constexpr std::uint16_t kLeftBit = static_cast<std::uint16_t>(MouseKey::Shift);
-constexpr std::uint16_t kRightBit = static_cast<std::uint16_t>(MouseKey::Control);
+constexpr std::uint16_t kShiftKey = static_cast<std::uint16_t>(MouseKey::Shift);
+constexpr std::uint16_t kControlKey = static_cast<std::uint16_t>(MouseKey::Control);
 /// Annotation events: a click and a double click.
 constexpr std::uint32_t kAnnotationClick = 1;
 constexpr std::uint32_t kAnnotationDoubleClick = 2;
 /// The font handles to free after a zoom: both sets.
 constexpr std::uint32_t kFontHandleSets[] = {2, 1};
-
-/// Per axis: a device point to logical units.
-int pointToLogical(int d, int wo, int we, int vo, int ve) {
-  return saturate(wo + std::trunc(((static_cast<double>(d) - vo) * we + (ve >> 1)) / ve));
-}
 
 int lengthScaled(int length, int to, int from) {
   return saturate(std::trunc((static_cast<double>(length) * to + (from >> 1)) / from));
@@ -69,9 +64,7 @@ std::uint16_t VectorDisplayController::readOption16(HostOption option, std::uint
 }
 
 GDIPOINTtag VectorDisplayController::toLogical(int x, int y) const {
-  const MappingMode& m = view_.displayRect();
-  return {pointToLogical(x, m.windowOrigin().x, m.windowExtent().x, m.viewportOrigin().x, m.viewportExtent().x),
-          pointToLogical(y, m.windowOrigin().y, m.windowExtent().y, m.viewportOrigin().y, m.viewportExtent().y)};
+  return view_.displayRect().DPtoLP(GDIPOINTtag{x, y});
 }
 
 int VectorDisplayController::lengthToLogicalX(int d) const {
@@ -427,7 +420,7 @@ void VectorDisplayController::leftButtonDown(std::uint16_t keys, std::int16_t x,
     sendSelection(false);
   }
 
-  if ((keys & (kLeftBit | kRightBit)) != 0) return;
+  if ((keys & (kShiftKey | kControlKey)) != 0) return;
   const GDIPOINTtag point = toLogical(x, y);
   if (!view_.testForText(x, y)) {
     boxDragging_ = true;
@@ -471,11 +464,11 @@ void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, s
     }
   }
 
-  if ((keys & (kLeftBit | kRightBit)) == 0) {
+  if ((keys & (kShiftKey | kControlKey)) == 0) {
     if (!((wasBox || wasText) && hasAnySelection())) {
       view_.annotationEvent(doubleClicked_ ? kAnnotationDoubleClick : kAnnotationClick, x, y);
     }
-  } else if ((keys & kLeftBit) != 0) {
+  } else if ((keys & kShiftKey) != 0) {
     clearSelection();
     const std::uint32_t mode = readOption32(HostOption::FitMode);
     if (mode == static_cast<std::uint32_t>(FitMode::Zoom)) {

@@ -51,7 +51,8 @@ void VectorDisplayEngine::init(DisplayEngine* parent, bool drawToRect) {
   DUInitCounterTrack(block.displayContext);
   copyCharacterSet(block);
   std::uint32_t reset = kZoomReset;
-  genInfo().setOption(static_cast<std::uint32_t>(HostOption::ZoomCommand), sizeof(reset), &reset);
+  // The host knows the option's size; a size of 0 leaves it to the host.
+  genInfo().setOption(static_cast<std::uint32_t>(HostOption::ZoomCommand), 0, &reset);
 }
 
 void VectorDisplayEngine::teardown() {

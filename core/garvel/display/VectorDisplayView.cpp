@@ -567,9 +567,10 @@ void VectorDisplayView::displayLogReport() {
 
 void VectorDisplayView::setCursorCoords(const GDIPOINTtag* points) {
   if (points == nullptr) return;
-  const GDIPOINTtag top = displayRect_.LPtoDP(points[0]);
-  const GDIPOINTtag bottom = displayRect_.LPtoDP(points[1]);
-  cursorRect_ = {top.x, top.y, addSat(top.x, 1), bottom.y};
+  // The two corners of the character's cell; a mapping that turns an axis round swaps them on the device.
+  const GDIPOINTtag a = displayRect_.LPtoDP(points[0]);
+  const GDIPOINTtag b = displayRect_.LPtoDP(points[1]);
+  cursorRect_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 void VectorDisplayView::enableCursor(const ZQRPOStag& position) {

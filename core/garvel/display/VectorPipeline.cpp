@@ -11,6 +11,9 @@ namespace zvt {
 
 namespace {
 
+constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kWhite = 0xFFFFFF;
+
 std::uint32_t id(DisplayParameter parameter) { return static_cast<std::uint32_t>(parameter); }
 
 std::uint32_t runSource(void* active, bool first) {
@@ -24,12 +27,20 @@ Interface* query(const Pipeline& pipeline, InterfaceId interface) {
       pipeline.queryPipelineInterface(ZVProtocoltag::Zvt, static_cast<std::uint32_t>(interface)));
 }
 
-/// Gives the layer's device context the defaults that every drawing starts from: pens and brushes copy onto the
-/// device, and text stands on its baseline.
-void resetDeviceContext(GdiLayer& layer) {
+/// Gives the layer's device context the defaults that every drawing pass starts from, whatever the pass before
+/// left: the black pen and the white brush, alternate filling, no room between characters, pens and brushes copied
+/// onto the device, black text on its baseline over a transparent background (white where it is opaque).
+void resetDeviceContext(GdiLayer& layer, std::uint64_t windowSystem) {
   HVDC__* context = layer.getDeviceContext();
   if (context == nullptr) return;
+  deviceContext::selectObject(context, deviceContext::stockObject(windowSystem, kStockBlackPen));
+  deviceContext::selectObject(context, deviceContext::stockObject(windowSystem, kStockWhiteBrush));
+  deviceContext::setFillMode(context, kFillAlternate);
+  deviceContext::setCharacterExtra(context, 0);
   deviceContext::setDrawMode(context, kDrawModeCopyPen);
+  deviceContext::setTextColor(context, kBlack);
+  deviceContext::setBackgroundMode(context, kBackgroundTransparent);
+  deviceContext::setBackgroundColor(context, kWhite);
   deviceContext::setTextAlign(context, kTextAlignBaseline);
   layer.releaseDeviceContext(context);
 }
@@ -93,7 +104,7 @@ std::uint32_t VectorPipeline::processFirstChunk(GdiLayer& layer, const GDIRECTta
     chunkerInfo_ = query<ZVChunkerInfo>(pipeline_, InterfaceId::ChunkerInfo);
     hotspots_ = query<ZVVectorHotspots>(pipeline_, InterfaceId::VectorHotspots);
     textInfo_ = query<ZVTextInfo>(pipeline_, InterfaceId::TextInfo);
-    resetDeviceContext(layer);
+    resetDeviceContext(layer, windowSystemOf(genInfo_.block()));
     return pipeline_.executeFirst();
   });
 }

@@ -17,6 +17,12 @@ std::unique_ptr<PrintStream> s_printStream;
 
 }  // namespace
 
+bool GlobalSettings::displayErrors = false;
+bool GlobalSettings::showDebugInfo = false;
+bool GlobalSettings::displayTextTips = false;
+bool GlobalSettings::displayNodeTips = false;
+bool GlobalSettings::embeddingTips = false;
+
 OutputStream* GlobalSettings::getDebugOutputStream() {
   const std::lock_guard lock(s_criticalSection);
   if (!s_debugOutputStream) s_debugOutputStream = std::make_unique<NullOutputStream>();

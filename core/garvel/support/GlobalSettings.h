@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "abi/Gdi.h"
+#include "abi/Linkage.h"
 #include "zvt/base/Stream.h"
 
 namespace zvt {
@@ -72,17 +73,18 @@ struct GlobalSettings {
   static constexpr std::array<ColorRef, 6> outlineColors = {0xFF7FFF, 0xFF7F7F, 0xFFFF7F, 0x7FFF7F, 0x7FFFFF, 0x7F7FFF};
   static constexpr char const* simpleToStreamStylesheet = "simpletosvg.xslt";
 
-  // Switches for an embedding program; false at load.
-  static inline bool displayErrors = false;
-  static inline bool showDebugInfo = false;
-  static inline bool displayTextTips = false;
-  static inline bool displayNodeTips = false;
-  static inline bool embeddingTips = false;
+  // Switches for an embedding program, false at load. The library exports them (and the two stream getters) by
+  // their C++ names, so that a program that loads it can set them.
+  GARVEL_EXPORTED static bool displayErrors;
+  GARVEL_EXPORTED static bool showDebugInfo;
+  GARVEL_EXPORTED static bool displayTextTips;
+  GARVEL_EXPORTED static bool displayNodeTips;
+  GARVEL_EXPORTED static bool embeddingTips;
 
   /// The debug output stream, a NullOutputStream made on first use.
-  static OutputStream* getDebugOutputStream();
+  GARVEL_EXPORTED static OutputStream* getDebugOutputStream();
   /// A PrintStream over the debug output stream, made on first use.
-  static PrintStream* getDebugPrintStream();
+  GARVEL_EXPORTED static PrintStream* getDebugPrintStream();
   /// Deletes the print stream, the buffered stream and the output stream, each when present.
   static void cleanup();
   /// Kept for hosts that call it; there are no log levels to set.

@@ -11,6 +11,16 @@ void setTextColor(BasicStyle& style, ColorRef color) {
   style.setTextBrush(brush);
 }
 
+/// A font property that holds one value at a time (a letter case, a position): turning a value on replaces the
+/// other, turning it off undoes only itself and leaves the property's plain value (0).
+template <typename Value>
+void toggle(Font& font, Value (Font::*get)() const, void (Font::*set)(Value), Value value, bool on) {
+  if (on)
+    (font.*set)(value);
+  else if ((font.*get)() == value)
+    (font.*set)(Value{});
+}
+
 void setAttribute(Font& font, std::uint32_t attribute, bool on) {
   const auto has = [&](CharAttribute bit) { return (attribute & static_cast<std::uint32_t>(bit)) != 0; };
   if (has(CharAttribute::Bold)) font.setWeight(on ? Font::kBold : Font::kRegular);
@@ -18,6 +28,13 @@ void setAttribute(Font& font, std::uint32_t attribute, bool on) {
   const std::uint32_t decorations = (has(CharAttribute::Underline) ? std::uint32_t{kDecorationUnderline} : 0u) |
                                     (has(CharAttribute::StrikeThrough) ? std::uint32_t{kDecorationStrikeThrough} : 0u);
   font.setDecorations(on ? font.decorations() | decorations : font.decorations() & ~decorations);
+  if (has(CharAttribute::SmallCaps)) toggle(font, &Font::letterCase, &Font::setLetterCase, LetterCase::SmallCaps, on);
+  if (has(CharAttribute::AllCaps)) toggle(font, &Font::letterCase, &Font::setLetterCase, LetterCase::AllCaps, on);
+  if (has(CharAttribute::Superscript))
+    toggle(font, &Font::verticalPosition, &Font::setVerticalPosition, VerticalPosition::Superscript, on);
+  if (has(CharAttribute::Subscript))
+    toggle(font, &Font::verticalPosition, &Font::setVerticalPosition, VerticalPosition::Subscript, on);
+  if (has(CharAttribute::Hidden)) font.setHidden(on);
 }
 
 }  // namespace

@@ -21,7 +21,17 @@ struct ZQRDGENINFOtag;
 namespace zvt {
 
 /// Attributes of a character item of kind CharAttributes.
-enum class CharAttribute : std::uint32_t { Bold = 0x1, Italic = 0x2, Underline = 0x4, StrikeThrough = 0x8 };
+enum class CharAttribute : std::uint32_t {
+  Bold = 0x1,
+  Italic = 0x2,
+  Underline = 0x4,
+  StrikeThrough = 0x8,
+  SmallCaps = 0x10,
+  AllCaps = 0x20,
+  Superscript = 0x40,
+  Subscript = 0x80,
+  Hidden = 0x100,
+};
 
 /// What a brush needs of the section to be built.
 struct BrushContext {

@@ -1,4 +1,5 @@
-// A font as text is set in it: a family name, a size in drawing units, weight, slant and decorations.
+// A font as text is set in it: a family name, a size in drawing units, weight, slant and decorations, the case of its
+// letters, where the text stands against the line, and whether it is hidden.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,11 @@
 #include "zvt/base/String.h"
 
 namespace zvt {
+
+/// How the letters of text are cased.
+enum class LetterCase : std::uint32_t { AsWritten = 0, AllCaps = 2, SmallCaps = 5 };
+/// Where text stands against its line.
+enum class VerticalPosition : std::uint32_t { OnLine = 0, Superscript = 0x60000, Subscript = 0x70000 };
 
 class Font {
 public:
@@ -27,6 +33,9 @@ public:
   std::uint32_t decorations() const { return decorations_; }
   /// Tenths of a degree, counter-clockwise: the turn of the text set in the font.
   int rotation() const { return rotation_; }
+  LetterCase letterCase() const { return letterCase_; }
+  VerticalPosition verticalPosition() const { return verticalPosition_; }
+  bool isHidden() const { return hidden_; }
 
   void setName(WString name) { name_ = std::move(name); }
   void setName(std::string_view name) { name_ = toUtf16(name); }
@@ -35,6 +44,9 @@ public:
   void setItalic(bool italic) { italic_ = italic; }
   void setDecorations(std::uint32_t decorations) { decorations_ = decorations; }
   void setRotation(int tenths) { rotation_ = tenths; }
+  void setLetterCase(LetterCase letterCase) { letterCase_ = letterCase; }
+  void setVerticalPosition(VerticalPosition position) { verticalPosition_ = position; }
+  void setHidden(bool hidden) { hidden_ = hidden; }
 
   /// Whether every bit of `flag` (ZVTextDecorationFlags) is set in `decorations`.
   static bool isTextDecorationFlagSet(std::uint32_t decorations, std::uint32_t flag) {
@@ -50,6 +62,9 @@ private:
   bool italic_ = false;
   std::uint32_t decorations_ = 0;
   int rotation_ = 0;
+  LetterCase letterCase_ = LetterCase::AsWritten;
+  VerticalPosition verticalPosition_ = VerticalPosition::OnLine;
+  bool hidden_ = false;
 };
 
 }  // namespace zvt

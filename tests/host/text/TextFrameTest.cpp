@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
+#include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
 namespace {
@@ -59,12 +62,14 @@ public:
                     run.color,
                     {run.offsets.begin(), run.offsets.end()}});
   }
-  void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef) override {
+  void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef color) override {
     fills.push_back(width * height);
+    fillColors.push_back(color);
   }
   TextPlacement placement;
   std::vector<RecordedRun> runs;
   std::vector<double> fills;
+  std::vector<ColorRef> fillColors;
 };
 
 /// A section whose first item begins a text frame; `write` adds the frame's items.
@@ -123,6 +128,31 @@ public:
   RecordingDevice device;
   tagZVFRAMEINFO info;
 };
+
+std::uint32_t bits(zvt::CharAttribute attribute) { return static_cast<std::uint32_t>(attribute); }
+
+TEST(TextFrame, CasesRaisesAndHidesTextByItsAttributeItems) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"caps ");
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::AllCaps), 1);
+    b.text(u"caps ");
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::AllCaps), 0);
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Hidden), 1);
+    b.text(u"hidden ");
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Hidden), 0);
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Superscript), 1);
+    b.text(u"2");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  ASSERT_EQ(frame.device.runs.size(), 3u);
+  // Capitals reach every device as the letters they show; the hidden word is not drawn; the raised one stands
+  // higher.
+  EXPECT_EQ(frame.device.runs[0].text, "caps ");
+  EXPECT_EQ(frame.device.runs[1].text, "CAPS ");
+  EXPECT_EQ(frame.device.runs[2].text, "2");
+  EXPECT_LT(frame.device.runs[2].baseline, frame.device.runs[0].baseline);
+}
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   FrameText frame([](DocumentBuilder& b) {
@@ -616,21 +646,36 @@ TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
 
 // --- Text at a point ---------------------------------------------------------------------------------------------
 
-/// A device context that keeps only its text alignment.
-struct AlignedDevice {
-  Win32VObject object;
+/// A device context that keeps only what text reads of it: its alignment and the background of its text.
+struct TextDeviceContext {
+  TextDeviceContext() {
+    table[DeviceContextEntry::SetTextAlign] = entry<&TextDeviceContext::alignment>();
+    table[DeviceContextEntry::SetBackgroundMode] = entry<&TextDeviceContext::mode>();
+    table[DeviceContextEntry::SetBackgroundColor] = entry<&TextDeviceContext::color>();
+    object.operations = table.data();
+  }
+  TextDeviceContext(const TextDeviceContext&) = delete;
+  TextDeviceContext& operator=(const TextDeviceContext&) = delete;
+
+  /// The entry that sets the field and answers its value before.
+  template <auto Field>
+  static Win32VOperation entry() {
+    using Value = std::remove_reference_t<decltype(std::declval<TextDeviceContext>().*Field)>;
+    return reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, Value value) {
+      return std::exchange(reinterpret_cast<TextDeviceContext*>(handle)->*Field, value);
+    });
+  }
+
+  Win32VObject object;  ///< First, so that the handle is also the object.
   std::uint32_t alignment = kTextAlignTop;
+  std::int32_t mode = kBackgroundTransparent;
+  ColorRef color = 0xFFFFFF;
   std::array<Win32VOperation, DeviceContextEntry::Count> table{};
 };
 
 TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   FrameText frame([](DocumentBuilder&) {});
-  AlignedDevice dc;
-  dc.table[DeviceContextEntry::SetTextAlign] =
-      reinterpret_cast<Win32VOperation>(+[](HVDC__* handle, std::uint32_t alignment) {
-        return std::exchange(reinterpret_cast<AlignedDevice*>(handle)->alignment, alignment);
-      });
-  dc.object.operations = dc.table.data();
+  TextDeviceContext dc;
   frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
   ZQRDUFONTSPECtag spec;
   spec.size = 240;
@@ -658,6 +703,35 @@ TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   EXPECT_NEAR(turned.x, 1000 - font.ascent, 1);
   EXPECT_NEAR(turned.y, 2000, 1e-6);
   DUDestroyFont(&frame.block, &font);
+}
+
+TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsSpecification) {
+  FrameText frame([](DocumentBuilder&) {});
+  TextDeviceContext dc;
+  ZQRDUFONTSPECtag spec;
+  spec.size = 240;
+  spec.backgroundMode = static_cast<std::uint32_t>(BackgroundMode::Opaque);
+  spec.backgroundColor = 0x00FF00;
+  const std::u16string text = u"Tick";
+  // Answers the colour of the background that the text was set on, if any.
+  const auto backgroundOfText = [&]() -> std::optional<ColorRef> {
+    DUFONTtag font;
+    EXPECT_EQ(DUCreateFont(&frame.block, 2, &spec, &font), 0u);
+    frame.device.fills.clear();
+    frame.device.fillColors.clear();
+    DUTextOut(&frame.block, &font, 1000, 2000, reinterpret_cast<const std::uint16_t*>(text.data()), 4, 0, 0, 0);
+    DUDestroyFont(&frame.block, &font);
+    if (frame.device.fillColors.empty()) return std::nullopt;
+    return frame.device.fillColors.front();
+  };
+  // A device that cannot say leaves it to the specification.
+  EXPECT_EQ(backgroundOfText(), std::optional<ColorRef>(0x00FF00));
+  frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
+  EXPECT_EQ(backgroundOfText(), std::nullopt);
+  dc.mode = kBackgroundOpaque;
+  dc.color = 0x0000FF;
+  EXPECT_EQ(backgroundOfText(), std::optional<ColorRef>(0x0000FF));
+  EXPECT_EQ(dc.mode, kBackgroundOpaque) << "the device keeps its background";
 }
 
 }  // namespace

@@ -276,9 +276,8 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
   autoDPI_ = automatic;
   header_ = header;
   GDIRECTtag& bounds = header_.bounds;
-  // The host's switch at byte 1360 of the block puts a section that starts above the page onto it.
-  const bool onPage = gen && *reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::byte*>(gen) + 1360);
-  if (onPage && bounds.top < 0) {
+  // The host's switch puts a section that starts above the page onto it.
+  if (gen && gen->clampNegativeTop != 0 && bounds.top < 0) {
     bounds.bottom = zvt::subSat(bounds.bottom, bounds.top);
     bounds.top = 0;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "FakeDocument.h"
 #include "garvel/support/GlobalSettings.h"
@@ -33,6 +34,31 @@ protected:
   ColorRef pixel(host::DeviceContext& device, int x, int y) { return device.pixel(x, y) & 0xFFFFFF; }
 };
 
+/// Leaves on a device context what an earlier drawing on it might have: other objects, opaque coloured text,
+/// another fill rule, draw mode and alignment.
+void spoil(host::DeviceContext& device) {
+  device.selectObject(host::stockObject(kStockWhitePen));
+  device.selectObject(host::stockObject(kStockBlackBrush));
+  device.setFillMode(kFillWinding);
+  device.setCharacterExtra(3);
+  device.setDrawMode(kDrawModeCopyPen - 7);
+  device.setTextColor(0x00FF00);
+  device.setBackgroundMode(kBackgroundOpaque);
+  device.setBackgroundColor(0x0000FF);
+  device.setTextAlign(kTextAlignTop);
+}
+
+/// What every drawing pass starts from.
+const DeviceState kPassDefaults{host::stockObject(kStockBlackPen),
+                                host::stockObject(kStockWhiteBrush),
+                                kFillAlternate,
+                                0,
+                                kDrawModeCopyPen,
+                                0x000000,
+                                kBackgroundTransparent,
+                                0xFFFFFF,
+                                kTextAlignBaseline};
+
 class Window : public Drawing {
 protected:
   host::DisplayHost host_{DEProc, 1, 1000, 800};
@@ -54,10 +80,25 @@ TEST_F(Window, DrawsThePageCentredInItsMargin) {
   host_.send(DisplayMessage::DocDimensions, 0, &size);
   EXPECT_EQ(size.x, 8000);
   EXPECT_EQ(size.y, 4000);
+  // The host's text functions find the page's resolutions in the six words from byte 4 of the context.
+  std::array<std::int32_t, 6> resolutions{};
+  std::memcpy(resolutions.data(), reinterpret_cast<const std::byte*>(&host_.displayContext()) + 4, sizeof resolutions);
+  EXPECT_EQ(resolutions, (std::array<std::int32_t, 6>{1000, 1000, 1000, 1000, 1000, 1000}));
   // Every step had the layer, and none kept it.
   const FakeDocument& document = fakeDocument();
   EXPECT_EQ(document.layerSetDuringSteps, document.stepsRun);
   EXPECT_FALSE(document.layerLeftSet);
+}
+
+TEST_F(Window, StartsEveryPassFromTheDefaultsOfTheDeviceContext) {
+  spoil(screen());
+  ASSERT_EQ(host_.openWindow(), Outcome{});
+  EXPECT_EQ(fakeDocument().passStart, kPassDefaults);
+  // The view gives the window's context back as it found it; the next pass starts afresh all the same.
+  fakeDocument().passStart.reset();
+  host_.window()->invalidate(nullptr);
+  ASSERT_EQ(host_.paint(), Outcome{});
+  EXPECT_EQ(fakeDocument().passStart, kPassDefaults);
 }
 
 TEST_F(Window, PacesALargePageAtIdleTime) {
@@ -328,6 +369,13 @@ TEST_F(Rectangle, FitsThePictureIntoItsTarget) {
   // A drawing into a rectangle says nothing of selections, but starts the zoom afresh as a display does.
   EXPECT_TRUE(printer_.parentMessages().empty());
   EXPECT_EQ(printer_.options().get<std::uint32_t>(option(HostOption::ZoomCommand)), 4u);
+}
+
+TEST_F(Rectangle, StartsFromTheDefaultsOfTheDeviceContext) {
+  spoil(target_);
+  printer_.options().set(option(HostOption::AllowFit), std::uint16_t{1});
+  ASSERT_EQ(printer_.drawToRect(target_, request_), (Outcome{kFinished}));
+  EXPECT_EQ(fakeDocument().passStart, kPassDefaults);
 }
 
 TEST_F(Rectangle, RefusesToFitWhenTheHostForbidsIt) {

@@ -12,6 +12,7 @@
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/screen/Driver.h"
+#include "host/text/FrameReader.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ using Library = zvt::test::EngineLibrary;
 constexpr std::uint32_t kSelection = static_cast<std::uint32_t>(HostMessage::Selection);
 constexpr std::uint32_t kStartItem = static_cast<std::uint32_t>(HostMessage::StartItem);
 constexpr std::uint32_t kZoomCommand = static_cast<std::uint32_t>(HostOption::ZoomCommand);
+
+/// The size that the engine last passed with the zoom command; the stand-in host's options keep the value.
+std::uint32_t zoomCommandSize = 0xFFFFFFFF;
+std::uint16_t recordZoomCommand(ZQRDGENINFOtag* block, std::uint32_t option, std::uint32_t size, void* value) {
+  if (option == kZoomCommand) zoomCommandSize = size;
+  static_cast<host::Options*>(block->component)->write(option, size, value);
+  return 1;
+}
 
 class Entry : public testing::Test {
 protected:
@@ -46,15 +55,15 @@ TEST_F(Entry, AnswersTheInformationQueryFromItsTable) {
     // The query reads the first word of the structure it is given in the block's place.
     std::uint16_t asker[4] = {c.word};
     const auto entry = library_.entry();
-    EXPECT_EQ(
-        entry(static_cast<std::uint16_t>(DisplayMessage::Query), c.index, 0, reinterpret_cast<ZQRDGENINFOtag*>(asker)),
-        c.answer)
+    EXPECT_EQ(entry(static_cast<std::uint16_t>(DisplayMessage::Information), c.index, 0,
+                    reinterpret_cast<ZQRDGENINFOtag*>(asker)),
+              c.answer)
         << c.index << " " << c.word;
   }
 }
 
 TEST_F(Entry, AnswersWithoutAnEngine) {
-  EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
+  EXPECT_EQ(host_.send(DisplayMessage::Presence), (Outcome{1}));
   for (const DisplayMessage message :
        {DisplayMessage::Ignored1, DisplayMessage::Ignored2, DisplayMessage::Close, DisplayMessage::CloseFatal,
         DisplayMessage::DrawToRectEnd, DisplayMessage::Update, DisplayMessage::SelectAll}) {
@@ -65,12 +74,15 @@ TEST_F(Entry, AnswersWithoutAnEngine) {
 }
 
 TEST_F(Entry, OpensTellsTheHostAndCloses) {
+  host_.block().setOption = recordZoomCommand;
   EXPECT_EQ(host_.send(DisplayMessage::Open), (Outcome{0}));
   EXPECT_NE(host_.block().engine, nullptr);
   EXPECT_EQ(host_.block().counterTrackReady, 1);
   EXPECT_EQ(host_.parentMessages(), (std::vector<ParentMessage>{{kSelection, 0}}));
+  // The zoom starts afresh; the engine leaves the option's size to the host.
   EXPECT_EQ(host_.options().get<std::uint32_t>(kZoomCommand), 4u);
-  EXPECT_EQ(host_.send(DisplayMessage::Information), (Outcome{1}));
+  EXPECT_EQ(zoomCommandSize, 0u);
+  EXPECT_EQ(host_.send(DisplayMessage::Presence), (Outcome{1}));
   EXPECT_EQ(host_.send(static_cast<DisplayMessage>(10112)), (Outcome{0}));
   EXPECT_EQ(host_.send(DisplayMessage::Close), (Outcome{0}));
   EXPECT_EQ(host_.block().engine, nullptr);
@@ -208,13 +220,17 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
   while (std::optional<GDIRECTtag> area = host_.window()->takeInvalid()) host_.send(DisplayMessage::Update, 0, &*area);
   // The caret changes state at the first idle message after it was placed, and again ten later.
   int blinks = 0;
+  std::optional<GDIRECTtag> caret;
   for (int i = 0; i < 21; ++i) {
     host_.send(DisplayMessage::Background);
     if (!host_.window()->valid()) ++blinks;
-    while (host_.window()->takeInvalid()) {
-    }
+    while (std::optional<GDIRECTtag> area = host_.window()->takeInvalid()) caret = caret.value_or(*area);
   }
   EXPECT_EQ(blinks, 3);
+  // The caret is the whole cell of the character, an l: wider than a bar, and as high as the line.
+  ASSERT_TRUE(caret);
+  EXPECT_GT(caret->right - caret->left, 1);
+  EXPECT_GT(caret->bottom - caret->top, caret->right - caret->left);
   // Clearing an annotation takes the caret away.
   ZQRANNOTYPEStag types;
   host_.send(DisplayMessage::ClearAnnotation, 0, &types);
@@ -222,6 +238,21 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
   }
   for (int i = 0; i < 11; ++i) host_.send(DisplayMessage::Background);
   EXPECT_TRUE(host_.window()->valid());
+}
+
+TEST(KeptChart, IsDrawnAgainAndReleasesItsTextBeforeTheScreenGoes) {
+  // A window keeps its charts between passes; the titles are text frames of the screen back end.
+  Library library;
+  ASSERT_NE(library.entry(), nullptr);
+  const auto document = host::loadDocumentFile("samples/chart-titles.json");
+  host::DisplayHost host(library.entry(), reinterpret_cast<std::uint64_t>(document->handle()), 600, 400);
+  ASSERT_EQ(host.openWindow(), Outcome{});
+  host.window()->invalidate(nullptr);
+  ASSERT_EQ(host.paint(), Outcome{});
+  EXPECT_GT(host::liveFrames(), 0u);
+  EXPECT_EQ(host.send(DisplayMessage::Close), Outcome{});
+  EXPECT_EQ(host.block().engine, nullptr);
+  EXPECT_EQ(host::liveFrames(), 0u);
 }
 
 }  // namespace

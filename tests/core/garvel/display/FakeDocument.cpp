@@ -4,6 +4,7 @@
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVVectorHotspots.h"
+#include "host/screen/DeviceContext.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/GdiLayer.h"
@@ -58,6 +59,7 @@ public:
 
   unsigned int executeFirst() override {
     if (!fakeDocument().warning.empty()) logWarning(fakeDocument().warning);
+    recordDeviceState();
     step_ = 0;
     return step();
   }
@@ -89,6 +91,18 @@ public:
   }
 
 private:
+  void recordDeviceState() {
+    HVDC__* handle = layer_ != nullptr ? layer_->getDeviceContext() : nullptr;
+    const host::DeviceContext* context = host::DeviceContext::from(handle);
+    if (context != nullptr) {
+      fakeDocument().passStart =
+          DeviceState{context->pen(),      context->brush(),     context->fillMode(),       context->characterExtra(),
+                      context->drawMode(), context->textColor(), context->backgroundMode(), context->backgroundColor(),
+                      context->textAlign()};
+    }
+    if (handle != nullptr) layer_->releaseDeviceContext(handle);
+  }
+
   /// Paints band `step_` of ten across the page, then answers the step's result.
   unsigned int step() {
     FakeDocument& document = fakeDocument();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,21 @@
 #include "zvt/style/Brush.h"
 
 namespace zvt::test {
+
+/// What a drawing pass finds on its layer's device context when it starts.
+struct DeviceState {
+  const void* pen = nullptr;
+  const void* brush = nullptr;
+  std::int32_t fillMode = 0;
+  std::int32_t characterExtra = 0;
+  std::int32_t drawMode = 0;
+  ColorRef textColor = 0;
+  std::int32_t backgroundMode = 0;
+  ColorRef backgroundColor = 0;
+  std::uint32_t textAlign = 0;
+
+  bool operator==(const DeviceState&) const = default;
+};
 
 struct FakeDocument {
   GDIRECTtag page{0, 0, 7999, 3999};
@@ -34,6 +50,8 @@ struct FakeDocument {
   int layerSetDuringSteps = 0;
   bool layerLeftSet = false;
   int quality = -1;  ///< As the last step received it.
+  /// As the first step of the last pass found it.
+  std::optional<DeviceState> passStart;
   /// Two parameters that the component declares and nobody but the document's options sets.
   int pageMode = -1;
   bool everyPage = false;

@@ -13,6 +13,7 @@
 
 #include "../support/Helpers.h"
 #include "abi/Chunk.h"
+#include "garvel/TextRecords.h"
 #include "garvel/TextWrapper.h"
 #include "garvel/interfaces/ZVSymbolRenderer.h"
 #include "host/document/Document.h"
@@ -188,6 +189,35 @@ TEST(TextWrapper, StopsLinesAtTheEdgeOfTheIntegers) {
   EXPECT_EQ(host.device.runs[1].y, kMax);
 }
 
+TEST(TextWrapper, GivesTheHostTheAttributeBitsOfTheStylesFont) {
+  struct Case {
+    const char* name;
+    void (*edit)(Font&);
+    FontAttribute bit;
+  };
+  const Case cases[] = {
+      {"underlined", [](Font& f) { f.setDecorations(kDecorationUnderline); }, FontAttribute::Underline},
+      {"double underlined", [](Font& f) { f.setDecorations(kDecorationDoubleUnderline); }, FontAttribute::Underline},
+      {"italic", [](Font& f) { f.setItalic(true); }, FontAttribute::Italic},
+      {"bold", [](Font& f) { f.setWeight(Font::kBold); }, FontAttribute::Bold},
+      {"struck", [](Font& f) { f.setDecorations(kDecorationStrikeThrough); }, FontAttribute::Strikeout},
+      {"small caps", [](Font& f) { f.setLetterCase(LetterCase::SmallCaps); }, FontAttribute::SmallCaps},
+      {"all caps", [](Font& f) { f.setLetterCase(LetterCase::AllCaps); }, FontAttribute::AllCaps},
+      {"superscript", [](Font& f) { f.setVerticalPosition(VerticalPosition::Superscript); },
+       FontAttribute::Superscript},
+      {"subscript", [](Font& f) { f.setVerticalPosition(VerticalPosition::Subscript); }, FontAttribute::Subscript},
+      {"hidden", [](Font& f) { f.setHidden(true); }, FontAttribute::Hidden},
+  };
+  for (const Case& c : cases) {
+    BasicStyle style;
+    Font font(u"Liberation Sans", 200);
+    EXPECT_EQ(fontAttributesOf(style), 0u);
+    c.edit(font);
+    style.setFont(font);
+    EXPECT_EQ(fontAttributesOf(style), static_cast<std::uint32_t>(c.bit)) << c.name;
+  }
+}
+
 TEST(TextWrapper, SetsTextInTheFontWeightSlantDecorationsAndColoursOfItsStyle) {
   struct Case {
     const char* name;
@@ -261,14 +291,16 @@ TEST(TextWrapper, MakesFramesAtTheResolutionOfTheirScale) {
   EXPECT_EQ(formatted.height(), wrapper.frameLineHeight(handle, 0));
   EXPECT_EQ(wrapper.frameLineHeight(handle, 1), 0);
   EXPECT_TRUE(host.percents.empty());  // it fits: made once, no option changed
+  wrapper.destroyFrame(handle);
 
+  void* refused = &host;
   EXPECT_TRUE(failsWith(
-      [&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, -1, 1, 600, 600, 1, symbols, formatted, &handle); },
+      [&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, -1, 1, 600, 600, 1, symbols, formatted, &refused); },
       Result::BadArgument, "Scale must not be less than zero"));
-  EXPECT_TRUE(
-      failsWith([&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, 1, 1, 0, 600, 1, symbols, formatted, &handle); },
-                Result::BadArgument, "Document UPI must be greater than zero"));
-  EXPECT_EQ(handle, nullptr);
+  EXPECT_TRUE(failsWith(
+      [&] { wrapper.createFrame(host.gen, box(10, 10), 0, 0, 1, 1, 0, 600, 1, symbols, formatted, &refused); },
+      Result::BadArgument, "Document UPI must be greater than zero"));
+  EXPECT_EQ(refused, nullptr);
 }
 
 TEST(TextWrapper, ChecksHandlesAgainstItsOwnRecords) {
@@ -341,6 +373,7 @@ TEST(TextWrapper, SurvivesAHostThatGivesUpDuringTheSearch) {
       EXPECT_EQ(log.entries().front().message, "Exception in TextWrapper when calling DUCreateFrame (ZQRERR 20)");
       if (handle) {
         EXPECT_GT(wrapper.frameLineCount(handle), 0);
+        wrapper.destroyFrame(handle);
       }
     }
     EXPECT_EQ(host::liveNativeBlocks(), before);

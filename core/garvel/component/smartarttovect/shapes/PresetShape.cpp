@@ -18,14 +18,18 @@ void PresetShape::setAdjustValue(int index, float value) {
 
 void PresetShape::resetAdjustValues() { adjust_ = defaults_; }
 
-void PresetShape::layout(zvt::ZVVect&, zvt::ZVText&) {
-  figure_ = figure(box().width().value(), box().height().value());
+// The figure is evaluated where it is used, from the box and adjust values of that moment, so that a shape resized
+// or adjusted after its layout never draws a stale face.
+void PresetShape::layout(zvt::ZVVect&, zvt::ZVText&) {}
+
+void PresetShape::render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText&) {
+  draw(figure(box().width().value(), box().height().value()), dx, dy, vect);
 }
 
-void PresetShape::render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText&) { draw(figure_, dx, dy, vect); }
-
 GDIRECTtag& PresetShape::textRect() {
-  textRect_ = figure_.textRect(box().width().value(), box().height().value());
+  const int width = box().width().value();
+  const int height = box().height().value();
+  textRect_ = figure(width, height).textRect(width, height);
   return textRect_;
 }
 

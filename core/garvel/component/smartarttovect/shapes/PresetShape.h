@@ -42,11 +42,11 @@ public:
   /// Restores the defaults.
   void resetAdjustValues() override;
 
-  /// Evaluates the geometry for the current box and adjust values.
+  /// Keeps nothing: the geometry is read afresh wherever it is used.
   void layout(zvt::ZVVect& vect, zvt::ZVText& text) override;
-  /// Draws the geometry of the last layout.
+  /// Draws the geometry of the box and adjust values as they are now.
   void render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText& text) override;
-  /// The text rectangle of the last layout.
+  /// The text rectangle of the box and adjust values as they are now.
   GDIRECTtag& textRect() override;
 
   /// The shape's figure for a box of this size and the current adjust values.
@@ -65,7 +65,6 @@ private:
   std::array<float, Box::maxAdjustValues> defaults_{};
   std::array<float, Box::maxAdjustValues> adjust_{};
   int count_ = 0;
-  Figure figure_;
 };
 
 /// A preset whose text rectangle is its box's own edges rather than its size: the lines and the chart marks. Such a

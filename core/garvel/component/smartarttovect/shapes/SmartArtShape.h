@@ -1,11 +1,11 @@
 // The base of every shape that draws a diagram node or a standalone shape: the preset shapes, the custom shapes
 // and the connector shape.
 //
-// A shape is a render-tree node whose box starts at its render node's origin. `layout` turns the box and the adjust
-// values into guides, `render` writes the shape's paths to the output, `textRect` gives the rectangle of the node's
-// text. Shapes state their geometry as a Figure (see PresetShape.h for how a shape is written); this base draws a
-// figure pass by pass: it builds the pass in the one path buffer, maps the points into output coordinates with
-// `transformPath` and writes them with `writePath`, which picks the brush by the pass's fill mode.
+// A shape is a render-tree node whose box starts at its render node's origin. `render` turns the box and the adjust
+// values it has then into guides and writes the shape's paths to the output, `textRect` gives the rectangle of the
+// node's text for the same box. Shapes state their geometry as a Figure (see PresetShape.h for how a shape is written);
+// this base draws a figure pass by pass: it builds the pass in the one path buffer, maps the points into output
+// coordinates with `transformPath` and writes them with `writePath`, which picks the brush by the pass's fill mode.
 //
 // Mapping a group of points (transformPath): a path space of its own is scaled into box units, the path rotation
 // turns the points about the box centre, the box origin and the render offset are added, the node transform is
@@ -40,7 +40,7 @@ public:
   virtual void setAdjustValue(int index, float value) = 0;
   /// Stores the defaults.
   virtual void resetAdjustValues() = 0;
-  /// Refreshes the text rectangle, box-local, from the last layout.
+  /// Refreshes the text rectangle, box-local, from the box and adjust values as they are now.
   virtual GDIRECTtag& textRect() = 0;
 
   /// The shape's figure for a box of this size and the current adjust values.

@@ -124,6 +124,18 @@ TEST_F(ShapeBase, ArcsNeedQualitySettings) {
   EXPECT_NO_THROW(plain->render(0, 0, recorder.vect, recorder.text));
 }
 
+TEST_F(ShapeBase, DrawsTheBoxAndAdjustValuesItHasWhenItDraws) {
+  // Laid out at one size, then resized and adjusted without a new layout: it draws, and places its text, anew.
+  auto shape = make(777, 100, 50);
+  shape->layout(recorder.vect, recorder.text);
+  placeBox(*shape, 200, 80);
+  shape->render(0, 0, recorder.vect, recorder.text);
+  EXPECT_EQ(extent(), (GDIRECTtag{0, 0, 200, 80}));
+  const GDIRECTtag text = shape->textRect();
+  EXPECT_EQ(text.right, 200);
+  EXPECT_EQ(text.bottom, 80);
+}
+
 TEST_F(ShapeBase, TextRectanglesFallBackToTheBoxWhereNotFinite) {
   // The hexagon's maximum is 0/0 in a box of no width; its text edges then fall back to the box.
   auto shape = make(824, 0, 100);

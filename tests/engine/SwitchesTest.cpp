@@ -1,0 +1,37 @@
+// The engine's switches for an embedding program, set through the loaded library as a host sets them: turning
+// displayErrors on makes both display roads draw the pipeline's log report over the picture.
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+#include "host/document/DocumentLoader.h"
+#include "host/screen/DriverRender.h"
+#include "zvt/base/ScopeGuard.h"
+
+namespace {
+
+/// A pie chart whose axis position draws a warning from the chart component.
+constexpr const char* kWarningSample = "samples/pie-chart.json";
+/// The report's background colour for warnings only, as a device pixel (0x00BBGGRR).
+constexpr std::uint32_t kWarningBackground = 0x2F2F2F;
+/// Inside the report's margin: the window's report starts at (5, 5), the rectangle's at the paddings (15, 15).
+constexpr int kInsideWindowReport = 7;
+constexpr int kInsidePageReport = 17;
+constexpr int kWindowSide = 400;
+constexpr int kPageWidth = 400;
+
+TEST(Switches, DisplayErrorsDrawsTheLogReportOnBothDisplayRoads) {
+  cli::Engine engine;
+  const auto document = host::loadDocumentFile(kWarningSample);
+  const auto reportShown = [&] {
+    const auto page = host::drawPage(engine.displayEntry(), *document, 0, kPageWidth);
+    const auto window = host::drawWindow(engine.displayEntry(), *document, 0, kWindowSide, kWindowSide);
+    return std::pair(page->pixel(kInsidePageReport, kInsidePageReport) == kWarningBackground,
+                     window->pixel(kInsideWindowReport, kInsideWindowReport) == kWarningBackground);
+  };
+  EXPECT_EQ(reportShown(), std::pair(false, false));
+  engine.setDisplayErrors(true);
+  const zvt::ScopeExit off([&] { engine.setDisplayErrors(false); });
+  EXPECT_EQ(reportShown(), std::pair(true, true));
+}
+
+}  // namespace
