@@ -324,7 +324,8 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
   made->format = formatOf(*spec);
   const ZQRDUCONTEXTtag* context = contextOf(block);
   if (context) made->format.color = context->blackText ? 0 : context->textColor;
-  // Text takes the background of the device it is drawn on; a device that cannot say keeps the specification's.
+  // Text takes the background of the device it is drawn on; a device that cannot say keeps the one the font was
+  // asked for with.
   if (const auto background = textBackgroundOf(block)) {
     made->format.opaque = background->has_value();
     made->format.background = background->value_or(0);

@@ -32,7 +32,7 @@ void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<st
 /// How many frames DUCreateFrame has made that DUDestroyFrame has not destroyed yet.
 std::size_t liveFrames();
 
-/// The format that a font specification describes.
+/// The format that a font request describes.
 CharFormat formatOf(const ZQRDUFONTSPECtag& spec);
 
 /// The face name that a font change item names: the document's property string of that id; empty without one.

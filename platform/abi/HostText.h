@@ -23,7 +23,7 @@
 
 inline constexpr std::size_t kFaceNameLength = 64;
 
-/// Attribute bits of a font specification.
+/// Attribute bits of a font request.
 enum class FontAttribute : std::uint32_t {
   Underline = 0x1,
   Italic = 0x2,
@@ -333,7 +333,8 @@ private:
 GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t kind, const ZQRDUFONTSPECtag* spec,
                                            DUFONTtag* font);
 GARVEL_HOST_API std::uint32_t DUDestroyFont(ZQRDGENINFOtag* block, DUFONTtag* font);
-/// Puts the face name of the document's font `fontId` (the id that a font change item carries) into the spec.
+/// Puts the face name of the document's font `fontId` (the id that a font change item carries) into the font
+/// request `spec`.
 GARVEL_HOST_API std::uint32_t DUMapFontIdToName(ZQRDGENINFOtag* block, std::uint32_t fontId, ZQRDUFONTSPECtag* spec);
 /// The width of the characters in the font, in logical units.
 GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag* block, DUFONTtag* font, const std::uint16_t* text,

@@ -705,7 +705,7 @@ TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   DUDestroyFont(&frame.block, &font);
 }
 
-TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsSpecification) {
+TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsFontRequest) {
   FrameText frame([](DocumentBuilder&) {});
   TextDeviceContext dc;
   ZQRDUFONTSPECtag spec;
@@ -724,7 +724,7 @@ TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsSpecification) {
     if (frame.device.fillColors.empty()) return std::nullopt;
     return frame.device.fillColors.front();
   };
-  // A device that cannot say leaves it to the specification.
+  // A device that cannot say leaves the background the font was asked for with.
   EXPECT_EQ(backgroundOfText(), std::optional<ColorRef>(0x00FF00));
   frame.context.deviceContext = reinterpret_cast<HVDC__*>(&dc);
   EXPECT_EQ(backgroundOfText(), std::nullopt);
