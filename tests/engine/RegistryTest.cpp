@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,35 +9,18 @@
 #include <vector>
 
 #include "abi/ComponentInfo.h"
+#include "support/EngineLibrary.h"
 #include "zvt/base/Exception.h"
 #include "zvt/pipeline/Component.h"
 
 namespace {
 
-/// The engine, loaded from beside the test programs as a host loads it.
-class Engine {
-public:
-  Engine() {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/libgarvel.so";
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
-  ~Engine() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-
-  void* entry(const char* name) const { return handle_ != nullptr ? dlsym(handle_, name) : nullptr; }
-  const char* error() const { return handle_ == nullptr ? dlerror() : ""; }
-
-private:
-  void* handle_ = nullptr;
-};
+using Engine = zvt::test::EngineLibrary;
 
 TEST(Registry, AnswersItsEightRecordsInOrderAndNullOutsideThem) {
   const Engine engine;
   using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
-  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.symbol("ZVGetComponentInfo"));
   ASSERT_NE(get, nullptr) << engine.error();
   for (const std::uint32_t index : {8u, 9u, 1000u, 0xFFFFFFFFu}) EXPECT_EQ(get(index), nullptr) << index;
   const char* const urns[] = {"urn:x-zvt:c:chunkertovector", "urn:x-zvt:c:vecttosimple",   "urn:x-zvt:c:vecttosvg",
@@ -79,7 +61,7 @@ std::string describe(const ZVComponentInfotag& info) {
 TEST(Registry, DescribesWhatEachComponentPublishesBindsAndTakes) {
   const Engine engine;
   using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
-  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.symbol("ZVGetComponentInfo"));
   ASSERT_NE(get, nullptr) << engine.error();
   const char* const records[] = {
       // chunk stream component
@@ -134,7 +116,7 @@ private:
 TEST(Registry, EachComponentPublishesExactlyWhatItsRecordLists) {
   const Engine engine;
   using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
-  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.symbol("ZVGetComponentInfo"));
   ASSERT_NE(get, nullptr) << engine.error();
   const ZVComponentPorttag ports[] = {ZVComponentPorttag::Side1, ZVComponentPorttag::Side2,
                                       ZVComponentPorttag::Upstream, ZVComponentPorttag::Downstream,
@@ -174,7 +156,7 @@ TEST(Registry, EachComponentPublishesExactlyWhatItsRecordLists) {
 TEST(Registry, EachComponentTakesItsParametersAsTheirRecordTypesThemAndIgnoresOthers) {
   const Engine engine;
   using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
-  const auto get = reinterpret_cast<GetComponentInfo>(engine.entry("ZVGetComponentInfo"));
+  const auto get = reinterpret_cast<GetComponentInfo>(engine.symbol("ZVGetComponentInfo"));
   ASSERT_NE(get, nullptr) << engine.error();
   constexpr std::uint32_t kUnknown = 0x7E57;
   for (std::uint32_t index = 0; index < 8; ++index) {

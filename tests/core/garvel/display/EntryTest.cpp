@@ -35,9 +35,9 @@ std::uint16_t recordZoomCommand(ZQRDGENINFOtag* block, std::uint32_t option, std
 
 class Entry : public testing::Test {
 protected:
-  Entry() : host_(library_.entry(), 7, 400, 300) {}
+  Entry() : host_(displayEntry(library_), 7, 400, 300) {}
 
-  void SetUp() override { ASSERT_NE(library_.entry(), nullptr); }
+  void SetUp() override { ASSERT_NE(displayEntry(library_), nullptr); }
 
   Library library_;
   host::DisplayHost host_;
@@ -54,7 +54,7 @@ TEST_F(Entry, AnswersTheInformationQueryFromItsTable) {
                        Case{7, 1, 11}, Case{8, 0, 0x10007}, Case{9, 0, 3}, Case{10, 0, 1}, Case{11, 0, 0}}) {
     // The query reads the first word of the structure it is given in the block's place.
     std::uint16_t asker[4] = {c.word};
-    const auto entry = library_.entry();
+    const auto entry = displayEntry(library_);
     EXPECT_EQ(entry(static_cast<std::uint16_t>(DisplayMessage::Information), c.index, 0,
                     reinterpret_cast<ZQRDGENINFOtag*>(asker)),
               c.answer)
@@ -144,7 +144,7 @@ TEST_F(Entry, SelectsAllAndRendersNoPictureOfIt) {
 }
 
 TEST_F(Entry, AFailedRectangleStartLeavesNoEngine) {
-  host::DisplayHost printer(library_.entry(), 7);
+  host::DisplayHost printer(displayEntry(library_), 7);
   host::DeviceContext page(100, 100);
   printer.setOutputDeviceContext(page.handle());
   ZQRDDRAWTORECTtag request;
@@ -162,7 +162,7 @@ namespace {
 class Document : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_NE(library_.entry(), nullptr);
+    ASSERT_NE(displayEntry(library_), nullptr);
     ASSERT_EQ(host_.openWindow(), Outcome{});
     host_.clearParentMessages();
   }
@@ -174,7 +174,7 @@ protected:
 
   Library library_;
   std::unique_ptr<host::Document> document_ = host::loadDocumentFile("samples/hello.json");
-  host::DisplayHost host_{library_.entry(), reinterpret_cast<std::uint64_t>(document_->handle()), 800, 600};
+  host::DisplayHost host_{displayEntry(library_), reinterpret_cast<std::uint64_t>(document_->handle()), 800, 600};
 };
 
 TEST_F(Document, SelectsTextAndCopiesItInBothWidths) {
@@ -243,9 +243,9 @@ TEST_F(Document, BringsAPositionIntoViewWithABlinkingCaret) {
 TEST(KeptChart, IsDrawnAgainAndReleasesItsTextBeforeTheScreenGoes) {
   // A window keeps its charts between passes; the titles are text frames of the screen back end.
   Library library;
-  ASSERT_NE(library.entry(), nullptr);
+  ASSERT_NE(displayEntry(library), nullptr);
   const auto document = host::loadDocumentFile("samples/chart-titles.json");
-  host::DisplayHost host(library.entry(), reinterpret_cast<std::uint64_t>(document->handle()), 600, 400);
+  host::DisplayHost host(displayEntry(library), reinterpret_cast<std::uint64_t>(document->handle()), 600, 400);
   ASSERT_EQ(host.openWindow(), Outcome{});
   host.window()->invalidate(nullptr);
   ASSERT_EQ(host.paint(), Outcome{});
@@ -263,11 +263,11 @@ TEST(Links, TellTheHostOfAClickOnceAndOfADoubleClick) {
   // The page of 4 by 1 inches stands at (208, 252) of the window; its first link covers (224, 268)-(384, 332), its
   // second (416, 268)-(576, 332).
   Library library;
-  ASSERT_NE(library.entry(), nullptr);
+  ASSERT_NE(displayEntry(library), nullptr);
   const auto document = host::loadDocumentFile("samples/links.json");
   host::OpenDocument open(*document);
   ASSERT_EQ(DUANInit(open.handle(), 0, 0, 0), Result::Ok);
-  host::DisplayHost host(library.entry(), reinterpret_cast<std::uint64_t>(document->handle()), 800, 600);
+  host::DisplayHost host(displayEntry(library), reinterpret_cast<std::uint64_t>(document->handle()), 800, 600);
   host.block().annotationDocument = open.handle();
   ASSERT_EQ(host.openWindow(), Outcome{});
   ASSERT_EQ(open.annotations.added.size(), 2u);  // the drawing told the host of both links

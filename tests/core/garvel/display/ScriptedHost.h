@@ -2,38 +2,21 @@
 // a host loads it, the mouse points of messages, and the text that the clipboard messages copy.
 #pragma once
 
-#include <dlfcn.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "abi/HostUtility.h"
 #include "abi/Records.h"
 #include "host/screen/Driver.h"
+#include "support/EngineLibrary.h"
 
 namespace zvt::test {
 
-class EngineLibrary {
-public:
-  EngineLibrary() {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/libgarvel.so";
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
-  EngineLibrary(const EngineLibrary&) = delete;
-  EngineLibrary& operator=(const EngineLibrary&) = delete;
-  ~EngineLibrary() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-
-  host::DEProcFunction entry() const {
-    return handle_ != nullptr ? reinterpret_cast<host::DEProcFunction>(dlsym(handle_, "DEProc")) : nullptr;
-  }
-
-private:
-  void* handle_ = nullptr;
-};
+/// The engine's display entry, from the library loaded as a host loads it; null when it did not load.
+inline host::DEProcFunction displayEntry(const EngineLibrary& library) {
+  return reinterpret_cast<host::DEProcFunction>(library.symbol("DEProc"));
+}
 
 /// A mouse message's point: x in the low 16 bits, y in the next.
 inline std::uint64_t at(int x, int y) {

@@ -36,8 +36,8 @@ class Selection : public testing::Test {
 protected:
   void open(std::string_view json) {
     document_ = host::loadDocument(json);
-    host_ = std::make_unique<host::DisplayHost>(library_.entry(), reinterpret_cast<std::uint64_t>(document_->handle()),
-                                                kWindowWidth, kWindowHeight);
+    host_ = std::make_unique<host::DisplayHost>(
+        displayEntry(library_), reinterpret_cast<std::uint64_t>(document_->handle()), kWindowWidth, kWindowHeight);
     ASSERT_EQ(host_->openWindow(), Outcome{});
     finish();
     picture_ = pixels();

@@ -222,15 +222,17 @@ TEST(DocumentWalk, WalksAPageRangeAndPassesOverSectionsThatAreNoPages) {
               ElementsAre("start_section type=6 section=2 flags=0 -", "start_section type=6 section=3 flags=0 -"));
 }
 
-TEST(DocumentWalk, WalksOnlyTheSavedObjectAtItsStartItem) {
-  host::DocumentBuilder builder(2);
+/// A drawing that holds a saved object of one text, after the object's own header when it has one, walked from the
+/// object's start; answers what the walk told its sink and processor.
+std::vector<std::string> walkSavedObject(bool ownHeader, std::uint32_t runLength) {
+  host::DocumentBuilder builder(runLength);
   builder.beginSection(SectionType::Vector, 0, u"");
   builder.changeItem(+ItemKind::Section);
   builder.changeItem(+ItemKind::VectorHeader);
   builder.changeItem(+ItemKind::Text);
   const ItemId start = builder.nextItemId();
   builder.beginTag(+TagId::VectorSave, 7, {});
-  builder.changeItem(+ItemKind::VectorHeader);
+  if (ownHeader) builder.changeItem(+ItemKind::VectorHeader);
   builder.changeItem(+ItemKind::Text);
   builder.endTag(+TagId::VectorSave, 7);
   builder.changeItem(+ItemKind::Text);
@@ -238,8 +240,12 @@ TEST(DocumentWalk, WalksOnlyTheSavedObjectAtItsStartItem) {
   Walk walk(builder.finish());
   walk.context().set(Parameter::StartItem, static_cast<int>(start));
   EXPECT_EQ(walk.run().back(), kFinished);
+  return walk.recorder.lines();
+}
+
+TEST(DocumentWalk, WalksOnlyTheSavedObjectAtItsStartItem) {
   // Runs of two: the object's header opens run 2, and its end tag opens run 3, where the walk stops.
-  EXPECT_THAT(walk.recorder.lines(),
+  EXPECT_THAT(walkSavedObject(true, 2),
               ElementsAre("start_document", "start_section type=6 section=0 flags=0 -",
                           "startChunkerSection type=6 section=0 flags=0 - run=2 item=131072 -> 0",
                           "start_section_data type=6 section=0 flags=0 -", "chunkerDataRun run=2 item=131073 -> 0",
@@ -249,22 +255,9 @@ TEST(DocumentWalk, WalksOnlyTheSavedObjectAtItsStartItem) {
 // A saved object is a drawing of its own and carries its header; one without is opened and closed, and its run is
 // handed on past its end, so that nothing of it is drawn and nothing after it either.
 TEST(DocumentWalk, ASavedObjectWithoutAHeaderOfItsOwnDrawsNothing) {
-  host::DocumentBuilder builder;
-  builder.beginSection(SectionType::Vector, 0, u"");
-  builder.changeItem(+ItemKind::Section);
-  builder.changeItem(+ItemKind::VectorHeader);
-  const ItemId start = builder.nextItemId();
-  builder.beginTag(+TagId::VectorSave, 7, {});
-  builder.changeItem(+ItemKind::Text);
-  builder.endTag(+TagId::VectorSave, 7);
-  builder.changeItem(+ItemKind::Text);
-  builder.endSection();
-  Walk walk(builder.finish());
-  walk.context().set(Parameter::StartItem, static_cast<int>(start));
-  EXPECT_EQ(walk.run().back(), kFinished);
-  EXPECT_THAT(walk.recorder.lines(),
+  EXPECT_THAT(walkSavedObject(false, chunk::kMaxItemsPerRun),
               ElementsAre("start_document", "start_section type=6 section=0 flags=0 -",
-                          "startChunkerSection type=6 section=0 flags=0 - run=0 item=3 -> 0",
+                          "startChunkerSection type=6 section=0 flags=0 - run=0 item=4 -> 0",
                           "start_section_data type=6 section=0 flags=0 -", "chunkerDataRun run=0 item=4294967295 -> 0",
                           "endChunkerSection -> 0", "end_section", "end_document"));
 }
