@@ -17,10 +17,9 @@ namespace charttovect {
 
 namespace {
 
-constexpr float Pi = 3.1415927f;
-constexpr float HalfPi = 1.5707964f;
+using zvt::Math::HalfPi;
+using zvt::Math::Pi;
 constexpr float ThreeHalfPi = 4.712389f;
-constexpr float TenthsPerHalfTurn = 1800.0f;
 /// The align points of the bottom and top rows.
 constexpr std::uint32_t BottomRowFirst = 0x20001, BottomRowLast = 0x20003;
 constexpr std::uint32_t TopRowFirst = 0x10001, TopRowLast = 0x10003;
@@ -33,11 +32,9 @@ struct Placement {
 
 bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
-/// The rotation in radians, in single precision and in this order: (v × π) / 1800.
-float rotationRadians(int tenths) { return (static_cast<float>(tenths) * Pi) / TenthsPerHalfTurn; }
-
+/// Where an axis of the box lies at the plot's rotation, in tenths of a degree within one turn.
 Placement place(const Axis& axis, const zvt::Box3D& b, int tenths) {
-  const float r = rotationRadians(tenths);
+  const float r = zvt::Math::tenthsToRadians(tenths);
   Placement p;
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {

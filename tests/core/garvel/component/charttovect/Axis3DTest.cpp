@@ -264,5 +264,25 @@ TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
   }
 }
 
+TEST_F(Axis3DTest, EqualRotationsDrawTheSameChart) {
+  // A rotation is a turn of the viewer, so any angle draws as the one of a single turn that equals it.
+  const struct {
+    int perspective, given, equal;
+  } cases[] = {{30, -1200, 2400}, {30, 4000, 400}, {30, -300, 3300}, {0, -7200, 0}, {30, 3600, 0}};
+  // What the chart draws, without the handles, which count on from chart to chart.
+  const auto drawing = [&](int perspective, int rotation) {
+    component.reset();
+    recorder.clear();
+    titledChart({perspective, 200, rotation}, {u"Q1", u"Q2", u"Q3", u"Q4"});
+    std::vector<std::string> lines;
+    for (const std::string& line : recorder.lines())
+      lines.push_back(std::regex_replace(line, std::regex("#\\d+"), "#"));
+    return lines;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drawing(c.perspective, c.given), drawing(c.perspective, c.equal)) << c.given << " against " << c.equal;
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test
