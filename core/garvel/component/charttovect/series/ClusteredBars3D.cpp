@@ -138,6 +138,7 @@ float taperTop(const Plot& plot, const std::vector<DataSeries*>& members, bool c
 }  // namespace
 
 void ClusteredBarSeries::build3D(Plot& plot) {
+  warnOfNoSolid(*this);
   if (static_cast<std::uint32_t>(chart().graphSubtype) == GraphSubtype::ThreeAxes3D) {
     build3DXYZ(plot);
   } else {
