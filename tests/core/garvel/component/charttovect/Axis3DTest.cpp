@@ -198,6 +198,42 @@ TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
   EXPECT_FLOAT_EQ(labels[1]->text->rotationAngle, 4.712389f);
 }
 
+// A series axis's labels hang to the right of their points, so its upright title stands beside them, centred on
+// the axis's middle, and not below them, where it would hang under the chart and shrink the scene.
+TEST_F(Axis3DTest, AnUprightSeriesTitleStandsBesideItsLabels) {
+  component = std::make_unique<ZVChartToZVVect>(record, context);
+  component->bind(&info, &recorder.vect, &recorder.text);
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(XYZColumns);
+  component->threeDInfo(0, 0, 200, 300, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  axis(Z1, AxisClass::Series, {u"North", u"South", u"West"});
+  constexpr auto ZTitle = static_cast<ZVChartTitleTypetag>(6);
+  component->title(7, ZTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                   ZVVertAligntag::Middle, style);
+  series({4, 8}, Y1, X1);
+  component->endChart();
+  const auto groups = groupsOf(*component->chart());
+  ASSERT_EQ(groups.size(), 3u);
+  const zvt::Label3D* title = nullptr;
+  ZVAlignPointtag labels{};
+  for (int i = 0; i < groups[2]->objectCount(); ++i) {
+    const auto* label = dynamic_cast<const zvt::Label3D*>(&groups[2]->objectAt(i));
+    if (label == nullptr) continue;
+    if (label->text->rotationAngle == 0) labels = label->align;
+    if (label->text->rotationAngle != 0) title = label;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(labels, ZVAlignPointtag::TopLeft);
+  // Turned down, the title's top is its left side in the picture, which stands beside the labels' right ends.
+  EXPECT_FLOAT_EQ(title->text->rotationAngle, 4.712389f);
+  EXPECT_EQ(title->align, ZVAlignPointtag::TopCentre);
+  EXPECT_GT(title->xOffset, 0);
+  EXPECT_EQ(title->yOffset, 0);
+}
+
 // The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
 // make 100 a category, and two series 200 deep. Without a category or date axis it cannot.
 TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
