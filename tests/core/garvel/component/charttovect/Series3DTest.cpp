@@ -331,6 +331,40 @@ TEST_F(Pie3DTest, LabelsRiseTowardsTheBackAndSinkTowardsTheFront) {
   EXPECT_EQ(labels[0].align, ZVAlignPointtag::Centre);
 }
 
+// The rows of a grid stand close behind one another, so each pie keeps its labels in its own cell: nearer its own
+// centre than halfway to the next row, and neither raised nor sunk towards the pies before and behind it.
+TEST_F(Pie3DTest, AGridKeepsEachPiesLabelsInItsOwnCell) {
+  pie({{1, 3}, {1, 3}, {1, 3}, {1, 3}}, PieGrid3D);
+  for (const auto& s : component->chart()->seriesList.dataSeries()) s->seriesFlags.set(2);
+  Chart& c = finish();
+  c.plot.setSize(800, 400);
+  zvt::Scene3D& scene = c.plot.scene();
+  const auto groups = build(c);
+  std::vector<const zvt::ComplexObject3D*> pies;
+  std::vector<const zvt::Label3D*> labels;
+  for (const auto* g : groups) {
+    if (g != nullptr) pies.push_back(g);
+  }
+  for (int i = 0; i < scene.root().objectCount(); ++i) {
+    if (const auto* label = dynamic_cast<const zvt::Label3D*>(&scene.root().objectAt(i))) labels.push_back(label);
+  }
+  ASSERT_EQ(pies.size(), 4u);
+  // The chart's own layout built the scene once already; these are the labels of the build above.
+  ASSERT_GE(labels.size(), 8u);
+  labels.erase(labels.begin(), labels.end() - 8);
+  const auto centreOf = [](const zvt::ComplexObject3D* pie) {
+    const zvt::Box3D b = pie->boundingBox();
+    return std::pair((b.x0 + b.x1) / 2, (b.z0 + b.z1) / 2);
+  };
+  const float rowPitch = centreOf(pies[2]).second - centreOf(pies[0]).second;
+  ASSERT_GT(rowPitch, 0);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const auto [x, z] = centreOf(pies[k / 2]);
+    EXPECT_LT(std::hypot(labels[k]->at.x - x, labels[k]->at.z - z), rowPitch / 2) << k;
+    EXPECT_EQ(labels[k]->yOffset, 0) << k;
+  }
+}
+
 // Every 3D kind, with degenerate data and odd views, draws or fails with a code, never crashes.
 TEST_F(Series3DTest, DegenerateDataDrawsOrFailsWithACode) {
   const struct {
