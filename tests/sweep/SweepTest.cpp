@@ -176,7 +176,7 @@ TEST(Sweep, EveryPageOnEveryFlagAndRoad) {
   std::ostringstream summary;
   summary << all.size() << " document runs, " << held << " checks: " << held - failed - excused << " passed, "
           << excused << " known, " << failed << " failed, " << stale << " stale exceptions, " << notHeld.size()
-          << " documents without the mirror checks; " << std::fixed << std::setprecision(1) << seconds << " s on "
+          << " document runs without the mirror checks; " << std::fixed << std::setprecision(1) << seconds << " s on "
           << jobs << " workers\n";
   std::cout << summary.str();
   if (keep) {
