@@ -257,9 +257,9 @@ Result arcByRadiusPoints(ChunkerReader&, const ChunkItem& item, ChunkerState& st
 }
 
 Result cpArcTriple(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  const auto [first, second] = item.record.read<std::array<GDIPOINTtag, 2>>();
-  const GDIPOINTtag through = state.relate(first);
-  const GDIPOINTtag to = state.relate(second);
+  auto points = item.record.read<std::array<GDIPOINTtag, 2>>();
+  state.relate(points, state.currentPosition);
+  const auto [through, to] = points;
   draw(state, ArcKind::Arc, zvt::VArc(state.currentPosition, through, to, 0.0f));
   state.currentPosition = to;
   return Result::Ok;
@@ -273,7 +273,7 @@ Result cpArcAngle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const GDIPOINTtag from = state.currentPosition;
   const zvt::VArc arc(from.x, from.y, 0.0f, radians(sweep), zvt::absSat(radii.x), zvt::absSat(radii.y), 0.0f);
   draw(state, ArcKind::Arc, arc);
-  state.moveTo(arc.endPoint());
+  state.currentPosition = arc.endPoint();
   return Result::Ok;
 }
 
@@ -342,7 +342,7 @@ void drawArcPoly(ChunkerState& state) {
   const zvt::VArc arc(from.x, from.y, radians(angles.x), radians(angles.y), zvt::absSat(radii.x), zvt::absSat(radii.y),
                       0.0f);
   draw(state, ArcKind::Arc, arc);
-  state.moveTo(arc.endPoint());
+  state.currentPosition = arc.endPoint();
 }
 
 void drawPoly(ChunkerState& state) {
@@ -352,11 +352,9 @@ void drawPoly(ChunkerState& state) {
     drawArcPoly(state);
     return;
   }
-  if (state.relativePoints &&
-      (type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier)) {
-    state.lastRelated = points.front();
-    for (std::size_t i = 1; i < points.size(); ++i) points[i] = state.relate(points[i]);
-  }
+  const bool fromPosition = type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier;
+  // The first point is the current position, put in by the start; the record's points go on from it.
+  if (fromPosition) state.relate(std::span(points).subspan(1), points.front());
   const std::vector<GDIPOINTtag> curve =
       type == PolyType::Spline || type == PolyType::SplineShape ? splineToBezier(points) : points;
   const auto count = static_cast<unsigned int>(curve.size());
@@ -381,9 +379,7 @@ void drawPoly(ChunkerState& state) {
       default: break;
     }
   }
-  if (type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier) {
-    state.currentPosition = points.back();
-  }
+  if (fromPosition) state.currentPosition = points.back();
 }
 
 Result endPoly(ChunkerReader&, const ChunkItem&, ChunkerState& state) {

@@ -69,6 +69,26 @@ std::string framedDrawing(int imageFlags) {
 
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
 
+/// A page of 4 by 2 inches with these items, on a page of those image flags.
+std::string page(const std::string& items, int imageFlags = 0) {
+  return oneSection(R"({"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+                    std::to_string(imageFlags) + R"(, "items": [)" + items + "]}");
+}
+
+/// Filled rectangles beside a rectangle, after a turned group, and in a colour of the palette.
+const char* const kFilledRectangles = R"(["Palette", ["#FF8800", "#00AA00"]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [200, 500, 1800, 1500]],
+    ["FilledRectangle", {"rect": [2000, 500, 3600, 1500], "color": "#0000C0"}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [1000, 2000], "angle": 450}]},
+     ["Rectangle", [500, 1800, 1500, 2200]]],
+    ["FilledRectangle", {"rect": [3800, 500, 5400, 1500], "color": 16777217}],
+    ["SelectBrush", {"color": "#808080"}], ["Rectangle", [4000, 2000, 5000, 2600]])";
+
+/// A staircase of relative lines and a relative polyline, both from a current position set before.
+const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
+    ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
+    ["StartPoly", 7], ["Points", [[-1000, 0], [0, -400]]], ["EndPoly"])";
+
 struct Road {
   const char* name;
   std::string document;
@@ -91,6 +111,10 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"filled-rectangles", page(kFilledRectangles)},
+    {"filled-rectangles-mirrored-y", page(kFilledRectangles, 0x4)},
+    {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
+    {"relative-points", page(kRelativePoints)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

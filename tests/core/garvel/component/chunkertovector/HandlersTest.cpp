@@ -96,6 +96,48 @@ TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
   }
 }
 
+// A filled rectangle is drawn as any other record: under the transform in force when it came, and with its
+// palette colour resolved, however late its merge lets it out.
+TEST(Handlers, DrawFilledRectanglesUnderTheirTransformInTheirColour) {
+  const struct {
+    const char* items;
+    Lines lines;
+  } cases[] = {
+      {R"(["ObjectTransform", [{"offset": [100, 0]}]], ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": "#FF0000"}],
+          ["Line", {}])",
+       {"objectTransformChanged t[(100,0) (1100,0) (100,1000)] t[(100,0) (1100,0) (100,1000)]",
+        "rect [0,0,10,10] nopen brush(0,#FF0000) t[(100,0) (1100,0) (100,1000)]",
+        "line (0,0) (0,0) pen(0,0,#000000) t[(100,0) (1100,0) (100,1000)]"}},
+      // After a turned group the rectangle is drawn outside it, and the group's end is heard of first.
+      {R"(["Group", {"rect": [0, 0, 10, 10], "transforms": [{"angle": 900}]}, ["Line", {}]],
+          ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": "#FF0000"}],
+          ["Group", {"rect": [0, 0, 10, 10], "transforms": [{"angle": 900}]}])",
+       {"beginGroup [0,0,10,10]", "generalTransformChanged t[(0,0) (0,-1000) (1000,0)] t[(0,0) (0,-1000) (1000,0)]",
+        "line (0,0) (0,0) pen(0,0,#000000) t[(0,0) (0,-1000) (1000,0)]", "endGroup", "generalTransformChanged identity",
+        "rect [0,0,10,10] nopen brush(0,#FF0000)", "beginGroup [0,0,10,10]", "endGroup"}},
+      {R"(["Palette", ["#FF0000", "#00FF00"]], ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": 16777217}])",
+       {"rect [0,0,10,10] nopen brush(0,#00FF00)"}},
+  };
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
+// Relative points go on from the current position, wherever it was set.
+TEST(Handlers, RelatePointsToTheCurrentPosition) {
+  const struct {
+    const char* items;
+    Lines lines;
+  } cases[] = {
+      {R"(["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 500]])",
+       {"endPolygon", "line (3000,1000) (5000,1000) pen(0,0,#000000)",
+        "line (5000,1000) (5000,1500) pen(0,0,#000000)"}},
+      {R"(["CPSet", [3000, 1000]], ["PointRelation", 1], ["StartPoly", 7], ["Points", [[100, 0], [0, 100]]],
+          ["EndPoly"], ["CPLine", [10, 0]])",
+       {"endPolygon", "polyline (3000,1000) (3100,1000) (3100,1100) pen(0,0,#000000)",
+        "line (3100,1100) (3110,1100) pen(0,0,#000000)"}},
+  };
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
 TEST(Handlers, RelayChartLabelsAndTitles) {
   const struct {
     const char* items;
