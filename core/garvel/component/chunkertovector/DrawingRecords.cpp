@@ -28,6 +28,9 @@ enum class DiagramShape : std::uint32_t {
   Arc = 800,
 };
 
+/// A whole turn in tenths of a degree.
+constexpr std::int32_t kFullTurn = 3600;
+
 float radians(std::int32_t tenths) { return zvt::Math::tenthsToRadians(tenths); }
 
 GDIRECTtag pointsToRect(const GDIPOINTtag& a, const GDIPOINTtag& b) {
@@ -197,32 +200,25 @@ Result arcByCorners(ChunkerReader&, const ChunkItem& item, ChunkerState& state) 
   return Result::Ok;
 }
 
+/// The parameter of the ellipse in `rect` at a direction from its centre: the two differ unless it is a circle.
+float ellipseAngle(const GDIRECTtag& rect, float direction) {
+  const float width = static_cast<float>(std::abs(std::int64_t{rect.right} - rect.left));
+  const float height = static_cast<float>(std::abs(std::int64_t{rect.bottom} - rect.top));
+  return width == height ? direction : zvt::Geometry::inverseEllipseAngle(width, height, direction);
+}
+
+/// Arcs, pies and chords alike take their angles counter-clockwise from the right as a plain page shows them. The
+/// section's own y grows downward, so the angles are taken from 3600 down and the arc turns towards decreasing
+/// angles (the clockwise arc the other way). A mirrored page's flip then shows the mirror image of the same arc.
 Result arcByAngles(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>();
-  std::int32_t first = item.record.signedWord(4);
-  std::int32_t second = item.record.signedWord(5);
+  const std::int32_t first = item.record.signedWord(4);
+  const std::int32_t second = item.record.signedWord(5);
   if (item.is(ItemKind::ArcAngleClockwise) && asDiagramShape(state, DiagramShape::Arc, rect)) return Result::Ok;
-  const ArcKind kind = arcKindOf(item.kind);
-  if (kind == ArcKind::Arc) {
-    // Arcs measure their angles counter-clockwise on a page whose y grows upward; the page here grows downward.
-    if (!state.yIsUp()) {
-      first = zvt::subSat(3600, first);
-      second = zvt::subSat(3600, second);
-    }
-    float a = radians(first);
-    float b = radians(second);
-    const float width = static_cast<float>(std::abs(std::int64_t{rect.right} - rect.left));
-    const float height = static_cast<float>(std::abs(std::int64_t{rect.bottom} - rect.top));
-    if (width != height) {
-      a = zvt::Geometry::inverseEllipseAngle(width, height, a);
-      b = zvt::Geometry::inverseEllipseAngle(width, height, b);
-    }
-    const bool decreasing = item.is(ItemKind::ArcAngle) ? sameSense(state) : !sameSense(state);
-    draw(state, kind, zvt::VArc(rect, a, b, 0.0f, decreasing));
-    return Result::Ok;
-  }
-  if (kind == ArcKind::Chord && state.xDir() * state.yDir() < 0) std::swap(first, second);
-  draw(state, kind, zvt::VArc(rect, radians(first), radians(second), 0.0f, false));
+  const float from = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, first)));
+  const float to = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, second)));
+  const bool decreasing = !item.is(ItemKind::ArcAngleClockwise);
+  draw(state, arcKindOf(item.kind), zvt::VArc(rect, from, to, 0.0f, decreasing));
   return Result::Ok;
 }
 

@@ -84,6 +84,15 @@ const char* const kFilledRectangles = R"(["Palette", ["#FF8800", "#00AA00"]],
     ["FilledRectangle", {"rect": [3800, 500, 5400, 1500], "color": 16777217}],
     ["SelectBrush", {"color": "#808080"}], ["Rectangle", [4000, 2000, 5000, 2600]])";
 
+/// A quarter from 0 to 90 degrees of an arc, a pie and a chord, each with a mark at the corner it should face.
+const char* const kArcAngles =
+    R"(["SelectPen", {"width": 60, "color": "#000080"}], ["SelectBrush", {"color": "#80C0FF"}],
+    ["ArcAngle", {"rect": [200, 400, 1800, 2400], "angle1": 0, "angle2": 900}],
+    ["PieAngle", {"rect": [2000, 400, 3600, 2400], "angle1": 0, "angle2": 900}],
+    ["ChordAngle", {"rect": [3800, 400, 5600, 2400], "angle1": 0, "angle2": 900}],
+    ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF0000"}], ["Rectangle", [1700, 300, 1800, 400]],
+    ["Rectangle", [3500, 300, 3600, 400]], ["Rectangle", [5500, 300, 5600, 400]])";
+
 /// A staircase of relative lines and a relative polyline, both from a current position set before.
 const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
     ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
@@ -115,6 +124,9 @@ const std::vector<Road> kRoads = {
     {"filled-rectangles-mirrored-y", page(kFilledRectangles, 0x4)},
     {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
     {"relative-points", page(kRelativePoints)},
+    {"arc-angles", page(kArcAngles)},
+    {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
+    {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Harness.h"
 #include "zvt/base/Exception.h"
 
@@ -136,6 +138,34 @@ TEST(Handlers, RelatePointsToTheCurrentPosition) {
         "line (3100,1100) (3110,1100) pen(0,0,#000000)"}},
   };
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
+// Arcs, pies and chords by angles take them one way: counter-clockwise from the right as a plain page shows them,
+// the arc clockwise one the other way. A mirrored page draws the same arc through its flip, so that it shows the
+// mirror image, never the complement.
+TEST(Handlers, TakeArcAnglesOneWayForArcsPiesAndChords) {
+  const struct {
+    const char* item;
+    const char* drawn;
+  } cases[] = {
+      {"ArcAngle", "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"PieAngle", "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"ChordAngle", "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"ArcAngleClockwise", "arc((50,50) 50,50 from=360 sweep=270)"},
+  };
+  for (const int imageFlags : {0, 0x4, 0x8}) {
+    for (const auto& [item, drawn] : cases) {
+      Harness harness;
+      harness.walk(
+          *load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 1000], "dpi": [1000, 1000], "imageFlags": )" +
+                std::to_string(imageFlags) + R"(, "items": [[")" + item +
+                R"(", {"rect": [0, 0, 100, 100], "angle1": 0, "angle2": 900}]]}]})"));
+      const auto found = std::find_if(harness.lines().begin(), harness.lines().end(),
+                                      [](const std::string& line) { return line.find(" arc(") != std::string::npos; });
+      ASSERT_NE(found, harness.lines().end()) << item;
+      EXPECT_NE(found->find(drawn), std::string::npos) << item << " on image flags " << imageFlags << ": " << *found;
+    }
+  }
 }
 
 TEST(Handlers, RelayChartLabelsAndTitles) {
