@@ -700,9 +700,11 @@ void ZVVectToSVGAdapter::endPolygon() {
   if (SVGPath* path = openPath()) path->finishSubpath();
 }
 
-void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pen& pen, const zvt::Brush* brush,
+void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt::Pen& pen, const zvt::Brush* brush,
                                               int width, int height, bool withObject) {
-  if (suppressed() || pointsIn(line) == 0) return;
+  if (suppressed() || pointsIn(figures) == 0) return;
+  // The decorations shorten the line to stop inside them.
+  Figures line = figures;
   zvt::Pen startPen = pen;
   zvt::Pen endPen = pen;
   Figures startShape;
@@ -710,15 +712,16 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pe
   applyPenScale(withObject);
   const StyleTracker::Context* context = styles_.current();
   const double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  const double unitsPerInch = chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0;
   const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
   const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
   // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
   const auto& start = pen.lineStart();
   const auto& end = pen.lineEnd();
   if (start && !line.front().empty())
-    zvt::LineEndToPoly(*start).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*start, unitsPerInch).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
   if (end && !line.back().empty())
-    zvt::LineEndToPoly(*end).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*end, unitsPerInch).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;

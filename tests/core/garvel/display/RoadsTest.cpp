@@ -93,6 +93,21 @@ const char* const kArcAngles =
     ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF0000"}], ["Rectangle", [1700, 300, 1800, 400]],
     ["Rectangle", [3500, 300, 3600, 400]], ["Rectangle", [5500, 300, 5600, 400]])";
 
+/// Broad lines with arrow heads at both ends in each cap and join, and hairlines with small line ends.
+const char* const kArrows = R"(
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "join": 0, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 300], "to": [3000, 300]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 1, "join": 2, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 900], "to": [3000, 900]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 2, "join": 2, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 1500], "to": [3000, 1500]}],
+    ["SelectPenEx", {"width": 0, "color": "#000000", "lineEnd": 1, "lineStart": 3}],
+    ["Line", {"from": [3600, 300], "to": [5400, 300]}],
+    ["SelectPenEx", {"width": 0, "color": "#000000", "lineEnd": 5, "lineStart": 4}],
+    ["Line", {"from": [3600, 900], "to": [5400, 1500]}],
+    ["SelectPenEx", {"width": 100, "color": "#008000", "cap": 1, "lineEnd": 5, "lineStart": 4}],
+    ["Line", {"from": [3600, 2000], "to": [5400, 2400]}])";
+
 /// A staircase of relative lines and a relative polyline, both from a current position set before.
 const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
     ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
@@ -125,6 +140,8 @@ const std::vector<Road> kRoads = {
     {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
     {"relative-points", page(kRelativePoints)},
     {"arc-angles", page(kArcAngles)},
+    {"arrows", page(kArrows)},
+    {"arrows-mirrored-y", page(kArrows, 0x4)},
     {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
     {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},
     {"many-runs", boxes(4)},

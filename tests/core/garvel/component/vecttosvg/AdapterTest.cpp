@@ -417,7 +417,9 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   const pugi::xml_document xml = result();
   ASSERT_EQ(count(xml, "path"), 3) << document.text();
   EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0");
-  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L100 0");
+  // The line stops inside its arrow head, whose tip stands on its end.
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L78 0");
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 0"));
   EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).ends_with("Z"));
   EXPECT_EQ(count(xml, "line"), 0);
 }
