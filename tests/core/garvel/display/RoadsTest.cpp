@@ -108,6 +108,13 @@ const char* const kArrows = R"(
     ["SelectPenEx", {"width": 100, "color": "#008000", "cap": 1, "lineEnd": 5, "lineStart": 4}],
     ["Line", {"from": [3600, 2000], "to": [5400, 2400]}])";
 
+/// An arc, a pie and a chord whose start and end lie in one direction: each the whole ellipse, the pie with a radius.
+const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}],
+    ["Arc", {"rect": [200, 400, 1800, 2400], "start": [1800, 1400], "end": [1800, 1400]}],
+    ["Pie", {"rect": [2000, 400, 3600, 2400], "start": [3600, 1400], "end": [3600, 1400]}],
+    ["Chord", {"rect": [3800, 400, 5600, 2400], "start": [4700, 0], "end": [4700, 0]}])";
+
 /// A staircase of relative lines and a relative polyline, both from a current position set before.
 const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
     ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
@@ -141,6 +148,8 @@ const std::vector<Road> kRoads = {
     {"relative-points", page(kRelativePoints)},
     {"arc-angles", page(kArcAngles)},
     {"arrows", page(kArrows)},
+    {"closed-arcs", page(kClosedArcs)},
+    {"closed-arcs-turned", page(kClosedArcs, 0x80)},
     {"arrows-mirrored-y", page(kArrows, 0x4)},
     {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
     {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},
