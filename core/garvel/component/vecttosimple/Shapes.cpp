@@ -215,6 +215,9 @@ void VectToSimpleAdapter::flattenBezier(const GDIPOINTtag* points, unsigned int 
       addQuadSegment(segment, quadSteps);
     }
   }
+  // A curve whose points all coincide keeps a segment of no length, which the pen draws as a dot, as it does a
+  // polyline of one point repeated.
+  if (scratch_.pointCount() == 1) scratch_.addPoint(scratch_.points()[0].x, scratch_.points()[0].y, false);
 }
 
 void VectToSimpleAdapter::cubicBezierLine(const GDIPOINTtag* points, unsigned int count, const Pen* pen,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "abi/DrawingLayer.h"
@@ -98,6 +99,54 @@ Figures figureOf(const GDIPOINTtag* points, unsigned count) {
     if (figures[0].empty() || figures[0].back().x != points[i].x || figures[0].back().y != points[i].y)
       figures[0].push_back(points[i]);
   return figures;
+}
+
+// --- shapes that an element cannot give -------------------------------------------------------------------------
+
+/// Whether a rectangle or an ellipse of this extent needs a path: readers leave out an element of no width or no
+/// height, which the screen draws as its pen's line, and an element's size cannot hold an extent over an integer.
+bool needsPath(std::int64_t width, std::int64_t height) {
+  constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+  return width == 0 || height == 0 || width > kLargest || height > kLargest;
+}
+
+/// A rectangle's outline, from its top-left corner round clockwise as the page shows it, with quarter-ellipse
+/// corners of radii rx and ry when both are above 0.
+zvt::SVGWriter::Path rectPath(const GDIRECTtag& r, int rx, int ry) {
+  const float left = static_cast<float>(std::min(r.left, r.right)),
+              right = static_cast<float>(std::max(r.left, r.right));
+  const float top = static_cast<float>(std::min(r.top, r.bottom)),
+              bottom = static_cast<float>(std::max(r.top, r.bottom));
+  zvt::SVGWriter::Path path;
+  if (rx <= 0 || ry <= 0) {
+    path.moveTo(left, top, false);
+    path.lineTo(right, top, false);
+    path.lineTo(right, bottom, false);
+    path.lineTo(left, bottom, false);
+  } else {
+    const float x = static_cast<float>(rx), y = static_cast<float>(ry);
+    const auto corner = [&](float toX, float toY) { path.arc(x, y, 0, false, true, toX, toY); };
+    path.moveTo(left + x, top, false);
+    path.lineTo(right - x, top, false);
+    corner(right, top + y);
+    path.lineTo(right, bottom - y, false);
+    corner(right - x, bottom);
+    path.lineTo(left + x, bottom, false);
+    corner(left, bottom - y);
+    path.lineTo(left, top + y, false);
+    corner(left + x, top);
+  }
+  path.closepath();
+  return path;
+}
+
+/// An ellipse of no width or no height: the line across it, there and back.
+zvt::SVGWriter::Path flatEllipsePath(int cx, int cy, int rx, int ry) {
+  zvt::SVGWriter::Path path;
+  path.moveTo(static_cast<float>(zvt::subSat(cx, rx)), static_cast<float>(zvt::subSat(cy, ry)), false);
+  path.lineTo(static_cast<float>(zvt::addSat(cx, rx)), static_cast<float>(zvt::addSat(cy, ry)), false);
+  path.closepath();
+  return path;
 }
 
 std::size_t pointsIn(const Figures& figures) {
@@ -450,6 +499,10 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, 0, 0), pen, brush, w, h, transform, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
   svg_.rect(std::min(left, right), std::min(top, bottom), w, h);
   finishElement();
@@ -463,6 +516,10 @@ void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, rx, ry), pen, brush, w, h, transform, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
   // The corner sizes arrive as the radii of the corner ellipse.
   svg_.roundRect(std::min(left, right), std::min(top, bottom), w, h, rx, ry);
@@ -536,6 +593,11 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
                                  const TransformStack* transform) {
   if (SVGPath* path = openPath()) {
     path->ellipse(cx, cy, rx, ry);
+    return;
+  }
+  if (rx == 0 || ry == 0) {
+    if (count(1, 1))
+      writePath(flatEllipsePath(cx, cy, rx, ry), pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true);
     return;
   }
   if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;

@@ -115,6 +115,20 @@ const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080
     ["Pie", {"rect": [2000, 400, 3600, 2400], "start": [3600, 1400], "end": [3600, 1400]}],
     ["Chord", {"rect": [3800, 400, 5600, 2400], "start": [4700, 0], "end": [4700, 0]}])";
 
+/// Rectangles and ellipses of no width or no height, and polys and curves whose points coincide: lines and dots.
+const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}], ["Rectangle", [300, 300, 300, 1500]], ["Rectangle", [600, 300, 1800, 300]],
+    ["Ellipse", [2000, 300, 2000, 1500]], ["Ellipse", [2400, 800, 3600, 800]],
+    ["StartPoly", 2], ["Points", [[4000, 800], [4000, 800], [4000, 800]]], ["EndPoly"],
+    ["StartPoly", 1], ["Points", [[4400, 800], [4400, 800], [4400, 800]]], ["EndPoly"],
+    ["StartPoly", 3], ["Points", [[4000, 1800], [4000, 1800], [4000, 1800], [4000, 1800]]], ["EndPoly"],
+    ["StartPoly", 4], ["Points", [[4400, 1800], [4400, 1800], [4400, 1800], [4400, 1800]]], ["EndPoly"],
+    ["Line", {"from": [4800, 800], "to": [4800, 800]}])";
+
+/// A rounded rectangle over the whole integer range, which covers the page.
+const char* const kWholeRangeRoundRect = R"(["SelectBrush", {"color": "#80C0FF"}],
+    ["RoundRect", {"rect": [-2147483648, -2147483648, 2147483647, 2147483647], "width": 400, "height": 400}])";
+
 /// A staircase of relative lines and a relative polyline, both from a current position set before.
 const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
     ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
@@ -149,6 +163,9 @@ const std::vector<Road> kRoads = {
     {"arc-angles", page(kArcAngles)},
     {"arrows", page(kArrows)},
     {"closed-arcs", page(kClosedArcs)},
+    {"degenerate-shapes", page(kDegenerateShapes)},
+    {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
+    {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
     {"arrows-mirrored-y", page(kArrows, 0x4)},
     {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},

@@ -60,6 +60,14 @@ TEST_F(ShapesTest, DrawsAStraightCubicSegmentAsItsEnds) {
   EXPECT_THAT(lines(), ElementsAre("polyline (0,0) (10,5) (20,0) pen(0,0,#000000)"));
 }
 
+TEST_F(ShapesTest, KeepsACurveOfOnePointAsASegmentOfNoLength) {
+  const GDIPOINTtag dot[] = {{7, 7}, {7, 7}, {7, 7}, {7, 7}};
+  adapter.cubicBezierLine(dot, 4, &pen, nullptr);
+  adapter.cubicBezierShape(dot, 4, &pen, nullptr, nullptr);
+  EXPECT_THAT(lines(),
+              ElementsAre("polyline (7,7) (7,7) pen(0,0,#000000)", "polygon (7,7) (7,7) pen(0,0,#000000) nobrush"));
+}
+
 TEST_F(ShapesTest, WarnsOfACubicLineWithoutASegment) {
   const GDIPOINTtag points[] = {{0, 0}, {1, 1}, {2, 2}};
   adapter.cubicBezierLine(points, 3, &pen, nullptr);

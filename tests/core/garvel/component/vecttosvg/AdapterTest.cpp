@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 #include "Fixture.h"
@@ -408,6 +409,24 @@ TEST_F(ObjectFrameTest, ScalesACroppedObjectAndRefusesWhatItCannotPlace) {
 
 namespace vecttosvg {
 namespace {
+
+// Shapes that an element cannot give are written as paths: readers leave out an element of no width or height, and
+// an element's size cannot hold the whole integer range.
+TEST_F(AdapterTest, WritesFlatAndHugeShapesAsPaths) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  adapter->rect(10, 20, 10, 80, &pen, &brush, nullptr);
+  adapter->ellipse(50, 50, 30, 0, &pen, &brush, nullptr);
+  adapter->roundrect(kLeast, kLeast, kMost, kMost, 200, 200, &pen, &brush, nullptr);
+  adapter->rect(0, 0, 10, 10, &pen, &brush, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 3) << document.text();
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M10 20L10 20L10 80L10 80Z");
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M20 50L80 50Z");
+  const std::string huge = xml.select_node("//path[3]").node().attribute("d").value();
+  EXPECT_TRUE(huge.starts_with("M-2147483") && huge.find("A200 200") != std::string::npos) << huge;
+  EXPECT_EQ(count(xml, "ellipse"), 0);
+  EXPECT_EQ(count(xml, "rect"), 1) << "the plain rectangle";
+}
 
 TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   zvt::Pen arrow = pen;
