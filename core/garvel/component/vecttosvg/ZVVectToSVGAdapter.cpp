@@ -7,10 +7,12 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/support/PageInfo.h"
+#include "garvel/support/QualitySettings.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/LineEnds.h"
@@ -53,6 +55,27 @@ void copyOwn(const TransformStack* from, TransformStack& to) {
 ZVTDPOINTtag transformPoint(const std::vector<Matrix>& list, ZVTDPOINTtag point) {
   for (auto m = list.rbegin(); m != list.rend(); ++m) point = m->apply(point.x, point.y);
   return point;
+}
+
+/// The one map that a list of steps makes: the last step acts first.
+Matrix productOf(const std::vector<Matrix>& list) {
+  Matrix product;
+  for (const Matrix& step : list) product = product * step;
+  return product;
+}
+
+/// The map that undoes another; none for one that flattens the plane.
+std::optional<Matrix> inverseOf(const Matrix& m) {
+  const double determinant = m.a * m.d - m.b * m.c;
+  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12) return std::nullopt;
+  const double a = m.d / determinant, b = -m.b / determinant, c = -m.c / determinant, d = m.a / determinant;
+  return Matrix{a, b, c, d, -(a * m.tx + c * m.ty), -(b * m.tx + d * m.ty)};
+}
+
+void mapFigures(std::vector<std::vector<GDIPOINTtag>>& figures, const Matrix& m) {
+  for (auto& figure : figures) {
+    for (GDIPOINTtag& point : figure) point = m.apply(point);
+  }
 }
 
 GDIRECTtag boundsOf(const GDIPOINTtag* points, unsigned count) {
@@ -646,6 +669,7 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
     path->quadBezierLine(start, points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, false, *pen);
   if (suppressed() || n < 2 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -660,6 +684,7 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
     path->cubicBezierLine(start, points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, true, *pen);
   if (suppressed() || n < 3 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -667,6 +692,18 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
     path.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
                      false);
   writePath(path, pen, nullptr, 0, 0, nullptr, true);
+}
+
+void ZVVectToSVGAdapter::curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
+                                           bool cubic, const zvt::Pen& pen) {
+  // Line ends sit on the curve's flattened ends, as the screen draws them: flattened as finely as it is.
+  std::vector<GDIPOINTtag> curve{start};
+  curve.insert(curve.end(), points, points + n);
+  zvt::StyledPoly flattened;
+  const double tolerance = zvt::QualitySettings::curveTolerance(chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0);
+  flattened.addBezier(curve, cubic, zvt::QualitySettings::MAX_BEZIER_STEPS, tolerance);
+  polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), pen, nullptr, 0, 0,
+                       true);
 }
 
 void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
@@ -772,8 +809,18 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
   Figures startShape;
   Figures endShape;
   applyPenScale(withObject);
+  // Decorations are sized on the page, as the screen sizes them, so that a scale of one axis neither shrinks nor
+  // flattens them: the line goes out to the page, gets its decorations there and comes back with them. Under a map
+  // that flattens the plane they stay inside, sized by the pen's scale.
+  Matrix toPage = productOf(generalMatrices_);
+  if (withObject) toPage = toPage * productOf(objectMatrices_);
+  const std::optional<Matrix> fromPage = toPage.isIdentity() ? std::nullopt : inverseOf(toPage);
   const StyleTracker::Context* context = styles_.current();
-  const double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  if (fromPage) {
+    mapFigures(line, toPage);
+    scale = 1;
+  }
   const double unitsPerInch = chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0;
   const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
   const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
@@ -784,6 +831,9 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
     zvt::LineEndToPoly(*start, unitsPerInch).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
   if (end && !line.back().empty())
     zvt::LineEndToPoly(*end, unitsPerInch).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+  if (fromPage) {
+    for (Figures* figures : {&line, &startShape, &endShape}) mapFigures(*figures, *fromPage);
+  }
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;

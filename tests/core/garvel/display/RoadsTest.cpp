@@ -129,6 +129,10 @@ const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#
 const char* const kWholeRangeRoundRect = R"(["SelectBrush", {"color": "#80C0FF"}],
     ["RoundRect", {"rect": [-2147483648, -2147483648, 2147483647, 2147483647], "width": 400, "height": 400}])";
 
+/// A large Bezier arch with an arrow head and a stealth tail.
+const char* const kCurveArrows = R"(["SelectPenEx", {"width": 60, "color": "#004080", "lineEnd": 1, "lineStart": 2}],
+    ["StartPoly", 3], ["Points", [[300, 2700], [300, -1500], [5400, -1500], [5400, 2700]]], ["EndPoly"])";
+
 /// A staircase of relative lines and a relative polyline, both from a current position set before.
 const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
     ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
@@ -163,6 +167,8 @@ const std::vector<Road> kRoads = {
     {"arc-angles", page(kArcAngles)},
     {"arrows", page(kArrows)},
     {"closed-arcs", page(kClosedArcs)},
+    {"curve-arrows", page(kCurveArrows)},
+    {"curve-arrows-mirrored-x", page(kCurveArrows, 0x8)},
     {"degenerate-shapes", page(kDegenerateShapes)},
     {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},

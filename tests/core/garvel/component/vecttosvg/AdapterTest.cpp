@@ -443,6 +443,34 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   EXPECT_EQ(count(xml, "line"), 0);
 }
 
+TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
+  zvt::Pen arrow = pen;
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  const GDIPOINTtag arch[] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+  adapter->cubicBezierLine(arch, 4, &arrow, nullptr);
+  adapter->quadBezierLine(arch, 3, &arrow, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 4) << document.text();
+  // The cubic arch ends going straight down onto (100,100); its head points there.
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 100"))
+      << document.text();
+}
+
+// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there.
+TEST_F(AdapterTest, SizesDecorationsOnThePage) {
+  zvt::Pen arrow = pen;
+  arrow.setWidth(40);
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  zvt::TransformStack wide;
+  wide.pushMatrix(zvt::Matrix::scaling(3, 1));
+  adapter->objectTransformChanged(&wide, nullptr);
+  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 2) << document.text();
+  // A head 120 long and 120 wide on the page is 40 long and 120 wide inside the scale.
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M100 0L60 -60L60 60L100 0Z");
+}
+
 std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {
   return message == static_cast<std::uint32_t>(ParentMessage::DrawGraphic) ? 99 : 0;
 }
