@@ -189,12 +189,16 @@ void draw(ChunkerState& state, ArcKind kind, const zvt::VArc& arc) {
   }
 }
 
-/// Whether the section's axes run so that angles keep their sense: both mirrored or neither.
-bool sameSense(const ChunkerState& state) { return state.xIsLeft() == state.yIsUp(); }
+/// Arcs, pies and chords run counter-clockwise as a plain page shows them, towards decreasing angles in the
+/// section's own coordinates, whose y grows downward; the clockwise arc the other way. A mirrored page's flip then
+/// shows the mirror image of the same arc, never its complement.
+bool runsDecreasing(const ChunkItem& item) {
+  return !item.is(ItemKind::ArcClockwise) && !item.is(ItemKind::ArcAngleClockwise);
+}
 
 Result arcByCorners(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto points = item.record.read<std::array<GDIPOINTtag, 4>>();
-  const bool decreasing = item.is(ItemKind::ArcClockwise) ? !sameSense(state) : sameSense(state);
+  const bool decreasing = runsDecreasing(item);
   draw(state, arcKindOf(item.kind),
        zvt::VArc(pointsToRect(points[0], points[1]), points[2], points[3], 0.0f, decreasing));
   return Result::Ok;
@@ -207,9 +211,8 @@ float ellipseAngle(const GDIRECTtag& rect, float direction) {
   return width == height ? direction : zvt::Geometry::inverseEllipseAngle(width, height, direction);
 }
 
-/// Arcs, pies and chords alike take their angles counter-clockwise from the right as a plain page shows them. The
-/// section's own y grows downward, so the angles are taken from 3600 down and the arc turns towards decreasing
-/// angles (the clockwise arc the other way). A mirrored page's flip then shows the mirror image of the same arc.
+/// Arcs, pies and chords alike take their angles counter-clockwise from the right as a plain page shows them: the
+/// section's own y grows downward, so the angles are taken from 3600 down.
 Result arcByAngles(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>();
   const std::int32_t first = item.record.signedWord(4);
@@ -217,8 +220,7 @@ Result arcByAngles(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   if (item.is(ItemKind::ArcAngleClockwise) && asDiagramShape(state, DiagramShape::Arc, rect)) return Result::Ok;
   const float from = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, first)));
   const float to = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, second)));
-  const bool decreasing = !item.is(ItemKind::ArcAngleClockwise);
-  draw(state, arcKindOf(item.kind), zvt::VArc(rect, from, to, 0.0f, decreasing));
+  draw(state, arcKindOf(item.kind), zvt::VArc(rect, from, to, 0.0f, runsDecreasing(item)));
   return Result::Ok;
 }
 

@@ -140,26 +140,32 @@ TEST(Handlers, RelatePointsToTheCurrentPosition) {
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
 
-// Arcs, pies and chords by angles take them one way: counter-clockwise from the right as a plain page shows them,
-// the arc clockwise one the other way. A mirrored page draws the same arc through its flip, so that it shows the
-// mirror image, never the complement.
-TEST(Handlers, TakeArcAnglesOneWayForArcsPiesAndChords) {
+// Arcs, pies and chords run one way: counter-clockwise as a plain page shows them, from angles taken
+// counter-clockwise from the right; the clockwise arcs the other way. A mirrored page draws the same arc through its
+// flip, so that it shows the mirror image, never the complement.
+TEST(Handlers, RunArcsPiesAndChordsOneWay) {
+  const char* const angles = R"({"rect": [0, 0, 100, 100], "angle1": 0, "angle2": 900})";
+  const char* const corners = R"({"rect": [0, 0, 100, 100], "start": [100, 50], "end": [50, 0]})";
   const struct {
     const char* item;
+    const char* fields;
     const char* drawn;
   } cases[] = {
-      {"ArcAngle", "arc((50,50) 50,50 from=360 sweep=-90)"},
-      {"PieAngle", "arc((50,50) 50,50 from=360 sweep=-90)"},
-      {"ChordAngle", "arc((50,50) 50,50 from=360 sweep=-90)"},
-      {"ArcAngleClockwise", "arc((50,50) 50,50 from=360 sweep=270)"},
+      {"ArcAngle", angles, "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"PieAngle", angles, "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"ChordAngle", angles, "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"ArcAngleClockwise", angles, "arc((50,50) 50,50 from=360 sweep=270)"},
+      {"Arc", corners, "arc((50,50) 50,50 from=0 sweep=-90)"},
+      {"Pie", corners, "arc((50,50) 50,50 from=0 sweep=-90)"},
+      {"Chord", corners, "arc((50,50) 50,50 from=0 sweep=-90)"},
+      {"ArcClockwise", corners, "arc((50,50) 50,50 from=0 sweep=270)"},
   };
   for (const int imageFlags : {0, 0x4, 0x8}) {
-    for (const auto& [item, drawn] : cases) {
+    for (const auto& [item, fields, drawn] : cases) {
       Harness harness;
       harness.walk(
           *load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 1000], "dpi": [1000, 1000], "imageFlags": )" +
-                std::to_string(imageFlags) + R"(, "items": [[")" + item +
-                R"(", {"rect": [0, 0, 100, 100], "angle1": 0, "angle2": 900}]]}]})"));
+                std::to_string(imageFlags) + R"(, "items": [[")" + item + R"(", )" + fields + "]]}]}"));
       const auto found = std::find_if(harness.lines().begin(), harness.lines().end(),
                                       [](const std::string& line) { return line.find(" arc(") != std::string::npos; });
       ASSERT_NE(found, harness.lines().end()) << item;
