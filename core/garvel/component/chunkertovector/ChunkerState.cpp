@@ -101,6 +101,7 @@ void ChunkerState::reset() {
   clipMode = 0;
   keepClip = false;
   pathDepth = -1;
+  openGroups = 0;
   penChangeEnabled = false;
   relativePoints = false;
   paletteSeen = false;

@@ -230,6 +230,8 @@ public:
   std::uint32_t clipMode = 0;
   bool keepClip = false;
   int pathDepth = -1;
+  /// The groups that group records have opened and not yet closed.
+  int openGroups = 0;
   std::shared_ptr<zvt::RenderEffect> currentRenderEffect;
 
   // Positions and anchors.

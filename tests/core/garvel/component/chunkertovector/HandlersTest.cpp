@@ -260,6 +260,7 @@ TEST(Handlers, RefuseWhatTheStreamMustNotDo) {
       {R"(["Chart", ["SeriesType", 8]])", Result::BadArgument},
       {R"(["Diagram", {}, ["If", ["AttrArgument", 8], ["AttrValue", 1]]])", Result::BadArgument},
       {R"(["ClipRegion", {}, ["ClipRegion", {}]])", Result::BadArgument},  // a clip region inside another's replay
+      {R"(["Raw", {"id": 783, "hex": ""}])", Result::OutOfRange},          // an end of a group that none began
   };
   for (const auto& [items, code] : cases) {
     Harness harness;
