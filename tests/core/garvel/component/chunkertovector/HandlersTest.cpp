@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "Harness.h"
 #include "zvt/base/Exception.h"
@@ -23,6 +24,16 @@ Lines bodyOf(const std::string& items) {
   return bodyOf(harness, items);
 }
 
+/// A section's items and the calls that they make.
+struct Drawn {
+  const char* items;
+  Lines lines;
+};
+
+void expectDrawn(std::span<const Drawn> cases) {
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
 // The chart's closing lines after its elements, when it had no type records.
 const Lines kEmptyChartEnd{"graphType 0", "graphSubtype 0", "graphForm 0", "plotBorder border", "endChart"};
 
@@ -34,10 +45,7 @@ Lines chart(Lines inside, int item = 2) {
 }
 
 TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
-  const struct {
-    const char* items;
-    Lines lines;
-  } cases[] = {
+  const Drawn cases[] = {
       // A corner too small to round gives a plain rectangle.
       {R"(["RoundRect", {"rect": [0, 0, 10, 10], "width": 1, "height": 4}])",
        {"rect [0,0,10,10] pen(0,0,#000000) brush(0,#FFFFFF)"}},
@@ -83,7 +91,7 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
        {"createTextFrame item=3 flags=2 scale=1,1 upi=1000,1000 font=1 -> 0x20 #1", "startText",
         "displayTextFrame #1 at (10,20)", "endText", "storeTextInfo", "destroyTextFrame #1"}},
   };
-  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+  expectDrawn(cases);
 }
 
 TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
@@ -101,10 +109,7 @@ TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
 // A filled rectangle is drawn as any other record: under the transform in force when it came, and with its
 // palette colour resolved, however late its merge lets it out.
 TEST(Handlers, DrawFilledRectanglesUnderTheirTransformInTheirColour) {
-  const struct {
-    const char* items;
-    Lines lines;
-  } cases[] = {
+  const Drawn cases[] = {
       {R"(["ObjectTransform", [{"offset": [100, 0]}]], ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": "#FF0000"}],
           ["Line", {}])",
        {"objectTransformChanged t[(100,0) (1100,0) (100,1000)] t[(100,0) (1100,0) (100,1000)]",
@@ -120,15 +125,12 @@ TEST(Handlers, DrawFilledRectanglesUnderTheirTransformInTheirColour) {
       {R"(["Palette", ["#FF0000", "#00FF00"]], ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": 16777217}])",
        {"rect [0,0,10,10] nopen brush(0,#00FF00)"}},
   };
-  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+  expectDrawn(cases);
 }
 
 // Relative points go on from the current position, wherever it was set.
 TEST(Handlers, RelatePointsToTheCurrentPosition) {
-  const struct {
-    const char* items;
-    Lines lines;
-  } cases[] = {
+  const Drawn cases[] = {
       {R"(["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 500]])",
        {"endPolygon", "line (3000,1000) (5000,1000) pen(0,0,#000000)",
         "line (5000,1000) (5000,1500) pen(0,0,#000000)"}},
@@ -137,7 +139,7 @@ TEST(Handlers, RelatePointsToTheCurrentPosition) {
        {"endPolygon", "polyline (3000,1000) (3100,1000) (3100,1100) pen(0,0,#000000)",
         "line (3100,1100) (3110,1100) pen(0,0,#000000)"}},
   };
-  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+  expectDrawn(cases);
 }
 
 // Arcs, pies and chords run one way: counter-clockwise as a plain page shows them, from angles taken
@@ -175,10 +177,7 @@ TEST(Handlers, RunArcsPiesAndChordsOneWay) {
 }
 
 TEST(Handlers, RelayChartLabelsAndTitles) {
-  const struct {
-    const char* items;
-    Lines lines;
-  } cases[] = {
+  const Drawn cases[] = {
       // A label in series data with a brush and no datum is a format.
       {R"(["Chart", ["Series", {"index": 0}, ["SeriesData", ["Label", ["SelectBrush", {"color": "#00FF00"}]]]]])",
        chart({"beginSeries 0", "beginSeriesData", "beginLabel", "formatDatum nopen brush(0,#00FF00) 0 0", "endLabel",
@@ -203,7 +202,7 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
       {R"(["Chart", ["Raw", {"id": 1120, "hex": "0300000000000000000000006400000014000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000002000000FF0000000000000000FF00000200000001000000"}], ["Label", "Sales"], ["Raw", {"id": 1121, "hex": ""}]])",
        chart({"beginLabel", "title 4 3 [0,0,100,20] true false border on#00FF00 1 65536 charstyle", "endLabel"})},
   };
-  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+  expectDrawn(cases);
 }
 
 // A chart that gives neither subtype nor form takes its subtype from its graph class, which may also swap bars
