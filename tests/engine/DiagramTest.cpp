@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ std::string readFile(const fs::path& path) {
 }
 
 std::string svgOf(const std::string& json) {
-  static const cli::Engine engine;
+  static const host::Engine engine;
   std::ostringstream warnings;
-  return cli::exportSvg(engine, *host::loadDocument(json), {}, warnings);
+  return host::exportSvg(engine, *host::loadDocument(json), {}, warnings);
 }
 
 /// The document with its items cut into runs of `length`.
