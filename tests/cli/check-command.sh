@@ -67,6 +67,17 @@ for output in kept.svg kept.png "kept.png --window 9x9"; do
 done
 expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During processing of change item 0000-0002: Record too short' \
   render "$work/short.json" -o "$work/kept.png"
+# A failure inside a group names the child, and a lone end of a group says so.
+echo '{"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [
+  ["Group", {"rect": [0, 0, 10, 10]}, ["Line", {}], ["Raw", {"id": 773, "hex": "01"}]]]}]}' >"$work/nested.json"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 783, "hex": ""}]]}]}' \
+  >"$work/lone-end.json"
+for output in kept.svg kept.png; do
+  expect 1 'nested\.json: sections\[0\]\.items\[0\]\[3\]: the engine failed with code 15: During processing of change item [0-9A-F-]+: Record too short' \
+    render "$work/nested.json" -o "$work/$output"
+  expect 1 'lone-end\.json: sections\[0\]: the engine failed with code 137: During processing of change item 0000-0002: An EndGroup without its Group$' \
+    render "$work/lone-end.json" -o "$work/$output"
+done
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
