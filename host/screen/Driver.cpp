@@ -257,7 +257,8 @@ Outcome DisplayHost::paint() {
   return {};
 }
 
-Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request) {
+Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request,
+                                std::optional<std::pair<float, float>> scales) {
   setOutputDeviceContext(target.handle());
   if (const Outcome init = send(DisplayMessage::DrawToRectInit, 0, &request); init.bailOut || init.result != 0) {
     return init;
@@ -268,10 +269,18 @@ Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& reques
     zvt::MappingMode mapping;
     mapping.setMode(zvt::MapMode::Scaled);
     mapping.setWindowOrigin(request.mappedLeft, request.mappedTop);
-    mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
-                            zvt::subSat(request.mappedBottom, request.mappedTop));
+    const int targetWidth = request.targetRight - request.targetLeft;
+    const int targetHeight = request.targetBottom - request.targetTop;
+    if (scales) {
+      // The units that the target holds at those scales, which may be more than the mapped rectangle has.
+      mapping.setWindowExtent(zvt::saturate(std::lround(targetWidth / static_cast<double>(scales->first))),
+                              zvt::saturate(std::lround(targetHeight / static_cast<double>(scales->second))));
+    } else {
+      mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
+                              zvt::subSat(request.mappedBottom, request.mappedTop));
+    }
     mapping.setViewportOrigin(request.targetLeft, request.targetTop);
-    mapping.setViewportExtent(request.targetRight - request.targetLeft, request.targetBottom - request.targetTop);
+    mapping.setViewportExtent(targetWidth, targetHeight);
     target.setMapping(mapping);
     outcome = send(DisplayMessage::DrawToRectDraw, 0, &request);
   }

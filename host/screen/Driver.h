@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "abi/Chunk.h"
@@ -63,8 +64,10 @@ public:
   Outcome openWindow();
   /// Repaints every invalid area and lets the engine draw at idle time until it is done.
   Outcome paint();
-  /// Draws into `target` of the given size through the rectangle messages; answers the draw message's outcome.
-  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request);
+  /// Draws into `target` of the given size through the rectangle messages; answers the draw message's outcome. The
+  /// mapped rectangle fills the target, or is drawn at `scales` (pixels per unit, x and y) from its top left corner.
+  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request,
+                     std::optional<std::pair<float, float>> scales = std::nullopt);
 
   ZQRDGENINFOtag& block() { return block_; }
   Options& options() { return options_; }

@@ -94,6 +94,39 @@ for output in host-sections.svg host-sections.png; do
     fail "$output: $(head -n 1 "$work/err")"
 done
 
+# pixel-size FILE: the width and height of a PNG or SVG file, as "WxH".
+pixel-size() {
+  if [[ $1 == *.png ]]; then
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+  else
+    grep -o -m1 '<svg [^>]*width="[0-9]*" height="[0-9]*"' "$1" | sed -E 's/.*width="([0-9]*)" height="([0-9]*)"/\1x\2/'
+  fi
+}
+
+# A page is as large along each axis as its own resolution makes it, on every road; the drawing fills it.
+for dpi in "1440, 720" "720, 1440"; do
+  echo "{\"sections\": [{\"type\": 6, \"rect\": [0, 0, 2880, 2880], \"dpi\": [$dpi], \"items\": [
+    [\"Ellipse\", [0, 0, 2880, 2880]]]}]}" >"$work/dpi.json"
+  want=$(awk -v d="$dpi" 'BEGIN { split(d, r, ", "); printf "%dx%d", 2880 * 96 / r[1], 2880 * 96 / r[2] }')
+  for output in dpi.svg dpi.png; do
+    "$garvel" render "$work/dpi.json" -o "$work/$output" 2>"$work/err" || fail "$output: $(head -n 1 "$work/err")"
+    [[ $(pixel-size "$work/$output") == "$want" ]] || fail "dpi [$dpi]: $output is $(pixel-size "$work/$output"), not $want"
+  done
+  grep -q "transform=\"matrix($(awk -v d="$dpi" 'BEGIN { split(d, r, ", "); printf "%.7f 0 0 %.7f", 96 / r[1], 96 / r[2] }')" \
+    "$work/dpi.svg" || fail "dpi [$dpi]: the SVG's drawing does not fill its page"
+  "$garvel" render "$work/dpi.json" -o "$work/dpi.png" --width 100 &&
+    [[ $(pixel-size "$work/dpi.png") == "100x$((100 * ${want#*x} / ${want%x*}))" ]] ||
+    fail "dpi [$dpi]: --width 100 gives $(pixel-size "$work/dpi.png")"
+done
+
+# Turned on its side, the page's sides exchange their resolutions with their lengths.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 360], "imageFlags": 128, "items": []}]}' \
+  >"$work/turned.json"
+for output in turned.svg turned.png; do
+  "$garvel" render "$work/turned.json" -o "$work/$output" 2>"$work/err" || fail "$output: $(head -n 1 "$work/err")"
+  [[ $(pixel-size "$work/$output") == 384x192 ]] || fail "turned: $output is $(pixel-size "$work/$output"), not 384x192"
+done
+
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do
   name=$(basename "$sample" .json)
