@@ -225,12 +225,6 @@ private:
   std::ostream& out_;
 };
 
-std::string failure(std::uint32_t code, const Messages& messages) {
-  std::string text = "the engine failed with code " + std::to_string(code);
-  if (!messages.lastError.empty()) text += ": " + messages.lastError;
-  return text;
-}
-
 }  // namespace
 
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
@@ -284,7 +278,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
     parameters.setInteger(+Parameter::LastPage, static_cast<int>(*request.page));
   }
 
-  if (const auto result = pipeline.create()) throw RenderError(result, failure(result, messages));
+  if (const auto result = pipeline.create()) throw RenderError(result, messages.lastError);
   // The format switch goes first, while the components that it closes its open sections at are still whole.
   const auto finish = [&] {
     if (zvt::Component* formatSwitch = source.instance()) formatSwitch->destroy();
@@ -297,10 +291,10 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   } catch (const zvt::Exception& exception) {
     finish();
     const auto code = static_cast<std::uint32_t>(exception.code());
-    throw RenderError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
+    throw RenderError(code, exception.what());
   }
   finish();
-  if (result != kFinished) throw RenderError(result, failure(result, messages));
+  if (result != kFinished) throw RenderError(result, messages.lastError);
   return parts.output.document().text();
 }
 

@@ -18,9 +18,12 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "Engine.h"
 #include "ExportPipeline.h"
@@ -164,6 +167,25 @@ GDIPOINTtag windowSize(const std::string& spelling) {
   return {width, height};
 }
 
+/// Warns of the embedded graphics that failed on a display road as the export's engine does, in its words: the display
+/// messages answer a code alone, so the words come from exporting the graphic by itself. A window may draw a frame
+/// more than once; it is told of once.
+void warnOfFailedEmbeddings(const cli::Engine& engine, const std::vector<host::EmbeddingFailure>& failures) {
+  std::set<std::pair<const host::Document*, std::uint32_t>> told;
+  for (const host::EmbeddingFailure& failure : failures) {
+    if (!told.emplace(failure.document, failure.objectId).second) continue;
+    std::string words;
+    try {
+      std::ostringstream ignored;
+      cli::exportSvg(engine, *failure.graphic, {}, ignored);
+    } catch (const cli::RenderError& exported) {
+      if (exported.code() == failure.code) words = exported.words();
+    }
+    std::cerr << "warning: Embedded graphic " << failure.objectId << " failed with code " << failure.code
+              << (words.empty() ? "" : ": " + words) << '\n';
+  }
+}
+
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
@@ -175,12 +197,14 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   if (!options.page && !first) throw CommandError(name + ": no page is a vector drawing");
   const std::uint32_t page = options.page ? sectionOfPage(*document, options) : *first;
   std::unique_ptr<host::DeviceContext> image;
+  std::vector<host::EmbeddingFailure> failures;
   try {
     if (window) {
-      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);
+      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y, &failures);
     } else {
-      image = host::drawPage(engine.displayEntry(), *document, page, options.width);
+      image = host::drawPage(engine.displayEntry(), *document, page, options.width, &failures);
     }
+    warnOfFailedEmbeddings(engine, failures);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();

@@ -14,6 +14,7 @@
 #include "host/screen/CairoLayer.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/style/Brush.h"
 
 namespace host {
 
@@ -27,6 +28,8 @@ constexpr std::uint32_t kIdleLimit = 100000;
 constexpr std::uint32_t kKeepTarget = 2;
 /// What an embedded graphic's drawing tells the engine of its device.
 constexpr std::int32_t kEmbeddedDpi = 96;
+/// The colour of what stands in the frame of an embedded graphic that failed, the export's too.
+constexpr ColorRef kPlaceholder = 0x7F7F7F;
 
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
@@ -163,6 +166,14 @@ void drawBitmapSection(const Document& graphic, const Section& section, DeviceCo
   }
 }
 
+/// Covers the frame, in device units, with the grey that stands for a graphic that could not be drawn.
+void drawPlaceholder(DeviceContext& device, const GDIRECTtag& frame) {
+  CairoLayer layer(device);
+  layer.setMappingMode(zvt::MappingMode{});
+  const zvt::Brush grey(kPlaceholder, 0);
+  layer.rect(frame.left, frame.top, frame.right, frame.bottom, nullptr, &grey);
+}
+
 }  // namespace
 
 std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
@@ -194,6 +205,10 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
       drawBitmapSection(*graphic, section, *device, *whole);
     }
   }
+  if (result != 0) {
+    drawPlaceholder(*device, frame);
+    embeddingFailures_.push_back({record.objectId, result, document, graphic});
+  }
   device->restoreState(state);
   return result;
 }
@@ -213,6 +228,8 @@ std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uin
   nested.startAt(section, info.firstItem);
   nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
   const Outcome drawn = nested.drawToRect(device, request);
+  const std::vector<EmbeddingFailure>& deeper = nested.embeddingFailures();
+  embeddingFailures_.insert(embeddingFailures_.end(), deeper.begin(), deeper.end());
   return drawn.bailOut ? *drawn.bailOut
                        : (drawn.result == static_cast<std::uint32_t>(Result::Finished) ? 0 : drawn.result);
 }

@@ -142,7 +142,7 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
 }
 
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
-                                        std::optional<int> width) {
+                                        std::optional<int> width, std::vector<EmbeddingFailure>* failures) {
   const PagePicture picture = pagePicture(document, page, width);
   const GDIPOINTtag size = picture.size;
   auto image = std::make_unique<DeviceContext>(size.x, size.y);
@@ -158,6 +158,7 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
   request.resolution = kPageDpi;
   // The page is scaled onto the picture as the export scales it, which may leave a sliver of the picture unused.
   const Outcome drawn = host.drawToRect(*image, request, picture.scales);
+  if (failures != nullptr) *failures = host.embeddingFailures();
   if (drawn.bailOut || drawn.result != static_cast<std::uint32_t>(Result::Finished)) {
     throw failure(drawn);
   }
@@ -165,10 +166,12 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
 }
 
 std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& document, std::uint32_t page, int width,
-                                          int height) {
+                                          int height, std::vector<EmbeddingFailure>* failures) {
   DisplayHost host(entry, handleOf(document), width, height);
   startAt(host, document, page);
-  if (const Outcome shown = host.openWindow(); shown.bailOut) throw failure(shown);
+  const Outcome shown = host.openWindow();
+  if (failures != nullptr) *failures = host.embeddingFailures();
+  if (shown.bailOut) throw failure(shown);
   auto image = std::make_unique<DeviceContext>(width, height);
   cairo_t* cairo = image->cairo();
   cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);

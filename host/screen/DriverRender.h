@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/document/Document.h"
 #include "host/screen/DeviceContext.h"
@@ -39,12 +40,13 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
 /// The section of the first page that is a vector drawing, or none.
 std::optional<std::uint32_t> firstDrawing(const Document& document);
 
-/// Draws the page into an image of pageImageSize through the rectangle messages, on white.
+/// Draws the page into an image of pageImageSize through the rectangle messages, on white. The embedded graphics
+/// that failed to draw go to `failures` when it is given.
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
-                                        std::optional<int> width);
+                                        std::optional<int> width, std::vector<EmbeddingFailure>* failures = nullptr);
 /// What a window of that size shows of the page, once the engine has drawn all of it.
 std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& document, std::uint32_t page, int width,
-                                          int height);
+                                          int height, std::vector<EmbeddingFailure>* failures = nullptr);
 
 /// Writes the image; throws RenderError when the file cannot be written.
 void writePng(DeviceContext& image, const std::filesystem::path& path);

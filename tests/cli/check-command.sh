@@ -127,6 +127,18 @@ for output in turned.svg turned.png; do
   [[ $(pixel-size "$work/$output") == 384x192 ]] || fail "turned: $output is $(pixel-size "$work/$output"), not 384x192"
 done
 
+# An embedded graphic that fails is no failure of its page, but every road says which one failed and why.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+    ["Rectangle", [100, 100, 500, 500]], ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/failed-graphic.json"
+for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window 90x90"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 0 '^warning: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
+    render "$work/failed-graphic.json" -o "$work/"$output
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: warned more than once"
+done
+
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do
   name=$(basename "$sample" .json)
