@@ -199,6 +199,7 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   std::uint32_t result = 0;
   for (std::uint32_t index = 0; index < graphic->sections().size() && result == 0; ++index) {
     const Section& section = graphic->sections()[index];
+    if (!isShown(section.flags)) continue;
     if (isDrawing(section.type)) {
       result = drawEmbeddedDrawing(*graphic, index, *device, saturated(*whole));
     } else {
