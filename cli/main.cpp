@@ -98,12 +98,28 @@ void writeOutput(const fs::path& path, const std::string& bytes) {
   }
 }
 
-/// The section of the page that the options name, by the one rule of both roads; fails for a page the document does
+/// The section of the page that the options name, by the one rule of every road; fails for a page the document does
 /// not have.
 std::uint32_t sectionOfPage(const host::Document& document, const RenderOptions& options) {
   const std::optional<std::uint32_t> section = document.sectionOfPage(*options.page);
   if (!section) {
     throw CommandError(options.document.filename().string() + ": there is no page " + std::to_string(*options.page));
+  }
+  return *section;
+}
+
+/// The section that the command draws: the page that the options name, or else the first that is a drawing, since a
+/// picture shows one page (an export holds them all). Every road fails alike, and before it draws, for a document or
+/// a page that none of them can draw.
+std::uint32_t pageToDraw(const host::Document& document, const RenderOptions& options) {
+  const std::string name = options.document.filename().string();
+  const std::optional<std::uint32_t> section =
+      options.page ? sectionOfPage(document, options) : host::firstDrawing(document);
+  if (!section) throw CommandError(name + ": no page is a vector drawing");
+  try {
+    host::checkDrawable(document, *section);
+  } catch (const host::RenderError& error) {
+    throw CommandError(name + ": " + error.what());
   }
   return *section;
 }
@@ -125,6 +141,7 @@ cli::ExportRequest exportRequest(const host::Document& document, const RenderOpt
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
+  pageToDraw(*document, options);
   const cli::Engine engine;
   const cli::ExportRequest request = exportRequest(*document, options);
   std::string svg;
@@ -192,10 +209,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   cli::Engine engine;
   engine.setDisplayErrors(options.showLog);
   const std::string name = options.document.filename().string();
-  // Without a page, the first that is a drawing: a picture shows one page.
-  const std::optional<std::uint32_t> first = host::firstDrawing(*document);
-  if (!options.page && !first) throw CommandError(name + ": no page is a vector drawing");
-  const std::uint32_t page = options.page ? sectionOfPage(*document, options) : *first;
+  const std::uint32_t page = pageToDraw(*document, options);
   std::unique_ptr<host::DeviceContext> image;
   std::vector<host::EmbeddingFailure> failures;
   try {

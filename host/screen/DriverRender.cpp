@@ -141,6 +141,8 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
   return pagePicture(document, page, width).size;
 }
 
+void checkDrawable(const Document& document, std::uint32_t section) { pagePicture(document, section, std::nullopt); }
+
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
                                         std::optional<int> width, std::vector<EmbeddingFailure>* failures) {
   const PagePicture picture = pagePicture(document, page, width);

@@ -37,6 +37,9 @@ inline constexpr int kMaxPageSide = 4096;
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
 
+/// Throws RenderError for a section that no road draws as a page: one that is not a vector drawing, or has no size.
+void checkDrawable(const Document& document, std::uint32_t section);
+
 /// The section of the first page that is a vector drawing, or none.
 std::optional<std::uint32_t> firstDrawing(const Document& document);
 

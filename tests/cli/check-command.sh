@@ -80,10 +80,33 @@ expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$wo
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2 --window 9x9
 [[ $(cat "$work/kept.png") == kept ]] || fail "a missing page changed the existing picture"
 
-# Speaker notes are no page, on either road.
-for output in kept.svg kept.png; do
-  expect 1 'cells\.json: there is no page 2$' render "$samples/cells.json" -o "$work/$output" --page 2
+# Speaker notes are no page, on any road; nor is any other section that is skipped or unshown, which an export leaves
+# out too.
+for output in kept.svg kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 'cells\.json: there is no page 2$' render "$samples/cells.json" -o "$work/"$output --page 2
 done
+page='{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440], "items": [["Rectangle", [10, 10, 900, 900]]]}'
+for flags in 1 8 9; do
+  echo "{\"sections\": [$page, {\"type\": 6, \"flags\": $flags, \"rect\": [0, 0, 1440, 1440], \"dpi\": [1440, 1440],
+    \"items\": [[\"Ellipse\", [0, 0, 1440, 1440]]]}]}" >"$work/flags.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 'flags\.json: there is no page 2$' render "$work/flags.json" -o "$work/"$output --page 2
+  done
+  "$garvel" render "$work/flags.json" -o "$work/flags.svg" && ! grep -q '<ellipse' "$work/flags.svg" ||
+    fail "flags $flags: the export shows a section that is no page"
+done
+
+# A page of the host's own kind is drawn on no road, and every road says so before it draws.
+for type in 0 3 4 11 13; do
+  echo "{\"sections\": [$page, {\"type\": $type, \"rect\": [0, 0, 100, 100], \"items\": [[\"Text\", \"hi\"]]}]}" >"$work/own.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 "own\\.json: sections\\[1\\]: not a vector drawing$" render "$work/own.json" -o "$work/"$output --page 2
+  done
+done
+[[ $(cat "$work/kept.svg") == kept && $(cat "$work/kept.png") == kept ]] || fail "a page not drawn changed an output"
 
 # Sections of the host's own kinds are left out of an export, as they are of a picture.
 text='{"type": 0, "items": [["Text", "hello"]]}'
@@ -136,7 +159,7 @@ for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window
   # shellcheck disable=SC2086 # the window's option is two words
   expect 0 '^warning: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
     render "$work/failed-graphic.json" -o "$work/"$output
-  [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: warned more than once"
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
 done
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
