@@ -37,6 +37,8 @@ grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
 expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
+mkdir "$work/folder.json"
+expect 1 '^garvel: .*folder\.json: cannot be read: it is a folder$' render "$work/folder.json" -o "$work/kept.svg"
 expect 1 'nowhere/out\.svg: cannot write the output: No such file or directory$' render "$samples/hello.json" \
   -o "$work/nowhere/out.svg"
 echo kept >"$work/locked.svg"
@@ -107,6 +109,18 @@ for type in 0 3 4 11 13; do
   done
 done
 [[ $(cat "$work/kept.svg") == kept && $(cat "$work/kept.png") == kept ]] || fail "a page not drawn changed an output"
+# Documents with nothing to draw fail with one answer on every road.
+while read -r json pattern; do
+  echo "$json" >"$work/nothing.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 "nothing\\.json: $pattern\$" render "$work/nothing.json" -o "$work/"$output
+  done
+done <<'EOF'
+{"sections":[]} no page is a vector drawing
+{"sections":[{"type":6,"flags":1,"rect":[0,0,100,100]}]} no page is a vector drawing
+{"sections":[{"type":6,"rect":[0,0,0,100],"dpi":[1440,1440]}]} sections\[0\]: the page has no size
+EOF
 
 # Sections of the host's own kinds are left out of an export, as they are of a picture.
 text='{"type": 0, "items": [["Text", "hello"]]}'
