@@ -60,6 +60,12 @@ enum class SectionType : std::uint32_t {
 
 constexpr std::uint32_t operator+(SectionType type) { return static_cast<std::uint32_t>(type); }
 
+/// Whether a walk knows a section's type: 3 is unused, and no host has a processor for a type past the last known.
+/// A walk of the whole document answers a section of another type with 18 and goes on past it.
+constexpr bool isKnownSectionType(std::uint32_t type) {
+  return type != +SectionType::Unused && type <= +SectionType::LastKnown;
+}
+
 /// Section flags.
 enum class SectionFlag : std::uint32_t {
   Skipped = 0x1,    ///< No page: a walk of the whole document passes over it.

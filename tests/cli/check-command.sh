@@ -109,6 +109,14 @@ for type in 0 3 4 11 13; do
   done
 done
 [[ $(cat "$work/kept.svg") == kept && $(cat "$work/kept.png") == kept ]] || fail "a page not drawn changed an output"
+# An export of the whole document goes on past a section of a type that no walk knows, and names it.
+for type in 3 13; do
+  echo "{\"sections\": [$page, {\"type\": $type, \"items\": []}, $page]}" >"$work/unknown.json"
+  expect 0 "^warning: sections\\[1\\]: left out: no road draws a section of type $type$" render "$work/unknown.json" \
+    -o "$work/unknown.svg"
+  [[ $(grep -c '<svg x=' "$work/unknown.svg") == 2 ]] || fail "type $type: the export lost a page after it"
+done
+
 # Documents with nothing to draw fail with one answer on every road.
 while read -r json pattern; do
   echo "$json" >"$work/nothing.json"

@@ -42,12 +42,12 @@ bool isEndTag(const zvt::ChunkItem& item, TagId tag) { return item.is(ItemKind::
 enum class Handling { Plain, VectorHeader, PresentationHeader, Unsupported };
 
 Handling handlingOf(std::uint32_t type) {
+  if (!isKnownSectionType(type)) return Handling::Unsupported;
   switch (type) {
     case +SectionType::Vector:
     case +SectionType::VectorDrawing: return Handling::VectorHeader;
     case +SectionType::Presentation: return Handling::PresentationHeader;
-    case +SectionType::Unused: return Handling::Unsupported;
-    default: return type > +SectionType::LastKnown ? Handling::Unsupported : Handling::Plain;
+    default: return Handling::Plain;
   }
 }
 
