@@ -130,20 +130,20 @@ CommandError engineFailure(const RenderOptions& options, const std::string& wher
   return CommandError(options.document.filename().string() + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-/// The export request for the page that the options name, or for every page.
-cli::ExportRequest exportRequest(const host::Document& document, const RenderOptions& options) {
+/// The export request for the page of `section`, or for every page.
+cli::ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
   cli::ExportRequest request;
-  // The walk numbers its pages its own way: it counts speaker notes.
-  if (options.page) request.page = document.walkPageOf(sectionOfPage(document, options));
+  // The walk numbers its pages its own way: it counts unshown sections.
+  if (section) request.page = document.walkPageOf(*section);
   return request;
 }
 
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
-  pageToDraw(*document, options);
+  const std::uint32_t section = pageToDraw(*document, options);
   const cli::Engine engine;
-  const cli::ExportRequest request = exportRequest(*document, options);
+  const cli::ExportRequest request = exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
   std::string svg;
   try {
     svg = cli::exportSvg(engine, *document, request, std::cerr);
@@ -223,10 +223,10 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();
     // The display messages answer only a code. The export road reads the stream with the same component and says
-    // what went wrong; when it fails alike, its words are the engine's.
+    // what went wrong; when it fails alike on the same page, its words are the engine's.
     try {
       std::ostringstream ignored;
-      cli::exportSvg(engine, *document, exportRequest(*document, options), ignored);
+      cli::exportSvg(engine, *document, exportRequest(*document, page), ignored);
     } catch (const cli::RenderError& exported) {
       if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
     }

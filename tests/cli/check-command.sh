@@ -74,6 +74,17 @@ expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During pro
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
 [[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
 
+# A picture's failure is told in the engine's words for its own page, though an earlier section fails too.
+echo '{"sections": [
+  {"type": 6, "flags": 9, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]},
+  {"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [
+    ["Rectangle", [0, 0, 10, 10]], ["Raw", {"id": 773, "hex": "01"}]]}]}' >"$work/second.json"
+for output in kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 'second\.json: sections\[1\]: the engine failed with code 15: During processing of change item 0001-0003: Record too short' \
+    render "$work/second.json" -o "$work/"$output
+done
+
 # A page that the document does not have.
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.svg" --page 2
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a missing page changed the existing output"
