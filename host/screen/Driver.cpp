@@ -253,23 +253,24 @@ Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::u
 }
 
 Outcome DisplayHost::openWindow() {
-  if (const Outcome opened = send(DisplayMessage::Open); opened.bailOut) return opened;
+  // Each of these messages answers 0; any other answer, like a bail-out, ends the drawing.
+  if (const Outcome opened = send(DisplayMessage::Open); opened != Outcome{}) return opened;
   GDIRECTtag client = window_->clientRect();
-  if (const Outcome sized = send(DisplayMessage::Size, 0, &client); sized.bailOut) return sized;
+  if (const Outcome sized = send(DisplayMessage::Size, 0, &client); sized != Outcome{}) return sized;
   return paint();
 }
 
 Outcome DisplayHost::paint() {
   for (std::uint32_t round = 0; round < kIdleLimit; ++round) {
     while (std::optional<GDIRECTtag> area = window_->takeInvalid()) {
-      if (const Outcome drawn = send(DisplayMessage::Update, 0, &*area); drawn.bailOut) return drawn;
+      if (const Outcome drawn = send(DisplayMessage::Update, 0, &*area); drawn != Outcome{}) return drawn;
     }
     // The engine draws the rest at idle time, straight onto the window and without invalidating it; it has finished
     // when an idle-time message draws nothing and leaves nothing to repaint. A blinking caret, a selection's moving
     // outline and a drag's scrolling draw at every idle-time message: with them the page is never finished, and a
     // host that shows them keeps giving idle time rather than waiting here.
     const std::uint32_t drawingsBefore = drawings_;
-    if (const Outcome idle = send(DisplayMessage::Background); idle.bailOut) return idle;
+    if (const Outcome idle = send(DisplayMessage::Background); idle != Outcome{}) return idle;
     if (drawings_ == drawingsBefore && window_->valid()) break;
   }
   return {};

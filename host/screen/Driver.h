@@ -70,7 +70,8 @@ public:
     return send(message, argument, reinterpret_cast<std::uint64_t>(record));
   }
 
-  /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first bail-out, if any.
+  /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first failure, a bail-out or an
+  /// answer other than 0, if any.
   Outcome openWindow();
   /// Repaints every invalid area and lets the engine draw at idle time until it is done.
   Outcome paint();

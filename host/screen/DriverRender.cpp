@@ -19,6 +19,9 @@ constexpr int kSlideLimitInches = 10;
 /// Option 0x528A1's value that keeps the target rectangle as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
 
+/// Whether a message failed: the engine bailed out, or answered a code where it answers 0.
+bool failed(const Outcome& outcome) { return outcome.bailOut || outcome.result != 0; }
+
 RenderError failure(const Outcome& outcome) {
   const std::uint32_t code = outcome.bailOut ? *outcome.bailOut : outcome.result;
   return RenderError(code, "the engine failed with code " + std::to_string(code));
@@ -173,14 +176,13 @@ std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& 
   startAt(host, document, page);
   const Outcome shown = host.openWindow();
   if (failures != nullptr) *failures = host.embeddingFailures();
-  if (shown.bailOut) throw failure(shown);
-  auto image = std::make_unique<DeviceContext>(width, height);
-  cairo_t* cairo = image->cairo();
-  cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);
-  cairo_paint(cairo);
-  cairo_surface_flush(image->surface());
-  host.send(DisplayMessage::Close);
-  return image;
+  if (failed(shown)) throw failure(shown);
+  if (const Outcome closed = host.send(DisplayMessage::Close); failed(closed)) throw failure(closed);
+  // The picture is the window's own image, kept when the window goes: a window as large as a picture may be holds
+  // one such image, not two.
+  cairo_surface_t* shownImage = host.window()->surface().surface();
+  cairo_surface_flush(shownImage);
+  return std::make_unique<DeviceContext>(shownImage);
 }
 
 void writePng(DeviceContext& image, const std::filesystem::path& path) {

@@ -36,6 +36,29 @@ TEST_F(Render, SizesThePage) {
   EXPECT_THROW(host::pageImageSize(*document_, 1, std::nullopt), host::RenderError);
 }
 
+/// An entry that answers the given code to one window message and passes every other message on.
+template <DisplayMessage refused, std::uint32_t code>
+std::uint32_t refusing(std::uint16_t message, std::uint32_t argument, std::uint64_t pointer, ZQRDGENINFOtag* block) {
+  const std::uint32_t result = DEProc(message, argument, pointer, block);
+  return message == static_cast<std::uint16_t>(refused) ? code : result;
+}
+
+TEST_F(Render, AWindowFailsWhenAMessageAnswersACode) {
+  const auto check = [&](host::DEProcFunction entry) {
+    try {
+      host::drawWindow(entry, *document_, 0, 64, 48);
+      ADD_FAILURE() << "drew";
+    } catch (const host::RenderError& error) {
+      EXPECT_EQ(error.code(), 7u);
+    }
+  };
+  check(&refusing<DisplayMessage::Open, 7>);
+  check(&refusing<DisplayMessage::Size, 7>);
+  check(&refusing<DisplayMessage::Update, 7>);
+  check(&refusing<DisplayMessage::Background, 7>);
+  EXPECT_NE(host::drawWindow(&DEProc, *document_, 0, 64, 48), nullptr);
+}
+
 TEST_F(Render, FindsThePagesHeaderInAnyOfItsRuns) {
   // In runs of one item, the section's opening item fills the first run and its header stands in the second.
   const auto cut = host::loadDocument(R"({"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
