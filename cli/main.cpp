@@ -36,8 +36,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
-/// Pages are sections, which a document has at most this many of.
-constexpr int kMaxPage = 65535;
+/// Pages are sections, which a document has at most this many of: one run each, and runs are numbered in 16 bits.
+constexpr int kMaxPage = 65536;
 
 /// The largest picture the PNG roads make, along either side.
 constexpr int kMaxPixels = 16384;
@@ -145,12 +145,15 @@ void renderSvg(const RenderOptions& options) {
   const cli::Engine engine;
   const cli::ExportRequest request = exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
   std::string svg;
+  // A failure is one line, so the warnings are told only of an export that succeeds.
+  std::ostringstream warnings;
   try {
-    svg = cli::exportSvg(engine, *document, request, std::cerr);
+    svg = cli::exportSvg(engine, *document, request, warnings);
   } catch (const cli::RenderError& error) {
     throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
+  std::cerr << warnings.str();
 }
 
 /// Whether the text is a decimal number, digits alone, from 1 to `most`.
@@ -187,7 +190,8 @@ GDIPOINTtag windowSize(const std::string& spelling) {
 /// Warns of the embedded graphics that failed on a display road as the export's engine does, in its words: the display
 /// messages answer a code alone, so the words come from exporting the graphic by itself. A window may draw a frame
 /// more than once; it is told of once.
-void warnOfFailedEmbeddings(const cli::Engine& engine, const std::vector<host::EmbeddingFailure>& failures) {
+void warnOfFailedEmbeddings(const cli::Engine& engine, const std::vector<host::EmbeddingFailure>& failures,
+                            std::ostream& warnings) {
   std::set<std::pair<const host::Document*, std::uint32_t>> told;
   for (const host::EmbeddingFailure& failure : failures) {
     if (!told.emplace(failure.document, failure.objectId).second) continue;
@@ -198,8 +202,8 @@ void warnOfFailedEmbeddings(const cli::Engine& engine, const std::vector<host::E
     } catch (const cli::RenderError& exported) {
       if (exported.code() == failure.code) words = exported.words();
     }
-    std::cerr << "warning: Embedded graphic " << failure.objectId << " failed with code " << failure.code
-              << (words.empty() ? "" : ": " + words) << '\n';
+    warnings << "warning: Embedded graphic " << failure.objectId << " failed with code " << failure.code
+             << (words.empty() ? "" : ": " + words) << '\n';
   }
 }
 
@@ -212,13 +216,19 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   const std::uint32_t page = pageToDraw(*document, options);
   std::unique_ptr<host::DeviceContext> image;
   std::vector<host::EmbeddingFailure> failures;
+  // A failure is one line, so the warnings are told only of a picture that is written.
+  std::ostringstream warnings;
   try {
     if (window) {
       image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y, &failures);
     } else {
       image = host::drawPage(engine.displayEntry(), *document, page, options.width, &failures);
+      if (!options.width && host::pageIsReduced(*document, page)) {
+        warnings << "warning: sections[" << page << "]: the page is larger than " << host::kMaxPageSide << " pixels at "
+                 << host::kPageDpi << " dpi; its picture is reduced to fit\n";
+      }
     }
-    warnOfFailedEmbeddings(engine, failures);
+    warnOfFailedEmbeddings(engine, failures, warnings);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();
@@ -233,6 +243,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
+  std::cerr << warnings.str();
 }
 
 /// The output's ending in lower case: an ending names the kind of file whatever its case.
@@ -254,6 +265,7 @@ int render(const RenderOptions& options) {
   if (options.width || options.window) {
     throw CLI::ValidationError("--width, --window", "only a .png output takes a width or a window");
   }
+  if (options.showLog) throw CLI::ValidationError("--show-log", "only a .png output shows the engine's log");
   renderSvg(options);
   return 0;
 }

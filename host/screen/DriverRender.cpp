@@ -100,6 +100,8 @@ constexpr int kMaxPictureSide = kMaxPageSide * 4;
 struct PagePicture {
   GDIPOINTtag size;
   std::pair<float, float> scales;
+  /// The page was larger than a picture of its own size may be, and was reduced to fit.
+  bool reduced = false;
 };
 
 PagePicture pagePicture(const Document& document, std::uint32_t page, std::optional<int> width) {
@@ -118,15 +120,16 @@ PagePicture pagePicture(const Document& document, std::uint32_t page, std::optio
   const auto pixelsDown =
       static_cast<double>(std::max<std::int64_t>(zvt::devicePixels(down, kPageDpi, resolution.vertical), 1));
   double scale = 1;
+  bool reduced = false;
   if (width) {
     scale = *width / pixelsAcross;
   } else {
     // A slide is never shown larger than the engine shows it in an export, nor any page larger than a picture may be.
     const double largest = std::max(pixelsAcross, pixelsDown);
-    const double limit = document.sections()[page].type == SectionType::Presentation
-                             ? std::min<double>(kSlideLimitInches * kPageDpi, kMaxPageSide)
-                             : kMaxPageSide;
+    const bool slide = document.sections()[page].type == SectionType::Presentation;
+    const double limit = slide ? std::min<double>(kSlideLimitInches * kPageDpi, kMaxPageSide) : kMaxPageSide;
     if (largest > limit) scale = limit / largest;
+    reduced = largest > kMaxPageSide && (!slide || kSlideLimitInches * kPageDpi > kMaxPageSide);
   }
   // Sizes that are not whole are cut, as the export cuts them.
   const auto side = [scale](double pixels) { return std::max(1.0, std::floor(pixels * scale + kWhole)); };
@@ -134,8 +137,10 @@ PagePicture pagePicture(const Document& document, std::uint32_t page, std::optio
   const double h = side(pixelsDown);
   if (w > kMaxPictureSide || h > kMaxPictureSide) throw RenderError("the picture would be too large");
   const GDIPOINTtag size{static_cast<int>(w), static_cast<int>(h)};
-  return {size, zvt::pageScales(size.x, size.y, across, down, static_cast<unsigned>(resolution.horizontal),
-                                static_cast<unsigned>(resolution.vertical))};
+  return {size,
+          zvt::pageScales(size.x, size.y, across, down, static_cast<unsigned>(resolution.horizontal),
+                          static_cast<unsigned>(resolution.vertical)),
+          reduced};
 }
 
 }  // namespace
@@ -145,6 +150,10 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
 }
 
 void checkDrawable(const Document& document, std::uint32_t section) { pagePicture(document, section, std::nullopt); }
+
+bool pageIsReduced(const Document& document, std::uint32_t page) {
+  return pagePicture(document, page, std::nullopt).reduced;
+}
 
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
                                         std::optional<int> width, std::vector<EmbeddingFailure>* failures) {

@@ -40,6 +40,10 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
 /// Throws RenderError for a section that no road draws as a page: one that is not a vector drawing, or has no size.
 void checkDrawable(const Document& document, std::uint32_t section);
 
+/// Whether the page's picture at its own size is smaller than the page, reduced to fit 4096 pixels (a slide, which
+/// is never larger than ten inches, is not reduced by that).
+bool pageIsReduced(const Document& document, std::uint32_t page);
+
 /// The section of the first page that is a vector drawing, or none.
 std::optional<std::uint32_t> firstDrawing(const Document& document);
 

@@ -26,10 +26,11 @@ expect() {
 # Wrong usage.
 expect 2 'subcommand is required'
 expect 2 'output is required' render "$samples/hello.json"
-expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page 0
-expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page abc
+expect 2 'the page is a number from 1 to 65536' render "$samples/hello.json" -o "$work/a.svg" --page 0
+expect 2 'the page is a number from 1 to 65536' render "$samples/hello.json" -o "$work/a.svg" --page abc
 grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
 expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
+expect 2 'only a \.png output shows the engine' render "$samples/hello.json" -o "$work/a.svg" --show-log
 expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
 expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window 10by10
 grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
@@ -83,6 +84,26 @@ for output in kept.png "kept.png --window 9x9"; do
   # shellcheck disable=SC2086 # the window's option is two words
   expect 1 'second\.json: sections\[1\]: the engine failed with code 15: During processing of change item 0001-0003: Record too short' \
     render "$work/second.json" -o "$work/"$output
+done
+
+# A failure is one line also when the engine warned before it.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}],
+  ["Raw", {"id": 773, "hex": "01"}]]}],
+  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+    ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/warned.json"
+for output in kept.svg kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 '^garvel: warned\.json: sections\[0\][^:]*: the engine failed with code 15' render "$work/warned.json" -o "$work/"$output
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "warned.json $output: a failure said more than one line"
+done
+
+# The last page of a document of as many sections as it may have.
+yes '{"type": 6, "rect": [0, 0, 96, 96], "dpi": [96, 96]}' | head -n 65536 | paste -sd, |
+  sed 's/^/{"sections": [/; s/$/]}/' >"$work/many.json"
+for output in many.svg many.png; do
+  "$garvel" render "$work/many.json" -o "$work/$output" --page 65536 2>"$work/err" ||
+    fail "--page 65536 $output: $(head -n 1 "$work/err")"
 done
 
 # A page that the document does not have.
@@ -174,6 +195,19 @@ for dpi in "1440, 720" "720, 1440"; do
     [[ $(pixel-size "$work/dpi.png") == "100x$((100 * ${want#*x} / ${want%x*}))" ]] ||
     fail "dpi [$dpi]: --width 100 gives $(pixel-size "$work/dpi.png")"
 done
+
+# What is not a whole pixel is cut on every road; only a picture is reduced to fit 4096 pixels, and it says so.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 11800, 1440], "dpi": [1440, 1440], "items": []}]}' >"$work/cut.json"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 144000, 14400], "dpi": [1440, 1440], "items": []}]}' >"$work/large.json"
+for output in cut.svg cut.png large.svg large.png; do
+  "$garvel" render "$work/${output%.*}.json" -o "$work/$output" 2>"$work/err" || fail "$output: $(head -n 1 "$work/err")"
+done
+[[ $(pixel-size "$work/cut.svg") == 786x96 && $(pixel-size "$work/cut.png") == 786x96 ]] ||
+  fail "786.67 pixels are $(pixel-size "$work/cut.svg") and $(pixel-size "$work/cut.png")"
+[[ $(pixel-size "$work/large.svg") == 9600x960 && $(pixel-size "$work/large.png") == 4096x409 ]] ||
+  fail "a large page is $(pixel-size "$work/large.svg") and $(pixel-size "$work/large.png")"
+expect 0 '^warning: sections\[0\]: the page is larger than 4096 pixels at 96 dpi; its picture is reduced to fit$' \
+  render "$work/large.json" -o "$work/large.png"
 
 # Turned on its side, the page's sides exchange their resolutions with their lengths.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 360], "imageFlags": 128, "items": []}]}' \
