@@ -229,6 +229,19 @@ for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window
   [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
 done
 
+# A frame names an object of its own document's embedded ones; one that names another's says so on every road.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+      ["Frame", {"rect": [100, 100, 1900, 1900], "object": 2, "width": 2000, "height": 2000}]]}]},
+    "2": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": []}]}}}' \
+  >"$work/foreign-object.json"
+for output in foreign-object.svg foreign-object.png "foreign-object.png --window 90x90"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 0 '^warning: embedded\.1\.sections\[0\]\.items\[0\]: the frame names object 2, which its document does not embed$' \
+    render "$work/foreign-object.json" -o "$work/"$output
+done
+
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do
   name=$(basename "$sample" .json)
