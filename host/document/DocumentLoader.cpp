@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "abi/ChunkRecords.h"
@@ -1036,6 +1037,10 @@ std::unique_ptr<Document> loadDocument(std::string_view text) {
 }
 
 std::unique_ptr<Document> loadDocumentFile(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads nothing, which would pass for a document that is empty.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw DocumentError(path.string() + ": cannot be read: it is a folder");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw DocumentError(path.string() + ": cannot be read");
   std::ostringstream text;

@@ -313,9 +313,11 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
     rotation.origin = {bounds.left, bounds.top};
     const int width = zvt::subSat(bounds.right, bounds.left);
     const int height = zvt::subSat(bounds.bottom, bounds.top);
+    // A quarter turn exchanges the page's sides, and with them the resolutions that measure them.
     const auto exchange = [&] {
       bounds.right = zvt::addSat(bounds.left, height);
       bounds.bottom = zvt::addSat(bounds.top, width);
+      std::swap(header_.hdpi, header_.vdpi);
     };
     if (has(header_.imageFlags, ImageFlag::Rotate90)) {
       rotation.angle = kRightAngle;
