@@ -184,7 +184,7 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
   pango_layout_set_attributes(block.layout, attributes);
   if (options.width > 0) {
     pango_layout_set_width(block.layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
-    pango_layout_set_wrap(block.layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(block.layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   if (bulleted) {
     // A negative indent leaves the first line whole and moves the others in by as much: to the text's start.

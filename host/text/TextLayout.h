@@ -55,6 +55,9 @@ struct LayoutOptions {
   double sizeScale = 1;
   /// 0 or less: lines break only between paragraphs.
   int width = 0;
+  /// Lines break between words, and a word wider than the width stays whole unless this lets it be broken between
+  /// two of its characters.
+  bool breakWords = false;
   /// Each paragraph with text opens with a bullet, and its later lines hang level with the text after it.
   bool bullets = false;
 };

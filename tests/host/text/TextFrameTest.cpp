@@ -266,14 +266,38 @@ TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {
   EXPECT_EQ(frame.info.lineCount, 1);
 }
 
-TEST(TextFrame, BreaksAWordTooLongForItsLineWithoutAddingAHyphen) {
+TEST(TextFrame, KeepsAWordTooLongForItsLineWholeAndComesOutWiderThanItsWidth) {
+  // Lines break between words only: a word wider than the line stays whole on its own line, and the frame measures
+  // wider than its width, so that whoever made it can shrink or turn the text.
+  const std::u16string word = u"Administration";
+  for (const std::u16string& text : {word, u"of " + word + u" and", word + u" " + word}) {
+    FrameText frame([&](DocumentBuilder& b) { b.text(text); });
+    ASSERT_EQ(frame.make(0), 0u);
+    FrameText alone([&](DocumentBuilder& b) { b.text(word); });
+    ASSERT_EQ(alone.make(0), 0u);
+    const int width = alone.info.formattedWidth / 2;
+    ASSERT_EQ(frame.make(width), 0u);
+    EXPECT_GT(frame.info.formattedWidth, width);
+    EXPECT_NEAR(frame.info.formattedWidth, alone.info.formattedWidth, 2);
+    int lineWithWord = 0;
+    for (int i = 0; i < frame.info.lineCount; ++i) lineWithWord += frame.characters(i).size() - 1 >= word.size();
+    EXPECT_GE(lineWithWord, 1) << "no line holds the whole word";
+  }
+}
+
+TEST(TextFrame, BreaksAWordTooLongForItsLineWhenAskedToWithoutAddingAHyphen) {
   // What a line shows is its own characters, as an SVG's text elements hold them: the first part of a broken word
-  // measures as those characters do alone.
+  // measures as those characters do alone, and no character is lost.
   const std::u16string word = u"ActionButtonBackPrevious";
   FrameText whole([&](DocumentBuilder& b) { b.text(word); });
   ASSERT_EQ(whole.make(0), 0u);
-  ASSERT_EQ(whole.make(whole.info.formattedWidth / 2), 0u);
+  const int width = whole.info.formattedWidth / 2;
+  ASSERT_EQ(whole.make(width, static_cast<std::uint32_t>(FrameFlag::BreakWords)), 0u);
   ASSERT_GE(whole.info.lineCount, 2);
+  EXPECT_LE(whole.info.formattedWidth, width);
+  std::size_t characters = 0;
+  for (int i = 0; i < whole.info.lineCount; ++i) characters += whole.characters(i).size() - 1;
+  EXPECT_EQ(characters, word.size());
   const ZVLINEINFOtag first = whole.lines().front();
   const std::size_t shown = whole.characters(0).size() - 1;  // the last entry is the line's end
   ASSERT_LT(shown, word.size());
