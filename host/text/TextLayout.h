@@ -98,9 +98,11 @@ private:
   // The steps of laying out one paragraph as a block.
   static void appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex);
   static void appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale);
+  static void splitItems(const Block& block, PangoAttrList* attributes);
   static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
                          const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
+  static std::vector<int> lineEdges(const Block& block, PangoLayoutLine* line, int first, int last);
   /// Adds the lines of the block, which starts `top` layout units down, to the layout's lines.
   void addLines(const Block& block, int blockIndex, double top);
 

@@ -306,6 +306,23 @@ TEST(TextFrame, BreaksAWordTooLongForItsLineWhenAskedToWithoutAddingAHyphen) {
   EXPECT_NEAR(first.width - first.trailing, part.info.formattedWidth, 2);
 }
 
+TEST(TextFrame, WrapsAParagraphOfAnyLength) {
+  // A paragraph far wider than one line can measure in a font's own units still wraps, line after line.
+  std::u16string text;
+  while (text.size() < 60000) text += u"lorem ipsum dolor sit amet ";
+  FrameText frame([&](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 180);
+    b.text(text);
+  });
+  const int width = 8200;
+  ASSERT_EQ(frame.make(width), 0u);
+  EXPECT_GT(frame.info.lineCount, 500);
+  EXPECT_LE(frame.info.formattedWidth, width);
+  std::size_t characters = 0;
+  for (int i = 0; i < frame.info.lineCount; ++i) characters += frame.characters(i).size() - 1;
+  EXPECT_EQ(characters, text.size());
+}
+
 TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
   FrameText frame([](DocumentBuilder& b) {
     b.text(u"one two three four five six seven eight nine ten");
