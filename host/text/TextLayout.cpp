@@ -352,6 +352,15 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   return entries;
 }
 
+/// Whether a character between the bytes `from` and `to` of the block stands inside a cluster with the one before it.
+bool TextLayout::joinsCharacters(const Block& block, int from, int to) {
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
+  for (int i = block.characterAt(from) + 1; i < block.characterAt(to) && i < count; ++i)
+    if (!attributes[i].is_cursor_position) return true;
+  return false;
+}
+
 /// The x of each character from `first` to `last` of the block, which the line holds, from the line's start: where a
 /// caret before it stands, so that a mark that joins the character before it stands where that character does.
 std::vector<int> TextLayout::lineEdges(const Block& block, PangoLayoutLine* line, int first, int last) {
@@ -440,6 +449,9 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.x = x;
       out.baseline = baseline;
       out.width = width;
+      out.rightToLeft = run->item->analysis.level % 2 != 0;
+      out.joined = joinsCharacters(*block, start, start + run->item->length);
+      out.continuesCluster = start > 0 && joinsCharacters(*block, start - 1, start + 1);
       out.font = run->item->analysis.font;
       out.glyphs = run->glyphs;
       device.drawRun(placement, out);

@@ -48,6 +48,7 @@ struct RecordedRun {
   int weight;
   ColorRef color;
   std::vector<double> offsets;
+  bool rightToLeft = false, joined = false, continuesCluster = false;
 };
 
 class RecordingDevice final : public TextDevice {
@@ -60,7 +61,10 @@ public:
                     run.size,
                     run.weight,
                     run.color,
-                    {run.offsets.begin(), run.offsets.end()}});
+                    {run.offsets.begin(), run.offsets.end()},
+                    run.rightToLeft,
+                    run.joined,
+                    run.continuesCluster});
   }
   void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef color) override {
     fills.push_back(width * height);
@@ -395,6 +399,24 @@ TEST(TextFrame, SetsAccentedRightToLeftAndAstralText) {
   for (const RecordedRun& run : frame.device.runs) drawn += run.text;
   EXPECT_NE(drawn.find("\xEF\xBF\xBD"), std::string::npos);
   EXPECT_NE(drawn.find("caf\xC3\xA9"), std::string::npos);
+}
+
+TEST(TextFrame, SaysWhichRunsRunLeftwardOrJoinTheirCharacters) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"ab \u05E9\u05DC\u05D5\u05DD ");
+    b.text(u"cafe\u0301");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  bool leftward = false, rightward = false, marked = false;
+  for (const RecordedRun& run : frame.device.runs) {
+    (run.rightToLeft ? leftward : rightward) = true;
+    EXPECT_EQ(run.rightToLeft, run.text.find("\xD7\xA9") != std::string::npos) << run.text;
+    // The mark stands in its letter's run, or opens a run of the font that has it.
+    if (run.text.find("\xCC\x81") != std::string::npos) marked = run.joined || run.continuesCluster;
+  }
+  EXPECT_TRUE(leftward && rightward);
+  EXPECT_TRUE(marked);
 }
 
 TEST(TextFrame, RefusesToWorkWithoutFonts) {
