@@ -39,6 +39,12 @@ guint16 channel(ColorRef color, int shift) { return static_cast<guint16>((color 
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+/// A control character that shows nothing and takes no room: every one but those that move the text on (tab, line
+/// feed and carriage return), which the layout itself acts on.
+bool isSilentControl(char32_t code) {
+  return g_unichar_type(code) == G_UNICODE_CONTROL && code != '\t' && code != '\n' && code != '\r';
+}
+
 /// What opens a bulleted paragraph: the bullet, then a space that no line breaks at.
 constexpr std::u16string_view kBullet = u"\u2022\u00A0";
 
@@ -139,14 +145,17 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, int start, int end) 
   pango_attr_list_insert(list, attribute);
 }
 
+/// Lets the bytes from `start` to `end` take no room and show nothing.
+void addNoShape(PangoAttrList* list, int start, int end) {
+  const PangoRectangle none{0, 0, 0, 0};
+  insert(list, pango_attr_shape_new(&none, &none), start, end);
+}
+
 void addAttributes(PangoAttrList* list, int start, int end, const CharFormat& format) {
   insert(list, pango_attr_foreground_new(channel(format.color, 0), channel(format.color, 8), channel(format.color, 16)),
          start, end);
   // Hidden text keeps its characters, for positions and selections, but takes no room.
-  if (has(format, FontAttribute::Hidden)) {
-    const PangoRectangle none{0, 0, 0, 0};
-    insert(list, pango_attr_shape_new(&none, &none), start, end);
-  }
+  if (has(format, FontAttribute::Hidden)) addNoShape(list, start, end);
 }
 
 /// Gives a symbol's character the symbol's size, standing on the baseline.
@@ -178,6 +187,8 @@ void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const
     block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first])});
     // Capitals are laid out as the letters they show, so that every device writes those letters.
     zvt::appendUtf8(block.text, capitals ? static_cast<char32_t>(g_unichar_toupper(code)) : code);
+    // It keeps its place among the characters, for positions and selections, as hidden text does.
+    if (isSilentControl(code)) addNoShape(attributes, byte, static_cast<int>(block.text.size()));
     while (symbol != run.symbols.end() && symbol->index < first) ++symbol;
     if (symbol != run.symbols.end() && symbol->index == first) {
       addShape(attributes, byte, static_cast<int>(block.text.size()), *symbol);
@@ -405,6 +416,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       const int start = run->item->offset;
       const CharFormat* format = block->formatAt(start);
       if (!format || has(*format, FontAttribute::Hidden)) continue;
+      if (isSilentControl(g_utf8_get_char(block->text.data() + start))) continue;
       if (format->redaction != 0) {
         if (redactions)
           redactions(format->redaction, toDouble(logical.x), block->top + toDouble(logical.y), toDouble(logical.width),

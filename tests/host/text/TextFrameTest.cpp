@@ -419,6 +419,20 @@ TEST(TextFrame, SaysWhichRunsRunLeftwardOrJoinTheirCharacters) {
   EXPECT_TRUE(marked);
 }
 
+TEST(TextFrame, LetsControlCharactersTakeNoRoomAndShowNothing) {
+  // They keep their places among the characters, but neither a box nor a gap shows where they stand.
+  FrameText plain([](DocumentBuilder& b) { b.text(u"ctrl[]end"); });
+  FrameText controls([](DocumentBuilder& b) { b.text(u"ctrl[\u0001\u001F\u007F]end"); });
+  ASSERT_EQ(plain.make(0), 0u);
+  ASSERT_EQ(controls.make(0), 0u);
+  EXPECT_EQ(controls.info.formattedWidth, plain.info.formattedWidth);
+  EXPECT_EQ(controls.characters(0).size(), plain.characters(0).size() + 3);
+  DUDisplayFrame(&controls.info, 0, 0, 0, nullptr);
+  std::string drawn;
+  for (const RecordedRun& run : controls.device.runs) drawn += run.text;
+  EXPECT_EQ(drawn, "ctrl[]end");
+}
+
 TEST(TextFrame, RefusesToWorkWithoutFonts) {
   const std::filesystem::path config =
       std::filesystem::temp_directory_path() / ("garvel-no-fonts-" + std::to_string(getpid()) + ".conf");
