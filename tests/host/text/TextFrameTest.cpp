@@ -419,6 +419,28 @@ TEST(TextFrame, SaysWhichRunsRunLeftwardOrJoinTheirCharacters) {
   EXPECT_TRUE(marked);
 }
 
+TEST(TextFrame, SetsTextOfAHeightOf0AtTheDefaultSize) {
+  FrameText plain([](DocumentBuilder& b) { b.text(u"text"); });
+  FrameText zero([](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 400);
+    b.changeItem(+ItemKind::CharHeight, 0);
+    b.text(u"text");
+  });
+  ASSERT_EQ(plain.make(0), 0u);
+  ASSERT_EQ(zero.make(0), 0u);
+  EXPECT_GT(plain.info.formattedWidth, 0);
+  EXPECT_EQ(zero.info.formattedWidth, plain.info.formattedWidth);
+  EXPECT_EQ(zero.info.formattedHeight, plain.info.formattedHeight);
+
+  // A font asked for with a height of 0, for text at a point, too.
+  ZQRDUFONTSPECtag spec{};
+  DUFONTtag font{};
+  ASSERT_EQ(DUCreateFont(&plain.block, 2, &spec, &font), 0u);
+  const std::uint16_t text[] = {'t', 'e', 'x', 't'};
+  EXPECT_NEAR(DUGetTextWidth(&plain.block, &font, text, 4), plain.info.formattedWidth, 1);
+  DUDestroyFont(&plain.block, &font);
+}
+
 TEST(TextFrame, LetsControlCharactersTakeNoRoomAndShowNothing) {
   // They keep their places among the characters, but neither a box nor a gap shows where they stand.
   FrameText plain([](DocumentBuilder& b) { b.text(u"ctrl[]end"); });
