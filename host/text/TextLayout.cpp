@@ -363,11 +363,12 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   return entries;
 }
 
-/// Whether a character between the bytes `from` and `to` of the block stands inside a cluster with the one before it.
-bool TextLayout::joinsCharacters(const Block& block, int from, int to) {
+/// Whether a character after the `first` of the block and before the `last` stands in one cluster with the one
+/// before it.
+bool TextLayout::joinsCharacters(const Block& block, int first, int last) {
   int count = 0;
   const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
-  for (int i = block.characterAt(from) + 1; i < block.characterAt(to) && i < count; ++i)
+  for (int i = std::max(first + 1, 1); i < last && i < count; ++i)
     if (!attributes[i].is_cursor_position) return true;
   return false;
 }
@@ -462,8 +463,10 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.baseline = baseline;
       out.width = width;
       out.rightToLeft = run->item->analysis.level % 2 != 0;
-      out.joined = joinsCharacters(*block, start, start + run->item->length);
-      out.continuesCluster = start > 0 && joinsCharacters(*block, start - 1, start + 1);
+      const int firstCharacter = block->characterAt(start);
+      out.joined = joinsCharacters(*block, firstCharacter, block->characterAt(start + run->item->length));
+      // Only left to right is the run drawn before it the one that holds the letter.
+      out.continuesCluster = !out.rightToLeft && joinsCharacters(*block, firstCharacter - 1, firstCharacter + 1);
       out.font = run->item->analysis.font;
       out.glyphs = run->glyphs;
       device.drawRun(placement, out);

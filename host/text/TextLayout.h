@@ -103,7 +103,7 @@ private:
                          const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
   static std::vector<int> lineEdges(const Block& block, PangoLayoutLine* line, int first, int last);
-  static bool joinsCharacters(const Block& block, int from, int to);
+  static bool joinsCharacters(const Block& block, int first, int last);
   /// Adds the lines of the block, which starts `top` layout units down, to the layout's lines.
   void addLines(const Block& block, int blockIndex, double top);
 
