@@ -130,10 +130,11 @@ std::vector<int> leadingEdges(const std::string& text, PangoLayoutRun* run) {
   const bool rightToLeft = run->item->analysis.level % 2 != 0;
   const int runWidth = pango_glyph_string_get_width(run->glyphs);
   std::vector<int> edges(static_cast<std::size_t>(count));
+  // Far-off sizes measure past an int of Pango units: the sums stop at its ends.
   int before = 0;
   for (std::size_t i = 0; i < edges.size(); ++i) {
-    edges[i] = rightToLeft ? runWidth - before : before;
-    before += widths[i];
+    edges[i] = rightToLeft ? zvt::subSat(runWidth, before) : before;
+    before = zvt::addSat(before, widths[i]);
   }
   return edges;
 }
@@ -384,9 +385,9 @@ std::vector<int> TextLayout::lineEdges(const Block& block, PangoLayoutLine* line
     const std::vector<int> edges = leadingEdges(block.text, run);
     for (std::size_t k = 0; k < edges.size(); ++k) {
       const int i = start + static_cast<int>(k) - first;
-      if (i >= 0 && i < static_cast<int>(xs.size())) xs[static_cast<std::size_t>(i)] = runX + edges[k];
+      if (i >= 0 && i < static_cast<int>(xs.size())) xs[static_cast<std::size_t>(i)] = zvt::addSat(runX, edges[k]);
     }
-    runX += pango_glyph_string_get_width(run->glyphs);
+    runX = zvt::addSat(runX, pango_glyph_string_get_width(run->glyphs));
   }
   int count = 0;
   const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
