@@ -880,7 +880,12 @@ void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
   if (clipPaths_.empty() || mode != ZVClipModetag::Union) clipPaths_.push_back(std::make_unique<ClipPathInfo>());
   ClipPathInfo& entry = *clipPaths_.back();
   ++clipCounter_;
-  if (entry.id.empty()) entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+  // A definition once written clips what was drawn under it; a path that joins later makes a new one, numbered from
+  // the counter, for what follows.
+  if (entry.id.empty() || entry.written) {
+    entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+    entry.written = false;
+  }
   entry.applyPathToBoundingRect(*clip);
   entry.paths.push_back(std::move(clip));
   // Its group must open outside the transform groups: they close now and reopen inside it.

@@ -40,7 +40,7 @@ public:
 
     void generateId(unsigned section, unsigned number);
     void applyPathToBoundingRect(SVGPath& path);
-    /// Writes the clipPath element once; paths that join later are not written.
+    /// Writes the clipPath element once; paths that join later start a new definition under a new id.
     void write(zvt::ZVSVG& defs);
   };
 

@@ -69,6 +69,19 @@ std::string framedDrawing(int imageFlags) {
 
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
 
+/// A page of 4 by 2 inches, of those image flags, that draws those items.
+std::string pageOf(const std::string& items, int imageFlags = 0) {
+  return oneSection(R"({"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+                    std::to_string(imageFlags) + R"(, "items": [)" + items + "]}");
+}
+
+/// A square clip drawn through, then an ellipse united with it, and the page filled under the two.
+const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
 struct Road {
   const char* name;
   std::string document;
@@ -91,6 +104,8 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"union-clip-after-drawing", pageOf(kUnionAfterDrawing)},
+    {"union-clip-after-drawing-turned", pageOf(kUnionAfterDrawing, 0x200)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

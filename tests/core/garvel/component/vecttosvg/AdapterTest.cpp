@@ -121,6 +121,23 @@ TEST_F(AdapterTest, JoinsAUnionToTheLastClipAndReplacesTheRegionWhenNotKept) {
       << "numbered from the counter, alone";
 }
 
+TEST_F(AdapterTest, WritesAUnionThatJoinsAfterDrawingAsANewClip) {
+  adapter->beginClipPath(ZVClipModetag::Copy, ZVPolyFillModetag::Winding, true, nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square();
+  adapter->beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Winding, true, nullptr);
+  adapter->rect(20, 20, 30, 30, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square(1);
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='0']").node()), "url(#clip1.1)");
+  EXPECT_EQ(byId(xml, "clip1.1").select_nodes("path").size(), 1u) << "what was drawn keeps its clip";
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "url(#clip1.2)");
+  EXPECT_EQ(byId(xml, "clip1.2").select_nodes("path").size(), 2u) << "what follows is clipped to the union";
+}
+
 TEST_F(AdapterTest, CombinesTheClipRegionAsEachModeSays) {
   const auto clip = [&](ZVClipModetag mode, int at) {
     adapter->beginClipPath(mode, ZVPolyFillModetag::Winding, true, nullptr);
