@@ -62,6 +62,16 @@ void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const 
     scratch_.reset();
     addOutline(scratch_);
     transformScratch(*transform);
+    if (PolyContext* c = context()) {
+      // In a path the shape is a figure of its own, turned or not: no side joins it to the figures around it.
+      c->beginShape();
+      c->applyPen(pen);
+      c->applyBrush(moved);
+      c->endSubpath();
+      collect(*c, scratchPoints(), scratchCount());
+      c->endSubpath();
+      return;
+    }
     polygon(scratchPoints(), scratchCount(), pen, moved, nullptr);
     return;
   }

@@ -1,5 +1,6 @@
 #include "garvel/component/vecttosvg/SVGPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -320,6 +321,53 @@ void SVGPath::arc(const zvt::VArc& arc) {
   outline_.addArc(arc, kArcSteps);
   curveEndsAt(end.x, end.y, true);
 }
+
+void SVGPath::roundrect(int x1, int y1, int x2, int y2, int rx, int ry) {
+  startFigure();
+  // The outline takes the corners as the screen flattens them; the data, unless a transform bends them, as arcs.
+  zvt::StyledPoly corners;
+  corners.addRoundRect(x1, y1, x2, y2, rx, ry, false, false, 0);
+  if (!exact() || rx <= 0 || ry <= 0) {
+    for (const GDIPOINTtag& point : corners.pointSpan()) pending_.addPoint(point.x, point.y, true);
+    drawObject();
+    closeSubpath();
+    return;
+  }
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  moveOrLineTo(left, zvt::addSat(top, ry));
+  path_.arc(rx, ry, 0, false, true, zvt::addSat(left, rx), top);
+  path_.lineTo(zvt::subSat(right, rx), top, false);
+  path_.arc(rx, ry, 0, false, true, right, zvt::addSat(top, ry));
+  path_.lineTo(right, zvt::subSat(bottom, ry), false);
+  path_.arc(rx, ry, 0, false, true, zvt::subSat(right, rx), bottom);
+  path_.lineTo(zvt::addSat(left, rx), bottom, false);
+  path_.arc(rx, ry, 0, false, true, left, zvt::subSat(bottom, ry));
+  for (const GDIPOINTtag& point : corners.pointSpan()) outline_.addPoint(point.x, point.y, true);
+  curveEndsAt(left, zvt::subSat(bottom, ry), false);
+  closeSubpath();
+}
+
+void SVGPath::closedArc(const zvt::VArc& arc, bool throughCentre) {
+  startFigure();
+  const GDIPOINTtag& start = arc.startPoint();
+  const GDIPOINTtag& centre = arc.centre();
+  if (!exact()) {
+    pending_.addArc(arc, kArcSteps);
+    if (throughCentre) pending_.addPoint(centre.x, centre.y, true);
+    drawObject();
+  } else {
+    moveOrLineTo(start.x, start.y);
+    appendArc(path_, arc);
+    outline_.addArc(arc, kArcSteps);
+    curveEndsAt(arc.endPoint().x, arc.endPoint().y, true);
+    if (throughCentre) lineTo(centre.x, centre.y);
+  }
+  closeSubpath();
+}
+
+void SVGPath::pie(const zvt::VArc& arc) { closedArc(arc, true); }
+void SVGPath::chord(const zvt::VArc& arc) { closedArc(arc, false); }
 
 void SVGPath::quadBezierShape(const GDIPOINTtag* points, unsigned count) {
   if (count == 0) return;

@@ -457,8 +457,8 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
 
 void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int rx, int ry, const zvt::Pen* pen,
                                    const zvt::Brush* brush, const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("roundrect (in path)");
+  if (SVGPath* path = openPath()) {
+    path->roundrect(left, top, right, bottom, rx, ry);
     return;
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
@@ -491,8 +491,8 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
 
 void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                              const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("pie (in path)");
+  if (SVGPath* path = openPath()) {
+    path->pie(arc);
     return;
   }
   if (suppressed() || !count(1, 4)) return;
@@ -507,8 +507,8 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                                const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("chord (in path)");
+  if (SVGPath* path = openPath()) {
+    path->chord(arc);
     return;
   }
   if (suppressed() || !count(1, 3)) return;
@@ -545,8 +545,8 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("ellipse (in path)");
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, x1, y1, x2, y2);
     return;
   }
   const int r1 = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);

@@ -76,6 +76,20 @@ std::string pageOf(const std::string& items, int imageFlags = 0) {
 }
 
 /// A square clip drawn through, then an ellipse united with it, and the page filled under the two.
+/// A rounded rectangle, a pie, a chord and a turned ellipse, as a stroked and filled path and as a clip region.
+const std::string kCurvedFigures = R"(["SelectPen", {"width": 40, "color": "#008000"}],
+    ["SelectBrush", {"color": "#C00000"}],
+    ["Path", {}, ["RoundRect", {"rect": [200, 200, 1600, 1200], "width": 400, "height": 300}],
+      ["Pie", {"rect": [1800, 200, 3000, 1400], "start": [3000, 800], "end": [2400, 200]}],
+      ["Chord", {"rect": [3200, 200, 4400, 1400], "start": [4400, 800], "end": [3800, 200]}],
+      ["EllipseRadii", {"values": [5000, 800, 5500, 500, 4800, 1100]}]],
+    ["DrawPath", {"flags": 3}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["RoundRect", {"rect": [200, 1600, 1600, 2600], "width": 400, "height": 300}],
+      ["Pie", {"rect": [1800, 1500, 3000, 2700], "start": [3000, 2100], "end": [2400, 1500]}],
+      ["Chord", {"rect": [3200, 1500, 4400, 2700], "start": [4400, 2100], "end": [3800, 1500]}],
+      ["EllipseRadii", {"values": [5000, 2100, 5500, 1800, 4800, 2400]}]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -106,6 +120,9 @@ const std::vector<Road> kRoads = {
     {"frame-turned", framedDrawing(0x80)},
     {"union-clip-after-drawing", pageOf(kUnionAfterDrawing)},
     {"union-clip-after-drawing-turned", pageOf(kUnionAfterDrawing, 0x200)},
+    {"curved-figures", pageOf(kCurvedFigures)},
+    {"curved-figures-mirrored-y", pageOf(kCurvedFigures, 0x4)},
+    {"curved-figures-turned", pageOf(kCurvedFigures, 0x80)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

@@ -129,6 +129,22 @@ TEST_F(ShapesTest, CollectsCurvedShapesIntoAPath) {
                                    "polyline (-50,0) (-50,-50) (-50,0) pen(0,0,#000000)"));
 }
 
+TEST_F(ShapesTest, CollectsTransformedCurvedShapesAsFiguresOfTheirOwn) {
+  adapter.quality().setQuality(0);
+  const zvt::TransformStack moved = shift(0, 100);
+  const zvt::VArc quarter({0, 0}, 0.0f, zvt::Math::HalfPi, 100, 100, 0.0f);
+  const GDIPOINTtag start[] = {{-50, 0}, {-50, -50}};
+  adapter.beginPath(nullptr);
+  adapter.polyline(start, 2, &pen, nullptr);
+  adapter.pie(quarter, &pen, &brush, &moved);
+  adapter.polyline(start, 2, &pen, nullptr);
+  adapter.endPath();
+  adapter.drawPath(0, 0, &pen, nullptr, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("polyline (-50,0) (-50,-50) pen(0,0,#000000)",
+                                   "polyline (100,100) (70,170) (0,200) (0,100) (100,100) pen(0,0,#000000)",
+                                   "polyline (-50,0) (-50,-50) pen(0,0,#000000)"));
+}
+
 TEST_F(ShapesTest, CollectsRoundedRectanglesAsClosedFigures) {
   const zvt::TransformStack moved = shift(0, 100);
   adapter.beginSymbol(1, 0, 0, 10, 10, nullptr, nullptr, nullptr);

@@ -138,6 +138,33 @@ TEST_F(AdapterTest, WritesAUnionThatJoinsAfterDrawingAsANewClip) {
   EXPECT_EQ(byId(xml, "clip1.2").select_nodes("path").size(), 2u) << "what follows is clipped to the union";
 }
 
+TEST_F(AdapterTest, CollectsCurvedShapesIntoPathsAndClipPaths) {
+  const zvt::VArc quarter(GDIPOINTtag{100, 0}, 0.0f, std::numbers::pi_v<float> / 2, 10, 10, 0.0f);
+  const auto shapes = [&] {
+    adapter->roundrect(0, 0, 40, 20, 4, 2, &pen, &brush, nullptr);
+    adapter->pie(quarter, &pen, &brush, nullptr);
+    adapter->chord(quarter, &pen, &brush, nullptr);
+    adapter->ellipse(50, 50, 60, 60, 45, 55, &pen, &brush, nullptr);
+  };
+  adapter->beginPath(nullptr);
+  shapes();
+  adapter->endPath();
+  adapter->drawPath(0, 0, &pen, &brush, nullptr);
+  adapter->beginClipPath(ZVClipModetag::Copy, ZVPolyFillModetag::Winding, true, nullptr);
+  shapes();
+  adapter->endClipPath();
+  square();
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
+  const std::string drawn = xml.select_node("//path[not(ancestor::clipPath)]").node().attribute("d").value();
+  const std::string clip = byId(xml, "clip1.1").child("path").attribute("d").value();
+  for (const std::string& data : {drawn, clip}) {
+    EXPECT_EQ(std::count(data.begin(), data.end(), 'M'), 4) << data;
+    EXPECT_EQ(std::count(data.begin(), data.end(), 'Z'), 4) << data;
+  }
+}
+
 TEST_F(AdapterTest, CombinesTheClipRegionAsEachModeSays) {
   const auto clip = [&](ZVClipModetag mode, int at) {
     adapter->beginClipPath(mode, ZVPolyFillModetag::Winding, true, nullptr);

@@ -44,6 +44,28 @@ TEST(SVGPath, WritesAnExactEllipseAsTwoArcsAndSamplesItIntoTheOutline) {
   EXPECT_NEAR(box.bottom, 60, 1) << "the lower half is in the outline, not only the start point";
 }
 
+TEST(SVGPath, WritesRoundedRectanglesPiesAndChordsAsClosedFiguresOfTheirOwn) {
+  const zvt::VArc quarter(GDIPOINTtag{100, 0}, 0.0f, pi / 2, 10, 10, 0.0f);
+  const struct {
+    const char* name;
+    void (*add)(SVGPath&, const zvt::VArc&);
+    const char* data;
+  } cases[] = {
+      {"roundrect", [](SVGPath& p, const zvt::VArc&) { p.roundrect(0, 0, 40, 20, 4, 2); },
+       "M5 5M0 2A4 2 0 0 1 4 0L36 0A4 2 0 0 1 40 2L40 18A4 2 0 0 1 36 20L4 20A4 2 0 0 1 0 18ZM5 5"},
+      {"pie", [](SVGPath& p, const zvt::VArc& a) { p.pie(a); }, "M5 5M110 0A10 10 0 0 1 100 10l0 -10ZM5 5"},
+      {"chord", [](SVGPath& p, const zvt::VArc& a) { p.chord(a); }, "M5 5M110 0A10 10 0 0 1 100 10ZM5 5"},
+  };
+  for (const auto& c : cases) {
+    SVGPath path;
+    path.moveOrLineTo(5, 5);
+    c.add(path, quarter);
+    path.moveOrLineTo(5, 5);
+    EXPECT_EQ(path.path().data(), c.data) << c.name;
+    EXPECT_EQ(path.outline().polyCount(), 2) << c.name << ": the figure, and the point after it";
+  }
+}
+
 TEST(SVGPath, WritesArcFlagsFromTheSweepAndAWholeTurnAsTwoHalves) {
   const struct {
     float start, sweep;
