@@ -13,6 +13,7 @@ namespace {
 
 /// A path needs two points to be drawn, and three to enclose anything that could clip.
 constexpr int MinDrawnPoints = 2;
+constexpr unsigned int MinClosedFigurePoints = 4;  ///< three corners and the return to the first
 constexpr int MinClipPoints = 3;
 
 /// The counts of a poly as the interfaces take them. A signed and an unsigned int may name the same object, and
@@ -129,9 +130,19 @@ void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* 
   }
   if (pen == nullptr) return;
   for (unsigned int i = 0; i < polygons; ++i) {
-    polyline(points, counts[i], pen, nullptr);
+    strokeFigure(points, counts[i], pen);
     points += counts[i];
   }
+}
+
+void VectToSimpleAdapter::strokeFigure(const GDIPOINTtag* points, unsigned int count, const Pen* pen) {
+  // A figure that returns to its start is stroked as a polygon without its repeated last point, so that its first
+  // corner is joined as the others are, not capped twice; an open one is a polyline.
+  if (count >= MinClosedFigurePoints && points[0] == points[count - 1]) {
+    polygon(points, count - 1, pen, nullptr, nullptr);
+    return;
+  }
+  polyline(points, count, pen, nullptr);
 }
 
 // --- Clip paths -----------------------------------------------------------------------------------------------

@@ -148,6 +148,8 @@ public:
   void endText() override {}
 
 private:
+  /// Strokes one sub-polygon of a drawn path, closed when it returns to its start.
+  void strokeFigure(const GDIPOINTtag* points, unsigned int count, const Pen* pen);
   using Outline = zvt::Poly<GDIPOINTtag, int>;
 
   /// The call's transform when it moves anything; null for none and for the identity.

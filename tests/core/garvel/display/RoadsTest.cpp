@@ -90,6 +90,11 @@ const std::string kCurvedFigures = R"(["SelectPen", {"width": 40, "color": "#008
       ["EllipseRadii", {"values": [5000, 2100, 5500, 1800, 4800, 2400]}]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// The outline alone of a path of a rectangle and an ellipse, under a wide pen with square ends and mitred corners.
+const std::string kClosedOutlines = R"(["SelectPenEx", {"width": 200, "color": "#008000", "cap": 2, "join": 1}],
+    ["Path", {}, ["Rectangle", [400, 400, 2400, 2400]], ["Ellipse", [3200, 400, 5200, 2400]]],
+    ["DrawPath", {"flags": 1}])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -123,6 +128,7 @@ const std::vector<Road> kRoads = {
     {"curved-figures", pageOf(kCurvedFigures)},
     {"curved-figures-mirrored-y", pageOf(kCurvedFigures, 0x4)},
     {"curved-figures-turned", pageOf(kCurvedFigures, 0x80)},
+    {"closed-outlines", pageOf(kClosedOutlines)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
