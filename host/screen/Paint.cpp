@@ -215,7 +215,7 @@ bool setBrushSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& bo
     case Style::Hatched: return setHatch(cairo, brush);
     case Style::Pattern: return setPattern(cairo, brush);
     case Style::Gradient: return setGradient(cairo, brush, box);
-    // The host draws an image tile's graphic itself; a drawing layer has no document to take it from.
+    // An image tile's graphic comes from the document, which the drawing layer asks for it (ImageTile.h).
     case Style::ImageTile: return false;
     default: setColor(cairo, brush.color(), brush.alpha()); return true;
   }

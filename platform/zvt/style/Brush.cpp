@@ -33,7 +33,8 @@ std::uint32_t ImageTile::renderEffectId() const {
 }
 
 bool ImageTile::operator==(const ImageTile& other) const {
-  return gen == other.gen && uniqueId == other.uniqueId && object == other.object && sameTile(tile, other.tile);
+  return gen == other.gen && uniqueId == other.uniqueId && object == other.object && sameTile(tile, other.tile) &&
+         placement == other.placement;
 }
 
 void Brush::clearKind() {
@@ -100,6 +101,7 @@ void Brush::setImageTileBrush(const ImageTile& tile) {
 }
 
 bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
+  if (style_ == BrushStyle::ImageTile) return placeTiles(map, out);
   if (style_ != BrushStyle::Gradient) return false;
   const std::uint32_t type = gradient_.flags & kGradientTypeMask;
   return type == 1 || type == 2 ? moveCentre(map, out) : turnAngle(map, out);
@@ -123,6 +125,23 @@ bool Brush::turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map,
 
   out = *this;
   out.gradient_.angle = static_cast<std::int32_t>(turned);
+  return true;
+}
+
+bool Brush::placeTiles(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
+  // The transform is affine: the origin and the ends of two long axes through it say all of it.
+  const auto side = static_cast<std::int32_t>(kFollowedLength);
+  const GDIPOINTtag origin = map({0, 0});
+  const GDIPOINTtag across = map({side, 0});
+  const GDIPOINTtag down = map({0, side});
+  const auto unit = [&origin](const GDIPOINTtag& end, bool vertical) {
+    return (static_cast<double>(vertical ? end.y : end.x) - (vertical ? origin.y : origin.x)) / kFollowedLength;
+  };
+  const Matrix moved{unit(across, false),           unit(across, true),           unit(down, false), unit(down, true),
+                     static_cast<double>(origin.x), static_cast<double>(origin.y)};
+  if (moved.isIdentity()) return false;
+  out = *this;
+  out.tile_.placement = moved * tile_.placement;
   return true;
 }
 

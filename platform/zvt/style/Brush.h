@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "abi/StyleRecords.h"
+#include "zvt/geometry/Matrix.h"
 #include "zvt/stream/Record.h"
 
 struct ZQRDGENINFOtag;
@@ -47,6 +48,9 @@ struct ImageTile {
   std::uint32_t uniqueId = 0;
   std::array<std::uint8_t, kEmbeddedObjectSize> object{};  ///< the host's embedded-object record
   SOIMAGETILEtag tile;
+  /// Where the tiles lie on the page: what the transforms that moved the shape since the brush was chosen do to
+  /// the page. The identity for a brush as the stream gives it.
+  Matrix placement;
 
   /// The render-effect id that the embedded-object record names; 0 for none.
   std::uint32_t renderEffectId() const;
@@ -87,6 +91,7 @@ public:
   std::uint32_t playtagUniqueId() const { return tile_.uniqueId; }
   std::span<const std::uint8_t, kEmbeddedObjectSize> playtagObject() const { return tile_.object; }
   const SOIMAGETILEtag& playtagTile() const { return tile_.tile; }
+  const Matrix& playtagPlacement() const { return tile_.placement; }
   /// The effect the tile is drawn through, or null. The brush shares ownership, so the effect outlives whatever
   /// replaces it in the section.
   const std::shared_ptr<const RenderEffect>& playtagRenderEffect() const { return effect_; }
@@ -108,9 +113,9 @@ public:
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }
 
   /// Turns what in the brush has a direction or a place along with a shape that a transform stack moves: the angle of
-  /// a linear gradient, the centre of a radial one. True when it wrote such a changed copy into `out`; false (and `out`
-  /// untouched) when the transform leaves the brush as it is. Any stack with `transformPoint(in, out)` on points will
-  /// do.
+  /// a linear gradient, the centre of a radial one, the tiles of an image tile. True when it wrote such a changed copy
+  /// into `out`; false (and `out` untouched) when the transform leaves the brush as it is. Any stack with
+  /// `transformPoint(in, out)` on points will do.
   template <typename Stack>
   bool transform(const Stack& stack, Brush& out) const {
     return transformWith(
@@ -133,6 +138,7 @@ private:
   bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   bool turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   bool moveCentre(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  bool placeTiles(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   /// How far a direction or a box is followed through a transform: long enough that rounding to whole units moves
   /// nothing by a degree or a per cent.
   static constexpr double kFollowedLength = 1 << 20;

@@ -12,6 +12,7 @@
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/style/Gradient.h"
+#include "zvt/style/TileSize.h"
 #include "zvt/svg/PNGWriter.h"
 
 namespace vecttosvg {
@@ -36,12 +37,6 @@ constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
 constexpr const char* kBilevelTable = "0 1";
 constexpr double kQuarterPi = 0.785398;
 
-// Image tile flags.
-constexpr std::uint32_t kTileWidthFromAspect = 0x01;
-constexpr std::uint32_t kTileHeightFromAspect = 0x02;
-constexpr std::uint32_t kTileFitHeight = 0x10;
-constexpr std::uint32_t kTileFitWidth = 0x20;
-
 bool isDefinitionBrush(BrushStyle style) {
   return style == BrushStyle::Hatched || style == BrushStyle::Pattern || style == BrushStyle::Gradient ||
          style == BrushStyle::ImageTile;
@@ -59,11 +54,9 @@ zvt::Percentage percent(int value) { return {value / 100.0}; }
 
 // --- playtag tiles -----------------------------------------------------------------------------------------------
 
-// A tile's size in output units; wider than int while the flags' arithmetic runs.
-struct TileSize {
-  std::int64_t width;
-  std::int64_t height;
-};
+using zvt::fitsBoth;
+using zvt::fitTile;
+using zvt::TileSize;
 
 // The scale from the graphic's display size to the tile.
 struct PatternScale {
@@ -85,45 +78,21 @@ ZQRDDRAWGRAPHICtag graphicRecord(const Brush& brush, const ZQRDGENINFOtag* block
   return record;
 }
 
-bool fitsBoth(const SOIMAGETILEtag& tile) { return (tile.flags & kTileFitHeight) && (tile.flags & kTileFitWidth); }
-
 // The tile's own size, with a side the flags ask for taken from the graphic's natural aspect, in output units.
 TileSize tileFromAspect(const SOIMAGETILEtag& tile, std::uint32_t W, std::uint32_t H, float xScale, float yScale) {
   std::int64_t tw = tile.width;
   std::int64_t th = tile.height;
-  if (tile.flags & (kTileWidthFromAspect | kTileHeightFromAspect)) {
+  if (tile.flags & (kTileWidthFromImage | kTileHeightFromImage)) {
     const auto sw = static_cast<std::int64_t>(static_cast<float>(W) / xScale);
     const auto sh = static_cast<std::int64_t>(static_cast<float>(H) / yScale);
-    const bool both = (tile.flags & kTileWidthFromAspect) && (tile.flags & kTileHeightFromAspect);
+    const bool both = (tile.flags & kTileWidthFromImage) && (tile.flags & kTileHeightFromImage);
     if (both) {
       tw = sw;
       th = sh;
-    } else if (tile.flags & kTileWidthFromAspect) {
+    } else if (tile.flags & kTileWidthFromImage) {
       tw = sh > 0 ? th * sw / sh : 0;
     } else {
       th = sw > 0 ? tw * sh / sw : 0;
-    }
-  }
-  return {tw, th};
-}
-
-// Stretches the tile to the filled area's width, height or both, as its flags ask.
-TileSize fitTile(TileSize size, const SOIMAGETILEtag& tile, int width, int height) {
-  std::int64_t tw = size.width;
-  std::int64_t th = size.height;
-  if (fitsBoth(tile)) {
-    tw = width;
-    th = height;
-  } else if (tile.flags & (kTileFitHeight | kTileFitWidth)) {
-    if (tw == 0 || th == 0) {
-      tw = width;
-      th = height;
-    } else if (tile.flags & kTileFitHeight) {
-      tw = height * tw / th;
-      th = height;
-    } else {
-      th = width * th / tw;
-      tw = width;
     }
   }
   return {tw, th};

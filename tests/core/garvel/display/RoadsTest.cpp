@@ -67,6 +67,25 @@ std::string framedDrawing(int imageFlags) {
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
 }
 
+/// A square and an ellipse filled with tiles of a bitmap of four by four pixels, on a page of those image flags. A
+/// tile is as many pixels of the page, so that librsvg, which smooths a stretched bitmap, shows it as the screen does.
+std::string imageTiles(int imageFlags) {
+  // The tile record, the embedded-object record with the graphic's size, and the graphic's id.
+  constexpr int kObjectWords = 49;
+  constexpr int kSizeWord = 5;
+  std::string extra = "0, 60, 60";
+  for (int i = 0; i < kObjectWords; ++i) extra += i == kSizeWord || i == kSizeWord + 1 ? ", 200" : ", 0";
+  extra += ", 1";
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrushEx", {"style": "imagetile", "color": "#FFFFFF", "extra": [)" +
+         extra + R"(]}], ["Rectangle", [300, 300, 2700, 2700]], ["Ellipse", [3000, 200, 5600, 2700]]]}],
+         "embedded": {"1": {"sections": [{"type": 4, "rect": [0, 0, 200, 200], "items": [
+             ["InlineBitmap", {"rect": [0, 0, 200, 200], "width": 4, "height": 4, "bitsPerPixel": 32,
+              "pixels": [192, 12632064, 49152, 8405184, 49152, 192, 8405184, 12632064,
+                         12632064, 8405184, 192, 49152, 8405184, 49152, 12632064, 192]}]]}]}}})";
+}
+
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
 
 /// A page of 4 by 2 inches, of those image flags, that draws those items.
@@ -129,6 +148,9 @@ const std::vector<Road> kRoads = {
     {"curved-figures-mirrored-y", pageOf(kCurvedFigures, 0x4)},
     {"curved-figures-turned", pageOf(kCurvedFigures, 0x80)},
     {"closed-outlines", pageOf(kClosedOutlines)},
+    {"image-tiles", imageTiles(0)},
+    {"image-tiles-mirrored-x", imageTiles(0x8)},
+    {"image-tiles-turned", imageTiles(0x80)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

@@ -24,7 +24,6 @@ const std::map<std::string, std::string> kExceptions = {
      "its node's hairline outline runs along the page's edges: the screen draws it on the outermost "
      "pixels, the SVG half outside the page, and the edge leaves no neighbour to forgive it"},
     {"render-effects", "the display road drops render effects on purpose; only the SVG writer turns them into filters"},
-    {"image-tiles", "on the screen an image-tile brush fills nothing: the layer has no document to draw the tile from"},
 };
 
 /// The share of pixels in which a document's PNG and its SVG differ, both drawn by the command.

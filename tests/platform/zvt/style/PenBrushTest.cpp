@@ -300,6 +300,18 @@ TEST(Brush, TurnsALinearGradientWithItsShape) {
   EXPECT_FALSE(solid.transform(QuarterTurn{}, out));
 }
 
+TEST(Brush, PlacesTheTilesOfAnImageTileWithItsShape) {
+  Brush tiles;
+  tiles.setImageTileBrush(ImageTile{.uniqueId = 3});
+  Brush turned, again;
+  ASSERT_TRUE(tiles.transform(QuarterTurn{}, turned));
+  EXPECT_EQ(turned.playtagPlacement(), (Matrix{0, -1, 1, 0, 0, 0}));
+  ASSERT_TRUE(turned.transform(QuarterTurn{true}, again)) << "a second transform follows the first";
+  EXPECT_EQ(again.playtagPlacement(), (Matrix{0, -1, -1, 0, 0, 0}));
+  EXPECT_EQ(again.playtagUniqueId(), 3u);
+  EXPECT_NE(again, tiles);
+}
+
 TEST(Brush, MovesARadialGradientsCentreWithItsShape) {
   const struct {
     std::uint32_t type;
