@@ -186,8 +186,7 @@ void setDashes(cairo_t* cairo, const zvt::Pen& pen, double width, double scale) 
   if (pen.style() == zvt::PenStyle::UserDash) {
     for (const std::uint32_t length : pen.dashes()) lengths.push_back(std::min(length * std::abs(scale), kMaxPenWidth));
   } else {
-    // Dots of a hairline would vanish: a unit is at least two pixels.
-    const double unit = std::max(width, 2.0);
+    const double unit = std::max(width, zvt::kLeastDashUnitPixels);
     for (const double length : zvt::devicePattern(pen.style())) lengths.push_back(length * unit);
   }
   if (lengths.empty()) return;

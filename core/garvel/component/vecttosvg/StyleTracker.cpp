@@ -125,6 +125,18 @@ PatternScale openPlaytagPattern(zvt::ZVSVG& svg, TileSize size, std::uint32_t dw
   return {sx, sy};
 }
 
+/// A device style's pattern repeats in units of the pen's width, but never shorter than the screen's least unit:
+/// a pen thinner than that has its pattern spelled out in that unit, `pixel` output units to the pixel.
+void spellThinPattern(zvt::Pen& pen, float pixel) {
+  const std::span<const double> pattern = zvt::devicePattern(pen.style());
+  const double unit = zvt::kLeastDashUnitPixels * pixel;
+  if (pattern.empty() || !(pen.width() < unit)) return;
+  std::vector<std::uint32_t> dashes;
+  for (const double length : pattern) dashes.push_back(static_cast<std::uint32_t>(std::lround(length * unit)));
+  pen.setStyle(zvt::PenStyle::UserDash);
+  pen.setDashes(std::move(dashes));
+}
+
 }  // namespace
 
 String filterNumber(double value) {
@@ -151,6 +163,8 @@ void StyleTracker::Context::updateMinPenWidth() {
       zvt::saturate(kHalfPixel / (objectScale_ * penScale_));  // a vanishing scale asks for the widest pen
   minPenWidth_ = width > 0 ? width : 1;
 }
+
+float StyleTracker::Context::pixel() const { return 2 * kHalfPixel / (objectScale_ * penScale_); }
 
 void StyleTracker::Context::setObjectScale(float scale) {
   objectScale_ = scale;
@@ -260,6 +274,7 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, int width
     } else if (pen->width() < minimum) {
       written.setWidth(minimum);
     }
+    if (current_) spellThinPattern(written, current_->pixel());
   }
 
   if (!brush || brush->isNull() || brush->drawMode() == zvt::DrawMode::NoOperation) {

@@ -114,6 +114,21 @@ const std::string kClosedOutlines = R"(["SelectPenEx", {"width": 200, "color": "
     ["Path", {}, ["Rectangle", [400, 400, 2400, 2400]], ["Ellipse", [3200, 400, 5200, 2400]]],
     ["DrawPath", {"flags": 1}])";
 
+/// Lines a little thinner than two pixels in each of the device styles, on whole pixels, each drawn thrice so that
+/// its pattern weighs on the page: the pattern repeats in units of two pixels, not of the pen's width.
+std::string hairlineDashes() {
+  std::string items;
+  for (int style = 1; style <= 4; ++style) {
+    items += std::string(items.empty() ? "" : ", ") + R"(["SelectPen", {"style": )" + std::to_string(style) +
+             R"(, "width": 29, "color": "#000000"}])";
+    for (int line = 0; line < 3; ++line) {
+      const std::string y = std::to_string(300 + (style - 1) * 600 + line * 90);
+      items += R"(, ["Line", {"from": [200, )" + y + R"(], "to": [5600, )" + y + "]}]";
+    }
+  }
+  return items;
+}
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -151,6 +166,7 @@ const std::vector<Road> kRoads = {
     {"image-tiles", imageTiles(0)},
     {"image-tiles-mirrored-x", imageTiles(0x8)},
     {"image-tiles-turned", imageTiles(0x80)},
+    {"thin-dashes", pageOf(hairlineDashes())},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
