@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "Pictures.h"
@@ -26,12 +29,24 @@ const std::map<std::string, std::string> kExceptions = {
     {"render-effects", "the display road drops render effects on purpose; only the SVG writer turns them into filters"},
 };
 
+/// The ids that an SVG file gives to more than one element: a reference to one of them may bind to the wrong one.
+std::set<std::string> repeatedIds(const fs::path& svg) {
+  std::ifstream in(svg);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::regex kId(R"re( id="([^"]*)")re");
+  std::set<std::string> seen, repeated;
+  for (auto id = std::sregex_iterator(text.begin(), text.end(), kId); id != std::sregex_iterator(); ++id)
+    if (!seen.insert((*id)[1]).second) repeated.insert((*id)[1]);
+  return repeated;
+}
+
 /// The share of pixels in which a document's PNG and its SVG differ, both drawn by the command.
 double roadsDiffer(const fs::path& document, const fs::path& work, const std::string& name) {
   const fs::path png = work / (name + ".png");
   const fs::path svg = work / (name + ".svg");
   EXPECT_EQ(pictures::garvel({"render", document, "-o", png}), 0);
   EXPECT_EQ(pictures::garvel({"render", document, "-o", svg}), 0);
+  EXPECT_EQ(repeatedIds(svg), std::set<std::string>{});
   const pictures::Surface picture = pictures::readPng(png);
   if (picture == nullptr) return 1;
   const pictures::Surface drawing =
