@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "Pictures.h"
+#include "support/Pictures.h"
 
 namespace {
 
