@@ -96,7 +96,8 @@ TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
   adapter->end_vector_section();
   const pugi::xml_document xml = result();
   const pugi::xml_node second = xml.select_node("//rect[@x='1']").node();
-  EXPECT_EQ(groupsAround(second), "url(#clip1.1) > url(#clip1.2) > zvt-xfgeneral");
+  EXPECT_EQ(groupsAround(second), "url(#clip1.1) > url(#clip1.2) > zvt-xfgeneral-2")
+      << "the general group opens again inside the new clip, under an id of its own";
   EXPECT_TRUE(byId(xml, "clip1.1").child("path"));
   EXPECT_STREQ(byId(xml, "clip1.2").child("path").attribute("clip-rule").value(), "nonzero");
   EXPECT_EQ(count(xml, "clipPath"), 2);
@@ -424,7 +425,7 @@ TEST_F(ObjectFrameTest, PlacesTheGraphicAndStandsInGreyWhenTheHostCannotDrawIt) 
   ASSERT_EQ(count(xml, "rect"), 1);
   const pugi::xml_node grey = xml.select_node("//rect").node();
   EXPECT_STREQ(grey.attribute("width").value(), "100");
-  EXPECT_STREQ(grey.parent().attribute("id").value(), "zvt-framescale");
+  EXPECT_STREQ(grey.parent().attribute("id").value(), "zvt-framescale-3") << "the third frame's group";
   EXPECT_STREQ(grey.parent().attribute("transform").value(), "matrix(1 0 0 1 10 20)");
   EXPECT_NE(document.text().find("fill:#7f7f7f"), std::string::npos);
 }
