@@ -129,6 +129,16 @@ std::string hairlineDashes() {
   return items;
 }
 
+/// A rectangle in a group scaled four by a half and an ellipse in one scaled two by a half and turned, both under a
+/// wide pen that must keep its width along every side.
+const std::string kUnevenScales =
+    R"(["SelectPen", {"width": 60, "color": "#008000"}], ["SelectBrush", {"color": "#FFE0C0"}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [300, 300], "scale": [262140, 32768]}]},
+      ["Rectangle", [300, 300, 800, 3000]]],
+    ["Group", {"rect": [0, 0, 5760, 2880],
+               "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
+      ["Ellipse", [3000, 600, 4000, 2200]]])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -167,6 +177,9 @@ const std::vector<Road> kRoads = {
     {"image-tiles-mirrored-x", imageTiles(0x8)},
     {"image-tiles-turned", imageTiles(0x80)},
     {"thin-dashes", pageOf(hairlineDashes())},
+    {"uneven-scales", pageOf(kUnevenScales)},
+    {"uneven-scales-mirrored-y", pageOf(kUnevenScales, 0x4)},
+    {"uneven-scales-turned", pageOf(kUnevenScales, 0x200)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

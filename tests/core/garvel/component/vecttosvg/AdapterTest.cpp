@@ -70,7 +70,6 @@ TEST_F(AdapterTest, DividesAPenByTheTrueScaleOfTheTransform) {
   } cases[] = {
       {zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:40;"},
       {zvt::Matrix::scaling(2, 2) * zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:20;"},
-      {zvt::Matrix::scaling(4, 0.5), "stroke-width:10;"},
   };
   pen.setWidth(40);
   for (const auto& [matrix, width] : cases) {
@@ -82,6 +81,32 @@ TEST_F(AdapterTest, DividesAPenByTheTrueScaleOfTheTransform) {
   adapter->end_vector_section();
   result();
   for (const auto& [matrix, width] : cases) EXPECT_NE(document.text().find(width), std::string::npos) << width;
+}
+
+TEST_F(AdapterTest, WritesShapesUnderAnUnequalScaleOrASlantMappedSoThatThePenKeepsItsWidth) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* data;
+  } cases[] = {
+      {zvt::Matrix::scaling(4, 0.5), "M0 0l40 0l0 5l-40 0l0 -5Z"},
+      {zvt::Matrix{1, 0, 1, 1, 0, 0}, "M0 0l10 0l10 10l-10 0l-10 -10Z"},  // a shear
+  };
+  pen.setWidth(40);
+  for (const auto& [matrix, data] : cases) {
+    zvt::TransformStack general;
+    general.pushMatrix(matrix);
+    adapter->generalTransformChanged(&general, nullptr);
+    square();
+  }
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  for (const auto& [matrix, data] : cases) {
+    const pugi::xml_node path = xml.select_node(("//path[@d='" + std::string(data) + "']").c_str()).node();
+    ASSERT_TRUE(path) << data << "\n" << document.text();
+    EXPECT_EQ(groupsAround(path), "") << "written outside the general groups";
+  }
+  EXPECT_EQ(count(xml, "rect"), 0);
+  EXPECT_NE(document.text().find("stroke-width:40;"), std::string::npos);
 }
 
 TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
