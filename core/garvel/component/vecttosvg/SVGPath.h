@@ -99,6 +99,8 @@ private:
                               const GDIPOINTtag& p3);
   void startFigure();
   void flattenEllipse(int cx, int cy, int rx, int ry);
+  /// Writes the ellipse mapped by the object transform as two arcs; false, writing nothing, when the map flattens it.
+  bool mappedEllipse(int cx, int cy, int rx, int ry);
   void closedArc(const zvt::VArc& arc, bool throughCentre);
 
   zvt::SVGWriter::Path path_;

@@ -139,6 +139,12 @@ const std::string kUnevenScales =
                "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
       ["Ellipse", [3000, 600, 4000, 2200]]])";
 
+/// A clip of two ellipses, which SVG keeps as arcs on every page, and the page filled through it in two colours.
+const std::string kEllipseClip = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Ellipse", [200, 200, 2600, 1600]], ["Ellipse", [3000, 1000, 5600, 2700]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [0, 0, 1500, 2880]])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -180,6 +186,8 @@ const std::vector<Road> kRoads = {
     {"uneven-scales", pageOf(kUnevenScales)},
     {"uneven-scales-mirrored-y", pageOf(kUnevenScales, 0x4)},
     {"uneven-scales-turned", pageOf(kUnevenScales, 0x200)},
+    {"ellipse-clip-mirrored-x", pageOf(kEllipseClip, 0x8)},
+    {"ellipse-clip-turned-half", pageOf(kEllipseClip, 0x100)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -63,6 +64,31 @@ TEST(SVGPath, WritesRoundedRectanglesPiesAndChordsAsClosedFiguresOfTheirOwn) {
     path.moveOrLineTo(5, 5);
     EXPECT_EQ(path.path().data(), c.data) << c.name;
     EXPECT_EQ(path.outline().polyCount(), 2) << c.name << ": the figure, and the point after it";
+  }
+}
+
+TEST(SVGPath, WritesAnEllipseThatATransformMovesAsTwoArcsOfItsImage) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* data;
+    GDIRECTtag bounds;
+  } cases[] = {
+      // The mirror turns it round.
+      {zvt::Matrix::scaling(-1, 1), "M-120 50A20 10 0 0 1 -80 50A20 10 0 0 1 -120 50Z", {-120, 40, -80, 60}},
+      {zvt::Matrix{0, 1, -1, 0, 0, 0}, "M-50 120A20 10 90 0 0 -50 80A20 10 90 0 0 -50 120Z", {-60, 80, -40, 120}},
+      {zvt::Matrix::scaling(2, 3), "M240 150A40 30 0 0 0 160 150A40 30 0 0 0 240 150Z", {160, 120, 240, 180}},
+  };
+  for (const auto& [matrix, data, bounds] : cases) {
+    zvt::TransformStack stack;
+    stack.pushMatrix(matrix);
+    SVGPath path;
+    path.objectTransformChanged(&stack);
+    path.ellipse(100, 50, 20, 10);
+    EXPECT_EQ(path.path().data(), data);
+    const GDIRECTtag& box = path.objectBoundingRect();
+    EXPECT_TRUE(std::abs(box.left - bounds.left) <= 1 && std::abs(box.top - bounds.top) <= 1 &&
+                std::abs(box.right - bounds.right) <= 1 && std::abs(box.bottom - bounds.bottom) <= 1)
+        << data << ": the outline follows the whole image";
   }
 }
 
