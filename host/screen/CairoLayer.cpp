@@ -92,6 +92,7 @@ void CairoLayer::setBounds(const GDIRECTtag& bounds) {
 
 bool CairoLayer::setFillSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) const {
   if (brush.style() == zvt::BrushStyle::ImageTile) return setImageTileSource(cairo, brush, device_.mapping(), box);
+  if (brush.gradientFrame()) return setFramedGradient(cairo, brush, device_.mapping());
   return setBrushSource(cairo, brush, box);
 }
 

@@ -124,8 +124,24 @@ public:
           stack.transformPoint(in, moved);
           return moved;
         },
-        out);
+        out, nullptr);
   }
+  /// As above, for a shape whose box before the transform is `box`: a gradient then keeps that box and the transform
+  /// as its frame, and is laid out in the box and moved with the shape, exactly as the SVG output writes it inside
+  /// the shape's transform groups.
+  template <typename Stack>
+  bool transform(const Stack& stack, Brush& out, const GDIRECTtag& box) const {
+    return transformWith(
+        [&stack](const GDIPOINTtag& in) {
+          GDIPOINTtag moved;
+          stack.transformPoint(in, moved);
+          return moved;
+        },
+        out, &box);
+  }
+  /// The map from the unit square of a gradient's box to the page, once a transform has moved the shape; null
+  /// while the gradient spans the box that the shape fills where it is drawn.
+  const Matrix* gradientFrame() const { return hasFrame_ ? &frame_ : nullptr; }
 
   std::size_t hashCode() const;
   bool operator==(const Brush& other) const;
@@ -135,7 +151,9 @@ public:
 
 private:
   void clearKind();
-  bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out,
+                     const GDIRECTtag* box) const;
+  bool frameGradient(const Matrix& moved, const GDIRECTtag& box, Brush& out) const;
   bool turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   bool moveCentre(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   bool placeTiles(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
@@ -156,6 +174,8 @@ private:
   PatternBitmap pattern_;
   ImageTile tile_;
   std::shared_ptr<const RenderEffect> effect_;
+  Matrix frame_;
+  bool hasFrame_ = false;
 };
 
 /// A brush that can be built from the host's logical brush records.

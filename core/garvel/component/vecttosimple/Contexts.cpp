@@ -103,7 +103,7 @@ void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* 
   if (dx != 0 || dy != 0) {
     offset_.reset();
     offset_.pushTranslationTransform(dx, dy);
-    brush = transformBrush(brush, offset_);
+    brush = transformBrush(brush, offset_, lastPath_.points(), lastPath_.pointCount());
     pathOutline_.reset();
     for (const int count : lastPath_.countSpan()) {
       pathOutline_.addPoints(count);

@@ -58,9 +58,9 @@ template <typename AddOutline>
 void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const TransformStack* transform,
                                       AddOutline addOutline) {
   if (transform != nullptr) {
-    const Brush* moved = transformBrush(brush, *transform);
     scratch_.reset();
     addOutline(scratch_);
+    const Brush* moved = transformBrush(brush, *transform, scratchPoints(), scratchCount());
     transformScratch(*transform);
     if (PolyContext* c = context()) {
       // In a path the shape is a figure of its own, turned or not: no side joins it to the figures around it.

@@ -145,6 +145,15 @@ const std::string kEllipseClip = R"(["SelectPen", {"style": 5}],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [0, 0, 1500, 2880]])";
 
+/// Linear gradients at 30, 200 and 45 degrees, which a turned or mirrored page must turn or mirror with their boxes.
+const std::string kObliqueGradients = R"(["SelectPen", {"style": 5}],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 20, 0, 30, 2, 0, 255, 0, 100, 16711680, 0]}],
+    ["Rectangle", [200, 200, 2600, 2600]],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, 200, 2, 0, 255, 0, 100, 16711680, 0]}],
+    ["Rectangle", [3000, 200, 5600, 1400]],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, 45, 2, 0, 65280, 0, 100, 16711680, 0]}],
+    ["Rectangle", [3000, 1600, 5600, 2600]])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -188,6 +197,10 @@ const std::vector<Road> kRoads = {
     {"uneven-scales-turned", pageOf(kUnevenScales, 0x200)},
     {"ellipse-clip-mirrored-x", pageOf(kEllipseClip, 0x8)},
     {"ellipse-clip-turned-half", pageOf(kEllipseClip, 0x100)},
+    {"oblique-gradients-mirrored-y", pageOf(kObliqueGradients, 0x4)},
+    {"oblique-gradients-mirrored-x", pageOf(kObliqueGradients, 0x8)},
+    {"oblique-gradients-mirrored-both", pageOf(kObliqueGradients, 0xC)},
+    {"oblique-gradients-turned-half", pageOf(kObliqueGradients, 0x100)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

@@ -312,6 +312,22 @@ TEST(Brush, PlacesTheTilesOfAnImageTileWithItsShape) {
   EXPECT_NE(again, tiles);
 }
 
+TEST(Brush, FramesAGradientInItsShapesBoxAndMovesTheFrameWithTheShape) {
+  Brush gradient;
+  gradient.setGradientBrush({0, 0, 0, 30, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+  Brush framed, again;
+  ASSERT_TRUE(gradient.transform(QuarterTurn{}, framed, GDIRECTtag{10, 20, 110, 70}));
+  ASSERT_NE(framed.gradientFrame(), nullptr);
+  // The unit square goes onto the box, then the quarter turn takes (x, y) to (y, -x).
+  EXPECT_EQ(*framed.gradientFrame(), (Matrix{0, -100, 50, 0, 20, -10}));
+  EXPECT_EQ(framed.gradient().angle, 30) << "the angle stays that of the box";
+  ASSERT_TRUE(framed.transform(QuarterTurn{true}, again, GDIRECTtag{}));
+  EXPECT_EQ(*again.gradientFrame(), (Matrix{0, -100, -50, 0, -20, -10})) << "a framed gradient moves on";
+  Brush unmoved;
+  EXPECT_FALSE(gradient.transform(QuarterTurn{}, unmoved, GDIRECTtag{10, 20, 10, 70})) << "a box without width";
+  EXPECT_EQ(gradient.gradientFrame(), nullptr);
+}
+
 TEST(Brush, MovesARadialGradientsCentreWithItsShape) {
   const struct {
     std::uint32_t type;
