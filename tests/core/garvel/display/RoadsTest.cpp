@@ -154,6 +154,12 @@ const std::string kObliqueGradients = R"(["SelectPen", {"style": 5}],
     ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, 45, 2, 0, 65280, 0, 100, 16711680, 0]}],
     ["Rectangle", [3000, 1600, 5600, 2600]])";
 
+/// A square clip replaced by a union that does not keep it: the page shows through the ellipse alone.
+const std::string kUnionReplacing = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
+    ["ClipRegion", {"mode": 2}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -201,6 +207,7 @@ const std::vector<Road> kRoads = {
     {"oblique-gradients-mirrored-x", pageOf(kObliqueGradients, 0x8)},
     {"oblique-gradients-mirrored-both", pageOf(kObliqueGradients, 0xC)},
     {"oblique-gradients-turned-half", pageOf(kObliqueGradients, 0x100)},
+    {"union-replacing-the-clip", pageOf(kUnionReplacing)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

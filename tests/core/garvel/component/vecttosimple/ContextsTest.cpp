@@ -179,6 +179,17 @@ TEST_F(ContextsTest, AppliesAClipPathAtItsEnd) {
   EXPECT_THAT(lines(), IsEmpty());
 }
 
+TEST_F(ContextsTest, ReplacesTheClipWithAUnionThatDoesNotKeepIt) {
+  const GDIPOINTtag triangle[] = {{0, 0}, {10, 0}, {10, 10}};
+  for (const bool keep : {false, true}) {
+    adapter.beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Winding, keep, nullptr);
+    adapter.polygon(triangle, 3, nullptr, nullptr, nullptr);
+    adapter.endClipPath();
+  }
+  EXPECT_THAT(lines(), ElementsAre("clearClipRegion", "addClipRegion (0,0) (10,0) (10,10) mode=5 fill=2",
+                                   "addClipRegion (0,0) (10,0) (10,10) mode=2 fill=2"));
+}
+
 TEST_F(ContextsTest, HandsOnASymbolWithItsRectangleIdsAndLastStyle) {
   const zvt::Pen red{0x0000FF, 0};
   const GDIPOINTtag triangle[] = {{0, 0}, {10, 0}, {10, 10}};
