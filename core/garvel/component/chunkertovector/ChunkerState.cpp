@@ -116,6 +116,7 @@ void ChunkerState::reset() {
   labelFormat = kNone;
   labelFormatReference = 0;
   labelStart = kNoItem;
+  redactions = {};
   plotFrame = {};
   plotFrameFlags = 0;
   legendFrame = {};
@@ -462,6 +463,11 @@ void ChunkerState::applyNamedStyleByTagId(std::uint32_t tagId) {
 }
 
 const zvt::CharStyle* ChunkerState::namedCharStyle(std::uint32_t tagId) { return styleMap().getStyleByTagId(tagId); }
+
+bool ChunkerState::textConcealed() {
+  const zvt::Font* font = style().font();
+  return redactions.redacted() || (font && font->isHidden());
+}
 
 void ChunkerState::setClipMode(std::uint32_t mode) {
   if (mode >= 1 && mode <= 5) {

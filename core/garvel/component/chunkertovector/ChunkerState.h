@@ -20,6 +20,7 @@
 #include "abi/ChunkRecords.h"
 #include "abi/HostUtility.h"
 #include "abi/Linkage.h"
+#include "garvel/component/chunkertovector/ConcealedText.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
@@ -135,6 +136,8 @@ public:
   zvt::BrushContext brushContext() const;
   void applyNamedStyleByTagId(std::uint32_t tagId);
   const zvt::CharStyle* namedCharStyle(std::uint32_t tagId);
+  /// Whether the text items here are concealed: under a redaction, or in hidden type by the current style.
+  bool textConcealed();
 
   void setClipMode(std::uint32_t mode);
   std::shared_ptr<zvt::RenderEffect> startRenderEffect(std::uint32_t id);
@@ -253,6 +256,7 @@ public:
   std::uint32_t dataLabelFlags = 0;
   std::optional<std::int32_t> dataLabelAngle;
   zvt::WString labelText;
+  ConcealedText redactions;  ///< Follows the redaction items alone; the style keeps the hidden type.
   ItemId labelStart = kNoItem;
 
   // Diagram and tag values.

@@ -108,6 +108,18 @@ TEST(HostServices, HandsSpeakerNotesToTheNotesSink) {
   }
 }
 
+TEST(HostServices, HandsNoRedactedOrHiddenNotesToTheNotesSink) {
+  const auto document = load(slideWithNotes(64, R"(["Text", "A"], ["Redacted", {"id": 3}, "SECRET", ["SpecialChar",
+      "tab"]], ["Text", "B"], ["CharAttributes", {"attribute": 257}], "SECRET", ["SpecialChar", "tab"],
+      ["CharAttributes", {"attribute": 256, "on": false}], ["Text", "C"])"));
+  HostBlock block(*document);
+  NotesRecorder sink;
+  Harness harness(&block, &sink);
+  harness.walk(*document);
+  EXPECT_EQ(sink.lines, (std::vector<std::string>{"text (none) 0", "begin 0", "text A 1", "text B 1", "attribute 257 1",
+                                                  "attribute 256 0", "text C 1", "end"}));
+}
+
 TEST(HostServices, MakesTheNotesFontAgainForEveryRunOnceAFontItemCame) {
   // Before a font or character-set item no font is made, so the first run goes as it is; after one, each run makes
   // the font again, and the host's font of a character set of its own maps characters and is announced each time.
@@ -180,6 +192,22 @@ TEST(HostServices, ReadsTheCellsThatAChartReferences) {
       "nullDatum",  // missing
   };
   EXPECT_EQ(data, expected);
+}
+
+TEST(HostServices, LeavesTheRedactedAndHiddenTextOfACellOutOfTheChart) {
+  const auto document = load(R"({"sections": [
+      {"type": 1, "items": [
+        ["Cell", {"row": 0, "column": 0}, "No", ["Redacted", {"id": 1}, "SECRET"], "rth"],
+        ["Cell", {"row": 1, "column": 0}, ["CharAttributes", {"attribute": 256}], "SECRET"]]},
+      {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
+        ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
+        ["SeriesData", ["CellRefId", {"section": 0, "column": 0, "row": 1}]]]]]}]})");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.run(*document, 1);
+  harness.component().endChunkerSection(nullptr);
+  for (const std::string& line : harness.lines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+  EXPECT_NE(std::find(harness.lines().begin(), harness.lines().end(), R"(seriesName "North")"), harness.lines().end());
 }
 
 TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
