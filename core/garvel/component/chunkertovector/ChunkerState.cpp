@@ -136,6 +136,7 @@ void ChunkerState::reset() {
   colorStyleWords = {};
   textStart = kNoItem;
   hyperlinkCount = 0;
+  hiddenGroups_ = 0;
 
   for (zvt::TransformStack* stack :
        {&objectTransforms_, &generalTransforms_, &flipTransforms_, &sentObject_, &sentGeneral_, &sentFlip_}) {

@@ -127,6 +127,11 @@ public:
   const zvt::TransformStack& generalStack() const { return generalTransforms_; }
   const zvt::TransformStack* symbolStack() const;
 
+  // Groups. A hidden group, and every group inside one, produces no output: no drawing, and no link either.
+  void openGroup(bool hidden) { hiddenGroups_ += hiddenGroups_ > 0 || hidden ? 1 : 0; }
+  void closeGroup() { hiddenGroups_ -= hiddenGroups_ > 0 ? 1 : 0; }
+  bool inHiddenGroup() const { return hiddenGroups_ > 0; }
+
   // Styles, pens and brushes.
   zvt::InheritingStyle& updateCurrentStyle();
   zvt::InheritingStyle& style() { return *currentStyle_; }
@@ -278,6 +283,9 @@ private:
   void requireHeader() const;
   void copyFrom(const ChunkerState& other);
 
+  /// The open groups from the outermost hidden one in; 0 outside every hidden group. The innermost open group is
+  /// one of them whenever there are any, so an end of group always closes one of them first.
+  std::uint32_t hiddenGroups_ = 0;
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
   zvt::ZVChart* chart_ = nullptr;

@@ -28,6 +28,8 @@ constexpr std::size_t kGroupRect = 4;
 constexpr std::size_t kGroupCount = 20;
 constexpr std::size_t kGroupFlags = 24;
 constexpr std::size_t kGroupTransforms = 28;
+/// Bit 0 of a group's flags hides it and everything in it.
+constexpr std::uint32_t kGroupHidden = 0x1;
 
 std::vector<SOTRANSFORMtag> transformsAt(const zvt::Record& record, std::size_t count, std::size_t first) {
   return record.readArray<SOTRANSFORMtag>(first, record.read<std::int32_t>(count));
@@ -98,12 +100,15 @@ Result beginGroup(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>(kGroupRect);
   const std::uint32_t flags = item.record.word(kGroupFlags / 4);
   state.pushGeneralTransforms(transformsAt(item.record, kGroupCount, kGroupTransforms));
-  if (zvt::ZVVect* vect = state.vect()) vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, flags & 1);
+  state.openGroup((flags & kGroupHidden) != 0);
+  if (zvt::ZVVect* vect = state.vect())
+    vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, (flags & kGroupHidden) != 0);
   return Result::Ok;
 }
 
 Result endGroup(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
   if (zvt::ZVVect* vect = state.vect()) vect->endGroup();
+  state.closeGroup();
   state.popGeneralTransforms();
   return Result::Ok;
 }
@@ -247,6 +252,7 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
 
   const GDIRECTtag& r = frame.rect;
   zvt::ZVVect* vect = state.vect();
+  state.openGroup(has(frame.flags, FrameFlag::HiddenGroup));
   if (vect) vect->beginGroup(r.left, r.top, r.right, r.bottom, has(frame.flags, FrameFlag::HiddenGroup));
   state.set(Scope::TextFrameScan);
   runTo(reader, state, ItemKind::EndTextFrame);
@@ -255,6 +261,7 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   if (zvt::ZVText* text = state.text()) drawFrameText(frame, turned, state, *text);
   vect = state.vect();
   if (vect) vect->endGroup();
+  state.closeGroup();
   return Result::Ok;
 }
 
@@ -296,6 +303,8 @@ void announceLink(ChunkerState& state, ItemId record) {
 
 Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto link = item.record.read<SOAREAHYPERLINKtag>();
+  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly.
+  if (state.inHiddenGroup()) return Result::Ok;
   const zvt::WString url = reader.readLocatorUrlString(link.url);
   zvt::WString tooltip;
   if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {

@@ -245,6 +245,26 @@ TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
   EXPECT_EQ(DUANStartAnnoTrack(block.open.handle(), &position, &track), 0u);
 }
 
+TEST(HostServices, AnnouncesNoLinkOfAHiddenGroupNorGivesItAnArea) {
+  // Only the link after the hidden group, with the groups inside it closed, reaches the host and the drawing.
+  const auto document = section(R"(["Group", {"rect": [0, 0, 50, 50], "flags": 1},
+      ["AreaHyperlink", {"url": "https://a.example/SECRET", "tooltip": "SECRET", "rect": [0, 0, 10, 10]}],
+      ["Group", {"rect": [0, 0, 50, 50]}, ["AreaHyperlink", {"url": "https://b.example/SECRET", "rect": [0, 0, 9, 9]}]],
+      ["TextFrame", {"rect": [0, 0, 50, 50]}, "x"]],
+      ["Group", {"rect": [0, 0, 50, 50]}, ["AreaHyperlink", {"url": "https://c.example/", "rect": [20, 0, 30, 10]}]])");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.walk(*document);
+  ASSERT_EQ(block.open.annotations.added.size(), 1u);
+  EXPECT_EQ(document->item(block.open.annotations.added[0].start.item)->kind, +ItemKind::AreaHyperlink);
+  std::vector<std::string> links;
+  for (const std::string& line : harness.lines()) {
+    if (line.find("Hotspot") != std::string::npos) links.push_back(line);
+  }
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_NE(links[0].find("c.example"), std::string::npos) << links[0];
+}
+
 TEST(HostServices, TellsADisplayInPaletteModeOfEachBitmapPalette) {
   const std::string bitmaps = R"(["InlineBitmap", {"rect": [0, 0, 2, 1], "width": 2, "height": 1, "bitsPerPixel": 8,
                                    "pixels": [256], "palette": [255, 65280, 16711680]}],
