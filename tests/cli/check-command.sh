@@ -70,7 +70,7 @@ expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During pro
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
-[[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
+! compgen -G "$work/kept.*.*" >/dev/null || fail "a failure left a partial output: $(ls "$work")"
 
 # The output is written through a file of its own making, never through one that is there: a link or a file where
 # a partial output would go is left alone, and the output keeps the mode of the file it replaces.
