@@ -130,6 +130,7 @@ void ChunkerState::reset() {
   dataLabelFlags = 0;
   dataLabelAngle.reset();
   labelText.clear();
+  labelConcealed = false;
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
@@ -660,6 +661,7 @@ void ChunkerState::endChartScope(Scope scope) {
 void ChunkerState::beginLabel() {
   set(Scope::Label);
   labelText.clear();
+  labelConcealed = false;
   labelStyle_.reset();
   updateCurrentStyle();
   labelStart = currentItemId();

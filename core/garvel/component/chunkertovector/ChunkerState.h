@@ -261,7 +261,8 @@ public:
   std::uint32_t dataLabelFlags = 0;
   std::optional<std::int32_t> dataLabelAngle;
   zvt::WString labelText;
-  ConcealedText redactions;  ///< Follows the redaction items alone; the style keeps the hidden type.
+  bool labelConcealed = false;  ///< The open label's text, or some of it, is concealed.
+  ConcealedText redactions;     ///< Follows the redaction items alone; the style keeps the hidden type.
   ItemId labelStart = kNoItem;
 
   // Diagram and tag values.

@@ -83,6 +83,7 @@ Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const std::uint32_t dataScopes = 0x800 | 0x400000 | 0x1000 | 0x2000 | 0x200000;
   if (state.textConcealed()) {
     // A chart draws its names and labels itself, where no redaction label covers them: concealed text is left out.
+    if (state.in(Scope::Label)) state.labelConcealed = true;
   } else if (state.inAny(dataScopes) && item.value2 != 0) {
     appendDatumText(state, reader.text(item.value1, item.value2));
   } else if (state.in(Scope::SeriesName)) {

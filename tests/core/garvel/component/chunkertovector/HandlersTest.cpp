@@ -145,6 +145,11 @@ TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
           "th"]]]])",
        chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
               "endLabel", "endCategoryNames", "endCategory"})},
+      // A label of concealed text alone is still a datum, so that the next name stays the next category's.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", ["Redacted", {"id": 3}, "SECRET"]], ["Label", "B"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"\" charstyle nopen nobrush 0 0",
+              "endLabel", "beginLabel", "textDatum \"B\" charstyle nopen nobrush 0 0", "endLabel", "endCategoryNames",
+              "endCategory"})},
   };
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
