@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "garvel/component/chunkertovector/ChunkerState.h"
 #include "host/document/DataAccess.h"
 #include "host/document/HostUtility.h"
+#include "support/CanaryDocuments.h"
 #include "zvt/pipeline/GenInfo.h"
 
 namespace chunkertovector::test {
@@ -118,6 +121,35 @@ TEST(HostServices, HandsNoRedactedOrHiddenNotesToTheNotesSink) {
   harness.walk(*document);
   EXPECT_EQ(sink.lines, (std::vector<std::string>{"text (none) 0", "begin 0", "text A 1", "text B 1", "attribute 257 1",
                                                   "attribute 256 0", "text C 1", "end"}));
+}
+
+// Every sample with all of its runs redacted, then in hidden type, then all of its groups hidden, and a canary in
+// their place: neither the notes sink nor any call that the component makes of the drawing, the chart or the
+// diagram below it, nor the host's log, hears of the canary.
+TEST(HostServices, HandsNoWithheldTextOfAnySampleToTheSinksBelow) {
+  using namespace zvt::test::canary;
+  const std::string canary = "31415926";
+  int swept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("samples")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream file(entry.path());
+    const Json original = Json::parse(file);
+    for (const Mode mode : {Mode::Redacted, Mode::Hidden, Mode::HiddenGroup}) {
+      if (count(original, mode) == 0) continue;
+      SCOPED_TRACE(entry.path().stem().string() + " " + std::to_string(static_cast<int>(mode)));
+      const auto document = load(withholding(original, mode, canary).dump());
+      HostBlock block(*document);
+      NotesRecorder sink;
+      Harness harness(&block, &sink);
+      harness.walk(*document);
+      for (const std::string& line : sink.lines) EXPECT_EQ(line.find(canary), std::string::npos) << line;
+      for (const std::string& line : harness.lines()) EXPECT_EQ(line.find(canary), std::string::npos) << line;
+      for (const auto& logged : harness.context.entries().entries())
+        EXPECT_EQ(logged.message.find(canary), std::string::npos) << logged.message;
+      ++swept;
+    }
+  }
+  EXPECT_GT(swept, 100);
 }
 
 TEST(HostServices, MakesTheNotesFontAgainForEveryRunOnceAFontItemCame) {
