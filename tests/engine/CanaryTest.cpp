@@ -24,21 +24,20 @@
 #include "ExportPipeline.h"
 #include "abi/Chunk.h"
 #include "abi/Display.h"
-#include "abi/HostUtility.h"
 #include "host/document/DataAccess.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/Driver.h"
 #include "host/screen/DriverRender.h"
 #include "support/CanaryDocuments.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zvt::test::canary;
 
-/// Two canaries of digits, which the fonts give one width: whatever the engine withholds of one, it lays out as of
-/// the other, so the two documents must draw alike.
-const std::string kCanary = "31415926";
+/// A canary as wide as the canary: whatever the engine withholds of the one, it lays out as of the other, so the
+/// two documents must draw alike.
 const std::string kOtherCanary = "27182818";
 constexpr int kPictureWidth = 320;
 constexpr int kWindowWidth = 320;
@@ -63,28 +62,12 @@ bool holdsCanary(std::u16string_view text) {
   return text.find(std::u16string(kCanary.begin(), kCanary.end())) != std::u16string_view::npos;
 }
 
-/// The text that the clipboard message copies in that format; none when nothing is copied.
-template <typename Text>
-std::optional<Text> copied(host::DisplayHost& host, RenderFormat format) {
-  ZQRDRENDERDATAtag request;
-  request.format = format;
-  if (host.send(DisplayMessage::RenderData, 0, &request) != host::Outcome{1} || request.data == nullptr)
-    return std::nullopt;
-  const auto handle = reinterpret_cast<SYSNATIVEHANDLE>(request.data);
-  Text text(static_cast<const typename Text::value_type*>(SYSNativeLock(handle)));
-  SYSNativeUnlock(handle);
-  SYSNativeFree(handle);
-  return text;
-}
-
 void expectNoCopiedCanary(host::DisplayHost& host, const char* how) {
-  EXPECT_FALSE(holdsCanary(copied<std::string>(host, RenderFormat::Text8).value_or(""))) << how;
-  EXPECT_FALSE(holdsCanary(copied<std::u16string>(host, RenderFormat::Text16).value_or(u""))) << how;
+  EXPECT_FALSE(holdsCanary(zvt::test::copied8(host).value_or(""))) << how;
+  EXPECT_FALSE(holdsCanary(zvt::test::copied16(host).value_or(u""))) << how;
 }
 
-std::uint64_t at(int x, int y) {
-  return static_cast<std::uint16_t>(x) | (std::uint64_t{static_cast<std::uint16_t>(y)} << 16);
-}
+using zvt::test::at;
 
 /// A window of the engine on the document's first drawing, with the host's annotations of it.
 class Window {

@@ -15,6 +15,9 @@ namespace zvt::test::canary {
 
 using Json = nlohmann::json;
 
+/// The canary: digits, which the fonts give one width, so that a canary of other digits takes the same room.
+inline const std::string kCanary = "31415926";
+
 /// How the canary is withheld.
 enum class Mode {
   Redacted,     ///< each text run becomes a redaction of the canary

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedHost.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/DriverRender.h"
+#include "support/ScriptedHost.h"
 
 namespace zvt::test {
 namespace {

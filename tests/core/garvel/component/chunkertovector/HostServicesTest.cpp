@@ -128,7 +128,7 @@ TEST(HostServices, HandsNoRedactedOrHiddenNotesToTheNotesSink) {
 // diagram below it, nor the host's log, hears of the canary.
 TEST(HostServices, HandsNoWithheldTextOfAnySampleToTheSinksBelow) {
   using namespace zvt::test::canary;
-  const std::string canary = "31415926";
+  const std::string& canary = kCanary;
   int swept = 0;
   for (const auto& entry : std::filesystem::directory_iterator("samples")) {
     if (entry.path().extension() != ".json") continue;
