@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "abi/Chunk.h"
 #include "abi/Display.h"
 #include "host/document/DataAccess.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/Driver.h"
 #include "host/screen/DriverRender.h"
 #include "support/CanaryDocuments.h"
@@ -72,7 +72,7 @@ using zvt::test::at;
 /// A window of the engine on the document's first drawing, with the host's annotations of it.
 class Window {
 public:
-  Window(const cli::Engine& engine, const host::Document& document, std::uint32_t section)
+  Window(const host::Engine& engine, const host::Document& document, std::uint32_t section)
       : open_(document),
         host_(engine.displayEntry(), reinterpret_cast<std::uint64_t>(document.handle()), kWindowWidth, kWindowHeight) {
     CHSECTIONINFOtag info;
@@ -133,7 +133,7 @@ std::string originOf(const Json& document, const std::string& place) {
 
 class Sweep {
 public:
-  explicit Sweep(const cli::Engine& engine) : engine_(engine) {}
+  explicit Sweep(const host::Engine& engine) : engine_(engine) {}
 
   /// Draws the document with the canary and with the other one on every road.
   void roads(const Json& original, Mode mode, int only) {
@@ -158,7 +158,7 @@ private:
     std::ostringstream warnings;
     std::string svg;
     try {
-      svg = cli::exportSvg(engine_, document, {}, warnings);
+      svg = host::exportSvg(engine_, document, {}, warnings);
     } catch (const std::exception& error) {
       EXPECT_FALSE(holdsCanary(error.what())) << "in the export's failure";
     }
@@ -204,7 +204,7 @@ private:
       EXPECT_FALSE(holdsCanary(originOf(*json, document.origin(annotation.item)))) << "a link the host heard of";
   }
 
-  const cli::Engine& engine_;
+  const host::Engine& engine_;
 };
 
 /// The samples whose runs and groups are also swept one at a time: text frames and symbols in them, chart titles,
@@ -237,7 +237,7 @@ bool eachOnItsOwn(const fs::path& sample) {
 }
 
 TEST(Canary, ReachesNoOutputOfAnySample) {
-  const cli::Engine engine;
+  const host::Engine engine;
   Sweep sweep(engine);
   int withheld = 0;
   for (const fs::path& path : samples()) {
