@@ -116,6 +116,7 @@ void ChunkerState::reset() {
   labelFormat = kNone;
   labelFormatReference = 0;
   labelStart = kNoItem;
+  redactions = {};
   plotFrame = {};
   plotFrameFlags = 0;
   legendFrame = {};
@@ -129,12 +130,14 @@ void ChunkerState::reset() {
   dataLabelFlags = 0;
   dataLabelAngle.reset();
   labelText.clear();
+  labelConcealed = false;
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
   colorStyleWords = {};
   textStart = kNoItem;
   hyperlinkCount = 0;
+  hiddenGroups_ = 0;
 
   for (zvt::TransformStack* stack :
        {&objectTransforms_, &generalTransforms_, &flipTransforms_, &sentObject_, &sentGeneral_, &sentFlip_}) {
@@ -470,6 +473,11 @@ void ChunkerState::applyNamedStyleByTagId(std::uint32_t tagId) {
 
 const zvt::CharStyle* ChunkerState::namedCharStyle(std::uint32_t tagId) { return styleMap().getStyleByTagId(tagId); }
 
+bool ChunkerState::textConcealed() {
+  const zvt::Font* font = style().font();
+  return redactions.redacted() || (font && font->isHidden());
+}
+
 void ChunkerState::setClipMode(std::uint32_t mode) {
   if (mode >= 1 && mode <= 5) {
     clipMode = mode;
@@ -667,6 +675,7 @@ void ChunkerState::endChartScope(Scope scope) {
 void ChunkerState::beginLabel() {
   set(Scope::Label);
   labelText.clear();
+  labelConcealed = false;
   labelStyle_.reset();
   updateCurrentStyle();
   labelStart = currentItemId();
