@@ -39,12 +39,17 @@ void BasicStyle::reset() {
   palette_.reset();
 }
 
-void BasicStyle::setDefaults() {
+int BasicStyle::defaultFontSize(unsigned int unitsPerInch) {
+  const unsigned int units = unitsPerInch != 0 ? unitsPerInch : kDefaultUnitsPerInch;
+  return static_cast<int>((units * kDefaultFontPoints + kPointsPerInch / 2) / kPointsPerInch);
+}
+
+void BasicStyle::setDefaults(unsigned int unitsPerInch) {
   pen_ = Pen(kBlack, Brush::kOpaque);
   brush_ = Brush(kWhite, Brush::kOpaque);
   Font font;
   font.setName(kDefaultFontName);
-  font.setSize(kDefaultFontSize);
+  font.setSize(defaultFontSize(unitsPerInch));
   font_ = font;
   textBrush_ = Brush(kBlack, Brush::kOpaque);
   textPen_ = Pen{};

@@ -307,7 +307,7 @@ void Legend::setup() {
   entries_.clear();
   if (flags == 0) flags = LegendFlags::Rows;
   textStyle.reset();
-  textStyle.setDefaults();
+  textStyle.setDefaults(chart_.chunkerInfo.vectorVDPI());
 
   switch (chart_.type()) {
     case GraphType::Contour: makeContourEntries(); break;

@@ -95,13 +95,20 @@ void SeriesList::addDefaultContourColours() {
   }
 }
 
+// The labels' default font is ten points at the section's resolution, which a series on its own does not know.
+void SeriesList::setLabelDefaults(DataSeries& series) const {
+  series.labelStyle.setDefaults(chart_.chunkerInfo.vectorVDPI());
+}
+
 DataSeries& SeriesList::createDataSeries(int index) {
   series_.push_back(std::make_unique<DataSeries>(index));
+  setLabelDefaults(*series_.back());
   return *series_.back();
 }
 
 Category& SeriesList::createCategory() {
   categories_.push_back(std::make_unique<Category>(static_cast<int>(categories_.size())));
+  setLabelDefaults(*categories_.back());
   return *categories_.back();
 }
 

@@ -30,6 +30,7 @@ public:
   const std::vector<std::unique_ptr<DrawableSeries>>& drawableSeries() const { return drawables_; }
 
 private:
+  void setLabelDefaults(DataSeries& series) const;
   DrawableSeries* findDrawableSeries(const DataSeries& series) const;
   DrawableSeries* createDrawableSeries(DataSeries& series);
   void resolveSeries(DataSeries& series, int i);

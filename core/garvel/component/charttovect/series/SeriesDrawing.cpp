@@ -507,7 +507,7 @@ std::optional<float> labelRadians(const DataSeries& series, int i) {
   return std::nullopt;
 }
 
-std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+std::unique_ptr<zvt::TextObject> makeLabel(const Chart& chart, const DataSeries& series, const DataPoint& point,
                                            const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
                                            const LabelOptions& options) {
   std::unique_ptr<zvt::TextObject> label;
@@ -534,7 +534,7 @@ std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataP
   } else if (series.plotAxis != nullptr) {
     label->charStyle.copy(series.plotAxis->tickLabelStyle, true);
   } else {
-    label->charStyle.setDefaults();
+    label->charStyle.setDefaults(chart.chunkerInfo.vectorVDPI());
   }
   if (ownStyle != nullptr) label->charStyle.copy(*ownStyle, false);
   label->layout(nullptr);
@@ -555,7 +555,7 @@ std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series,
                                                const LabelOptions& options) {
   if (labelHidden(series, i) || i >= series.data.count()) return nullptr;
   const DataPoint& point = series.data.at(i);
-  return makeLabel(series, point, series.labelAt(i, chart), point.style(), text, options);
+  return makeLabel(chart, series, point, series.labelAt(i, chart), point.style(), text, options);
 }
 
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,

@@ -172,7 +172,7 @@ struct LabelOptions {
 /// A label of `point` of the series, laid out: over `chars` when given, else over the point's change item, else
 /// none. It turns by the point's angle when its flags say so, else by the series' angle, and `ownStyle` (the
 /// point's own style, as a rule) is copied over its character style.
-std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+std::unique_ptr<zvt::TextObject> makeLabel(const Chart& chart, const DataSeries& series, const DataPoint& point,
                                            const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
                                            const LabelOptions& options);
 /// The label of point i of a series, or null when the point has none: no label flags, the point's no-label bit,

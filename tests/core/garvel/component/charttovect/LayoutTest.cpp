@@ -177,6 +177,33 @@ TEST_F(ChartTest, NoRoomForThePlotDrawsNothing) {
   component->endChart();
   EXPECT_TRUE(component->chart()->noRoom);
   EXPECT_TRUE(recorder.lines().empty());
+  // A chart that is left out says so.
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{Chart::NoRoomWarning});
+}
+
+// The default font is ten points at the section's resolution, for the legend's text and for the series' labels
+// alike, so that a legend of default text at 96 units to the inch is a line of the chart, not two inches of it.
+TEST_F(ChartTest, DefaultTextIsTenPointsAtTheSectionsResolution) {
+  info.bounds = {0, 0, 576, 384};
+  const struct {
+    unsigned int dpi;
+    int size;
+  } cases[] = {{96, 13}, {1440, 200}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.dpi = c.dpi;
+    begin(item++);
+    component->beginLegend();
+    component->legendPosition(PositionFlags::Bottom);
+    component->endLegend();
+    axis(X1, AxisClass::Category, {u"Q1", u"Q2"});
+    axis(Y1, AxisClass::Value);
+    const DataSeries& s = series({1, 2}, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    EXPECT_EQ(chart.legend->textStyle.font()->size(), c.size) << c.dpi;
+    EXPECT_EQ(s.labelStyle.font()->size(), c.size) << c.dpi;
+  }
 }
 
 TEST_F(ChartTest, LegendTakesRoomBesideThePlot) {

@@ -89,7 +89,7 @@ TEST_F(LegendTest, SamplesFollowTheSeriesKindAndTheChartForm) {
   } cases[] = {
       {"2D lines with markers", 0x11, 0x3000A, true, true, 300},
       {"3D lines", 0x12, 0x3000A, false, true, 80},
-      {"areas", 0x11, 0x4000B, false, false, 120},  // three fifths of the font
+      {"areas", 0x11, 0x4000B, false, false, zvt::BasicStyle::defaultFontSize(1000) * 3 / 5},  // of the font
   };
   for (const auto& c : cases) {
     begin();
