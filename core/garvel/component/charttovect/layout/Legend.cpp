@@ -388,22 +388,28 @@ void Legend::makePieEntries() {
   if (pie == nullptr || pie->members().empty()) return;
   const int n = pie->members().front()->data.count();
   if (!itemCount.isSet() || itemCount.value() > n) itemCount.set(n);
-  const auto& categories = chart_.seriesList.categories();
+  const DataSeries& first = *pie->members().front();
   const DataSeries* slices = chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesRole::PieStyle));
   for (int i = 0; i < itemCount.value(); ++i) {
     const DataPoint* point = &data.pointAt(i);
-    // An empty item names the slice after its category; without one that is the lists' index error.
-    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point)) {
-      if (categories.empty()) throwIndexError();
-      point = &categories.front()->data.at(i);
-    }
-    if (point->isNullPoint()) continue;
-    LegendEntry& entry = addEntry(std::make_unique<LegendEntry>(*this, *point));
+    // An empty item names the slice as its data label does: by its category, its axis label or its number.
+    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point)) point = sliceName(first, i);
+    if (point != nullptr && point->isNullPoint()) continue;
+    LegendEntry& entry =
+        addEntry(point != nullptr ? std::make_unique<LegendEntry>(*this, *point)
+                                  : std::make_unique<LegendEntry>(*this, formatGeneral(i + 1), textStyle));
     if (slices != nullptr && slices->data.count() > i) {
       const zvt::Style* style = slices->data.at(i).style();
       if (style != nullptr && style->brush() != nullptr) entry.setMarkerBrush(*style->brush());
     }
   }
+}
+
+const DataPoint* Legend::sliceName(const DataSeries& pie, int i) const {
+  const auto& categories = chart_.seriesList.categories();
+  if (!categories.empty() && categories.front()->data.count() > i) return &categories.front()->data.at(i);
+  if (pie.catAxis != nullptr && pie.catAxis->labelData.count() > i) return &pie.catAxis->labelData.at(i);
+  return nullptr;
 }
 
 void Legend::makeSeriesEntries() {

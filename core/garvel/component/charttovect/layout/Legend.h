@@ -130,6 +130,8 @@ public:
 private:
   void makeContourEntries();
   void makePieEntries();
+  /// The point that names slice i of the pie when the legend's own item is empty, or null for the slice's number.
+  const DataPoint* sliceName(const DataSeries& pie, int i) const;
   void makeSeriesEntries();
   void chooseDirection();
   LegendEntry& addEntry(std::unique_ptr<LegendEntry> entry, bool flow = true);
