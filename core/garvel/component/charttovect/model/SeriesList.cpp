@@ -143,6 +143,14 @@ ZVSeriesTypetag SeriesList::drawableTypeOf(const DataSeries& series) const {
   return series.type();
 }
 
+DrawableSeries* SeriesList::drawing(const DataSeries& series) const {
+  for (const auto& drawable : drawables_) {
+    const auto& members = drawable->members();
+    if (std::find(members.begin(), members.end(), &series) != members.end()) return drawable.get();
+  }
+  return nullptr;
+}
+
 DrawableSeries* SeriesList::findDrawableSeries(const DataSeries& series) const {
   const ZVSeriesTypetag type = drawableTypeOf(series);
   if (number(type) == 0) return nullptr;

@@ -28,6 +28,8 @@ public:
   const std::vector<std::unique_ptr<DataSeries>>& dataSeries() const { return series_; }
   const std::vector<std::unique_ptr<Category>>& categories() const { return categories_; }
   const std::vector<std::unique_ptr<DrawableSeries>>& drawableSeries() const { return drawables_; }
+  /// The drawable series that draws the data series, or null when none does.
+  DrawableSeries* drawing(const DataSeries& series) const;
 
 private:
   void setLabelDefaults(DataSeries& series) const;

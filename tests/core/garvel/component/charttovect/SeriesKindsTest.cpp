@@ -200,6 +200,31 @@ TEST_F(SeriesKinds, HundredPercentLabelsShowTheValues) {
   for (const auto& m : made) EXPECT_EQ(m.find("300%"), std::string::npos) << m;
 }
 
+// A percentage label says the share that its segment's length shows: of the category's 100% stack, not of the
+// series.
+TEST_F(SeriesKinds, HundredPercentLabelsGiveTheShareOfTheStack) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"A", u"B"});
+  axis(Y1, AxisClass::Value);
+  std::vector<DataSeries*> stack;
+  for (const auto& values : {std::vector<double>{20, 10}, {60, 10}, {-20, 80}}) {
+    stack.push_back(&series(values, Y1, X1));
+    stack.back()->seriesFlags.set(0x2);
+  }
+  givenPlot();
+  component->endChart();
+  Chart& chart = *component->chart();
+  const auto label = [&](std::size_t s, int i) {
+    return zvt::toUtf8(reinterpret_cast<const char16_t*>(stack[s]->labelAt(i, chart)));
+  };
+  EXPECT_EQ(label(0, 0), "20%");
+  EXPECT_EQ(label(1, 0), "60%");
+  EXPECT_EQ(label(2, 0), "20%");
+  EXPECT_EQ(label(2, 1), "80%");
+}
+
 // Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.
 TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
   begin();
