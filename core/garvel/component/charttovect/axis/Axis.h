@@ -145,8 +145,11 @@ public:
   double indexValue(int i) const;
   int indexOffset(int i) const { return valueOffset(indexValue(i)); }
   int indexCoordinate(int i) const { return valueCoordinate(indexValue(i)); }
-  /// The signed pixel width of one major interval.
+  /// The signed pixel width of one category's slot: one index step.
   virtual int majorIntervalWidth() const;
+  /// How far apart in value consecutive indexes stand: one unit on a category or series axis, whatever major
+  /// interval was given (the interval only chooses the ticks and labels); a date axis counts slots of its interval.
+  double indexStep() const;
   /// The minimum and maximum as values (powers of the log base in log mode).
   double effectiveMin() const;
   double effectiveMax() const;

@@ -217,6 +217,30 @@ TEST_F(AxisLayoutTest, AGivenMajorIntervalKeepsTheMinorMarks) {
   EXPECT_EQ(minors, (std::vector<double>{0, 0.5, 2, 2.5, 4, 4.5}));
 }
 
+// A given major interval on a category axis chooses which categories are ticked and labelled; every category keeps
+// its slot of one unit, so that no value falls off the axis.
+TEST_F(AxisLayoutTest, AGivenMajorIntervalLabelsEveryOtherCategoryAndDrawsThemAll) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisMajorInterval(2);
+  for (const char16_t* month : {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun"}) text(month);
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  series({1, 2, 3, 4, 5, 6}, Y1, X1);
+  component->endChart();
+  const Axis& categories = *component->chart()->axes[0];
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(categories.indexValue(i), i + 0.5 + categories.minValue) << i;
+  }
+  EXPECT_LE(categories.indexValue(5), categories.maxValue);
+  EXPECT_EQ(categories.majorIntervalWidth(), categories.valueCoordinate(1) - categories.valueCoordinate(0));
+  std::vector<std::u16string> labelled;
+  for (const TickLabel& label : categories.labels()) labelled.emplace_back(label.text.begin(), label.text.end());
+  EXPECT_EQ(labelled, (std::vector<std::u16string>{u"Jan", u"Mar", u"May"}));
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
