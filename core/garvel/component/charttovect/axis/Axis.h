@@ -201,6 +201,12 @@ public:
   int maxLabelHeight() const;
   /// The align point by which every tick label hangs on its anchor.
   std::uint32_t calcLabelAnchorPoint() const;
+  /// How far the visible labels reach past the start and the end of the axis, along it: left and right of one
+  /// that runs across, above and below one that runs up. 0 where they stay within its length.
+  struct Overhang {
+    int before = 0, after = 0;
+  };
+  Overhang labelOverhang() const;
   /// Draws the axis with its box's top-left at (x, y).
   void render(int x, int y);
   /// The grid lines across the plot; `axisRect` is where the axis's box stands.

@@ -559,6 +559,26 @@ void Axis::placeLine() {
   setLength(std::abs(end_.x - start_.x));
 }
 
+Axis::Overhang Axis::labelOverhang() const {
+  Overhang overhang;
+  if (hidden || isRadar()) return overhang;
+  // The anchor's part along the axis says how much of a label stands before its point: none when the label hangs
+  // from its near edge (left, top), half from its middle, all from its far edge or its baseline.
+  constexpr std::uint32_t NearEdge = 1, Middle = 3;
+  const std::uint32_t anchor = calcLabelAnchorPoint();
+  const std::uint32_t part = standsVertical() ? (anchor & kAlignVerticalBits) >> 16 : anchor & kAlignHorizontalBits;
+  const double before = part == NearEdge ? 0.0 : (part == Middle ? 0.5 : 1.0);
+  for (std::size_t k = 0; k < labelObjects_.size() && k < labels_.size(); ++k) {
+    const zvt::TextObject& label = *labelObjects_[k];
+    if (!label.visible) continue;
+    const int extent = extentAlong(label);
+    const int start = tickCoordinate(labels_[k].value) - static_cast<int>(extent * before);
+    overhang.before = std::max(overhang.before, -start);
+    overhang.after = std::max(overhang.after, start + extent - length_);
+  }
+  return overhang;
+}
+
 std::uint32_t Axis::calcLabelAnchorPoint() const {
   constexpr float Pi = 3.1415927f;
   float a = labelAngle.isSet() ? labelAngle.value() : 0.0f;

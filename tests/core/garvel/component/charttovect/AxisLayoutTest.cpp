@@ -241,6 +241,34 @@ TEST_F(AxisLayoutTest, AGivenMajorIntervalLabelsEveryOtherCategoryAndDrawsThemAl
   EXPECT_EQ(labelled, (std::vector<std::u16string>{u"Jan", u"Mar", u"May"}));
 }
 
+// The last value label of a bar chart and the last category of an area chart stand centred on the plot's end; the
+// plot leaves them the room to hang into, inside its box.
+TEST_F(AxisLayoutTest, LabelsAtThePlotsEndsStayInsideTheBox) {
+  info.bounds = {0, 0, 1000, 600};
+  const struct {
+    GraphType type;
+    std::uint32_t form;
+    std::size_t axis;
+  } cases[] = {{GraphType::Bar, 0, 1}, {GraphType::Line, GraphForm::Area, 0}};  // areas label on the ticks
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(c.type));
+    component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+    axis(X1, AxisClass::Category, {u"Jan", u"Feb", u"May"});
+    axis(Y1, AxisClass::Value);
+    series({30, 50, 90}, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const Axis& across = *chart.axes[c.axis];
+    ASSERT_FALSE(across.standsVertical());
+    const Axis::Overhang overhang = across.labelOverhang();
+    EXPECT_GT(overhang.after, 0) << across.labels().back().value;
+    EXPECT_LE(chart.plotBox().right + overhang.after, chart.plotArea.box().right);
+    EXPECT_GE(chart.plotBox().left - overhang.before, chart.plotArea.box().left);
+  }
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
