@@ -522,5 +522,24 @@ TEST_F(ChartTest, ATurnedLabelStandsOutByHalfItsTurnedSize) {
   }
 }
 
+// A label turned past a quarter turn lies as the label turned by the angle's remainder within a quarter turn does,
+// so that it stays clear of its point instead of covering it.
+TEST_F(ChartTest, ALabelTurnedPastAQuarterTurnStaysClearOfItsPoint) {
+  constexpr float DegreesToRadians = 3.1415927f / 180;
+  const std::u16string chars = u"abcdefgh";
+  zvt::TextObject label(reinterpret_cast<const unsigned short*>(chars.data()), static_cast<unsigned int>(chars.size()),
+                        recorder.text, 1, 1, 1.0f, 0, 0);
+  label.layout(nullptr);
+  const struct { float degrees, same; } cases[] = {{135, 45}, {270, 90}, {-135, 45}, {180, 0}, {315, 45}};
+  for (const auto& c : cases) {
+    for (const LabelPlace place : {LabelPlace::Above, LabelPlace::Below, LabelPlace::Left, LabelPlace::Right}) {
+      const LabelAnchor turned = placeLabel(place, 100, 100, 10, label, c.degrees * DegreesToRadians);
+      const LabelAnchor reduced = placeLabel(place, 100, 100, 10, label, c.same * DegreesToRadians);
+      EXPECT_NEAR(turned.x, reduced.x, 1) << c.degrees << " " << static_cast<int>(place);
+      EXPECT_NEAR(turned.y, reduced.y, 1) << c.degrees << " " << static_cast<int>(place);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test
