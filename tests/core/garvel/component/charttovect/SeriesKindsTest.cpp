@@ -263,6 +263,24 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
   for (const auto& fill : fills) EXPECT_NE(fill.find(",200)"), std::string::npos) << "closed along the base: " << fill;
 }
 
+// An area's label stands midway between its point and the plot's bottom, but inside the plot: the first category
+// lies on the plot's left side and the lowest value on its bottom, where the axes' own labels stand. The labels are
+// 10 (or 20) wide and 20 high, and centred on the points shown, in the plot from (100, 100) to (500, 300).
+TEST_F(SeriesKinds, AreaLabelsStayInsideThePlot) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x4000B));
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C"});
+  valueAxis(-8, 8);
+  series({2, -8, 3}, Y1, X1).seriesFlags.set(0x1);
+  givenPlot();
+  component->endChart();
+  std::vector<std::string> shown;
+  for (const auto& line : linesStartingWith("displayTextAtPoint")) shown.push_back(line.substr(line.find(" at ") + 4));
+  shown.resize(3);  // the axes' labels follow
+  EXPECT_EQ(shown, (std::vector<std::string>{"(105,237)", "(300,290)", "(495,231)"}));
+}
+
 // Radar corners run clockwise from the top of the radar's centre, the middle (300, 200) of the given plot. The radar
 // stands in the 200 by 200 square in the middle of the plot, and its radius is what half the square leaves beside a
 // category label and the gap to it: with labels of size 10, 100 - (10 + 10) = 80, so the value 4 of the axis from
