@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "abi/ChartRecords.h"
+#include "abi/Records.h"
 #include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/Pen.h"
@@ -70,6 +71,15 @@ constexpr AxisType axisType(ZVAxisTypetag type) { return static_cast<AxisType>(t
 bool isXType(ZVAxisTypetag type);
 bool isYType(ZVAxisTypetag type);
 bool isZType(ZVAxisTypetag type);
+
+/// How a label on a radar spoke turned by `spoke` radians turns and by which point it hangs so that it reads
+/// upright: with the spoke while the spoke points upward or sideways, and half a turn less, by the opposite point
+/// (so that it covers the same place), while the spoke points downward.
+struct SpokeLabelTurn {
+  float radians;
+  ZVAlignPointtag anchor;
+};
+SpokeLabelTurn uprightOnSpoke(float spoke, ZVAlignPointtag anchor);
 
 /// The odd multiples of an eighth of a turn (pi / 8, 3 pi / 8, ... 15 pi / 8) in single precision: the bounds
 /// between the eight directions by which labels choose the point they hang by.
@@ -321,7 +331,10 @@ private:
   void renderTitle(int cx, int cy);
   void positionTitles();
   void placeLine();
-  void render2DAxis(int x1, int y1, int x2, int y2, float angle);
+  /// The line, marks and labels from (x1, y1) to (x2, y2), turned by `angle` about the start. With `taken`, the
+  /// boxes of labels drawn on other lines before, a label that would cover one of them is left out, and the boxes
+  /// of those drawn join the list at the end.
+  void render2DAxis(int x1, int y1, int x2, int y2, float angle, std::vector<GDIRECTtag>* taken = nullptr);
   int extentAcross(const zvt::TextObject& label) const;
   int extentAlong(const zvt::TextObject& label) const;
 

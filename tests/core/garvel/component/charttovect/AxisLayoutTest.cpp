@@ -658,6 +658,43 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   EXPECT_GE(labelled, 5 * values.labels().size()) << "every spoke carries the value labels";
 }
 
+// A value label reads upright on every spoke: on one that points downward it turns half a turn back and hangs by
+// the opposite point, so that it still covers the same place beside the spoke.
+TEST(SpokeLabels, ReadUprightOnEverySpoke) {
+  constexpr float Degree = 3.1415927f / 180;
+  const struct {
+    float spoke, turn;
+    ZVAlignPointtag anchor;
+  } cases[] = {{0, 0, ZVAlignPointtag::MiddleRight},
+               {72, 72, ZVAlignPointtag::MiddleRight},
+               {144, -36, ZVAlignPointtag::MiddleLeft},
+               {216, 36, ZVAlignPointtag::MiddleLeft},
+               {288, 288, ZVAlignPointtag::MiddleRight}};
+  for (const auto& c : cases) {
+    const SpokeLabelTurn turn = uprightOnSpoke(c.spoke * Degree, ZVAlignPointtag::MiddleRight);
+    EXPECT_NEAR(turn.radians, c.turn * Degree, 1e-5) << c.spoke;
+    EXPECT_EQ(turn.anchor, c.anchor) << c.spoke;
+  }
+  EXPECT_EQ(uprightOnSpoke(180 * Degree, ZVAlignPointtag::BottomLeft).anchor, ZVAlignPointtag::TopRight);
+}
+
+// Where the spokes meet, the labels of the lowest values would lie over each other: each is drawn once.
+TEST_F(AxisLayoutTest, RadarValueLabelsAtTheCentreAreDrawnOnce) {
+  info.bounds = {0, 0, 2000, 1200};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
+  axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d", u"e"});
+  axis(Y1, AxisClass::Value);
+  series({4, -10, 5, 2, 4}, Y1, X1);
+  component->endChart();
+  std::string centre;
+  for (const std::string& line : linesStartingWith("createTextAtPoint \"-10\""))
+    centre = line.substr(line.rfind(' ') + 1);
+  ASSERT_FALSE(centre.empty());
+  const auto drawn = linesStartingWith("displayTextAtPoint " + centre + " ");
+  EXPECT_EQ(drawn.size(), 1u);
+}
+
 TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {
   info.bounds = {0, 0, 1000, 600};
   begin();
