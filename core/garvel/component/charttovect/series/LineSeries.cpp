@@ -9,9 +9,6 @@ namespace charttovect {
 
 namespace {
 
-/// Line labels keep a sixteenth of an inch from their points.
-constexpr unsigned int LabelDistanceShift = 4;
-
 // Where the centre of an area's label stands in the plot: midway between its point and the plot's bottom, moved in
 // as far as it takes to keep the whole label inside the plot. The first and last categories lie on the plot's sides
 // and the lowest values on its bottom, where the axes' own labels stand.
@@ -47,7 +44,7 @@ void LineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText
     if (!pen.isNull() && !isSplineSubtype(owner.graphSubtype)) drawSeriesLine(plot, x, y, points, pen, vect);
     if (!areas) drawMarkers(plot, x, y, points, *member, vect);
   }
-  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() >> LabelDistanceShift);
+  const int gap = pointLabelDistance(owner);
   for (DataSeries* member : members()) {
     if (member->labelFlags() == 0) continue;
     const int d = gap + markerAllowance(member->marker);

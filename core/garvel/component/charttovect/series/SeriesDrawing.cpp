@@ -568,6 +568,10 @@ std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series,
   return makeLabel(chart, series, point, series.labelAt(i, chart), point.style(), text, options);
 }
 
+int pointLabelDistance(const Chart& chart) {
+  return static_cast<int>(chart.chunkerInfo.vectorHDPI() * PointLabelInches);
+}
+
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,
                 zvt::ZVText& text) {
   if (series.labelFlags() == 0 || points.empty()) return;

@@ -184,6 +184,11 @@ std::optional<float> labelRadians(const DataSeries& series, const DataPoint& poi
 std::optional<float> labelRadians(const DataSeries& series, int i);
 bool labelHidden(const DataSeries& series, int i);
 
+/// Labels beside their points (lines, scatters, bubbles) keep a sixteenth of an inch from them.
+inline constexpr double PointLabelInches = 1.0 / 16;
+/// That distance in drawing units, at the section's horizontal resolution.
+int pointLabelDistance(const Chart& chart);
+
 /// The labels of a series at its points that lie inside the box, each at `inches` of the section's resolution
 /// (plus the marker allowance) from its point.
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,
