@@ -160,6 +160,8 @@ public:
   /// How far apart in value consecutive indexes stand: one unit on a category or series axis, whatever major
   /// interval was given (the interval only chooses the ticks and labels); a date axis counts slots of its interval.
   double indexStep() const;
+  /// How many of its own units the axis spans: its value range, which a category or series axis counts in slots.
+  virtual double unitCount() const { return valueRange; }
   /// The minimum and maximum as values (powers of the log base in log mode).
   double effectiveMin() const;
   double effectiveMax() const;
