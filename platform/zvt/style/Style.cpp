@@ -39,10 +39,13 @@ void BasicStyle::reset() {
   palette_.reset();
 }
 
-int BasicStyle::defaultFontSize(unsigned int unitsPerInch) {
-  const unsigned int units = unitsPerInch != 0 ? unitsPerInch : kDefaultUnitsPerInch;
-  return static_cast<int>((units * kDefaultFontPoints + kPointsPerInch / 2) / kPointsPerInch);
+int BasicStyle::pointsToUnits(int points, unsigned int unitsPerInch) {
+  const std::int64_t units = unitsPerInch != 0 ? unitsPerInch : kDefaultUnitsPerInch;
+  const std::int64_t half = points < 0 ? -std::int64_t{kPointsPerInch / 2} : std::int64_t{kPointsPerInch / 2};
+  return static_cast<int>((units * points + half) / kPointsPerInch);
 }
+
+int BasicStyle::defaultFontSize(unsigned int unitsPerInch) { return pointsToUnits(kDefaultFontPoints, unitsPerInch); }
 
 void BasicStyle::setDefaults(unsigned int unitsPerInch) {
   pen_ = Pen(kBlack, Brush::kOpaque);

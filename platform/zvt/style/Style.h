@@ -117,6 +117,8 @@ public:
   static constexpr unsigned int kPointsPerInch = 72;
   static constexpr unsigned int kDefaultUnitsPerInch = 1440;
   static int defaultFontSize(unsigned int unitsPerInch);
+  /// A length in points in drawing units of `unitsPerInch`, rounded, with the same default for 0.
+  static int pointsToUnits(int points, unsigned int unitsPerInch);
 
 private:
   template <typename T, typename Owner>

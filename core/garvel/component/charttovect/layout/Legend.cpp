@@ -16,14 +16,12 @@ namespace charttovect {
 namespace {
 
 constexpr float FontScale = 1.0f;
-/// Inside each entry's border, on every side, once it shows a series.
-constexpr int EntryPadding = 20;
+/// Inside each entry's border, on every side, once it shows a series: a point, 20 units at 1440 to the inch.
+constexpr int EntryPaddingPoints = 1;
 /// A line sample is three tenths of an inch long; the room after it a fiftieth.
 constexpr unsigned int LineSampleTenths = 3, InchTenths = 10, LineGapDivisor = 50;
 /// A swatch or a marker without a size of its own is three fifths of a text line.
 constexpr int SwatchFifths = 3, Fifths = 5;
-/// The line height assumed while the text has none.
-constexpr int FallbackLineHeight = 200;
 /// The legend's padding is a tenth of its largest marker.
 constexpr int LegendPaddingDivisor = 10;
 /// A flow that overshoots its room by more than this hides its entries beyond the room.
@@ -154,13 +152,18 @@ void LegendEntry::setSeries(const DataSeries& series) {
     markerHeight_ = h;
     sizeChanged();
   }
-  editBorder()->setPadding(EntryPadding);
+  editBorder()->setPadding(zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, chart.chunkerInfo.vectorVDPI()));
+}
+
+// While the text has no line height, a line of the default font is assumed.
+int LegendEntry::fallbackLineHeight() const {
+  return zvt::BasicStyle::defaultFontSize(legend_.chart().chunkerInfo.vectorVDPI());
 }
 
 void LegendEntry::setMarkerBrush(const zvt::Brush& brush) {
   markerBrush_ = std::make_unique<zvt::Brush>(brush);
   if (markerWidth_ == 0) {
-    markerWidth_ = lineHeight(FallbackLineHeight) * SwatchFifths / Fifths;
+    markerWidth_ = lineHeight(fallbackLineHeight()) * SwatchFifths / Fifths;
     markerHeight_ = markerWidth_;
     sizeChanged();
   }
@@ -229,7 +232,7 @@ void LegendEntry::render(int x, int y, ZVAlignPointtag align) {
   // A host may place and size the legend anywhere: coordinates saturate rather than wrap.
   int mid = zvt::middle(client.top, client.bottom);
   const int right = zvt::addSat(client.left, markerWidth_);
-  const int lh = lineHeight(FallbackLineHeight);
+  const int lh = lineHeight(fallbackLineHeight());
   const zvt::RectBorderStyle* frame = border().style();
   const int topPadding = frame != nullptr ? frame->top().padding() : 0;
   const int bottomPadding = frame != nullptr ? frame->bottom().padding() : 0;

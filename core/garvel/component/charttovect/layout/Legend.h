@@ -50,6 +50,7 @@ public:
   int gap();
   /// The height of the text's first line, else of its font, else of the series' label font, else the fallback.
   int lineHeight(int fallback);
+  int fallbackLineHeight() const;
 
   int width() override;
   void setWidth(int width) override;
