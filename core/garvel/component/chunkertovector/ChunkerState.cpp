@@ -285,6 +285,8 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
     bounds.top = 0;
   }
   headerAvailable_ = true;
+  // The default font under every style of the section is ten points at the section's resolution.
+  basicStyle_.editFont().setSize(zvt::BasicStyle::defaultFontSize(header_.vdpi));
 
   if (has(header_.imageFlags, ImageFlag::LogicalBackground)) {
     backgroundBrush_.setLogBrush(header_.backgroundBrush, static_cast<ZVBackgroundModetag>(bkMode), header_.background,
