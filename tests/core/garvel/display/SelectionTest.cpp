@@ -312,5 +312,119 @@ TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
   EXPECT_EQ(redrawn(), cleared);
 }
 
+// --- The caret ---------------------------------------------------------------------------------------------------
+
+/// The caret moves of the host's position search, forward and backward.
+enum Move : std::uint32_t {
+  First = 1,
+  Last = 2,
+  PreviousCharacter = 3,
+  NextCharacter = 4,
+  LineStart = 9,
+  LineUp = 11,
+  LineDown = 12,
+  PreviousWord = 13,
+  NextWord = 14,
+};
+
+/// A page of one section whose items are `items`, read `runLength` items a run; 0 reads it in the default runs.
+std::string page(std::string_view items, int runLength) {
+  std::string json = "{";
+  if (runLength != 0) json += R"("runLength": )" + std::to_string(runLength) + ", ";
+  return json + R"("sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [)" +
+         std::string(items) + "]}]}";
+}
+
+class Caret : public Selection, public testing::WithParamInterface<int> {
+protected:
+  void openPage(std::string_view items) { open(page(items, GetParam())); }
+
+  /// The caret stepped by `operation` from where `first` puts it until it hears 25. A host steps so, and must get
+  /// there: every answer is a position the caret has not been at.
+  std::vector<ZQRPOStag> stepToEnd(std::uint32_t first, std::uint32_t operation) {
+    std::vector<ZQRPOStag> reached;
+    ZQRPOStag position;
+    if (find(first, position) != 0) return reached;
+    reached.push_back(position);
+    while (reached.size() < kMostSteps) {
+      const std::uint32_t answer = find(operation, position);
+      if (answer == kNotFound) return reached;
+      EXPECT_EQ(answer, 0u);
+      if (std::find(reached.begin(), reached.end(), position) != reached.end()) {
+        ADD_FAILURE() << "move " << operation << " comes back to (" << position.item << ", " << position.offset
+                      << ") after " << reached.size() << " steps";
+        return reached;
+      }
+      reached.push_back(position);
+    }
+    ADD_FAILURE() << "move " << operation << " never ends";
+    return reached;
+  }
+  /// Every move kind walks from the first position to the last and back, and ends.
+  void walkEveryWay() {
+    for (const std::uint32_t forward : {NextCharacter, NextWord, LineDown}) {
+      SCOPED_TRACE(forward);
+      stepToEnd(First, forward);
+    }
+    for (const std::uint32_t backward : {PreviousCharacter, PreviousWord, LineUp}) {
+      SCOPED_TRACE(backward);
+      stepToEnd(Last, backward);
+    }
+  }
+  ZQRPOStag moved(std::uint32_t operation, ZQRPOStag from) {
+    EXPECT_EQ(find(operation, from), 0u) << "move " << operation;
+    return from;
+  }
+};
+
+/// A paragraph that wraps over several lines, plain, with a redaction and with hidden type in it.
+constexpr std::string_view kWrapped[] = {
+    R"(["TextFrame", {"rect": [360, 360, 3240, 2520]}, "one two three four five six seven eight nine ten eleven twelve"])",
+    R"(["TextFrame", {"rect": [360, 360, 3240, 2520]}, "one two three ", ["Redacted", {"id": 1}, "four five"],
+       " six seven eight nine ten eleven twelve"])",
+    R"(["TextFrame", {"rect": [360, 360, 3240, 2520]}, "one two three four five six ",
+       ["CharAttributes", {"attribute": 256}], "seven eight", ["CharAttributes", {"attribute": 256, "on": false}],
+       " nine ten eleven twelve thirteen"])",
+};
+
+TEST_P(Caret, PassesEveryLineWrap) {
+  for (const std::string_view items : kWrapped) {
+    SCOPED_TRACE(items);
+    openPage(items);
+    walkEveryWay();
+    // The first character of the second line starts its own line, and a line up from it is the first line's.
+    const ZQRPOStag first = moved(First, {});
+    const ZQRPOStag second = moved(LineDown, first);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(moved(LineStart, second), second);
+    EXPECT_EQ(moved(LineUp, second), first);
+    EXPECT_NE(moved(NextCharacter, second), second);
+    EXPECT_NE(moved(NextWord, second), second);
+  }
+}
+
+TEST_P(Caret, CrossesEmptyLinesBothWays) {
+  openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 2520]}, "first line", ["Break"], ["Break"], "third line words",
+              ["Break"], "fourth"])");
+  walkEveryWay();
+  // Down from the first line, the caret stands on the empty one and then on the third; up from the last it comes
+  // back the same way.
+  const ZQRPOStag first = moved(First, {});
+  const ZQRPOStag empty = moved(LineDown, first);
+  const ZQRPOStag third = moved(LineDown, empty);
+  const ZQRPOStag fourth = moved(LineDown, third);
+  ZQRPOStag below = fourth;
+  EXPECT_EQ(find(LineDown, below), kNotFound);
+  EXPECT_EQ(moved(LineUp, fourth), third);
+  EXPECT_EQ(moved(LineUp, third), empty);
+  EXPECT_EQ(moved(LineUp, empty), first);
+  EXPECT_EQ(moved(PreviousCharacter, third), empty);
+  EXPECT_EQ(moved(NextCharacter, empty), third);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLengths, Caret, testing::Values(1, 0), [](const testing::TestParamInfo<int>& run) {
+  return run.param == 0 ? std::string("DefaultRuns") : "Runs" + std::to_string(run.param);
+});
+
 }  // namespace
 }  // namespace zvt::test
