@@ -335,10 +335,18 @@ std::string page(std::string_view items, int runLength) {
          std::string(items) + "]}]}";
 }
 
-class Caret : public Selection, public testing::WithParamInterface<int> {
+/// A page read a run length at a time that the test's parameter gives.
+class Runs : public Selection, public testing::WithParamInterface<int> {
 protected:
   void openPage(std::string_view items) { open(page(items, GetParam())); }
+};
 
+std::string runsName(const testing::TestParamInfo<int>& run) {
+  return run.param == 0 ? std::string("DefaultRuns") : "Runs" + std::to_string(run.param);
+}
+
+class Caret : public Runs {
+protected:
   /// The caret stepped by `operation` from where `first` puts it until it hears 25. A host steps so, and must get
   /// there: every answer is a position the caret has not been at.
   std::vector<ZQRPOStag> stepToEnd(std::uint32_t first, std::uint32_t operation) {
@@ -422,9 +430,36 @@ TEST_P(Caret, CrossesEmptyLinesBothWays) {
   EXPECT_EQ(moved(NextCharacter, empty), third);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunLengths, Caret, testing::Values(1, 0), [](const testing::TestParamInfo<int>& run) {
-  return run.param == 0 ? std::string("DefaultRuns") : "Runs" + std::to_string(run.param);
-});
+INSTANTIATE_TEST_SUITE_P(RunLengths, Caret, testing::Values(1, 0), runsName);
+
+using SelectAll = Runs;
+
+TEST_P(SelectAll, IsLeftByAClickEvenWhenItCoversTheWindow) {
+  openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 1080]}, "Zoomed in, all of the page covers the window"])");
+  for (int i = 0; i < 3; ++i) setOption(HostOption::ZoomCommand, static_cast<std::uint32_t>(ZoomCommand::In));
+  host_->send(DisplayMessage::VerticalScroll, kLineBack);
+  finish();
+  const auto selection = [](int exists) {
+    return host::ParentMessage{static_cast<std::uint32_t>(HostMessage::Selection), static_cast<std::uint16_t>(exists)};
+  };
+  const int x = kWindowWidth / 2, y = kWindowHeight / 2;
+  // A press and a drag inside the box keep it.
+  host_->send(DisplayMessage::SelectAll);
+  host_->clearParentMessages();
+  drag(x, y, x + 40, y + 20);
+  EXPECT_TRUE(told().empty());
+  // A click inside it leaves it, and the host hears that nothing is selected.
+  send(DisplayMessage::LeftButtonDown, x, y);
+  EXPECT_TRUE(told().empty()) << "the press keeps the box";
+  send(DisplayMessage::LeftButtonUp, x, y);
+  ASSERT_FALSE(told().empty());
+  EXPECT_EQ(told().front(), selection(0));
+  host_->clearParentMessages();
+  drag(x, y, x, y);
+  EXPECT_EQ(std::count(told().begin(), told().end(), selection(1)), 0) << "a click on the paper selects nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLengths, SelectAll, testing::Values(1, 0), runsName);
 
 }  // namespace
 }  // namespace zvt::test
