@@ -169,7 +169,7 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
     for (std::uint32_t e = 0; e < chars.count; ++e) {
       const ZVCHARENTRYtag& entry = chars.entries[e];
       if (entry.flags != 0) continue;
-      line.entries.push_back({entry.code, entry.width, entry.x, entry.position});
+      appendEntry(line, {entry.code, entry.width, entry.x, entry.position});
     }
   }
   text_.store(std::move(record));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abi/Result.h"
+#include "zvt/base/String.h"
 
 namespace simpletogdi {
 
@@ -37,6 +38,18 @@ std::optional<std::uint16_t> copiedCode(const TextEntry& entry) {
 }
 
 }  // namespace
+
+void appendEntry(TextLine& line, const TextEntry& entry) {
+  if (!line.entries.empty() && zvt::isLowSurrogate(entry.code)) {
+    TextEntry& first = line.entries.back();
+    if (zvt::isHighSurrogate(first.code) && first.trail == 0) {
+      first.trail = entry.code;
+      first.width += entry.width;
+      return;
+    }
+  }
+  line.entries.push_back(entry);
+}
 
 int TextRecords::compare(const ZQRPOStag& a, const ZQRPOStag& b) {
   if (a.item != b.item) return a.item < b.item ? -1 : 1;
@@ -405,6 +418,7 @@ std::vector<std::uint16_t> TextRecords::selectedText(ZQRPOStag start, ZQRPOStag 
   const bool same = compare(start, end) == 0;
   const auto keep = [&](const TextEntry& entry) {
     if (const auto c = copiedCode(entry)) text.push_back(*c);
+    if (entry.trail != 0) text.push_back(entry.trail);
   };
   bool first = true;
   do {

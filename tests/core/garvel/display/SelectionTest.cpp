@@ -461,5 +461,42 @@ TEST_P(SelectAll, IsLeftByAClickEvenWhenItCoversTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(RunLengths, SelectAll, testing::Values(1, 0), runsName);
 
+using Copy = Caret;
+
+/// The second line of a frame at the top of the page, in the window.
+constexpr int kSecondLine = 254;
+
+TEST_P(Copy, KeepsEveryCharacterAndParagraph) {
+  struct Case {
+    const char* text;     ///< as the document gives it, in UTF-8
+    int endX, endY;       ///< where the drag from the first character ends
+    std::u16string wide;  ///< how the 16-bit copy begins
+    std::string narrow;   ///< how the 8-bit copy begins
+  };
+  const Case cases[] = {
+      // A character outside the basic plane is both its units, or one question mark.
+      {"d\xF0\x9F\x98\x80"
+       "e and more",
+       300, 236, u"d\U0001F600e and", "d?e and"},
+      // A paragraph ended inside the text breaks the copied line, as a line separator does.
+      {"three\xE2\x80\xA9"
+       "four five",
+       240, kSecondLine, u"three\nf", "three\nf"},
+      {"one\xE2\x80\xA8two three", 240, kSecondLine, u"one\u2028t", "one\nt"},
+      {R"(one\ntwo three)", 240, kSecondLine, u"one\nt", "one\nt"},
+      {R"(one\r\ntwo three)", 240, kSecondLine, u"one\nt", "one\nt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    openPage(std::string(R"(["TextFrame", {"rect": [360, 360, 5400, 2160]}, ")") + c.text + "\"]");
+    drag(232, 236, c.endX, c.endY);
+    EXPECT_EQ(copied16(*host_).value_or(u"").find(c.wide), 0u);
+    EXPECT_EQ(copied8(*host_).value_or("").find(c.narrow), 0u);
+    walkEveryWay();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLengths, Copy, testing::Values(1, 0), runsName);
+
 }  // namespace
 }  // namespace zvt::test

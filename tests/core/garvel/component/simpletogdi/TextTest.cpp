@@ -245,10 +245,11 @@ TEST_F(TextTest, EightBitCopiesHoldOnlyWhatTheirCharactersCan) {
   const Case cases[] = {
       {u"a\u00E9b",
        "a\xE9"
-       "b"},                  // the 8-bit characters as they are
-      {u"a\uFFFCb", "ab"},    // an object's placeholder is left out
-      {u"a\u2028b", "a\nb"},  // a line separator breaks the line
-      {u"a\u20ACb", "a?b"},   // what the 8-bit set lacks is a question mark
+       "b"},                     // the 8-bit characters as they are
+      {u"a\uFFFCb", "ab"},       // an object's placeholder is left out
+      {u"a\u2028b", "a\nb"},     // a line separator breaks the line
+      {u"a\u20ACb", "a?b"},      // what the 8-bit set lacks is a question mark
+      {u"a\U0001F600b", "a?b"},  // one for both units of a character outside the basic plane
       {u"\uFFFC", ""},
   };
   for (const Case& c : cases) {
