@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +28,8 @@ constexpr int kWindowHeight = 600;
 constexpr ColorRef kRgb = 0xFFFFFF;
 /// More moves than the small documents here have positions.
 constexpr std::size_t kMostSteps = 1000;
+/// More positions than any sample's page has.
+constexpr std::size_t kMostSampleSteps = 20000;
 /// More idle-time passes than a drawing here takes.
 constexpr int kMostPasses = 50;
 /// The pixels of one dot and one gap of a selection's outline.
@@ -354,7 +359,7 @@ protected:
     ZQRPOStag position;
     if (find(first, position) != 0) return reached;
     reached.push_back(position);
-    while (reached.size() < kMostSteps) {
+    while (reached.size() < kMostSampleSteps) {
       const std::uint32_t answer = find(operation, position);
       if (answer == kNotFound) return reached;
       EXPECT_EQ(answer, 0u);
@@ -428,6 +433,23 @@ TEST_P(Caret, CrossesEmptyLinesBothWays) {
   EXPECT_EQ(moved(LineUp, empty), first);
   EXPECT_EQ(moved(PreviousCharacter, third), empty);
   EXPECT_EQ(moved(NextCharacter, empty), third);
+}
+
+TEST_P(Caret, WalksEverySampleToItsEnds) {
+  int walked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("samples")) {
+    std::ifstream file(entry.path());
+    std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The window shows a document that opens with a vector section.
+    if (json.find(R"("type": 6)") != json.find(R"("type": )")) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    if (GetParam() != 0 && json.find(R"("runLength")") == std::string::npos)
+      json.insert(json.find('{') + 1, R"("runLength": )" + std::to_string(GetParam()) + ", ");
+    open(json);
+    walkEveryWay();
+    ++walked;
+  }
+  EXPECT_GT(walked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunLengths, Caret, testing::Values(1, 0), runsName);
