@@ -228,6 +228,8 @@ public:
   bool paletteSeen = false;
   std::uint32_t clipMode = 0;
   bool keepClip = false;
+  /// A path of a clip region is open: its drawing records build the clip.
+  bool inClipPath = false;
   int pathDepth = -1;
   std::shared_ptr<zvt::RenderEffect> currentRenderEffect;
 
