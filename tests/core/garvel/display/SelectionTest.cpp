@@ -319,18 +319,7 @@ TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
 
 // --- The caret ---------------------------------------------------------------------------------------------------
 
-/// The caret moves of the host's position search, forward and backward.
-enum Move : std::uint32_t {
-  First = 1,
-  Last = 2,
-  PreviousCharacter = 3,
-  NextCharacter = 4,
-  LineStart = 9,
-  LineUp = 11,
-  LineDown = 12,
-  PreviousWord = 13,
-  NextWord = 14,
-};
+using Move = FindOperation;
 
 /// A page of one section whose items are `items`, read `runLength` items a run; 0 reads it in the default runs.
 std::string page(std::string_view items, int runLength) {
@@ -352,40 +341,43 @@ std::string runsName(const testing::TestParamInfo<int>& run) {
 
 class Caret : public Runs {
 protected:
-  /// The caret stepped by `operation` from where `first` puts it until it hears 25. A host steps so, and must get
-  /// there: every answer is a position the caret has not been at.
-  std::vector<ZQRPOStag> stepToEnd(std::uint32_t first, std::uint32_t operation) {
+  std::uint32_t find(Move move, ZQRPOStag& position) {
+    return Selection::find(static_cast<std::uint32_t>(move), position);
+  }
+  /// The caret stepped by `move` from where `first` puts it until it hears 25. A host steps so, and must get there:
+  /// every answer is a position the caret has not been at.
+  std::vector<ZQRPOStag> stepToEnd(Move first, Move move) {
     std::vector<ZQRPOStag> reached;
     ZQRPOStag position;
     if (find(first, position) != 0) return reached;
     reached.push_back(position);
     while (reached.size() < kMostSampleSteps) {
-      const std::uint32_t answer = find(operation, position);
+      const std::uint32_t answer = find(move, position);
       if (answer == kNotFound) return reached;
       EXPECT_EQ(answer, 0u);
       if (std::find(reached.begin(), reached.end(), position) != reached.end()) {
-        ADD_FAILURE() << "move " << operation << " comes back to (" << position.item << ", " << position.offset
-                      << ") after " << reached.size() << " steps";
+        ADD_FAILURE() << "the move comes back to (" << position.item << ", " << position.offset << ") after "
+                      << reached.size() << " steps";
         return reached;
       }
       reached.push_back(position);
     }
-    ADD_FAILURE() << "move " << operation << " never ends";
+    ADD_FAILURE() << "the move never ends";
     return reached;
   }
   /// Every move kind walks from the first position to the last and back, and ends.
   void walkEveryWay() {
-    for (const std::uint32_t forward : {NextCharacter, NextWord, LineDown}) {
-      SCOPED_TRACE(forward);
-      stepToEnd(First, forward);
+    for (const Move forward : {Move::NextCharacter, Move::NextWord, Move::LineDown}) {
+      SCOPED_TRACE(static_cast<int>(forward));
+      stepToEnd(Move::First, forward);
     }
-    for (const std::uint32_t backward : {PreviousCharacter, PreviousWord, LineUp}) {
-      SCOPED_TRACE(backward);
-      stepToEnd(Last, backward);
+    for (const Move backward : {Move::PreviousCharacter, Move::PreviousWord, Move::LineUp}) {
+      SCOPED_TRACE(static_cast<int>(backward));
+      stepToEnd(Move::Last, backward);
     }
   }
-  ZQRPOStag moved(std::uint32_t operation, ZQRPOStag from) {
-    EXPECT_EQ(find(operation, from), 0u) << "move " << operation;
+  ZQRPOStag moved(Move move, ZQRPOStag from) {
+    EXPECT_EQ(find(move, from), 0u) << "move " << static_cast<int>(move);
     return from;
   }
 };
@@ -406,13 +398,13 @@ TEST_P(Caret, PassesEveryLineWrap) {
     openPage(items);
     walkEveryWay();
     // The first character of the second line starts its own line, and a line up from it is the first line's.
-    const ZQRPOStag first = moved(First, {});
-    const ZQRPOStag second = moved(LineDown, first);
+    const ZQRPOStag first = moved(Move::First, {});
+    const ZQRPOStag second = moved(Move::LineDown, first);
     EXPECT_NE(second, first);
-    EXPECT_EQ(moved(LineStart, second), second);
-    EXPECT_EQ(moved(LineUp, second), first);
-    EXPECT_NE(moved(NextCharacter, second), second);
-    EXPECT_NE(moved(NextWord, second), second);
+    EXPECT_EQ(moved(Move::LineStart, second), second);
+    EXPECT_EQ(moved(Move::LineUp, second), first);
+    EXPECT_NE(moved(Move::NextCharacter, second), second);
+    EXPECT_NE(moved(Move::NextWord, second), second);
   }
 }
 
@@ -422,17 +414,17 @@ TEST_P(Caret, CrossesEmptyLinesBothWays) {
   walkEveryWay();
   // Down from the first line, the caret stands on the empty one and then on the third; up from the last it comes
   // back the same way.
-  const ZQRPOStag first = moved(First, {});
-  const ZQRPOStag empty = moved(LineDown, first);
-  const ZQRPOStag third = moved(LineDown, empty);
-  const ZQRPOStag fourth = moved(LineDown, third);
+  const ZQRPOStag first = moved(Move::First, {});
+  const ZQRPOStag empty = moved(Move::LineDown, first);
+  const ZQRPOStag third = moved(Move::LineDown, empty);
+  const ZQRPOStag fourth = moved(Move::LineDown, third);
   ZQRPOStag below = fourth;
-  EXPECT_EQ(find(LineDown, below), kNotFound);
-  EXPECT_EQ(moved(LineUp, fourth), third);
-  EXPECT_EQ(moved(LineUp, third), empty);
-  EXPECT_EQ(moved(LineUp, empty), first);
-  EXPECT_EQ(moved(PreviousCharacter, third), empty);
-  EXPECT_EQ(moved(NextCharacter, empty), third);
+  EXPECT_EQ(find(Move::LineDown, below), kNotFound);
+  EXPECT_EQ(moved(Move::LineUp, fourth), third);
+  EXPECT_EQ(moved(Move::LineUp, third), empty);
+  EXPECT_EQ(moved(Move::LineUp, empty), first);
+  EXPECT_EQ(moved(Move::PreviousCharacter, third), empty);
+  EXPECT_EQ(moved(Move::NextCharacter, empty), third);
 }
 
 TEST_P(Caret, WalksEverySampleToItsEnds) {

@@ -96,19 +96,22 @@ TEST_F(TextTest, ACaretStandsOnTheEndOfAnEmptyLine) {
 }
 
 TEST_F(TextTest, TheEndOfAWrappedLineLeadsOnToTheNextLine) {
-  // The wrapped line's end carries the position of the next line's first character.
+  // The wrapped line's end carries the position of the next line's first character, from which the moves start.
   TextLine wrapped = line(u"ab ", kItem, 0);
   wrapped.entries.back().code = 0x2000;
   text().store(frame({wrapped, line(u"cd", kItem, 3, 20)}));
-  ZQRPOStag found;
-  EXPECT_EQ(move(TextMove::NextCharacter, pos(3), found), 0u);
-  EXPECT_EQ(found, pos(4));
-  EXPECT_EQ(move(TextMove::LineStart, pos(3), found), 0u);
-  EXPECT_EQ(found, pos(3));
-  EXPECT_EQ(move(TextMove::LineUp, pos(3), found), 0u);
-  EXPECT_EQ(found, pos(0));
-  EXPECT_EQ(move(TextMove::PreviousCharacter, pos(3), found), 0u);
-  EXPECT_EQ(found, pos(2));
+  struct Case {
+    TextMove operation;
+    std::uint32_t to;
+  };
+  for (const Case c : {Case{TextMove::NextCharacter, 4},
+                       {TextMove::LineStart, 3},
+                       {TextMove::LineUp, 0},
+                       {TextMove::PreviousCharacter, 2}}) {
+    ZQRPOStag found;
+    EXPECT_EQ(move(c.operation, pos(3), found), 0u);
+    EXPECT_EQ(found, pos(c.to)) << static_cast<int>(c.operation);
+  }
 }
 
 TEST_F(TextTest, WordsMoveOverSeparators) {
