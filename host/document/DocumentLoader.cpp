@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "abi/ChunkRecords.h"
@@ -557,7 +558,13 @@ void Loader::child(const Json& json, const std::string& where, int depth) {
 }
 
 void Loader::items(const Json& list, std::size_t from, const std::string& where, int depth) {
-  for (std::size_t i = from; i < list.size(); ++i) child(list[i], where + "[" + std::to_string(i) + "]", depth);
+  // Each child is the place that a failure in it is told by; what follows the children is the parent's again.
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    builder_.origin(at);
+    child(list[i], at, depth);
+  }
+  if (from < list.size()) builder_.origin(where);
 }
 
 void Loader::item(const Json& json, const std::string& where, int depth) {
@@ -933,7 +940,7 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   if (json.contains("items")) {
     const Json& list = json.at("items");
     if (!list.is_array()) fail(where + ".items", "expected a list of items");
-    // A section's own items are the places that a failure is told by; their children are found inside them.
+    // A section's own items are the places that a failure is told by, and their children in them.
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string at = where + ".items[" + std::to_string(i) + "]";
       builder_.origin(at);
@@ -1030,6 +1037,10 @@ std::unique_ptr<Document> loadDocument(std::string_view text) {
 }
 
 std::unique_ptr<Document> loadDocumentFile(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads nothing, which would pass for a document that is empty.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw DocumentError(path.string() + ": cannot be read: it is a folder");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw DocumentError(path.string() + ": cannot be read");
   std::ostringstream text;

@@ -63,6 +63,21 @@ TEST(DocumentLoader, RefusesWhatIsMalformedAndSaysWhere) {
   }
 }
 
+TEST(Document, CountsAsPagesTheSectionsThatAreShown) {
+  // Skipped (1) and unshown (8) sections are no pages, speaker notes among the unshown; the walk's own numbers count
+  // every section that is not skipped.
+  const auto document = loadDocument(R"({"sections": [
+    {"type": 6, "rect": [0, 0, 10, 10]}, {"type": 6, "flags": 1, "rect": [0, 0, 10, 10]},
+    {"type": 6, "flags": 8, "rect": [0, 0, 10, 10]}, {"type": 7, "flags": 8, "rect": [0, 0, 10, 10]},
+    {"type": 6, "flags": 9, "rect": [0, 0, 10, 10]}, {"type": 0, "flags": 16}, {"type": 8, "rect": [0, 0, 10, 10]}]})");
+  EXPECT_EQ(document->sectionOfPage(1), 0u);
+  EXPECT_EQ(document->sectionOfPage(2), 5u);
+  EXPECT_EQ(document->sectionOfPage(3), 6u);
+  EXPECT_EQ(document->sectionOfPage(4), std::nullopt);
+  EXPECT_EQ(document->walkPageOf(5), 4u);
+  EXPECT_EQ(document->walkPageOf(6), 5u);
+}
+
 TEST(DocumentLoader, RefusesItemsNestedBeyondItsLimit) {
   std::string items;
   for (int i = 0; i < kMaxItemDepth + 2; ++i) items += R"(["Group", {"rect": [0, 0, 1, 1]}, )";

@@ -100,11 +100,15 @@ Result beginGroup(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>(kGroupRect);
   const std::uint32_t flags = item.record.word(kGroupFlags / 4);
   state.pushGeneralTransforms(transformsAt(item.record, kGroupCount, kGroupTransforms));
+  ++state.openGroups;
   if (zvt::ZVVect* vect = state.vect()) vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, flags & 1);
   return Result::Ok;
 }
 
 Result endGroup(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  // Said here in words: the drawing interfaces would only find their group list empty.
+  if (state.openGroups == 0) throw zvt::Exception(Result::OutOfRange, "An EndGroup without its Group");
+  --state.openGroups;
   if (zvt::ZVVect* vect = state.vect()) vect->endGroup();
   state.popGeneralTransforms();
   return Result::Ok;

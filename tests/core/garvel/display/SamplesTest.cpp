@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/Pictures.h"
 
@@ -65,6 +66,48 @@ TEST(Samples, DrawTheSameAsPngAndAsSvg) {
   EXPECT_GT(compared, 0);
 }
 
+/// The whole documents that the document reference shows: its JSON examples of a document with its sections that
+/// leave nothing out ("...").
+std::vector<std::string> referenceExamples() {
+  std::ifstream in("docs/documents.md");
+  std::vector<std::string> examples;
+  std::string line, example;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!inside && line == "```json") {
+      inside = true;
+      example.clear();
+    } else if (inside && line == "```") {
+      inside = false;
+      const bool whole = example.find("\"sections\"") != std::string::npos;
+      if (whole && example.find("...") == std::string::npos) examples.push_back(example);
+    } else if (inside) {
+      example += line + "\n";
+    }
+  }
+  return examples;
+}
+
+// A reader who copies an example from the document reference gets the picture it describes, on both roads, and the
+// command has nothing to warn of.
+TEST(Samples, TheReferencesExamplesDrawAlikeWithoutAWarning) {
+  const WorkFolder work;
+  const std::vector<std::string> examples = referenceExamples();
+  EXPECT_GE(examples.size(), 6u);
+  for (std::size_t i = 0; i < examples.size(); ++i) {
+    const std::string name = "example-" + std::to_string(i);
+    SCOPED_TRACE(name + ":\n" + examples[i]);
+    const fs::path document = work.path / (name + ".json");
+    std::ofstream(document) << examples[i];
+    for (const char* ending : {".png", ".svg"}) {
+      std::string said;
+      EXPECT_EQ(pictures::garvel({"render", document, "-o", work.path / (name + ending)}, &said), 0);
+      EXPECT_EQ(said, "") << ending;
+    }
+    EXPECT_LE(roadsDiffer(document, work.path, name), pictures::kDifferingShare);
+  }
+}
+
 /// One page of three inches by two, at 1440 units an inch, with the given image flags and items.
 std::string page(int imageFlags, const std::string& items) {
   return R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440], "imageFlags": )" +
@@ -113,6 +156,14 @@ TEST(Roads, DrawTheSameOnBothRoads) {
       {"clip-exclusive-or", clipped(19)},
       {"clip-difference", clipped(20)},
       {"clip-copy", clipped(21)},
+      {"unequal-resolutions", R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 1440], "dpi": [1440, 480],
+        "items": [["SelectBrush", {"color": "#4472C4"}], ["Ellipse", [300, 100, 2700, 1300]]]}]})"},
+      // A placeholder stands where the graphic failed.
+      {"failed-embedded-graphic", R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440],
+        "items": [["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+        "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+          ["SelectBrush", {"color": "#FF9933"}], ["Rectangle", [100, 100, 900, 900]],
+          ["Raw", {"id": 773, "hex": "01"}]]}]}}})"},
   };
   const WorkFolder work;
   for (const auto& [name, document] : cases) {
