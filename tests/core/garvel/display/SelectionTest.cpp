@@ -52,7 +52,9 @@ protected:
     const char* folder = std::getenv("GARVEL_TEST_PNG");
     if (folder == nullptr || !host_) return;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    host::writePng(host_->window()->surface(), std::string(folder) + "/" + test->name() + ".png");
+    std::string name = test->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // a parameterised test's name holds its parameter's
+    host::writePng(host_->window()->surface(), std::string(folder) + "/" + name + ".png");
   }
 
   /// Repaints what is invalid, as a window does on its own.
