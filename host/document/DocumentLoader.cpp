@@ -20,6 +20,7 @@
 #include "abi/Records.h"
 #include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/base/String.h"
 
 namespace host {
@@ -660,7 +661,16 @@ void Loader::textFrame(const SpecialItem& item) {
   write(bytes, item.spec.fields[1], item.fields, item.where);
   bytes.u32(0);
   write(bytes, item.spec.fields[2], item.fields, item.where);
-  write(bytes, item.spec.fields[3], item.fields, item.where);
+  const FieldSpec& center = item.spec.fields[3];
+  if (item.fields.contains(center.name)) {
+    write(bytes, center, item.fields, item.where);
+  } else {
+    // A frame and its text turn about the frame's middle unless the document names another point.
+    const std::vector<std::int32_t> r = item.fields.contains(rect->name)
+                                            ? ints(item.fields.at(rect->name), 4, item.where + ".rect")
+                                            : std::vector(4, 0);
+    appendInts(bytes, {zvt::middle(r[0], r[2]), zvt::middle(r[1], r[3])});
+  }
   bytes.u32(0);  // the text follows the record, not in a tag
   builder_.record(+ItemKind::BeginTextFrame, bytes.take());
   items(item.json, item.childrenFrom, item.where, item.depth + 1);

@@ -170,6 +170,25 @@ TEST(DocumentLoader, PutsAFramesOriginWhereTheSectionsDirectionsStart) {
   }
 }
 
+TEST(DocumentLoader, TurnsATextFrameAboutItsMiddleUnlessItNamesACentre) {
+  const struct {
+    const char* fields;
+    GDIPOINTtag centre;
+  } cases[] = {{R"("rect": [100, 200, 500, 400])", {300, 300}},
+               {R"("rect": [100, 200, 500, 400], "rotation": 900, "center": [0, 0])", {0, 0}},
+               {R"("rect": [-2147483648, 0, 2147483647, 1])", {0, 0}}};
+  for (const auto& [fields, centre] : cases) {
+    SCOPED_TRACE(fields);
+    const auto document = loadDocument(section(R"(["TextFrame", {)" + std::string(fields) + R"(}, "text"])"));
+    zvt::ChunkerReader reader(document->handle());
+    reader.setIdCurChange(chunk::itemId(0, 0));
+    while (!reader.item().is(ItemKind::BeginTextFrame)) ASSERT_TRUE(reader.advance());
+    const zvt::ChunkItem frame = reader.item();
+    EXPECT_EQ(frame.record.signedWord(7), centre.x);
+    EXPECT_EQ(frame.record.signedWord(8), centre.y);
+  }
+}
+
 TEST(DocumentLoader, CutsSectionsIntoRunsOfTheGivenLength) {
   const auto document = loadDocument(R"({"runLength": 2, "sections": [{"type": 6, "rect": [0, 0, 1, 1], "items": [
       ["Line", {}], ["Line", {}], ["Line", {}]]}]})");

@@ -5,6 +5,8 @@
 
 #include "Harness.h"
 #include "zvt/base/Exception.h"
+#include "zvt/style/CharStyle.h"
+#include "zvt/style/Font.h"
 
 namespace chunkertovector::test {
 namespace {
@@ -92,6 +94,27 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
         "displayTextFrame #1 at (10,20)", "endText", "storeTextInfo", "destroyTextFrame #1"}},
   };
   expectDrawn(cases);
+}
+
+TEST(Handlers, HoldATextFramesStyleItemsInsideTheFrame) {
+  // Capitals and hidden text switched on inside a frame and never off: the frame's text starts in the style before
+  // them, which the host then changes where the items stand, and the next frame starts in it again.
+  for (const char* attribute : {"32", "256"}) {
+    Harness harness;
+    std::vector<std::pair<zvt::LetterCase, bool>> laidOut;
+    harness.recorder.text.whileLayingOutFrame = [&](const zvt::CharStyle& style) {
+      laidOut.emplace_back(style.font()->letterCase(), style.font()->isHidden());
+    };
+    const std::string frame = R"(["TextFrame", {"rect": [0, 0, 500, 300]}, "before ",
+        ["CharAttributes", {"attribute": )" +
+                              std::string(attribute) + R"(, "on": true}], "after"])";
+    bodyOf(harness, frame + ", " + frame);
+    ASSERT_EQ(laidOut.size(), 2u) << attribute;
+    for (const auto& [letterCase, hidden] : laidOut) {
+      EXPECT_NE(letterCase, zvt::LetterCase::AllCaps) << attribute;
+      EXPECT_FALSE(hidden) << attribute;
+    }
+  }
 }
 
 TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
