@@ -61,6 +61,10 @@ char16_t specialCharacter(std::uint32_t kind) {
   }
 }
 
+/// The characters with which text ends a paragraph: a line feed, a carriage return (with or without a line feed
+/// after it) and the paragraph separator.
+bool endsParagraph(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\u2029'; }
+
 /// A face named by a property string of the document; empty when there is none.
 
 /// What this host makes of an item before the callback has its say: breaks end paragraphs, or the frame when they
@@ -117,10 +121,7 @@ public:
     }
   }
 
-  void endParagraph(ItemId id) {
-    paragraphs_.back().end = {id, 0};
-    paragraphs_.emplace_back().format = format_;
-  }
+  void endParagraph(ItemId id) { startParagraph({id, 0}); }
 
   std::vector<Paragraph> finish(ItemId id) {
     if (id != kNoItem) paragraphs_.back().end = {id, 0};
@@ -149,14 +150,27 @@ private:
     run.symbols.push_back({run.text.size() - 1, symbol, transforms, out.width * scale_.x, out.height * scale_.y});
   }
 
+  /// Ends the paragraph at `end` and opens the next in the format in force.
+  void startParagraph(const ZQRPOStag& end) {
+    paragraphs_.back().end = end;
+    paragraphs_.emplace_back().format = format_;
+  }
+
   void addCharacters(ItemId id, const char16_t* characters, std::uint32_t count) {
-    Paragraph& paragraph = paragraphs_.back();
-    if (paragraph.runs.empty() || !(paragraph.runs.back().format == format_))
-      paragraph.runs.push_back({{}, format_, {}});
-    FormattedRun& target = paragraph.runs.back();
     for (std::uint32_t i = 0; i < count; ++i) {
-      target.text.push_back(characters[i]);
-      target.positions.push_back({id, i});
+      // A paragraph that the text itself ends, ends at that character as at a break: the layout would start a new
+      // paragraph there anyway, and leave the character out of every line, and so out of every copy.
+      if (endsParagraph(characters[i])) {
+        const bool crlf = characters[i] == u'\r' && i + 1 < count && characters[i + 1] == u'\n';
+        startParagraph({id, i});
+        if (crlf) ++i;
+        continue;
+      }
+      Paragraph& paragraph = paragraphs_.back();
+      if (paragraph.runs.empty() || !(paragraph.runs.back().format == format_))
+        paragraph.runs.push_back({{}, format_, {}});
+      paragraph.runs.back().text.push_back(characters[i]);
+      paragraph.runs.back().positions.push_back({id, i});
     }
   }
 

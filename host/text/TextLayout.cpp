@@ -73,6 +73,8 @@ struct TextLayout::Block {
     int run;
     ZQRPOStag position;
     std::uint16_t code;  ///< The first 16-bit unit of the character.
+    /// The second unit of a character outside the basic plane, 0 for a character of one unit.
+    std::uint16_t trail = 0;
   };
   struct RunBytes {
     int start;
@@ -185,7 +187,8 @@ void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const
     const char32_t code = zvt::nextCodePoint(run.text, i);
     const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
     const int byte = static_cast<int>(block.text.size());
-    block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first])});
+    const std::uint16_t trail = i - first > 1 ? static_cast<std::uint16_t>(run.text[first + 1]) : 0;
+    block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first]), trail});
     // Capitals are laid out as the letters they show, so that every device writes those letters.
     zvt::appendUtf8(block.text, capitals ? static_cast<char32_t>(g_unichar_toupper(code)) : code);
     // It keeps its place among the characters, for positions and selections, as hidden text does.
@@ -353,8 +356,17 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   ZQRPOStag end = block.end;
   for (int i = first; i < last; ++i) {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
-    entries.push_back({c.position, unitsBetween(logical.x, xs[static_cast<std::size_t>(i - first)]),
-                       ZVCHARENTRYtag::kNoAnnotation, c.code, withheld(block.formatAt(c.byte))});
+    const int x = xs[static_cast<std::size_t>(i - first)];
+    const std::uint16_t flags = withheld(block.formatAt(c.byte));
+    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code, flags});
+    // Each 16-bit unit of the text has its entry, so that every unit reaches the engine: both units of a pair stand
+    // at the pair's x.
+    if (c.trail != 0 && c.position.item != kNoItem)
+      entries.push_back({{c.position.item, c.position.offset + 1},
+                         unitsBetween(logical.x, x),
+                         ZVCHARENTRYtag::kNoAnnotation,
+                         c.trail,
+                         flags});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
   const bool paragraphEnd =

@@ -286,6 +286,7 @@ struct ZVCHARENTRYtag {
   std::int32_t x = 0;
   std::uint32_t annotation = kNoAnnotation;
   /// The character's 16-bit code; the line's end entry has kLineBreakCode at a paragraph's end, else kSoftBreakCode.
+  /// A character outside the basic plane has two entries, one for each unit, both at the character's x.
   std::uint16_t code = 0;
   std::uint16_t flags = 0;  ///< CharacterFlag bits; never set on the line's end.
   std::int32_t width = 0;   ///< To the next entry's x; 0 for the line's end.

@@ -386,13 +386,18 @@ TEST(TextFrame, SetsAccentedRightToLeftAndAstralText) {
   });
   ASSERT_EQ(frame.make(0), 0u);
   std::vector<ZVCHARENTRYtag> chars = frame.characters(0);
-  // The astral character counts once; the unpaired surrogate becomes one replacement character.
-  ASSERT_EQ(chars.size(), 5u + 4u + 6u + 1u);
+  // The astral character has an entry for each of its units, both at its x; the unpaired surrogate becomes one
+  // replacement character.
+  ASSERT_EQ(chars.size(), 5u + 4u + 7u + 1u);
   EXPECT_EQ(chars.back().annotation, ZVCHARENTRYtag::kNoAnnotation);
   EXPECT_LT(chars[0].x, chars[1].x);
   EXPECT_GT(chars[5].x, chars[8].x);  // within the Hebrew word the first letter is on the right
   EXPECT_EQ(chars[9].position, (ZQRPOStag{chunk::itemId(0, 3), 0}));
-  EXPECT_EQ(chars[10].position, (ZQRPOStag{chunk::itemId(0, 3), 2}));  // after the surrogate pair
+  EXPECT_EQ(chars[10].position, (ZQRPOStag{chunk::itemId(0, 3), 1}));
+  EXPECT_EQ(chars[9].code, 0xD834);
+  EXPECT_EQ(chars[10].code, 0xDD1E);
+  EXPECT_EQ(chars[10].x, chars[9].x);
+  EXPECT_EQ(chars[11].position, (ZQRPOStag{chunk::itemId(0, 3), 2}));  // after the surrogate pair
 
   DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
   std::string drawn;

@@ -237,6 +237,8 @@ public:
   bool paletteSeen = false;
   std::uint32_t clipMode = 0;
   bool keepClip = false;
+  /// A path of a clip region is open: its drawing records build the clip.
+  bool inClipPath = false;
   int pathDepth = -1;
   /// The groups that group records have opened and not yet closed.
   int openGroups = 0;

@@ -397,30 +397,39 @@ Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result:
 
 }  // namespace
 
+/// Only the records of a clip region's paths build its clip; any other drawing record in the region is drawn as it
+/// would be anywhere, and the log says that it made no clip.
+template <Handler handler>
+Result drawing(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (state.in(Scope::ClipCollection) && !state.inClipPath)
+    state.logWarning("Drawing record outside a path in a clip region makes no clip");
+  return handler(reader, item, state);
+}
+
 void addDrawingHandlers(HandlerTable& table) {
-  table.add<line>(ItemKind::Line);
-  table.add<rectangle>(ItemKind::Rectangle);
-  table.add<roundRect>(ItemKind::RoundRect);
-  table.add<filledRectangle>(ItemKind::FilledRectangle);
-  table.add<ellipse>(ItemKind::Ellipse);
-  table.add<ellipseRadii>(ItemKind::EllipseRadii);
+  table.add<drawing<line>>(ItemKind::Line);
+  table.add<drawing<rectangle>>(ItemKind::Rectangle);
+  table.add<drawing<roundRect>>(ItemKind::RoundRect);
+  table.add<drawing<filledRectangle>>(ItemKind::FilledRectangle);
+  table.add<drawing<ellipse>>(ItemKind::Ellipse);
+  table.add<drawing<ellipseRadii>>(ItemKind::EllipseRadii);
   table.add<cpSet>(ItemKind::CPSet);
-  table.add<cpLine>(ItemKind::CPLine);
-  table.add<cpRectangle>(ItemKind::CPRectangle);
-  table.add<cpEllipse>(ItemKind::CPEllipse);
+  table.add<drawing<cpLine>>(ItemKind::CPLine);
+  table.add<drawing<cpRectangle>>(ItemKind::CPRectangle);
+  table.add<drawing<cpEllipse>>(ItemKind::CPEllipse);
   for (const ItemKind kind : {ItemKind::Arc, ItemKind::ArcClockwise, ItemKind::Pie, ItemKind::Chord}) {
-    table.add<arcByCorners>(kind);
+    table.add<drawing<arcByCorners>>(kind);
   }
   for (const ItemKind kind :
        {ItemKind::ArcAngle, ItemKind::ArcAngleClockwise, ItemKind::PieAngle, ItemKind::ChordAngle}) {
-    table.add<arcByAngles>(kind);
+    table.add<drawing<arcByAngles>>(kind);
   }
-  table.add<arcByThreePoints>(+ItemKind::ArcTriple, +ItemKind::ChordTriple);
-  table.add<arcByRadiusPoints>(+ItemKind::ArcRadii, +ItemKind::ChordRadii);
-  table.add<cpArcTriple>(ItemKind::CPArcTriple);
-  table.add<cpArcAngle>(ItemKind::CPArcAngle);
+  table.add<drawing<arcByThreePoints>>(+ItemKind::ArcTriple, +ItemKind::ChordTriple);
+  table.add<drawing<arcByRadiusPoints>>(+ItemKind::ArcRadii, +ItemKind::ChordRadii);
+  table.add<drawing<cpArcTriple>>(ItemKind::CPArcTriple);
+  table.add<drawing<cpArcAngle>>(ItemKind::CPArcAngle);
   table.add<unsupported>(ItemKind::CPPieAngle);
-  table.add<startPoly>(ItemKind::StartPoly);
+  table.add<drawing<startPoly>>(ItemKind::StartPoly);
   table.add<points>(ItemKind::Points);
   table.add<endPoly>(ItemKind::EndPoly);
   table.add<nothing>(ItemKind::MarkerAtPoint);

@@ -51,6 +51,7 @@ Result beginPath(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
     if (zvt::ZVVect* vect = state.vect()) {
       vect->beginClipPath(clipModeOf(state.clipMode), fillModeOf(state.polyFillMode), state.keepClip, transform);
     }
+    state.inClipPath = true;
     return Result::Ok;
   }
   state.beginPath(transforms);
@@ -65,6 +66,7 @@ Result endPath(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
   if (state.in(Scope::ClipCollection)) {
     if (vect) vect->endClipPath();
     state.popGeneralTransforms();
+    state.inClipPath = false;
   } else {
     if (vect) vect->endPath();
     state.endPath();

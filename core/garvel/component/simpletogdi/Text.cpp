@@ -11,6 +11,7 @@
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/base/String.h"
 #include "zvt/device/DeviceContext.h"
 #include "zvt/stream/Record.h"
 
@@ -30,11 +31,13 @@ constexpr std::uint16_t kObjectPlaceholder = 0xFFFC;
 constexpr std::uint16_t kLineSeparator = 0x2028;
 
 /// The codes as 8-bit text: an object's placeholder is left out, a line separator becomes a line feed, and any other
-/// character beyond the 8-bit set a question mark.
+/// character beyond the 8-bit set a question mark, one for the two units of a character outside the basic plane.
 std::vector<std::uint16_t> eightBit(const std::vector<std::uint16_t>& codes) {
   std::vector<std::uint16_t> narrow;
-  for (const std::uint16_t c : codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::uint16_t c = codes[i];
     if (c == kObjectPlaceholder) continue;
+    if (zvt::isLowSurrogate(c) && i > 0 && zvt::isHighSurrogate(codes[i - 1])) continue;
     narrow.push_back(c == kLineSeparator ? u'\n' : c > kLastEightBit ? u'?' : c);
   }
   return narrow;

@@ -20,7 +20,7 @@ std::vector<TextEntry> VisibleText::line(std::span<const ZVCHARENTRYtag> entries
     endsWithheld = withheld(entry);
     if (!endsWithheld) {
       inRun_ = false;
-      line.push_back(kept(entry));
+      appendEntry(line, kept(entry));
     } else if (!inRun_) {
       inRun_ = true;
       runStart_ = entry.position;

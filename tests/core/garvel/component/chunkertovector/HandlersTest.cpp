@@ -335,6 +335,18 @@ TEST(Handlers, RefuseABrokenRecordWithItsPosition) {
   }
 }
 
+TEST(Handlers, WarnOfADrawingRecordThatMakesNoClip) {
+  Harness harness;
+  bodyOf(harness, R"(["ClipRegion", {"mode": 5}, ["Rectangle", [1, 1, 5, 5]], ["Path", {}, ["Ellipse", [1, 1, 5, 5]]]],
+                     ["Rectangle", [1, 1, 5, 5]])");
+  const auto& entries = harness.context.entries().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(
+      entries[0].message.starts_with("Drawing record outside a path in a clip region makes no clip at change "
+                                     "item "))
+      << entries[0].message;
+}
+
 TEST(Handlers, WarnOfAMissingNamedStyleWithItsPosition) {
   Harness harness;
   bodyOf(harness, R"(["Style", {"tag": 9}])");
