@@ -313,6 +313,40 @@ TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredPages) {
   }
 }
 
+TEST_F(Roads, DrawAChartAndItsLabelsWhereThePageMirrorsAndTurnsThem) {
+  // A pie of one black quarter and a white rest, each slice labelled with its share: the quarter and both labels
+  // together go where the page's mirror or half turn puts them, the labels upright over their mirrored places.
+  const std::string chart = R"(["Chart", ["GraphType", 7], ["GraphSubtype", 17], ["GraphForm", 1],
+      ["FrameAttributes", {"brush": {"style": 1}}],
+      ["Series", {"index": 0}, ["SeriesType", 256], ["SeriesFlags", 268435526], ["SeriesData", 25, 75]],
+      ["Series", {"index": 1}, ["SeriesType", 258], ["SeriesData", ["Label", ["SelectBrush", {"color": "#000000"}], 0],
+        ["Label", ["SelectBrush", {"color": "#FFFFFF"}], 0]]]])";
+  GDIRECTtag plain{};
+  Facing quarter{};
+  onBothRoads("a plain page", *page(chart), [&](const Ink& ink) {
+    plain = ink.box();
+    quarter = {sign(ink.topHeaviness()), sign(ink.leftHeaviness())};
+    EXPECT_GT(plain.right - plain.left, 500);
+    EXPECT_NE(quarter.top * quarter.left, 0);
+  });
+  for (const unsigned flags : {0x4u, 0x8u, 0xCu, 0x100u}) {
+    const GDIRECTtag place = landed(plain, flags);
+    const bool acrossX = (flags & 0x8) != 0 || (flags & 0x100) != 0;
+    const bool acrossY = (flags & 0x4) != 0 || (flags & 0x100) != 0;
+    onBothRoads("flags " + std::to_string(flags), *page(chart, R"("imageFlags": )" + std::to_string(flags) + ", "),
+                [&](const Ink& ink) {
+                  // The black quarter outweighs the labels: it shows which way the page took the pie.
+                  EXPECT_EQ(sign(ink.topHeaviness()), acrossY ? -quarter.top : quarter.top);
+                  EXPECT_EQ(sign(ink.leftHeaviness()), acrossX ? -quarter.left : quarter.left);
+                  const GDIRECTtag b = ink.box();
+                  EXPECT_LE(std::abs(b.left - place.left), kSlack);
+                  EXPECT_LE(std::abs(b.right - place.right), kSlack);
+                  EXPECT_LE(std::abs(b.top - place.top), kSlack);
+                  EXPECT_LE(std::abs(b.bottom - place.bottom), kSlack);
+                });
+  }
+}
+
 TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
   const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "flags": 4}, "Top ",
                                  ["Redacted", {"id": 7}, "secret words"], " end"])");

@@ -121,15 +121,15 @@ void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* 
   if (brush != nullptr) {
     const Pen* edge = pen != nullptr && closed ? pen : nullptr;
     if (polygons == 1) {
-      polygon(points, count, edge, brush, nullptr);
+      polygon(points, count, edge, brush, onDevice());
     } else {
-      polyPolygon(points, counts, polygons, edge, brush, nullptr);
+      polyPolygon(points, counts, polygons, edge, brush, onDevice());
     }
     if (edge != nullptr || pen == nullptr) return;
   }
   if (pen == nullptr) return;
   for (unsigned int i = 0; i < polygons; ++i) {
-    polyline(points, counts[i], pen, nullptr);
+    polyline(points, counts[i], pen, onDevice());
     points += counts[i];
   }
 }
@@ -169,10 +169,10 @@ void VectToSimpleAdapter::clipToPath(ZVClipModetag mode, ZVPolyFillModetag fillM
     return;
   }
   if (lastPath_.polyCount() == 1) {
-    addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, nullptr);
+    addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, onDevice());
   } else {
     addClipRegion(lastPath_.points(), unsignedCounts(lastPath_), static_cast<unsigned int>(lastPath_.polyCount()), mode,
-                  fillMode, nullptr);
+                  fillMode, onDevice());
   }
 }
 

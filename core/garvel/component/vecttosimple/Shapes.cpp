@@ -62,7 +62,7 @@ void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const 
     scratch_.reset();
     addOutline(scratch_);
     transformScratch(*transform);
-    polygon(scratchPoints(), scratchCount(), pen, moved, nullptr);
+    polygon(scratchPoints(), scratchCount(), pen, moved, onDevice());
     return;
   }
   PolyContext& c = *context();
@@ -89,7 +89,7 @@ void VectToSimpleAdapter::arc(const zvt::VArc& arc, const Pen* pen, const Transf
     scratch_.reset();
     scratch_.addArc(arc, quality_.ellipseSteps);
     transformScratch(*t);
-    polyline(scratchPoints(), scratchCount(), pen, nullptr);
+    polyline(scratchPoints(), scratchCount(), pen, onDevice());
     return;
   }
   if (PolyContext* c = context()) {
