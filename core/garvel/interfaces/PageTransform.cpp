@@ -99,6 +99,14 @@ GDIRECTtag unturned(const GDIRECTtag& turned, std::uint32_t imageFlags) {
 PageTransform::PageTransform(const ZVChunkerInfo& info)
     : PageTransform(unturned(info.vectorBoundingRect(), info.vectorImageFlags()), info.vectorImageFlags()) {}
 
+Matrix PageTransform::fromPage() const {
+  // A mirror and quarter turns: the determinant is 1 or -1, never 0.
+  const Matrix m = stack_.ownMatrix();
+  const double det = m.a * m.d - m.b * m.c;
+  return {
+      m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det, (m.b * m.tx - m.a * m.ty) / det};
+}
+
 void PageTransform::placeText(VRect& rect) const {
   if (!isIdentity()) rect.transform(stack_, mirrorMatrix());
 }

@@ -52,6 +52,9 @@ public:
   /// The page's mirror alone: -1 along each mirrored axis.
   Matrix mirrorMatrix() const { return Matrix::scaling(xMirrored_ ? -1 : 1, yMirrored_ ? -1 : 1); }
   bool xMirrored() const { return xMirrored_; }
+  /// The way back: from the page to the page's own coordinates. A sender's transform that ends in the page's,
+  /// preceded by this, is what a component draws with in the page's own coordinates.
+  Matrix fromPage() const;
   bool yMirrored() const { return yMirrored_; }
 
   /// Moves a text's rectangle from the page's own coordinates onto the page: upright over the mirrored place, turned
