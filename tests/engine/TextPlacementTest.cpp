@@ -199,6 +199,37 @@ TEST_F(Roads, PutTextAtAPointByEachWordOfItsAlignment) {
   }
 }
 
+TEST_F(Roads, PutTextAtAPointOverItsMirroredPlaceOnMirroredPages) {
+  // The anchor at (1000, 300) lands at (3000, 700) on the mirrored page; the edge that stood at it stands there,
+  // on the other side of the text, as in a mirror.
+  const struct {
+    unsigned flags;
+    unsigned align;
+    const char* name;
+    std::function<bool(const GDIRECTtag&)> placed;
+  } cases[] = {
+      {0x8, 2, "ending at the anchor",
+       [](const GDIRECTtag& b) { return b.left >= 3000 - kSlack && b.left < 3000 + kLeading; }},
+      {0x8, 0, "starting at the anchor",
+       [](const GDIRECTtag& b) { return b.right <= 3000 + kSlack && b.right > 3000 - kLeading; }},
+      {0x8, 6, "centred on the anchor",
+       [](const GDIRECTtag& b) { return std::abs((b.left + b.right) / 2 - 3000) <= kSlack; }},
+      {0x4, 8, "standing on the anchor",
+       [](const GDIRECTtag& b) { return b.top >= 700 - kSlack && b.top < 700 + kLeading; }},
+      {0x4, 0, "hanging from the anchor",
+       [](const GDIRECTtag& b) { return b.bottom <= 700 + kSlack && b.bottom > 700 - kLeading; }},
+  };
+  for (const auto& [flags, align, name, placed] : cases) {
+    const auto document =
+        page(R"(["TextAtPoint", {"point": [1000, 300], "align": )" + std::to_string(align) + R"(}], ["Label", "HEH"])",
+             R"("imageFlags": )" + std::to_string(flags) + ", ");
+    onBothRoads(name, *document, [&](const Ink& ink) {
+      const GDIRECTtag b = ink.box();
+      EXPECT_TRUE(placed(b)) << "ink at [" << b.left << "," << b.top << "," << b.right << "," << b.bottom << "]";
+    });
+  }
+}
+
 /// Which way an "F" faces: +1 when its top half and its left half hold more ink, -1 when the other halves do.
 struct Facing {
   int top;

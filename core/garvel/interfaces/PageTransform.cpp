@@ -107,6 +107,17 @@ Matrix PageTransform::fromPage() const {
       m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det, (m.b * m.tx - m.a * m.ty) / det};
 }
 
+ZVAlignPointtag PageTransform::alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY) {
+  ZVHorizAligntag horizontal = horizontalPart(align);
+  ZVVertAligntag vertical = verticalPart(align);
+  if (acrossX && horizontal != ZVHorizAligntag::Centre)
+    horizontal = horizontal == ZVHorizAligntag::Right ? ZVHorizAligntag::Left : ZVHorizAligntag::Right;
+  // Text on its baseline stands above the anchor: mirrored, it hangs below it.
+  if (acrossY && vertical != ZVVertAligntag::Middle)
+    vertical = vertical == ZVVertAligntag::Top ? ZVVertAligntag::Bottom : ZVVertAligntag::Top;
+  return alignPoint(horizontal, vertical);
+}
+
 void PageTransform::placeText(VRect& rect) const {
   if (!isIdentity()) rect.transform(stack_, mirrorMatrix());
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "abi/Gdi.h"
+#include "abi/Records.h"
 #include "abi/Transform.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/geometry/TransformStack.h"
@@ -60,6 +61,10 @@ public:
   /// Moves a text's rectangle from the page's own coordinates onto the page: upright over the mirrored place, turned
   /// with the page.
   void placeText(VRect& rect) const;
+  /// The align point that puts text, anchored at the mirrored anchor, over its mirrored place: the edge that stood
+  /// at the anchor is mirrored to the other side of the text along each axis that the mirror reverses (`acrossX`
+  /// along the text's lines, `acrossY` across them). Text on its baseline, mirrored across its lines, hangs from it.
+  static ZVAlignPointtag alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY);
 
 private:
   GDIRECTtag page_{};
