@@ -26,8 +26,7 @@ constexpr float kWidestView = 80;
 /// A point lies on a plane within this part of the scene's size.
 constexpr float kRelativeTolerance = 1e-4f;
 constexpr float kFullChannel = 255;
-
-float tenths(int value) { return static_cast<float>(value) * Math::Pi / 1800; }
+constexpr int HalfTurnTenths = 1800;
 
 struct OctantSigns {
   float x, y, z;  ///< where the viewer is: +1 right, above, behind
@@ -260,14 +259,16 @@ View3D Projection3D::view(const Box3D& bounds) const {
       return View3D::parallel({flip, 0, -s.z * s.x * kCabinetShear}, {0, 1, -s.z * s.y * kCabinetShear});
     }
     case Kind::Oblique: {
-      const float e = std::clamp(tenths(elevation_), -kObliqueLimit, kObliqueLimit);
-      const float r = std::clamp(tenths(rotation_), -kObliqueLimit, kObliqueLimit);
+      // An oblique view shears towards the side it turns to, so a turn counts from -180 to 180 degrees.
+      const float e = std::clamp(Math::tenthsToRadians(elevation_), -kObliqueLimit, kObliqueLimit);
+      const float r = std::clamp(Math::tenthsToRadians(Math::normalizeAngle(rotation_, -HalfTurnTenths)),
+                                 -kObliqueLimit, kObliqueLimit);
       return View3D::parallel({1, 0, std::tan(r)}, {0, 1, std::tan(e) / std::cos(r)});
     }
     case Kind::Perspective: break;
   }
   Point3D forward, right;
-  orbit(tenths(elevation_), tenths(rotation_), forward, right);
+  orbit(Math::tenthsToRadians(elevation_), Math::tenthsToRadians(rotation_), forward, right);
   const Point3D up = cross(forward, right);
   if (perspective_ <= 0 || bounds.isEmpty()) return View3D::parallel(right, up);
   const float degrees = std::min(static_cast<float>(perspective_) * kDegreesPerPerspective, kWidestView);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Pictures.h"
+#include "support/Pictures.h"
 
 namespace {
 

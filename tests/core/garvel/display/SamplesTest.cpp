@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "Pictures.h"
+#include "support/Pictures.h"
 
 namespace {
 

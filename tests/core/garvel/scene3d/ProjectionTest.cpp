@@ -58,6 +58,9 @@ TEST(Projection, ViewsMapScenePointsAsDefined) {
        0.4082483f},
       // Oblique at rotation 45 degrees and elevation 0: depth sheared one to one to the right.
       {"oblique", [](Projection3D& p) { p.setOblique(0, 450); }, {0, 0, 1}, 1, 0},
+      // A turn of 3150 is one of -450: the depth shears to the left, as it does for -450.
+      {"oblique turned back", [](Projection3D& p) { p.setOblique(0, 3150); }, {0, 0, 1}, -1, 0},
+      {"oblique turned back by a turn", [](Projection3D& p) { p.setOblique(0, -4050); }, {0, 0, 1}, -1, 0},
       // A viewer turned a quarter to the right sees the scene's depth run to the right.
       {"parallel from the right", [](Projection3D& p) { p.setPerspective(0, 0, 900); }, {0, 0, 1}, 1, 0},
       {"parallel from above", [](Projection3D& p) { p.setPerspective(0, 900, 0); }, {0, 0, 1}, 0, 1},

@@ -147,6 +147,8 @@ public:
   int indexCoordinate(int i) const { return valueCoordinate(indexValue(i)); }
   /// The signed pixel width of one major interval.
   virtual int majorIntervalWidth() const;
+  /// How many of its own units the axis spans: its value range, which a category or series axis counts in slots.
+  virtual double unitCount() const { return valueRange; }
   /// The minimum and maximum as values (powers of the log base in log mode).
   double effectiveMin() const;
   double effectiveMax() const;

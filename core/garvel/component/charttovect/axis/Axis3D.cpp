@@ -17,13 +17,9 @@ namespace charttovect {
 
 namespace {
 
-constexpr float Pi = 3.1415927f;
-constexpr float HalfPi = 1.5707964f;
+using zvt::Math::HalfPi;
+using zvt::Math::Pi;
 constexpr float ThreeHalfPi = 4.712389f;
-constexpr float TenthsPerHalfTurn = 1800.0f;
-/// The align points of the bottom and top rows.
-constexpr std::uint32_t BottomRowFirst = 0x20001, BottomRowLast = 0x20003;
-constexpr std::uint32_t TopRowFirst = 0x10001, TopRowLast = 0x10003;
 
 /// Where the axis lies in the scene: from start to end, with labels and ticks pointing along `direction`.
 struct Placement {
@@ -33,11 +29,9 @@ struct Placement {
 
 bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
-/// The rotation in radians, in single precision and in this order: (v × π) / 1800.
-float rotationRadians(int tenths) { return (static_cast<float>(tenths) * Pi) / TenthsPerHalfTurn; }
-
+/// Where an axis of the box lies at the plot's rotation, in tenths of a degree within one turn.
 Placement place(const Axis& axis, const zvt::Box3D& b, int tenths) {
-  const float r = rotationRadians(tenths);
+  const float r = zvt::Math::tenthsToRadians(tenths);
   Placement p;
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {
@@ -82,21 +76,36 @@ Placement place(const Axis& axis, const zvt::Box3D& b, int tenths) {
   return p;
 }
 
+/// A step in the picture, right and down, in device units.
+struct PictureStep {
+  int x = 0, y = 0;
+};
+
+/// Where a label hanging by `anchor` lies from its point, by picture sides: −1, 0 or +1 to the right and down. A
+/// label hanging by its centre counts as below its point.
+PictureStep sideOf(std::uint32_t anchor) {
+  constexpr std::uint32_t Top = 1, Bottom = 2, Left = 1, Right = 2;
+  const std::uint32_t row = anchor >> 16, column = anchor & 0xFFFF;
+  const int x = column == Left ? 1 : column == Right ? -1 : 0;
+  const int y = row == Top ? 1 : row == Bottom ? -1 : 0;
+  return {x, x == 0 && y == 0 ? 1 : y};
+}
+
 /// How a title or display-unit label hangs on its point: as the tick labels do, unless it is turned upright, when
-/// its side towards the labels takes their place.
+/// its side towards the labels takes their place: beside labels that lie to a side of their points (a series
+/// axis's hang right and down), else above or below them.
 ZVAlignPointtag titleAnchor(std::uint32_t labels, float rotation) {
   const bool up = rotation == HalfPi;
   const bool down = rotation == ThreeHalfPi;
   const auto anchor = static_cast<ZVAlignPointtag>(labels);
   if (!up && !down) return anchor;
   const auto pick = [&](ZVAlignPointtag atUp, ZVAlignPointtag atDown) { return up ? atUp : atDown; };
-  if (labels >= BottomRowFirst && labels <= BottomRowLast) {
-    return pick(ZVAlignPointtag::MiddleRight, ZVAlignPointtag::MiddleLeft);
-  }
-  if (labels >= TopRowFirst && labels <= TopRowLast)
-    return pick(ZVAlignPointtag::MiddleLeft, ZVAlignPointtag::MiddleRight);
-  if (anchor == ZVAlignPointtag::MiddleLeft) return pick(ZVAlignPointtag::BottomCentre, ZVAlignPointtag::TopCentre);
-  return pick(ZVAlignPointtag::TopCentre, ZVAlignPointtag::BottomCentre);
+  const PictureStep side = sideOf(labels);
+  if (anchor == ZVAlignPointtag::Centre || side.x < 0)
+    return pick(ZVAlignPointtag::TopCentre, ZVAlignPointtag::BottomCentre);
+  if (side.x > 0) return pick(ZVAlignPointtag::BottomCentre, ZVAlignPointtag::TopCentre);
+  if (side.y < 0) return pick(ZVAlignPointtag::MiddleRight, ZVAlignPointtag::MiddleLeft);
+  return pick(ZVAlignPointtag::MiddleLeft, ZVAlignPointtag::MiddleRight);
 }
 
 /// A text object of the axis as its layout left it (text, style, scale, turn and wrap width), for the plot to keep:
@@ -145,21 +154,6 @@ struct Build {
 float labelDistance(const Axis& axis) {
   const TickStyle& marks = hasMarks(axis.majorStyle) ? axis.majorStyle : axis.minorStyle;
   return static_cast<float>(marks.tickLength - marks.innerLength + axis.labelGap());
-}
-
-/// A step in the picture, right and down, in device units.
-struct PictureStep {
-  int x = 0, y = 0;
-};
-
-/// Where a label hanging by `anchor` lies from its point, by picture sides: −1, 0 or +1 to the right and down. A
-/// label hanging by its centre counts as below its point.
-PictureStep sideOf(std::uint32_t anchor) {
-  constexpr std::uint32_t Top = 1, Bottom = 2, Left = 1, Right = 2;
-  const std::uint32_t row = anchor >> 16, column = anchor & 0xFFFF;
-  const int x = column == Left ? 1 : column == Right ? -1 : 0;
-  const int y = row == Top ? 1 : row == Bottom ? -1 : 0;
-  return {x, x == 0 && y == 0 ? 1 : y};
 }
 
 void build3DAxisLine(const Build& b) {
@@ -229,8 +223,11 @@ void build3DTitle(const Build& b) {
                    side.y * (axis.maxLabelHeight() + axis.labelGap())};
   const auto place = [&](const zvt::TextObject& text) {
     zvt::Label3D& label = b.label(text, p, titleAnchor(anchor, text.rotationAngle));
+    // An upright text beside labels that lie to one side of their points stands beside them, centred on the axis's
+    // middle; stepped down by the labels' height too, it would hang below the axis and shrink the scene.
+    const bool upright = text.rotationAngle == HalfPi || text.rotationAngle == ThreeHalfPi;
     label.setHorizontalOffset(step.x);
-    label.setVerticalOffset(step.y);
+    label.setVerticalOffset(upright && side.x != 0 ? 0 : step.y);
   };
   if (units != nullptr) {
     place(*units);

@@ -558,11 +558,11 @@ void Axis::placeLine() {
 }
 
 std::uint32_t Axis::calcLabelAnchorPoint() const {
-  constexpr float Pi = 3.1415927f;
+  using zvt::Math::Pi;
   float a = labelAngle.isSet() ? labelAngle.value() : 0.0f;
   const auto position = static_cast<AxisPosition>(axisPosition());
   if (chart_.is3D() && (isXType(type_) || isYType(type_) || isZType(type_))) {
-    const float r = static_cast<float>(chart_.plot.view3D().rotation) * Pi / 1800.0f;
+    const float r = zvt::Math::tenthsToRadians(chart_.plot.view3D().rotation);
     if (isXType(type_)) {
       const float base = r < Pi / 2 ? Pi / 2 : (r < 3 * Pi / 2 ? 3 * Pi / 2 : 5 * Pi / 2);
       a += base - r;

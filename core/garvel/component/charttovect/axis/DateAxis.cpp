@@ -18,6 +18,9 @@ constexpr int DaysPerMonthAtMost = 30;
 constexpr int DaysPerHalfYear = 180;
 constexpr unsigned int MiddleOfMonth = 16;
 constexpr unsigned int MiddleOfYearMonth = 7;
+/// A month of the Gregorian calendar on average, for the part of a month that a date axis ends in.
+constexpr double AverageDaysPerMonth = 30.436875;
+constexpr double MonthsPerYear = 12;
 
 /// A document's dates can be any number, NaN too. As a day number each becomes a whole day within 2^62 of the
 /// date base, so that the calendar's sums and a span's rounding stay inside 64 bits.
@@ -247,6 +250,15 @@ int DateAxis::majorIntervalWidth() const {
   }
   return placeOffset(offsetOf(static_cast<double>(length()), (next - minValue) / valueRange)) -
          placeOffset(offsetOf(static_cast<double>(length()), 0.0));
+}
+
+double DateAxis::unitCount() const {
+  if (baseUnit() != TimeUnit::Months && baseUnit() != TimeUnit::Years) return valueRange;
+  const CalendarDate from = dateOf(minValue), to = dateOf(maxValue);
+  const double months = MonthsPerYear * (static_cast<double>(to.year) - from.year) +
+                        (static_cast<double>(to.month) - from.month) +
+                        (static_cast<double>(to.day) - from.day) / AverageDaysPerMonth;
+  return baseUnit() == TimeUnit::Months ? months : months / MonthsPerYear;
 }
 
 // Steps from tick to tick in whole calendar units, each position a 64-bit day number.

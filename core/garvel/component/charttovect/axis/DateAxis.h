@@ -19,6 +19,8 @@ public:
   double scaleValue(double value) const override;
   int tickOffset(double value) const override;
   int majorIntervalWidth() const override;
+  /// The axis's range in its base unit: days, months or years, so that a slot is one unit, as on a category axis.
+  double unitCount() const override;
 
   double dataMinValue();
   double dataMaxValue();

@@ -15,14 +15,13 @@
 #include "garvel/scene3d/Projection3D.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "garvel/support/GlobalSettings.h"
+#include "zvt/geometry/Math.h"
 
 namespace charttovect {
 
 namespace {
 
 constexpr float PieFrontAngle = 1.0471976f;  // 60 degrees
-constexpr float Pi = 3.14159265f;
-constexpr float TenthsPerHalfTurn = 1800.0f;
 
 /// Bits of the view's 3D flags.
 namespace ViewFlag {
@@ -96,11 +95,20 @@ Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
 
 Plot::~Plot() = default;
 
+// The rotation is kept within one turn, so that the projection, the axes' edges and the series' order, which all
+// read it, see -1200 as the 2400 that it equals.
 void Plot::set3DInfo(unsigned int flags, int perspective, int elevation, int rotation, int unused, int depthGap,
                      unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
                      const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3) {
-  view3D_ = {
-      flags, perspective, elevation, rotation, unused, depthGap, flags3D, {pen1, pen2, pen3}, {brush1, brush2, brush3}};
+  view3D_ = {flags,
+             perspective,
+             elevation,
+             zvt::Math::normalizeAngle(rotation, 0),
+             unused,
+             depthGap,
+             flags3D,
+             {pen1, pen2, pen3},
+             {brush1, brush2, brush3}};
 }
 
 void Plot::addAxisGroup(zvt::ComplexObject3D& group) {
@@ -158,7 +166,7 @@ void Plot::layout() {
   const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
   switch (viewOf(chart_.type(), subtype, view3D_)) {
     case View::PieFromFront: projection.setFrontView(PieFrontAngle); break;
-    case View::Front: projection.setFrontView(static_cast<float>(view3D_.elevation) * Pi / TenthsPerHalfTurn); break;
+    case View::Front: projection.setFrontView(zvt::Math::tenthsToRadians(view3D_.elevation)); break;
     case View::Isometric: projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1); break;
     case View::Oblique: projection.setOblique(view3D_.elevation, view3D_.rotation); break;
     case View::Perspective: projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation); break;

@@ -335,10 +335,11 @@ void PlotArea::layoutGiven(int w, int h) {
 }
 
 void PlotArea::layoutSeriesAxes(int w) {
-  // An axis's range is its scale range; for a category or series axis, its number of units.
+  // An axis's range is its number of units: slots on a category or series axis, days, months or years on a date
+  // axis (its range in days would make a chart of months a thirtieth as deep).
   const auto rangeOf = [](Axis& axis) {
     if (axis.layoutDirty) axis.setup();
-    return axis.valueRange;
+    return axis.unitCount();
   };
   for (const auto& axis : chart_.axes) {
     if (!isZType(axis->type())) continue;

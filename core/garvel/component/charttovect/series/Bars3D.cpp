@@ -1,10 +1,35 @@
 #include "garvel/component/charttovect/series/Bars3D.h"
 
+#include <array>
+#include <cstdio>
+
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
 #include "garvel/scene3d/Scene3D.h"
 
 namespace charttovect {
+
+bool namesSolid(std::uint32_t form) {
+  switch (static_cast<BarForm>(form)) {
+    case BarForm::Box:
+    case BarForm::Cylinder:
+    case BarForm::Cone:
+    case BarForm::Pyramid:
+    case BarForm::Octagon:
+    case BarForm::ConeSlice:
+    case BarForm::PyramidSlice: return true;
+  }
+  return false;
+}
+
+void warnOfNoSolid(const DrawableSeries& series) {
+  const Chart& chart = series.chart();
+  const auto form = static_cast<std::uint32_t>(chart.graphForm);
+  if (namesSolid(form)) return;
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "Graph form 0x%X names no 3D bars; the bars are not drawn", form);
+  chart.log.logWarning(text.data());
+}
 
 std::vector<zvt::Style3D*> memberStyles(const DrawableSeries& series, zvt::StyleRegistry3D& registry) {
   const auto form = static_cast<std::uint32_t>(series.chart().graphForm);

@@ -26,6 +26,11 @@ enum class BarForm : std::uint32_t {
   PyramidSlice = 42,
 };
 
+/// Whether the graph form names one of the solids; the bars of any other form are not built, and `warnOfNoSolid`
+/// says so in the chart's log, as the chart would otherwise stand empty without a word.
+bool namesSolid(std::uint32_t form);
+void warnOfNoSolid(const DrawableSeries& series);
+
 /// Facets of an octagonal solid, whatever the quality.
 constexpr int OctagonSteps = 8;
 

@@ -138,6 +138,7 @@ float taperTop(const Plot& plot, const std::vector<DataSeries*>& members, bool c
 }  // namespace
 
 void ClusteredBarSeries::build3D(Plot& plot) {
+  warnOfNoSolid(*this);
   if (static_cast<std::uint32_t>(chart().graphSubtype) == GraphSubtype::ThreeAxes3D) {
     build3DXYZ(plot);
   } else {
@@ -251,8 +252,9 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
       bar.depth = rowDepth;
       bar.apex = top;
       bar.halfDepth = s.halfDepth;
-      // Round solids and pyramids stand centred half their width into their row, whatever their depth.
-      bar.centreDepth = 0.5f * s.width;
+      // Round solids and pyramids stand centred in their row's depth, as the boxes do, so that a pyramid as deep as
+      // its row stays on the floor.
+      bar.centreDepth = 0.5f * rowDepth;
       buildSolid(scene.factory(), form, true, bar, *styles[static_cast<std::size_t>(i)], s.steps);
     }
   }

@@ -88,6 +88,10 @@ void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
     const double m = largestExplosion(explosions_->data, n);
     if (m > 0) radius = static_cast<float>(R - m * R / 100);
   }
+  // In a grid the rows stand close behind one another; the pie gives up a label's height of its radius on each
+  // side (half of it at most), so that its labels stay in its own cell, clear of the pies before and behind it.
+  const bool inGrid = static_cast<std::uint32_t>(owner.graphSubtype) == GraphSubtype::SeveralPies3D;
+  if (inGrid && n > 1) radius = std::max(radius / 2, radius - 2 * static_cast<float>(tallestLabel(series, values)));
   const float thickness = radius * ThicknessPerRadius;
   const int steps = owner.quality->shape3DSteps;
 
@@ -142,6 +146,16 @@ void PieSeries::build3DPie(Plot& plot, const DataSeries& series, int x, int z) {
   for (const std::size_t k : order) group.addObject(*sectors[k].figure);
 }
 
+int PieSeries::tallestLabel(const DataSeries& series, DataSet& values) {
+  int tallest = 0;
+  for (int i = 0; i < values.count(); ++i) {
+    if ((values.at(i).labelFlags & NoLabelBit) != 0) continue;
+    if (const auto label = pieLabel(chart(), series, values, i))
+      tallest = std::max(tallest, label->getBoundingBoxHeight());
+  }
+  return tallest;
+}
+
 void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius) {
   DataSet& values = const_cast<DataSeries&>(series).data;
   std::unique_ptr<zvt::TextObject> made = pieLabel(chart(), series, values, i);
@@ -150,14 +164,15 @@ void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x,
   zvt::TextObject& label = plot.keepText(std::move(made));
   const int width = label.getBoundingBoxWidth();
   const int height = label.getBoundingBoxHeight();
-  const float distance = series.data.count() == 1 ? 0 : static_cast<float>(height + radius_);
+  const bool inGrid = static_cast<std::uint32_t>(chart().graphSubtype) == GraphSubtype::SeveralPies3D;
+  const float distance = series.data.count() == 1 ? 0 : static_cast<float>(height) + (inGrid ? radius : radius_);
   const zvt::Point3D point(static_cast<float>(x + std::cos(mid) * distance),
                            plot.scene().box.y0 + radius * ThicknessPerRadius,
                            static_cast<float>(z + std::sin(mid) * distance));
   zvt::Label3D& placed = plot.scene().factory().createXYLabel(point, ZVAlignPointtag::Centre, &label, -1.0f);
   // Labels towards the back rise above the top face, those towards the front sink below it.
   placed.setHorizontalOffset(0);
-  placed.setVerticalOffset(-zvt::saturate<int>(std::sin(mid) * std::max(width, height)));
+  placed.setVerticalOffset(inGrid ? 0 : -zvt::saturate<int>(std::sin(mid) * std::max(width, height)));
 }
 
 void PieSeries::build3DDoughnut(Plot&) {}

@@ -79,6 +79,8 @@ public:
   void build3DPie(Plot& plot, const DataSeries& series, int x, int z);
   /// The label of point i of the series at the slice's mid angle about the pie centre (x, z).
   void build3DLabel(Plot& plot, const DataSeries& series, int i, int x, int z, double mid, float radius);
+  /// The height of the tallest label of the points.
+  int tallestLabel(const DataSeries& series, DataSet& values);
   /// There are no 3D doughnuts: nothing is built.
   void build3DDoughnut(Plot& plot);
 

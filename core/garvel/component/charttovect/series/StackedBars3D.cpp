@@ -263,6 +263,7 @@ void StackBuilder::addSolid(int i, std::size_t k, bool below, const Segment& seg
 }  // namespace
 
 void StackedBarSeries::build3D(Plot& plot) {
+  warnOfNoSolid(*this);
   const Axis* categoryAxis = catAxis();
   if (categoryAxis == nullptr) throw zvt::Exception(Result::Unsupported, "Data series has no cat axis");
   if (members().empty()) return;

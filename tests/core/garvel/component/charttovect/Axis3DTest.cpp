@@ -198,6 +198,42 @@ TEST_F(Axis3DTest, AnUprightTitleHangsByItsSideTowardsTheLabels) {
   EXPECT_FLOAT_EQ(labels[1]->text->rotationAngle, 4.712389f);
 }
 
+// A series axis's labels hang to the right of their points, so its upright title stands beside them, centred on
+// the axis's middle, and not below them, where it would hang under the chart and shrink the scene.
+TEST_F(Axis3DTest, AnUprightSeriesTitleStandsBesideItsLabels) {
+  component = std::make_unique<ZVChartToZVVect>(record, context);
+  component->bind(&info, &recorder.vect, &recorder.text);
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(XYZColumns);
+  component->threeDInfo(0, 0, 200, 300, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+  axis(X1, AxisClass::Category, {u"a", u"b"});
+  axis(Y1, AxisClass::Value);
+  axis(Z1, AxisClass::Series, {u"North", u"South", u"West"});
+  constexpr auto ZTitle = static_cast<ZVChartTitleTypetag>(6);
+  component->title(7, ZTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                   ZVVertAligntag::Middle, style);
+  series({4, 8}, Y1, X1);
+  component->endChart();
+  const auto groups = groupsOf(*component->chart());
+  ASSERT_EQ(groups.size(), 3u);
+  const zvt::Label3D* title = nullptr;
+  ZVAlignPointtag labels{};
+  for (int i = 0; i < groups[2]->objectCount(); ++i) {
+    const auto* label = dynamic_cast<const zvt::Label3D*>(&groups[2]->objectAt(i));
+    if (label == nullptr) continue;
+    if (label->text->rotationAngle == 0) labels = label->align;
+    if (label->text->rotationAngle != 0) title = label;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(labels, ZVAlignPointtag::TopLeft);
+  // Turned down, the title's top is its left side in the picture, which stands beside the labels' right ends.
+  EXPECT_FLOAT_EQ(title->text->rotationAngle, 4.712389f);
+  EXPECT_EQ(title->align, ZVAlignPointtag::TopCentre);
+  EXPECT_GT(title->xOffset, 0);
+  EXPECT_EQ(title->yOffset, 0);
+}
+
 // The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
 // make 100 a category, and two series 200 deep. Without a category or date axis it cannot.
 TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
@@ -261,6 +297,26 @@ TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
       EXPECT_GE(title->y, label.y + 20) << v.elevation << " " << v.rotation << ": title at " << title->x << ","
                                         << title->y << ", label at " << label.x << "," << label.y;
     }
+  }
+}
+
+TEST_F(Axis3DTest, EqualRotationsDrawTheSameChart) {
+  // A rotation is a turn of the viewer, so any angle draws as the one of a single turn that equals it.
+  const struct {
+    int perspective, given, equal;
+  } cases[] = {{30, -1200, 2400}, {30, 4000, 400}, {30, -300, 3300}, {0, -7200, 0}, {30, 3600, 0}};
+  // What the chart draws, without the handles, which count on from chart to chart.
+  const auto drawing = [&](int perspective, int rotation) {
+    component.reset();
+    recorder.clear();
+    titledChart({perspective, 200, rotation}, {u"Q1", u"Q2", u"Q3", u"Q4"});
+    std::vector<std::string> lines;
+    for (const std::string& line : recorder.lines())
+      lines.push_back(std::regex_replace(line, std::regex("#\\d+"), "#"));
+    return lines;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drawing(c.perspective, c.given), drawing(c.perspective, c.equal)) << c.given << " against " << c.equal;
   }
 }
 

@@ -2,6 +2,7 @@
 // layout, odd data and odd settings do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -170,15 +171,21 @@ TEST_F(Bars3DTest, SlicesOfOneConeStandOnTheirBase) {
   EXPECT_NEAR(boxes[1].x1 - boxes[1].x0, 50, 0.01);
 }
 
-TEST_F(Bars3DTest, FormsBuildTheirSolidOrNothing) {
+TEST_F(Bars3DTest, FormsBuildTheirSolidOrNothingWithAWarning) {
   const struct {
     unsigned int form;
     std::size_t solids;
-  } cases[] = {{2, 2}, {3, 2}, {4, 2}, {7, 2}, {42, 2}, {5, 0}, {0x27, 0}};
+  } cases[] = {{2, 2}, {3, 2}, {4, 2}, {7, 2}, {42, 2}, {5, 0}, {0x27, 0}, {0x4000B, 0}};
   for (const auto& [form, solids] : cases) {
+    const std::size_t warned = context.warnings().size();
     Chart& c = chart({4, -2}, -8, 8, form);
     const auto boxes = build(c);
     EXPECT_EQ(boxes.size(), solids) << form;
+    // A form without a solid leaves the chart empty, and says so.
+    const std::vector<std::string> warnings = context.warnings();
+    const auto noSolid = std::count_if(warnings.begin() + static_cast<std::ptrdiff_t>(warned), warnings.end(),
+                                       [](const std::string& w) { return w.find("no 3D bars") != std::string::npos; });
+    EXPECT_EQ(noSolid > 0, solids == 0) << form;
     for (const zvt::Box3D& b : boxes) {
       EXPECT_FALSE(b.isEmpty()) << form;
       EXPECT_NEAR(b.x1 - b.x0, 50, 0.5) << form;

@@ -206,5 +206,36 @@ TEST_F(ChartTest, DateAxisStepsFarEnoughToReachItsEnd) {
   EXPECT_GT(dates.ticks().back().value, 4.1e11 - lastStep);
 }
 
+// A 3D chart takes its depth from the slots of its category axis: four months on a date axis make it as deep as
+// four names on a category axis, not a sliver of the days that the months span.
+TEST_F(ChartTest, A3DChartOnADateAxisIsAsDeepAsOnCategories) {
+  constexpr auto Z1 = axisType(AxisType::Z1);
+  constexpr unsigned int Lines3D = 0x12, LineForm = 0x3000A;
+  const auto depthOn = [&](AxisClass kind, const std::vector<double>& dates) {
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(Lines3D));
+    component->graphForm(static_cast<ZVGraphFormtag>(LineForm));
+    axis(X1, kind,
+         kind == AxisClass::Category ? std::vector<std::u16string>{u"a", u"b", u"c", u"d"}
+                                     : std::vector<std::u16string>{});
+    axis(Y1, AxisClass::Value);
+    axis(Z1, AxisClass::Series);
+    if (!dates.empty()) category(dates);
+    series({1, 2, 3, 4}, Y1, X1);
+    component->endChart();
+    return component->chart()->axisByType(Z1)->length();
+  };
+  const int names = depthOn(AxisClass::Category, {});
+  ASSERT_GT(names, 0);
+  // Four days, months or years apart: the same four slots, each a day, a month or a year wide.
+  const int days = depthOn(AxisClass::Date, {40000, 40001, 40002, 40003});
+  EXPECT_GT(days, names * 3 / 4);
+  EXPECT_NEAR(depthOn(AxisClass::Date, {40179, 40210, 40238, 40269}), days, days / 20) << "months";
+  EXPECT_NEAR(depthOn(AxisClass::Date, {40179, 40544, 40909, 41275}), days, days / 20) << "years";
+}
+
 }  // namespace
 }  // namespace charttovect::test

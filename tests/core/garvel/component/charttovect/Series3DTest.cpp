@@ -168,37 +168,43 @@ TEST_F(Series3DTest, OverlapsAndGapsBeyondTheirRangeKeepTheStackFinite) {
 }
 
 // The X-Y-Z layout: a round column stands half its width into its row, and is as deep as the depth percent says.
-TEST_F(Series3DTest, XYZCylindersKeepTheirDepthAndStandHalfTheirWidthIn) {
-  open(GraphType::Column, static_cast<ZVGraphSubtypetag>(0x10002), 2);
-  SOBARINFOtag bars;
-  bars.gapPercent = 50;
-  bars.depthPercent = 50;
-  component->barInfo(bars);
-  slots(X1, 4);
-  component->beginAxis(Y1);
-  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-  component->axisMin(0);
-  component->axisMax(8);
-  component->endAxis();
-  axis(Z1, AxisClass::Series, {u"s"});
-  series({4, 8}, Y1, X1);
-  component->endChart();
-  Chart& c = *component->chart();
-  c.plot.setSize(400, 200);
-  for (const auto& a : c.axes) a->setLength(a->isVertical() ? 200 : 400);
-  zvt::Scene3D& scene = c.plot.scene();
-  const int before = scene.root().objectCount();
-  scene.box = {0, 0, 0, 400, 200, 100};
-  c.seriesList.drawableSeries().front()->build3D(c.plot);
-  ASSERT_EQ(scene.root().objectCount() - before, 2);
-  // One member and gap 50: columns 50 wide from 25 in, 25 deep about z 25.
-  const zvt::Box3D first = scene.root().objectAt(before).boundingBox();
-  EXPECT_NEAR(first.x0, 25, 0.01);
-  EXPECT_NEAR(first.x1, 75, 0.01);
-  EXPECT_NEAR(first.z0, 12.5, 0.01);
-  EXPECT_NEAR(first.z1, 37.5, 0.01);
-  EXPECT_FLOAT_EQ(first.y1, 100);
-  EXPECT_FLOAT_EQ(scene.box.z1, 100);
+TEST_F(Series3DTest, XYZSolidsStandCentredInTheirRow) {
+  // One series and gap 50 on a series axis 100 deep: each solid 50 wide from 25 in, and centred in the row's depth
+  // (z 50), a box and a pyramid as deep as the row, a round solid half as deep as it is wide (depth 50 percent).
+  const struct {
+    unsigned int form;
+    float z0, z1;
+  } cases[] = {{1, 0, 100}, {2, 37.5f, 62.5f}, {3, 37.5f, 62.5f}, {4, 0, 100}, {7, 37.5f, 62.5f}};
+  for (const auto& c : cases) {
+    open(GraphType::Column, static_cast<ZVGraphSubtypetag>(0x10002), c.form);
+    SOBARINFOtag bars;
+    bars.gapPercent = 50;
+    bars.depthPercent = 50;
+    component->barInfo(bars);
+    slots(X1, 4);
+    component->beginAxis(Y1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+    component->axisMin(0);
+    component->axisMax(8);
+    component->endAxis();
+    axis(Z1, AxisClass::Series, {u"s"});
+    series({4, 8}, Y1, X1);
+    component->endChart();
+    Chart& c3 = *component->chart();
+    c3.plot.setSize(400, 200);
+    for (const auto& a : c3.axes) a->setLength(isZType(a->type()) ? 100 : a->isVertical() ? 200 : 400);
+    zvt::Scene3D& scene = c3.plot.scene();
+    const int before = scene.root().objectCount();
+    scene.box = {0, 0, 0, 400, 200, 100};
+    c3.seriesList.drawableSeries().front()->build3D(c3.plot);
+    ASSERT_EQ(scene.root().objectCount() - before, 2) << c.form;
+    const zvt::Box3D first = scene.root().objectAt(before).boundingBox();
+    EXPECT_NEAR(first.x0, 25, 0.01) << c.form;
+    EXPECT_NEAR(first.x1, 75, 0.01) << c.form;
+    EXPECT_NEAR(first.z0, c.z0, 0.01) << c.form;
+    EXPECT_NEAR(first.z1, c.z1, 0.01) << c.form;
+    EXPECT_FLOAT_EQ(first.y1, 100) << c.form;
+  }
 }
 
 class Pie3DTest : public Series3DTest {
@@ -323,6 +329,40 @@ TEST_F(Pie3DTest, LabelsRiseTowardsTheBackAndSinkTowardsTheFront) {
   EXPECT_GT(labels[1].yOffset, 0);
   EXPECT_EQ(labels[0].xOffset, 0);
   EXPECT_EQ(labels[0].align, ZVAlignPointtag::Centre);
+}
+
+// The rows of a grid stand close behind one another, so each pie keeps its labels in its own cell: nearer its own
+// centre than halfway to the next row, and neither raised nor sunk towards the pies before and behind it.
+TEST_F(Pie3DTest, AGridKeepsEachPiesLabelsInItsOwnCell) {
+  pie({{1, 3}, {1, 3}, {1, 3}, {1, 3}}, PieGrid3D);
+  for (const auto& s : component->chart()->seriesList.dataSeries()) s->seriesFlags.set(2);
+  Chart& c = finish();
+  c.plot.setSize(800, 400);
+  zvt::Scene3D& scene = c.plot.scene();
+  const auto groups = build(c);
+  std::vector<const zvt::ComplexObject3D*> pies;
+  std::vector<const zvt::Label3D*> labels;
+  for (const auto* g : groups) {
+    if (g != nullptr) pies.push_back(g);
+  }
+  for (int i = 0; i < scene.root().objectCount(); ++i) {
+    if (const auto* label = dynamic_cast<const zvt::Label3D*>(&scene.root().objectAt(i))) labels.push_back(label);
+  }
+  ASSERT_EQ(pies.size(), 4u);
+  // The chart's own layout built the scene once already; these are the labels of the build above.
+  ASSERT_GE(labels.size(), 8u);
+  labels.erase(labels.begin(), labels.end() - 8);
+  const auto centreOf = [](const zvt::ComplexObject3D* pie) {
+    const zvt::Box3D b = pie->boundingBox();
+    return std::pair((b.x0 + b.x1) / 2, (b.z0 + b.z1) / 2);
+  };
+  const float rowPitch = centreOf(pies[2]).second - centreOf(pies[0]).second;
+  ASSERT_GT(rowPitch, 0);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const auto [x, z] = centreOf(pies[k / 2]);
+    EXPECT_LT(std::hypot(labels[k]->at.x - x, labels[k]->at.z - z), rowPitch / 2) << k;
+    EXPECT_EQ(labels[k]->yOffset, 0) << k;
+  }
 }
 
 // Every 3D kind, with degenerate data and odd views, draws or fails with a code, never crashes.

@@ -1,9 +1,10 @@
-#include "Pictures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -69,7 +70,10 @@ std::string quoted(const std::string& text) {
 fs::path command() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "garvel"; }
 
 int garvel(const std::vector<std::string>& arguments, std::string* said) {
-  const fs::path errors = fs::temp_directory_path() / ("garvel-said-" + std::to_string(::getpid()));
+  // Numbered within the process as well, so that several threads may run the command at once.
+  static std::atomic<int> calls = 0;
+  const fs::path errors =
+      fs::temp_directory_path() / ("garvel-said-" + std::to_string(::getpid()) + "-" + std::to_string(calls++));
   std::string line = quoted(command().string());
   for (const std::string& argument : arguments) line += " " + quoted(argument);
   const int status = std::system((line + " 2>" + quoted(errors.string())).c_str());

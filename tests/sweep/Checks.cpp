@@ -1,0 +1,156 @@
+#include "Checks.h"
+
+#include <map>
+#include <regex>
+#include <utility>
+
+#include "Comparisons.h"
+#include "Roads.h"
+#include "TextInk.h"
+#include "Variants.h"
+
+namespace sweep {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTurnFlags[] = {ImageFlag::kTurnQuarter, ImageFlag::kTurnHalf, ImageFlag::kTurnThreeQuarters};
+constexpr int kMirrorFlags[] = {ImageFlag::kMirrorY, ImageFlag::kMirrorX, ImageFlag::kMirrorBoth};
+
+/// Both roads' drawings of one variant.
+struct Drawn {
+  Drawing png;
+  Drawing svg;
+  const Drawing& on(Road road) const { return road == Road::Png ? png : svg; }
+};
+
+/// The engine's code in a failure's line, "... failed with code 15: ...", or -1.
+int engineCode(const std::string& said) {
+  static const std::regex kCode(R"(code (\d+))");
+  std::smatch match;
+  return std::regex_search(said, match, kCode) ? std::stoi(match[1]) : -1;
+}
+
+class DocumentSweep {
+public:
+  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, const fs::path& work)
+      : document_(document), name_(document.stem().string()), runLength_(runLength), work_(work) {}
+
+  Sweep run() {
+    for (const int flags : kSweptFlags) drawnAs(flags, false);
+    for (const int flags : kSweptFlags) checkDraw(flags);
+    for (const int flags : kTurnFlags) {
+      for (const Road road : kRoads) checkTurn(flags, road);
+    }
+    checkMirrors();
+    for (const int flags : kSweptFlags) checkRoads(flags);
+    return std::move(sweep_);
+  }
+
+private:
+  const Drawn& drawnAs(int flags, bool textFree) {
+    const auto key = std::make_pair(flags, textFree);
+    if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
+    const Variant variant{flags, runLength_, textFree};
+    const fs::path file = work_ / variant.name();
+    fs::path json = file;
+    json += ".json";
+    writeVariant(document_, variant, json);
+    Drawn both{draw(json, Road::Png, file), draw(json, Road::Svg, file)};
+    return drawn_.emplace(key, std::move(both)).first->second;
+  }
+
+  CaseKey key(int flags, const std::string& road, const std::string& check) const {
+    return {name_, flags, runLength_, road, check};
+  }
+
+  void record(CaseKey key, bool passed, double share, std::string detail) {
+    sweep_.outcomes.push_back({std::move(key), passed, share, std::move(detail)});
+  }
+
+  void checkDraw(int flags) {
+    const Drawn& drawn = drawnAs(flags, false);
+    const bool same = drawn.png.status == drawn.svg.status &&
+                      (drawn.png.status == 0 || engineCode(drawn.png.said) == engineCode(drawn.svg.said));
+    record(key(flags, "both", "draw"), same, 0,
+           same ? ""
+                : "png: " + std::to_string(drawn.png.status) + " " + drawn.png.said +
+                      "; svg: " + std::to_string(drawn.svg.status) + " " + drawn.svg.said);
+  }
+
+  /// Holds the picture against the flag-0 one changed as the flags say; left out when neither was drawn, which the
+  /// draw check holds.
+  void compareChanged(int flags, Road road, const std::string& check, const Drawing& plain, const Drawing& picture) {
+    if (plain.picture == nullptr && picture.picture == nullptr) return;
+    if (plain.picture == nullptr || picture.picture == nullptr) {
+      const Drawing& failed = plain.picture == nullptr ? plain : picture;
+      record(key(flags, roadName(road), check), false, 1, failed.file.string() + " not drawn: " + failed.said);
+      return;
+    }
+    const pictures::Surface expected = changed(plain.picture.get(), changeOf(flags));
+    const double share = pictures::differingShare(picture.picture.get(), expected.get());
+    const bool passed = share <= kChangedShare;
+    record(key(flags, roadName(road), check), passed, share,
+           passed ? "" : picture.file.string() + " against " + plain.file.string() + " changed");
+  }
+
+  void checkTurn(int flags, Road road) {
+    compareChanged(flags, road, "turn", drawnAs(ImageFlag::kNone, false).on(road), drawnAs(flags, false).on(road));
+  }
+
+  void checkMirrors() {
+    const Drawn& plain = drawnAs(ImageFlag::kNone, true);
+    if (plain.svg.status == 0 && holdsText(plain.svg.file)) {
+      sweep_.notHeld.push_back(name_ + ": mirror and text: the engine makes up text of its own");
+      return;
+    }
+    for (const int flags : kMirrorFlags) {
+      for (const Road road : kRoads) {
+        compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, true).on(road));
+        checkText(flags, road);
+      }
+    }
+  }
+
+  void checkText(int flags, Road road) {
+    const Drawing& plain = drawnAs(ImageFlag::kNone, false).on(road);
+    const Drawing& plainBare = drawnAs(ImageFlag::kNone, true).on(road);
+    const Drawing& mirrored = drawnAs(flags, false).on(road);
+    const Drawing& mirroredBare = drawnAs(flags, true).on(road);
+    if (!plain.picture || !plainBare.picture || !mirrored.picture || !mirroredBare.picture) return;
+    const TextInkVerdict verdict = compareTextInk(plain.picture.get(), plainBare.picture.get(), mirrored.picture.get(),
+                                                  mirroredBare.picture.get(), changeOf(flags));
+    record(key(flags, roadName(road), "text"), verdict.passed, verdict.share,
+           verdict.passed ? "" : verdict.detail + ": " + mirrored.file.string());
+  }
+
+  void checkRoads(int flags) {
+    const Drawn& drawn = drawnAs(flags, false);
+    if (drawn.png.picture == nullptr || drawn.svg.picture == nullptr) return;
+    // At the PNG's size, as the samples are compared: the SVG may round its size the other way.
+    const pictures::Surface svg = pictures::rasterize(drawn.svg.file, pictures::width(drawn.png.picture.get()),
+                                                      pictures::height(drawn.png.picture.get()));
+    if (svg == nullptr) return;
+    const double share = pictures::differingShare(drawn.png.picture.get(), svg.get());
+    const bool passed = share <= pictures::kDifferingShare;
+    record(key(flags, "both", "roads"), passed, share,
+           passed ? "" : drawn.png.file.string() + " against " + drawn.svg.file.string());
+  }
+
+  fs::path document_;
+  std::string name_;
+  std::optional<int> runLength_;
+  fs::path work_;
+  std::map<std::pair<int, bool>, Drawn> drawn_;
+  Sweep sweep_;
+};
+
+}  // namespace
+
+Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, const fs::path& work) {
+  fs::create_directories(work);
+  return DocumentSweep(document, runLength, work).run();
+}
+
+}  // namespace sweep

@@ -1,0 +1,43 @@
+#include "Roads.h"
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+namespace sweep {
+
+namespace fs = std::filesystem;
+
+const char* roadName(Road road) { return road == Road::Png ? "png" : "svg"; }
+
+Drawing draw(const fs::path& document, Road road, const fs::path& file) {
+  Drawing drawing;
+  drawing.file = file;
+  drawing.file += road == Road::Png ? ".png" : ".svg";
+  fs::remove(drawing.file);
+  drawing.status = pictures::garvel({"render", document, "-o", drawing.file}, &drawing.said);
+  if (drawing.status != 0) return drawing;
+  if (road == Road::Png) {
+    drawing.picture = pictures::readPng(drawing.file);
+  } else {
+    const GDIPOINTtag size = pictures::svgSize(drawing.file);
+    if (size.x > 0 && size.y > 0) drawing.picture = pictures::rasterize(drawing.file, size.x, size.y);
+  }
+  return drawing;
+}
+
+bool holdsText(const fs::path& svg) {
+  std::ifstream in(svg);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // A text element with something other than white space between its start tag and the next tag.
+  for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) {
+    const std::size_t content = text.find('>', at);
+    if (content == std::string::npos) return false;
+    for (std::size_t i = content + 1; i < text.size() && text[i] != '<'; ++i) {
+      if (std::isspace(static_cast<unsigned char>(text[i])) == 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace sweep

@@ -1,0 +1,37 @@
+// The two roads a page is drawn on by the garvel command: into a rectangle as a PNG, and exported as SVG, which
+// librsvg turns into pixels so that the two can be held against each other.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "support/Pictures.h"
+
+namespace sweep {
+
+enum class Road { Png, Svg };
+
+inline constexpr Road kRoads[] = {Road::Png, Road::Svg};
+
+/// "png" or "svg", as the report and the exception list name them.
+const char* roadName(Road road);
+
+struct Drawing {
+  /// The command's exit status.
+  int status = -1;
+  /// The first line that the command wrote to stderr.
+  std::string said;
+  /// The file the command wrote.
+  std::filesystem::path file;
+  /// The page in pixels: the PNG, or the SVG drawn at the size it gives itself; null when the command failed.
+  pictures::Surface picture;
+};
+
+/// Draws the document on that road into `file` (without its extension), as the command does without --page.
+Drawing draw(const std::filesystem::path& document, Road road, const std::filesystem::path& file);
+
+/// Whether the SVG holds any text that is not empty: text that the engine made up itself, as axis numbers are,
+/// which no change to the document's texts takes away.
+bool holdsText(const std::filesystem::path& svg);
+
+}  // namespace sweep

@@ -1,0 +1,91 @@
+#include "Variants.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace sweep {
+
+namespace {
+
+using nlohmann::json;
+
+/// Section types that are drawings, which image flags apply to; the others are the host's own.
+constexpr int kDrawingTypes[] = {6, 7, 8};
+
+bool isDrawing(const json& section) {
+  const int type = section.value("type", -1);
+  for (const int drawing : kDrawingTypes) {
+    if (type == drawing) return true;
+  }
+  return false;
+}
+
+/// Whether an item whose second element is a string gives there its one field bare rather than a text child: the
+/// diagram's attribute names and a font's name are names, not text that is drawn.
+bool givesNameBare(const std::string& item) { return item.rfind("Attr", 0) == 0 || item == "Font"; }
+
+/// Whether the value is an item: a list that opens with an item's name, which is capitalised. A list of colours, or
+/// of any other bare values, is not one.
+bool isItem(const json& value) {
+  if (!value.is_array() || value.empty() || !value[0].is_string()) return false;
+  const std::string& name = value[0].get_ref<const std::string&>();
+  return !name.empty() && std::isupper(static_cast<unsigned char>(name[0])) != 0;
+}
+
+/// Empties every text in an item and its children: a string child, and the bare value of a `Text` item.
+void emptyTexts(json& item) {
+  if (!isItem(item)) return;
+  const std::string name = item[0].get<std::string>();
+  for (std::size_t i = 1; i < item.size(); ++i) {
+    if (item[i].is_string()) {
+      if (i == 1 && givesNameBare(name)) continue;
+      item[i] = "";
+    } else {
+      emptyTexts(item[i]);
+    }
+  }
+}
+
+void emptyTextsOfDocument(json& document) {
+  for (json& section : document["sections"]) {
+    if (section.contains("items")) {
+      for (json& item : section["items"]) emptyTexts(item);
+    }
+  }
+  if (document.contains("embedded")) {
+    for (auto& [id, embedded] : document["embedded"].items()) emptyTextsOfDocument(embedded);
+  }
+}
+
+}  // namespace
+
+std::string flagsName(int imageFlags) {
+  char text[16];
+  std::snprintf(text, sizeof text, imageFlags == 0 ? "%d" : "0x%X", imageFlags);
+  return text;
+}
+
+std::string Variant::name() const {
+  std::string result = "flags-" + flagsName(imageFlags);
+  if (runLength) result += "-runs-" + std::to_string(*runLength);
+  if (textFree) result += "-text-free";
+  return result;
+}
+
+void writeVariant(const std::filesystem::path& source, const Variant& variant, const std::filesystem::path& target) {
+  json document = json::parse(std::ifstream(source));
+  if (!document.contains("sections")) throw std::runtime_error(source.string() + ": no sections");
+  // Only the document's own pages: an embedded document is drawn into its frame, which the page turns with it.
+  for (json& section : document["sections"]) {
+    if (isDrawing(section)) section["imageFlags"] = variant.imageFlags;
+  }
+  if (variant.runLength) document["runLength"] = *variant.runLength;
+  if (variant.textFree) emptyTextsOfDocument(document);
+  std::ofstream(target) << document.dump();
+}
+
+}  // namespace sweep
