@@ -76,7 +76,7 @@ PageTransform::Records PageTransform::records(const GDIRECTtag& page, std::uint3
   return result;
 }
 
-PageTransform::PageTransform(const GDIRECTtag& page, std::uint32_t imageFlags) : page_(page) {
+PageTransform::PageTransform(const GDIRECTtag& page, std::uint32_t imageFlags) : page_(page), imageFlags_(imageFlags) {
   const Records made = records(page, imageFlags);
   // A stack applies what was pushed last first: the turn goes on before the mirror.
   if (made.turn) stack_.pushTransforms(std::span(&*made.turn, 1));
@@ -97,7 +97,15 @@ GDIRECTtag unturned(const GDIRECTtag& turned, std::uint32_t imageFlags) {
 }  // namespace
 
 PageTransform::PageTransform(const ZVChunkerInfo& info)
-    : PageTransform(unturned(info.vectorBoundingRect(), info.vectorImageFlags()), info.vectorImageFlags()) {}
+    : PageTransform(ofTurnedPage(info.vectorBoundingRect(), info.vectorImageFlags())) {}
+
+PageTransform PageTransform::ofTurnedPage(const GDIRECTtag& turned, std::uint32_t imageFlags) {
+  return PageTransform(unturned(turned, imageFlags), imageFlags);
+}
+
+PageTransform PageTransform::turn() const {
+  return PageTransform(page_, imageFlags_ & static_cast<std::uint32_t>(ImageFlag::Rotations));
+}
 
 Matrix PageTransform::fromPage() const {
   // A mirror and quarter turns: the determinant is 1 or -1, never 0.

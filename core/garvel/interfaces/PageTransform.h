@@ -44,6 +44,10 @@ public:
   PageTransform(const GDIRECTtag& page, std::uint32_t imageFlags);
   /// The page of the section that the chunker reads now; its bounding rectangle is the turned one.
   explicit PageTransform(const ZVChunkerInfo& info);
+  /// The page whose rectangle, once turned, is `turned`, as a section's header and the chunker give it.
+  static PageTransform ofTurnedPage(const GDIRECTtag& turned, std::uint32_t imageFlags);
+  /// The page's turn alone, without its mirror: text turns with the page but is never mirrored.
+  PageTransform turn() const;
 
   bool isIdentity() const { return stack_.isOwnIdentity(); }
   /// The page's own rectangle, before it turns: where components lay out what they draw.
@@ -68,6 +72,7 @@ public:
 
 private:
   GDIRECTtag page_{};
+  std::uint32_t imageFlags_ = 0;
   TransformStack stack_;
   bool xMirrored_ = false;
   bool yMirrored_ = false;

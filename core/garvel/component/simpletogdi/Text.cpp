@@ -40,6 +40,15 @@ std::vector<std::uint16_t> eightBit(const std::vector<std::uint16_t>& codes) {
   return narrow;
 }
 
+/// A point, or the box round a rectangle's corners, through a map: for text records and the page's turn, which
+/// keeps a box a box.
+GDIPOINTtag through(const zvt::Matrix& map, const GDIPOINTtag& point) { return map.apply(point); }
+GDIRECTtag through(const zvt::Matrix& map, const GDIRECTtag& rect) {
+  const GDIPOINTtag a = map.apply(GDIPOINTtag{rect.left, rect.top});
+  const GDIPOINTtag b = map.apply(GDIPOINTtag{rect.right, rect.bottom});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 }  // namespace
 
 // --- Symbols -----------------------------------------------------------------------------------------------------
@@ -136,16 +145,25 @@ unsigned int ZVSimpleVectToGdi::findTextPos(unsigned int operation, ZQRPOStag* s
 
 unsigned int ZVSimpleVectToGdi::findTextCoords(const ZQRPOStag* position, GDIPOINTtag* corners) {
   if (!position || !corners) return static_cast<unsigned int>(Result::NotFound);
-  return text_.findTextCoords(*position, corners);
+  const unsigned int result = text_.findTextCoords(*position, corners);
+  const GDIRECTtag box =
+      through(pageTurn_.stack().ownMatrix(), GDIRECTtag{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+  corners[0] = {box.left, box.top};
+  corners[1] = {box.right, box.bottom};
+  return result;
 }
 
 unsigned int ZVSimpleVectToGdi::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) {
-  return text_.mapCoordsToTextPos(position, x, y);
+  const GDIPOINTtag at = through(pageTurn_.fromPage(), GDIPOINTtag{x, y});
+  return text_.mapCoordsToTextPos(position, at.x, at.y);
 }
 
 void ZVSimpleVectToGdi::finalizeTextSelection(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
                                               GDIPOINTtag& endPoint) {
-  text_.finalizeSelection(start, end, startPoint, endPoint);
+  GDIPOINTtag from = through(pageTurn_.fromPage(), startPoint), to = through(pageTurn_.fromPage(), endPoint);
+  text_.finalizeSelection(start, end, from, to);
+  startPoint = through(pageTurn_.stack().ownMatrix(), from);
+  endPoint = through(pageTurn_.stack().ownMatrix(), to);
 }
 
 void ZVSimpleVectToGdi::drawTextSelectionBox(HVDC__* dc, ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
@@ -154,9 +172,10 @@ void ZVSimpleVectToGdi::drawTextSelectionBox(HVDC__* dc, ZQRPOStag& start, ZQRPO
   const zvt::PageInfo page(genContext_ ? &block() : nullptr);
   page.set(zvt::PageField::SelectionDrawing, std::uint16_t{1});
   const auto clearFlag = zvt::ScopeExit([&page] { page.set(zvt::PageField::SelectionDrawing, std::uint16_t{0}); });
-  text_.selectionBoxes(start, end, startPoint, endPoint, [&](const GDIRECTtag& box) {
+  const GDIPOINTtag from = through(pageTurn_.fromPage(), startPoint), to = through(pageTurn_.fromPage(), endPoint);
+  text_.selectionBoxes(start, end, from, to, [&](const GDIRECTtag& box) {
     if (box.left >= box.right) return;
-    zvt::deviceContext::invertRect(dc, mapping.LPtoDP(box));
+    zvt::deviceContext::invertRect(dc, mapping.LPtoDP(through(pageTurn_.stack().ownMatrix(), box)));
   });
 }
 
@@ -166,7 +185,8 @@ void ZVSimpleVectToGdi::getRawText(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag
   const RenderFormat format = request.format;
   if (format != RenderFormat::Text8 && format != RenderFormat::Text16) return;
   const std::uint64_t unit = format == RenderFormat::Text8 ? 1 : 2;
-  std::vector<std::uint16_t> codes = text_.selectedText(start, end, startPoint, endPoint);
+  std::vector<std::uint16_t> codes = text_.selectedText(start, end, through(pageTurn_.fromPage(), startPoint),
+                                                        through(pageTurn_.fromPage(), endPoint));
   if (unit == 1) codes = eightBit(codes);
   if (codes.empty()) return;
   // The host's memory is taken in blocks, as the text is copied; the result keeps only the used part.
