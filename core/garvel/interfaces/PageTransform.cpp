@@ -18,6 +18,9 @@ constexpr int kThreeQuarterTurn = 2700;
 constexpr std::uint32_t kMirrorXFlags = 0x14;  // x displacement and x scale
 constexpr std::uint32_t kMirrorYFlags = 0x28;  // y displacement and y scale
 constexpr std::uint32_t kTurnFlags = 0xE;      // turn, x and y displacement
+constexpr double kRadiansPerTenth = 3.141592653589793 / 1800;
+/// A rectangle's middle as its align point.
+constexpr std::uint32_t kMiddle = 0x30003;
 
 bool has(std::uint32_t flags, ImageFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
@@ -126,8 +129,26 @@ ZVAlignPointtag PageTransform::alignOver(ZVAlignPointtag align, bool acrossX, bo
   return alignPoint(horizontal, vertical);
 }
 
+double PageTransform::turnRadians() const {
+  const std::uint32_t turn = imageFlags_ & static_cast<std::uint32_t>(ImageFlag::Rotations);
+  const int tenths = turn == 0                                ? 0
+                     : has(imageFlags_, ImageFlag::Rotate90)  ? kRightAngle
+                     : has(imageFlags_, ImageFlag::Rotate180) ? kHalfTurn
+                                                              : kThreeQuarterTurn;
+  return tenths * kRadiansPerTenth;
+}
+
 void PageTransform::placeText(VRect& rect) const {
-  if (!isIdentity()) rect.transform(stack_, mirrorMatrix());
+  if (isIdentity()) return;
+  // The text keeps its turn as the reader sees it, whatever the mirror, and turns with the page; its middle goes
+  // where the page takes it, so that a level text lies exactly over its mirrored place.
+  const std::uint32_t align = rect.alignPoint();
+  rect.setAlignPoint(kMiddle);
+  GDIPOINTtag middle;
+  stack_.transformPoint(rect.origin(), middle);
+  rect.setAngle(static_cast<float>(rect.angle() + turnRadians()));
+  rect.setOrigin(middle.x, middle.y);
+  rect.setAlignPoint(align);
 }
 
 }  // namespace zvt

@@ -62,9 +62,11 @@ public:
   Matrix fromPage() const;
   bool yMirrored() const { return yMirrored_; }
 
-  /// Moves a text's rectangle from the page's own coordinates onto the page: upright over the mirrored place, turned
-  /// with the page.
+  /// Moves a text's rectangle from the page's own coordinates onto the page: its middle where the page takes it, its
+  /// turn kept as the reader sees it over a mirror, and turned with the page.
   void placeText(VRect& rect) const;
+  /// The page's turn, counter-clockwise.
+  double turnRadians() const;
   /// The align point that puts text, anchored at the mirrored anchor, over its mirrored place: the edge that stood
   /// at the anchor is mirrored to the other side of the text along each axis that the mirror reverses (`acrossX`
   /// along the text's lines, `acrossY` across them). Text on its baseline, mirrored across its lines, hangs from it.

@@ -56,5 +56,25 @@ TEST(PageTransform, PutsTheAlignedEdgeOfTextAtTheMirroredAnchorUpright) {
   }
 }
 
+TEST(PageTransform, KeepsATurnedTextsTurnAsReadAndMovesItsMiddle) {
+  const struct {
+    unsigned int flags;
+    GDIPOINTtag middle;
+    float angle;
+  } cases[] = {{0x8, {300, 50}, -1.0471976f}, {0x4, {100, 50}, -1.0471976f}, {0x100, {300, 50}, 2.0943951f}};
+  for (const auto& [flags, middle, angle] : cases) {
+    SCOPED_TRACE(flags);
+    VRect text({60, 40, 140, 60}, 0x10001, nullptr, nullptr);  // its middle at (100, 50)
+    text.setAlignPoint(0x30003);
+    text.setAngle(-1.0471976f);  // turned clockwise by a sixth, about its middle
+    text.setAlignPoint(0x10001);
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeText(text);
+    text.setAlignPoint(0x30003);
+    EXPECT_NEAR(text.origin().x, middle.x, 1);
+    EXPECT_NEAR(text.origin().y, middle.y, 1);
+    EXPECT_NEAR(text.angle(), angle, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace zvt::test
