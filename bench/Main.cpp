@@ -28,10 +28,10 @@
 #include "Baselines.h"
 #include "Child.h"
 #include "Documents.h"
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "KeptChart.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 
 namespace {
@@ -44,8 +44,8 @@ constexpr int kPolygonCount = 50000;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kBigLineChart = 100000;
 
-cli::Engine& engine() {
-  static cli::Engine loaded;
+host::Engine& engine() {
+  static host::Engine loaded;
   return loaded;
 }
 
@@ -83,7 +83,7 @@ void drawToSvg(benchmark::State& state, const std::string& json) {
   const auto document = host::loadDocument(json);
   Discard discard;
   std::ostream warnings(&discard);
-  for (auto _ : state) benchmark::DoNotOptimize(cli::exportSvg(engine(), *document, {}, warnings));
+  for (auto _ : state) benchmark::DoNotOptimize(host::exportSvg(engine(), *document, {}, warnings));
 }
 
 // ---- 50,000 polygons to pixels, and the same page to SVG ----

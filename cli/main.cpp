@@ -22,9 +22,9 @@
 #include <string>
 #include <system_error>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 
 namespace {
@@ -112,8 +112,8 @@ CommandError engineFailure(const RenderOptions& options, const std::string& wher
 }
 
 /// The export request for the page that the options name, or for every page.
-cli::ExportRequest exportRequest(const host::Document& document, const RenderOptions& options) {
-  cli::ExportRequest request;
+host::ExportRequest exportRequest(const host::Document& document, const RenderOptions& options) {
+  host::ExportRequest request;
   // The walk numbers its pages its own way: it counts speaker notes.
   if (options.page) request.page = document.walkPageOf(sectionOfPage(document, options));
   return request;
@@ -122,12 +122,12 @@ cli::ExportRequest exportRequest(const host::Document& document, const RenderOpt
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
-  const cli::Engine engine;
-  const cli::ExportRequest request = exportRequest(*document, options);
+  const host::Engine engine;
+  const host::ExportRequest request = exportRequest(*document, options);
   std::string svg;
   try {
-    svg = cli::exportSvg(engine, *document, request, std::cerr);
-  } catch (const cli::RenderError& error) {
+    svg = host::exportSvg(engine, *document, request, std::cerr);
+  } catch (const host::ExportError& error) {
     throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
@@ -167,7 +167,7 @@ GDIPOINTtag windowSize(const std::string& spelling) {
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
-  cli::Engine engine;
+  host::Engine engine;
   engine.setDisplayErrors(options.showLog);
   const std::string name = options.document.filename().string();
   // Without a page, the first that is a drawing: a picture shows one page.
@@ -188,8 +188,8 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     // what went wrong; when it fails alike, its words are the engine's.
     try {
       std::ostringstream ignored;
-      cli::exportSvg(engine, *document, exportRequest(*document, options), ignored);
-    } catch (const cli::RenderError& exported) {
+      host::exportSvg(engine, *document, exportRequest(*document, options), ignored);
+    } catch (const host::ExportError& exported) {
       if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
     }
     throw engineFailure(options, where, error.what());
@@ -254,7 +254,7 @@ int run(int argc, char** argv) {
     std::cerr << "garvel: " << error.what() << '\n';
   } catch (const host::DocumentError& error) {
     std::cerr << "garvel: " << error.what() << '\n';
-  } catch (const cli::EngineError& error) {
+  } catch (const host::EngineError& error) {
     std::cerr << "garvel: " << error.what() << '\n';
   }
   return kFailure;

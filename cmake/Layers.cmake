@@ -43,7 +43,7 @@ endfunction()
 # in the program that loads it.
 function(garvel_host_program name)
   add_executable(${name} ${ARGN})
-  foreach(layer host_document host_text host_screen host_svg)
+  foreach(layer host_document host_text host_screen host_svg host_export)
     target_link_libraries(${name} PRIVATE ${layer})
     get_target_property(type ${layer} TYPE)
     if(type STREQUAL STATIC_LIBRARY)

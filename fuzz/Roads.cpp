@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "DocumentCodec.h"
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 
 namespace fuzz {
@@ -28,12 +28,12 @@ protected:
 };
 
 struct LoadedEngine {
-  cli::Engine engine;
+  host::Engine engine;
   host::DEProcFunction displayEntry = nullptr;
 
   LoadedEngine() {
     // The engine's own handle stays private to it; a second open of the same library shares it.
-    void* handle = dlopen(cli::Engine::defaultLibrary().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    void* handle = dlopen(host::Engine::defaultLibrary().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     if (handle != nullptr) displayEntry = reinterpret_cast<host::DEProcFunction>(dlsym(handle, "DEProc"));
   }
 };
@@ -66,8 +66,8 @@ Drawn drawBothWays(const host::Document& document) {
   std::ostream warnings(&discard);
   Drawn drawn;
   try {
-    drawn.svgLength = cli::exportSvg(engine.engine, document, {}, warnings).size();
-  } catch (const cli::RenderError&) {
+    drawn.svgLength = host::exportSvg(engine.engine, document, {}, warnings).size();
+  } catch (const host::ExportError&) {
     drawn.svgRefused = true;
   }
   const auto pages = std::min<std::uint32_t>(static_cast<std::uint32_t>(document.sections().size()), kMaxPages);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ std::string readFile(const fs::path& path) {
 }
 
 std::string svgOf(const std::string& json) {
-  static const cli::Engine engine;
+  static const host::Engine engine;
   std::ostringstream warnings;
-  return cli::exportSvg(engine, *host::loadDocument(json), {}, warnings);
+  return host::exportSvg(engine, *host::loadDocument(json), {}, warnings);
 }
 
 /// The document with its items cut into runs of `length`.
@@ -219,7 +219,13 @@ TEST(Diagrams, TurnTheTextOfATurnedShapeWithItInsideTheNode) {
     const char* rotation;
     const char* autoRotation;
     double angle;
-  } cases[] = {{"900", "", 90}, {"1350", "", 135}, {"1350", R"(, ["Param", {"id": 280, "value": "grav"}])", -45}};
+  } cases[] = {{"900", "", 90},
+               {"1350", "", 135},
+               {"1350", R"(, ["Param", {"id": 280, "value": "grav"}])", -45},
+               // Upright text turns back by whole quarters to within 45 degrees of level.
+               {"900", R"(, ["Param", {"id": 280, "value": "upr"}])", 0},
+               {"1800", R"(, ["Param", {"id": 280, "value": "upr"}])", 0},
+               {"2700", R"(, ["Param", {"id": 280, "value": "upr"}])", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.rotation) + c.autoRotation);
     Process process;

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 #include "host/text/FrameReader.h"
 
@@ -15,11 +15,11 @@ namespace {
 constexpr int kSide = 300;
 
 TEST(Frames, NoRoadLeavesAFrameBehind) {
-  const cli::Engine engine;
+  const host::Engine engine;
   // Titles, legend and axis labels are text frames; a window keeps the chart between its passes.
   const auto document = host::loadDocumentFile("samples/chart-titles.json");
   std::ostringstream warnings;
-  EXPECT_FALSE(cli::exportSvg(engine, *document, {}, warnings).empty());
+  EXPECT_FALSE(host::exportSvg(engine, *document, {}, warnings).empty());
   EXPECT_EQ(host::liveFrames(), 0u);
   EXPECT_NE(host::drawPage(engine.displayEntry(), *document, 0, kSide), nullptr);
   EXPECT_EQ(host::liveFrames(), 0u);

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <sstream>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,8 +41,8 @@ std::size_t heapInUse() {
 }
 
 TEST(Repeat, OpeningDrawingAndClosingADocumentAThousandTimesDoesNotGrowTheHeap) {
-  const cli::Engine engine;
-  void* library = dlopen(cli::Engine::defaultLibrary().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  const host::Engine engine;
+  void* library = dlopen(host::Engine::defaultLibrary().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
   ASSERT_NE(library, nullptr);
   const auto display = reinterpret_cast<host::DEProcFunction>(dlsym(library, "DEProc"));
   ASSERT_NE(display, nullptr);
@@ -50,7 +50,7 @@ TEST(Repeat, OpeningDrawingAndClosingADocumentAThousandTimesDoesNotGrowTheHeap) 
   const auto drawOnce = [&](const char* sample) {
     const auto document = host::loadDocumentFile(std::string("samples/") + sample);
     std::ostringstream warnings;
-    EXPECT_FALSE(cli::exportSvg(engine, *document, {}, warnings).empty());
+    EXPECT_FALSE(host::exportSvg(engine, *document, {}, warnings).empty());
     EXPECT_NE(host::drawPage(display, *document, 0, kPictureWidth), nullptr);
   };
   const auto drawAll = [&](int times) {

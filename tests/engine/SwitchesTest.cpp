@@ -2,8 +2,8 @@
 // displayErrors on makes both display roads draw the pipeline's log report over the picture.
 #include <gtest/gtest.h>
 
-#include "Engine.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
 #include "host/screen/DriverRender.h"
 #include "zvt/base/ScopeGuard.h"
 
@@ -20,7 +20,7 @@ constexpr int kWindowSide = 400;
 constexpr int kPageWidth = 400;
 
 TEST(Switches, DisplayErrorsDrawsTheLogReportOnBothDisplayRoads) {
-  cli::Engine engine;
+  host::Engine engine;
   const auto document = host::loadDocumentFile(kWarningSample);
   const auto reportShown = [&] {
     const auto page = host::drawPage(engine.displayEntry(), *document, 0, kPageWidth);

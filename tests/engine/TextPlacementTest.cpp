@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
-#include "ExportPipeline.h"
 #include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 
 namespace {
@@ -123,7 +123,7 @@ protected:
 
   Ink inSvg(const host::Document& document) const {
     std::ostringstream warnings;
-    const std::string svg = cli::exportSvg(engine_, document, {}, warnings);
+    const std::string svg = host::exportSvg(engine_, document, {}, warnings);
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (handle == nullptr) {
@@ -161,7 +161,7 @@ protected:
     }
   }
 
-  cli::Engine engine_;
+  host::Engine engine_;
 };
 
 /// How far, in page units, an edge of the ink may stand from where the case puts it: a pixel and a half.

@@ -1,7 +1,8 @@
 #include "Checks.h"
 
+#include <cctype>
 #include <map>
-#include <regex>
+#include <string_view>
 #include <utility>
 
 #include "Comparisons.h"
@@ -27,9 +28,11 @@ struct Drawn {
 
 /// The engine's code in a failure's line, "... failed with code 15: ...", or -1.
 int engineCode(const std::string& said) {
-  static const std::regex kCode(R"(code (\d+))");
-  std::smatch match;
-  return std::regex_search(said, match, kCode) ? std::stoi(match[1]) : -1;
+  constexpr std::string_view kCode = "code ";
+  const std::size_t at = said.find(kCode);
+  if (at == std::string::npos) return -1;
+  const std::size_t digits = at + kCode.size();
+  return std::isdigit(static_cast<unsigned char>(said[digits])) != 0 ? std::stoi(said.substr(digits)) : -1;
 }
 
 class DocumentSweep {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/Pictures.h"
 
@@ -63,6 +64,48 @@ TEST(Samples, DrawTheSameAsPngAndAsSvg) {
     ++compared;
   }
   EXPECT_GT(compared, 0);
+}
+
+/// The whole documents that the document reference shows: its JSON examples of a document with its sections that
+/// leave nothing out ("...").
+std::vector<std::string> referenceExamples() {
+  std::ifstream in("docs/documents.md");
+  std::vector<std::string> examples;
+  std::string line, example;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!inside && line == "```json") {
+      inside = true;
+      example.clear();
+    } else if (inside && line == "```") {
+      inside = false;
+      const bool whole = example.find("\"sections\"") != std::string::npos;
+      if (whole && example.find("...") == std::string::npos) examples.push_back(example);
+    } else if (inside) {
+      example += line + "\n";
+    }
+  }
+  return examples;
+}
+
+// A reader who copies an example from the document reference gets the picture it describes, on both roads, and the
+// command has nothing to warn of.
+TEST(Samples, TheReferencesExamplesDrawAlikeWithoutAWarning) {
+  const WorkFolder work;
+  const std::vector<std::string> examples = referenceExamples();
+  EXPECT_GE(examples.size(), 6u);
+  for (std::size_t i = 0; i < examples.size(); ++i) {
+    const std::string name = "example-" + std::to_string(i);
+    SCOPED_TRACE(name + ":\n" + examples[i]);
+    const fs::path document = work.path / (name + ".json");
+    std::ofstream(document) << examples[i];
+    for (const char* ending : {".png", ".svg"}) {
+      std::string said;
+      EXPECT_EQ(pictures::garvel({"render", document, "-o", work.path / (name + ending)}, &said), 0);
+      EXPECT_EQ(said, "") << ending;
+    }
+    EXPECT_LE(roadsDiffer(document, work.path, name), pictures::kDifferingShare);
+  }
 }
 
 /// One page of three inches by two, at 1440 units an inch, with the given image flags and items.

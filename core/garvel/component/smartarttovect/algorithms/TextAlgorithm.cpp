@@ -28,6 +28,7 @@ constexpr float kNearlyFits = 0.95f;
 constexpr float kLargestShrink = 0.5f;
 constexpr int kQuarterTurn = 900;  // tenths of a degree
 constexpr int kHalfTurn = 1800;
+constexpr int kEighthTurn = 450;
 constexpr int kFullTurn = zvt::Math::FullTurnTenths;
 constexpr int kQuartersInATurn = 4;
 
@@ -195,14 +196,13 @@ int TextAlgorithm::textRotation() const {
   if (shape == nullptr) return 0;
   const float tenths = shape->rotation * 10.0f;
   int a = zvt::saturate(tenths > 0 ? tenths + 0.5f : tenths - 0.5f);
-  if (autoTextRotation_ == 1 && a >= 900 && a <= 1800) a = zvt::Math::normalizeAngle(a + kHalfTurn, 0);
+  if (autoTextRotation_ == 1 && a >= kQuarterTurn && a <= kHalfTurn) a = zvt::Math::normalizeAngle(a + kHalfTurn, 0);
   if (autoTextRotation_ == 2) {
-    if (a >= 1350 && a <= 2249)
-      a -= 900;
-    else if (a >= 2250 && a <= 3149)
-      a -= 1800;
-    else if (a >= 3150)
-      a -= 2700;
+    // Upright text turns back by whole quarters to lie within an eighth of a turn of level, a turn of exactly an
+    // eighth staying as it is. (Taking a quarter off from 135 degrees, a half from 225 and three quarters from 315
+    // would leave a quarter-turned shape's text on its side.)
+    a = zvt::Math::normalizeAngle(a, 0);
+    a = zvt::Math::normalizeAngle(a - kQuarterTurn * ((a + kEighthTurn - 1) / kQuarterTurn), 0);
   }
   return a;
 }

@@ -1,10 +1,10 @@
-#include "Engine.h"
+#include "host/export/Engine.h"
 
 #include <dlfcn.h>
 
 #include <string>
 
-namespace cli {
+namespace host {
 
 std::filesystem::path Engine::defaultLibrary() {
   const auto program = std::filesystem::read_symlink("/proc/self/exe");
@@ -34,4 +34,4 @@ void Engine::setDisplayErrors(bool on) {
 
 Engine::~Engine() { dlclose(handle_); }
 
-}  // namespace cli
+}  // namespace host

@@ -1,5 +1,5 @@
-// The engine as the command loads it: libgarvel.so, opened with dlopen from the library folder beside the command's
-// own, and known only by its exported entries.
+// The engine as a host loads it: libgarvel.so, opened with dlopen (by default from the library folder beside the
+// running program's own), and known only by its exported entries.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "abi/ComponentInfo.h"
 #include "abi/GenInfo.h"
 
-namespace cli {
+namespace host {
 
 class EngineError : public std::runtime_error {
 public:
@@ -47,4 +47,4 @@ private:
   DisplayEntry displayEntry_ = nullptr;
 };
 
-}  // namespace cli
+}  // namespace host

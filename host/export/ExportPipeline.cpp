@@ -1,4 +1,4 @@
-#include "ExportPipeline.h"
+#include "host/export/ExportPipeline.h"
 
 #include <array>
 #include <map>
@@ -20,7 +20,7 @@
 #include "zvt/base/Log.h"
 #include "zvt/pipeline/Pipeline.h"
 
-namespace cli {
+namespace host {
 
 namespace {
 
@@ -284,7 +284,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
     parameters.setInteger(+Parameter::LastPage, static_cast<int>(*request.page));
   }
 
-  if (const auto result = pipeline.create()) throw RenderError(result, failure(result, messages));
+  if (const auto result = pipeline.create()) throw ExportError(result, failure(result, messages));
   // The format switch goes first, while the components that it closes its open sections at are still whole.
   const auto finish = [&] {
     if (zvt::Component* formatSwitch = source.instance()) formatSwitch->destroy();
@@ -297,11 +297,11 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   } catch (const zvt::Exception& exception) {
     finish();
     const auto code = static_cast<std::uint32_t>(exception.code());
-    throw RenderError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
+    throw ExportError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
   }
   finish();
-  if (result != kFinished) throw RenderError(result, failure(result, messages));
+  if (result != kFinished) throw ExportError(result, failure(result, messages));
   return parts.output.document().text();
 }
 
-}  // namespace cli
+}  // namespace host

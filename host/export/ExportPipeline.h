@@ -11,15 +11,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "Engine.h"
 #include "host/document/Document.h"
+#include "host/export/Engine.h"
 
-namespace cli {
+namespace host {
 
 /// A failure of the engine, with its code and what it logged last.
-class RenderError : public std::runtime_error {
+class ExportError : public std::runtime_error {
 public:
-  RenderError(std::uint32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  ExportError(std::uint32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
   std::uint32_t code() const { return code_; }
 
 private:
@@ -32,8 +32,8 @@ struct ExportRequest {
 };
 
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line.
-/// RenderError when the engine fails; EngineError when it lacks a component that the road needs.
+/// ExportError when the engine fails; EngineError when it lacks a component that the road needs.
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);
 
-}  // namespace cli
+}  // namespace host
