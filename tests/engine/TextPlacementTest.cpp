@@ -47,6 +47,16 @@ public:
   int topHeaviness() const { return heaviness(false); }
   int leftHeaviness() const { return heaviness(true); }
 
+  /// The share of the ink's box that is ink: all of it for a level bar, far less for a slanted one.
+  double fill() const {
+    const GDIRECTtag b = pixelBox();
+    int inked = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+      for (int x = b.left; x < b.right; ++x) inked += at(x, y);
+    const int area = (b.right - b.left) * (b.bottom - b.top);
+    return area > 0 ? static_cast<double>(inked) / area : 0;
+  }
+
   /// The longest run of ink along any row, in pixels: a few for a glyph's stroke, far more for a filled bar.
   int longestRun() const {
     int longest = 0;
@@ -386,6 +396,16 @@ TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
   EXPECT_GT(onScreen(*document).longestRun(), kBar);
   const auto window = host::drawWindow(engine_.displayEntry(), *document, 0, 500, 200);
   EXPECT_GT(inkOf(window->surface(), kBlackLevel).longestRun(), kBar);
+}
+
+TEST_F(Roads, TurnARedactionLabelWithItsFrameOnTheScreen) {
+  // A frame turned by 30 degrees holds nothing but redacted words: their label is a bar slanted with the line, not
+  // the level box round it, which would cover the words beside them.
+  const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "center": [2000, 500], "rotation": 300,
+                                 "flags": 4}, ["Redacted", {"id": 7}, "secret words in a turned frame"]])");
+  const Ink ink = onScreen(*document);
+  EXPECT_GT(ink.longestRun(), 10);
+  EXPECT_LT(ink.fill(), 0.5);
 }
 
 }  // namespace
