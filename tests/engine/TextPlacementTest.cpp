@@ -331,7 +331,7 @@ TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
   }
 }
 
-TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredPages) {
+TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredAndTurnedPages) {
   // The frame holds only a black square symbol, after a run of spaces: the square's ink lies as far from the
   // frame's first corner, as the reader sees it, on every page.
   const std::string items = R"(["SelectBrush", {"color": "#000000"}], ["Symbol", {"rect": [0, 0, 200, 200]},
@@ -352,6 +352,13 @@ TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredPages) {
                   EXPECT_LE(std::abs((b.top - place.top) - (plain.top - frame.top)), kSlack);
                 });
   }
+  // On a page turned by a half the line runs from the frame's far corner, and the square turns with it.
+  const GDIRECTtag place = landed(frame, 0x100);
+  onBothRoads("flags 256", *page(items, R"("imageFlags": 256, )"), [&](const Ink& ink) {
+    const GDIRECTtag b = ink.box();
+    EXPECT_LE(std::abs((place.right - b.right) - (plain.left - frame.left)), kSlack);
+    EXPECT_LE(std::abs((place.bottom - b.bottom) - (plain.top - frame.top)), kSlack);
+  });
 }
 
 TEST_F(Roads, DrawAChartAndItsLabelsWhereThePageMirrorsAndTurnsThem) {

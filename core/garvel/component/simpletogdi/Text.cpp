@@ -1,6 +1,7 @@
 // Symbols that text frames place inline, and the text of the drawn page: lookups, selection and copying work on the
 // page's text records.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -92,22 +93,35 @@ int ZVSimpleVectToGdi::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSY
     return kSymbolMissing;
   }
   if (out) *out = size;
-  // Offsets inside the frame count from its first corner, not from the point its align point names. A frame's text
-  // is never mirrored, so they count the same way on a mirrored page.
-  const GDIPOINTtag first = currentFrame_.corners()[0];
-  renderSymbol(symbols_.at(in->symbolId), zvt::addSat(first.x, in->offsetX), zvt::addSat(first.y, in->offsetY));
+  // Offsets inside the frame count from its first corner, not from the point its align point names, and the host has
+  // turned them with the frame. A frame's text is never mirrored, so they count the same way on a mirrored page.
+  renderSymbol(symbols_.at(in->symbolId), {in->offsetX, in->offsetY});
   return 0;
 }
 
-void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, int x, int y) {
-  // The symbol's rectangle, through the symbol transform, is placed with its top-left corner at (x, y).
+void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, const GDIPOINTtag& offset) {
+  // The symbol's rectangle, through the symbol transform, is placed with its top-left corner at the offset from the
+  // frame's first corner, and turns about it with the page, as in SVG. It stands upright, as the text around it
+  // does: the mirror that the page gave its outline is taken back.
   const zvt::Symbol& symbol = *kept.symbol;
+  const GDIRECTtag& own = symbol.rect();
   GDIPOINTtag origin;
-  symbolTransform_.transformPoint(GDIPOINTtag{symbol.rect().left, symbol.rect().top}, origin);
+  symbolTransform_.transformPoint(GDIPOINTtag{own.left, own.top}, origin);
   std::vector<GDIPOINTtag> points(symbol.pointSpan().begin(), symbol.pointSpan().end());
+  for (GDIPOINTtag& p : points) {
+    if (xDirection_ < 0) p.x = zvt::subSat(zvt::addSat(own.left, own.right), p.x);
+    if (yDirection_ < 0) p.y = zvt::subSat(zvt::addSat(own.top, own.bottom), p.y);
+  }
   symbolTransform_.transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
-  for (GDIPOINTtag& p : points)
-    p = {zvt::addSat(zvt::subSat(p.x, origin.x), x), zvt::addSat(zvt::subSat(p.y, origin.y), y)};
+  const GDIPOINTtag first = currentFrame_.corners()[0];
+  const double cosine = std::cos(pageTurn_.turnRadians());
+  const double sine = std::sin(pageTurn_.turnRadians());
+  for (GDIPOINTtag& p : points) {
+    const double u = static_cast<double>(p.x) - origin.x;
+    const double v = static_cast<double>(p.y) - origin.y;
+    p = {zvt::saturate(std::int64_t{first.x} + offset.x + std::lround(u * cosine + v * sine)),
+         zvt::saturate(std::int64_t{first.y} + offset.y + std::lround(v * cosine - u * sine))};
+  }
   std::vector<unsigned int> counts(symbol.countSpan().begin(), symbol.countSpan().end());
   if (symbol.brush())
     polyPolygon(points.data(), counts.data(), static_cast<unsigned int>(counts.size()), symbol.pen(), symbol.brush());

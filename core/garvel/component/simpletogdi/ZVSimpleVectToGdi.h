@@ -202,7 +202,7 @@ private:
   void addClip(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, ZVClipModetag mode,
                ZVPolyFillModetag fillMode);
   void renderMarker(int x, int y, unsigned int type, unsigned int color, int size);
-  void renderSymbol(const KeptSymbol& kept, int x, int y);
+  void renderSymbol(const KeptSymbol& kept, const GDIPOINTtag& offset);
   void deleteRegions();
   void addHotspot(std::unique_ptr<zvt::VectorHotspot> hotspot) { hotspots_.push_back(std::move(hotspot)); }
 
