@@ -37,12 +37,6 @@ constexpr std::uint32_t kFitState = 0x4;
 constexpr std::uint32_t kFitPercentOption = 0x52783;
 constexpr std::uint32_t kFullPercent = 100;
 
-/// The default frame state: the default face at 10 points, black on nothing.
-constexpr double kDefaultPoints = 10;
-constexpr double kPointsPerInch = 72;
-/// Logical units per inch when the context names none: twentieths of a point.
-constexpr double kDefaultUnits = 1440;
-
 constexpr double kRadiansPerTenth = std::numbers::pi / 1800;
 
 constexpr auto kDrawSymbol = static_cast<std::uint32_t>(FrameMessage::DrawSymbol);
@@ -359,7 +353,7 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
   if (!spec || !font) return kBadArgument;
   if (!fontContext()) return abandon(kNoValidFonts);
   auto made = std::make_unique<HostFont>();
-  made->format = formatOf(*spec);
+  made->format = formatOf(*spec, block);
   const ZQRDUCONTEXTtag* context = contextOf(block);
   if (context) made->format.color = context->blackText ? 0 : context->textColor;
   // Text takes the background of the device it is drawn on; a device that cannot say keeps the one the font was
@@ -436,10 +430,9 @@ GARVEL_HOST_API void DUSetFrameStateDefaultVal(ZQRDGENINFOtag* block, tagZVFRAME
   *state = {};
   const std::string_view face = kDefaultFace;
   std::copy(face.begin(), face.end(), state->font.faceName);
-  const ZQRDUCONTEXTtag* context = contextOf(block);
-  const double units = context && context->units[1] > 0 ? context->units[1] : kDefaultUnits;
-  state->font.size = zvt::saturate<std::int16_t>(std::lround(units * kDefaultPoints / kPointsPerInch));
-  if (context) state->outputType = context->outputType;
+  // The default face at its default size, black on nothing.
+  state->font.size = defaultFontSize(block);
+  if (const ZQRDUCONTEXTtag* context = contextOf(block)) state->outputType = context->outputType;
 }
 
 GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETUPSPEC* setup, tagZVFRAMESTATE* state,
@@ -464,11 +457,13 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  options.breakWords = (setup->flags & static_cast<std::uint32_t>(FrameFlag::BreakWords)) != 0;
   options.bullets = isOutline(setup->flags);
   // Symbols are measured in logical units.
   const SymbolScale logical = logicalPerLayout(*frame);
   frame->layout = std::make_unique<TextLayout>(
-      readFrameText(*setup, formatOf(state->font), frame->callbackData, {1 / logical.x, 1 / logical.y}), options);
+      readFrameText(*setup, formatOf(state->font, setup->block), frame->callbackData, {1 / logical.x, 1 / logical.y}),
+      options);
 
   std::vector<ZVLINEINFOtag> lines = frame->layout->lines();
   for (ZVLINEINFOtag& line : lines) {

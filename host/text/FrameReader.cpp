@@ -1,9 +1,11 @@
 #include "host/text/FrameReader.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "abi/Chunk.h"
 #include "abi/Records.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
@@ -13,6 +15,11 @@ namespace {
 constexpr std::uint32_t kClassify = static_cast<std::uint32_t>(FrameMessage::Classify);
 constexpr std::uint32_t kGetSymbolSize = static_cast<std::uint32_t>(FrameMessage::GetSymbolSize);
 constexpr std::uint32_t kVectorTransform = static_cast<std::uint32_t>(FrameMessage::VectorTransform);
+/// A font's default size, in points, and the logical units per inch of a context that names none: twentieths of a
+/// point.
+constexpr double kDefaultPoints = 10;
+constexpr double kPointsPerInch = 72;
+constexpr double kDefaultUnits = 1440;
 /// The character that holds a symbol's place in the text.
 constexpr char16_t kObjectReplacement = u'\uFFFC';
 
@@ -84,7 +91,9 @@ public:
         else
           format_.attributes &= ~attributesOf(item.value1);
         break;
-      case ItemKind::CharHeight: format_.size = static_cast<std::int32_t>(item.value1); break;
+      case ItemKind::CharHeight:
+        format_.size = item.value1 != 0 ? static_cast<std::int32_t>(item.value1) : defaultFontSize(setup_.block);
+        break;
       case ItemKind::Font: {
         std::u16string face = faceOf(chunker_, item.value1);
         if (!face.empty()) format_.face = std::move(face);
@@ -208,11 +217,17 @@ std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const Cha
   return reader.finish(id);
 }
 
-CharFormat formatOf(const ZQRDUFONTSPECtag& spec) {
+std::int16_t defaultFontSize(const ZQRDGENINFOtag* block) {
+  const auto* context = block ? static_cast<const ZQRDUCONTEXTtag*>(block->displayContext) : nullptr;
+  const double units = context && context->units[1] > 0 ? context->units[1] : kDefaultUnits;
+  return zvt::saturate<std::int16_t>(std::lround(units * kDefaultPoints / kPointsPerInch));
+}
+
+CharFormat formatOf(const ZQRDUFONTSPECtag& spec, const ZQRDGENINFOtag* block) {
   CharFormat format;
   const auto* end = std::find(std::begin(spec.faceName), std::end(spec.faceName), 0);
   format.face.assign(std::begin(spec.faceName), end);
-  format.size = spec.size;
+  format.size = spec.size != 0 ? spec.size : defaultFontSize(block);
   format.attributes = spec.attributes;
   format.color = spec.textColor;
   format.opaque = spec.backgroundMode == static_cast<std::uint32_t>(BackgroundMode::Opaque);

@@ -145,7 +145,10 @@ enum class FrameFlag : std::uint32_t {
   FixedHeight = 0x4,
   DocumentFrame = 0x40,  ///< The text of one of the document's own text frames.
   MirroredImage = 0x800,
-  WrapOnWords = 0x800,   ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
+  WrapOnWords = 0x800,  ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
+  /// A word wider than its line may be broken between two characters; without it the word stays whole and the
+  /// frame comes out wider than its width.
+  BreakWords = 0x1000,
   NoBullet = 0x8000,     ///< Outline text without bullets.
   ResetState = 0x20000,  ///< Start from the default frame state.
   ShrinkToFit = 0x40000,

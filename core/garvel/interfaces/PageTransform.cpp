@@ -71,7 +71,8 @@ PageTransform::Records PageTransform::records(const GDIRECTtag& page, std::uint3
     turn.angle = kThreeQuarterTurn;
     turn.xDisplacement = height;
   }
-  if (exchangesSides(imageFlags)) {
+  result.exchangesSides = exchangesSides(imageFlags);
+  if (result.exchangesSides) {
     result.turned.right = addSat(page.left, height);
     result.turned.bottom = addSat(page.top, width);
   }

@@ -32,7 +32,8 @@ public:
   struct Records {
     std::optional<SOTRANSFORMtag> turn;
     std::optional<SOTRANSFORMtag> mirror;
-    GDIRECTtag turned;  ///< The page's rectangle once it has turned.
+    GDIRECTtag turned;            ///< The page's rectangle once it has turned.
+    bool exchangesSides = false;  ///< A quarter turn: the turned page's width is the page's height.
   };
 
   /// From the page's own rectangle and the section's image flags.

@@ -260,6 +260,46 @@ TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
   EXPECT_FALSE(scale.child("g").child("text"));
 }
 
+TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
+  // Letters that join, marks on their letters and text that runs leftward keep one x, at their start; a mark in a
+  // font of its own joins the element of the letter before it.
+  begin(300, 100);
+  SvgTextDevice device(document);
+  const double offsets[] = {0, 10, 20};
+  const auto draw = [&](const char* text, bool rightToLeft, bool joined, bool continues) {
+    TextRun run;
+    run.text = text;
+    run.offsets = offsets;
+    run.family = "Liberation Sans";
+    run.x = 5;
+    run.width = 30;
+    run.rightToLeft = rightToLeft;
+    run.joined = joined;
+    run.continuesCluster = continues;
+    device.drawRun({}, run);
+  };
+  draw("abc", false, false, false);
+  draw("שלו", true, false, false);
+  draw("ée", false, true, false);
+  draw("cafe", false, false, false);
+  draw("́", false, false, true);
+  document.endDrawing();
+  const pugi::xml_document xml = parse(document.text());
+  const pugi::xpath_node_set texts = xml.select_nodes("//text");
+  ASSERT_EQ(texts.size(), 4u);
+  const auto attribute = [&](std::size_t i, const char* name) {
+    return std::string(texts[i].node().attribute(name).value());
+  };
+  EXPECT_EQ(attribute(0, "x"), "5 15 25");
+  EXPECT_EQ(attribute(0, "direction"), "");
+  EXPECT_EQ(attribute(1, "x"), "35");
+  EXPECT_EQ(attribute(1, "direction"), "rtl");
+  EXPECT_EQ(attribute(1, "unicode-bidi"), "bidi-override");
+  EXPECT_EQ(attribute(2, "x"), "5");
+  EXPECT_EQ(attribute(3, "x"), "5");
+  EXPECT_STREQ(texts[3].node().text().get(), "café");
+}
+
 TEST_F(DocumentTest, FallsBackToTheGenericFamilyOfTheFace) {
   const struct {
     const char *face, *generic;

@@ -80,9 +80,9 @@ void ChunkerState::reset() {
   clipMode = 0;
   keepClip = false;
   pathDepth = -1;
+  openGroups = 0;
   penChangeEnabled = false;
   relativePoints = false;
-  lastRelated = {};
   paletteSeen = false;
   pendingRect_.reset();
   pendingColor_ = kNone;
@@ -287,6 +287,8 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
   const zvt::PageTransform::Records page = zvt::PageTransform::records(bounds, header_.imageFlags);
   if (page.turn) {
     flipTransforms_.pushTransforms(std::span(&*page.turn, 1), "Page Rotation Transform");
+    // A quarter turn exchanges the page's sides, and with them the resolutions that measure them.
+    if (page.exchangesSides) std::swap(header_.hdpi, header_.vdpi);
     flipChanged_ = true;
   }
   bounds = page.turned;
@@ -315,6 +317,8 @@ void ChunkerState::updateCurrentTransform() {
 }
 
 const zvt::TransformStack* ChunkerState::currentTransform() {
+  // A pending filled rectangle goes out first, under the changes announced before it came.
+  flushFilledRect();
   const auto announce = [this](bool& changed, const zvt::TransformStack& stack, zvt::TransformStack& sent,
                                void (zvt::ZVVect::*call)(const zvt::TransformStack*, const zvt::TransformStack*)) {
     if (!changed) return;
@@ -334,6 +338,7 @@ const zvt::TransformStack* ChunkerState::symbolStack() const {
 }
 
 void ChunkerState::pushGeneralTransforms(std::span<const SOTRANSFORMtag> transforms) {
+  flushFilledRect();
   const bool symbol = in(Scope::Symbol);
   (symbol ? symbolTransforms_ : generalTransforms_).pushTransforms(transforms);
   (symbol ? symbolPushes_ : generalPushes_).push_back(static_cast<int>(transforms.size()));
@@ -342,6 +347,7 @@ void ChunkerState::pushGeneralTransforms(std::span<const SOTRANSFORMtag> transfo
 }
 
 void ChunkerState::popGeneralTransforms() {
+  flushFilledRect();
   const bool symbol = in(Scope::Symbol);
   std::vector<int>& pushes = symbol ? symbolPushes_ : generalPushes_;
   if (pushes.empty()) return;
@@ -353,6 +359,7 @@ void ChunkerState::popGeneralTransforms() {
 }
 
 void ChunkerState::setObjectTransforms(std::span<const SOTRANSFORMtag> transforms) {
+  flushFilledRect();
   if (in(Scope::Symbol)) {
     symbolTransforms_.pushTransforms(transforms);
   } else {
@@ -448,7 +455,9 @@ std::shared_ptr<zvt::RenderEffect> ChunkerState::renderEffect(std::uint32_t id) 
 inline constexpr ColorRef kHatchedColor = 0x10000000;
 inline constexpr std::uint32_t kFilledRectHatch = 6;
 
-void ChunkerState::addFilledRect(const GDIRECTtag& rect, ColorRef color) {
+void ChunkerState::addFilledRect(const GDIRECTtag& rect, ColorRef record) {
+  // The colour is the palette's as the rectangle comes; the hatch bit rides above it.
+  const ColorRef color = (record & kHatchedColor) | zvt::resolveColor(record & ~kHatchedColor, palette());
   if (pendingRect_ && pendingColor_ == color) {
     GDIRECTtag& pending = *pendingRect_;
     if (rect.left == pending.left && rect.right == pending.right && pending.top <= rect.bottom &&
@@ -472,7 +481,10 @@ void ChunkerState::addFilledRect(const GDIRECTtag& rect, ColorRef color) {
 void ChunkerState::flushFilledRect() {
   if (!pendingRect_) return;
   const GDIRECTtag rect = *pendingRect_;
+  // Cleared before the transform is asked for: announcing a change of it hands out the drawing interface, which
+  // flushes again.
   pendingRect_.reset();
+  const zvt::TransformStack* transform = currentTransform();
   if (!vect_) return;
   zvt::Brush& brush = filledRectBrush_ = zvt::Brush{};
   if (pendingColor_ & kHatchedColor) {
@@ -480,8 +492,7 @@ void ChunkerState::flushFilledRect() {
   } else {
     brush.setSolidBrush(pendingColor_);
   }
-  // Filled rectangles are drawn in the section's own coordinates, without a transform.
-  vect_->rect(rect.left, rect.top, rect.right, rect.bottom, nullptr, &brush, nullptr);
+  vect_->rect(rect.left, rect.top, rect.right, rect.bottom, nullptr, &brush, transform);
 }
 
 zvt::ZVVect* ChunkerState::vect() {
@@ -505,6 +516,7 @@ zvt::ZVSmartArt* ChunkerState::smartArt() {
 
 void ChunkerState::beginSymbol(const GDIRECTtag& rect) {
   if (in(Scope::Symbol)) throw Exception(Result::BadState, "ChunkerState::beginSymbol(): Already in a symbol");
+  flushFilledRect();
   set(Scope::Symbol);
   symbolTransforms_.reset();
   symbolPushes_.clear();
@@ -519,6 +531,7 @@ void ChunkerState::beginSymbol(const GDIRECTtag& rect) {
 
 void ChunkerState::endSymbol() {
   if (!in(Scope::Symbol)) throw Exception(Result::BadState, "ChunkerState::endSymbol(): Not in a symbol");
+  flushFilledRect();
   set(Scope::Symbol, false);
   updateCurrentTransform();
 }
@@ -554,6 +567,7 @@ void ChunkerState::saveState() {
 
 void ChunkerState::restoreState() {
   if (!savedState_) return;
+  flushFilledRect();
   // Only what differs from the saved copy is announced again; a flag already raised stays raised.
   objectChanged_ = objectChanged_ || !objectTransforms_.equals(savedState_->objectTransforms_);
   generalChanged_ = generalChanged_ || !generalTransforms_.equals(savedState_->generalTransforms_);
@@ -674,15 +688,17 @@ void ChunkerState::addPosition(Exception& failure) const {
 
 zvt::Matrix ChunkerState::pageMirror() const { return zvt::Matrix::scaling(xDir_, yDir_); }
 
-void ChunkerState::moveTo(GDIPOINTtag point) {
-  currentPosition = point;
-  if (relativePoints) lastRelated = point;
+GDIPOINTtag ChunkerState::relate(GDIPOINTtag point) const {
+  relate(std::span(&point, 1), currentPosition);
+  return point;
 }
 
-GDIPOINTtag ChunkerState::relate(GDIPOINTtag point) {
-  if (!relativePoints) return point;
-  lastRelated = {zvt::addSat(lastRelated.x, point.x), zvt::addSat(lastRelated.y, point.y)};
-  return lastRelated;
+void ChunkerState::relate(std::span<GDIPOINTtag> run, GDIPOINTtag from) const {
+  if (!relativePoints) return;
+  for (GDIPOINTtag& point : run) {
+    point = {zvt::addSat(from.x, point.x), zvt::addSat(from.y, point.y)};
+    from = point;
+  }
 }
 
 }  // namespace chunkertovector

@@ -141,7 +141,8 @@ public:
   std::shared_ptr<zvt::RenderEffect> renderEffect(std::uint32_t id) const;
   void endRenderEffect() { currentRenderEffect = nullptr; }
 
-  // The pending filled rectangle: drawn before any other call reaches the drawing interface.
+  // The pending filled rectangle: drawn before any other call reaches the drawing interface, and before the
+  // transform changes, so that it is drawn under the transform in force when it came.
   void addFilledRect(const GDIRECTtag& rect, ColorRef color);
   void flushFilledRect();
   /// The drawing interface, with any pending filled rectangle drawn first; null when none is bound.
@@ -181,14 +182,14 @@ public:
   /// outside 0 to 65535.
   const DUSSSECTIONPARAMStag* getSSSectionParams(std::int64_t index);
 
-  /// Relative points: each is an offset from the one before.
-  GDIPOINTtag relate(GDIPOINTtag point);
+  /// With relative points on, a point of the current-position family is an offset from the current position;
+  /// else it stands as it is.
+  GDIPOINTtag relate(GDIPOINTtag point) const;
+  /// A run of such points, each an offset from the one before it and the first from `from`, made absolute in place.
+  void relate(std::span<GDIPOINTtag> run, GDIPOINTtag from) const;
   /// The page's mirror of the document's axes, for text that stands over a mirrored place unmirrored
   /// (zvt::VRect::transform). The identity on a page that mirrors neither axis.
   zvt::Matrix pageMirror() const;
-  /// Moves the current position to a point that the section worked out, such as an arc's end: relative points
-  /// go on from there.
-  void moveTo(GDIPOINTtag point);
 
   // The interfaces below, each null when not bound. Any pending filled rectangle is drawn before one is handed out.
   zvt::ZVText* text();
@@ -229,11 +230,12 @@ public:
   std::uint32_t clipMode = 0;
   bool keepClip = false;
   int pathDepth = -1;
+  /// The groups that group records have opened and not yet closed.
+  int openGroups = 0;
   std::shared_ptr<zvt::RenderEffect> currentRenderEffect;
 
   // Positions and anchors.
   GDIPOINTtag currentPosition{};
-  GDIPOINTtag lastRelated{};
   SOTEXTATPOINTtag textAtPoint{};
   SOTEXTATDPOINTtag textAtDPoint{};
   SOCPTEXTATPOINTtag cpTextAtPoint{};

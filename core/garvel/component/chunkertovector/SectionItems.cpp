@@ -1,6 +1,7 @@
 // Section-level change items: the vector header and the section's settings, style items, chart data in text and
 // number items, embedded-object frames, and the begin and end tags (diagrams, render effects, skipped content).
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/component/chunkertovector/Handlers.h"
-#include "garvel/support/GlobalSettings.h"
+#include "zvt/geometry/Resolution.h"
 #include "zvt/style/Palette.h"
 
 namespace chunkertovector {
@@ -42,25 +43,15 @@ Result vectorHeader(ChunkerReader& reader, const ChunkItem& item, ChunkerState& 
   GDIRECTtag& bounds = header.bounds;
   if (bounds.left > bounds.right) std::swap(bounds.left, bounds.right);
   if (bounds.top > bounds.bottom) std::swap(bounds.top, bounds.bottom);
-  bool automatic = false;
-  if (header.hdpi != 0 && header.vdpi == 0) header.vdpi = header.hdpi;
-  if (header.hdpi == 0) header.hdpi = header.vdpi;
-  if (header.hdpi == 0) {
-    // Whatever the drawing's size, the engine sees it as a page of about this many inches.
-    constexpr int inches = zvt::GlobalSettings::defaultDocumentSize;
-    const auto width = static_cast<std::int64_t>(bounds.right) - bounds.left;
-    const auto height = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
-    header.hdpi = header.vdpi = zvt::saturate(std::max<std::int64_t>(96, std::min(width / inches, height / inches)));
-    automatic = true;
-  }
-  // Negative resolutions make no page; they count as the smallest the engine picks by itself.
-  header.hdpi = std::max(header.hdpi, 1);
-  header.vdpi = std::max(header.vdpi, 1);
+  const zvt::PageResolution resolution = zvt::pageResolution(
+      header.hdpi, header.vdpi, std::int64_t{bounds.right} - bounds.left, std::int64_t{bounds.bottom} - bounds.top);
+  header.hdpi = resolution.horizontal;
+  header.vdpi = resolution.vertical;
   if (const zvt::Palette* colors = state.palette()) {
     header.background = colors->resolveColor(header.background);
     header.backgroundBrush.lbColor = colors->resolveColor(header.backgroundBrush.lbColor);
   }
-  state.setVectorHeader(header, automatic);
+  state.setVectorHeader(header, resolution.automatic);
   if (zvt::ZVVect* vect = state.vect()) {
     vect->start_vector_section(state.vectorBoundingRect(), state.vectorHDPI(), state.vectorVDPI(), state.xIsLeft(),
                                state.yIsUp(), state.vectorImageFlags(), state.vectorBackgroundBrush());

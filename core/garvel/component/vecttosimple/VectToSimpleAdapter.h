@@ -197,8 +197,6 @@ private:
   void ellipseShape(int cx, int cy, int rx, int ry, const Pen* pen, const Brush* brush,
                     const TransformStack* transform);
 
-  void addCubicSegment(const GDIPOINTtag* segment);
-  void addQuadSegment(const GDIPOINTtag* segment, int steps);
   /// Flattens a cubic or quadratic curve into the emptied scratch outline, as one sub-polygon.
   void flattenBezier(const GDIPOINTtag* points, unsigned int count, bool cubic);
 

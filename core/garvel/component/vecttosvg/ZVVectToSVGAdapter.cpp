@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 #include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/support/PageInfo.h"
+#include "garvel/support/QualitySettings.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/LineEnds.h"
@@ -52,6 +55,27 @@ void copyOwn(const TransformStack* from, TransformStack& to) {
 ZVTDPOINTtag transformPoint(const std::vector<Matrix>& list, ZVTDPOINTtag point) {
   for (auto m = list.rbegin(); m != list.rend(); ++m) point = m->apply(point.x, point.y);
   return point;
+}
+
+/// The one map that a list of steps makes: the last step acts first.
+Matrix productOf(const std::vector<Matrix>& list) {
+  Matrix product;
+  for (const Matrix& step : list) product = product * step;
+  return product;
+}
+
+/// The map that undoes another; none for one that flattens the plane.
+std::optional<Matrix> inverseOf(const Matrix& m) {
+  const double determinant = m.a * m.d - m.b * m.c;
+  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12) return std::nullopt;
+  const double a = m.d / determinant, b = -m.b / determinant, c = -m.c / determinant, d = m.a / determinant;
+  return Matrix{a, b, c, d, -(a * m.tx + c * m.ty), -(b * m.tx + d * m.ty)};
+}
+
+void mapFigures(std::vector<std::vector<GDIPOINTtag>>& figures, const Matrix& m) {
+  for (auto& figure : figures) {
+    for (GDIPOINTtag& point : figure) point = m.apply(point);
+  }
 }
 
 GDIRECTtag boundsOf(const GDIPOINTtag* points, unsigned count) {
@@ -98,6 +122,54 @@ Figures figureOf(const GDIPOINTtag* points, unsigned count) {
     if (figures[0].empty() || figures[0].back().x != points[i].x || figures[0].back().y != points[i].y)
       figures[0].push_back(points[i]);
   return figures;
+}
+
+// --- shapes that an element cannot give -------------------------------------------------------------------------
+
+/// Whether a rectangle or an ellipse of this extent needs a path: readers leave out an element of no width or no
+/// height, which the screen draws as its pen's line, and an element's size cannot hold an extent over an integer.
+bool needsPath(std::int64_t width, std::int64_t height) {
+  constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+  return width == 0 || height == 0 || width > kLargest || height > kLargest;
+}
+
+/// A rectangle's outline, from its top-left corner round clockwise as the page shows it, with quarter-ellipse
+/// corners of radii rx and ry when both are above 0.
+zvt::SVGWriter::Path rectPath(const GDIRECTtag& r, int rx, int ry) {
+  const float left = static_cast<float>(std::min(r.left, r.right)),
+              right = static_cast<float>(std::max(r.left, r.right));
+  const float top = static_cast<float>(std::min(r.top, r.bottom)),
+              bottom = static_cast<float>(std::max(r.top, r.bottom));
+  zvt::SVGWriter::Path path;
+  if (rx <= 0 || ry <= 0) {
+    path.moveTo(left, top, false);
+    path.lineTo(right, top, false);
+    path.lineTo(right, bottom, false);
+    path.lineTo(left, bottom, false);
+  } else {
+    const float x = static_cast<float>(rx), y = static_cast<float>(ry);
+    const auto corner = [&](float toX, float toY) { path.arc(x, y, 0, false, true, toX, toY); };
+    path.moveTo(left + x, top, false);
+    path.lineTo(right - x, top, false);
+    corner(right, top + y);
+    path.lineTo(right, bottom - y, false);
+    corner(right - x, bottom);
+    path.lineTo(left + x, bottom, false);
+    corner(left, bottom - y);
+    path.lineTo(left, top + y, false);
+    corner(left + x, top);
+  }
+  path.closepath();
+  return path;
+}
+
+/// An ellipse of no width or no height: the line across it, there and back.
+zvt::SVGWriter::Path flatEllipsePath(int cx, int cy, int rx, int ry) {
+  zvt::SVGWriter::Path path;
+  path.moveTo(static_cast<float>(zvt::subSat(cx, rx)), static_cast<float>(zvt::subSat(cy, ry)), false);
+  path.lineTo(static_cast<float>(zvt::addSat(cx, rx)), static_cast<float>(zvt::addSat(cy, ry)), false);
+  path.closepath();
+  return path;
 }
 
 std::size_t pointsIn(const Figures& figures) {
@@ -450,6 +522,10 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, 0, 0), pen, brush, w, h, transform, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
   svg_.rect(std::min(left, right), std::min(top, bottom), w, h);
   finishElement();
@@ -463,6 +539,10 @@ void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int
   }
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, rx, ry), pen, brush, w, h, transform, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
   // The corner sizes arrive as the radii of the corner ellipse.
   svg_.roundRect(std::min(left, right), std::min(top, bottom), w, h, rx, ry);
@@ -538,6 +618,11 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
     path->ellipse(cx, cy, rx, ry);
     return;
   }
+  if (rx == 0 || ry == 0) {
+    if (count(1, 1))
+      writePath(flatEllipsePath(cx, cy, rx, ry), pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true);
+    return;
+  }
   if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;
   svg_.ellipse(cx, cy, rx, ry);
   finishElement();
@@ -584,6 +669,7 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
     path->quadBezierLine(start, points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, false, *pen);
   if (suppressed() || n < 2 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -598,6 +684,7 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
     path->cubicBezierLine(start, points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, true, *pen);
   if (suppressed() || n < 3 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -605,6 +692,18 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
     path.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
                      false);
   writePath(path, pen, nullptr, 0, 0, nullptr, true);
+}
+
+void ZVVectToSVGAdapter::curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
+                                           bool cubic, const zvt::Pen& pen) {
+  // Line ends sit on the curve's flattened ends, as the screen draws them: flattened as finely as it is.
+  std::vector<GDIPOINTtag> curve{start};
+  curve.insert(curve.end(), points, points + n);
+  zvt::StyledPoly flattened;
+  const double tolerance = zvt::QualitySettings::curveTolerance(chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0);
+  flattened.addBezier(curve, cubic, zvt::QualitySettings::MAX_BEZIER_STEPS, tolerance);
+  polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), pen, nullptr, 0, 0,
+                       true);
 }
 
 void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
@@ -700,25 +799,41 @@ void ZVVectToSVGAdapter::endPolygon() {
   if (SVGPath* path = openPath()) path->finishSubpath();
 }
 
-void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pen& pen, const zvt::Brush* brush,
+void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt::Pen& pen, const zvt::Brush* brush,
                                               int width, int height, bool withObject) {
-  if (suppressed() || pointsIn(line) == 0) return;
+  if (suppressed() || pointsIn(figures) == 0) return;
+  // The decorations shorten the line to stop inside them.
+  Figures line = figures;
   zvt::Pen startPen = pen;
   zvt::Pen endPen = pen;
   Figures startShape;
   Figures endShape;
   applyPenScale(withObject);
+  // Decorations are sized on the page, as the screen sizes them, so that a scale of one axis neither shrinks nor
+  // flattens them: the line goes out to the page, gets its decorations there and comes back with them. Under a map
+  // that flattens the plane they stay inside, sized by the pen's scale.
+  Matrix toPage = productOf(generalMatrices_);
+  if (withObject) toPage = toPage * productOf(objectMatrices_);
+  const std::optional<Matrix> fromPage = toPage.isIdentity() ? std::nullopt : inverseOf(toPage);
   const StyleTracker::Context* context = styles_.current();
-  const double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  if (fromPage) {
+    mapFigures(line, toPage);
+    scale = 1;
+  }
+  const double unitsPerInch = chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0;
   const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
   const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
   // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
   const auto& start = pen.lineStart();
   const auto& end = pen.lineEnd();
   if (start && !line.front().empty())
-    zvt::LineEndToPoly(*start).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*start, unitsPerInch).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
   if (end && !line.back().empty())
-    zvt::LineEndToPoly(*end).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*end, unitsPerInch).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+  if (fromPage) {
+    for (Figures* figures : {&line, &startShape, &endShape}) mapFigures(*figures, *fromPage);
+  }
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;

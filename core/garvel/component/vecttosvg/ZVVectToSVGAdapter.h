@@ -182,6 +182,9 @@ public:
 
   /// A line that carries decorations at its ends: the line as one path through its figures, each begun with a move,
   /// then each decoration as a closed path in the pen's colour.
+  /// A Bezier line whose pen has line ends: flattened, then drawn as a line with line ends.
+  void curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n, bool cubic,
+                         const zvt::Pen& pen);
   void polylineWithLineEnds(const std::vector<std::vector<GDIPOINTtag>>& line, const zvt::Pen& pen,
                             const zvt::Brush* brush, int width, int height, bool withObject);
 

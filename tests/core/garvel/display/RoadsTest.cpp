@@ -69,6 +69,75 @@ std::string framedDrawing(int imageFlags) {
 
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
 
+/// A page of 4 by 2 inches with these items, on a page of those image flags.
+std::string page(const std::string& items, int imageFlags = 0) {
+  return oneSection(R"({"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+                    std::to_string(imageFlags) + R"(, "items": [)" + items + "]}");
+}
+
+/// Filled rectangles beside a rectangle, after a turned group, and in a colour of the palette.
+const char* const kFilledRectangles = R"(["Palette", ["#FF8800", "#00AA00"]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [200, 500, 1800, 1500]],
+    ["FilledRectangle", {"rect": [2000, 500, 3600, 1500], "color": "#0000C0"}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [1000, 2000], "angle": 450}]},
+     ["Rectangle", [500, 1800, 1500, 2200]]],
+    ["FilledRectangle", {"rect": [3800, 500, 5400, 1500], "color": 16777217}],
+    ["SelectBrush", {"color": "#808080"}], ["Rectangle", [4000, 2000, 5000, 2600]])";
+
+/// A quarter from 0 to 90 degrees of an arc, a pie and a chord, each with a mark at the corner it should face.
+const char* const kArcAngles =
+    R"(["SelectPen", {"width": 60, "color": "#000080"}], ["SelectBrush", {"color": "#80C0FF"}],
+    ["ArcAngle", {"rect": [200, 400, 1800, 2400], "angle1": 0, "angle2": 900}],
+    ["PieAngle", {"rect": [2000, 400, 3600, 2400], "angle1": 0, "angle2": 900}],
+    ["ChordAngle", {"rect": [3800, 400, 5600, 2400], "angle1": 0, "angle2": 900}],
+    ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF0000"}], ["Rectangle", [1700, 300, 1800, 400]],
+    ["Rectangle", [3500, 300, 3600, 400]], ["Rectangle", [5500, 300, 5600, 400]])";
+
+/// Broad lines with arrow heads at both ends in each cap and join, and hairlines with small line ends.
+const char* const kArrows = R"(
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "join": 0, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 300], "to": [3000, 300]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 1, "join": 2, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 900], "to": [3000, 900]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 2, "join": 2, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 1500], "to": [3000, 1500]}],
+    ["SelectPenEx", {"width": 0, "color": "#000000", "lineEnd": 1, "lineStart": 3}],
+    ["Line", {"from": [3600, 300], "to": [5400, 300]}],
+    ["SelectPenEx", {"width": 0, "color": "#000000", "lineEnd": 5, "lineStart": 4}],
+    ["Line", {"from": [3600, 900], "to": [5400, 1500]}],
+    ["SelectPenEx", {"width": 100, "color": "#008000", "cap": 1, "lineEnd": 5, "lineStart": 4}],
+    ["Line", {"from": [3600, 2000], "to": [5400, 2400]}])";
+
+/// An arc, a pie and a chord whose start and end lie in one direction: each the whole ellipse, the pie with a radius.
+const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}],
+    ["Arc", {"rect": [200, 400, 1800, 2400], "start": [1800, 1400], "end": [1800, 1400]}],
+    ["Pie", {"rect": [2000, 400, 3600, 2400], "start": [3600, 1400], "end": [3600, 1400]}],
+    ["Chord", {"rect": [3800, 400, 5600, 2400], "start": [4700, 0], "end": [4700, 0]}])";
+
+/// Rectangles and ellipses of no width or no height, and polys and curves whose points coincide: lines and dots.
+const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}], ["Rectangle", [300, 300, 300, 1500]], ["Rectangle", [600, 300, 1800, 300]],
+    ["Ellipse", [2000, 300, 2000, 1500]], ["Ellipse", [2400, 800, 3600, 800]],
+    ["StartPoly", 2], ["Points", [[4000, 800], [4000, 800], [4000, 800]]], ["EndPoly"],
+    ["StartPoly", 1], ["Points", [[4400, 800], [4400, 800], [4400, 800]]], ["EndPoly"],
+    ["StartPoly", 3], ["Points", [[4000, 1800], [4000, 1800], [4000, 1800], [4000, 1800]]], ["EndPoly"],
+    ["StartPoly", 4], ["Points", [[4400, 1800], [4400, 1800], [4400, 1800], [4400, 1800]]], ["EndPoly"],
+    ["Line", {"from": [4800, 800], "to": [4800, 800]}])";
+
+/// A rounded rectangle over the whole integer range, which covers the page.
+const char* const kWholeRangeRoundRect = R"(["SelectBrush", {"color": "#80C0FF"}],
+    ["RoundRect", {"rect": [-2147483648, -2147483648, 2147483647, 2147483647], "width": 400, "height": 400}])";
+
+/// A large Bezier arch with an arrow head and a stealth tail.
+const char* const kCurveArrows = R"(["SelectPenEx", {"width": 60, "color": "#004080", "lineEnd": 1, "lineStart": 2}],
+    ["StartPoly", 3], ["Points", [[300, 2700], [300, -1500], [5400, -1500], [5400, 2700]]], ["EndPoly"])";
+
+/// A staircase of relative lines and a relative polyline, both from a current position set before.
+const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
+    ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
+    ["StartPoly", 7], ["Points", [[-1000, 0], [0, -400]]], ["EndPoly"])";
+
 struct Road {
   const char* name;
   std::string document;
@@ -91,6 +160,22 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"filled-rectangles", page(kFilledRectangles)},
+    {"filled-rectangles-mirrored-y", page(kFilledRectangles, 0x4)},
+    {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
+    {"relative-points", page(kRelativePoints)},
+    {"arc-angles", page(kArcAngles)},
+    {"arrows", page(kArrows)},
+    {"closed-arcs", page(kClosedArcs)},
+    {"curve-arrows", page(kCurveArrows)},
+    {"curve-arrows-mirrored-x", page(kCurveArrows, 0x8)},
+    {"degenerate-shapes", page(kDegenerateShapes)},
+    {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
+    {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
+    {"closed-arcs-turned", page(kClosedArcs, 0x80)},
+    {"arrows-mirrored-y", page(kArrows, 0x4)},
+    {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
+    {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

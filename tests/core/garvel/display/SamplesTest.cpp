@@ -156,6 +156,14 @@ TEST(Roads, DrawTheSameOnBothRoads) {
       {"clip-exclusive-or", clipped(19)},
       {"clip-difference", clipped(20)},
       {"clip-copy", clipped(21)},
+      {"unequal-resolutions", R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 1440], "dpi": [1440, 480],
+        "items": [["SelectBrush", {"color": "#4472C4"}], ["Ellipse", [300, 100, 2700, 1300]]]}]})"},
+      // A placeholder stands where the graphic failed.
+      {"failed-embedded-graphic", R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440],
+        "items": [["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+        "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+          ["SelectBrush", {"color": "#FF9933"}], ["Rectangle", [100, 100, 900, 900]],
+          ["Raw", {"id": 773, "hex": "01"}]]}]}}})"},
   };
   const WorkFolder work;
   for (const auto& [name, document] : cases) {

@@ -84,7 +84,10 @@ SmartArtNodeSetImpl::SmartArtNodeSetImpl(SmartArtNode& start, const SelectionLis
       buildSet(*input, lists.axes[k], entry(lists.pointTypes, k, kEveryPoint), entry(lists.starts, k, 1),
                entry(lists.steps, k, 1), entry(lists.counts, k, -1), name);
     }
-    if (entry(lists.hideLastTransitions, k, kHideLastTransition)) std::erase_if(nodes_, isLastTransition);
+    // A node's selection of itself keeps it unless told otherwise: a transition there was kept by the stage that made
+    // its layout node, and dropping it would leave a drawn arrow without its text.
+    const bool byDefault = kHideLastTransition && static_cast<Axis>(lists.axes[k]) != Axis::Self;
+    if (entry(lists.hideLastTransitions, k, byDefault)) std::erase_if(nodes_, isLastTransition);
   }
 }
 

@@ -186,6 +186,22 @@ TEST_F(TextLayoutTest, AlignsOneBlockByItsParameterAndCentresItVertically) {
   EXPECT_EQ(displays(), (Lines{"displayTextFrame #1 at (970,240)"}));
 }
 
+TEST_F(TextLayoutTest, LetsAWordBeBrokenOnlyAtTheSmallestSize) {
+  std::u16string tall;
+  for (int i = 0; i < 50; ++i) tall += u"a\n";
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(1, {tall});
+  textLayout({});
+  send().endDiagram();
+  // Text too tall at every size shrinks to its smallest, and only there may a word be broken (0x1000).
+  std::vector<bool> mayBreak;
+  for (const std::string& line : recorder.lines())
+    if (line.rfind("createTextFrame", 0) == 0) mayBreak.push_back(line.find("flags=38912") != std::string::npos);
+  ASSERT_GE(mayBreak.size(), 2u) << testing::PrintToString(recorder.lines());
+  EXPECT_FALSE(mayBreak.front());
+  EXPECT_TRUE(mayBreak.back());
+}
+
 TEST_F(TextLayoutTest, StacksBlocksFromTheLeft) {
   send().beginDiagram(1, {0, 0, 1000, 500}, style);
   dataNodes(2, {u"abc", u"de"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 #include "Fixture.h"
@@ -409,6 +410,24 @@ TEST_F(ObjectFrameTest, ScalesACroppedObjectAndRefusesWhatItCannotPlace) {
 namespace vecttosvg {
 namespace {
 
+// Shapes that an element cannot give are written as paths: readers leave out an element of no width or height, and
+// an element's size cannot hold the whole integer range.
+TEST_F(AdapterTest, WritesFlatAndHugeShapesAsPaths) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  adapter->rect(10, 20, 10, 80, &pen, &brush, nullptr);
+  adapter->ellipse(50, 50, 30, 0, &pen, &brush, nullptr);
+  adapter->roundrect(kLeast, kLeast, kMost, kMost, 200, 200, &pen, &brush, nullptr);
+  adapter->rect(0, 0, 10, 10, &pen, &brush, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 3) << document.text();
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M10 20L10 20L10 80L10 80Z");
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M20 50L80 50Z");
+  const std::string huge = xml.select_node("//path[3]").node().attribute("d").value();
+  EXPECT_TRUE(huge.starts_with("M-2147483") && huge.find("A200 200") != std::string::npos) << huge;
+  EXPECT_EQ(count(xml, "ellipse"), 0);
+  EXPECT_EQ(count(xml, "rect"), 1) << "the plain rectangle";
+}
+
 TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   zvt::Pen arrow = pen;
   arrow.setLineEnd(zvt::LineEndStyle{});
@@ -417,9 +436,39 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   const pugi::xml_document xml = result();
   ASSERT_EQ(count(xml, "path"), 3) << document.text();
   EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0");
-  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L100 0");
+  // The line stops inside its arrow head, whose tip stands on its end.
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L78 0");
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 0"));
   EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).ends_with("Z"));
   EXPECT_EQ(count(xml, "line"), 0);
+}
+
+TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
+  zvt::Pen arrow = pen;
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  const GDIPOINTtag arch[] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+  adapter->cubicBezierLine(arch, 4, &arrow, nullptr);
+  adapter->quadBezierLine(arch, 3, &arrow, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 4) << document.text();
+  // The cubic arch ends going straight down onto (100,100); its head points there.
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 100"))
+      << document.text();
+}
+
+// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there.
+TEST_F(AdapterTest, SizesDecorationsOnThePage) {
+  zvt::Pen arrow = pen;
+  arrow.setWidth(40);
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  zvt::TransformStack wide;
+  wide.pushMatrix(zvt::Matrix::scaling(3, 1));
+  adapter->objectTransformChanged(&wide, nullptr);
+  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 2) << document.text();
+  // A head 120 long and 120 wide on the page is 40 long and 120 wide inside the scale.
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M100 0L60 -60L60 60L100 0Z");
 }
 
 std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {

@@ -96,6 +96,12 @@ TEST_F(SelectionTest, HidesTheTransitionAfterTheLastNodeUnlessTold) {
   EXPECT_EQ(ids(SmartArtNodeSetImpl(find(40), transition)), (Ids{}));  // the only node of its list
   transition.hideLastTransitions = {false};
   EXPECT_EQ(ids(SmartArtNodeSetImpl(find(30), transition)), (Ids{32}));
+  // A transition that a stage kept presents its own data: a selection of itself keeps it, unless told otherwise.
+  SelectionLists self;
+  self.axes = {SODIAGRAM_AXISTYPEtag{12}};
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(32), self)), (Ids{32}));
+  self.hideLastTransitions = {true};
+  EXPECT_EQ(ids(SmartArtNodeSetImpl(find(32), self)), (Ids{}));
 
   SelectionLists everything;
   everything.axes = {SODIAGRAM_AXISTYPEtag{3}};
