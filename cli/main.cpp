@@ -9,13 +9,13 @@
 // and where, exit status 1, and leaves an existing output file as it was; wrong usage gives the usage text and
 // status 2.
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -72,30 +72,71 @@ void checkWritable(const fs::path& path) {
   }
 }
 
+/// The mode that a new output takes: what the process's file-creation mask leaves of read and write for all.
+mode_t newFileMode() {
+  constexpr mode_t kReadWriteAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return kReadWriteAll & ~mask;
+}
+
+/// The mode of the file that the output replaces, or a new file's.
+mode_t outputMode(const fs::path& path) {
+  struct stat existing {};
+  constexpr mode_t kPermissionBits = 07777;
+  return ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & kPermissionBits
+                                                                           : newFileMode();
+}
+
+/// A file of the command's own beside the output, made new under a name that nothing had (so that no file or link
+/// that is there is written through or destroyed), and removed again unless it is kept.
+class PartialOutput {
+public:
+  explicit PartialOutput(const fs::path& path) : name_(path.string() + ".XXXXXX") {
+    fd_ = ::mkstemp(name_.data());  // creates with O_CREAT | O_EXCL
+    if (fd_ < 0) cannotWrite(path, std::generic_category().message(errno));
+  }
+  ~PartialOutput() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!kept_) ::unlink(name_.c_str());
+  }
+  PartialOutput(const PartialOutput&) = delete;
+  PartialOutput& operator=(const PartialOutput&) = delete;
+
+  /// Writes all the bytes, gives the file its mode and closes it; answers 0 or the reason it failed.
+  int write(const std::string& bytes, mode_t mode) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return errno;
+      done += static_cast<std::size_t>(written);
+    }
+    if (::fchmod(fd_, mode) != 0) return errno;
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    return closed == 0 ? 0 : errno;
+  }
+  /// Moves the file to its final place; answers 0 or the reason it failed.
+  int moveTo(const fs::path& path) {
+    if (::rename(name_.c_str(), path.c_str()) != 0) return errno;
+    kept_ = true;
+    return 0;
+  }
+
+private:
+  std::string name_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
 /// Writes the output beside its final place and moves it there only when it is whole, so that a failure leaves an
 /// existing file as it was.
 void writeOutput(const fs::path& path, const std::string& bytes) {
   checkWritable(path);
-  const fs::path partial = path.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) cannotWrite(path, std::generic_category().message(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      const int reason = errno;
-      std::error_code ignored;
-      fs::remove(partial, ignored);
-      cannotWrite(path, std::generic_category().message(reason));
-    }
-  }
-  std::error_code error;
-  fs::rename(partial, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    cannotWrite(path, error.message());
-  }
+  PartialOutput partial(path);
+  if (const int reason = partial.write(bytes, outputMode(path)))
+    cannotWrite(path, std::generic_category().message(reason));
+  if (const int reason = partial.moveTo(path)) cannotWrite(path, std::generic_category().message(reason));
 }
 
 /// The section of the page that the options name, by the one rule of every road; fails for a page the document does

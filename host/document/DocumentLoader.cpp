@@ -518,19 +518,8 @@ Json Loader::fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& child
     return second;
   }
   // A childless item with one field may give its value bare.
-  const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
-                             spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
-                             spec.special == Special::Redacted || spec.special == Special::Tag ||
-                             spec.special == Special::Cell;
-  std::size_t spelt = 0;
-  const FieldSpec* only = nullptr;
-  for (const FieldSpec& field : spec.fields) {
-    if (field.type != FieldType::Pad && field.type != FieldType::SetBits && field.type != FieldType::TransformCount) {
-      ++spelt;
-      only = &field;
-    }
-  }
-  if (spelt == 1 && !takesChildren && json.size() == 2) {
+  const FieldSpec* only = bareField(spec);
+  if (only && json.size() == 2) {
     childrenFrom = 2;
     return Json{{std::string(only->name), second}};
   }

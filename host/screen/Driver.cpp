@@ -196,22 +196,37 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
     clip.combine(Region(frame), zvt::RegionMode::Intersect);
     device->setClip(std::move(clip));
   }
-  std::uint32_t result = 0;
-  for (std::uint32_t index = 0; index < graphic->sections().size() && result == 0; ++index) {
-    const Section& section = graphic->sections()[index];
-    if (!isShown(section.flags)) continue;
-    if (isDrawing(section.type)) {
-      result = drawEmbeddedDrawing(*graphic, index, *device, saturated(*whole));
-    } else {
-      drawBitmapSection(*graphic, section, *device, *whole);
-    }
-  }
+  const std::uint32_t result = drawSections(*graphic, *device, *whole);
   if (result != 0) {
     drawPlaceholder(*device, frame);
     embeddingFailures_.push_back({record.objectId, result, document, graphic});
   }
   device->restoreState(state);
   return result;
+}
+
+std::uint32_t DisplayHost::drawSections(const Document& graphic, DeviceContext& device, const Area& whole) {
+  std::uint32_t result = 0;
+  for (std::uint32_t index = 0; index < graphic.sections().size() && result == 0; ++index) {
+    const Section& section = graphic.sections()[index];
+    if (!isShown(section.flags)) continue;
+    if (isDrawing(section.type)) {
+      result = drawEmbeddedDrawing(graphic, index, device, saturated(whole));
+    } else {
+      drawBitmapSection(graphic, section, device, whole);
+    }
+  }
+  return result;
+}
+
+bool DisplayHost::drawTile(const ZQRDGENINFOtag* block, std::uint32_t objectId, DeviceContext& tile) {
+  // The brush names the block of the document it was read from; an engine of another host knows no such block.
+  const auto host = hosts().find(const_cast<ZQRDGENINFOtag*>(block));
+  if (host == hosts().end()) return false;
+  const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block->chunker));
+  const Document* graphic = document != nullptr ? document->embedded(objectId) : nullptr;
+  if (graphic == nullptr || graphic->sections().empty()) return false;
+  return host->second->drawSections(*graphic, tile, {0, 0, tile.width(), tile.height()}) == 0;
 }
 
 std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,

@@ -45,6 +45,7 @@ struct ParentMessage {
 };
 
 class Document;
+struct Area;
 
 /// An embedded graphic whose drawing failed: a placeholder stands in its frame.
 struct EmbeddingFailure {
@@ -98,6 +99,9 @@ public:
   /// The device context that the engine is to draw on: a drawing into a rectangle draws there.
   void setOutputDeviceContext(HVDC__* context) { displayContext_->deviceContext = context; }
   ZQRDUCONTEXTtag& displayContext() { return *displayContext_; }
+  /// Draws the embedded graphic `objectId` of the document that `block` belongs to over the whole of `tile`, as an
+  /// image-tile brush shows it. False when no host of this program has that block or the graphic cannot be drawn.
+  static bool drawTile(const ZQRDGENINFOtag* block, std::uint32_t objectId, DeviceContext& tile);
   /// The open document whose options configure the engine's components.
   void setDocumentOptions(HDOCUMENT document) { displayContext_->documentOptions = document; }
 
@@ -112,6 +116,8 @@ private:
   /// that it embeds in turn.
   std::uint32_t drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,
                                     const GDIRECTtag& area);
+  /// Draws every section of the graphic over `whole`; 0, or the code of the first drawing that fails.
+  std::uint32_t drawSections(const Document& graphic, DeviceContext& device, const Area& whole);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
   /// What the status function knows the document by.

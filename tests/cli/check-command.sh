@@ -84,7 +84,23 @@ done
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
-[[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
+! compgen -G "$work/kept.*.*" >/dev/null || fail "a failure left a partial output: $(ls "$work")"
+
+# The output is written through a file of its own making, never through one that is there: a link or a file where
+# a partial output would go is left alone, and the output keeps the mode of the file it replaces.
+mkdir "$work/own"
+echo notes >"$work/own/notes.txt"
+ln -s notes.txt "$work/own/out.png.partial"
+echo draft >"$work/own/draft.svg.partial"
+echo old >"$work/own/draft.svg"
+chmod 640 "$work/own/draft.svg"
+"$garvel" render "$samples/hello.json" -o "$work/own/out.png" || fail "a link beside the output stopped the command"
+"$garvel" render "$samples/hello.json" -o "$work/own/draft.svg" || fail "a file beside the output stopped the command"
+[[ $(cat "$work/own/notes.txt") == notes ]] || fail "the output was written through a link to another file"
+[[ -f "$work/own/out.png" && ! -L "$work/own/out.png" ]] || fail "the output is not a file of its own"
+[[ $(cat "$work/own/draft.svg.partial") == draft ]] || fail "a file beside the output was destroyed"
+[[ $(stat -c %a "$work/own/draft.svg") == 640 ]] || fail "the output lost the mode of the file it replaced"
+[[ $(find "$work/own" | wc -l) == 6 ]] || fail "the command left files behind: $(ls -A "$work/own")"
 
 # A picture's failure is told in the engine's words for its own page, though an earlier section fails too.
 echo '{"sections": [

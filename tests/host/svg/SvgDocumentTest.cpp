@@ -2,6 +2,8 @@
 #include <pugixml.hpp>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "host/svg/SvgDocument.h"
 #include "host/svg/SvgText.h"
@@ -107,6 +109,23 @@ TEST_F(DocumentTest, NestsADrawingBegunInsideAnotherWhereItsParentHasReached) {
   EXPECT_TRUE(nested.child("g").child("rect"));
   EXPECT_TRUE(group.child("rect")) << "the parent writes on after the nested drawing's leftover group";
   EXPECT_EQ(xml.child("svg").attribute("width").as_int(), 200);
+}
+
+TEST_F(DocumentTest, GivesEveryGroupAnIdOfItsOwnAndTheFirstItsName) {
+  for (int page = 0; page < 2; ++page) {
+    zvt::ZVSVG& svg = begin();
+    svg.beginGroup(nullptr, "zvt-pagescale", nullptr);
+    svg.beginGroup(nullptr, "zvt-xfgeneral", nullptr);
+    svg.beginGroup(nullptr, "zvt-xfgeneral", nullptr);
+    svg.rect(0, 0, 1, 1);
+    document.endDrawing();
+  }
+  const pugi::xml_document xml = parse(document.text());
+  std::vector<std::string> ids;
+  for (const pugi::xpath_node& node : xml.select_nodes("//g[@id]"))
+    ids.emplace_back(node.node().attribute("id").value());
+  EXPECT_EQ(ids, (std::vector<std::string>{"zvt-pagescale", "zvt-xfgeneral", "zvt-xfgeneral-2", "zvt-pagescale-2",
+                                           "zvt-xfgeneral-3", "zvt-xfgeneral-4"}));
 }
 
 TEST_F(DocumentTest, KeepsOneClassPerStyleAndSetsNoFillForTheDefaultBrush) {

@@ -256,7 +256,7 @@ void ZVChartToZVVect::endChart() {
       chartReady_ = true;
       ++setUps_;
     }
-    if (!chart.noRoom) chart.render(chart.location.x, chart.location.y);
+    chart.render(chart.location.x, chart.location.y);
   } catch (const zvt::Exception&) {
     cleanup();
     throw;

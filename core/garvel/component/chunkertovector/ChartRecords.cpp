@@ -864,6 +864,10 @@ Result endLabel(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
       if (length > 0) {
         state.in(Scope::SeriesName) ? chart->seriesName(text, length)
                                     : chart->textDatum(text, length, style, pen, brush, angle, flags);
+      } else if (state.labelConcealed && !state.in(Scope::SeriesName)) {
+        // A label of concealed text alone is still one datum, of no text, so that the datums after it keep their
+        // places.
+        chart->textDatum(text, 0, style, pen, brush, angle, flags);
       }
     } else if (datum) {
       chart->labelDatum(state.labelStart, style, angle, flags);

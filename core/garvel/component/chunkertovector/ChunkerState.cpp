@@ -95,6 +95,7 @@ void ChunkerState::reset() {
   labelFormat = kNone;
   labelFormatReference = 0;
   labelStart = kNoItem;
+  redactions = {};
   plotFrame = {};
   plotFrameFlags = 0;
   legendFrame = {};
@@ -108,12 +109,14 @@ void ChunkerState::reset() {
   dataLabelFlags = 0;
   dataLabelAngle.reset();
   labelText.clear();
+  labelConcealed = false;
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
   colorStyleWords = {};
   textStart = kNoItem;
   hyperlinkCount = 0;
+  hiddenGroups_ = 0;
 
   for (zvt::TransformStack* stack :
        {&objectTransforms_, &generalTransforms_, &flipTransforms_, &sentObject_, &sentGeneral_, &sentFlip_}) {
@@ -261,6 +264,8 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
     bounds.top = 0;
   }
   headerAvailable_ = true;
+  // The default font under every style of the section is ten points at the section's resolution.
+  basicStyle_.editFont().setSize(zvt::BasicStyle::defaultFontSize(header_.vdpi));
 
   if (has(header_.imageFlags, ImageFlag::LogicalBackground)) {
     backgroundBrush_.setLogBrush(header_.backgroundBrush, static_cast<ZVBackgroundModetag>(bkMode), header_.background,
@@ -426,6 +431,11 @@ void ChunkerState::applyNamedStyleByTagId(std::uint32_t tagId) {
 }
 
 const zvt::CharStyle* ChunkerState::namedCharStyle(std::uint32_t tagId) { return styleMap().getStyleByTagId(tagId); }
+
+bool ChunkerState::textConcealed() {
+  const zvt::Font* font = style().font();
+  return redactions.redacted() || (font && font->isHidden());
+}
 
 void ChunkerState::setClipMode(std::uint32_t mode) {
   if (mode >= 1 && mode <= 5) {
@@ -624,6 +634,7 @@ void ChunkerState::endChartScope(Scope scope) {
 void ChunkerState::beginLabel() {
   set(Scope::Label);
   labelText.clear();
+  labelConcealed = false;
   labelStyle_.reset();
   updateCurrentStyle();
   labelStart = currentItemId();

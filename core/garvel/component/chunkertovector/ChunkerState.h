@@ -20,6 +20,7 @@
 #include "abi/ChunkRecords.h"
 #include "abi/HostUtility.h"
 #include "abi/Linkage.h"
+#include "garvel/component/chunkertovector/ConcealedText.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
@@ -126,6 +127,11 @@ public:
   const zvt::TransformStack& generalStack() const { return generalTransforms_; }
   const zvt::TransformStack* symbolStack() const;
 
+  // Groups. A hidden group, and every group inside one, produces no output: no drawing, and no link either.
+  void openGroup(bool hidden) { hiddenGroups_ += hiddenGroups_ > 0 || hidden ? 1 : 0; }
+  void closeGroup() { hiddenGroups_ -= hiddenGroups_ > 0 ? 1 : 0; }
+  bool inHiddenGroup() const { return hiddenGroups_ > 0; }
+
   // Styles, pens and brushes.
   zvt::InheritingStyle& updateCurrentStyle();
   zvt::InheritingStyle& style() { return *currentStyle_; }
@@ -135,6 +141,8 @@ public:
   zvt::BrushContext brushContext() const;
   void applyNamedStyleByTagId(std::uint32_t tagId);
   const zvt::CharStyle* namedCharStyle(std::uint32_t tagId);
+  /// Whether the text items here are concealed: under a redaction, or in hidden type by the current style.
+  bool textConcealed();
 
   void setClipMode(std::uint32_t mode);
   std::shared_ptr<zvt::RenderEffect> startRenderEffect(std::uint32_t id);
@@ -255,6 +263,8 @@ public:
   std::uint32_t dataLabelFlags = 0;
   std::optional<std::int32_t> dataLabelAngle;
   zvt::WString labelText;
+  bool labelConcealed = false;  ///< The open label's text, or some of it, is concealed.
+  ConcealedText redactions;     ///< Follows the redaction items alone; the style keeps the hidden type.
   ItemId labelStart = kNoItem;
 
   // Diagram and tag values.
@@ -276,6 +286,9 @@ private:
   void requireHeader() const;
   void copyFrom(const ChunkerState& other);
 
+  /// The open groups from the outermost hidden one in; 0 outside every hidden group. The innermost open group is
+  /// one of them whenever there are any, so an end of group always closes one of them first.
+  std::uint32_t hiddenGroups_ = 0;
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
   zvt::ZVChart* chart_ = nullptr;

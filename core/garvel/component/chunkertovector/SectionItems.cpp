@@ -72,7 +72,10 @@ void appendDatumText(ChunkerState& state, std::span<const std::uint16_t> charact
 Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
   const std::uint32_t dataScopes = 0x800 | 0x400000 | 0x1000 | 0x2000 | 0x200000;
-  if (state.inAny(dataScopes) && item.value2 != 0) {
+  if (state.textConcealed()) {
+    // A chart draws its names and labels itself, where no redaction label covers them: concealed text is left out.
+    if (state.in(Scope::Label)) state.labelConcealed = true;
+  } else if (state.inAny(dataScopes) && item.value2 != 0) {
     appendDatumText(state, reader.text(item.value1, item.value2));
   } else if (state.in(Scope::SeriesName)) {
     const std::span<const std::uint16_t> characters =
@@ -86,7 +89,8 @@ Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
 }
 
 Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  if (!state.inAny(kDatumScopes | static_cast<std::uint32_t>(Scope::Legend))) return Result::Ok;
+  if (!state.inAny(kDatumScopes | static_cast<std::uint32_t>(Scope::Legend)) || state.textConcealed())
+    return Result::Ok;
   std::uint16_t character = 0;
   switch (item.value1) {
     case 1: character = u'\t'; break;
@@ -96,6 +100,11 @@ Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
     default: return Result::Ok;
   }
   appendDatumText(state, std::span(&character, 1));
+  return Result::Ok;
+}
+
+Result redaction(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.redactions.followRedaction(item.value1, item.value2);
   return Result::Ok;
 }
 
@@ -275,6 +284,17 @@ ItemId itemAfter(HCHUNKER chunker, ItemId id) {
   return readItem(chunker, id, item, next) ? next : kNoItem;
 }
 
+/// Follows the items from `from` up to `to` (not itself) into `concealed`, and answers `to`: a cell's redactions and
+/// hidden type lie between its contents.
+ItemId followUpTo(HCHUNKER chunker, ItemId from, ItemId to, ConcealedText& concealed) {
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  for (ItemId id = from; id != to && readItem(chunker, id, item, next); id = next) {
+    concealed.follow(item.kind, item.value1, item.value2);
+  }
+  return to;
+}
+
 // CellRefInfo's third word: format by the reference's own flags and second word, or by the cell's.
 constexpr std::uint32_t kReferenceFormat = 0x2;
 constexpr std::uint32_t kCellFormat = 0x8;
@@ -322,9 +342,14 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
 
   if (description.kind == +CellKind::Text) {
     std::uint32_t count = 0;
+    ConcealedText concealed;
+    ItemId followed = itemAfter(chunker, cell);
     while (contents != kNoItem && count < kFormattedLength) {
+      followed = followUpTo(chunker, followed, contents, concealed);
       const std::uint32_t room = kFormattedLength - count;
-      count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
+      if (!concealed.concealed()) {
+        count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
+      }
       contents = findCellContents(chunker, itemAfter(chunker, contents));
     }
     if (count > 0 && chart) {
@@ -639,6 +664,7 @@ void addSectionHandlers(HandlerTable& table) {
     table.add<applyStyle>(+style, +style);
   }
   table.add<specialChar>(ItemKind::SpecialChar);
+  table.add<redaction>(ItemKind::Redaction);
   table.add<compatibilityOptions>(ItemKind::CompatibilityOptions);
   table.add<namedStyle>(ItemKind::Style);
   table.add<frame>(ItemKind::Frame);

@@ -28,6 +28,8 @@ constexpr std::size_t kGroupRect = 4;
 constexpr std::size_t kGroupCount = 20;
 constexpr std::size_t kGroupFlags = 24;
 constexpr std::size_t kGroupTransforms = 28;
+/// Bit 0 of a group's flags hides it and everything in it.
+constexpr std::uint32_t kGroupHidden = 0x1;
 
 std::vector<SOTRANSFORMtag> transformsAt(const zvt::Record& record, std::size_t count, std::size_t first) {
   return record.readArray<SOTRANSFORMtag>(first, record.read<std::int32_t>(count));
@@ -99,7 +101,9 @@ Result beginGroup(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const std::uint32_t flags = item.record.word(kGroupFlags / 4);
   state.pushGeneralTransforms(transformsAt(item.record, kGroupCount, kGroupTransforms));
   ++state.openGroups;
-  if (zvt::ZVVect* vect = state.vect()) vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, flags & 1);
+  state.openGroup((flags & kGroupHidden) != 0);
+  if (zvt::ZVVect* vect = state.vect())
+    vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, (flags & kGroupHidden) != 0);
   return Result::Ok;
 }
 
@@ -108,6 +112,7 @@ Result endGroup(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
   if (state.openGroups == 0) throw zvt::Exception(Result::OutOfRange, "An EndGroup without its Group");
   --state.openGroups;
   if (zvt::ZVVect* vect = state.vect()) vect->endGroup();
+  state.closeGroup();
   state.popGeneralTransforms();
   return Result::Ok;
 }
@@ -254,6 +259,7 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
 
   const GDIRECTtag& r = frame.rect;
   zvt::ZVVect* vect = state.vect();
+  state.openGroup(has(frame.flags, FrameFlag::HiddenGroup));
   if (vect) vect->beginGroup(r.left, r.top, r.right, r.bottom, has(frame.flags, FrameFlag::HiddenGroup));
   // The style items of the text hold inside the frame only: from where they stand, as the host applies them, to
   // the frame's end. Neither the text before them nor what follows the frame takes them.
@@ -267,6 +273,7 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   if (zvt::ZVText* text = state.text()) drawFrameText(frame, turned, opening, state, *text);
   vect = state.vect();
   if (vect) vect->endGroup();
+  state.closeGroup();
   return Result::Ok;
 }
 
@@ -308,6 +315,8 @@ void announceLink(ChunkerState& state, ItemId record) {
 
 Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto link = item.record.read<SOAREAHYPERLINKtag>();
+  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly.
+  if (state.inHiddenGroup()) return Result::Ok;
   const zvt::WString url = reader.readLocatorUrlString(link.url);
   zvt::WString tooltip;
   if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {

@@ -5,6 +5,7 @@
 #include "abi/HostText.h"
 #include "abi/HostUtility.h"
 #include "garvel/TextWrapper.h"
+#include "garvel/component/simpletogdi/VisibleText.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/support/GlobalSettings.h"
@@ -171,6 +172,7 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
   const auto* lines = static_cast<const ZVLINEINFOtag*>(SYSNativeLock(linesHandle));
   if (!lines) throw zvt::Exception(kHostMemoryFailed, "");
   const auto unlock = zvt::ScopeExit([linesHandle] { SYSNativeUnlock(linesHandle); });
+  VisibleText visible;
   for (int i = 0; i < info->lineCount; ++i) {
     ZVCHARINFOtag chars;
     TextLine& line = record.lines.emplace_back();
@@ -178,11 +180,7 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
     line.top = lines[i].top;
     line.height = lines[i].height;
     if (DUGetCharInfo(&chars, i, const_cast<tagZVFRAMEINFO*>(info)) != 0 || !chars.entries) continue;
-    for (std::uint32_t e = 0; e < chars.count; ++e) {
-      const ZVCHARENTRYtag& entry = chars.entries[e];
-      if (entry.flags != 0) continue;
-      line.entries.push_back({entry.code, entry.width, entry.x, entry.position});
-    }
+    line.entries = visible.line(std::span(chars.entries, chars.count));
   }
   text_.store(std::move(record));
 }

@@ -56,10 +56,20 @@ template <typename AddOutline>
 void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const TransformStack* transform,
                                       AddOutline addOutline) {
   if (transform != nullptr) {
-    const Brush* moved = transformBrush(brush, *transform);
     scratch_.reset();
     addOutline(scratch_);
+    const Brush* moved = transformBrush(brush, *transform, scratchPoints(), scratchCount());
     transformScratch(*transform);
+    if (PolyContext* c = context()) {
+      // In a path the shape is a figure of its own, turned or not: no side joins it to the figures around it.
+      c->beginShape();
+      c->applyPen(pen);
+      c->applyBrush(moved);
+      c->endSubpath();
+      collect(*c, scratchPoints(), scratchCount());
+      c->endSubpath();
+      return;
+    }
     polygon(scratchPoints(), scratchCount(), pen, moved, onDevice());
     return;
   }

@@ -70,9 +70,23 @@ zvt::ZVSimpleVect& VectToSimpleAdapter::simple() const {
   return *simple_;
 }
 
-const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform) {
+const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform,
+                                                 const GDIRECTtag& box) {
   if (brush == nullptr) return nullptr;
-  return brush->transform(transform, transformedBrush_) ? &transformedBrush_ : brush;
+  return brush->transform(transform, transformedBrush_, box) ? &transformedBrush_ : brush;
+}
+
+const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform,
+                                                 const GDIPOINTtag* points, long long count) {
+  if (brush == nullptr || points == nullptr || count < 1) return transformBrush(brush, transform, GDIRECTtag{});
+  GDIRECTtag box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (long long i = 1; i < count; ++i) {
+    box.left = std::min(box.left, points[i].x);
+    box.top = std::min(box.top, points[i].y);
+    box.right = std::max(box.right, points[i].x);
+    box.bottom = std::max(box.bottom, points[i].y);
+  }
+  return transformBrush(brush, transform, box);
 }
 
 void VectToSimpleAdapter::transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4],
@@ -161,7 +175,8 @@ void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const Pen* pen, c
                                const TransformStack* transform) {
   GDIPOINTtag corners[4];
   if (const TransformStack* t = present(transform)) {
-    const Brush* moved = transformBrush(brush, *t);
+    const Brush* moved =
+        transformBrush(brush, *t, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     transformRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), corners, t);
     if (PolyContext* c = context()) {
       collectRect(*c, corners, pen, moved);
@@ -199,7 +214,7 @@ void VectToSimpleAdapter::polyline(const GDIPOINTtag* points, unsigned int count
 void VectToSimpleAdapter::polygon(const GDIPOINTtag* points, unsigned int count, const Pen* pen, const Brush* brush,
                                   const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    const Brush* moved = transformBrush(brush, *t);
+    const Brush* moved = transformBrush(brush, *t, points, count);
     polygon(transformIntoScratch(points, count, *t), count, pen, moved, onDevice());
     return;
   }
@@ -217,7 +232,7 @@ void VectToSimpleAdapter::polygon(const GDIPOINTtag* points, unsigned int count,
 void VectToSimpleAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
                                       const Pen* pen, const Brush* brush, const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    const Brush* moved = transformBrush(brush, *t);
+    const Brush* moved = transformBrush(brush, *t, points, totalPoints(counts, polygons));
     polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved,
                 onDevice());
     return;

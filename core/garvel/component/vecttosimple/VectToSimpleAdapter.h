@@ -148,6 +148,8 @@ public:
   void endText() override {}
 
 private:
+  /// Strokes one sub-polygon of a drawn path, closed when it returns to its start.
+  void strokeFigure(const GDIPOINTtag* points, unsigned int count, const Pen* pen);
   using Outline = zvt::Poly<GDIPOINTtag, int>;
 
   /// The call's transform with the page's mirror and turn, when it moves anything; null when nothing moves and for
@@ -169,7 +171,10 @@ private:
   PolyContext& requireContext(const char* message);
 
   /// The transformed brush, or the caller's when the transform leaves it as it is; null stays null.
-  const Brush* transformBrush(const Brush* brush, const TransformStack& transform);
+  /// The brush moved with a shape whose box before the transform is `box`, or that the points hold.
+  const Brush* transformBrush(const Brush* brush, const TransformStack& transform, const GDIRECTtag& box);
+  const Brush* transformBrush(const Brush* brush, const TransformStack& transform, const GDIPOINTtag* points,
+                              long long count);
   /// The corners (x1, y1), (x2, y1), (x2, y2), (x1, y2), moved by the transform when there is one.
   static void transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4], const TransformStack* transform);
   /// The bounding box of a transformed frame rectangle that extends from its origin along the page's directions.

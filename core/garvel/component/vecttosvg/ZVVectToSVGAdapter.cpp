@@ -41,7 +41,8 @@ constexpr int kTenthsPerHalfTurn = 1800;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kThreeHalvesPi = 4.712389f;
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kArcSteps = 360;  // points per whole turn of a flattened arc
+constexpr int kArcSteps = 360;                // points per whole turn of a flattened arc
+constexpr double kEvenScaleTolerance = 1e-3;  // how far a transform's axes may part before a stroke shows it
 
 bool has(std::uint32_t flags, EmbeddedObjectFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
@@ -170,6 +171,18 @@ zvt::SVGWriter::Path flatEllipsePath(int cx, int cy, int rx, int ry) {
   path.lineTo(static_cast<float>(zvt::addSat(cx, rx)), static_cast<float>(zvt::addSat(cy, ry)), false);
   path.closepath();
   return path;
+}
+
+/// The figures of an ended path's outline, moved, added to `to`; those that return to their start closed.
+void addMoved(SVGPath& to, const SVGPath& from, int dx, int dy) {
+  for (auto figure : figuresOf(from.outline())) {
+    for (GDIPOINTtag& point : figure) point = {zvt::addSat(point.x, dx), zvt::addSat(point.y, dy)};
+    to.polyline(figure.data(), static_cast<unsigned>(figure.size()));
+    if (figure.size() > 2 && figure.front().x == figure.back().x && figure.front().y == figure.back().y)
+      to.closeSubpath();
+    else
+      to.finishSubpath();
+  }
 }
 
 std::size_t pointsIn(const Figures& figures) {
@@ -334,10 +347,7 @@ SVGClipPath* ZVVectToSVGAdapter::clipPath() const {
   return pathStack_.empty() ? nullptr : dynamic_cast<SVGClipPath*>(pathStack_.back().get());
 }
 
-void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
-  if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
-  // The scale is the longer of the two unit axes as the groups carry them: a turn keeps both at length 1, and a plain
-  // scale gives the larger of its two factors.
+ZVVectToSVGAdapter::Axes ZVVectToSVGAdapter::unitAxes(bool withObject) const {
   ZVTDPOINTtag origin{0, 0};
   ZVTDPOINTtag xAxis{1, 0};
   ZVTDPOINTtag yAxis{0, 1};
@@ -345,12 +355,60 @@ void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
     if (withObject && !objectMatrices_.empty()) *point = transformPoint(objectMatrices_, *point);
     if (!generalMatrices_.empty()) *point = transformPoint(generalMatrices_, *point);
   }
-  const auto length = [&origin](const ZVTDPOINTtag& point) {
-    return std::hypot(point.x - origin.x, point.y - origin.y);
-  };
-  penScale_ = static_cast<float>(std::max(length(xAxis), length(yAxis)));
+  return {{xAxis.x - origin.x, xAxis.y - origin.y}, {yAxis.x - origin.x, yAxis.y - origin.y}};
+}
+
+void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
+  if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
+  // The scale is the longer of the two unit axes as the groups carry them: a turn keeps both at length 1, and a plain
+  // scale gives the larger of its two factors.
+  const auto [xAxis, yAxis] = unitAxes(withObject);
+  penScale_ = static_cast<float>(std::max(std::hypot(xAxis.x, xAxis.y), std::hypot(yAxis.x, yAxis.y)));
   penScaleWithObject_ = withObject;
   if (StyleTracker::Context* context = styles_.current()) context->setPenScale(penScale_);
+}
+
+bool ZVVectToSVGAdapter::strokesUnevenly(const zvt::Pen* pen, bool withObject) const {
+  if (currentSymbol_ || !pen || pen->isNull() || pen->drawMode() == zvt::DrawMode::NoOperation) return false;
+  if (generalMatrices_.empty() && (!withObject || objectMatrices_.empty())) return false;
+  // A stroke inside the groups grows with them: evenly only where they turn and scale alike along every direction.
+  const auto [xAxis, yAxis] = unitAxes(withObject);
+  const double across = std::hypot(xAxis.x, xAxis.y);
+  const double down = std::hypot(yAxis.x, yAxis.y);
+  const double slant = xAxis.x * yAxis.x + xAxis.y * yAxis.y;
+  return std::abs(across - down) > kEvenScaleTolerance * std::max(across, down) ||
+         std::abs(slant) > kEvenScaleTolerance * across * down;
+}
+
+template <typename AddShape>
+bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brush, const TransformStack* transform,
+                                     bool withObject, AddShape addShape) {
+  if (!strokesUnevenly(pen, withObject)) return false;
+  if (suppressed()) return true;
+  // The shape goes through the groups' matrices into the page's own units and is written outside those groups, so
+  // that its stroke is as wide along every side as the pen, as the screen draws it.
+  TransformStack groups;
+  for (const Matrix& matrix : generalMatrices_) groups.pushMatrix(matrix);
+  if (withObject)
+    for (const Matrix& matrix : objectMatrices_) groups.pushMatrix(matrix);
+  SVGPath mapped;
+  mapped.objectTransformChanged(&groups);
+  addShape(mapped);
+  if (!count(1, mapped.outline().pointCount())) return true;
+  const GDIRECTtag bounds = mapped.objectBoundingRect();
+  StyleTracker::Context* context = styles_.current();
+  if (context) context->setPenScale(1);
+  penScale_ = 0;  // the groups' scale holds again for the next element
+  if (styles_.buildStyle(pen, brush, zvt::subSat(bounds.right, bounds.left), zvt::subSat(bounds.bottom, bounds.top),
+                         transform, svg_)) {
+    enableObjectTransforms(false);
+    enableGeneralTransforms(false);
+    enableClipPath(true);
+    enableFlipTransforms(true);
+    svg_.path(mapped.path());
+    finishElement();
+  }
+  return true;
 }
 
 bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
@@ -509,6 +567,7 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
     polylineWithLineEnds(figureOf(ends, 2), *pen, nullptr, 0, 0, true);
     return;
   }
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.line(x1, y1, x2, y2); })) return;
   if (!count(1, 2) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
@@ -520,6 +579,7 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
     path->rect(left, top, right, bottom);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.rect(left, top, right, bottom); })) return;
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
   if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
@@ -533,10 +593,12 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
 
 void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int rx, int ry, const zvt::Pen* pen,
                                    const zvt::Brush* brush, const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("roundrect (in path)");
+  if (SVGPath* path = openPath()) {
+    path->roundrect(left, top, right, bottom, rx, ry);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.roundrect(left, top, right, bottom, rx, ry); }))
+    return;
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
   if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
@@ -562,6 +624,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
                          0, true);
     return;
   }
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.arc(arc); })) return;
   if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
@@ -571,10 +634,11 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
 
 void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                              const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("pie (in path)");
+  if (SVGPath* path = openPath()) {
+    path->pie(arc);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.pie(arc); })) return;
   if (suppressed() || !count(1, 4)) return;
   const GDIRECTtag box = arc.boundingRect();
   zvt::SVGWriter::Path path;
@@ -587,10 +651,11 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                                const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("chord (in path)");
+  if (SVGPath* path = openPath()) {
+    path->chord(arc);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.chord(arc); })) return;
   if (suppressed() || !count(1, 3)) return;
   const GDIRECTtag box = arc.boundingRect();
   zvt::SVGWriter::Path path;
@@ -606,6 +671,7 @@ void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen,
     path->ellipse(cx, cy, radius, radius);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, radius, radius); })) return;
   const int size = zvt::mulSat(radius, 2);
   if (!count(1, 1) || !prepareElement(pen, brush, size, size, transform, true)) return;
   svg_.circle(cx, cy, radius);
@@ -618,6 +684,7 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
     path->ellipse(cx, cy, rx, ry);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, rx, ry); })) return;
   if (rx == 0 || ry == 0) {
     if (count(1, 1))
       writePath(flatEllipsePath(cx, cy, rx, ry), pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true);
@@ -630,10 +697,11 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("ellipse (in path)");
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, x1, y1, x2, y2);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, x1, y1, x2, y2); })) return;
   const int r1 = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);
   const int r2 = zvt::Geometry::distanceBetweenPoints(cx, cy, x2, y2);
   const float angle = zvt::Geometry::angleBetweenPoints(cx, cy, x1, y1);
@@ -670,6 +738,7 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
     return;
   }
   if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, false, *pen);
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.quadBezierLine(start, points, n); })) return;
   if (suppressed() || n < 2 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -685,6 +754,7 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
     return;
   }
   if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, true, *pen);
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.cubicBezierLine(start, points, n); })) return;
   if (suppressed() || n < 3 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -712,6 +782,11 @@ void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int
     path->quadBezierShape(points, n);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) {
+        p.quadBezierShape(points, n);
+        p.closeSubpath();
+      }))
+    return;
   if (suppressed() || n < 2 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(points[0].x, points[0].y, false);
@@ -728,6 +803,11 @@ void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned in
     path->cubicBezierShape(points, n);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) {
+        p.cubicBezierShape(points, n);
+        p.closeSubpath();
+      }))
+    return;
   if (suppressed() || n < 3 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(points[0].x, points[0].y, false);
@@ -749,6 +829,7 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     polylineWithLineEnds(Figures{std::vector<GDIPOINTtag>(points, points + n)}, *pen, nullptr, 0, 0, true);
     return;
   }
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.polyline(points, n); })) return;
   if (!count(1, n) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
@@ -762,6 +843,11 @@ void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, cons
     path->polygon(points, n);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) {
+        p.polygon(points, n);
+        p.closeSubpath();
+      }))
+    return;
   const auto [w, h] = tileSize(brush, points, n);
   if (!count(1, n) || !prepareElement(pen, brush, w, h, transform, true)) return;
   svg_.beginPolygon();
@@ -776,6 +862,7 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
     path->polyPolygon(points, counts, polygons);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.polyPolygon(points, counts, polygons); })) return;
   if (suppressed()) return;
   std::int64_t total = 0;
   for (unsigned i = 0; i < polygons; ++i) total += counts[i];
@@ -919,6 +1006,8 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   const int width = zvt::subSat(bounds.right, bounds.left);
   const int height = zvt::subSat(bounds.bottom, bounds.top);
   const bool decorated = pen && pen->hasLineEnds();
+  if (!decorated && writeMapped(pen, brush, transform, false, [&](SVGPath& p) { addMoved(p, *lastEnded_, dx, dy); }))
+    return;
   if (!decorated && !count(1, lastEnded_->outline().pointCount())) return;
   // The path holds the object transform already: its groups close, the others open, and the move encloses only
   // the path.
@@ -995,7 +1084,12 @@ void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
   if (clipPaths_.empty() || mode != ZVClipModetag::Union) clipPaths_.push_back(std::make_unique<ClipPathInfo>());
   ClipPathInfo& entry = *clipPaths_.back();
   ++clipCounter_;
-  if (entry.id.empty()) entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+  // A definition once written clips what was drawn under it; a path that joins later makes a new one, numbered from
+  // the counter, for what follows.
+  if (entry.id.empty() || entry.written) {
+    entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+    entry.written = false;
+  }
   entry.applyPathToBoundingRect(*clip);
   entry.paths.push_back(std::move(clip));
   // Its group must open outside the transform groups: they close now and reopen inside it.

@@ -40,7 +40,7 @@ public:
 
     void generateId(unsigned section, unsigned number);
     void applyPathToBoundingRect(SVGPath& path);
-    /// Writes the clipPath element once; paths that join later are not written.
+    /// Writes the clipPath element once; paths that join later start a new definition under a new id.
     void write(zvt::ZVSVG& defs);
   };
 
@@ -208,6 +208,18 @@ private:
   /// A rectangle that holds all the section may draw, within which a clip path is turned inside out.
   GDIRECTtag clipCover(SVGClipPath& clip) const;
   void applyPenScale(bool withObject);
+  /// The images of the unit axes under the general matrices (and the object ones, with `withObject`).
+  struct Axes {
+    ZVTDPOINTtag x, y;
+  };
+  Axes unitAxes(bool withObject) const;
+  /// Whether the pen strokes and the groups scale unequally along two directions, or slant.
+  bool strokesUnevenly(const zvt::Pen* pen, bool withObject) const;
+  /// Under groups that would stretch the pen, writes the shape that `addShape` adds to a path as path data mapped
+  /// through their matrices, outside them; true when it did (or the element was not to be written).
+  template <typename AddShape>
+  bool writeMapped(const zvt::Pen* pen, const zvt::Brush* brush, const zvt::TransformStack* transform, bool withObject,
+                   AddShape addShape);
   /// The path or clip path being collected, or null.
   SVGPath* openPath() const { return pathStack_.empty() ? nullptr : pathStack_.back().get(); }
   SVGPath* plainPath() const;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedHost.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/DriverRender.h"
+#include "support/ScriptedHost.h"
 
 namespace zvt::test {
 namespace {
@@ -202,6 +202,37 @@ TEST_F(Selection, NeverTakesRedactedOrHiddenText) {
   host_->send(DisplayMessage::SelectAll);
   EXPECT_FALSE(copied8(*host_));
   EXPECT_FALSE(copied16(*host_));
+}
+
+// A redaction of four words that wraps over two lines of a narrow frame, and a paragraph that ends in one.
+constexpr std::string_view kWrappedSecrets = R"({"runLength": 3, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
+  "dpi": [1440, 1440], "items": [
+  ["TextFrame", {"rect": [360, 360, 2160, 2160]}, "Paid to ", ["Redacted", {"id": 1}, "Ann Bell Carr Dunn"],
+    " on time", ["Break"], "Sent by ", ["Redacted", {"id": 2}, "Eve"]]]}]})";
+
+TEST_F(Selection, AnswersNoPositionInsideARedactionThatWraps) {
+  open(kWrappedSecrets);
+  // The items between a redaction's start and its end are what it redacts.
+  std::vector<std::pair<ItemId, ItemId>> redacted;
+  const host::Section& section = document_->sections()[0];
+  for (ItemId id = chunk::itemId(section.firstRun, 0); document_->item(id); id = document_->next(id)) {
+    const CHCHANGEITEMtag& item = *document_->item(id);
+    if (item.kind != +ItemKind::Redaction) continue;
+    if (item.value2 != 0) redacted.emplace_back(id, kNoItem);
+    if (item.value2 == 0) redacted.back().second = id;
+  }
+  ASSERT_EQ(redacted.size(), 2u);
+  const auto inside = [&](const ZQRPOStag& position) {
+    return std::any_of(redacted.begin(), redacted.end(), [&](const auto& range) {
+      return position.item > range.first && position.item < range.second && position.offset > 0;
+    });
+  };
+  std::vector<ZQRPOStag> forward = walk(4);
+  EXPECT_GT(forward.size(), 20u);
+  for (const ZQRPOStag& position : forward) EXPECT_FALSE(inside(position)) << position.item << "," << position.offset;
+  for (std::uint32_t operation : {12u, 14u}) {
+    for (const ZQRPOStag& position : walk(operation)) EXPECT_FALSE(inside(position)) << operation;
+  }
 }
 
 // The text stands at the top of the page, y = 236 from x = 232; the page, drawn a few items a run, is mostly a field of

@@ -228,6 +228,32 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
   expectDrawn(cases);
 }
 
+// A chart draws its names and labels itself, so text that the document redacts or hides never reaches them: not
+// its characters, and not the tabs and spaces between them.
+TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
+  const struct {
+    const char* items;
+    Lines lines;
+  } cases[] = {
+      {R"(["Chart", ["Series", {"index": 0}, ["SeriesName", ["Redacted", {"id": 1}, "SECRET"]]]])",
+       chart({"beginSeries 0", "endSeries"})},
+      {R"(["Chart", ["Series", {"index": 0}, ["SeriesName", "S ", ["CharAttributes", {"attribute": 256}], "SECRET",
+          ["CharAttributes", {"attribute": 256, "on": false}]]]])",
+       chart({"beginSeries 0", "seriesName \"S \"", "endSeries"})},
+      // A redaction ends with its own id; text after it shows again.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", "N", ["Redacted", {"id": 2}, "SECRET", ["SpecialChar", "tab"]],
+          "th"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
+              "endLabel", "endCategoryNames", "endCategory"})},
+      // A label of concealed text alone is still a datum, so that the next name stays the next category's.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", ["Redacted", {"id": 3}, "SECRET"]], ["Label", "B"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"\" charstyle nopen nobrush 0 0",
+              "endLabel", "beginLabel", "textDatum \"B\" charstyle nopen nobrush 0 0", "endLabel", "endCategoryNames",
+              "endCategory"})},
+  };
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
 // A chart that gives neither subtype nor form takes its subtype from its graph class, which may also swap bars
 // and columns or lines and 3D lines.
 TEST(Handlers, ChartGraphClassPicksTheSubtype) {

@@ -134,7 +134,7 @@ TEST_F(RoutingTest, TransformsPointListsIntoPolygons) {
                           "polygon (0,0) (0,-10) (20,-10) (20,0) pen(0,0,#000000) brush(0,#4472C4)"));
 }
 
-TEST_F(RoutingTest, TurnsADirectedBrushWithTheShape) {
+TEST_F(RoutingTest, FramesAGradientInTheShapesBoxAndTurnsTheFrameWithIt) {
   zvt::Brush gradient;
   SOGRADIENTtag linear;
   linear.angle = 0;
@@ -144,8 +144,16 @@ TEST_F(RoutingTest, TurnsADirectedBrushWithTheShape) {
   adapter.polygon(square, 4, nullptr, &gradient, &quarter);
   ASSERT_NE(sink.lastBrush, nullptr);
   EXPECT_NE(sink.lastBrush, &gradient);
-  EXPECT_EQ(sink.lastBrush->gradient().angle, 270);
-  EXPECT_EQ(gradient.gradient().angle, 0);
+  // The gradient keeps its angle in the square and takes the square's frame, turned: a corner of its unit square
+  // lands where the turn takes the square's corner.
+  ASSERT_NE(sink.lastBrush->gradientFrame(), nullptr);
+  EXPECT_EQ(sink.lastBrush->gradient().angle, 0);
+  GDIPOINTtag corner;
+  quarter.transformPoint(GDIPOINTtag{10, 0}, corner);
+  const ZVTDPOINTtag framed = sink.lastBrush->gradientFrame()->apply(1, 0);
+  EXPECT_NEAR(framed.x, corner.x, 0.01);
+  EXPECT_NEAR(framed.y, corner.y, 0.01);
+  EXPECT_EQ(gradient.gradientFrame(), nullptr);
 }
 
 TEST_F(RoutingTest, FlattensCurvedShapesUnderATransform) {

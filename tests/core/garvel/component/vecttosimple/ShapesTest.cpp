@@ -165,11 +165,27 @@ TEST_F(ShapesTest, CollectsCurvedShapesIntoAPath) {
   adapter.endPath();
   adapter.drawPath(0, 0, &pen, nullptr, nullptr);
   EXPECT_THAT(lines(), ElementsAre("polyline (-50,0) (-50,-50) (100,0) (70,70) (0,100) pen(0,0,#000000)",
-                                   "polyline (100,0) (70,70) (0,100) (0,0) (100,0) pen(0,0,#000000)",
-                                   "polyline (100,0) (70,70) (0,100) (100,0) pen(0,0,#000000)",
-                                   "polyline (10,0) (7,7) (0,10) (-7,7) (-10,0) (-10,0) (-7,-7) (0,-10) (7,-7) "
-                                   "(10,0) pen(0,0,#000000)",
+                                   "polygon (100,0) (70,70) (0,100) (0,0) pen(0,0,#000000) nobrush",
+                                   "polygon (100,0) (70,70) (0,100) pen(0,0,#000000) nobrush",
+                                   "polygon (10,0) (7,7) (0,10) (-7,7) (-10,0) (-10,0) (-7,-7) (0,-10) (7,-7) "
+                                   "pen(0,0,#000000) nobrush",
                                    "polyline (-50,0) (-50,-50) (-50,0) pen(0,0,#000000)"));
+}
+
+TEST_F(ShapesTest, CollectsTransformedCurvedShapesAsFiguresOfTheirOwn) {
+  adapter.quality().setQuality(0);
+  const zvt::TransformStack moved = shift(0, 100);
+  const zvt::VArc quarter({0, 0}, 0.0f, zvt::Math::HalfPi, 100, 100, 0.0f);
+  const GDIPOINTtag start[] = {{-50, 0}, {-50, -50}};
+  adapter.beginPath(nullptr);
+  adapter.polyline(start, 2, &pen, nullptr);
+  adapter.pie(quarter, &pen, &brush, &moved);
+  adapter.polyline(start, 2, &pen, nullptr);
+  adapter.endPath();
+  adapter.drawPath(0, 0, &pen, nullptr, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("polyline (-50,0) (-50,-50) pen(0,0,#000000)",
+                                   "polygon (100,100) (70,170) (0,200) (0,100) pen(0,0,#000000) nobrush",
+                                   "polyline (-50,0) (-50,-50) pen(0,0,#000000)"));
 }
 
 TEST_F(ShapesTest, CollectsRoundedRectanglesAsClosedFigures) {
