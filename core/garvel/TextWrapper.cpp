@@ -439,8 +439,14 @@ void TextWrapper::queryFrameHotspots(const VRect& rect, void* handle, ZVSimpleVe
   FrameRecord& frame = frameOf(handle);
   std::array<GDIPOINTtag, 4> corners = rect.corners();
   sink.setTextFrameHotspot(corners.data(), 4, frame.info.start, frame.info.end);
-  if (frame.info.formattedWidth < rect.width())
-    corners[1].x = corners[2].x = zvt::addSat(corners[0].x, frame.info.formattedWidth);
+  if (frame.info.formattedWidth < rect.width() && rect.width() > 0) {
+    // Only as far as the text reaches along the frame's lines, however the frame is turned.
+    const double reach = static_cast<double>(frame.info.formattedWidth) / rect.width();
+    const int dx = saturate(reach * (std::int64_t{corners[1].x} - corners[0].x));
+    const int dy = saturate(reach * (std::int64_t{corners[1].y} - corners[0].y));
+    corners[1] = {zvt::addSat(corners[0].x, dx), zvt::addSat(corners[0].y, dy)};
+    corners[2] = {zvt::addSat(corners[3].x, dx), zvt::addSat(corners[3].y, dy)};
+  }
   sink.setTextSelectionHotspot(corners.data(), 4, frame.info.start, frame.info.end);
 
   const LockedLines locked(frame.info);

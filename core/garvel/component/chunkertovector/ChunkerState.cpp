@@ -8,6 +8,7 @@
 #include "abi/DataAccess.h"
 #include "abi/GenInfo.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Palette.h"
@@ -17,29 +18,7 @@ namespace {
 
 using zvt::Exception;
 
-constexpr std::int32_t kMirrorFactor = -65535;
-constexpr int kRightAngle = 900;
-constexpr int kHalfTurn = 1800;
-constexpr int kThreeQuarterTurn = 2700;
-
 bool has(std::uint32_t flags, ImageFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
-
-/// The record that mirrors the x axis, the y axis or both of a rectangle onto itself.
-SOTRANSFORMtag mirror(const GDIRECTtag& rect, bool x, bool y) {
-  SOTRANSFORMtag transform{};
-  transform.origin = {rect.left, rect.top};
-  if (x) {
-    transform.flags |= 0x14;
-    transform.xDisplacement = zvt::subSat(rect.right, rect.left);
-    transform.xFactor = kMirrorFactor;
-  }
-  if (y) {
-    transform.flags |= 0x28;
-    transform.yDisplacement = zvt::subSat(rect.bottom, rect.top);
-    transform.yFactor = kMirrorFactor;
-  }
-  return transform;
-}
 
 // The number-format cache: twenty entries of four words, each released as it leaves.
 constexpr std::uint32_t kFormatCacheEntries = 20;
@@ -309,37 +288,15 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
 
   const bool mirrorX = has(header_.imageFlags, ImageFlag::MirrorX);
   const bool mirrorY = has(header_.imageFlags, ImageFlag::MirrorY);
-  // The mirror is built from the page before it turns, and acts first. A stack applies what was pushed last first,
-  // so the page rotation goes on before the mirror.
-  const SOTRANSFORMtag flip = mirror(bounds, mirrorX, mirrorY);
-  if (header_.imageFlags & static_cast<std::uint32_t>(ImageFlag::Rotations)) {
-    SOTRANSFORMtag rotation{};
-    rotation.flags = 0xE;
-    rotation.origin = {bounds.left, bounds.top};
-    const int width = zvt::subSat(bounds.right, bounds.left);
-    const int height = zvt::subSat(bounds.bottom, bounds.top);
+  // A stack applies what was pushed last first, so the page rotation goes on before the mirror.
+  const zvt::PageTransform::Records page = zvt::PageTransform::records(bounds, header_.imageFlags);
+  if (page.turn) {
+    flipTransforms_.pushTransforms(std::span(&*page.turn, 1), "Page Rotation Transform");
     // A quarter turn exchanges the page's sides, and with them the resolutions that measure them.
-    const auto exchange = [&] {
-      bounds.right = zvt::addSat(bounds.left, height);
-      bounds.bottom = zvt::addSat(bounds.top, width);
-      std::swap(header_.hdpi, header_.vdpi);
-    };
-    if (has(header_.imageFlags, ImageFlag::Rotate90)) {
-      rotation.angle = kRightAngle;
-      rotation.yDisplacement = width;
-      exchange();
-    } else if (has(header_.imageFlags, ImageFlag::Rotate180)) {
-      rotation.angle = kHalfTurn;
-      rotation.xDisplacement = width;
-      rotation.yDisplacement = height;
-    } else {
-      rotation.angle = kThreeQuarterTurn;
-      rotation.xDisplacement = height;
-      exchange();
-    }
-    flipTransforms_.pushTransforms(std::span(&rotation, 1), "Page Rotation Transform");
+    if (page.exchangesSides) std::swap(header_.hdpi, header_.vdpi);
     flipChanged_ = true;
   }
+  bounds = page.turned;
   if (mirrorX || mirrorY) {
     if (mirrorX) {
       xDir_ = -1;
@@ -353,7 +310,7 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
       objectTransforms_.setYDirection(-1);
       generalTransforms_.setYDirection(-1);
     }
-    flipTransforms_.pushTransforms(std::span(&flip, 1), "Flip Transform");
+    flipTransforms_.pushTransforms(std::span(&*page.mirror, 1), "Flip Transform");
     flipChanged_ = true;
   }
   updateCurrentTransform();
@@ -574,7 +531,7 @@ void ChunkerState::beginSymbol(const GDIRECTtag& rect) {
   symbolTransforms_.reset();
   symbolPushes_.clear();
   if (xIsLeft_ || yIsUp_) {
-    const SOTRANSFORMtag flip = mirror(rect, xIsLeft_, yIsUp_);
+    const SOTRANSFORMtag flip = zvt::PageTransform::mirror(rect, xIsLeft_, yIsUp_);
     if (xIsLeft_) symbolTransforms_.setXDirection(-1);
     if (yIsUp_) symbolTransforms_.setYDirection(-1);
     symbolTransforms_.pushTransforms(std::span(&flip, 1));

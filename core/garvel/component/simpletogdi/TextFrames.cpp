@@ -22,6 +22,10 @@ namespace {
 /// The code with which storing a frame fails when the host's memory cannot be had.
 constexpr auto kHostMemoryFailed = static_cast<Result>(30);
 
+/// A full turn in radians, and the turn below which text counts as level.
+constexpr double kFullTurn = 6.283185307179586;
+constexpr double kLevelAngle = 1e-4;
+
 /// Tenths of a degree per radian, in single precision.
 constexpr float kTenthsPerRadian = 1800.0f / 3.1415927f;
 
@@ -150,8 +154,16 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
   if (object->formatWidth.isSet() && object->formatWidth.value() != 0)
     bounds.setSize(object->formatWidth.value(), bounds.height());
   TextRecord record;
+  if (pageTurn_.isIdentity()) {
+    record.rotated = !(object->rotationAngle == 0.0f);
+  } else {
+    // The page's turn is not the text's own: back on the page before it turns, such text lies level.
+    zvt::TransformStack back;
+    back.pushMatrix(pageTurn_.fromPage());
+    bounds.transform(back);
+    record.rotated = std::fabs(std::remainder(bounds.angle(), kFullTurn)) > kLevelAngle;
+  }
   bounds.getBoundingRect(record.rect);
-  record.rotated = !(object->rotationAngle == 0.0f);
   record.first = info->start;
   record.last = info->end;
 

@@ -122,9 +122,9 @@ void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* 
   if (brush != nullptr) {
     const Pen* edge = pen != nullptr && closed ? pen : nullptr;
     if (polygons == 1) {
-      polygon(points, count, edge, brush, nullptr);
+      polygon(points, count, edge, brush, onDevice());
     } else {
-      polyPolygon(points, counts, polygons, edge, brush, nullptr);
+      polyPolygon(points, counts, polygons, edge, brush, onDevice());
     }
     if (edge != nullptr || pen == nullptr) return;
   }
@@ -139,10 +139,10 @@ void VectToSimpleAdapter::strokeFigure(const GDIPOINTtag* points, unsigned int c
   // A figure that returns to its start is stroked as a polygon without its repeated last point, so that its first
   // corner is joined as the others are, not capped twice; an open one is a polyline.
   if (count >= MinClosedFigurePoints && points[0] == points[count - 1]) {
-    polygon(points, count - 1, pen, nullptr, nullptr);
+    polygon(points, count - 1, pen, nullptr, onDevice());
     return;
   }
-  polyline(points, count, pen, nullptr);
+  polyline(points, count, pen, onDevice());
 }
 
 // --- Clip paths -----------------------------------------------------------------------------------------------
@@ -184,10 +184,10 @@ void VectToSimpleAdapter::clipToPath(ZVClipModetag mode, ZVPolyFillModetag fillM
     return;
   }
   if (lastPath_.polyCount() == 1) {
-    addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, nullptr);
+    addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, onDevice());
   } else {
     addClipRegion(lastPath_.points(), unsignedCounts(lastPath_), static_cast<unsigned int>(lastPath_.polyCount()), mode,
-                  fillMode, nullptr);
+                  fillMode, onDevice());
   }
 }
 

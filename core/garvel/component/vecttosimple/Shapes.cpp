@@ -70,7 +70,7 @@ void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const 
       c->endSubpath();
       return;
     }
-    polygon(scratchPoints(), scratchCount(), pen, moved, nullptr);
+    polygon(scratchPoints(), scratchCount(), pen, moved, onDevice());
     return;
   }
   PolyContext& c = *context();
@@ -97,7 +97,7 @@ void VectToSimpleAdapter::arc(const zvt::VArc& arc, const Pen* pen, const Transf
     scratch_.reset();
     scratch_.addArc(arc, quality_.ellipseSteps);
     transformScratch(*t);
-    polyline(scratchPoints(), scratchCount(), pen, nullptr);
+    polyline(scratchPoints(), scratchCount(), pen, onDevice());
     return;
   }
   if (PolyContext* c = context()) {

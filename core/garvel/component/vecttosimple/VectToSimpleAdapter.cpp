@@ -31,8 +31,38 @@ long long VectToSimpleAdapter::totalPoints(const unsigned int* counts, unsigned 
   return total;
 }
 
+void VectToSimpleAdapter::flipTransformChanged(const TransformStack* flip, const TransformStack*) {
+  pageSource_ = flip;
+  page_.reset();
+  if (flip != nullptr) page_.pushMatrix(flip->ownMatrix());
+}
+
+bool VectToSimpleAdapter::endsOnPage(const TransformStack& transform) const {
+  for (const TransformStack* stack = &transform; stack != nullptr; stack = stack->parent()) {
+    if (stack == pageSource_ || stack == &page_ || stack == &composed_) return true;
+  }
+  return false;
+}
+
 const TransformStack* VectToSimpleAdapter::present(const TransformStack* transform) {
-  return transform != nullptr && !transform->isIdentity() ? transform : nullptr;
+  // Every call but the adapter's own is drawn on the page, as the page group does in SVG: a component drawing in
+  // the page's own coordinates passes no transform or one of its own, and the page's mirror and turn follow it. A
+  // symbol is the exception: it is kept in its own coordinates and placed on the page where it is used.
+  const TransformStack* placed = transform;
+  const PolyContext* open = context();
+  if (transform == onDevice()) {
+    placed = nullptr;
+  } else if (!page_.isOwnIdentity() && (open == nullptr || open->type() != PolyContextTypetag::Symbol)) {
+    if (transform == nullptr) {
+      placed = &page_;
+    } else if (!endsOnPage(*transform)) {
+      composed_.reset();
+      composed_.pushMatrix(transform->matrix());
+      composed_.setParent(&page_);
+      placed = &composed_;
+    }
+  }
+  return placed != nullptr && !placed->isIdentity() ? placed : nullptr;
 }
 
 zvt::ZVSimpleVect& VectToSimpleAdapter::simple() const {
@@ -65,7 +95,7 @@ void VectToSimpleAdapter::transformRect(int x1, int y1, int x2, int y2, GDIPOINT
   corners[1] = {x2, y1};
   corners[2] = {x2, y2};
   corners[3] = {x1, y2};
-  if (const TransformStack* t = present(transform)) t->transformPoints(corners, corners, 4, false);
+  if (transform != nullptr) transform->transformPoints(corners, corners, 4, false);
 }
 
 GDIPOINTtag* VectToSimpleAdapter::transformIntoScratch(const GDIPOINTtag* points, long long count,
@@ -169,7 +199,7 @@ void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const Pen* pen, c
 void VectToSimpleAdapter::polyline(const GDIPOINTtag* points, unsigned int count, const Pen* pen,
                                    const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    polyline(transformIntoScratch(points, count, *t), count, pen, nullptr);
+    polyline(transformIntoScratch(points, count, *t), count, pen, onDevice());
     return;
   }
   if (PolyContext* c = context()) {
@@ -185,7 +215,7 @@ void VectToSimpleAdapter::polygon(const GDIPOINTtag* points, unsigned int count,
                                   const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
     const Brush* moved = transformBrush(brush, *t, points, count);
-    polygon(transformIntoScratch(points, count, *t), count, pen, moved, nullptr);
+    polygon(transformIntoScratch(points, count, *t), count, pen, moved, onDevice());
     return;
   }
   if (PolyContext* c = context()) {
@@ -203,7 +233,8 @@ void VectToSimpleAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned 
                                       const Pen* pen, const Brush* brush, const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
     const Brush* moved = transformBrush(brush, *t, points, totalPoints(counts, polygons));
-    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved, nullptr);
+    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved,
+                onDevice());
     return;
   }
   if (PolyContext* c = context()) {

@@ -11,6 +11,7 @@
 #include "abi/HostText.h"
 #include "abi/Result.h"
 #include "abi/Win32Emulation.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -505,7 +506,9 @@ int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOL
       at.x = zvt::addSat(at.x, static_cast<int>(out->width));
     if (settings_.chunkerInfo && settings_.chunkerInfo->yIsUp())
       at.y = zvt::addSat(at.y, static_cast<int>(out->height));
-    adapter_->flipTransform().transformPoint(at, at);
+    // The use is written inside the page's group: its place goes back through the page's mirror and turn, and the
+    // group turns the symbol with the page's text.
+    if (settings_.chunkerInfo) at = zvt::PageTransform(*settings_.chunkerInfo).fromPage().apply(at);
   }
   const std::string reference = "#" + symbol->name;
   adapter_->restoreTransformsAndClipping(true);

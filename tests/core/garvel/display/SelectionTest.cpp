@@ -294,6 +294,16 @@ TEST_F(Selection, KeepsTheHighlightThroughEveryDrawingPass) {
   EXPECT_NEAR(outline(page), dots, kOutlinePeriod);
 }
 
+TEST_F(Selection, SelectsAndCopiesTextOnAPageTurnedByAHalf) {
+  // The page's turn is not the text's own: the frame's line, turned with the page, now runs from right to left along
+  // y = 364 from x = 568, upside down, and a drag along it from its start takes its first words.
+  open(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": 256, "items": [
+    ["TextFrame", {"rect": [360, 360, 5400, 1080]}, "Selected text turns with the page"]]}]})");
+  drag(566, 364, 470, 364);
+  EXPECT_EQ(copied16(*host_).value_or(u"").find(u"Selected"), 0u);
+  EXPECT_GT(highlighted(470, 356, 566, 372), 0);
+}
+
 TEST_F(Selection, LeavesOnlyTheLastOutlineOfABoxDraggedWhileThePageIsDrawn) {
   open(manyRuns());
   host_->send(DisplayMessage::OptionChanged, 0, std::uint64_t{static_cast<std::uint32_t>(HostOption::Refresh)});
