@@ -558,8 +558,7 @@ void VectorDisplayView::erasePageTrack() {
 
 void VectorDisplayView::displayLogReport() {
   if (layer_ != nullptr) {
-    drawLogReport(*layer_, pipeline().log(), engine_.genInfo(), kLogReportCorner, kLogReportCorner,
-                  CountWords::Agreeing);
+    drawLogReport(*layer_, pipeline().log(), engine_.genInfo(), kLogReportCorner, kLogReportCorner);
   }
 }
 

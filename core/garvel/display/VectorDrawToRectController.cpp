@@ -181,8 +181,10 @@ void VectorDrawToRectController::drawRendered(ZQRDDRAWTORECTtag& request, GdiLay
 }
 
 void VectorDrawToRectController::displayLogReport(GdiLayer& layer) {
+  // The count agrees with its number here too, as in the window, though a drawing into a rectangle once always said
+  // "warnings".
   drawLogReport(layer, pipeline_.log(), engine_.genInfo(), GlobalSettings::horzWindowPadding,
-                GlobalSettings::vertWindowPadding, CountWords::AlwaysPlural);
+                GlobalSettings::vertWindowPadding);
 }
 
 void VectorDrawToRectController::drawBackground(const ZQRDDRAWTORECTtag& request, GdiLayer& layer) {

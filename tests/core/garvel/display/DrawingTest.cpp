@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "FakeDocument.h"
+#include "garvel/display/LogReport.h"
 #include "garvel/support/GlobalSettings.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/Driver.h"
@@ -264,6 +265,17 @@ TEST_F(Drawing, NamesTheSectionUnderThePageNumber) {
   EXPECT_GT(oneLine, 190);
   EXPECT_GT(labelBottom("Quarterly sales"), oneLine + 8);
   EXPECT_EQ(labelBottom("PAGE 1"), oneLine);
+}
+
+// The report's counts agree with their numbers, in a window and in a drawing into a rectangle alike.
+TEST(LogReport, CountsItsWarningsAndErrorsInWordsThatAgree) {
+  zvt::SimpleLog log;
+  EXPECT_EQ(zvt::logReportText(log), "");
+  log.logWarning("first");
+  EXPECT_EQ(zvt::logReportText(log), "GARVEL pipeline: 1 warning, 0 errors\nfirst");
+  log.logWarning("second");
+  log.logError("third");
+  EXPECT_EQ(zvt::logReportText(log), "GARVEL pipeline: 2 warnings, 1 error\nfirst\nsecond\nthird");
 }
 
 TEST_F(Drawing, ReportsThePipelinesLogWhenAskedTo) {
