@@ -391,6 +391,15 @@ void StyleTracker::buildPattern(const Brush& brush, int id, zvt::ZVSVG& svg) {
   defs.endPattern();
 }
 
+zvt::String StyleTracker::imageResource(const zvt::BitmapPixels& bitmap) {
+  String reference;
+  if (zvt::OutputStream* stream = document_.openResource(zvt::ResourceType::Png, "img", &reference)) {
+    zvt::PNGWriter::writeRgb(*stream, bitmap.width, bitmap.height, bitmap.pixels);
+    document_.closeResource(stream);
+  }
+  return reference;
+}
+
 void StyleTracker::buildHatch(const Brush& brush, int id, zvt::ZVSVG& svg) {
   const int w = static_cast<int>(kHatchTilePixels / xScale_);
   const int h = static_cast<int>(kHatchTilePixels / yScale_);

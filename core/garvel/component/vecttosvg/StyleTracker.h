@@ -23,6 +23,7 @@
 #include "garvel/interfaces/ZVHTML5Document.h"
 #include "garvel/interfaces/ZVStyleMap.h"
 #include "zvt/base/Log.h"
+#include "zvt/device/BitmapPixels.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
 #include "zvt/style/RenderEffect.h"
@@ -107,6 +108,10 @@ public:
   void reset();
 
   const zvt::String& fill() const { return fill_; }
+
+  /// Stores the bitmap as a PNG resource of the document and answers its reference; empty when the document keeps
+  /// no resource.
+  zvt::String imageResource(const zvt::BitmapPixels& bitmap);
 
 private:
   void buildGradient(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);

@@ -15,6 +15,7 @@
 #include "garvel/support/QualitySettings.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/BitmapPixels.h"
 #include "zvt/device/LineEnds.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
@@ -531,6 +532,33 @@ void ZVVectToSVGAdapter::endText() {
   frameWrapper_->removeClipping();
 }
 
+// A bitmap is a PNG image over its target, mirrored where the target's corners are; the groups turn and move it
+// with the page as every other element. A record the screen would refuse draws nothing here either.
+void ZVVectToSVGAdapter::bitmap(int x1, int y1, int x2, int y2, const tagSOBITMAPHEADER& header,
+                                const unsigned char* bits, unsigned int size, const unsigned int* palette,
+                                unsigned int paletteCount, const TransformStack*) {
+  if (openPath() || suppressed() || x1 == x2 || y1 == y2) return;
+  const std::optional<zvt::BitmapPixels> pixels = zvt::bitmapPixels(header, bits, size, palette, paletteCount);
+  if (!pixels || !count(1, 4)) return;
+  const zvt::String reference = styles_.imageResource(*pixels);
+  if (reference.empty()) return;
+  restoreTransformsAndClipping(true);
+  const int left = std::min(x1, x2), top = std::min(y1, y2);
+  const int width = zvt::absSat(zvt::subSat(x2, x1)), height = zvt::absSat(zvt::subSat(y2, y1));
+  const bool flipX = x2 < x1, flipY = y2 < y1;
+  if (flipX || flipY) {
+    const zvt::Matrix flip{flipX ? -1.0 : 1.0,
+                           0,
+                           0,
+                           flipY ? -1.0 : 1.0,
+                           flipX ? 2.0 * left + width : 0.0,
+                           flipY ? 2.0 * top + height : 0.0};
+    svg_.beginGroup(&flip, nullptr, nullptr);
+  }
+  svg_.image(reference.c_str(), left, top, width, height);
+  if (flipX || flipY) svg_.endGroup();
+}
+
 // --- what is not written -----------------------------------------------------------------------------------------
 
 void ZVVectToSVGAdapter::rect(int, int, int, int, const zvt::RectBorderStyle&, const TransformStack*) {
@@ -538,10 +566,7 @@ void ZVVectToSVGAdapter::rect(int, int, int, int, const zvt::RectBorderStyle&, c
 }
 void ZVVectToSVGAdapter::floodFill(int, int, unsigned int, const TransformStack*) { unimplemented("floodFill"); }
 void ZVVectToSVGAdapter::setPixel(int, int, unsigned int, const TransformStack*) { unimplemented("setPixel"); }
-void ZVVectToSVGAdapter::bitmap(int, int, int, int, const tagSOBITMAPHEADER&, const unsigned char*, unsigned int,
-                                const unsigned int*, unsigned int, const TransformStack*) {
-  unimplemented("bitmap");
-}
+
 void ZVVectToSVGAdapter::addClipRegion(const GDIPOINTtag*, unsigned int, ZVClipModetag, ZVPolyFillModetag,
                                        const TransformStack*) {
   unimplemented("addClipRegion");

@@ -349,6 +349,32 @@ TEST_F(AdapterTest, WritesArcsWithTheirFlagsAndAWholeCircleVisibly) {
       << "a half turn is not a large arc";
 }
 
+// A bitmap is an image over its target, as the screen draws it, mirrored where the target's corners run backwards;
+// a record that disagrees with its data draws nothing.
+TEST_F(AdapterTest, WritesABitmapAsAnImageOverItsTarget) {
+  tagSOBITMAPHEADER header;
+  header.width = 2;
+  header.height = 1;
+  header.bitsPerPixel = 32;
+  header.bytesPerLine = 8;
+  const unsigned char pixels[8] = {0xFF, 0, 0, 0, 0, 0xFF, 0, 0};
+  adapter->bitmap(10, 20, 110, 70, header, pixels, sizeof pixels, nullptr, 0, nullptr);
+  adapter->bitmap(110, 20, 10, 70, header, pixels, sizeof pixels, nullptr, 0, nullptr);
+  adapter->bitmap(10, 20, 110, 70, header, pixels, 4, nullptr, 0, nullptr);  // shorter than its rows
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(count(xml, "image"), 2);
+  const pugi::xml_node plain = xml.select_node("//image[1]").node();
+  EXPECT_STREQ(plain.attribute("x").value(), "10");
+  EXPECT_STREQ(plain.attribute("y").value(), "20");
+  EXPECT_STREQ(plain.attribute("width").value(), "100");
+  EXPECT_STREQ(plain.attribute("height").value(), "50");
+  EXPECT_TRUE(std::string_view(plain.attribute("href").value()).starts_with("data:image/png;base64,"));
+  const pugi::xml_node mirrored = xml.select_nodes("//image")[1].node();
+  EXPECT_STREQ(mirrored.attribute("x").value(), "10");
+  EXPECT_STREQ(mirrored.parent().attribute("transform").value(), "matrix(-1 0 0 1 120 0)");
+  EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
+}
+
 TEST_F(AdapterTest, WritesEllipsesThroughAxisPointsTurnedOnlyWhenNeeded) {
   adapter->ellipse(50, 50, 50, 30, 70, 50, &pen, &brush, nullptr);  // first axis straight up
   adapter->ellipse(50, 50, 80, 50, 50, 40, &pen, &brush, nullptr);  // along x
