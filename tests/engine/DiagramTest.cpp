@@ -214,6 +214,50 @@ TEST(Diagrams, HoldAFixedHeightForEveryNodeOnEveryPass) {
   }
 }
 
+TEST(Diagrams, LayAFixedSizeOutEdgeToEdgeAndCentred) {
+  const struct {
+    const char* name;
+    std::size_t count;
+    std::vector<std::string> node;
+    int width;   ///< of each node, 0 where the row's constraints decide it
+    int height;  ///< likewise
+  } cases[] = {
+      {"height", 3, {R"(["Constraint", ["AttrConstraintType", 16], ["AttrValue", 200000]])"}, 0, 1134},
+      {"lower height", 3, {R"(["Constraint", ["AttrConstraintType", 16], ["AttrValue", 150000]])"}, 0, 850},
+      {"width", 4, {R"(["Constraint", ["AttrConstraintType", 35], ["AttrValue", 300000]])"}, 1701, 0},
+      {"both",
+       3,
+       {R"(["Constraint", ["AttrConstraintType", 35], ["AttrValue", 300000]])",
+        R"(["Constraint", ["AttrConstraintType", 16], ["AttrValue", 200000]])"},
+       1701,
+       1134},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Process process;
+    process.names.resize(c.count, "Node");
+    process.node = c.node;
+    const std::vector<Box> drawn = figures(svgOf(process.json()));
+    ASSERT_EQ(drawn.size(), 2 * c.count - 1);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const Box& box = drawn[i];
+      // Every node and arrow stands on the diagram's middle, and each touches the next.
+      EXPECT_NEAR(box.top + box.bottom, process.height, 2) << i;
+      if (i + 1 < drawn.size()) {
+        EXPECT_NEAR(box.right, drawn[i + 1].left, 1) << i;
+      }
+      if (i % 2 != 0) continue;
+      if (c.width != 0) {
+        EXPECT_EQ(box.right - box.left, c.width) << i;
+      }
+      if (c.height != 0) {
+        EXPECT_EQ(box.bottom - box.top, c.height) << i;
+      }
+    }
+    EXPECT_NEAR(drawn.front().left, process.width - drawn.back().right, 1);
+  }
+}
+
 TEST(Diagrams, TurnTheTextOfATurnedShapeWithItInsideTheNode) {
   const struct {
     const char* rotation;

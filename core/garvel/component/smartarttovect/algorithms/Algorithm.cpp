@@ -46,6 +46,14 @@ void linkUnlessLoop(zvt::DynamicValue<int>& follower, zvt::DynamicValue<int>& ta
   follower.setReference(target, 1.0f, false);
 }
 
+/// Whether `c` fixes the size of the node that holds it: a width or a height set to a value of its own. The node's
+/// parent applies its constraints before and after the node's, so only a fixed size outlasts what the parent derives.
+bool fixesOwnSize(const LayoutConstraint& c) {
+  const std::uint32_t type = number(c.type);
+  return static_cast<std::uint32_t>(c.op) == kSetValue && number(c.forAxis) == kSelf && !c.isInfinite() &&
+         (type == Constraint::Width || type == Constraint::Height);
+}
+
 int scaled(float factor, int value) { return zvt::saturate(factor * static_cast<float>(value)); }
 
 }  // namespace
@@ -93,6 +101,7 @@ void Algorithm::applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::uni
   }
   work = std::make_unique<ParentNodePosition>(*saved);
   if (scale == 1.0f) {
+    scaleFixedSizes(1.0f, 1.0f);
     Algorithm::applyConstraints(1.0f, recurse);
     return;
   }
@@ -104,8 +113,16 @@ void Algorithm::applyScaledConstraints(ParentNodePosition& saved, float scaleX, 
   const GDIRECTtag box = node_.box().rect();
   node_.box().keptRect() = box;
   saved.scaleParentNode(scaleX, scaleY);
+  scaleFixedSizes(scaleX, scaleY);
   Algorithm::applyConstraints(scale, recurse);
   ParentNodePosition::writeBox(node_, box);
+}
+
+void Algorithm::scaleFixedSizes(float scaleX, float scaleY) {
+  for (RenderNode* child : node_.renderChildren()) {
+    child->dimension(Constraint::Width).scaleFixed(scaleX);
+    child->dimension(Constraint::Height).scaleFixed(scaleY);
+  }
 }
 
 void Algorithm::applyLocalConstraints() {
@@ -134,7 +151,10 @@ void Algorithm::applyLocalConstraints() {
           v = parent->value(type);
           if (c->factor != kUnitValue) v = scaled(c->factor, v);
         }
-        applyConstraint(*c, n.dimension(type), v, nullptr);
+        if (fixesOwnSize(*c))
+          n.dimension(type).fix(v);
+        else
+          applyConstraint(*c, n.dimension(type), v, nullptr);
         c->applied = true;
       }
       continue;

@@ -55,6 +55,8 @@ protected:
   void applyScaledConstraints(ParentNodePosition& saved, float scaleX, float scaleY, float scale, bool recurse);
 
 private:
+  /// The children's fixed sizes shrink with the node on a pass that shrinks it, like every size derived from it.
+  void scaleFixedSizes(float scaleX, float scaleY);
   void applyConstraint(LayoutConstraint& c, Dimension& d, int value, Dimension* reference);
 
   LayoutAlgorithm& element_;
