@@ -70,22 +70,44 @@ std::vector<std::string> contents(const std::vector<Text>& drawn) {
   return out;
 }
 
-/// The bounding boxes of the filled figures, in drawing order.
-std::vector<Box> figures(const std::string& svg) {
+using Polygon = std::vector<std::pair<int, int>>;
+
+/// The filled figures' points, in drawing order.
+std::vector<Polygon> polygons(const std::string& svg) {
   static const std::regex element(R"re(<polygon [^>]*points="([^"]*)")re");
   static const std::regex point(R"re((-?\d+),(-?\d+))re");
-  std::vector<Box> out;
+  std::vector<Polygon> out;
   for (auto at = std::sregex_iterator(svg.begin(), svg.end(), element); at != std::sregex_iterator(); ++at) {
     const std::string points = (*at)[1];
-    Box box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (auto p = std::sregex_iterator(points.begin(), points.end(), point); p != std::sregex_iterator(); ++p) {
-      const int x = std::stoi((*p)[1]);
-      const int y = std::stoi((*p)[2]);
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
-    out.push_back(box);
+    Polygon polygon;
+    for (auto p = std::sregex_iterator(points.begin(), points.end(), point); p != std::sregex_iterator(); ++p)
+      polygon.emplace_back(std::stoi((*p)[1]), std::stoi((*p)[2]));
+    out.push_back(polygon);
   }
   return out;
+}
+
+Box boxOf(const Polygon& polygon) {
+  Box box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (const auto& [x, y] : polygon)
+    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+  return box;
+}
+
+/// The bounding boxes of the filled figures, in drawing order.
+std::vector<Box> figures(const std::string& svg) {
+  std::vector<Box> out;
+  for (const Polygon& polygon : polygons(svg)) out.push_back(boxOf(polygon));
+  return out;
+}
+
+/// Whether an arrow's figure ends in a single tip on the middle of its box's left (or right) edge.
+bool pointsAt(const Polygon& arrow, bool left) {
+  const Box box = boxOf(arrow);
+  const int edge = left ? box.left : box.right;
+  const int middle = (box.top + box.bottom) / 2;
+  return std::all_of(arrow.begin(), arrow.end(),
+                     [&](const auto& p) { return p.first != edge || std::abs(p.second - middle) <= 1; });
 }
 
 /// A basic process: a row of text nodes over the document's nodes, each followed by its sibling transition, an arrow
@@ -102,12 +124,13 @@ struct Process {
       R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 6000]])",
       R"(["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 2500]])",
       R"(["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]])"};
-  std::vector<std::string> row;         ///< more of the row's layout node
-  std::vector<std::string> node;        ///< each node's layout node
-  std::string algorithm;                ///< the parameters of each node's text algorithm
-  std::vector<std::string> shape;       ///< each node's shape
-  std::vector<std::string> transition;  ///< the iteration over the transitions
-  std::vector<std::string> arrow;       ///< each transition's layout node
+  std::string rowAlgorithm = R"(["Algorithm", {"type": 6}])";  ///< the row's, a linear run by default
+  std::vector<std::string> row;                                ///< more of the row's layout node
+  std::vector<std::string> node;                               ///< each node's layout node
+  std::string algorithm;                                       ///< the parameters of each node's text algorithm
+  std::vector<std::string> shape;                              ///< each node's shape
+  std::vector<std::string> transition;                         ///< the iteration over the transitions
+  std::vector<std::string> arrow;                              ///< each transition's layout node
 
   std::string json() const {
     const std::string rect = "[0, 0, " + std::to_string(width) + ", " + std::to_string(height) + "]";
@@ -118,8 +141,8 @@ struct Process {
       data += R"(, ["Node", {"id": )" + id + R"(, "kind": 1, "parent": 1, "order": )" + std::to_string(i) +
               R"(, "parTrans": 1)" + id + R"(, "sibTrans": 2)" + id + R"(}, ")" + names[i] + R"("])";
     }
-    const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", ["Algorithm", {"type": 6}])" + items(sizes) +
-                               items(row) + R"(,
+    const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", )" + rowAlgorithm + items(sizes) + items(row) +
+                               R"(,
         ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10})" +
                                algorithm + R"(],
           ["Shape")" + items(shape) +
@@ -159,26 +182,52 @@ TEST(Diagrams, ShowTheSameTextsWhateverTheRunLength) {
   EXPECT_GT(compared, 0);
 }
 
-TEST(Diagrams, CentreARowThatHadToShrinkAndKeepItInside) {
-  Process process;
-  process.names = {"Gather", "Sort", "Ship", "Check"};
-  process.transition = {R"(["AttrHideLastTransition", 0])"};
-  const std::vector<Box> drawn = figures(svgOf(process.json()));
-  ASSERT_EQ(drawn.size(), 8u);
-  // The nodes and the arrows between them fill the width, centred; the arrow after the last node is a space node,
-  // which no bounding box counts, so it stands beyond them.
-  const int before = drawn.front().left;
-  const int after = process.width - drawn[6].right;
-  EXPECT_GT(before, 0);
-  EXPECT_NEAR(before, after, 1);
-  for (const Box& box : drawn) EXPECT_GT(box.top, 0);
+constexpr const char* kLinear = R"(["Algorithm", {"type": 6}])";
+/// A row that runs from the right.
+constexpr const char* kFromRight = R"(["Algorithm", {"type": 6}, ["Param", {"id": 300, "value": "fromR"}]])";
+/// Rows that wrap.
+constexpr const char* kSnake = R"(["Algorithm", {"type": 8}])";
 
-  // Without the flag the arrow after the last node is hidden, and the whole row stands inside.
-  process.transition.clear();
-  const std::vector<Box> hidden = figures(svgOf(process.json()));
-  ASSERT_EQ(hidden.size(), 7u);
-  EXPECT_NEAR(hidden.front().left, process.width - hidden.back().right, 1);
-  for (const Box& box : hidden) EXPECT_TRUE(box.left >= 0 && box.right <= process.width);
+TEST(Diagrams, CentreARowThatHadToShrinkWithEveryArrowInside) {
+  const struct {
+    const char* name;
+    const char* rowAlgorithm;
+    std::vector<std::string> transition;
+    std::size_t count;
+    bool leftward;
+  } cases[] = {
+      {"last arrow kept", kLinear, {R"(["AttrHideLastTransition", 0])"}, 4, false},
+      {"last arrow kept, from the right", kFromRight, {R"(["AttrHideLastTransition", 0])"}, 4, true},
+      {"last arrow hidden", kLinear, {}, 4, false},
+      {"rows that wrap", kSnake, {}, 12, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Process process;
+    process.names = {"Gather", "Sort", "Ship", "Check"};
+    process.names.resize(c.count, "Step");
+    process.rowAlgorithm = c.rowAlgorithm;
+    process.transition = c.transition;
+    const std::vector<Polygon> shapes = polygons(svgOf(process.json()));
+    const std::vector<Box> drawn = figures(svgOf(process.json()));
+    ASSERT_EQ(drawn.size(), c.transition.empty() ? 2 * c.count - 1 : 2 * c.count);
+    // Each arrow leads from its node to the next, on the next node's line, and points the way the row runs.
+    for (std::size_t i = 1; i < drawn.size(); i += 2) EXPECT_TRUE(pointsAt(shapes[i], c.leftward)) << i;
+    for (std::size_t i = 1; i + 1 < drawn.size(); i += 2) {
+      const Box& arrow = drawn[i];
+      const Box& next = drawn[i + 1];
+      EXPECT_NEAR(c.leftward ? arrow.left : arrow.right, c.leftward ? next.right : next.left, 1) << i;
+      EXPECT_TRUE(arrow.top >= next.top && arrow.bottom <= next.bottom) << i;
+    }
+    // The nodes and the arrows between them and after them fill the width, centred, each inside the diagram.
+    Box all = drawn.front();
+    for (const Box& box : drawn) {
+      EXPECT_TRUE(box.left >= 0 && box.right <= process.width && box.top >= 0 && box.bottom <= process.height)
+          << box.left << " " << box.right;
+      all = {std::min(all.left, box.left), 0, std::max(all.right, box.right), 0};
+    }
+    EXPECT_NEAR(all.left, process.width - all.right, 1);
+  }
 }
 
 /// Node text bound to 65 points, as the standard process binds it.

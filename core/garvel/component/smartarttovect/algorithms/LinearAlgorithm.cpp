@@ -10,6 +10,8 @@ namespace smartarttovect {
 namespace {
 
 constexpr float kSticksOut = 0.9f;
+constexpr int kHalfTurn = 1800;  // tenths of a degree
+constexpr int kWholeTurn = 3600;
 
 HorizAlign horizontal(const char* text) {
   return matches(text, "l") ? HorizAlign::Left : matches(text, "r") ? HorizAlign::Right : HorizAlign::Center;
@@ -33,6 +35,8 @@ LinearAlgorithm::LinearAlgorithm(LayoutAlgorithm& element, RenderNode& node) : A
 }
 
 void LinearAlgorithm::applyConstraints(float scale, bool recurse) {
+  // The first pass is the one before the positions are saved.
+  if (reversed_ && !saved_) turnTransitionsAlongRun();
   applyOnCopy(saved_, work_, vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f, scale, recurse);
 }
 
@@ -56,9 +60,16 @@ float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
   return s < 1.0f || std::isnan(s) ? s : kSticksOut;
 }
 
+void LinearAlgorithm::turnTransitionsAlongRun() {
+  for (RenderNode* child : node().renderChildren()) {
+    SmartArtShape* shape = child->shape();
+    if (child->space && shape != nullptr) shape->setRotation((shape->rotation() + kHalfTurn) % kWholeTurn);
+  }
+}
+
 bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
-  // The run ends where its last child that is not a space node ends: space nodes stand outside every bounding box,
-  // so the run is measured as the fit test measures it, and a run that passes one passes the other.
+  // The run ends where its last child that takes room ends: empty space nodes stand outside every bounding box, so
+  // the run is measured as the fit test measures it, and a run that passes one passes the other.
   int end = vertical_ ? y : x;
   for (ChildNodePosition& child : pos.children()) {
     zvt::DynamicRect<int>& box = child.node().box();
@@ -81,7 +92,7 @@ bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
         x = box.right().value();
       }
     }
-    if (!child.node().space) end = vertical_ ? y : x;
+    if (child.node().takesRoom()) end = vertical_ ? y : x;
   }
   const GDIRECTtag& target = pos.targetRect();
   return vertical_ ? target.top <= end && end <= target.bottom : target.left <= end && end <= target.right;

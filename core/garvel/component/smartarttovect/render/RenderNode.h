@@ -131,6 +131,10 @@ public:
   bool fontSizedHeight = false;
   float scale = 1.0f;
   bool space = false;
+  /// Whether the node takes room in its parent's runs, fit tests and bounding boxes. A space node does only when it
+  /// draws a shape, as the arrow between two steps does: what is drawn must stand inside the diagram, while an empty
+  /// space node only spaces its neighbours.
+  bool takesRoom() const { return !space || shape_ != nullptr; }
 
   /// Takes the presentation: its scale factors size the node, its angle turns it about its centre when drawn.
   void setPresentation(PresentationNode& presentation);
