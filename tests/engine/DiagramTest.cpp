@@ -230,24 +230,49 @@ TEST(Diagrams, CentreARowThatHadToShrinkWithEveryArrowInside) {
   }
 }
 
-/// Node text bound to 65 points, as the standard process binds it.
-constexpr const char* kNodeTextAt65 =
-    R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 650000]])";
-
-TEST(Diagrams, BoundConnectorTextLeavesTheNodeTextAlone) {
-  Process process;
-  process.row = {kNodeTextAt65};
-  process.arrow = {
-      R"(["LayoutNode", ["AttrName", "connectorText"], ["Algorithm", {"type": 10}], ["PresOf", ["AttrAxis", 12]]])"};
-  const std::vector<Text> free = texts(svgOf(process.json()));
-  ASSERT_EQ(free.size(), 3u);
-  EXPECT_GT(free[0].size, 100);
-  // Connector text at most 0.8 of the node text bounds the connector text only.
-  process.row.push_back(
-      R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 4], ["AttrForName", "connectorText"], ["AttrOperator", 6], ["AttrRefConstraintType", 22], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 8000]])");
-  const std::vector<Text> bounded = texts(svgOf(process.json()));
-  ASSERT_EQ(bounded.size(), 3u);
-  for (std::size_t i = 0; i < free.size(); ++i) EXPECT_EQ(bounded[i].size, free[i].size) << free[i].content;
+TEST(Diagrams, ConnectorTextRulesLeaveTheNodeTextAlone) {
+  // Connector text within each transition, and the rules that tie its size to 0.8 of the node text.
+  const std::string connectorText =
+      R"(["LayoutNode", ["AttrName", "connectorText"], ["Algorithm", {"type": 10}], ["PresOf", ["AttrAxis", 12]]])";
+  const std::string toNodeText =
+      R"(["AttrRefConstraintType", 22], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 8000]])";
+  const struct {
+    const char* name;
+    std::string rule;
+  } rules[] = {
+      {"connector text at most",
+       R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 4], ["AttrForName", "connectorText"], ["AttrOperator", 6], )" +
+           toNodeText},
+      {"connector text equal",
+       R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 4], ["AttrForName", "connectorText"], ["AttrOperator", 1], )" +
+           toNodeText},
+      {"transitions equal",
+       R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "sibTrans"], ["AttrOperator", 1], )" +
+           toNodeText},
+  };
+  for (const char* nodeText : {"400000", "650000"}) {
+    Process process;
+    process.row = {
+        std::string(
+            R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", )") +
+        nodeText + "]]"};
+    process.arrow = {connectorText};
+    const std::vector<Text> free = texts(svgOf(process.json()));
+    ASSERT_EQ(free.size(), 3u);
+    EXPECT_GT(free[0].size, 100);
+    for (const auto& rule : rules) {
+      SCOPED_TRACE(std::string(rule.name) + " with node text " + nodeText);
+      Process bound = process;
+      bound.row.push_back(rule.rule);
+      const std::vector<Text> drawn = texts(svgOf(bound.json()));
+      ASSERT_EQ(drawn.size(), 3u);
+      for (std::size_t i = 0; i < free.size(); ++i) {
+        EXPECT_EQ(drawn[i].size, free[i].size) << free[i].content;
+        EXPECT_EQ(drawn[i].x, free[i].x) << free[i].content;
+        EXPECT_EQ(drawn[i].y, free[i].y) << free[i].content;
+      }
+    }
+  }
 }
 
 TEST(Diagrams, HoldAFixedHeightForEveryNodeOnEveryPass) {

@@ -206,9 +206,10 @@ void Algorithm::applyConstraint(LayoutConstraint& c, Dimension& d, int value, Di
   const bool sharedFontSize = number(c.type) == Constraint::PrimaryFontSize && number(c.forAxis) != kSelf && !bound;
   const bool link = sharedFontSize || op == kEqual;
   if (link) {
-    // A link that would make values follow one another in a circle is left out; the value is still set.
+    // The nodes the constraint selects share its value. The value is taken from the reference on every pass and
+    // never linked to it: a linked value writes back into what it follows, so a connector text at 0.8 of the node
+    // text would lower the node text by 0.8 on every pass. A link that would close a circle is left out.
     linkUnlessLoop(d, c);
-    if (reference != nullptr) linkUnlessLoop(c, *reference);
     d.setValue(value);
     return;
   }
