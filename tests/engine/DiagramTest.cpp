@@ -129,6 +129,7 @@ struct Process {
   std::vector<std::string> node;                               ///< each node's layout node
   std::string algorithm;                                       ///< the parameters of each node's text algorithm
   std::vector<std::string> shape;                              ///< each node's shape
+  std::string figure = R"(["Rectangle", [0, 0, 0, 0]])";       ///< the geometry of each node's shape
   std::vector<std::string> transition;                         ///< the iteration over the transitions
   std::vector<std::string> arrow;                              ///< each transition's layout node
 
@@ -146,7 +147,7 @@ struct Process {
         ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10})" +
                                algorithm + R"(],
           ["Shape")" + items(shape) +
-                               R"(, ["Rectangle", [0, 0, 0, 0]]], ["PresOf", ["AttrAxis", 12]])" + items(node) + R"(],
+                               ", " + figure + R"(], ["PresOf", ["AttrAxis", 12]])" + items(node) + R"(],
           ["ForEach", ["AttrAxis", 7], ["AttrPointType", 11], ["AttrCount", 1])" +
                                items(transition) +
                                R"(, ["LayoutNode", ["AttrName", "sibTrans"], ["Algorithm", {"type": 9}],
@@ -366,6 +367,48 @@ TEST(Diagrams, TurnTheTextOfATurnedShapeWithItInsideTheNode) {
       EXPECT_LE(std::abs(written[i].x - centreX), 1200) << written[i].content;
       EXPECT_LE(std::abs(written[i].y - centreY), 720) << written[i].content;
     }
+  }
+}
+
+TEST(Diagrams, TurnTheTextAreaWithAShapeThatIsNotSymmetric) {
+  const struct {
+    const char* name;
+    const char* figure;
+    const char* rotation;
+    double left, top, right, bottom;  ///< where the text lies on the turned figure, as shares of the node's box
+  } cases[] = {
+      // A right triangle's text stands in its lower left; half a turn takes it to the upper right.
+      {"right triangle, half a turn", R"(["PresetShape", {"type": 863, "rect": [0, 0, 0, 0]}])", "1800", 5 / 12.0,
+       1 / 12.0, 11 / 12.0, 5 / 12.0},
+      // A quarter turn clockwise takes the lower left to the upper left.
+      {"right triangle, a quarter turn", R"(["PresetShape", {"type": 863, "rect": [0, 0, 0, 0]}])", "900", 1 / 12.0,
+       1 / 12.0, 5 / 12.0, 7 / 12.0},
+      // A triangle's text stands in the lower half, between its sides; half a turn takes it to the upper half.
+      {"triangle, half a turn", R"(["PresetShape", {"type": 819, "rect": [0, 0, 0, 0]}])", "1800", 0.25, 0, 0.75, 0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Process process;
+    process.names = {"Tip", "B", "C"};
+    process.row = {
+        R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 160000]])"};
+    process.figure = c.figure;
+    process.shape = {std::string(R"(["AttrRotation", )") + c.rotation + "]"};
+    const std::string svg = svgOf(process.json());
+    const std::vector<Box> drawn = figures(svg);
+    const std::vector<Text> written = texts(svg);
+    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_FALSE(written.empty());
+    // The node's box is where the unturned figure would stand: the turned figure covers it.
+    const Box& node = drawn[0];
+    const double w = node.right - node.left;
+    const double h = node.bottom - node.top;
+    const Text& text = written[0];
+    EXPECT_EQ(text.content, "Tip");
+    EXPECT_GE(text.x, node.left + c.left * w - 1);
+    EXPECT_LE(text.x, node.left + c.right * w + 1);
+    EXPECT_GE(text.y, node.top + c.top * h - 1);
+    EXPECT_LE(text.y, node.top + c.bottom * h + 1);
   }
 }
 

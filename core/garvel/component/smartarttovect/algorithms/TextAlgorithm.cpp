@@ -142,9 +142,14 @@ GDIRECTtag TextAlgorithm::getTextRect() {
 
 GDIRECTtag TextAlgorithm::textArea() {
   const GDIRECTtag rect = getTextRect();
-  if (turn_ == 0) return rect;
-  // The quarter turn nearest to the text's turn takes the area, turned back about the node's centre, into the frame
-  // in which the text runs from left to right.
+  SmartArtShape* shape = node().shape();
+  const int shapeTurn = shape != nullptr ? zvt::Math::normalizeAngle(shape->rotation(), 0) : 0;
+  if (turn_ == 0 && shapeTurn == 0) return rect;
+  // Text turned with its shape, or from it by whole quarters, lies over the part of the turned figure that its
+  // rectangle marks, and runs along it.
+  if (shape != nullptr && (shapeTurn - turn_) % kQuarterTurn == 0) return shape->turnedTextRect(rect, turn_);
+  // Otherwise the quarter turn nearest to the text's turn takes the area, turned back about the node's centre, into
+  // the frame in which the text runs from left to right.
   const int quarters = (turn_ + kQuarterTurn / 2) / kQuarterTurn;
   zvt::TransformStack back;
   back.pushRotationTransform(centreOf(node(), 0, 0), (quarters % kQuartersInATurn) * kQuarterTurn);

@@ -100,21 +100,8 @@ void SmartArtShape::transformPath(zvt::IntPoly& path, int first, int end, int dx
 
   if (rotation_ != 0) {
     const GDIPOINTtag centre{zvt::addSat(w / 2, x0), zvt::addSat(y0, h / 2)};
-    zvt::TransformStack turn;
-    turn.pushRotationTransform(centre, fullTurnTenths - rotation_);
-    GDIPOINTtag corners[] = {{box.left().value(), box.top().value()},
-                             {box.right().value(), box.top().value()},
-                             {box.right().value(), box.bottom().value()},
-                             {box.left().value(), box.bottom().value()}};
-    turn.transformPoints(corners, corners, 4);
-    const Extent across = extent({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const Extent down = extent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    if (across.max != across.min && down.max != down.min) {
-      // Scaled first, turned second: a quarter turn of a w by h shape covers its w by h box.
-      const float spanX = static_cast<float>(std::int64_t{across.max} - across.min);
-      const float spanY = static_cast<float>(std::int64_t{down.max} - down.min);
-      turn.pushScaleTransform(centre, static_cast<float>(h) / spanY, static_cast<float>(w) / spanX);
-    }
+    const zvt::TransformStack turn =
+        shapeTurn(centre, {box.left().value(), box.top().value(), box.right().value(), box.bottom().value()});
     turn.transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
     if (brushTransformed_) {
       const zvt::Brush before = transformedBrush_;
@@ -123,6 +110,42 @@ void SmartArtShape::transformPath(zvt::IntPoly& path, int first, int end, int dx
       brushTransformed_ = style()->brush()->transform(turn, transformedBrush_);
     }
   }
+}
+
+zvt::TransformStack SmartArtShape::shapeTurn(const GDIPOINTtag& centre, const GDIRECTtag& box) const {
+  zvt::TransformStack turn;
+  turn.pushRotationTransform(centre, fullTurnTenths - rotation_);
+  GDIPOINTtag corners[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  turn.transformPoints(corners, corners, 4);
+  const Extent across = extent({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const Extent down = extent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (across.max != across.min && down.max != down.min) {
+    // Scaled first, turned second: a quarter turn of a w by h shape covers its w by h box.
+    const float spanX = static_cast<float>(std::int64_t{across.max} - across.min);
+    const float spanY = static_cast<float>(std::int64_t{down.max} - down.min);
+    turn.pushScaleTransform(centre, static_cast<float>(box.bottom - box.top) / spanY,
+                            static_cast<float>(box.right - box.left) / spanX);
+  }
+  return turn;
+}
+
+GDIRECTtag SmartArtShape::turnedTextRect(const GDIRECTtag& rect, int textTurn) {
+  const int w = box().width().value();
+  const int h = box().height().value();
+  const GDIPOINTtag centre{w / 2, h / 2};
+  GDIPOINTtag corners[] = {
+      {rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+  if (rotation_ != 0) shapeTurn(centre, {0, 0, w, h}).transformPoints(corners, corners, 4);
+  // The text's own turn, taken back, leaves the rectangle in the frame in which the text runs level.
+  if (textTurn != 0) {
+    zvt::TransformStack back;
+    back.pushRotationTransform(centre, textTurn);
+    back.transformPoints(corners, corners, 4);
+  }
+  GDIRECTtag out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const GDIPOINTtag& p : corners)
+    out = {std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x), std::max(out.bottom, p.y)};
+  return out;
 }
 
 void SmartArtShape::writePath(zvt::IntPoly& path, PathFillModetag mode, bool stroke, zvt::ZVVect& out) {

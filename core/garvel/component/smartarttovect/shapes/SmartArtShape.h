@@ -25,6 +25,7 @@
 #include "garvel/component/smartarttovect/render/GenericNode.h"
 #include "garvel/component/smartarttovect/shapes/Figure.h"
 #include "garvel/support/Poly.h"
+#include "zvt/geometry/TransformStack.h"
 #include "zvt/style/Brush.h"
 
 namespace smartarttovect {
@@ -69,6 +70,10 @@ public:
   /// Rotation of the finished shape inside its box, in tenths of a degree.
   void setRotation(int tenths) { rotation_ = tenths; }
   int rotation() const { return rotation_; }
+  /// Where a box-local text rectangle of the figure lies once the shape is turned, in the frame of text turned by
+  /// `textTurn` tenths about the same centre: the rectangle turns and scales with the figure, so the text stays over
+  /// the same part of it, and its drawing turns it by `textTurn` onto that part.
+  GDIRECTtag turnedTextRect(const GDIRECTtag& rect, int textTurn);
   /// Nonzero: overlays of a solid fill are translucent; 0: opaque mixes of the fill colour.
   void setTranslucentOverlays(std::uint16_t on) { translucentOverlays_ = on; }
   void setPolygonFillMode(ZVPolyFillModetag mode) { polygonFillMode_ = mode; }
@@ -84,6 +89,9 @@ protected:
   GDIRECTtag textRect_;
 
 private:
+  /// The shape rotation about `centre`, with the scale that makes the turned figure cover `box` again.
+  zvt::TransformStack shapeTurn(const GDIPOINTtag& centre, const GDIRECTtag& box) const;
+
   enum class Overlay { Lighten, LightenLess, Darken, DarkenLess };
   const zvt::Brush& overlay(Overlay which);
 
