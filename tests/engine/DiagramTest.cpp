@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -128,6 +129,7 @@ struct Process {
   std::vector<std::string> row;                                ///< more of the row's layout node
   std::vector<std::string> node;                               ///< each node's layout node
   std::string algorithm;                                       ///< the parameters of each node's text algorithm
+  std::vector<std::string> points;                             ///< more of the data, such as presentations
   std::vector<std::string> shape;                              ///< each node's shape
   std::string figure = R"(["Rectangle", [0, 0, 0, 0]])";       ///< the geometry of each node's shape
   std::vector<std::string> transition;                         ///< the iteration over the transitions
@@ -142,6 +144,7 @@ struct Process {
       data += R"(, ["Node", {"id": )" + id + R"(, "kind": 1, "parent": 1, "order": )" + std::to_string(i) +
               R"(, "parTrans": 1)" + id + R"(, "sibTrans": 2)" + id + R"(}, ")" + names[i] + R"("])";
     }
+    data += items(points);
     const std::string layout = R"(["Layout", {"type": 7}, ["LayoutNode", )" + rowAlgorithm + items(sizes) + items(row) +
                                R"(,
         ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5], ["LayoutNode", ["AttrName", "node"], ["Algorithm", {"type": 10})" +
@@ -409,6 +412,46 @@ TEST(Diagrams, TurnTheTextAreaWithAShapeThatIsNotSymmetric) {
     EXPECT_LE(text.x, node.left + c.right * w + 1);
     EXPECT_GE(text.y, node.top + c.top * h - 1);
     EXPECT_LE(text.y, node.top + c.bottom * h + 1);
+  }
+}
+
+TEST(Diagrams, TurnANodeWithItsTurnedShapeInOneOrder) {
+  const struct {
+    const char* angle;     ///< the middle node's presentation angle, in 60000ths of a degree
+    const char* rotation;  ///< each node's shape rotation, in tenths of a degree
+    bool across;           ///< whether the two turns leave the middle node across the row
+  } cases[] = {{"5400000", "900", true}, {"2700000", "450", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    Process process;
+    process.names = {"A", "B", "C"};
+    process.points = {
+        std::string(R"(["Node", {"id": 900, "kind": 5}, ["AttrPresAssocId", 11], ["AttrPresName", "node"], )") +
+        R"(["AttrNodeProp", {"mask": 1, "values": [)" + c.angle + "]}]]"};
+    process.shape = {std::string(R"(["AttrRotation", )") + c.rotation + "]"};
+    const std::vector<Polygon> shapes = polygons(svgOf(process.json()));
+    ASSERT_EQ(shapes.size(), 5u);
+    const Box first = boxOf(shapes[0]);
+    const Box middle = boxOf(shapes[2]);
+    const int width = first.right - first.left;
+    const int height = first.bottom - first.top;
+    // The middle node turns about its centre, midway between the arrows, and stays a rectangle: its diagonals are
+    // equal and cross at that centre.
+    const double centreX = (boxOf(shapes[1]).right + boxOf(shapes[3]).left) / 2.0;
+    const double centreY = (first.top + first.bottom) / 2.0;
+    ASSERT_GE(shapes[2].size(), 4u);  // a rectangle, perhaps closed by its first corner again
+    const auto& p = shapes[2];
+    const auto length = [](std::pair<int, int> a, std::pair<int, int> b) {
+      return std::hypot(a.first - b.first, a.second - b.second);
+    };
+    EXPECT_NEAR(length(p[0], p[2]), length(p[1], p[3]), 3);
+    EXPECT_NEAR((p[0].first + p[2].first) / 2.0, centreX, 2);
+    EXPECT_NEAR((p[0].second + p[2].second) / 2.0, centreY, 2);
+    if (c.across) {
+      // A node turned by a quarter stands across the row, as wide as the others are high.
+      EXPECT_NEAR(middle.right - middle.left, height, 2);
+      EXPECT_NEAR(middle.bottom - middle.top, width, 2);
+    }
   }
 }
 

@@ -88,27 +88,28 @@ void SmartArtShape::transformPath(zvt::IntPoly& path, int first, int end, int dx
     for (GDIPOINTtag& point : points) point = {zvt::addSat(point.x, x0), zvt::addSat(point.y, y0)};
   }
 
-  if (const zvt::TransformStack* node = transform()) {
-    node->transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
-    if (brushTransformed_) {
-      const zvt::Brush before = transformedBrush_;
-      before.transform(*node, transformedBrush_);
-    } else {
-      brushTransformed_ = style()->brush()->transform(*node, transformedBrush_);
-    }
-  }
-
+  // The shape turns inside the node first and the node then turns with it, as the node's text does: the other
+  // order would scale the turned node across the page's axes, and shear it.
   if (rotation_ != 0) {
     const GDIPOINTtag centre{zvt::addSat(w / 2, x0), zvt::addSat(y0, h / 2)};
     const zvt::TransformStack turn =
         shapeTurn(centre, {box.left().value(), box.top().value(), box.right().value(), box.bottom().value()});
     turn.transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
-    if (brushTransformed_) {
-      const zvt::Brush before = transformedBrush_;
-      before.transform(turn, transformedBrush_);
-    } else {
-      brushTransformed_ = style()->brush()->transform(turn, transformedBrush_);
-    }
+    transformBrush(turn);
+  }
+
+  if (const zvt::TransformStack* node = transform()) {
+    node->transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
+    transformBrush(*node);
+  }
+}
+
+void SmartArtShape::transformBrush(const zvt::TransformStack& transform) {
+  if (brushTransformed_) {
+    const zvt::Brush before = transformedBrush_;
+    before.transform(transform, transformedBrush_);
+  } else {
+    brushTransformed_ = style()->brush()->transform(transform, transformedBrush_);
   }
 }
 

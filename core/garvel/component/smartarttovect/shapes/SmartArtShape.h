@@ -8,9 +8,10 @@
 // coordinates with `transformPath` and writes them with `writePath`, which picks the brush by the pass's fill mode.
 //
 // Mapping a group of points (transformPath): a path space of its own is scaled into box units, the path rotation
-// turns the points about the box centre, the box origin and the render offset are added, the node transform is
-// applied, and last the shape rotation turns the shape about its centre and scales it so that the turned box
-// covers the box again. The fill brush follows the same transforms. All sums saturate.
+// turns the points about the box centre, the box origin and the render offset are added, the shape rotation turns
+// the shape about its centre and scales it so that the turned box covers the box again, and last the node transform
+// turns the node with its shape, as it turns the node's text. The fill brush follows the same transforms. All sums
+// saturate.
 //
 // Overlay brushes (lighten, lightenLess, darken, darkenLess) mix the fill with white or black: translucent over a
 // solid fill, or an opaque mix of the colours when the host asks for it.
@@ -89,6 +90,8 @@ protected:
   GDIRECTtag textRect_;
 
 private:
+  /// Carries the fill brush through `transform` after what it went through before.
+  void transformBrush(const zvt::TransformStack& transform);
   /// The shape rotation about `centre`, with the scale that makes the turned figure cover `box` again.
   zvt::TransformStack shapeTurn(const GDIPOINTtag& centre, const GDIRECTtag& box) const;
 
