@@ -455,4 +455,25 @@ TEST(Diagrams, TurnANodeWithItsTurnedShapeInOneOrder) {
   }
 }
 
+TEST(Diagrams, ShrinkAColumnWhoseHeightsFollowItsWidth) {
+  Process process;
+  process.names.resize(9, "Step");
+  process.width = 3000;
+  process.height = 6000;
+  process.rowAlgorithm = R"(["Algorithm", {"type": 6}, ["Param", {"id": 300, "value": "fromT"}]])";
+  // Each node 0.8 of the column wide, and as before 0.6 of that high: nine of them run far below the column.
+  process.sizes[0] =
+      R"(["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "node"], ["AttrRefConstraintType", 35], ["AttrFactor", 8000]])";
+  const std::vector<Box> drawn = figures(svgOf(process.json()));
+  ASSERT_EQ(drawn.size(), 17u);
+  // Every node and arrow stands inside, each below the one before it, and the column is centred.
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_TRUE(drawn[i].top >= 0 && drawn[i].bottom <= process.height) << i << ": " << drawn[i].bottom;
+    if (i + 1 < drawn.size()) {
+      EXPECT_NEAR(drawn[i].bottom, drawn[i + 1].top, 1) << i;
+    }
+  }
+  EXPECT_NEAR(drawn.front().top, process.height - drawn.back().bottom, 1);
+}
+
 }  // namespace

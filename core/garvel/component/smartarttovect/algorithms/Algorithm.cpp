@@ -101,7 +101,6 @@ void Algorithm::applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::uni
   }
   work = std::make_unique<ParentNodePosition>(*saved);
   if (scale == 1.0f) {
-    scaleFixedSizes(1.0f, 1.0f);
     Algorithm::applyConstraints(1.0f, recurse);
     return;
   }
@@ -113,7 +112,6 @@ void Algorithm::applyScaledConstraints(ParentNodePosition& saved, float scaleX, 
   const GDIRECTtag box = node_.box().rect();
   node_.box().keptRect() = box;
   saved.scaleParentNode(scaleX, scaleY);
-  scaleFixedSizes(scaleX, scaleY);
   Algorithm::applyConstraints(scale, recurse);
   ParentNodePosition::writeBox(node_, box);
 }

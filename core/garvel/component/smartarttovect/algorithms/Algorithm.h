@@ -54,9 +54,11 @@ protected:
   /// back, so that the scaling reaches the children only.
   void applyScaledConstraints(ParentNodePosition& saved, float scaleX, float scaleY, float scale, bool recurse);
 
-private:
-  /// The children's fixed sizes shrink with the node on a pass that shrinks it, like every size derived from it.
+  /// Scales the children's fixed sizes for the passes to come, by 1 on a pass at scale 1: a fixed size gives way
+  /// only in the directions in which the node's arrangement must shrink.
   void scaleFixedSizes(float scaleX, float scaleY);
+
+private:
   void applyConstraint(LayoutConstraint& c, Dimension& d, int value, Dimension* reference);
 
   LayoutAlgorithm& element_;

@@ -37,7 +37,11 @@ LinearAlgorithm::LinearAlgorithm(LayoutAlgorithm& element, RenderNode& node) : A
 void LinearAlgorithm::applyConstraints(float scale, bool recurse) {
   // The first pass is the one before the positions are saved.
   if (reversed_ && !saved_) turnTransitionsAlongRun();
-  applyOnCopy(saved_, work_, vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f, scale, recurse);
+  // The node shrinks both ways: the children's sizes along the run may follow their sizes across it, as a column's
+  // heights follow its widths, and a node shrunk along the run alone would leave such a run as long as before. A
+  // fixed size gives way along the run only; across it, it fits as it is.
+  scaleFixedSizes(vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f);
+  applyOnCopy(saved_, work_, scale, scale, scale, recurse);
 }
 
 float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {

@@ -1,6 +1,6 @@
 // Places the node's children one after another in a row or a column, edge to edge, from either end, then aligns
 // each child across the run and the run as a block. Gaps come from space nodes among the children. The children's
-// sizes come from the constraints, applied around a node stretched along the run, so the node's scale search can
+// sizes come from the constraints, applied around a node shrunk by the pass's scale, so the node's scale search can
 // shrink a run that leaves the area.
 #pragma once
 

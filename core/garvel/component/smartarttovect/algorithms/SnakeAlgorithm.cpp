@@ -39,6 +39,7 @@ SnakeAlgorithm::SnakeAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Alg
 }
 
 void SnakeAlgorithm::applyConstraints(float scale, bool recurse) {
+  scaleFixedSizes(scale, scale);
   applyOnCopy(saved_, work_, scale, scale, scale, recurse);
 }
 
