@@ -296,4 +296,24 @@ std::string processDiagram(int nodes) {
   return page("[\"Diagram\", {\"id\": 1, \"rect\": " + rect(0, 0, 10000, 3000) + "}, " + items + "]", 10000, 3000);
 }
 
+std::string textFrame(int characters) {
+  static constexpr std::array<const char*, 12> kWords = {"lorem",  "ipsum", "dolor",      "sit",     "amet", "elit",
+                                                         "tempor", "magna", "incididunt", "aliqua.", "sed",  "ut"};
+  std::string text;
+  for (std::size_t i = 0; static_cast<int>(text.size()) < characters; ++i) {
+    if (!text.empty()) text += ' ';
+    text += kWords[i % kWords.size()];
+  }
+  text.resize(static_cast<std::size_t>(characters));
+  // A serif face of a twelfth of an inch, about 250 characters to the line and lines a tenth of an inch apart: the
+  // page is as tall as its text, so that each line is drawn.
+  constexpr int kMargin = 200;
+  constexpr int kCharactersPerLine = 250;
+  constexpr int kLinePitch = 150;
+  const int height = 2 * kMargin + (characters / kCharactersPerLine + 1) * kLinePitch;
+  return page("[\"TextFrame\", {\"rect\": " + rect(kMargin, kMargin, kPageWidth - kMargin, height - kMargin) +
+                  "}, [\"Font\", \"Liberation Serif\"], [\"CharHeight\", 120], \"" + text + "\"]",
+              kPageWidth, height);
+}
+
 }  // namespace bench

@@ -45,4 +45,7 @@ std::string contourChart(int cells);
 /// A process diagram of `nodes` nodes, each a labelled box, with arrows between them.
 std::string processDiagram(int nodes);
 
+/// A page of one text frame of `characters` characters of words, which wraps into lines down the page.
+std::string textFrame(int characters);
+
 }  // namespace bench

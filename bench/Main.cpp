@@ -115,10 +115,11 @@ struct Growth {
 };
 
 const std::vector<Growth> kGrowths = {
-    {"records", bench::recordPage, 10000, 12},       {"preset_shapes", bench::presetShapePage, 10000, 12},
-    {"line_points", bench::lineChart, 10000, 12},    {"scatter_points", bench::scatterChart, 10000, 12},
-    {"columns", bench::columnChart, 1000, 12},       {"bars_3d", bench::barChart3d, 100, 20},
-    {"contour_cells", bench::contourChart, 400, 20}, {"diagram_nodes", bench::processDiagram, 10, 20},
+    {"records", bench::recordPage, 10000, 12},         {"preset_shapes", bench::presetShapePage, 10000, 12},
+    {"line_points", bench::lineChart, 10000, 12},      {"scatter_points", bench::scatterChart, 10000, 12},
+    {"columns", bench::columnChart, 1000, 12},         {"bars_3d", bench::barChart3d, 100, 20},
+    {"contour_cells", bench::contourChart, 400, 20},   {"diagram_nodes", bench::processDiagram, 10, 20},
+    {"frame_characters", bench::textFrame, 10000, 12},
 };
 
 /// The two roads: the display engine's rectangle messages to pixels, and the export pipeline to SVG.

@@ -9,18 +9,21 @@
 // and where, exit status 1, and leaves an existing output file as it was; wrong usage gives the usage text and
 // status 2.
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
@@ -33,8 +36,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
-/// Pages are sections, which a document has at most this many of.
-constexpr int kMaxPage = 65535;
+/// Pages are sections, which a document has at most this many of: one run each, and runs are numbered in 16 bits.
+constexpr int kMaxPage = 65536;
 
 /// The largest picture the PNG roads make, along either side.
 constexpr int kMaxPixels = 16384;
@@ -69,38 +72,95 @@ void checkWritable(const fs::path& path) {
   }
 }
 
+/// The mode that a new output takes: what the process's file-creation mask leaves of read and write for all.
+mode_t newFileMode() {
+  constexpr mode_t kReadWriteAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return kReadWriteAll & ~mask;
+}
+
+/// The mode of the file that the output replaces, or a new file's.
+mode_t outputMode(const fs::path& path) {
+  struct stat existing {};
+  constexpr mode_t kPermissionBits = 07777;
+  return ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & kPermissionBits
+                                                                           : newFileMode();
+}
+
+/// A file of the command's own beside the output, made new under a name that nothing had (so that no file or link
+/// that is there is written through or destroyed), and removed again unless it is kept.
+class PartialOutput {
+public:
+  explicit PartialOutput(const fs::path& path) : name_(path.string() + ".XXXXXX") {
+    fd_ = ::mkstemp(name_.data());  // creates with O_CREAT | O_EXCL
+    if (fd_ < 0) cannotWrite(path, std::generic_category().message(errno));
+  }
+  ~PartialOutput() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!kept_) ::unlink(name_.c_str());
+  }
+  PartialOutput(const PartialOutput&) = delete;
+  PartialOutput& operator=(const PartialOutput&) = delete;
+
+  /// Writes all the bytes, gives the file its mode and closes it; answers 0 or the reason it failed.
+  int write(const std::string& bytes, mode_t mode) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return errno;
+      done += static_cast<std::size_t>(written);
+    }
+    if (::fchmod(fd_, mode) != 0) return errno;
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    return closed == 0 ? 0 : errno;
+  }
+  /// Moves the file to its final place; answers 0 or the reason it failed.
+  int moveTo(const fs::path& path) {
+    if (::rename(name_.c_str(), path.c_str()) != 0) return errno;
+    kept_ = true;
+    return 0;
+  }
+
+private:
+  std::string name_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
 /// Writes the output beside its final place and moves it there only when it is whole, so that a failure leaves an
 /// existing file as it was.
 void writeOutput(const fs::path& path, const std::string& bytes) {
   checkWritable(path);
-  const fs::path partial = path.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) cannotWrite(path, std::generic_category().message(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      const int reason = errno;
-      std::error_code ignored;
-      fs::remove(partial, ignored);
-      cannotWrite(path, std::generic_category().message(reason));
-    }
-  }
-  std::error_code error;
-  fs::rename(partial, path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    cannotWrite(path, error.message());
-  }
+  PartialOutput partial(path);
+  if (const int reason = partial.write(bytes, outputMode(path)))
+    cannotWrite(path, std::generic_category().message(reason));
+  if (const int reason = partial.moveTo(path)) cannotWrite(path, std::generic_category().message(reason));
 }
 
-/// The section of the page that the options name, by the one rule of both roads; fails for a page the document does
+/// The section of the page that the options name, by the one rule of every road; fails for a page the document does
 /// not have.
 std::uint32_t sectionOfPage(const host::Document& document, const RenderOptions& options) {
   const std::optional<std::uint32_t> section = document.sectionOfPage(*options.page);
   if (!section) {
     throw CommandError(options.document.filename().string() + ": there is no page " + std::to_string(*options.page));
+  }
+  return *section;
+}
+
+/// The section that the command draws: the page that the options name, or else the first that is a drawing, since a
+/// picture shows one page (an export holds them all). Every road fails alike, and before it draws, for a document or
+/// a page that none of them can draw.
+std::uint32_t pageToDraw(const host::Document& document, const RenderOptions& options) {
+  const std::string name = options.document.filename().string();
+  const std::optional<std::uint32_t> section =
+      options.page ? sectionOfPage(document, options) : host::firstDrawing(document);
+  if (!section) throw CommandError(name + ": no page is a vector drawing");
+  try {
+    host::checkDrawable(document, *section);
+  } catch (const host::RenderError& error) {
+    throw CommandError(name + ": " + error.what());
   }
   return *section;
 }
@@ -111,26 +171,47 @@ CommandError engineFailure(const RenderOptions& options, const std::string& wher
   return CommandError(options.document.filename().string() + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-/// The export request for the page that the options name, or for every page.
-host::ExportRequest exportRequest(const host::Document& document, const RenderOptions& options) {
+/// The export request for the page of `section`, or for every page.
+host::ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
   host::ExportRequest request;
-  // The walk numbers its pages its own way: it counts speaker notes.
-  if (options.page) request.page = document.walkPageOf(sectionOfPage(document, options));
+  // The walk numbers its pages its own way: it counts unshown sections.
+  if (section) request.page = document.walkPageOf(*section);
   return request;
+}
+
+/// Warns of each frame, in the sections drawn of `document` (`section`, or all) and in the documents that they
+/// embed, that names an object its own document does not embed: the frame stays empty on every road.
+void warnOfMissingObjects(const host::Document& document, std::optional<std::uint32_t> section,
+                          std::ostream& warnings) {
+  for (const auto& [item, object] : document.embeddedNames()) {
+    const host::Run* run = document.run(chunk::runOf(item));
+    if (section && (run == nullptr || run->section != *section)) continue;
+    if (const host::Document* graphic = document.embedded(object)) {
+      warnOfMissingObjects(*graphic, std::nullopt, warnings);
+    } else {
+      warnings << "warning: " << document.origin(item) << ": the frame names object " << object
+               << ", which its document does not embed\n";
+    }
+  }
 }
 
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
+  const std::uint32_t section = pageToDraw(*document, options);
   const host::Engine engine;
-  const host::ExportRequest request = exportRequest(*document, options);
+  const host::ExportRequest request = exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
   std::string svg;
+  // A failure is one line, so the warnings are told only of an export that succeeds.
+  std::ostringstream warnings;
+  warnOfMissingObjects(*document, options.page ? std::optional(section) : std::nullopt, warnings);
   try {
-    svg = host::exportSvg(engine, *document, request, std::cerr);
+    svg = host::exportSvg(engine, *document, request, warnings);
   } catch (const host::ExportError& error) {
     throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
+  std::cerr << warnings.str();
 }
 
 /// Whether the text is a decimal number, digits alone, from 1 to `most`.
@@ -164,37 +245,64 @@ GDIPOINTtag windowSize(const std::string& spelling) {
   return {width, height};
 }
 
+/// Warns of the embedded graphics that failed on a display road as the export's engine does, in its words: the display
+/// messages answer a code alone, so the words come from exporting the graphic by itself. A window may draw a frame
+/// more than once; it is told of once.
+void warnOfFailedEmbeddings(const host::Engine& engine, const std::vector<host::EmbeddingFailure>& failures,
+                            std::ostream& warnings) {
+  std::set<std::pair<const host::Document*, std::uint32_t>> told;
+  for (const host::EmbeddingFailure& failure : failures) {
+    if (!told.emplace(failure.document, failure.objectId).second) continue;
+    std::string words;
+    try {
+      std::ostringstream ignored;
+      host::exportSvg(engine, *failure.graphic, {}, ignored);
+    } catch (const host::ExportError& exported) {
+      if (exported.code() == failure.code) words = exported.words();
+    }
+    warnings << "warning: Embedded graphic " << failure.objectId << " failed with code " << failure.code
+             << (words.empty() ? "" : ": " + words) << '\n';
+  }
+}
+
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
   host::Engine engine;
   engine.setDisplayErrors(options.showLog);
   const std::string name = options.document.filename().string();
-  // Without a page, the first that is a drawing: a picture shows one page.
-  const std::optional<std::uint32_t> first = host::firstDrawing(*document);
-  if (!options.page && !first) throw CommandError(name + ": no page is a vector drawing");
-  const std::uint32_t page = options.page ? sectionOfPage(*document, options) : *first;
+  const std::uint32_t page = pageToDraw(*document, options);
   std::unique_ptr<host::DeviceContext> image;
+  std::vector<host::EmbeddingFailure> failures;
+  // A failure is one line, so the warnings are told only of a picture that is written.
+  std::ostringstream warnings;
+  warnOfMissingObjects(*document, page, warnings);
   try {
     if (window) {
-      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);
+      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y, &failures);
     } else {
-      image = host::drawPage(engine.displayEntry(), *document, page, options.width);
+      image = host::drawPage(engine.displayEntry(), *document, page, options.width, &failures);
+      if (!options.width && host::pageIsReduced(*document, page)) {
+        warnings << "warning: sections[" << page << "]: the page is larger than " << host::kMaxPageSide << " pixels at "
+                 << host::kPageDpi << " dpi; its picture is reduced to fit\n";
+      }
     }
+    warnOfFailedEmbeddings(engine, failures, warnings);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();
     // The display messages answer only a code. The export road reads the stream with the same component and says
-    // what went wrong; when it fails alike, its words are the engine's.
+    // what went wrong; when it fails alike on the same page, its words are the engine's.
     try {
       std::ostringstream ignored;
-      host::exportSvg(engine, *document, exportRequest(*document, options), ignored);
+      host::exportSvg(engine, *document, exportRequest(*document, page), ignored);
     } catch (const host::ExportError& exported) {
       if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
     }
     throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
+  std::cerr << warnings.str();
 }
 
 /// The output's ending in lower case: an ending names the kind of file whatever its case.
@@ -216,6 +324,7 @@ int render(const RenderOptions& options) {
   if (options.width || options.window) {
     throw CLI::ValidationError("--width, --window", "only a .png output takes a width or a window");
   }
+  if (options.showLog) throw CLI::ValidationError("--show-log", "only a .png output shows the engine's log");
   renderSvg(options);
   return 0;
 }

@@ -280,9 +280,9 @@ unsigned int TextWrapper::createFrame(GenInfo& gen, const VRect& rect, unsigned 
   return 0;
 }
 
-// Bisects the font percentage between 5 and 100 while the text overflows the rectangle. The search keeps the last
-// percentage it tried, even when the text overflows at it; after a failed creation it makes the frame again at the
-// percentage before, and a failure of that too is the caller's failure.
+// Bisects the font percentage between 5 and 100 while the text overflows the rectangle, and keeps the largest
+// percentage at which it fitted; when it fitted at none, the last it tried, the smallest. After a failed creation
+// it makes the frame again at the percentage before, and a failure of that too is the caller's failure.
 void TextWrapper::shrinkToFit(FrameRecord& frame, const VRect& rect, int& width, int& height, unsigned int& failure) {
   if (rect.width() < width) metrics(frame, nullptr, nullptr, &width);
   if (height <= rect.height() && width <= rect.width()) return;
@@ -290,36 +290,40 @@ void TextWrapper::shrinkToFit(FrameRecord& frame, const VRect& rect, int& width,
   const int maxHeight = rect.height() != 0 ? rect.height() : height;
 
   FitPercentScope option(*frame.block);
-  std::uint32_t low = kSmallestPercent;
-  std::uint32_t high = kFullPercent;
-  std::uint32_t previous = kFullPercent;
-  for (;;) {
-    const std::uint32_t middle = (low + high) / 2;
-    option.set(middle);
+  // Makes the frame again at `percent` and measures it as the frame's creation does.
+  const auto makeAt = [&](std::uint32_t percent) {
+    option.set(percent);
     destroyHostFrame(frame);
-    std::uint32_t tried = middle;
     const unsigned int result = createHostFrame(frame);
-    if (result != 0) {
-      option.set(previous);
-      destroyHostFrame(frame);
-      failure = createHostFrame(frame);
-      if (failure) return;
-      tried = previous;
-    }
+    if (result != 0) return result;
     height = rescale(frame.info.formattedHeight, frame.units[1], frame.info.yResolution);
     if (frame.info.xResolution != 0 && frame.info.xResolution != frame.units[0])
       width = rescale(frame.info.formattedWidth, frame.units[0], frame.info.xResolution);
     else
       metrics(frame, nullptr, nullptr, &width);
-    frame.fitPercent = tried;
-    if (result != 0) return;
-    if (height > maxHeight || width > maxWidth)
+    frame.fitPercent = percent;
+    return 0u;
+  };
+  std::uint32_t low = kSmallestPercent;
+  std::uint32_t high = kFullPercent;
+  std::uint32_t previous = kFullPercent;
+  std::uint32_t fitted = 0;  // the largest percentage tried at which the text fitted; 0 for none
+  for (;;) {
+    const std::uint32_t middle = (low + high) / 2;
+    if (makeAt(middle) != 0) {
+      failure = makeAt(previous);
+      return;
+    }
+    if (height > maxHeight || width > maxWidth) {
       high = middle - 1;
-    else
+    } else {
       low = middle + 1;
+      fitted = middle;
+    }
     previous = middle;
-    if (low + kSearchResolution > high) return;
+    if (low + kSearchResolution > high) break;
   }
+  if (fitted != 0 && fitted != frame.fitPercent) failure = makeAt(fitted);
 }
 
 void TextWrapper::queryFrameMetrics(void* handle, int* count, int* minLeft, int* maxRight) {
@@ -435,8 +439,14 @@ void TextWrapper::queryFrameHotspots(const VRect& rect, void* handle, ZVSimpleVe
   FrameRecord& frame = frameOf(handle);
   std::array<GDIPOINTtag, 4> corners = rect.corners();
   sink.setTextFrameHotspot(corners.data(), 4, frame.info.start, frame.info.end);
-  if (frame.info.formattedWidth < rect.width())
-    corners[1].x = corners[2].x = zvt::addSat(corners[0].x, frame.info.formattedWidth);
+  if (frame.info.formattedWidth < rect.width() && rect.width() > 0) {
+    // Only as far as the text reaches along the frame's lines, however the frame is turned.
+    const double reach = static_cast<double>(frame.info.formattedWidth) / rect.width();
+    const int dx = saturate(reach * (std::int64_t{corners[1].x} - corners[0].x));
+    const int dy = saturate(reach * (std::int64_t{corners[1].y} - corners[0].y));
+    corners[1] = {zvt::addSat(corners[0].x, dx), zvt::addSat(corners[0].y, dy)};
+    corners[2] = {zvt::addSat(corners[3].x, dx), zvt::addSat(corners[3].y, dy)};
+  }
   sink.setTextSelectionHotspot(corners.data(), 4, frame.info.start, frame.info.end);
 
   const LockedLines locked(frame.info);

@@ -205,18 +205,6 @@ std::unique_ptr<Document> DocumentBuilder::finish() {
   return std::move(document_);
 }
 
-namespace {
-
-bool has(const Section& section, SectionFlag flag) { return (section.flags & static_cast<std::uint32_t>(flag)) != 0; }
-
-bool walkCounts(const Section& section) { return !has(section, SectionFlag::Skipped); }
-
-bool isSpeakerNotes(const Section& section) {
-  return section.type == SectionType::Presentation && has(section, SectionFlag::Notes);
-}
-
-}  // namespace
-
 std::string Document::origin(ItemId id) const {
   const auto after = origins_.upper_bound(id);
   return after == origins_.begin() ? std::string{} : std::prev(after)->second;
@@ -232,14 +220,15 @@ std::string Document::lastRead() const {
 std::optional<std::uint32_t> Document::sectionOfPage(std::uint32_t page) const {
   std::uint32_t pages = 0;
   for (std::uint32_t index = 0; index < sections_.size(); ++index) {
-    if (walkCounts(sections_[index]) && !isSpeakerNotes(sections_[index]) && ++pages == page) return index;
+    if (isShownPage(sections_[index].flags) && ++pages == page) return index;
   }
   return std::nullopt;
 }
 
 std::uint32_t Document::walkPageOf(std::uint32_t section) const {
   const auto last = sections_.begin() + std::min<std::size_t>(section + std::size_t{1}, sections_.size());
-  return static_cast<std::uint32_t>(std::count_if(sections_.begin(), last, walkCounts));
+  return static_cast<std::uint32_t>(
+      std::count_if(sections_.begin(), last, [](const Section& section) { return countsAsPage(section.flags); }));
 }
 
 }  // namespace host

@@ -80,9 +80,9 @@ public:
   const std::map<ItemId, std::uint32_t>& embeddedNames() const { return embeddedByItem_; }
 
   /// The section of page `page`, counted from 1, or none. A page is a section that the engine's walk counts as one
-  /// (its Skipped flag is clear) and draws: speaker notes are neither.
+  /// and that is shown (isShownPage): skipped sections and unshown ones, speaker notes among them, are none.
   std::optional<std::uint32_t> sectionOfPage(std::uint32_t page) const;
-  /// The number that the engine's walk gives section `section` as a page: speaker notes count there.
+  /// The number that the engine's walk gives section `section` as a page: unshown sections count there.
   std::uint32_t walkPageOf(std::uint32_t section) const;
 
   /// Where item `id` comes from in the document's spelling: "sections[0].items[3]", or the section alone for the

@@ -13,12 +13,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "abi/ChunkRecords.h"
 #include "abi/Records.h"
 #include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/base/String.h"
 
 namespace host {
@@ -516,19 +518,8 @@ Json Loader::fieldsOf(const ItemSpec& spec, const Json& json, std::size_t& child
     return second;
   }
   // A childless item with one field may give its value bare.
-  const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
-                             spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
-                             spec.special == Special::Redacted || spec.special == Special::Tag ||
-                             spec.special == Special::Cell;
-  std::size_t spelt = 0;
-  const FieldSpec* only = nullptr;
-  for (const FieldSpec& field : spec.fields) {
-    if (field.type != FieldType::Pad && field.type != FieldType::SetBits && field.type != FieldType::TransformCount) {
-      ++spelt;
-      only = &field;
-    }
-  }
-  if (spelt == 1 && !takesChildren && json.size() == 2) {
+  const FieldSpec* only = bareField(spec);
+  if (only && json.size() == 2) {
     childrenFrom = 2;
     return Json{{std::string(only->name), second}};
   }
@@ -557,7 +548,13 @@ void Loader::child(const Json& json, const std::string& where, int depth) {
 }
 
 void Loader::items(const Json& list, std::size_t from, const std::string& where, int depth) {
-  for (std::size_t i = from; i < list.size(); ++i) child(list[i], where + "[" + std::to_string(i) + "]", depth);
+  // Each child is the place that a failure in it is told by; what follows the children is the parent's again.
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    builder_.origin(at);
+    child(list[i], at, depth);
+  }
+  if (from < list.size()) builder_.origin(where);
 }
 
 void Loader::item(const Json& json, const std::string& where, int depth) {
@@ -653,7 +650,16 @@ void Loader::textFrame(const SpecialItem& item) {
   write(bytes, item.spec.fields[1], item.fields, item.where);
   bytes.u32(0);
   write(bytes, item.spec.fields[2], item.fields, item.where);
-  write(bytes, item.spec.fields[3], item.fields, item.where);
+  const FieldSpec& center = item.spec.fields[3];
+  if (item.fields.contains(center.name)) {
+    write(bytes, center, item.fields, item.where);
+  } else {
+    // A frame and its text turn about the frame's middle unless the document names another point.
+    const std::vector<std::int32_t> r = item.fields.contains(rect->name)
+                                            ? ints(item.fields.at(rect->name), 4, item.where + ".rect")
+                                            : std::vector(4, 0);
+    appendInts(bytes, {zvt::middle(r[0], r[2]), zvt::middle(r[1], r[3])});
+  }
   bytes.u32(0);  // the text follows the record, not in a tag
   builder_.record(+ItemKind::BeginTextFrame, bytes.take());
   items(item.json, item.childrenFrom, item.where, item.depth + 1);
@@ -933,7 +939,7 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
   if (json.contains("items")) {
     const Json& list = json.at("items");
     if (!list.is_array()) fail(where + ".items", "expected a list of items");
-    // A section's own items are the places that a failure is told by; their children are found inside them.
+    // A section's own items are the places that a failure is told by, and their children in them.
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string at = where + ".items[" + std::to_string(i) + "]";
       builder_.origin(at);
@@ -1030,6 +1036,10 @@ std::unique_ptr<Document> loadDocument(std::string_view text) {
 }
 
 std::unique_ptr<Document> loadDocumentFile(const std::filesystem::path& path) {
+  // A folder opens as a stream that reads nothing, which would pass for a document that is empty.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw DocumentError(path.string() + ": cannot be read: it is a folder");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw DocumentError(path.string() + ": cannot be read");
   std::ostringstream text;

@@ -412,4 +412,20 @@ const ItemSpec* findItem(std::string_view name) {
   return found == byName.end() ? nullptr : found->second;
 }
 
+const FieldSpec* bareField(const ItemSpec& spec) {
+  const bool takesChildren = spec.shape == ItemShape::Pair || spec.shape == ItemShape::Tag ||
+                             spec.special == Special::TextFrame || spec.special == Special::ClipRegion ||
+                             spec.special == Special::Redacted || spec.special == Special::Tag ||
+                             spec.special == Special::Cell;
+  if (takesChildren) return nullptr;
+  const FieldSpec* only = nullptr;
+  for (const FieldSpec& field : spec.fields) {
+    if (field.type == FieldType::Pad || field.type == FieldType::SetBits || field.type == FieldType::TransformCount)
+      continue;
+    if (only) return nullptr;
+    only = &field;
+  }
+  return only;
+}
+
 }  // namespace host

@@ -91,5 +91,7 @@ struct ItemSpec {
 
 const std::vector<ItemSpec>& itemTable();
 const ItemSpec* findItem(std::string_view name);
+/// The one field that the item may give bare, as `[name, value]`, when it takes no children; null for the others.
+const FieldSpec* bareField(const ItemSpec& spec);
 
 }  // namespace host

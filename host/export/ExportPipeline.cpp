@@ -30,6 +30,9 @@ constexpr std::uint32_t kFinished = static_cast<std::uint32_t>(Result::Finished)
 /// A step's answer for a section of a type that has no processor on this road, such as the host's own word-processing
 /// or spreadsheet sections: the walk has moved on to the next run, and the export goes on without it.
 constexpr std::uint32_t kNoProcessor = 468;
+/// A step's answer for a section of a type that no walk knows: the walk has moved past it, and the export goes on
+/// without it, saying which it left out.
+constexpr std::uint32_t kUnknownType = static_cast<std::uint32_t>(Result::Unsupported);
 /// The processor of bitmap sections, to which the format switch sends every section of an embedded document that is
 /// not a drawing.
 constexpr std::uint32_t kBitmapProcessor = 6016;
@@ -225,10 +228,13 @@ private:
   std::ostream& out_;
 };
 
-std::string failure(std::uint32_t code, const Messages& messages) {
-  std::string text = "the engine failed with code " + std::to_string(code);
-  if (!messages.lastError.empty()) text += ": " + messages.lastError;
-  return text;
+/// The sections of a type that no walk knows, in the order that a walk of the whole document meets them.
+std::vector<std::uint32_t> unknownSections(const host::Document& document) {
+  std::vector<std::uint32_t> sections;
+  for (std::uint32_t index = 0; index < document.sections().size(); ++index) {
+    if (!isKnownSectionType(+document.sections()[index].type)) sections.push_back(index);
+  }
+  return sections;
 }
 
 }  // namespace
@@ -284,7 +290,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
     parameters.setInteger(+Parameter::LastPage, static_cast<int>(*request.page));
   }
 
-  if (const auto result = pipeline.create()) throw ExportError(result, failure(result, messages));
+  if (const auto result = pipeline.create()) throw ExportError(result, messages.lastError);
   // The format switch goes first, while the components that it closes its open sections at are still whole.
   const auto finish = [&] {
     if (zvt::Component* formatSwitch = source.instance()) formatSwitch->destroy();
@@ -293,14 +299,24 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   std::uint32_t result = 0;
   try {
     result = pipeline.executeFirst();
-    while (result == 0 || result == kNoProcessor) result = pipeline.executeNext();
+    const std::vector<std::uint32_t> unknown = unknownSections(document);
+    // An 18 that stands for no such section is a failure like any other.
+    for (std::size_t met = 0;
+         result == 0 || result == kNoProcessor || (result == kUnknownType && met < unknown.size());) {
+      if (result == kUnknownType) {
+        const std::uint32_t section = unknown[met++];
+        warnings << "warning: sections[" << section << "]: left out: no road draws a section of type "
+                 << +document.sections()[section].type << '\n';
+      }
+      result = pipeline.executeNext();
+    }
   } catch (const zvt::Exception& exception) {
     finish();
     const auto code = static_cast<std::uint32_t>(exception.code());
-    throw ExportError(code, "the engine failed with code " + std::to_string(code) + ": " + exception.what());
+    throw ExportError(code, exception.what());
   }
   finish();
-  if (result != kFinished) throw ExportError(result, failure(result, messages));
+  if (result != kFinished) throw ExportError(result, messages.lastError);
   return parts.output.document().text();
 }
 

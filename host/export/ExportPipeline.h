@@ -16,14 +16,20 @@
 
 namespace host {
 
-/// A failure of the engine, with its code and what it logged last.
+/// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last.
 class ExportError : public std::runtime_error {
 public:
-  ExportError(std::uint32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  ExportError(std::uint32_t code, const std::string& words)
+      : std::runtime_error("the engine failed with code " + std::to_string(code) + (words.empty() ? "" : ": " + words)),
+        code_(code),
+        words_(words) {}
   std::uint32_t code() const { return code_; }
+  /// The engine's words alone, or empty.
+  const std::string& words() const { return words_; }
 
 private:
   std::uint32_t code_;
+  std::string words_;
 };
 
 struct ExportRequest {

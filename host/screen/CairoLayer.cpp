@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 
+#include "host/screen/ImageTile.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
 
@@ -89,6 +90,12 @@ void CairoLayer::setBounds(const GDIRECTtag& bounds) {
                        pixel(std::max(a.y, b.y))};
 }
 
+bool CairoLayer::setFillSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) const {
+  if (brush.style() == zvt::BrushStyle::ImageTile) return setImageTileSource(cairo, brush, device_.mapping(), box);
+  if (brush.gradientFrame()) return setFramedGradient(cairo, brush, device_.mapping());
+  return setBrushSource(cairo, brush, box);
+}
+
 void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pen* pen, const zvt::Brush* brush) {
   // Without translucency, a translucent colour paints as if it were opaque; an invisible one stays invisible.
   std::optional<zvt::Brush> opaque;
@@ -105,7 +112,7 @@ void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pe
   cairo_save(cairo);
   device_.applyClip();
   cairo_new_path(cairo);
-  if (brushPaints(brush) && setBrushSource(cairo, *brush, boundingBox(fill))) {
+  if (brushPaints(brush) && setFillSource(cairo, *brush, boundingBox(fill))) {
     addFillPath(cairo, fill, guard);
     cairo_set_fill_rule(cairo, fillRule(brush));
     cairo_fill(cairo);

@@ -14,6 +14,7 @@
 #include "host/screen/CairoLayer.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/style/Brush.h"
 
 namespace host {
 
@@ -27,6 +28,8 @@ constexpr std::uint32_t kIdleLimit = 100000;
 constexpr std::uint32_t kKeepTarget = 2;
 /// What an embedded graphic's drawing tells the engine of its device.
 constexpr std::int32_t kEmbeddedDpi = 96;
+/// The colour of what stands in the frame of an embedded graphic that failed, the export's too.
+constexpr ColorRef kPlaceholder = 0x7F7F7F;
 
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
@@ -163,6 +166,14 @@ void drawBitmapSection(const Document& graphic, const Section& section, DeviceCo
   }
 }
 
+/// Covers the frame, in device units, with the grey that stands for a graphic that could not be drawn.
+void drawPlaceholder(DeviceContext& device, const GDIRECTtag& frame) {
+  CairoLayer layer(device);
+  layer.setMappingMode(zvt::MappingMode{});
+  const zvt::Brush grey(kPlaceholder, 0);
+  layer.rect(frame.left, frame.top, frame.right, frame.bottom, nullptr, &grey);
+}
+
 }  // namespace
 
 std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
@@ -185,17 +196,37 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
     clip.combine(Region(frame), zvt::RegionMode::Intersect);
     device->setClip(std::move(clip));
   }
-  std::uint32_t result = 0;
-  for (std::uint32_t index = 0; index < graphic->sections().size() && result == 0; ++index) {
-    const Section& section = graphic->sections()[index];
-    if (isDrawing(section.type)) {
-      result = drawEmbeddedDrawing(*graphic, index, *device, saturated(*whole));
-    } else {
-      drawBitmapSection(*graphic, section, *device, *whole);
-    }
+  const std::uint32_t result = drawSections(*graphic, *device, *whole);
+  if (result != 0) {
+    drawPlaceholder(*device, frame);
+    embeddingFailures_.push_back({record.objectId, result, document, graphic});
   }
   device->restoreState(state);
   return result;
+}
+
+std::uint32_t DisplayHost::drawSections(const Document& graphic, DeviceContext& device, const Area& whole) {
+  std::uint32_t result = 0;
+  for (std::uint32_t index = 0; index < graphic.sections().size() && result == 0; ++index) {
+    const Section& section = graphic.sections()[index];
+    if (!isShown(section.flags)) continue;
+    if (isDrawing(section.type)) {
+      result = drawEmbeddedDrawing(graphic, index, device, saturated(whole));
+    } else {
+      drawBitmapSection(graphic, section, device, whole);
+    }
+  }
+  return result;
+}
+
+bool DisplayHost::drawTile(const ZQRDGENINFOtag* block, std::uint32_t objectId, DeviceContext& tile) {
+  // The brush names the block of the document it was read from; an engine of another host knows no such block.
+  const auto host = hosts().find(const_cast<ZQRDGENINFOtag*>(block));
+  if (host == hosts().end()) return false;
+  const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block->chunker));
+  const Document* graphic = document != nullptr ? document->embedded(objectId) : nullptr;
+  if (graphic == nullptr || graphic->sections().empty()) return false;
+  return host->second->drawSections(*graphic, tile, {0, 0, tile.width(), tile.height()}) == 0;
 }
 
 std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,
@@ -213,6 +244,8 @@ std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uin
   nested.startAt(section, info.firstItem);
   nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
   const Outcome drawn = nested.drawToRect(device, request);
+  const std::vector<EmbeddingFailure>& deeper = nested.embeddingFailures();
+  embeddingFailures_.insert(embeddingFailures_.end(), deeper.begin(), deeper.end());
   return drawn.bailOut ? *drawn.bailOut
                        : (drawn.result == static_cast<std::uint32_t>(Result::Finished) ? 0 : drawn.result);
 }
@@ -235,29 +268,31 @@ Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::u
 }
 
 Outcome DisplayHost::openWindow() {
-  if (const Outcome opened = send(DisplayMessage::Open); opened.bailOut) return opened;
+  // Each of these messages answers 0; any other answer, like a bail-out, ends the drawing.
+  if (const Outcome opened = send(DisplayMessage::Open); opened != Outcome{}) return opened;
   GDIRECTtag client = window_->clientRect();
-  if (const Outcome sized = send(DisplayMessage::Size, 0, &client); sized.bailOut) return sized;
+  if (const Outcome sized = send(DisplayMessage::Size, 0, &client); sized != Outcome{}) return sized;
   return paint();
 }
 
 Outcome DisplayHost::paint() {
   for (std::uint32_t round = 0; round < kIdleLimit; ++round) {
     while (std::optional<GDIRECTtag> area = window_->takeInvalid()) {
-      if (const Outcome drawn = send(DisplayMessage::Update, 0, &*area); drawn.bailOut) return drawn;
+      if (const Outcome drawn = send(DisplayMessage::Update, 0, &*area); drawn != Outcome{}) return drawn;
     }
     // The engine draws the rest at idle time, straight onto the window and without invalidating it; it has finished
     // when an idle-time message draws nothing and leaves nothing to repaint. A blinking caret, a selection's moving
     // outline and a drag's scrolling draw at every idle-time message: with them the page is never finished, and a
     // host that shows them keeps giving idle time rather than waiting here.
     const std::uint32_t drawingsBefore = drawings_;
-    if (const Outcome idle = send(DisplayMessage::Background); idle.bailOut) return idle;
+    if (const Outcome idle = send(DisplayMessage::Background); idle != Outcome{}) return idle;
     if (drawings_ == drawingsBefore && window_->valid()) break;
   }
   return {};
 }
 
-Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request) {
+Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request,
+                                std::optional<std::pair<float, float>> scales) {
   setOutputDeviceContext(target.handle());
   if (const Outcome init = send(DisplayMessage::DrawToRectInit, 0, &request); init.bailOut || init.result != 0) {
     return init;
@@ -268,10 +303,18 @@ Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& reques
     zvt::MappingMode mapping;
     mapping.setMode(zvt::MapMode::Scaled);
     mapping.setWindowOrigin(request.mappedLeft, request.mappedTop);
-    mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
-                            zvt::subSat(request.mappedBottom, request.mappedTop));
+    const int targetWidth = request.targetRight - request.targetLeft;
+    const int targetHeight = request.targetBottom - request.targetTop;
+    if (scales) {
+      // The units that the target holds at those scales, which may be more than the mapped rectangle has.
+      mapping.setWindowExtent(zvt::saturate(std::lround(targetWidth / static_cast<double>(scales->first))),
+                              zvt::saturate(std::lround(targetHeight / static_cast<double>(scales->second))));
+    } else {
+      mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
+                              zvt::subSat(request.mappedBottom, request.mappedTop));
+    }
     mapping.setViewportOrigin(request.targetLeft, request.targetTop);
-    mapping.setViewportExtent(request.targetRight - request.targetLeft, request.targetBottom - request.targetTop);
+    mapping.setViewportExtent(targetWidth, targetHeight);
     target.setMapping(mapping);
     outcome = send(DisplayMessage::DrawToRectDraw, 0, &request);
   }

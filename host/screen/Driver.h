@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "abi/Chunk.h"
@@ -44,6 +45,17 @@ struct ParentMessage {
 };
 
 class Document;
+struct Area;
+
+/// An embedded graphic whose drawing failed: a placeholder stands in its frame.
+struct EmbeddingFailure {
+  /// The object as the frame names it: the change item of its embedded-object item in `document`.
+  std::uint32_t objectId;
+  std::uint32_t code;
+  /// The document whose frame names it, and the graphic that failed.
+  const Document* document;
+  const Document* graphic;
+};
 
 class DisplayHost {
 public:
@@ -59,17 +71,22 @@ public:
     return send(message, argument, reinterpret_cast<std::uint64_t>(record));
   }
 
-  /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first bail-out, if any.
+  /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first failure, a bail-out or an
+  /// answer other than 0, if any.
   Outcome openWindow();
   /// Repaints every invalid area and lets the engine draw at idle time until it is done.
   Outcome paint();
-  /// Draws into `target` of the given size through the rectangle messages; answers the draw message's outcome.
-  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request);
+  /// Draws into `target` of the given size through the rectangle messages; answers the draw message's outcome. The
+  /// mapped rectangle fills the target, or is drawn at `scales` (pixels per unit, x and y) from its top left corner.
+  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request,
+                     std::optional<std::pair<float, float>> scales = std::nullopt);
 
   ZQRDGENINFOtag& block() { return block_; }
   Options& options() { return options_; }
   Window* window() { return window_.get(); }
   const std::vector<ParentMessage>& parentMessages() const { return parentMessages_; }
+  /// The embedded graphics that failed to draw, at any depth, in the order they were met.
+  const std::vector<EmbeddingFailure>& embeddingFailures() const { return embeddingFailures_; }
   void clearParentMessages() { parentMessages_.clear(); }
   /// Called after each parent message is recorded, to send further messages from inside the callback.
   std::function<void(const ParentMessage&)> onParentMessage;
@@ -82,6 +99,9 @@ public:
   /// The device context that the engine is to draw on: a drawing into a rectangle draws there.
   void setOutputDeviceContext(HVDC__* context) { displayContext_->deviceContext = context; }
   ZQRDUCONTEXTtag& displayContext() { return *displayContext_; }
+  /// Draws the embedded graphic `objectId` of the document that `block` belongs to over the whole of `tile`, as an
+  /// image-tile brush shows it. False when no host of this program has that block or the graphic cannot be drawn.
+  static bool drawTile(const ZQRDGENINFOtag* block, std::uint32_t objectId, DeviceContext& tile);
   /// The open document whose options configure the engine's components.
   void setDocumentOptions(HDOCUMENT document) { displayContext_->documentOptions = document; }
 
@@ -90,11 +110,14 @@ private:
   static std::uint32_t statusOf(ZQRDGENINFOtag* block);
   /// Draws an embedded graphic that the engine met into the record's rectangle of the device context in use, every
   /// section of it: a drawing as a drawing of its own, any other section by its bitmaps. Answers 0, or a code when
-  /// there is no graphic or one of its drawings fails.
+  /// there is no graphic or one of its drawings fails; then a grey placeholder covers the frame, as in an export.
   std::uint32_t drawEmbedded(const ZQRDDRAWGRAPHICtag& record);
-  /// Draws one drawing section of an embedded graphic into the device's `area`.
+  /// Draws one drawing section of an embedded graphic into the device's `area`; keeps the failures of the graphics
+  /// that it embeds in turn.
   std::uint32_t drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,
                                     const GDIRECTtag& area);
+  /// Draws every section of the graphic over `whole`; 0, or the code of the first drawing that fails.
+  std::uint32_t drawSections(const Document& graphic, DeviceContext& device, const Area& whole);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
   /// What the status function knows the document by.
@@ -108,6 +131,7 @@ private:
   Options options_;
   std::unique_ptr<Window> window_;
   std::vector<ParentMessage> parentMessages_;
+  std::vector<EmbeddingFailure> embeddingFailures_;
   /// How many drawing brackets the engine has opened: the begin-draw callback counts them.
   std::uint32_t drawings_ = 0;
 };

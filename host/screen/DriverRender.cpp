@@ -7,18 +7,20 @@
 #include <utility>
 
 #include "abi/ChunkRecords.h"
+#include "zvt/geometry/Resolution.h"
 
 namespace host {
 
 namespace {
 
 constexpr ColorRef kPaper = 0xFFFFFF;
-/// The size in inches that the engine takes a drawing without a resolution to have, and the largest side in inches of
-/// a slide that it exports.
-constexpr double kEngineDocumentInches = 10;
+/// The largest side in inches of a slide that the engine exports.
 constexpr int kSlideLimitInches = 10;
 /// Option 0x528A1's value that keeps the target rectangle as the host gives it.
 constexpr std::uint32_t kKeepTarget = 2;
+
+/// Whether a message failed: the engine bailed out, or answered a code where it answers 0.
+bool failed(const Outcome& outcome) { return outcome.bailOut || outcome.result != 0; }
 
 RenderError failure(const Outcome& outcome) {
   const std::uint32_t code = outcome.bailOut ? *outcome.bailOut : outcome.result;
@@ -80,6 +82,8 @@ std::optional<std::uint32_t> firstDrawing(const Document& document) {
   return std::nullopt;
 }
 
+namespace {
+
 /// Whether the header's image flags turn the page on its side, as the engine reads them: a quarter turn either way.
 /// A quarter turn to the left counts only alone, since the engine takes a half turn before it.
 bool turnedOnItsSide(std::uint32_t imageFlags) {
@@ -87,54 +91,74 @@ bool turnedOnItsSide(std::uint32_t imageFlags) {
   return has(ImageFlag::Rotate90) || (has(ImageFlag::Rotate270) && !has(ImageFlag::Rotate180));
 }
 
-struct Resolution {
-  double horizontal;
-  double vertical;
+/// Within this of a whole pixel, a scaled side is that pixel: scaling the larger side to its limit gives the limit.
+constexpr double kWhole = 1e-6;
+/// How many pixels a picture may have along its larger side before the host gives up on it.
+constexpr int kMaxPictureSide = kMaxPageSide * 4;
+
+/// A page as a picture: its size in pixels, and the scales from its units to them.
+struct PagePicture {
+  GDIPOINTtag size;
+  std::pair<float, float> scales;
+  /// The page was larger than a picture of its own size may be, and was reduced to fit.
+  bool reduced = false;
 };
 
-/// The page's units per inch as the engine takes them from its header: one resolution stands for both, and without
-/// either the engine sees the drawing as a page of about ten inches, at no less than 96 units per inch.
-Resolution resolutionOf(const SOVECTORHEADERtag& header, double width, double height) {
-  int horizontal = header.hdpi != 0 ? header.hdpi : header.vdpi;
-  int vertical = header.vdpi != 0 ? header.vdpi : horizontal;
-  if (horizontal == 0) {
-    horizontal = vertical = static_cast<int>(
-        std::clamp(std::min(width, height) / kEngineDocumentInches, double{kPageDpi}, double{INT32_MAX}));
+PagePicture pagePicture(const Document& document, std::uint32_t page, std::optional<int> width) {
+  const SOVECTORHEADERtag header = vectorHeader(document, page);
+  std::int64_t across = std::abs(std::int64_t{header.bounds.right} - header.bounds.left);
+  std::int64_t down = std::abs(std::int64_t{header.bounds.bottom} - header.bounds.top);
+  if (across == 0 || down == 0) throw RenderError(sectionName(page) + ": the page has no size");
+  // Each axis by its own resolution, as the engine sizes the page on every road.
+  zvt::PageResolution resolution = zvt::pageResolution(header.hdpi, header.vdpi, across, down);
+  if (turnedOnItsSide(header.imageFlags)) {
+    std::swap(across, down);
+    std::swap(resolution.horizontal, resolution.vertical);
   }
-  // Negative resolutions count as the smallest there is.
-  return {static_cast<double>(std::max(horizontal, 1)), static_cast<double>(std::max(vertical, 1))};
+  const auto pixelsAcross =
+      static_cast<double>(std::max<std::int64_t>(zvt::devicePixels(across, kPageDpi, resolution.horizontal), 1));
+  const auto pixelsDown =
+      static_cast<double>(std::max<std::int64_t>(zvt::devicePixels(down, kPageDpi, resolution.vertical), 1));
+  double scale = 1;
+  bool reduced = false;
+  if (width) {
+    scale = *width / pixelsAcross;
+  } else {
+    // A slide is never shown larger than the engine shows it in an export, nor any page larger than a picture may be.
+    const double largest = std::max(pixelsAcross, pixelsDown);
+    const bool slide = document.sections()[page].type == SectionType::Presentation;
+    const double limit = slide ? std::min<double>(kSlideLimitInches * kPageDpi, kMaxPageSide) : kMaxPageSide;
+    if (largest > limit) scale = limit / largest;
+    reduced = largest > kMaxPageSide && (!slide || kSlideLimitInches * kPageDpi > kMaxPageSide);
+  }
+  // Sizes that are not whole are cut, as the export cuts them.
+  const auto side = [scale](double pixels) { return std::max(1.0, std::floor(pixels * scale + kWhole)); };
+  const double w = width ? *width : side(pixelsAcross);
+  const double h = side(pixelsDown);
+  if (w > kMaxPictureSide || h > kMaxPictureSide) throw RenderError("the picture would be too large");
+  const GDIPOINTtag size{static_cast<int>(w), static_cast<int>(h)};
+  return {size,
+          zvt::pageScales(size.x, size.y, across, down, static_cast<unsigned>(resolution.horizontal),
+                          static_cast<unsigned>(resolution.vertical)),
+          reduced};
 }
 
+}  // namespace
+
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width) {
-  const SOVECTORHEADERtag header = vectorHeader(document, page);
-  double units = std::abs(static_cast<double>(header.bounds.right) - header.bounds.left);
-  double height = std::abs(static_cast<double>(header.bounds.bottom) - header.bounds.top);
-  if (turnedOnItsSide(header.imageFlags)) std::swap(units, height);
-  if (units <= 0 || height <= 0) throw RenderError(sectionName(page) + ": the page has no size");
-  double pixels;
-  if (width) {
-    pixels = *width;
-  } else {
-    const Resolution dpi = resolutionOf(header, units, height);
-    pixels = units / dpi.horizontal * kPageDpi;
-    const double tall = height / dpi.vertical * kPageDpi;
-    const double largest = std::max(pixels, tall);
-    // A slide is never shown larger than the engine shows it in an export, nor any page larger than a picture may be.
-    const double limit = document.sections()[page].type == SectionType::Presentation
-                             ? std::min<double>(kSlideLimitInches * kPageDpi, kMaxPageSide)
-                             : kMaxPageSide;
-    if (largest > limit) pixels *= limit / largest;
-  }
-  const double scale = pixels / units;
-  const int w = std::max(1, static_cast<int>(std::lround(pixels)));
-  const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
-  if (w > kMaxPageSide * 4 || h > kMaxPageSide * 4) throw RenderError("the picture would be too large");
-  return {w, h};
+  return pagePicture(document, page, width).size;
+}
+
+void checkDrawable(const Document& document, std::uint32_t section) { pagePicture(document, section, std::nullopt); }
+
+bool pageIsReduced(const Document& document, std::uint32_t page) {
+  return pagePicture(document, page, std::nullopt).reduced;
 }
 
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
-                                        std::optional<int> width) {
-  const GDIPOINTtag size = pageImageSize(document, page, width);
+                                        std::optional<int> width, std::vector<EmbeddingFailure>* failures) {
+  const PagePicture picture = pagePicture(document, page, width);
+  const GDIPOINTtag size = picture.size;
   auto image = std::make_unique<DeviceContext>(size.x, size.y);
   image->clear(kPaper);
 
@@ -146,7 +170,9 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
   request.targetRight = size.x;
   request.targetBottom = size.y;
   request.resolution = kPageDpi;
-  const Outcome drawn = host.drawToRect(*image, request);
+  // The page is scaled onto the picture as the export scales it, which may leave a sliver of the picture unused.
+  const Outcome drawn = host.drawToRect(*image, request, picture.scales);
+  if (failures != nullptr) *failures = host.embeddingFailures();
   if (drawn.bailOut || drawn.result != static_cast<std::uint32_t>(Result::Finished)) {
     throw failure(drawn);
   }
@@ -154,17 +180,18 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
 }
 
 std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& document, std::uint32_t page, int width,
-                                          int height) {
+                                          int height, std::vector<EmbeddingFailure>* failures) {
   DisplayHost host(entry, handleOf(document), width, height);
   startAt(host, document, page);
-  if (const Outcome shown = host.openWindow(); shown.bailOut) throw failure(shown);
-  auto image = std::make_unique<DeviceContext>(width, height);
-  cairo_t* cairo = image->cairo();
-  cairo_set_source_surface(cairo, host.window()->surface().surface(), 0, 0);
-  cairo_paint(cairo);
-  cairo_surface_flush(image->surface());
-  host.send(DisplayMessage::Close);
-  return image;
+  const Outcome shown = host.openWindow();
+  if (failures != nullptr) *failures = host.embeddingFailures();
+  if (failed(shown)) throw failure(shown);
+  if (const Outcome closed = host.send(DisplayMessage::Close); failed(closed)) throw failure(closed);
+  // The picture is the window's own image, kept when the window goes: a window as large as a picture may be holds
+  // one such image, not two.
+  cairo_surface_t* shownImage = host.window()->surface().surface();
+  cairo_surface_flush(shownImage);
+  return std::make_unique<DeviceContext>(shownImage);
 }
 
 void writePng(DeviceContext& image, const std::filesystem::path& path) {

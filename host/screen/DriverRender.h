@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/document/Document.h"
 #include "host/screen/DeviceContext.h"
@@ -36,15 +37,23 @@ inline constexpr int kMaxPageSide = 4096;
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
 
+/// Throws RenderError for a section that no road draws as a page: one that is not a vector drawing, or has no size.
+void checkDrawable(const Document& document, std::uint32_t section);
+
+/// Whether the page's picture at its own size is smaller than the page, reduced to fit 4096 pixels (a slide, which
+/// is never larger than ten inches, is not reduced by that).
+bool pageIsReduced(const Document& document, std::uint32_t page);
+
 /// The section of the first page that is a vector drawing, or none.
 std::optional<std::uint32_t> firstDrawing(const Document& document);
 
-/// Draws the page into an image of pageImageSize through the rectangle messages, on white.
+/// Draws the page into an image of pageImageSize through the rectangle messages, on white. The embedded graphics
+/// that failed to draw go to `failures` when it is given.
 std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& document, std::uint32_t page,
-                                        std::optional<int> width);
+                                        std::optional<int> width, std::vector<EmbeddingFailure>* failures = nullptr);
 /// What a window of that size shows of the page, once the engine has drawn all of it.
 std::unique_ptr<DeviceContext> drawWindow(DEProcFunction entry, const Document& document, std::uint32_t page, int width,
-                                          int height);
+                                          int height, std::vector<EmbeddingFailure>* failures = nullptr);
 
 /// Writes the image; throws RenderError when the file cannot be written.
 void writePng(DeviceContext& image, const std::filesystem::path& path);

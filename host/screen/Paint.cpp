@@ -37,14 +37,6 @@ void setSource(cairo_t* cairo, cairo_pattern_t* pattern) {
   cairo_pattern_destroy(pattern);
 }
 
-/// Maps the unit square onto the box, for patterns laid out in fractions of a shape.
-void spanBox(cairo_pattern_t* pattern, const DeviceBox& box) {
-  cairo_matrix_t matrix;
-  cairo_matrix_init(&matrix, std::max(box.width(), 1e-6), 0, 0, std::max(box.height(), 1e-6), box.left, box.top);
-  cairo_matrix_invert(&matrix);
-  cairo_pattern_set_matrix(pattern, &matrix);
-}
-
 void addStops(cairo_pattern_t* pattern, const zvt::Brush& brush) {
   for (std::size_t i = brush.gradientStopCount(); i-- > 0;) {
     const ColorRef color = brush.gradientStopColor(i);
@@ -78,14 +70,24 @@ cairo_pattern_t* linearGradient(const SOGRADIENTtag& gradient) {
   return pattern;
 }
 
-bool setGradient(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) {
+/// Lays the gradient out in the unit square that `unitToDevice` takes onto the device.
+bool setGradient(cairo_t* cairo, const zvt::Brush& brush, const zvt::Matrix& unitToDevice) {
   if (brush.gradientStopCount() == 0) return false;
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, unitToDevice.a, unitToDevice.b, unitToDevice.c, unitToDevice.d, unitToDevice.tx,
+                    unitToDevice.ty);
+  if (cairo_matrix_invert(&matrix) != CAIRO_STATUS_SUCCESS) return false;  // a shape without area
   cairo_pattern_t* pattern =
       isRadial(brush.gradient()) ? radialGradient(brush.gradient()) : linearGradient(brush.gradient());
   addStops(pattern, brush);
-  spanBox(pattern, box);
+  cairo_pattern_set_matrix(pattern, &matrix);
   setSource(cairo, pattern);
   return true;
+}
+
+bool setGradient(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) {
+  return setGradient(cairo, brush,
+                     zvt::Matrix{std::max(box.width(), 1e-6), 0, 0, std::max(box.height(), 1e-6), box.left, box.top});
 }
 
 /// A repeating tile drawn on an image of its own.
@@ -186,8 +188,7 @@ void setDashes(cairo_t* cairo, const zvt::Pen& pen, double width, double scale) 
   if (pen.style() == zvt::PenStyle::UserDash) {
     for (const std::uint32_t length : pen.dashes()) lengths.push_back(std::min(length * std::abs(scale), kMaxPenWidth));
   } else {
-    // Dots of a hairline would vanish: a unit is at least two pixels.
-    const double unit = std::max(width, 2.0);
+    const double unit = std::max(width, zvt::kLeastDashUnitPixels);
     for (const double length : zvt::devicePattern(pen.style())) lengths.push_back(length * unit);
   }
   if (lengths.empty()) return;
@@ -203,6 +204,11 @@ bool brushPaints(const zvt::Brush* brush) {
   return brush && !brush->isNull() && brush->drawMode() != zvt::DrawMode::NoOperation;
 }
 
+bool setFramedGradient(cairo_t* cairo, const zvt::Brush& brush, const zvt::MappingMode& mapping) {
+  const zvt::Matrix page{mapping.xScale(), 0, 0, mapping.yScale(), mapping.xToDevice(0), mapping.yToDevice(0)};
+  return setGradient(cairo, brush, page * *brush.gradientFrame());
+}
+
 bool penPaints(const zvt::Pen* pen) {
   return pen && !pen->isNull() && pen->drawMode() != zvt::DrawMode::NoOperation &&
          pen->brush().drawMode() != zvt::DrawMode::NoOperation;
@@ -215,7 +221,7 @@ bool setBrushSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& bo
     case Style::Hatched: return setHatch(cairo, brush);
     case Style::Pattern: return setPattern(cairo, brush);
     case Style::Gradient: return setGradient(cairo, brush, box);
-    // The host draws an image tile's graphic itself; a drawing layer has no document to take it from.
+    // An image tile's graphic comes from the document, which the drawing layer asks for it (ImageTile.h).
     case Style::ImageTile: return false;
     default: setColor(cairo, brush.color(), brush.alpha()); return true;
   }

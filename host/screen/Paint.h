@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include "host/screen/Region.h"
+#include "zvt/device/MappingMode.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
 
@@ -31,6 +32,10 @@ bool penPaints(const zvt::Pen* pen);
 
 /// Makes the brush Cairo's source for a shape within `box`. False when the brush paints nothing here.
 bool setBrushSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box);
+
+/// Makes a gradient that a transform moved Cairo's source: it is laid out in the frame it carries, on a device of
+/// that mapping, so that it moves with the shape as the SVG output moves it. Only for a brush with a frame.
+bool setFramedGradient(cairo_t* cairo, const zvt::Brush& brush, const zvt::MappingMode& mapping);
 
 /// The device width of a pen under a scale of device pixels per logical unit: at least one pixel.
 double penDeviceWidth(const zvt::Pen& pen, double scale);

@@ -231,7 +231,7 @@ public:
 
   void beginGroup(const zvt::Matrix* matrix, const char* id, const char* clipReference) override {
     pugi::xml_node group = open("g");
-    if (id) set(group, "id", id);
+    if (id) set(group, "id", document_.uniqueGroupId(id));
     if (matrix && !matrix->isIdentity()) set(group, "transform", matrixText(*matrix));
     if (clipReference) set(group, "clip-path", clipReference);
   }
@@ -537,6 +537,13 @@ void SvgDocument::closeResource(zvt::OutputStream* stream) {
 
 pugi::xml_node SvgDocument::addPlacedElement(const char* name) {
   return drawings_.empty() ? pugi::xml_node() : drawings_.back()->writer().addOutsideTransforms(name);
+}
+
+std::string SvgDocument::uniqueGroupId(std::string_view wanted) {
+  auto taken = groupIds_.find(wanted);
+  if (taken == groupIds_.end()) taken = groupIds_.emplace(std::string(wanted), 0).first;
+  const unsigned count = ++taken->second;
+  return count == 1 ? taken->first : taken->first + "-" + std::to_string(count);
 }
 
 std::string SvgDocument::imageSource(std::string_view reference) const {

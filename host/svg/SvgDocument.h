@@ -54,6 +54,9 @@ private:
 
   /// The data URI of a resource reference, or of a data URI given as it is; empty for anything else.
   std::string imageSource(std::string_view reference) const;
+  /// A group's id, unique in the document: the first group of a name keeps it, as hosts look groups up by it, and
+  /// each later one has "-2", "-3" and so on added.
+  std::string uniqueGroupId(std::string_view wanted);
 
   pugi::xml_document xml_;
   pugi::xml_node root_;
@@ -64,6 +67,8 @@ private:
   std::map<std::string, std::string, std::less<>> resources_;  ///< reference to data URI
   std::vector<std::unique_ptr<Resource>> openResources_;
   int resourceCount_ = 0;
+
+  std::map<std::string, unsigned, std::less<>> groupIds_;  ///< how many groups have taken each name
 
   zvt::BasicStyle working_;
   std::map<std::string, std::unique_ptr<StyleClass>, std::less<>> classes_;  ///< by their declarations

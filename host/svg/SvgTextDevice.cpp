@@ -40,6 +40,17 @@ const char* genericFamily(std::string_view family) {
   return "sans-serif";
 }
 
+/// The characters of UTF-8 text that XML allows.
+std::string xmlCharacters(std::string_view text) {
+  const std::u16string wide = zvt::toUtf16(text);
+  std::string kept;
+  for (std::size_t i = 0; i < wide.size();) {
+    const char32_t c = zvt::nextCodePoint(wide, i);
+    if (isXmlCharacter(c)) zvt::appendUtf8(kept, c);
+  }
+  return kept;
+}
+
 void placeAndPaint(pugi::xml_node node, const TextPlacement& placement, ColorRef color) {
   const std::string transform = placementTransform(placement);
   if (!transform.empty()) set(node, "transform", transform);
@@ -61,7 +72,16 @@ std::string placementTransform(const TextPlacement& placement) {
 }
 
 void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) {
+  if (run.continuesCluster && last_) {
+    // With the letter that it marks, in one piece: the viewer finds a font for it as the layout did.
+    const std::string joined = last_.text().get() + xmlCharacters(run.text);
+    last_.text().set(joined.c_str());
+    const std::string xs = last_.attribute("x").value();
+    last_.attribute("x").set_value(xs.substr(0, xs.find(' ')).c_str());
+    return;
+  }
   pugi::xml_node text = document_.addPlacedElement("text");
+  last_ = text;
   if (!text) return;
   placeAndPaint(text, placement, run.color);
   // One x for each character, so that the viewer's fonts cannot move what the layout placed. A character that XML
@@ -75,7 +95,16 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
     zvt::appendUtf8(kept, c);
     if (character < run.offsets.size()) xs += (xs.empty() ? "" : " ") + number(run.x + run.offsets[character]);
   }
-  set(text, "x", xs.empty() ? number(run.x) : xs);
+  // A viewer shapes each character that has its own x alone: letters that join, marks on their letters and text
+  // that runs leftward lose their shapes or their order. Such a run is placed as a whole, from its start, in its
+  // own direction.
+  if (run.rightToLeft) {
+    set(text, "x", number(run.x + run.width));
+    set(text, "direction", "rtl");
+    set(text, "unicode-bidi", "bidi-override");
+  } else {
+    set(text, "x", xs.empty() || run.joined ? number(run.x) : xs);
+  }
   set(text, "y", number(run.baseline));
   set(text, "font-family", cssString(run.family) + ", " + genericFamily(run.family));
   set(text, "font-size", number(run.size));

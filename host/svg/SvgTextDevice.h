@@ -1,5 +1,6 @@
 // Text as SVG: the host's text functions lay text out with Pango and hand each run here, where it becomes a real,
-// selectable <text> element of the current drawing, every character at the x that the layout gave it.
+// selectable <text> element of the current drawing, every character at the x that the layout gave it, unless its
+// characters must be shaped together.
 #pragma once
 
 #include "host/svg/SvgDocument.h"
@@ -17,6 +18,8 @@ public:
 
 private:
   SvgDocument& document_;
+  /// The element of the run drawn last, which a run that continues its last cluster joins.
+  pugi::xml_node last_;
 };
 
 /// The SVG transform of a placement: to its point, turned, then scaled; empty for none at all.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -35,12 +36,6 @@ constexpr auto kNoValidFonts = static_cast<std::uint32_t>(Result::NoValidFonts);
 constexpr std::uint32_t kFitState = 0x4;
 constexpr std::uint32_t kFitPercentOption = 0x52783;
 constexpr std::uint32_t kFullPercent = 100;
-
-/// The default frame state: the default face at 10 points, black on nothing.
-constexpr double kDefaultPoints = 10;
-constexpr double kPointsPerInch = 72;
-/// Logical units per inch when the context names none: twentieths of a point.
-constexpr double kDefaultUnits = 1440;
 
 constexpr double kRadiansPerTenth = std::numbers::pi / 1800;
 
@@ -155,6 +150,43 @@ Offset turned(const TextPlacement& placement, double x, double y) {
   const double c = std::cos(placement.angle);
   const double s = std::sin(placement.angle);
   return {dx * c + dy * s, dy * c - dx * s};
+}
+
+/// A redaction label as a frame's drawing leaves it: the run's own rectangle in layout units and the placement that
+/// turns it onto the page. The engine's tracker keeps only the page rectangle round it, `rect`, which the label of a
+/// turned frame would overfill.
+struct RedactionLabel {
+  std::uint32_t id = 0;
+  GDIRECTtag rect;
+  TextPlacement placement;
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
+/// The labels of the frames drawn on each device since its labels were last drawn; engines may draw on several
+/// threads at once.
+class PendingLabels {
+public:
+  void add(const TextDevice* device, RedactionLabel label) {
+    const std::lock_guard lock(mutex_);
+    labels_[device].push_back(label);
+  }
+  std::vector<RedactionLabel> take(const TextDevice* device) {
+    const std::lock_guard lock(mutex_);
+    const auto found = labels_.find(device);
+    if (found == labels_.end()) return {};
+    std::vector<RedactionLabel> taken = std::move(found->second);
+    labels_.erase(found);
+    return taken;
+  }
+
+private:
+  std::mutex mutex_;
+  std::unordered_map<const TextDevice*, std::vector<RedactionLabel>> labels_;
+};
+
+PendingLabels& pendingLabels() {
+  static PendingLabels labels;
+  return labels;
 }
 
 /// A frame as this host keeps it.
@@ -321,7 +353,7 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
   if (!spec || !font) return kBadArgument;
   if (!fontContext()) return abandon(kNoValidFonts);
   auto made = std::make_unique<HostFont>();
-  made->format = formatOf(*spec);
+  made->format = formatOf(*spec, block);
   const ZQRDUCONTEXTtag* context = contextOf(block);
   if (context) made->format.color = context->blackText ? 0 : context->textColor;
   // Text takes the background of the device it is drawn on; a device that cannot say keeps the one the font was
@@ -398,10 +430,9 @@ GARVEL_HOST_API void DUSetFrameStateDefaultVal(ZQRDGENINFOtag* block, tagZVFRAME
   *state = {};
   const std::string_view face = kDefaultFace;
   std::copy(face.begin(), face.end(), state->font.faceName);
-  const ZQRDUCONTEXTtag* context = contextOf(block);
-  const double units = context && context->units[1] > 0 ? context->units[1] : kDefaultUnits;
-  state->font.size = zvt::saturate<std::int16_t>(std::lround(units * kDefaultPoints / kPointsPerInch));
-  if (context) state->outputType = context->outputType;
+  // The default face at its default size, black on nothing.
+  state->font.size = defaultFontSize(block);
+  if (const ZQRDUCONTEXTtag* context = contextOf(block)) state->outputType = context->outputType;
 }
 
 GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETUPSPEC* setup, tagZVFRAMESTATE* state,
@@ -426,11 +457,13 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  options.breakWords = (setup->flags & static_cast<std::uint32_t>(FrameFlag::BreakWords)) != 0;
   options.bullets = isOutline(setup->flags);
   // Symbols are measured in logical units.
   const SymbolScale logical = logicalPerLayout(*frame);
   frame->layout = std::make_unique<TextLayout>(
-      readFrameText(*setup, formatOf(state->font), frame->callbackData, {1 / logical.x, 1 / logical.y}), options);
+      readFrameText(*setup, formatOf(state->font, setup->block), frame->callbackData, {1 / logical.x, 1 / logical.y}),
+      options);
 
   std::vector<ZVLINEINFOtag> lines = frame->layout->lines();
   for (ZVLINEINFOtag& line : lines) {
@@ -489,8 +522,11 @@ GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t 
       y1 = first ? corner.y : std::max(y1, corner.y);
       first = false;
     }
-    frame->redactions->add(id, {zvt::saturate(std::floor(x + x0)), zvt::saturate(std::floor(y + y0)),
-                                zvt::saturate(std::ceil(x + x1)), zvt::saturate(std::ceil(y + y1))});
+    const GDIRECTtag rect{zvt::saturate(std::floor(x + x0)), zvt::saturate(std::floor(y + y0)),
+                          zvt::saturate(std::ceil(x + x1)), zvt::saturate(std::ceil(y + y1))};
+    frame->redactions->add(id, rect);
+    // A level run's label is the page rectangle itself; a turned one's is its own, turned with it.
+    if (placement.angle != 0) pendingLabels().add(device, {id, rect, placement, left, top, width, height});
   };
   frame->layout->draw(
       *device, placement,
@@ -539,9 +575,17 @@ GARVEL_HOST_API void DUDeletePseudoTable(void*) {}
 GARVEL_HOST_API void DUDisplayTextRedactionLabels(ZQRDGENINFOtag* block, RedactionRectTracker* tracker) {
   TextDevice* device = deviceOf(block);
   if (!tracker || !device) return;
+  // Each label covers its own run, turned with it, where the frame's drawing left one for the tracker's rectangle.
+  const std::vector<RedactionLabel> labels = pendingLabels().take(device);
   for (const RedactionRectTracker::Entry& entry : tracker->entries()) {
     const GDIRECTtag& r = entry.rect;
-    device->fillRect({}, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+    const auto own = std::find_if(labels.begin(), labels.end(),
+                                  [&](const RedactionLabel& label) { return label.id == entry.id && label.rect == r; });
+    if (own != labels.end()) {
+      device->fillRect(own->placement, own->left, own->top, own->width, own->height, 0);
+    } else {
+      device->fillRect({}, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+    }
   }
 }
 

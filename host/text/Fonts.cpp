@@ -117,4 +117,8 @@ PangoFontDescription* describe(const CharFormat& format, double scale) {
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
+// Nor does it report the suppression on stderr at every exit, where it would read as the program's own warning.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 #endif

@@ -1,9 +1,11 @@
 #include "host/text/FrameReader.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "abi/Chunk.h"
 #include "abi/Records.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
@@ -13,6 +15,11 @@ namespace {
 constexpr std::uint32_t kClassify = static_cast<std::uint32_t>(FrameMessage::Classify);
 constexpr std::uint32_t kGetSymbolSize = static_cast<std::uint32_t>(FrameMessage::GetSymbolSize);
 constexpr std::uint32_t kVectorTransform = static_cast<std::uint32_t>(FrameMessage::VectorTransform);
+/// A font's default size, in points, and the logical units per inch of a context that names none: twentieths of a
+/// point.
+constexpr double kDefaultPoints = 10;
+constexpr double kPointsPerInch = 72;
+constexpr double kDefaultUnits = 1440;
 /// The character that holds a symbol's place in the text.
 constexpr char16_t kObjectReplacement = u'\uFFFC';
 
@@ -54,6 +61,10 @@ char16_t specialCharacter(std::uint32_t kind) {
   }
 }
 
+/// The characters with which text ends a paragraph: a line feed, a carriage return (with or without a line feed
+/// after it) and the paragraph separator.
+bool endsParagraph(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\u2029'; }
+
 /// A face named by a property string of the document; empty when there is none.
 
 /// What this host makes of an item before the callback has its say: breaks end paragraphs, or the frame when they
@@ -84,7 +95,9 @@ public:
         else
           format_.attributes &= ~attributesOf(item.value1);
         break;
-      case ItemKind::CharHeight: format_.size = static_cast<std::int32_t>(item.value1); break;
+      case ItemKind::CharHeight:
+        format_.size = item.value1 != 0 ? static_cast<std::int32_t>(item.value1) : defaultFontSize(setup_.block);
+        break;
       case ItemKind::Font: {
         std::u16string face = faceOf(chunker_, item.value1);
         if (!face.empty()) format_.face = std::move(face);
@@ -108,10 +121,7 @@ public:
     }
   }
 
-  void endParagraph(ItemId id) {
-    paragraphs_.back().end = {id, 0};
-    paragraphs_.emplace_back().format = format_;
-  }
+  void endParagraph(ItemId id) { startParagraph({id, 0}); }
 
   std::vector<Paragraph> finish(ItemId id) {
     if (id != kNoItem) paragraphs_.back().end = {id, 0};
@@ -140,14 +150,27 @@ private:
     run.symbols.push_back({run.text.size() - 1, symbol, transforms, out.width * scale_.x, out.height * scale_.y});
   }
 
+  /// Ends the paragraph at `end` and opens the next in the format in force.
+  void startParagraph(const ZQRPOStag& end) {
+    paragraphs_.back().end = end;
+    paragraphs_.emplace_back().format = format_;
+  }
+
   void addCharacters(ItemId id, const char16_t* characters, std::uint32_t count) {
-    Paragraph& paragraph = paragraphs_.back();
-    if (paragraph.runs.empty() || !(paragraph.runs.back().format == format_))
-      paragraph.runs.push_back({{}, format_, {}});
-    FormattedRun& target = paragraph.runs.back();
     for (std::uint32_t i = 0; i < count; ++i) {
-      target.text.push_back(characters[i]);
-      target.positions.push_back({id, i});
+      // A paragraph that the text itself ends, ends at that character as at a break: the layout would start a new
+      // paragraph there anyway, and leave the character out of every line, and so out of every copy.
+      if (endsParagraph(characters[i])) {
+        const bool crlf = characters[i] == u'\r' && i + 1 < count && characters[i + 1] == u'\n';
+        startParagraph({id, i});
+        if (crlf) ++i;
+        continue;
+      }
+      Paragraph& paragraph = paragraphs_.back();
+      if (paragraph.runs.empty() || !(paragraph.runs.back().format == format_))
+        paragraph.runs.push_back({{}, format_, {}});
+      paragraph.runs.back().text.push_back(characters[i]);
+      paragraph.runs.back().positions.push_back({id, i});
     }
   }
 
@@ -208,11 +231,17 @@ std::vector<Paragraph> readFrameText(const tagZVFRAMESETUPSPEC& setup, const Cha
   return reader.finish(id);
 }
 
-CharFormat formatOf(const ZQRDUFONTSPECtag& spec) {
+std::int16_t defaultFontSize(const ZQRDGENINFOtag* block) {
+  const auto* context = block ? static_cast<const ZQRDUCONTEXTtag*>(block->displayContext) : nullptr;
+  const double units = context && context->units[1] > 0 ? context->units[1] : kDefaultUnits;
+  return zvt::saturate<std::int16_t>(std::lround(units * kDefaultPoints / kPointsPerInch));
+}
+
+CharFormat formatOf(const ZQRDUFONTSPECtag& spec, const ZQRDGENINFOtag* block) {
   CharFormat format;
   const auto* end = std::find(std::begin(spec.faceName), std::end(spec.faceName), 0);
   format.face.assign(std::begin(spec.faceName), end);
-  format.size = spec.size;
+  format.size = spec.size != 0 ? spec.size : defaultFontSize(block);
   format.attributes = spec.attributes;
   format.color = spec.textColor;
   format.opaque = spec.backgroundMode == static_cast<std::uint32_t>(BackgroundMode::Opaque);

@@ -32,8 +32,11 @@ void announceSymbolTransforms(const tagZVFRAMESETUPSPEC& setup, std::optional<st
 /// How many frames DUCreateFrame has made that DUDestroyFrame has not destroyed yet.
 std::size_t liveFrames();
 
-/// The format that a font request describes.
-CharFormat formatOf(const ZQRDUFONTSPECtag& spec);
+/// The size of text whose font asks for a height of 0: ten points in the logical units of the block's context.
+std::int16_t defaultFontSize(const ZQRDGENINFOtag* block);
+
+/// The format that a font request describes, for the block's context.
+CharFormat formatOf(const ZQRDUFONTSPECtag& spec, const ZQRDGENINFOtag* block);
 
 /// The face name that a font change item names: the document's property string of that id; empty without one.
 std::u16string faceOf(HCHUNKER chunker, std::uint32_t id);

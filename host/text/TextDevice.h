@@ -36,6 +36,14 @@ struct TextRun {
   double x = 0;         ///< The run's left end.
   double baseline = 0;  ///< The y of its baseline.
   double width = 0;
+  /// The characters run leftward, from the run's right end at `x` + `width`.
+  bool rightToLeft = false;
+  /// Some character joins the one before it into one cluster, as a mark does its letter: the run's shapes depend
+  /// on their neighbours, so a device that places characters itself places the run as a whole.
+  bool joined = false;
+  /// It runs rightward and opens with a character that joins the last one of the run drawn before it, in a font of
+  /// its own: a mark that its letter's font lacks.
+  bool continuesCluster = false;
   /// For devices that draw glyphs themselves: the font and the glyphs of the run, from (x, baseline).
   PangoFont* font = nullptr;
   PangoGlyphString* glyphs = nullptr;

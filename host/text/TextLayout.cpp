@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string_view>
 
 #include "zvt/base/Saturate.h"
@@ -37,6 +39,12 @@ guint16 channel(ColorRef color, int shift) { return static_cast<guint16>((color 
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+/// A control character that shows nothing and takes no room: every one but those that move the text on (tab, line
+/// feed and carriage return), which the layout itself acts on.
+bool isSilentControl(char32_t code) {
+  return g_unichar_type(code) == G_UNICODE_CONTROL && code != '\t' && code != '\n' && code != '\r';
+}
+
 /// What opens a bulleted paragraph: the bullet, then a space that no line breaks at.
 constexpr std::u16string_view kBullet = u"\u2022\u00A0";
 
@@ -44,6 +52,13 @@ bool hasText(const Paragraph& paragraph) {
   return std::any_of(paragraph.runs.begin(), paragraph.runs.end(),
                      [](const FormattedRun& run) { return !run.text.empty(); });
 }
+
+/// How many ems a stretch that Pango shapes as one may measure: a character is rarely wider than an em, and this
+/// leaves a fourfold margin below the int of Pango units that the stretch is measured in.
+constexpr double kStretchEms = 1.0 / 4 * std::numeric_limits<int>::max() / PANGO_SCALE;
+/// Too few characters to a stretch would part words that could stay in one; too many cost nothing, but fit no size.
+constexpr std::size_t kFewestStretchCharacters = 64;
+constexpr std::size_t kMostStretchCharacters = 4096;
 
 // How far raised and lowered text moves from the baseline, in ems of the unscaled size.
 constexpr double kSuperscriptRise = 0.33;
@@ -58,6 +73,8 @@ struct TextLayout::Block {
     int run;
     ZQRPOStag position;
     std::uint16_t code;  ///< The first 16-bit unit of the character.
+    /// The second unit of a character outside the basic plane, 0 for a character of one unit.
+    std::uint16_t trail = 0;
   };
   struct RunBytes {
     int start;
@@ -82,9 +99,11 @@ struct TextLayout::Block {
     if (layout) g_object_unref(layout);
   }
 
+  /// The runs follow one another, so the one that holds the byte is the last that starts at or before it.
   const CharFormat* formatAt(int byte) const {
-    for (const RunBytes& run : runs)
-      if (byte >= run.start && byte < run.end) return &run.format;
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), byte, [](int b, const RunBytes& run) { return b < run.start; });
+    if (after != runs.begin() && byte < std::prev(after)->end) return &std::prev(after)->format;
     return runs.empty() ? nullptr : &runs.back().format;
   }
 
@@ -103,6 +122,25 @@ struct TextLayout::Block {
 
 namespace {
 
+/// The x of the leading edge of each character of a run, from the run's left edge, in Pango units and in the order
+/// of the text: one pass over the run, so that a line costs what its characters do. A cluster of several characters
+/// shares its width among them evenly, as Pango's own positions do; right-to-left runs count from their right edge.
+std::vector<int> leadingEdges(const std::string& text, PangoLayoutRun* run) {
+  const int count = run->item->num_chars;
+  std::vector<int> widths(static_cast<std::size_t>(count));
+  pango_glyph_item_get_logical_widths(run, text.c_str(), widths.data());
+  const bool rightToLeft = run->item->analysis.level % 2 != 0;
+  const int runWidth = pango_glyph_string_get_width(run->glyphs);
+  std::vector<int> edges(static_cast<std::size_t>(count));
+  // Far-off sizes measure past an int of Pango units: the sums stop at its ends.
+  int before = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    edges[i] = rightToLeft ? zvt::subSat(runWidth, before) : before;
+    before = zvt::addSat(before, widths[i]);
+  }
+  return edges;
+}
+
 /// Lets `attribute` cover the bytes from `start` to `end`, and hands it to the list.
 void insert(PangoAttrList* list, PangoAttribute* attribute, int start, int end) {
   attribute->start_index = static_cast<guint>(start);
@@ -110,14 +148,17 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, int start, int end) 
   pango_attr_list_insert(list, attribute);
 }
 
+/// Lets the bytes from `start` to `end` take no room and show nothing.
+void addNoShape(PangoAttrList* list, int start, int end) {
+  const PangoRectangle none{0, 0, 0, 0};
+  insert(list, pango_attr_shape_new(&none, &none), start, end);
+}
+
 void addAttributes(PangoAttrList* list, int start, int end, const CharFormat& format) {
   insert(list, pango_attr_foreground_new(channel(format.color, 0), channel(format.color, 8), channel(format.color, 16)),
          start, end);
   // Hidden text keeps its characters, for positions and selections, but takes no room.
-  if (has(format, FontAttribute::Hidden)) {
-    const PangoRectangle none{0, 0, 0, 0};
-    insert(list, pango_attr_shape_new(&none, &none), start, end);
-  }
+  if (has(format, FontAttribute::Hidden)) addNoShape(list, start, end);
 }
 
 /// Gives a symbol's character the symbol's size, standing on the baseline.
@@ -146,9 +187,12 @@ void TextLayout::appendCharacters(Block& block, PangoAttrList* attributes, const
     const char32_t code = zvt::nextCodePoint(run.text, i);
     const ZQRPOStag position = first < run.positions.size() ? run.positions[first] : ZQRPOStag{};
     const int byte = static_cast<int>(block.text.size());
-    block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first])});
+    const std::uint16_t trail = i - first > 1 ? static_cast<std::uint16_t>(run.text[first + 1]) : 0;
+    block.characters.push_back({byte, runIndex, position, static_cast<std::uint16_t>(run.text[first]), trail});
     // Capitals are laid out as the letters they show, so that every device writes those letters.
     zvt::appendUtf8(block.text, capitals ? static_cast<char32_t>(g_unichar_toupper(code)) : code);
+    // It keeps its place among the characters, for positions and selections, as hidden text does.
+    if (isSilentControl(code)) addNoShape(attributes, byte, static_cast<int>(block.text.size()));
     while (symbol != run.symbols.end() && symbol->index < first) ++symbol;
     if (symbol != run.symbols.end() && symbol->index == first) {
       addShape(attributes, byte, static_cast<int>(block.text.size()), *symbol);
@@ -168,6 +212,30 @@ void TextLayout::appendRuns(Block& block, PangoAttrList* attributes, const Parag
     addAttributes(attributes, start, end, run.format);
     addFont(attributes, start, end, run.format, sizeScale);
   }
+  splitItems(block, attributes);
+}
+
+/// Pango measures a stretch of text that it shapes as one in an int of its units, which a few tens of thousands of
+/// characters overflow, and a line that it cannot measure does not wrap. Every so many characters, at a space, the
+/// text is given a mark that changes nothing drawn but starts a new stretch.
+void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
+  double em = 0;
+  for (const Block::RunBytes& run : block.runs) em = std::max(em, emSize(run.format, block.sizeScale));
+  const std::size_t stretch =
+      em > 0 ? static_cast<std::size_t>(
+                   std::clamp(kStretchEms / em, double{kFewestStretchCharacters}, double{kMostStretchCharacters}))
+             : kMostStretchCharacters;
+  int from = 0;
+  bool marked = false;
+  for (std::size_t i = stretch; i < block.characters.size(); i += stretch) {
+    while (i < block.characters.size() && block.characters[i].code != u' ') ++i;
+    if (i >= block.characters.size()) break;
+    const int to = block.characters[i].byte;
+    if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, to);
+    marked = !marked;
+    from = to;
+  }
+  if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, static_cast<int>(block.text.size()));
 }
 
 /// Gives the block its Pango layout: its text in the paragraph's opening format, broken to the width if one is set.
@@ -184,7 +252,7 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
   pango_layout_set_attributes(block.layout, attributes);
   if (options.width > 0) {
     pango_layout_set_width(block.layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
-    pango_layout_set_wrap(block.layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(block.layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   if (bulleted) {
     // A negative indent leaves the first line whole and moves the others in by as much: to the text's start.
@@ -201,8 +269,10 @@ int TextLayout::trailingBlanks(const Block& block, PangoLayoutLine* line, const 
   if (blanks == line->start_index + line->length ||
       pango_layout_line_get_resolved_direction(line) != PANGO_DIRECTION_LTR)
     return 0;
-  int x = 0;
-  pango_layout_line_index_to_x(line, blanks, FALSE, &x);
+  const int first = block.characterAt(line->start_index);
+  const int x = lineEdges(
+      block, line, first,
+      block.characterAt(line->start_index + line->length))[static_cast<std::size_t>(block.characterAt(blanks) - first)];
   return zvt::saturate(std::max<std::int64_t>(0, std::int64_t{logical.width} - x));
 }
 
@@ -281,14 +351,22 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   pango_layout_line_get_extents(layoutLine, nullptr, &logical);
   const int first = block.characterAt(layoutLine->start_index);
   const int last = block.characterAt(layoutLine->start_index + layoutLine->length);
+  const std::vector<int> xs = lineEdges(block, layoutLine, first, last);
   // A line without characters is an empty paragraph's, and ends where the paragraph does.
   ZQRPOStag end = block.end;
   for (int i = first; i < last; ++i) {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
-    int x = 0;
-    pango_layout_line_index_to_x(layoutLine, c.byte, FALSE, &x);
-    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code,
-                       withheld(block.formatAt(c.byte))});
+    const int x = xs[static_cast<std::size_t>(i - first)];
+    const std::uint16_t flags = withheld(block.formatAt(c.byte));
+    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code, flags});
+    // Each 16-bit unit of the text has its entry, so that every unit reaches the engine: both units of a pair stand
+    // at the pair's x.
+    if (c.trail != 0 && c.position.item != kNoItem)
+      entries.push_back({{c.position.item, c.position.offset + 1},
+                         unitsBetween(logical.x, x),
+                         ZVCHARENTRYtag::kNoAnnotation,
+                         c.trail,
+                         flags});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
   const bool paragraphEnd =
@@ -296,6 +374,39 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   entries.push_back({end, lines_[static_cast<std::size_t>(line)].width, ZVCHARENTRYtag::kNoAnnotation,
                      paragraphEnd ? ZVCHARENTRYtag::kLineBreakCode : ZVCHARENTRYtag::kSoftBreakCode});
   return entries;
+}
+
+/// Whether a character after the `first` of the block and before the `last` stands in one cluster with the one
+/// before it.
+bool TextLayout::joinsCharacters(const Block& block, int first, int last) {
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
+  for (int i = std::max(first + 1, 1); i < last && i < count; ++i)
+    if (!attributes[i].is_cursor_position) return true;
+  return false;
+}
+
+/// The x of each character from `first` to `last` of the block, which the line holds, from the line's start: where a
+/// caret before it stands, so that a mark that joins the character before it stands where that character does.
+std::vector<int> TextLayout::lineEdges(const Block& block, PangoLayoutLine* line, int first, int last) {
+  std::vector<int> xs(static_cast<std::size_t>(std::max(0, last - first)));
+  int runX = 0;
+  for (GSList* item = line->runs; item != nullptr; item = item->next) {
+    auto* run = static_cast<PangoLayoutRun*>(item->data);
+    const int start = block.characterAt(run->item->offset);
+    const std::vector<int> edges = leadingEdges(block.text, run);
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+      const int i = start + static_cast<int>(k) - first;
+      if (i >= 0 && i < static_cast<int>(xs.size())) xs[static_cast<std::size_t>(i)] = zvt::addSat(runX, edges[k]);
+    }
+    runX = zvt::addSat(runX, pango_glyph_string_get_width(run->glyphs));
+  }
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
+  for (int i = first + 1; i < last && i < count; ++i)
+    if (!attributes[i].is_cursor_position)
+      xs[static_cast<std::size_t>(i - first)] = xs[static_cast<std::size_t>(i - first - 1)];
+  return xs;
 }
 
 std::vector<std::uint32_t> TextLayout::redactions() const {
@@ -319,6 +430,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       const int start = run->item->offset;
       const CharFormat* format = block->formatAt(start);
       if (!format || has(*format, FontAttribute::Hidden)) continue;
+      if (isSilentControl(g_utf8_get_char(block->text.data() + start))) continue;
       if (format->redaction != 0) {
         if (redactions)
           redactions(format->redaction, toDouble(logical.x), block->top + toDouble(logical.y), toDouble(logical.width),
@@ -345,13 +457,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
 
       const std::string_view text(block->text.data() + start, static_cast<std::size_t>(run->item->length));
       std::vector<double> offsets;
-      for (int i = block->characterAt(start); i < block->characterAt(start + run->item->length); ++i) {
-        int position = 0;
-        pango_glyph_string_index_to_x(run->glyphs, const_cast<char*>(text.data()), run->item->length,
-                                      &run->item->analysis, block->characters[static_cast<std::size_t>(i)].byte - start,
-                                      FALSE, &position);
-        offsets.push_back(toDouble(position));
-      }
+      for (const int edge : leadingEdges(block->text, run)) offsets.push_back(toDouble(edge));
 
       PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
       TextRun out;
@@ -369,6 +475,11 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.x = x;
       out.baseline = baseline;
       out.width = width;
+      out.rightToLeft = run->item->analysis.level % 2 != 0;
+      const int firstCharacter = block->characterAt(start);
+      out.joined = joinsCharacters(*block, firstCharacter, block->characterAt(start + run->item->length));
+      // Only left to right is the run drawn before it the one that holds the letter.
+      out.continuesCluster = !out.rightToLeft && joinsCharacters(*block, firstCharacter - 1, firstCharacter + 1);
       out.font = run->item->analysis.font;
       out.glyphs = run->glyphs;
       device.drawRun(placement, out);

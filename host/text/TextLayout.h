@@ -55,6 +55,9 @@ struct LayoutOptions {
   double sizeScale = 1;
   /// 0 or less: lines break only between paragraphs.
   int width = 0;
+  /// Lines break between words, and a word wider than the width stays whole unless this lets it be broken between
+  /// two of its characters.
+  bool breakWords = false;
   /// Each paragraph with text opens with a bullet, and its later lines hang level with the text after it.
   bool bullets = false;
 };
@@ -95,9 +98,12 @@ private:
   // The steps of laying out one paragraph as a block.
   static void appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex);
   static void appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale);
+  static void splitItems(const Block& block, PangoAttrList* attributes);
   static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
                          const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
+  static std::vector<int> lineEdges(const Block& block, PangoLayoutLine* line, int first, int last);
+  static bool joinsCharacters(const Block& block, int first, int last);
   /// Adds the lines of the block, which starts `top` layout units down, to the layout's lines.
   void addLines(const Block& block, int blockIndex, double top);
 

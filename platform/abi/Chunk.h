@@ -60,12 +60,39 @@ enum class SectionType : std::uint32_t {
 
 constexpr std::uint32_t operator+(SectionType type) { return static_cast<std::uint32_t>(type); }
 
+/// Whether a walk knows a section's type: 3 is unused, and no host has a processor for a type past the last known.
+/// A walk of the whole document answers a section of another type with 18 and goes on past it.
+constexpr bool isKnownSectionType(std::uint32_t type) {
+  return type != +SectionType::Unused && type <= +SectionType::LastKnown;
+}
+
 /// Section flags.
 enum class SectionFlag : std::uint32_t {
-  Skipped = 0x1,    ///< Not a page.
-  Notes = 0x8,      ///< A presentation section of speaker notes; on a skipped section, walk it all the same.
+  Skipped = 0x1,    ///< No page: a walk of the whole document passes over it.
+  Unshown = 0x8,    ///< Read all the same, even when skipped, but shown on no road; a presentation's speaker notes.
   Announce = 0x10,  ///< Tell the document's listeners when the section starts.
 };
+
+// What a section's flags make of it, on every road. The walk, the drawing, the export and the host's pages all ask
+// these, so that a section is a page, is read and is shown alike everywhere.
+
+constexpr bool hasSectionFlag(std::uint32_t flags, SectionFlag flag) {
+  return (flags & static_cast<std::uint32_t>(flag)) != 0;
+}
+/// The walk numbers its pages by the sections that are not skipped, shown or not.
+constexpr bool countsAsPage(std::uint32_t flags) { return !hasSectionFlag(flags, SectionFlag::Skipped); }
+/// A walk of the whole document passes over a skipped section, unless it is to be read all the same.
+constexpr bool passedOver(std::uint32_t flags) {
+  return hasSectionFlag(flags, SectionFlag::Skipped) && !hasSectionFlag(flags, SectionFlag::Unshown);
+}
+/// Whether what a section draws is shown: the export writes nothing of an unshown section, and no host shows it.
+constexpr bool isShown(std::uint32_t flags) { return !hasSectionFlag(flags, SectionFlag::Unshown); }
+/// A page that a host shows: one that the walk counts, and that is shown.
+constexpr bool isShownPage(std::uint32_t flags) { return countsAsPage(flags) && isShown(flags); }
+/// An unshown presentation section holds the slide's speaker notes: read for the notes, never drawn.
+constexpr bool isSpeakerNotes(SectionType type, std::uint32_t flags) {
+  return type == SectionType::Presentation && !isShown(flags);
+}
 
 /// The kinds of change items and records that the engine reads.
 enum class ItemKind : std::uint32_t {

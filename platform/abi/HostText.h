@@ -145,7 +145,10 @@ enum class FrameFlag : std::uint32_t {
   FixedHeight = 0x4,
   DocumentFrame = 0x40,  ///< The text of one of the document's own text frames.
   MirroredImage = 0x800,
-  WrapOnWords = 0x800,   ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
+  WrapOnWords = 0x800,  ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
+  /// A word wider than its line may be broken between two characters; without it the word stays whole and the
+  /// frame comes out wider than its width.
+  BreakWords = 0x1000,
   NoBullet = 0x8000,     ///< Outline text without bullets.
   ResetState = 0x20000,  ///< Start from the default frame state.
   ShrinkToFit = 0x40000,
@@ -283,6 +286,7 @@ struct ZVCHARENTRYtag {
   std::int32_t x = 0;
   std::uint32_t annotation = kNoAnnotation;
   /// The character's 16-bit code; the line's end entry has kLineBreakCode at a paragraph's end, else kSoftBreakCode.
+  /// A character outside the basic plane has two entries, one for each unit, both at the character's x.
   std::uint16_t code = 0;
   std::uint16_t flags = 0;  ///< CharacterFlag bits; never set on the line's end.
   std::int32_t width = 0;   ///< To the next entry's x; 0 for the line's end.

@@ -26,10 +26,11 @@ expect() {
 # Wrong usage.
 expect 2 'subcommand is required'
 expect 2 'output is required' render "$samples/hello.json"
-expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page 0
-expect 2 'the page is a number from 1 to 65535' render "$samples/hello.json" -o "$work/a.svg" --page abc
+expect 2 'the page is a number from 1 to 65536' render "$samples/hello.json" -o "$work/a.svg" --page 0
+expect 2 'the page is a number from 1 to 65536' render "$samples/hello.json" -o "$work/a.svg" --page abc
 grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
 expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
+expect 2 'only a \.png output shows the engine' render "$samples/hello.json" -o "$work/a.svg" --show-log
 expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
 expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window 10by10
 grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
@@ -37,6 +38,8 @@ grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
 expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
+mkdir "$work/folder.json"
+expect 1 '^garvel: .*folder\.json: cannot be read: it is a folder$' render "$work/folder.json" -o "$work/kept.svg"
 expect 1 'nowhere/out\.svg: cannot write the output: No such file or directory$' render "$samples/hello.json" \
   -o "$work/nowhere/out.svg"
 echo kept >"$work/locked.svg"
@@ -67,10 +70,68 @@ for output in kept.svg kept.png "kept.png --window 9x9"; do
 done
 expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During processing of change item 0000-0002: Record too short' \
   render "$work/short.json" -o "$work/kept.png"
+# A failure inside a group names the child, and a lone end of a group says so.
+echo '{"runLength": 1, "sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [
+  ["Group", {"rect": [0, 0, 10, 10]}, ["Line", {}], ["Raw", {"id": 773, "hex": "01"}]]]}]}' >"$work/nested.json"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 783, "hex": ""}]]}]}' \
+  >"$work/lone-end.json"
+for output in kept.svg kept.png; do
+  expect 1 'nested\.json: sections\[0\]\.items\[0\]\[3\]: the engine failed with code 15: During processing of change item [0-9A-F-]+: Record too short' \
+    render "$work/nested.json" -o "$work/$output"
+  expect 1 'lone-end\.json: sections\[0\]: the engine failed with code 137: During processing of change item 0000-0002: An EndGroup without its Group$' \
+    render "$work/lone-end.json" -o "$work/$output"
+done
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
-[[ ! -e "$work/kept.svg.partial" ]] || fail "a failure left a partial output"
+! compgen -G "$work/kept.*.*" >/dev/null || fail "a failure left a partial output: $(ls "$work")"
+
+# The output is written through a file of its own making, never through one that is there: a link or a file where
+# a partial output would go is left alone, and the output keeps the mode of the file it replaces.
+mkdir "$work/own"
+echo notes >"$work/own/notes.txt"
+ln -s notes.txt "$work/own/out.png.partial"
+echo draft >"$work/own/draft.svg.partial"
+echo old >"$work/own/draft.svg"
+chmod 640 "$work/own/draft.svg"
+"$garvel" render "$samples/hello.json" -o "$work/own/out.png" || fail "a link beside the output stopped the command"
+"$garvel" render "$samples/hello.json" -o "$work/own/draft.svg" || fail "a file beside the output stopped the command"
+[[ $(cat "$work/own/notes.txt") == notes ]] || fail "the output was written through a link to another file"
+[[ -f "$work/own/out.png" && ! -L "$work/own/out.png" ]] || fail "the output is not a file of its own"
+[[ $(cat "$work/own/draft.svg.partial") == draft ]] || fail "a file beside the output was destroyed"
+[[ $(stat -c %a "$work/own/draft.svg") == 640 ]] || fail "the output lost the mode of the file it replaced"
+[[ $(find "$work/own" | wc -l) == 6 ]] || fail "the command left files behind: $(ls -A "$work/own")"
+
+# A picture's failure is told in the engine's words for its own page, though an earlier section fails too.
+echo '{"sections": [
+  {"type": 6, "flags": 9, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]},
+  {"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [
+    ["Rectangle", [0, 0, 10, 10]], ["Raw", {"id": 773, "hex": "01"}]]}]}' >"$work/second.json"
+for output in kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 'second\.json: sections\[1\]: the engine failed with code 15: During processing of change item 0001-0003: Record too short' \
+    render "$work/second.json" -o "$work/"$output
+done
+
+# A failure is one line also when the engine warned before it.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}],
+  ["Raw", {"id": 773, "hex": "01"}]]}],
+  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+    ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/warned.json"
+for output in kept.svg kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 '^garvel: warned\.json: sections\[0\][^:]*: the engine failed with code 15' render "$work/warned.json" -o "$work/"$output
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "warned.json $output: a failure said more than one line"
+done
+
+# The last page of a document of as many sections as it may have.
+yes '{"type": 6, "rect": [0, 0, 96, 96], "dpi": [96, 96]}' | head -n 65536 | paste -sd, |
+  sed 's/^/{"sections": [/; s/$/]}/' >"$work/many.json"
+for output in many.svg many.png; do
+  "$garvel" render "$work/many.json" -o "$work/$output" --page 65536 2>"$work/err" ||
+    fail "--page 65536 $output: $(head -n 1 "$work/err")"
+done
 
 # A page that the document does not have.
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.svg" --page 2
@@ -80,10 +141,53 @@ expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$wo
 expect 1 'hello\.json: there is no page 2$' render "$samples/hello.json" -o "$work/kept.png" --page 2 --window 9x9
 [[ $(cat "$work/kept.png") == kept ]] || fail "a missing page changed the existing picture"
 
-# Speaker notes are no page, on either road.
-for output in kept.svg kept.png; do
-  expect 1 'cells\.json: there is no page 2$' render "$samples/cells.json" -o "$work/$output" --page 2
+# Speaker notes are no page, on any road; nor is any other section that is skipped or unshown, which an export leaves
+# out too.
+for output in kept.svg kept.png "kept.png --window 9x9"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 1 'cells\.json: there is no page 2$' render "$samples/cells.json" -o "$work/"$output --page 2
 done
+page='{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440], "items": [["Rectangle", [10, 10, 900, 900]]]}'
+for flags in 1 8 9; do
+  echo "{\"sections\": [$page, {\"type\": 6, \"flags\": $flags, \"rect\": [0, 0, 1440, 1440], \"dpi\": [1440, 1440],
+    \"items\": [[\"Ellipse\", [0, 0, 1440, 1440]]]}]}" >"$work/flags.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 'flags\.json: there is no page 2$' render "$work/flags.json" -o "$work/"$output --page 2
+  done
+  "$garvel" render "$work/flags.json" -o "$work/flags.svg" && ! grep -q '<ellipse' "$work/flags.svg" ||
+    fail "flags $flags: the export shows a section that is no page"
+done
+
+# A page of the host's own kind is drawn on no road, and every road says so before it draws.
+for type in 0 3 4 11 13; do
+  echo "{\"sections\": [$page, {\"type\": $type, \"rect\": [0, 0, 100, 100], \"items\": [[\"Text\", \"hi\"]]}]}" >"$work/own.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 "own\\.json: sections\\[1\\]: not a vector drawing$" render "$work/own.json" -o "$work/"$output --page 2
+  done
+done
+[[ $(cat "$work/kept.svg") == kept && $(cat "$work/kept.png") == kept ]] || fail "a page not drawn changed an output"
+# An export of the whole document goes on past a section of a type that no walk knows, and names it.
+for type in 3 13; do
+  echo "{\"sections\": [$page, {\"type\": $type, \"items\": []}, $page]}" >"$work/unknown.json"
+  expect 0 "^warning: sections\\[1\\]: left out: no road draws a section of type $type$" render "$work/unknown.json" \
+    -o "$work/unknown.svg"
+  [[ $(grep -c '<svg x=' "$work/unknown.svg") == 2 ]] || fail "type $type: the export lost a page after it"
+done
+
+# Documents with nothing to draw fail with one answer on every road.
+while read -r json pattern; do
+  echo "$json" >"$work/nothing.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 "nothing\\.json: $pattern\$" render "$work/nothing.json" -o "$work/"$output
+  done
+done <<'EOF'
+{"sections":[]} no page is a vector drawing
+{"sections":[{"type":6,"flags":1,"rect":[0,0,100,100]}]} no page is a vector drawing
+{"sections":[{"type":6,"rect":[0,0,0,100],"dpi":[1440,1440]}]} sections\[0\]: the page has no size
+EOF
 
 # Sections of the host's own kinds are left out of an export, as they are of a picture.
 text='{"type": 0, "items": [["Text", "hello"]]}'
@@ -92,6 +196,77 @@ echo "{\"sections\": [$text, $page, {\"type\": 2, \"items\": []}, $page]}" >"$wo
 for output in host-sections.svg host-sections.png; do
   "$garvel" render "$work/host-sections.json" -o "$work/$output" 2>"$work/err" ||
     fail "$output: $(head -n 1 "$work/err")"
+done
+
+# pixel-size FILE: the width and height of a PNG or SVG file, as "WxH".
+pixel-size() {
+  if [[ $1 == *.png ]]; then
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+  else
+    grep -o -m1 '<svg [^>]*width="[0-9]*" height="[0-9]*"' "$1" | sed -E 's/.*width="([0-9]*)" height="([0-9]*)"/\1x\2/'
+  fi
+}
+
+# A page is as large along each axis as its own resolution makes it, on every road; the drawing fills it.
+for dpi in "1440, 720" "720, 1440"; do
+  echo "{\"sections\": [{\"type\": 6, \"rect\": [0, 0, 2880, 2880], \"dpi\": [$dpi], \"items\": [
+    [\"Ellipse\", [0, 0, 2880, 2880]]]}]}" >"$work/dpi.json"
+  want=$(awk -v d="$dpi" 'BEGIN { split(d, r, ", "); printf "%dx%d", 2880 * 96 / r[1], 2880 * 96 / r[2] }')
+  for output in dpi.svg dpi.png; do
+    "$garvel" render "$work/dpi.json" -o "$work/$output" 2>"$work/err" || fail "$output: $(head -n 1 "$work/err")"
+    [[ $(pixel-size "$work/$output") == "$want" ]] || fail "dpi [$dpi]: $output is $(pixel-size "$work/$output"), not $want"
+  done
+  grep -q "transform=\"matrix($(awk -v d="$dpi" 'BEGIN { split(d, r, ", "); printf "%.7f 0 0 %.7f", 96 / r[1], 96 / r[2] }')" \
+    "$work/dpi.svg" || fail "dpi [$dpi]: the SVG's drawing does not fill its page"
+  "$garvel" render "$work/dpi.json" -o "$work/dpi.png" --width 100 &&
+    [[ $(pixel-size "$work/dpi.png") == "100x$((100 * ${want#*x} / ${want%x*}))" ]] ||
+    fail "dpi [$dpi]: --width 100 gives $(pixel-size "$work/dpi.png")"
+done
+
+# What is not a whole pixel is cut on every road; only a picture is reduced to fit 4096 pixels, and it says so.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 11800, 1440], "dpi": [1440, 1440], "items": []}]}' >"$work/cut.json"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 144000, 14400], "dpi": [1440, 1440], "items": []}]}' >"$work/large.json"
+for output in cut.svg cut.png large.svg large.png; do
+  "$garvel" render "$work/${output%.*}.json" -o "$work/$output" 2>"$work/err" || fail "$output: $(head -n 1 "$work/err")"
+done
+[[ $(pixel-size "$work/cut.svg") == 786x96 && $(pixel-size "$work/cut.png") == 786x96 ]] ||
+  fail "786.67 pixels are $(pixel-size "$work/cut.svg") and $(pixel-size "$work/cut.png")"
+[[ $(pixel-size "$work/large.svg") == 9600x960 && $(pixel-size "$work/large.png") == 4096x409 ]] ||
+  fail "a large page is $(pixel-size "$work/large.svg") and $(pixel-size "$work/large.png")"
+expect 0 '^warning: sections\[0\]: the page is larger than 4096 pixels at 96 dpi; its picture is reduced to fit$' \
+  render "$work/large.json" -o "$work/large.png"
+
+# Turned on its side, the page's sides exchange their resolutions with their lengths.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 360], "imageFlags": 128, "items": []}]}' \
+  >"$work/turned.json"
+for output in turned.svg turned.png; do
+  "$garvel" render "$work/turned.json" -o "$work/$output" 2>"$work/err" || fail "$output: $(head -n 1 "$work/err")"
+  [[ $(pixel-size "$work/$output") == 384x192 ]] || fail "turned: $output is $(pixel-size "$work/$output"), not 384x192"
+done
+
+# An embedded graphic that fails is no failure of its page, but every road says which one failed and why.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+    ["Rectangle", [100, 100, 500, 500]], ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/failed-graphic.json"
+for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window 90x90"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 0 '^warning: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
+    render "$work/failed-graphic.json" -o "$work/"$output
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
+done
+
+# A frame names an object of its own document's embedded ones; one that names another's says so on every road.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+      ["Frame", {"rect": [100, 100, 1900, 1900], "object": 2, "width": 2000, "height": 2000}]]}]},
+    "2": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": []}]}}}' \
+  >"$work/foreign-object.json"
+for output in foreign-object.svg foreign-object.png "foreign-object.png --window 90x90"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  expect 0 '^warning: embedded\.1\.sections\[0\]\.items\[0\]: the frame names object 2, which its document does not embed$' \
+    render "$work/foreign-object.json" -o "$work/"$output
 done
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.

@@ -47,6 +47,16 @@ public:
   int topHeaviness() const { return heaviness(false); }
   int leftHeaviness() const { return heaviness(true); }
 
+  /// The share of the ink's box that is ink: all of it for a level bar, far less for a slanted one.
+  double fill() const {
+    const GDIRECTtag b = pixelBox();
+    int inked = 0;
+    for (int y = b.top; y < b.bottom; ++y)
+      for (int x = b.left; x < b.right; ++x) inked += at(x, y);
+    const int area = (b.right - b.left) * (b.bottom - b.top);
+    return area > 0 ? static_cast<double>(inked) / area : 0;
+  }
+
   /// The longest run of ink along any row, in pixels: a few for a glyph's stroke, far more for a filled bar.
   int longestRun() const {
     int longest = 0;
@@ -199,6 +209,37 @@ TEST_F(Roads, PutTextAtAPointByEachWordOfItsAlignment) {
   }
 }
 
+TEST_F(Roads, PutTextAtAPointOverItsMirroredPlaceOnMirroredPages) {
+  // The anchor at (1000, 300) lands at (3000, 700) on the mirrored page; the edge that stood at it stands there,
+  // on the other side of the text, as in a mirror.
+  const struct {
+    unsigned flags;
+    unsigned align;
+    const char* name;
+    std::function<bool(const GDIRECTtag&)> placed;
+  } cases[] = {
+      {0x8, 2, "ending at the anchor",
+       [](const GDIRECTtag& b) { return b.left >= 3000 - kSlack && b.left < 3000 + kLeading; }},
+      {0x8, 0, "starting at the anchor",
+       [](const GDIRECTtag& b) { return b.right <= 3000 + kSlack && b.right > 3000 - kLeading; }},
+      {0x8, 6, "centred on the anchor",
+       [](const GDIRECTtag& b) { return std::abs((b.left + b.right) / 2 - 3000) <= kSlack; }},
+      {0x4, 8, "standing on the anchor",
+       [](const GDIRECTtag& b) { return b.top >= 700 - kSlack && b.top < 700 + kLeading; }},
+      {0x4, 0, "hanging from the anchor",
+       [](const GDIRECTtag& b) { return b.bottom <= 700 + kSlack && b.bottom > 700 - kLeading; }},
+  };
+  for (const auto& [flags, align, name, placed] : cases) {
+    const auto document =
+        page(R"(["TextAtPoint", {"point": [1000, 300], "align": )" + std::to_string(align) + R"(}], ["Label", "HEH"])",
+             R"("imageFlags": )" + std::to_string(flags) + ", ");
+    onBothRoads(name, *document, [&](const Ink& ink) {
+      const GDIRECTtag b = ink.box();
+      EXPECT_TRUE(placed(b)) << "ink at [" << b.left << "," << b.top << "," << b.right << "," << b.bottom << "]";
+    });
+  }
+}
+
 /// Which way an "F" faces: +1 when its top half and its left half hold more ink, -1 when the other halves do.
 struct Facing {
   int top;
@@ -290,7 +331,7 @@ TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
   }
 }
 
-TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredPages) {
+TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredAndTurnedPages) {
   // The frame holds only a black square symbol, after a run of spaces: the square's ink lies as far from the
   // frame's first corner, as the reader sees it, on every page.
   const std::string items = R"(["SelectBrush", {"color": "#000000"}], ["Symbol", {"rect": [0, 0, 200, 200]},
@@ -311,6 +352,47 @@ TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredPages) {
                   EXPECT_LE(std::abs((b.top - place.top) - (plain.top - frame.top)), kSlack);
                 });
   }
+  // On a page turned by a half the line runs from the frame's far corner, and the square turns with it.
+  const GDIRECTtag place = landed(frame, 0x100);
+  onBothRoads("flags 256", *page(items, R"("imageFlags": 256, )"), [&](const Ink& ink) {
+    const GDIRECTtag b = ink.box();
+    EXPECT_LE(std::abs((place.right - b.right) - (plain.left - frame.left)), kSlack);
+    EXPECT_LE(std::abs((place.bottom - b.bottom) - (plain.top - frame.top)), kSlack);
+  });
+}
+
+TEST_F(Roads, DrawAChartAndItsLabelsWhereThePageMirrorsAndTurnsThem) {
+  // A pie of one black quarter and a white rest, each slice labelled with its share: the quarter and both labels
+  // together go where the page's mirror or half turn puts them, the labels upright over their mirrored places.
+  const std::string chart = R"(["Chart", ["GraphType", 7], ["GraphSubtype", 17], ["GraphForm", 1],
+      ["FrameAttributes", {"brush": {"style": 1}}],
+      ["Series", {"index": 0}, ["SeriesType", 256], ["SeriesFlags", 268435526], ["SeriesData", 25, 75]],
+      ["Series", {"index": 1}, ["SeriesType", 258], ["SeriesData", ["Label", ["SelectBrush", {"color": "#000000"}], 0],
+        ["Label", ["SelectBrush", {"color": "#FFFFFF"}], 0]]]])";
+  GDIRECTtag plain{};
+  Facing quarter{};
+  onBothRoads("a plain page", *page(chart), [&](const Ink& ink) {
+    plain = ink.box();
+    quarter = {sign(ink.topHeaviness()), sign(ink.leftHeaviness())};
+    EXPECT_GT(plain.right - plain.left, 500);
+    EXPECT_NE(quarter.top * quarter.left, 0);
+  });
+  for (const unsigned flags : {0x4u, 0x8u, 0xCu, 0x100u}) {
+    const GDIRECTtag place = landed(plain, flags);
+    const bool acrossX = (flags & 0x8) != 0 || (flags & 0x100) != 0;
+    const bool acrossY = (flags & 0x4) != 0 || (flags & 0x100) != 0;
+    onBothRoads("flags " + std::to_string(flags), *page(chart, R"("imageFlags": )" + std::to_string(flags) + ", "),
+                [&](const Ink& ink) {
+                  // The black quarter outweighs the labels: it shows which way the page took the pie.
+                  EXPECT_EQ(sign(ink.topHeaviness()), acrossY ? -quarter.top : quarter.top);
+                  EXPECT_EQ(sign(ink.leftHeaviness()), acrossX ? -quarter.left : quarter.left);
+                  const GDIRECTtag b = ink.box();
+                  EXPECT_LE(std::abs(b.left - place.left), kSlack);
+                  EXPECT_LE(std::abs(b.right - place.right), kSlack);
+                  EXPECT_LE(std::abs(b.top - place.top), kSlack);
+                  EXPECT_LE(std::abs(b.bottom - place.bottom), kSlack);
+                });
+  }
 }
 
 TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
@@ -321,6 +403,16 @@ TEST_F(Roads, CoverRedactedTextWithItsLabelOnTheScreen) {
   EXPECT_GT(onScreen(*document).longestRun(), kBar);
   const auto window = host::drawWindow(engine_.displayEntry(), *document, 0, 500, 200);
   EXPECT_GT(inkOf(window->surface(), kBlackLevel).longestRun(), kBar);
+}
+
+TEST_F(Roads, TurnARedactionLabelWithItsFrameOnTheScreen) {
+  // A frame turned by 30 degrees holds nothing but redacted words: their label is a bar slanted with the line, not
+  // the level box round it, which would cover the words beside them.
+  const auto document = page(R"(["TextFrame", {"rect": [200, 200, 3800, 800], "center": [2000, 500], "rotation": 300,
+                                 "flags": 4}, ["Redacted", {"id": 7}, "secret words in a turned frame"]])");
+  const Ink ink = onScreen(*document);
+  EXPECT_GT(ink.longestRun(), 10);
+  EXPECT_LT(ink.fill(), 0.5);
 }
 
 }  // namespace

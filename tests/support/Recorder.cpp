@@ -554,7 +554,9 @@ void TextRecorder::destroyTextAtPoint(void* h) {
   atPoint_.drop(h);
 }
 void* TextRecorder::createTextFrame(unsigned int changeItem, unsigned int flags, float xScale, float yScale, int xUnits,
-                                    int yUnits, float fontScale, const VRect& rect, VRect& laidOut, const CharStyle&) {
+                                    int yUnits, float fontScale, const VRect& rect, VRect& laidOut,
+                                    const CharStyle& style) {
+  if (whileLayingOutFrame) whileLayingOutFrame(style);
   void* h = frames_.add(layOut(frameTexts_[changeItem], rect.width(), fontScale));
   const auto& layout = frames_.get(h);
   laidOut = rect;

@@ -254,6 +254,9 @@ public:
   /// Handles not yet destroyed.
   std::size_t liveHandles() const { return atPoint_.size() + frames_.size(); }
 
+  /// Called with the style that each text frame is laid out in: to look at it at that moment.
+  std::function<void(const CharStyle&)> whileLayingOutFrame;
+
 private:
   Transcript& out_;
   TextLayouts atPoint_;

@@ -22,6 +22,7 @@ public:
   int yDirection = 1;
   bool left = false;
   bool up = false;
+  unsigned int imageFlags = 0;
   Brush background;
   Palette* streamPalette = nullptr;
 
@@ -42,7 +43,7 @@ public:
   int yDir() const override { return yDirection; }
   bool xIsLeft() const override { return left; }
   bool yIsUp() const override { return up; }
-  unsigned int vectorImageFlags() const override { return 0; }
+  unsigned int vectorImageFlags() const override { return imageFlags; }
   const Brush& vectorBackgroundBrush() const override { return background; }
   Palette* palette() const override { return streamPalette; }
   unsigned int formatNumber(double, unsigned int, unsigned short*, unsigned int, unsigned int*,

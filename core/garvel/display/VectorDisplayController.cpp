@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
@@ -361,6 +362,7 @@ void VectorDisplayController::activate(std::int16_t state) {
 }
 
 void VectorDisplayController::mouseMove(std::uint16_t, std::int16_t x, std::int16_t y) {
+  if (pressInBox_ && !(*pressInBox_ == GDIPOINTtag{x, y})) pressInBox_.reset();
   if (!boxDragging_ && !textDragging_) {
     view_.activateHotspots(x, y);
     return;
@@ -407,8 +409,12 @@ void VectorDisplayController::mouseMove(std::uint16_t, std::int16_t x, std::int1
 
 void VectorDisplayController::leftButtonDown(std::uint16_t keys, std::int16_t x, std::int16_t y) {
   view_.disableCursor();
+  pressInBox_.reset();
   if (boxActive()) {
-    if (queryPointInSelection(keys, x, y)) return;
+    if (queryPointInSelection(keys, x, y)) {
+      pressInBox_ = GDIPOINTtag{x, y};
+      return;
+    }
     clearSelection();
   } else if (textDragging_) {
     clearSelection();
@@ -441,6 +447,9 @@ void VectorDisplayController::leftButtonDown(std::uint16_t keys, std::int16_t x,
 void VectorDisplayController::leftButtonUp(std::uint16_t keys, std::int16_t x, std::int16_t y) {
   const bool wasBox = boxDragging_;
   const bool wasText = textDragging_;
+  // A click inside the box, without a move, leaves it as a click on empty paper does: a box that covers all of the
+  // window, as all of a zoomed page does, could otherwise never be left.
+  if (std::exchange(pressInBox_, std::nullopt)) clearSelection();
   if (wasBox) {
     horzAutoStep_ = vertAutoStep_ = 0;
     if (view_.selection().isEmpty()) {

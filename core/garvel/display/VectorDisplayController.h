@@ -135,6 +135,8 @@ private:
   bool boxShown_ = false;
   bool textDragging_ = false;
   bool textSelected_ = false;
+  /// Where a press that kept the box selection went down (device units), until the mouse moves away or comes up.
+  std::optional<GDIPOINTtag> pressInBox_;
   ZQRPOStag textStart_;
   ZQRPOStag textEnd_;
   GDIPOINTtag textStartPoint_;

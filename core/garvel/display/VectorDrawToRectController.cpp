@@ -11,6 +11,7 @@
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/geometry/Resolution.h"
 #include "zvt/style/Brush.h"
 
 namespace zvt {
@@ -88,8 +89,8 @@ std::uint32_t VectorDrawToRectController::mapToFit(ZQRDDRAWTORECTtag& request) {
   std::int64_t right = w;
   std::int64_t bottom = h;
   if (resolutionX_ > 0 && resolutionY_ > 0) {
-    right = w * request.resolution / resolutionX_;
-    bottom = h * request.resolution / resolutionY_;
+    right = zvt::devicePixels(w, request.resolution, resolutionX_);
+    bottom = zvt::devicePixels(h, request.resolution, resolutionY_);
   } else if (w <= 0 && h <= 0) {
     result = kUnsupported;
   }

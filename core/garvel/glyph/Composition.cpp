@@ -27,7 +27,7 @@ void Composition::render(int x, int y, ZVAlignPointtag align) {
   GlyphUtils::getGlyphRect(x, y, width(), height(), align, rect, xDir(), yDir());
   if (border_.style() && borderRenderer) renderBorder(*borderRenderer, *border_.style(), rect);
   renderBackground(rect);
-  renderChildren(rect.left + clientLeft(), rect.top + clientTop());
+  renderChildren(addSat(rect.left, clientLeft()), addSat(rect.top, clientTop()));
   renderForeground(rect);
 }
 

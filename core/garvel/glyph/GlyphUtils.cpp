@@ -63,7 +63,8 @@ void GlyphUtils::getClientRect(CompoundGlyph& glyph, int x, int y, ZVAlignPointt
                                int yDir) {
   const int left = offsetX(x, glyph.width(), align, ZVAlignPointtag::TopLeft, xDir);
   const int top = offsetY(y, glyph.height(), 0, align, ZVAlignPointtag::TopLeft, yDir);
-  rect = {left + glyph.clientLeft(), top + glyph.clientTop(), left + glyph.clientRight(), top + glyph.clientBottom()};
+  rect = {addSat(left, glyph.clientLeft()), addSat(top, glyph.clientTop()), addSat(left, glyph.clientRight()),
+          addSat(top, glyph.clientBottom())};
 }
 
 // Unlike offsetX and offsetY this reads whole align values: a right or centre part shifts only under a top,
@@ -153,8 +154,9 @@ void GlyphUtils::drawBorderHotspot(GlyphPos& record, int x, int y, std::uint32_t
 
 void GlyphUtils::drawChildBorderHotspots(CompoundGlyph& glyph, int x, int y, ZVAlignPointtag,
                                          const std::uint32_t* colours, int count, ZVVect& vect) {
-  drawBorderHotspot(x + glyph.clientLeft(), y + glyph.clientTop(), x + glyph.clientRight(), y + glyph.clientBottom(),
-                    colours[0], ZVPenStyletag::Dot, vect);
+  GDIRECTtag client;
+  getClientRect(glyph, x, y, ZVAlignPointtag::TopLeft, client, 1, 1);
+  drawBorderHotspot(client.left, client.top, client.right, client.bottom, colours[0], ZVPenStyletag::Dot, vect);
   if (count > 1) {
     ++colours;
     --count;
@@ -162,8 +164,8 @@ void GlyphUtils::drawChildBorderHotspots(CompoundGlyph& glyph, int x, int y, ZVA
   for (int i = 0; i < glyph.childCount(); ++i) {
     Glyph& child = *glyph.childAt(i);
     const GDIPOINTtag at = glyph.childPosAt(i);
-    const int cx = x + glyph.clientLeft() + at.x;
-    const int cy = y + glyph.clientTop() + at.y;
+    const int cx = addSat(client.left, at.x);
+    const int cy = addSat(client.top, at.y);
     const ZVAlignPointtag anchor = glyph.childAnchorPointAt(i);
     drawBorderHotspot(child, cx, cy, anchor, colours[0], ZVPenStyletag::Solid, vect);
     if (auto* compound = dynamic_cast<CompoundGlyph*>(&child))
@@ -172,11 +174,13 @@ void GlyphUtils::drawChildBorderHotspots(CompoundGlyph& glyph, int x, int y, ZVA
 }
 
 void GlyphUtils::drawChildTooltipHotspots(CompoundGlyph& glyph, int x, int y, ZVAlignPointtag, ZVVect& vect) {
+  GDIRECTtag client;
+  getClientRect(glyph, x, y, ZVAlignPointtag::TopLeft, client, 1, 1);
   for (int i = 0; i < glyph.childCount(); ++i) {
     Glyph& child = *glyph.childAt(i);
     const GDIPOINTtag at = glyph.childPosAt(i);
-    const int cx = x + glyph.clientLeft() + at.x;
-    const int cy = y + glyph.clientTop() + at.y;
+    const int cx = addSat(client.left, at.x);
+    const int cy = addSat(client.top, at.y);
     const ZVAlignPointtag anchor = glyph.childAnchorPointAt(i);
     drawTooltipHotspot(child, cx, cy, anchor, nullptr, vect);
     if (auto* compound = dynamic_cast<CompoundGlyph*>(&child))

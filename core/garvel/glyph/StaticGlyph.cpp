@@ -28,7 +28,7 @@ void StaticGlyph::render(int x, int y, ZVAlignPointtag align) {
   GlyphUtils::getGlyphRect(x, y, width(), height(), align, rect, xDir(), yDir());
   if (const RectBorderStyle* style = border_.style()) renderBorder(rect, *style);
   renderBackground(rect);
-  renderChildren(rect.left + clientLeft(), rect.top + clientTop());
+  renderChildren(addSat(rect.left, clientLeft()), addSat(rect.top, clientTop()));
   renderForeground(rect);
 }
 

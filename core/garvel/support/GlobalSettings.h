@@ -9,6 +9,7 @@
 #include "abi/Gdi.h"
 #include "abi/Linkage.h"
 #include "zvt/base/Stream.h"
+#include "zvt/geometry/Resolution.h"
 
 namespace zvt {
 
@@ -52,7 +53,7 @@ struct GlobalSettings {
   static constexpr bool enableGdiPlus = false;
   static constexpr int textHeightThreshold = 2;
   static constexpr int markerHotspotSize = 8;
-  static constexpr int defaultDocumentSize = 10;
+  static constexpr int defaultDocumentSize = zvt::kDefaultPageInches;
   static constexpr int simpleToStreamDPI = 120;
 
   /// Zoom steps in percent. The thirds are stored to two decimals, as hosts show them.

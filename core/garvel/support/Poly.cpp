@@ -265,6 +265,73 @@ void Poly<P, T>::splineToBezier() requires integral {
   }
 }
 
+template <typename P, typename T>
+void Poly<P, T>::addCubicBezier(const P* p, int points) requires integral {
+  P* out = addPoints(points);
+  if (!out) return;
+  const double last = points - 1;
+  const double divisor = last * last * last;
+  const auto at = [&](int x0, int x1, int x2, int x3, double a, double b) {
+    return saturate((x0 * (b * b * b) + (x1 * b + x2 * a) * 3 * a * b + x3 * (a * a * a)) / divisor);
+  };
+  for (int k = 0; k < points; ++k) {
+    const double a = k;
+    const double b = last - k;
+    out[k] = {at(p[0].x, p[1].x, p[2].x, p[3].x, a, b), at(p[0].y, p[1].y, p[2].y, p[3].y, a, b)};
+  }
+}
+
+template <typename P, typename T>
+void Poly<P, T>::addQuadBezier(const P* p, int steps) requires integral {
+  P* out = addPoints(steps + 1);
+  if (!out) return;
+  const auto at = [](int x0, int x1, int x2, float t, float u) {
+    return saturate(static_cast<float>(x0) * u * u + static_cast<float>(x1) * 2 * t * u +
+                    static_cast<float>(x2) * t * t);
+  };
+  for (int k = 0; k <= steps; ++k) {
+    const float t = static_cast<float>(k) / static_cast<float>(steps);
+    const float u = 1 - t;
+    out[k] = {at(p[0].x, p[1].x, p[2].x, t, u), at(p[0].y, p[1].y, p[2].y, t, u)};
+  }
+}
+
+// With steps of equal parameter a chord of a segment of order n strays from it by at most
+// n (n - 1) / 8 × |P(i) - 2 P(i+1) + P(i+2)|max / steps², the largest second difference of its control points.
+template <typename P, typename T>
+int Poly<P, T>::flatteningSteps(const P* p, int order, double tolerance) requires integral {
+  double bend = 0;
+  for (int i = 0; i + 2 <= order; ++i) {
+    const double dx = static_cast<double>(p[i].x) - 2.0 * p[i + 1].x + p[i + 2].x;
+    const double dy = static_cast<double>(p[i].y) - 2.0 * p[i + 1].y + p[i + 2].y;
+    bend = std::max(bend, std::hypot(dx, dy));
+  }
+  const double steps = tolerance > 0 ? std::ceil(std::sqrt(order * (order - 1) * bend / (8 * tolerance))) : 0;
+  return static_cast<int>(std::min<double>(steps, MostBezierSteps));
+}
+
+template <typename P, typename T>
+void Poly<P, T>::addBezier(std::span<const P> points, bool cubic, int leastSteps, double tolerance) requires integral {
+  const std::size_t order = cubic ? 3 : 2;
+  if (points.empty()) return;
+  const std::size_t segments = (points.size() - 1) / order;
+  const int first = pointCount_;
+  for (std::size_t j = 0; j < segments; ++j) {
+    const P* p = points.data() + j * order;
+    // The least steps count a cubic segment's points and a quadratic segment's points less one, at least one.
+    const int needed = flatteningSteps(p, static_cast<int>(order), tolerance);
+    if (!cubic) {
+      addQuadBezier(p, std::max({leastSteps - 1, 1, needed}));
+    } else if (leastSteps < LeastCurvedCubicPoints || (p[1] == p[0] && p[2] == p[3])) {
+      addPoint(p[0].x, p[0].y, true);
+      addPoint(p[3].x, p[3].y, true);
+    } else {
+      addCubicBezier(p, std::max(leastSteps, needed + 1));
+    }
+  }
+  if (pointCount_ == first + 1) addPoint(points_[first].x, points_[first].y, false);
+}
+
 template class Poly<GDIPOINTtag, int>;
 template class Poly<ZVTDPOINTtag, double>;
 

@@ -6,8 +6,8 @@
 // sub-polygon of fewer than two points. The point array starts at 256 points and doubles; the counts array starts at
 // 32 entries and doubles; neither shrinks.
 //
-// addArc, addRoundRect and splineToBezier turn curves into points. Their arithmetic is part of the output (a
-// coordinate moves when it changes), so it keeps its single-precision steps and its order.
+// addArc, addRoundRect, addCubicBezier, addQuadBezier and splineToBezier turn curves into points. Their arithmetic is
+// part of the output (a coordinate moves when it changes), so it keeps its single-precision steps and its order.
 #pragma once
 
 #include <concepts>
@@ -46,6 +46,14 @@ public:
   /// Ends the open sub-polygon and adds the rectangle with elliptical corners as one of its own. The last three
   /// arguments are accepted for callers that pass them: every corner is flattened at 360 steps a turn.
   void addRoundRect(int x1, int y1, int x2, int y2, int rx, int ry, bool, bool, int) requires integral;
+  /// Appends a chain of cubic segments (start, control, control, end, each end the next start) or of quadratic
+  /// ones (start, control, end) to the open sub-polygon, flattened; points after the last whole segment are left
+  /// out. A segment gets at least `leastSteps` steps, and more where its chords would stray further than `tolerance`
+  /// from it (none more for a tolerance of 0). A cubic segment whose controls sit on its ends is straight: its ends,
+  /// each with the duplicate test. The points of curved segments go in without the test, so that two segments share
+  /// their meeting point twice. A curve that comes to one point gets it twice, a segment of no length that a pen draws
+  /// as a dot.
+  void addBezier(std::span<const P> points, bool cubic, int leastSteps, double tolerance) requires integral;
   /// Reads the points as the points a smooth curve passes through and rewrites them as a chain of cubic Bezier
   /// segments: start, control, control, end, each end the next start.
   void splineToBezier() requires integral;
@@ -64,6 +72,15 @@ public:
 private:
   static constexpr int FirstPointCapacity = 256;
   static constexpr int FirstCountCapacity = 32;
+  /// A cubic segment given fewer points than this is drawn straight.
+  static constexpr int LeastCurvedCubicPoints = 3;
+  /// The most steps a Bezier segment gets, however large it is.
+  static constexpr int MostBezierSteps = 4096;
+
+  void addCubicBezier(const P* segment, int points) requires integral;
+  void addQuadBezier(const P* segment, int steps) requires integral;
+  /// The steps that keep every chord of a segment of `order` + 1 points within `tolerance` of the curve.
+  static int flatteningSteps(const P* segment, int order, double tolerance) requires integral;
 
   void growPoints(int more);
   void growCountsIfFull();

@@ -18,6 +18,14 @@ int steps(int level, int min, int max, int top) {
 
 }  // namespace
 
+double QualitySettings::curveTolerance(unsigned int unitsPerInch) {
+  constexpr double kPixelsPerInch = 96;
+  constexpr double kLargestView = 8;     // the page shown at eight times its size
+  constexpr double kPartOfPixel = 0.25;  // so that no facet shows there
+  const double units = unitsPerInch > 0 ? unitsPerInch : kPixelsPerInch;
+  return units / (kPixelsPerInch * kLargestView) * kPartOfPixel;
+}
+
 void QualitySettings::setQuality(int level) {
   quality = std::clamp(level, 0, kTopLevel);
   ellipseSteps = steps(quality, MIN_ELLIPSE_STEPS, MAX_ELLIPSE_STEPS, MAX_ELLIPSE_QUALITY);

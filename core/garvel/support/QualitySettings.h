@@ -30,6 +30,11 @@ struct QualitySettings {
 
   /// Clamps the level to 0 to 100 and derives every other field from it.
   void setQuality(int level);
+  /// How far a flattened Bezier curve drawn at the highest quality may stray from the curve, in units of that
+  /// resolution (96 an inch when 0): a quarter of a pixel of the page shown at eight times its size. Curves are
+  /// flattened before the device is known, so their fineness follows the page; a large curve gets as many steps as
+  /// it needs, beyond the quality's.
+  static double curveTolerance(unsigned int unitsPerInch);
 
   int quality = 0;
   int ellipseSteps = 0;    ///< Segments of a full ellipse or circle.

@@ -6,9 +6,6 @@
 namespace zvt {
 namespace {
 
-constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
-constexpr char32_t kSurrogatesEnd = 0xE000;
 constexpr char32_t kSupplementaryPlanes = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
@@ -16,7 +13,6 @@ constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr std::array<char32_t, 3> kFirstWithContinuations = {0x80, 0x800, kSupplementaryPlanes};
 
 bool isSurrogate(char32_t unit) { return unit >= kHighSurrogates && unit < kSurrogatesEnd; }
-bool isLowSurrogate(char32_t unit) { return unit >= kLowSurrogates && unit < kSurrogatesEnd; }
 
 char32_t nextCodePoint(std::string_view text, std::size_t& index) {
   const auto lead = static_cast<unsigned char>(text[index++]);

@@ -11,6 +11,14 @@ using WString = std::u16string;
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+/// A character outside the basic plane is two 16-bit units: a high surrogate, then a low one.
+inline constexpr char32_t kHighSurrogates = 0xD800;
+inline constexpr char32_t kLowSurrogates = 0xDC00;
+inline constexpr char32_t kSurrogatesEnd = 0xE000;
+
+constexpr bool isHighSurrogate(char32_t unit) { return unit >= kHighSurrogates && unit < kLowSurrogates; }
+constexpr bool isLowSurrogate(char32_t unit) { return unit >= kLowSurrogates && unit < kSurrogatesEnd; }
+
 /// Reads the character at `index` and moves past it. An unpaired surrogate reads as U+FFFD.
 char32_t nextCodePoint(std::u16string_view text, std::size_t& index);
 

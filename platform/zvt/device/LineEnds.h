@@ -1,7 +1,13 @@
 // The decorations at the ends of a line (arrow heads, diamonds, ovals) as polygons. A decoration sits on the last
-// segment of its end that has a length: its tip on the end point, pointing away from the line, its length along the
-// segment and its width across it, both in pen widths (the medium size when 0; a pen of width 0 counts as 1) times
-// a scale. The shape is in the line's own units, so a mirrored axis mirrors it with the line.
+// segment of its end that has a length, its length along the segment and its width across it, both in pen widths
+// (the medium size when 0) times a scale. An arrow's tip stands on the end point, pointing away from the line; a
+// diamond or an oval is centred on it. The shape is in the line's own units, so a mirrored axis mirrors it with the
+// line.
+//
+// A decoration is filled, never outlined: an outline of the line's width would carry the tip past the end point. The
+// line itself is shortened so that it stops inside its arrow head, cap and all. A decoration is measured by its pen's
+// width, but never by less than two pixels at 96 pixels an inch, so that the arrow of a hairline stays in sight; being
+// a length of the page, it grows with the page when zoomed, as the rest of the drawing does.
 #pragma once
 
 #include <span>
@@ -17,23 +23,34 @@ using LineEndShape = std::vector<std::vector<GDIPOINTtag>>;
 
 class LineEndToPoly {
 public:
-  explicit LineEndToPoly(const LineEndStyle& style) : style_(style) {}
+  /// `unitsPerInch` is the resolution of the line's units before the scale.
+  explicit LineEndToPoly(const LineEndStyle& style, double unitsPerInch = kPixelsPerInch)
+      : style_(style), pixel_(unitsPerInch > 0 ? unitsPerInch / kPixelsPerInch : 1) {}
 
-  /// Appends the decoration of the line's first point to `shape`. The pen is the one to outline the decoration
-  /// with; it is made solid, so that a dashed line gets whole arrow heads. The axis flags are accepted for callers
-  /// that pass them: the shape follows the line's own coordinates in any direction.
-  void renderLineStart(std::span<const GDIPOINTtag> line, LineEndShape& shape, Pen& pen, double scale, bool xIsLeft,
+  /// Appends the decoration of the line's first point to `shape` and moves the line's start back inside it. `pen`
+  /// is the line's pen on the way in, and the pen to draw the decoration with on the way out: no outline, so that
+  /// the decoration is its fill alone. The axis flags are accepted for callers that pass them: the shape follows the
+  /// line's own coordinates in any direction.
+  void renderLineStart(std::span<GDIPOINTtag> line, LineEndShape& shape, Pen& pen, double scale, bool xIsLeft,
                        bool yIsUp) const;
-  void renderLineEnd(std::span<const GDIPOINTtag> line, LineEndShape& shape, Pen& pen, double scale, bool xIsLeft,
+  void renderLineEnd(std::span<GDIPOINTtag> line, LineEndShape& shape, Pen& pen, double scale, bool xIsLeft,
                      bool yIsUp) const;
 
   /// The size that a width or length code stands for, in pen widths.
   static double sizeFactor(std::uint8_t code);
 
 private:
-  void render(const GDIPOINTtag& tip, const GDIPOINTtag& from, LineEndShape& shape, Pen& pen, double scale) const;
+  /// Appends the decoration whose tip is `tip`, on the segment from `from`, and answers how far back from the tip
+  /// along that segment the line must stop.
+  double render(const GDIPOINTtag& tip, const GDIPOINTtag& from, LineEndShape& shape, Pen& pen, double scale) const;
+  /// Moves the points `end` (all equal to the tip) back towards `from` by `setback`, no further than `from`.
+  static void shorten(std::span<GDIPOINTtag> end, const GDIPOINTtag& from, double setback);
+
+  /// The resolution that the thinnest measure is given in.
+  static constexpr double kPixelsPerInch = 96;
 
   LineEndStyle style_;
+  double pixel_;  ///< a pixel at kPixelsPerInch, in the line's units
 };
 
 }  // namespace zvt

@@ -35,7 +35,10 @@ VArc::VArc(const GDIRECTtag& rect, float startAngle, float endAngle, float rotat
 VArc::VArc(const GDIRECTtag& rect, const GDIPOINTtag& from, const GDIPOINTtag& to, float rotation, bool decreasing)
     : rotation_(rotation) {
   setRectangle(rect.left, rect.top, rect.right, rect.bottom);
-  setAngles(directionOf(centre_, from), directionOf(centre_, to), decreasing);
+  const float start = directionOf(centre_, from);
+  const float end = directionOf(centre_, to);
+  // Points in one direction close the arc: it runs once round the whole ellipse, as the drawing layer has it.
+  setAngles(start, end == start ? start + (decreasing ? -Math::TwoPi : Math::TwoPi) : end, decreasing);
 }
 
 VArc::VArc(int x, int y, float startAngle, float sweep, int rx, int ry, float rotation)

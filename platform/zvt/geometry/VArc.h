@@ -40,7 +40,8 @@ public:
   /// On the ellipse inside a rectangle (corners in either order), from one angle to another.
   VArc(int x1, int y1, int x2, int y2, float startAngle, float endAngle, float rotation, bool decreasing = false);
   VArc(const GDIRECTtag& rect, float startAngle, float endAngle, float rotation, bool decreasing);
-  /// On the ellipse inside a rectangle, from the direction of one point to the direction of another.
+  /// On the ellipse inside a rectangle, from the direction of one point to the direction of another; the whole
+  /// ellipse when the two directions are one.
   VArc(const GDIRECTtag& rect, const GDIPOINTtag& from, const GDIPOINTtag& to, float rotation, bool decreasing);
   /// Starting at a point: the centre lies so that (x, y) is the ellipse point in the direction startAngle.
   VArc(int x, int y, float startAngle, float sweep, int rx, int ry, float rotation);

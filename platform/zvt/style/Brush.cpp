@@ -33,7 +33,8 @@ std::uint32_t ImageTile::renderEffectId() const {
 }
 
 bool ImageTile::operator==(const ImageTile& other) const {
-  return gen == other.gen && uniqueId == other.uniqueId && object == other.object && sameTile(tile, other.tile);
+  return gen == other.gen && uniqueId == other.uniqueId && object == other.object && sameTile(tile, other.tile) &&
+         placement == other.placement;
 }
 
 void Brush::clearKind() {
@@ -42,6 +43,8 @@ void Brush::clearKind() {
   pattern_ = {};
   tile_ = {};
   effect_.reset();
+  frame_ = {};
+  hasFrame_ = false;
   backgroundAlpha_ = kTransparent;
 }
 
@@ -99,10 +102,43 @@ void Brush::setImageTileBrush(const ImageTile& tile) {
   tile_ = tile;
 }
 
-bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
+namespace {
+
+/// The affine map that `map` makes: the origin and the ends of two long axes through it say all of it.
+Matrix affineOf(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, double length) {
+  const auto side = static_cast<std::int32_t>(length);
+  const GDIPOINTtag origin = map({0, 0});
+  const GDIPOINTtag across = map({side, 0});
+  const GDIPOINTtag down = map({0, side});
+  const auto unit = [&origin, length](const GDIPOINTtag& end, bool vertical) {
+    return (static_cast<double>(vertical ? end.y : end.x) - (vertical ? origin.y : origin.x)) / length;
+  };
+  return {unit(across, false),           unit(across, true),           unit(down, false), unit(down, true),
+          static_cast<double>(origin.x), static_cast<double>(origin.y)};
+}
+
+}  // namespace
+
+bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out,
+                          const GDIRECTtag* box) const {
+  if (style_ == BrushStyle::ImageTile) return placeTiles(map, out);
   if (style_ != BrushStyle::Gradient) return false;
+  if (box || hasFrame_) return frameGradient(affineOf(map, kFollowedLength), box ? *box : GDIRECTtag{}, out);
   const std::uint32_t type = gradient_.flags & kGradientTypeMask;
   return type == 1 || type == 2 ? moveCentre(map, out) : turnAngle(map, out);
+}
+
+bool Brush::frameGradient(const Matrix& moved, const GDIRECTtag& box, Brush& out) const {
+  if (moved.isIdentity()) return false;
+  // A framed gradient moves on with its frame; a new one is laid out in the shape's box first.
+  const double width = static_cast<double>(box.right) - box.left;
+  const double height = static_cast<double>(box.bottom) - box.top;
+  if (!hasFrame_ && (width == 0 || height == 0)) return false;  // no box to lay it out in
+  const Matrix inBox{width, 0, 0, height, static_cast<double>(box.left), static_cast<double>(box.top)};
+  out = *this;
+  out.frame_ = moved * (hasFrame_ ? frame_ : inBox);
+  out.hasFrame_ = true;
+  return true;
 }
 
 bool Brush::turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
@@ -123,6 +159,14 @@ bool Brush::turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map,
 
   out = *this;
   out.gradient_.angle = static_cast<std::int32_t>(turned);
+  return true;
+}
+
+bool Brush::placeTiles(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const {
+  const Matrix moved = affineOf(map, kFollowedLength);
+  if (moved.isIdentity()) return false;
+  out = *this;
+  out.tile_.placement = moved * tile_.placement;
   return true;
 }
 
@@ -183,7 +227,7 @@ bool Brush::operator==(const Brush& other) const {
          backgroundColor_ == other.backgroundColor_ && backgroundAlpha_ == other.backgroundAlpha_ &&
          hatch_ == other.hatch_ && fillMode_ == other.fillMode_ && drawMode_ == other.drawMode_ &&
          sameGradient(gradient_, other.gradient_) && stops_ == other.stops_ && pattern_ == other.pattern_ &&
-         tile_ == other.tile_ && sameEffect;
+         tile_ == other.tile_ && sameEffect && hasFrame_ == other.hasFrame_ && frame_ == other.frame_;
 }
 
 void ZVTBrush::setLogBrush(const SOLOGBRUSHtag& brush, ZVBackgroundModetag backgroundMode, ColorRef backgroundColor,

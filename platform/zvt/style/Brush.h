@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "abi/StyleRecords.h"
+#include "zvt/geometry/Matrix.h"
 #include "zvt/stream/Record.h"
 
 struct ZQRDGENINFOtag;
@@ -47,6 +48,9 @@ struct ImageTile {
   std::uint32_t uniqueId = 0;
   std::array<std::uint8_t, kEmbeddedObjectSize> object{};  ///< the host's embedded-object record
   SOIMAGETILEtag tile;
+  /// Where the tiles lie on the page: what the transforms that moved the shape since the brush was chosen do to
+  /// the page. The identity for a brush as the stream gives it.
+  Matrix placement;
 
   /// The render-effect id that the embedded-object record names; 0 for none.
   std::uint32_t renderEffectId() const;
@@ -87,6 +91,7 @@ public:
   std::uint32_t playtagUniqueId() const { return tile_.uniqueId; }
   std::span<const std::uint8_t, kEmbeddedObjectSize> playtagObject() const { return tile_.object; }
   const SOIMAGETILEtag& playtagTile() const { return tile_.tile; }
+  const Matrix& playtagPlacement() const { return tile_.placement; }
   /// The effect the tile is drawn through, or null. The brush shares ownership, so the effect outlives whatever
   /// replaces it in the section.
   const std::shared_ptr<const RenderEffect>& playtagRenderEffect() const { return effect_; }
@@ -108,9 +113,9 @@ public:
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }
 
   /// Turns what in the brush has a direction or a place along with a shape that a transform stack moves: the angle of
-  /// a linear gradient, the centre of a radial one. True when it wrote such a changed copy into `out`; false (and `out`
-  /// untouched) when the transform leaves the brush as it is. Any stack with `transformPoint(in, out)` on points will
-  /// do.
+  /// a linear gradient, the centre of a radial one, the tiles of an image tile. True when it wrote such a changed copy
+  /// into `out`; false (and `out` untouched) when the transform leaves the brush as it is. Any stack with
+  /// `transformPoint(in, out)` on points will do.
   template <typename Stack>
   bool transform(const Stack& stack, Brush& out) const {
     return transformWith(
@@ -119,8 +124,24 @@ public:
           stack.transformPoint(in, moved);
           return moved;
         },
-        out);
+        out, nullptr);
   }
+  /// As above, for a shape whose box before the transform is `box`: a gradient then keeps that box and the transform
+  /// as its frame, and is laid out in the box and moved with the shape, exactly as the SVG output writes it inside
+  /// the shape's transform groups.
+  template <typename Stack>
+  bool transform(const Stack& stack, Brush& out, const GDIRECTtag& box) const {
+    return transformWith(
+        [&stack](const GDIPOINTtag& in) {
+          GDIPOINTtag moved;
+          stack.transformPoint(in, moved);
+          return moved;
+        },
+        out, &box);
+  }
+  /// The map from the unit square of a gradient's box to the page, once a transform has moved the shape; null
+  /// while the gradient spans the box that the shape fills where it is drawn.
+  const Matrix* gradientFrame() const { return hasFrame_ ? &frame_ : nullptr; }
 
   std::size_t hashCode() const;
   bool operator==(const Brush& other) const;
@@ -130,9 +151,12 @@ public:
 
 private:
   void clearKind();
-  bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  bool transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out,
+                     const GDIRECTtag* box) const;
+  bool frameGradient(const Matrix& moved, const GDIRECTtag& box, Brush& out) const;
   bool turnAngle(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   bool moveCentre(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
+  bool placeTiles(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out) const;
   /// How far a direction or a box is followed through a transform: long enough that rounding to whole units moves
   /// nothing by a degree or a per cent.
   static constexpr double kFollowedLength = 1 << 20;
@@ -150,6 +174,8 @@ private:
   PatternBitmap pattern_;
   ImageTile tile_;
   std::shared_ptr<const RenderEffect> effect_;
+  Matrix frame_;
+  bool hasFrame_ = false;
 };
 
 /// A brush that can be built from the host's logical brush records.

@@ -92,6 +92,10 @@ private:
 /// one table; a style without a pattern has none.
 std::span<const double> devicePattern(PenStyle style);
 
+/// The least unit of a device style's pattern, in device pixels: a thinner pen still repeats in units this long, or
+/// its dots would vanish.
+inline constexpr double kLeastDashUnitPixels = 2;
+
 /// The lengths to give a stroker for that pattern of dashes and gaps, drawn `width` wide with `cap`. A round or square
 /// cap reaches half a width past each end of a dash, so each dash is given one width shorter (a dot becomes the least
 /// dash, which its caps make round) and each gap as much longer: the pattern shows as it reads at every width.

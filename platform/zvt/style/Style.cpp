@@ -39,12 +39,20 @@ void BasicStyle::reset() {
   palette_.reset();
 }
 
-void BasicStyle::setDefaults() {
+int BasicStyle::pointsToUnits(int points, unsigned int unitsPerInch) {
+  const std::int64_t units = unitsPerInch != 0 ? unitsPerInch : kDefaultUnitsPerInch;
+  const std::int64_t half = points < 0 ? -std::int64_t{kPointsPerInch / 2} : std::int64_t{kPointsPerInch / 2};
+  return static_cast<int>((units * points + half) / kPointsPerInch);
+}
+
+int BasicStyle::defaultFontSize(unsigned int unitsPerInch) { return pointsToUnits(kDefaultFontPoints, unitsPerInch); }
+
+void BasicStyle::setDefaults(unsigned int unitsPerInch) {
   pen_ = Pen(kBlack, Brush::kOpaque);
   brush_ = Brush(kWhite, Brush::kOpaque);
   Font font;
   font.setName(kDefaultFontName);
-  font.setSize(kDefaultFontSize);
+  font.setSize(defaultFontSize(unitsPerInch));
   font_ = font;
   textBrush_ = Brush(kBlack, Brush::kOpaque);
   textPen_ = Pen{};

@@ -45,7 +45,8 @@ public:
 
 class BasicStyle : public Style {
 public:
-  /// With `defaults` the style starts as `setDefaults` leaves it; otherwise with nothing set.
+  /// With `defaults` the style starts as `setDefaults` leaves it at the default resolution; otherwise with nothing
+  /// set.
   explicit BasicStyle(bool defaults = false);
 
   const Pen* pen() const override { return read(pen_, &Style::pen); }
@@ -102,16 +103,22 @@ public:
 
   /// Unsets every attribute. The style id and any parent stay.
   void reset();
-  /// A solid black hairline pen, a solid white brush, a regular font, black text, no background and character
-  /// set 0.
-  void setDefaults();
+  /// A solid black hairline pen, a solid white brush, a regular font of the default size at `unitsPerInch`
+  /// drawing units to the inch, black text, no background and character set 0.
+  void setDefaults(unsigned int unitsPerInch = kDefaultUnitsPerInch);
   /// Takes the attributes that `style` sets itself, or with `inherited` also those it inherits. An attribute that
   /// `style` lacks stays as it is here, and so does the style id.
   void copy(const Style& style, bool inherited);
 
   static constexpr std::string_view kDefaultFontName = "Liberation Sans";
-  /// Ten points at 1440 drawing units to the inch.
-  static constexpr int kDefaultFontSize = 200;
+  /// A font's size is in drawing units, so the default font, ten points tall, is as many units as the drawing
+  /// has to ten points: 200 at 1440 units to the inch, 13 at 96. An unknown resolution (0) counts as the default.
+  static constexpr int kDefaultFontPoints = 10;
+  static constexpr unsigned int kPointsPerInch = 72;
+  static constexpr unsigned int kDefaultUnitsPerInch = 1440;
+  static int defaultFontSize(unsigned int unitsPerInch);
+  /// A length in points in drawing units of `unitsPerInch`, rounded, with the same default for 0.
+  static int pointsToUnits(int points, unsigned int unitsPerInch);
 
 private:
   template <typename T, typename Owner>

@@ -63,6 +63,21 @@ TEST(DocumentLoader, RefusesWhatIsMalformedAndSaysWhere) {
   }
 }
 
+TEST(Document, CountsAsPagesTheSectionsThatAreShown) {
+  // Skipped (1) and unshown (8) sections are no pages, speaker notes among the unshown; the walk's own numbers count
+  // every section that is not skipped.
+  const auto document = loadDocument(R"({"sections": [
+    {"type": 6, "rect": [0, 0, 10, 10]}, {"type": 6, "flags": 1, "rect": [0, 0, 10, 10]},
+    {"type": 6, "flags": 8, "rect": [0, 0, 10, 10]}, {"type": 7, "flags": 8, "rect": [0, 0, 10, 10]},
+    {"type": 6, "flags": 9, "rect": [0, 0, 10, 10]}, {"type": 0, "flags": 16}, {"type": 8, "rect": [0, 0, 10, 10]}]})");
+  EXPECT_EQ(document->sectionOfPage(1), 0u);
+  EXPECT_EQ(document->sectionOfPage(2), 5u);
+  EXPECT_EQ(document->sectionOfPage(3), 6u);
+  EXPECT_EQ(document->sectionOfPage(4), std::nullopt);
+  EXPECT_EQ(document->walkPageOf(5), 4u);
+  EXPECT_EQ(document->walkPageOf(6), 5u);
+}
+
 TEST(DocumentLoader, RefusesItemsNestedBeyondItsLimit) {
   std::string items;
   for (int i = 0; i < kMaxItemDepth + 2; ++i) items += R"(["Group", {"rect": [0, 0, 1, 1]}, )";
@@ -152,6 +167,25 @@ TEST(DocumentLoader, PutsAFramesOriginWhereTheSectionsDirectionsStart) {
     const zvt::Record bytes = reader.binaryData(reader.item().value3, 188);
     EXPECT_EQ(bytes.read<std::int32_t>(8), origin.x);
     EXPECT_EQ(bytes.read<std::int32_t>(12), origin.y);
+  }
+}
+
+TEST(DocumentLoader, TurnsATextFrameAboutItsMiddleUnlessItNamesACentre) {
+  const struct {
+    const char* fields;
+    GDIPOINTtag centre;
+  } cases[] = {{R"("rect": [100, 200, 500, 400])", {300, 300}},
+               {R"("rect": [100, 200, 500, 400], "rotation": 900, "center": [0, 0])", {0, 0}},
+               {R"("rect": [-2147483648, 0, 2147483647, 1])", {0, 0}}};
+  for (const auto& [fields, centre] : cases) {
+    SCOPED_TRACE(fields);
+    const auto document = loadDocument(section(R"(["TextFrame", {)" + std::string(fields) + R"(}, "text"])"));
+    zvt::ChunkerReader reader(document->handle());
+    reader.setIdCurChange(chunk::itemId(0, 0));
+    while (!reader.item().is(ItemKind::BeginTextFrame)) ASSERT_TRUE(reader.advance());
+    const zvt::ChunkItem frame = reader.item();
+    EXPECT_EQ(frame.record.signedWord(7), centre.x);
+    EXPECT_EQ(frame.record.signedWord(8), centre.y);
   }
 }
 

@@ -2,6 +2,8 @@
 #include <pugixml.hpp>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "host/svg/SvgDocument.h"
 #include "host/svg/SvgText.h"
@@ -107,6 +109,23 @@ TEST_F(DocumentTest, NestsADrawingBegunInsideAnotherWhereItsParentHasReached) {
   EXPECT_TRUE(nested.child("g").child("rect"));
   EXPECT_TRUE(group.child("rect")) << "the parent writes on after the nested drawing's leftover group";
   EXPECT_EQ(xml.child("svg").attribute("width").as_int(), 200);
+}
+
+TEST_F(DocumentTest, GivesEveryGroupAnIdOfItsOwnAndTheFirstItsName) {
+  for (int page = 0; page < 2; ++page) {
+    zvt::ZVSVG& svg = begin();
+    svg.beginGroup(nullptr, "zvt-pagescale", nullptr);
+    svg.beginGroup(nullptr, "zvt-xfgeneral", nullptr);
+    svg.beginGroup(nullptr, "zvt-xfgeneral", nullptr);
+    svg.rect(0, 0, 1, 1);
+    document.endDrawing();
+  }
+  const pugi::xml_document xml = parse(document.text());
+  std::vector<std::string> ids;
+  for (const pugi::xpath_node& node : xml.select_nodes("//g[@id]"))
+    ids.emplace_back(node.node().attribute("id").value());
+  EXPECT_EQ(ids, (std::vector<std::string>{"zvt-pagescale", "zvt-xfgeneral", "zvt-xfgeneral-2", "zvt-pagescale-2",
+                                           "zvt-xfgeneral-3", "zvt-xfgeneral-4"}));
 }
 
 TEST_F(DocumentTest, KeepsOneClassPerStyleAndSetsNoFillForTheDefaultBrush) {
@@ -258,6 +277,46 @@ TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
   EXPECT_EQ(std::string(element.attribute("font-family").value()).find("</style>"), std::string::npos);
   EXPECT_TRUE(scale.child("rect"));
   EXPECT_FALSE(scale.child("g").child("text"));
+}
+
+TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
+  // Letters that join, marks on their letters and text that runs leftward keep one x, at their start; a mark in a
+  // font of its own joins the element of the letter before it.
+  begin(300, 100);
+  SvgTextDevice device(document);
+  const double offsets[] = {0, 10, 20};
+  const auto draw = [&](const char* text, bool rightToLeft, bool joined, bool continues) {
+    TextRun run;
+    run.text = text;
+    run.offsets = offsets;
+    run.family = "Liberation Sans";
+    run.x = 5;
+    run.width = 30;
+    run.rightToLeft = rightToLeft;
+    run.joined = joined;
+    run.continuesCluster = continues;
+    device.drawRun({}, run);
+  };
+  draw("abc", false, false, false);
+  draw("שלו", true, false, false);
+  draw("ée", false, true, false);
+  draw("cafe", false, false, false);
+  draw("́", false, false, true);
+  document.endDrawing();
+  const pugi::xml_document xml = parse(document.text());
+  const pugi::xpath_node_set texts = xml.select_nodes("//text");
+  ASSERT_EQ(texts.size(), 4u);
+  const auto attribute = [&](std::size_t i, const char* name) {
+    return std::string(texts[i].node().attribute(name).value());
+  };
+  EXPECT_EQ(attribute(0, "x"), "5 15 25");
+  EXPECT_EQ(attribute(0, "direction"), "");
+  EXPECT_EQ(attribute(1, "x"), "35");
+  EXPECT_EQ(attribute(1, "direction"), "rtl");
+  EXPECT_EQ(attribute(1, "unicode-bidi"), "bidi-override");
+  EXPECT_EQ(attribute(2, "x"), "5");
+  EXPECT_EQ(attribute(3, "x"), "5");
+  EXPECT_STREQ(texts[3].node().text().get(), "café");
 }
 
 TEST_F(DocumentTest, FallsBackToTheGenericFamilyOfTheFace) {

@@ -48,6 +48,7 @@ struct RecordedRun {
   int weight;
   ColorRef color;
   std::vector<double> offsets;
+  bool rightToLeft = false, joined = false, continuesCluster = false;
 };
 
 class RecordingDevice final : public TextDevice {
@@ -60,7 +61,10 @@ public:
                     run.size,
                     run.weight,
                     run.color,
-                    {run.offsets.begin(), run.offsets.end()}});
+                    {run.offsets.begin(), run.offsets.end()},
+                    run.rightToLeft,
+                    run.joined,
+                    run.continuesCluster});
   }
   void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef color) override {
     fills.push_back(width * height);
@@ -266,20 +270,61 @@ TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {
   EXPECT_EQ(frame.info.lineCount, 1);
 }
 
-TEST(TextFrame, BreaksAWordTooLongForItsLineWithoutAddingAHyphen) {
+TEST(TextFrame, KeepsAWordTooLongForItsLineWholeAndComesOutWiderThanItsWidth) {
+  // Lines break between words only: a word wider than the line stays whole on its own line, and the frame measures
+  // wider than its width, so that whoever made it can shrink or turn the text.
+  const std::u16string word = u"Administration";
+  for (const std::u16string& text : {word, u"of " + word + u" and", word + u" " + word}) {
+    FrameText frame([&](DocumentBuilder& b) { b.text(text); });
+    ASSERT_EQ(frame.make(0), 0u);
+    FrameText alone([&](DocumentBuilder& b) { b.text(word); });
+    ASSERT_EQ(alone.make(0), 0u);
+    const int width = alone.info.formattedWidth / 2;
+    ASSERT_EQ(frame.make(width), 0u);
+    EXPECT_GT(frame.info.formattedWidth, width);
+    EXPECT_NEAR(frame.info.formattedWidth, alone.info.formattedWidth, 2);
+    int lineWithWord = 0;
+    for (int i = 0; i < frame.info.lineCount; ++i) lineWithWord += frame.characters(i).size() - 1 >= word.size();
+    EXPECT_GE(lineWithWord, 1) << "no line holds the whole word";
+  }
+}
+
+TEST(TextFrame, BreaksAWordTooLongForItsLineWhenAskedToWithoutAddingAHyphen) {
   // What a line shows is its own characters, as an SVG's text elements hold them: the first part of a broken word
-  // measures as those characters do alone.
+  // measures as those characters do alone, and no character is lost.
   const std::u16string word = u"ActionButtonBackPrevious";
   FrameText whole([&](DocumentBuilder& b) { b.text(word); });
   ASSERT_EQ(whole.make(0), 0u);
-  ASSERT_EQ(whole.make(whole.info.formattedWidth / 2), 0u);
+  const int width = whole.info.formattedWidth / 2;
+  ASSERT_EQ(whole.make(width, static_cast<std::uint32_t>(FrameFlag::BreakWords)), 0u);
   ASSERT_GE(whole.info.lineCount, 2);
+  EXPECT_LE(whole.info.formattedWidth, width);
+  std::size_t characters = 0;
+  for (int i = 0; i < whole.info.lineCount; ++i) characters += whole.characters(i).size() - 1;
+  EXPECT_EQ(characters, word.size());
   const ZVLINEINFOtag first = whole.lines().front();
   const std::size_t shown = whole.characters(0).size() - 1;  // the last entry is the line's end
   ASSERT_LT(shown, word.size());
   FrameText part([&](DocumentBuilder& b) { b.text(word.substr(0, shown)); });
   ASSERT_EQ(part.make(0), 0u);
   EXPECT_NEAR(first.width - first.trailing, part.info.formattedWidth, 2);
+}
+
+TEST(TextFrame, WrapsAParagraphOfAnyLength) {
+  // A paragraph far wider than one line can measure in a font's own units still wraps, line after line.
+  std::u16string text;
+  while (text.size() < 60000) text += u"lorem ipsum dolor sit amet ";
+  FrameText frame([&](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 180);
+    b.text(text);
+  });
+  const int width = 8200;
+  ASSERT_EQ(frame.make(width), 0u);
+  EXPECT_GT(frame.info.lineCount, 500);
+  EXPECT_LE(frame.info.formattedWidth, width);
+  std::size_t characters = 0;
+  for (int i = 0; i < frame.info.lineCount; ++i) characters += frame.characters(i).size() - 1;
+  EXPECT_EQ(characters, text.size());
 }
 
 TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
@@ -341,19 +386,78 @@ TEST(TextFrame, SetsAccentedRightToLeftAndAstralText) {
   });
   ASSERT_EQ(frame.make(0), 0u);
   std::vector<ZVCHARENTRYtag> chars = frame.characters(0);
-  // The astral character counts once; the unpaired surrogate becomes one replacement character.
-  ASSERT_EQ(chars.size(), 5u + 4u + 6u + 1u);
+  // The astral character has an entry for each of its units, both at its x; the unpaired surrogate becomes one
+  // replacement character.
+  ASSERT_EQ(chars.size(), 5u + 4u + 7u + 1u);
   EXPECT_EQ(chars.back().annotation, ZVCHARENTRYtag::kNoAnnotation);
   EXPECT_LT(chars[0].x, chars[1].x);
   EXPECT_GT(chars[5].x, chars[8].x);  // within the Hebrew word the first letter is on the right
   EXPECT_EQ(chars[9].position, (ZQRPOStag{chunk::itemId(0, 3), 0}));
-  EXPECT_EQ(chars[10].position, (ZQRPOStag{chunk::itemId(0, 3), 2}));  // after the surrogate pair
+  EXPECT_EQ(chars[10].position, (ZQRPOStag{chunk::itemId(0, 3), 1}));
+  EXPECT_EQ(chars[9].code, 0xD834);
+  EXPECT_EQ(chars[10].code, 0xDD1E);
+  EXPECT_EQ(chars[10].x, chars[9].x);
+  EXPECT_EQ(chars[11].position, (ZQRPOStag{chunk::itemId(0, 3), 2}));  // after the surrogate pair
 
   DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
   std::string drawn;
   for (const RecordedRun& run : frame.device.runs) drawn += run.text;
   EXPECT_NE(drawn.find("\xEF\xBF\xBD"), std::string::npos);
   EXPECT_NE(drawn.find("caf\xC3\xA9"), std::string::npos);
+}
+
+TEST(TextFrame, SaysWhichRunsRunLeftwardOrJoinTheirCharacters) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"ab \u05E9\u05DC\u05D5\u05DD ");
+    b.text(u"cafe\u0301");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  bool leftward = false, rightward = false, marked = false;
+  for (const RecordedRun& run : frame.device.runs) {
+    (run.rightToLeft ? leftward : rightward) = true;
+    EXPECT_EQ(run.rightToLeft, run.text.find("\xD7\xA9") != std::string::npos) << run.text;
+    // The mark stands in its letter's run, or opens a run of the font that has it.
+    if (run.text.find("\xCC\x81") != std::string::npos) marked = run.joined || run.continuesCluster;
+  }
+  EXPECT_TRUE(leftward && rightward);
+  EXPECT_TRUE(marked);
+}
+
+TEST(TextFrame, SetsTextOfAHeightOf0AtTheDefaultSize) {
+  FrameText plain([](DocumentBuilder& b) { b.text(u"text"); });
+  FrameText zero([](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 400);
+    b.changeItem(+ItemKind::CharHeight, 0);
+    b.text(u"text");
+  });
+  ASSERT_EQ(plain.make(0), 0u);
+  ASSERT_EQ(zero.make(0), 0u);
+  EXPECT_GT(plain.info.formattedWidth, 0);
+  EXPECT_EQ(zero.info.formattedWidth, plain.info.formattedWidth);
+  EXPECT_EQ(zero.info.formattedHeight, plain.info.formattedHeight);
+
+  // A font asked for with a height of 0, for text at a point, too.
+  ZQRDUFONTSPECtag spec{};
+  DUFONTtag font{};
+  ASSERT_EQ(DUCreateFont(&plain.block, 2, &spec, &font), 0u);
+  const std::uint16_t text[] = {'t', 'e', 'x', 't'};
+  EXPECT_NEAR(DUGetTextWidth(&plain.block, &font, text, 4), plain.info.formattedWidth, 1);
+  DUDestroyFont(&plain.block, &font);
+}
+
+TEST(TextFrame, LetsControlCharactersTakeNoRoomAndShowNothing) {
+  // They keep their places among the characters, but neither a box nor a gap shows where they stand.
+  FrameText plain([](DocumentBuilder& b) { b.text(u"ctrl[]end"); });
+  FrameText controls([](DocumentBuilder& b) { b.text(u"ctrl[\u0001\u001F\u007F]end"); });
+  ASSERT_EQ(plain.make(0), 0u);
+  ASSERT_EQ(controls.make(0), 0u);
+  EXPECT_EQ(controls.info.formattedWidth, plain.info.formattedWidth);
+  EXPECT_EQ(controls.characters(0).size(), plain.characters(0).size() + 3);
+  DUDisplayFrame(&controls.info, 0, 0, 0, nullptr);
+  std::string drawn;
+  for (const RecordedRun& run : controls.device.runs) drawn += run.text;
+  EXPECT_EQ(drawn, "ctrl[]end");
 }
 
 TEST(TextFrame, RefusesToWorkWithoutFonts) {

@@ -139,6 +139,8 @@ public:
   GDIRECTtag plotAreaBox() const { return plotArea.usedBox(); }
 
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
+  /// What the log says when the titles and the legend leave the plot no room, so that nothing of the chart is drawn.
+  static constexpr const char* NoRoomWarning = "Chart.layout(): No room left for the plot area; the chart is not drawn";
 
   zvt::Log& log;
   zvt::ZVChunkerInfo& chunkerInfo;
@@ -187,6 +189,7 @@ private:
 
   int width_ = 0, height_ = 0;
   void layoutLegend(AVAILABLEAREAtag& area, int margin, bool givenPlot, const GDIRECTtag& box);
+  void leaveOut();
 };
 
 /// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "abi/Addressing.h"
+#include "garvel/interfaces/PageText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
@@ -88,6 +89,7 @@ std::uint32_t ZVChartToZVVect::attach() {
   void* text = nullptr;
   if (const std::uint32_t r = bindInterface(&text, Downstream, Zvt, id(InterfaceId::Text))) return r;
   text_ = static_cast<zvt::ZVText*>(text);
+  pageText_.reset();
   return 0;
 }
 
@@ -113,6 +115,7 @@ void ZVChartToZVVect::bind(zvt::ZVChunkerInfo* chunkerInfo, zvt::ZVVect* vect, z
   chunkerInfo_ = chunkerInfo;
   vect_ = vect;
   text_ = text;
+  pageText_.reset();
 }
 
 void ZVChartToZVVect::cleanup() {
@@ -203,11 +206,13 @@ bool ZVChartToZVVect::beginChart(unsigned int changeItemId, const zvt::Style&) {
   if (chunkerInfo_ == nullptr || vect_ == nullptr || text_ == nullptr) {
     throw zvt::Exception(Result::BadState, "The chart component is not attached");
   }
-  chart_ = std::make_unique<Chart>(*this, *chunkerInfo_, *vect_, *text_, quality_);
+  // The chart lays out on the page as it lies before it turns, and its text goes onto the page by the page's rule.
+  if (!pageText_) pageText_ = std::make_unique<zvt::PageText>(*chunkerInfo_, *text_);
+  chart_ = std::make_unique<Chart>(*this, *chunkerInfo_, *vect_, *pageText_, quality_);
   chartReady_ = false;
   chartRelayout_ = false;
   chartItemId_ = changeItemId;
-  const GDIRECTtag& bounds = chunkerInfo_->vectorBoundingRect();
+  const GDIRECTtag bounds = zvt::PageTransform(*chunkerInfo_).page();
   chart_->location = {bounds.left, bounds.top};
   chart_->setSize(zvt::subSat(bounds.right, bounds.left), zvt::subSat(bounds.bottom, bounds.top));
   return true;
@@ -251,7 +256,7 @@ void ZVChartToZVVect::endChart() {
       chartReady_ = true;
       ++setUps_;
     }
-    if (!chart.noRoom) chart.render(chart.location.x, chart.location.y);
+    chart.render(chart.location.x, chart.location.y);
   } catch (const zvt::Exception&) {
     cleanup();
     throw;

@@ -186,6 +186,8 @@ private:
   zvt::ZVChunkerInfo* chunkerInfo_ = nullptr;
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
+  /// The text interface that the chart draws through: text_, its rectangles placed on the page.
+  std::unique_ptr<zvt::ZVText> pageText_;
   std::unique_ptr<Chart> chart_;
   unsigned int chartItemId_ = 0;
   bool chartReady_ = false;

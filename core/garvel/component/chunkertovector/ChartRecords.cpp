@@ -9,6 +9,7 @@
 
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/glyph/TextObject.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/Math.h"
@@ -741,6 +742,14 @@ LabelTransform decompose(const zvt::TransformStack& transform, const zvt::Matrix
   return result;
 }
 
+/// The align point of text at a point, so that on a mirrored page it stands over its mirrored place. The text's lines
+/// run along the page's x axis unless it is turned nearer a quarter turn than a half.
+ZVAlignPointtag alignOverMirror(ZVAlignPointtag align, float rotation, const ChunkerState& state) {
+  const bool alongX = std::fabs(std::cos(rotation)) >= std::fabs(std::sin(rotation));
+  const bool x = state.xIsLeft(), y = state.yIsUp();
+  return zvt::PageTransform::alignOver(align, alongX ? x : y, alongX ? y : x);
+}
+
 void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y, std::uint32_t alignWord) {
   GDIPOINTtag point{zvt::saturate(x), zvt::saturate(y)};
   point = state.relate(point);
@@ -765,7 +774,7 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   object.yScale.setValue(static_cast<float>(shape.yScale));
   object.layout(nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->startText();
-  object.render(point.x, point.y, alignPoint(alignWord), nullptr);
+  object.render(point.x, point.y, alignOverMirror(alignPoint(alignWord), shape.rotation, state), nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->endText();
   text->storeTextInfo(&object);
 }
@@ -855,6 +864,10 @@ Result endLabel(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
       if (length > 0) {
         state.in(Scope::SeriesName) ? chart->seriesName(text, length)
                                     : chart->textDatum(text, length, style, pen, brush, angle, flags);
+      } else if (state.labelConcealed && !state.in(Scope::SeriesName)) {
+        // A label of concealed text alone is still one datum, of no text, so that the datums after it keep their
+        // places.
+        chart->textDatum(text, 0, style, pen, brush, angle, flags);
       }
     } else if (datum) {
       chart->labelDatum(state.labelStart, style, angle, flags);

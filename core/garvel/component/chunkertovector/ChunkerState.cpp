@@ -8,6 +8,7 @@
 #include "abi/DataAccess.h"
 #include "abi/GenInfo.h"
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Palette.h"
@@ -17,29 +18,7 @@ namespace {
 
 using zvt::Exception;
 
-constexpr std::int32_t kMirrorFactor = -65535;
-constexpr int kRightAngle = 900;
-constexpr int kHalfTurn = 1800;
-constexpr int kThreeQuarterTurn = 2700;
-
 bool has(std::uint32_t flags, ImageFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
-
-/// The record that mirrors the x axis, the y axis or both of a rectangle onto itself.
-SOTRANSFORMtag mirror(const GDIRECTtag& rect, bool x, bool y) {
-  SOTRANSFORMtag transform{};
-  transform.origin = {rect.left, rect.top};
-  if (x) {
-    transform.flags |= 0x14;
-    transform.xDisplacement = zvt::subSat(rect.right, rect.left);
-    transform.xFactor = kMirrorFactor;
-  }
-  if (y) {
-    transform.flags |= 0x28;
-    transform.yDisplacement = zvt::subSat(rect.bottom, rect.top);
-    transform.yFactor = kMirrorFactor;
-  }
-  return transform;
-}
 
 // The number-format cache: twenty entries of four words, each released as it leaves.
 constexpr std::uint32_t kFormatCacheEntries = 20;
@@ -101,9 +80,9 @@ void ChunkerState::reset() {
   clipMode = 0;
   keepClip = false;
   pathDepth = -1;
+  openGroups = 0;
   penChangeEnabled = false;
   relativePoints = false;
-  lastRelated = {};
   paletteSeen = false;
   pendingRect_.reset();
   pendingColor_ = kNone;
@@ -116,6 +95,7 @@ void ChunkerState::reset() {
   labelFormat = kNone;
   labelFormatReference = 0;
   labelStart = kNoItem;
+  redactions = {};
   plotFrame = {};
   plotFrameFlags = 0;
   legendFrame = {};
@@ -129,12 +109,14 @@ void ChunkerState::reset() {
   dataLabelFlags = 0;
   dataLabelAngle.reset();
   labelText.clear();
+  labelConcealed = false;
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
   colorStyleWords = {};
   textStart = kNoItem;
   hyperlinkCount = 0;
+  hiddenGroups_ = 0;
 
   for (zvt::TransformStack* stack :
        {&objectTransforms_, &generalTransforms_, &flipTransforms_, &sentObject_, &sentGeneral_, &sentFlip_}) {
@@ -282,6 +264,8 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
     bounds.top = 0;
   }
   headerAvailable_ = true;
+  // The default font under every style of the section is ten points at the section's resolution.
+  basicStyle_.editFont().setSize(zvt::BasicStyle::defaultFontSize(header_.vdpi));
 
   if (has(header_.imageFlags, ImageFlag::LogicalBackground)) {
     backgroundBrush_.setLogBrush(header_.backgroundBrush, static_cast<ZVBackgroundModetag>(bkMode), header_.background,
@@ -304,35 +288,15 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
 
   const bool mirrorX = has(header_.imageFlags, ImageFlag::MirrorX);
   const bool mirrorY = has(header_.imageFlags, ImageFlag::MirrorY);
-  // The mirror is built from the page before it turns, and acts first. A stack applies what was pushed last first,
-  // so the page rotation goes on before the mirror.
-  const SOTRANSFORMtag flip = mirror(bounds, mirrorX, mirrorY);
-  if (header_.imageFlags & static_cast<std::uint32_t>(ImageFlag::Rotations)) {
-    SOTRANSFORMtag rotation{};
-    rotation.flags = 0xE;
-    rotation.origin = {bounds.left, bounds.top};
-    const int width = zvt::subSat(bounds.right, bounds.left);
-    const int height = zvt::subSat(bounds.bottom, bounds.top);
-    const auto exchange = [&] {
-      bounds.right = zvt::addSat(bounds.left, height);
-      bounds.bottom = zvt::addSat(bounds.top, width);
-    };
-    if (has(header_.imageFlags, ImageFlag::Rotate90)) {
-      rotation.angle = kRightAngle;
-      rotation.yDisplacement = width;
-      exchange();
-    } else if (has(header_.imageFlags, ImageFlag::Rotate180)) {
-      rotation.angle = kHalfTurn;
-      rotation.xDisplacement = width;
-      rotation.yDisplacement = height;
-    } else {
-      rotation.angle = kThreeQuarterTurn;
-      rotation.xDisplacement = height;
-      exchange();
-    }
-    flipTransforms_.pushTransforms(std::span(&rotation, 1), "Page Rotation Transform");
+  // A stack applies what was pushed last first, so the page rotation goes on before the mirror.
+  const zvt::PageTransform::Records page = zvt::PageTransform::records(bounds, header_.imageFlags);
+  if (page.turn) {
+    flipTransforms_.pushTransforms(std::span(&*page.turn, 1), "Page Rotation Transform");
+    // A quarter turn exchanges the page's sides, and with them the resolutions that measure them.
+    if (page.exchangesSides) std::swap(header_.hdpi, header_.vdpi);
     flipChanged_ = true;
   }
+  bounds = page.turned;
   if (mirrorX || mirrorY) {
     if (mirrorX) {
       xDir_ = -1;
@@ -346,7 +310,7 @@ void ChunkerState::setVectorHeader(const SOVECTORHEADERtag& header, bool automat
       objectTransforms_.setYDirection(-1);
       generalTransforms_.setYDirection(-1);
     }
-    flipTransforms_.pushTransforms(std::span(&flip, 1), "Flip Transform");
+    flipTransforms_.pushTransforms(std::span(&*page.mirror, 1), "Flip Transform");
     flipChanged_ = true;
   }
   updateCurrentTransform();
@@ -358,6 +322,8 @@ void ChunkerState::updateCurrentTransform() {
 }
 
 const zvt::TransformStack* ChunkerState::currentTransform() {
+  // A pending filled rectangle goes out first, under the changes announced before it came.
+  flushFilledRect();
   const auto announce = [this](bool& changed, const zvt::TransformStack& stack, zvt::TransformStack& sent,
                                void (zvt::ZVVect::*call)(const zvt::TransformStack*, const zvt::TransformStack*)) {
     if (!changed) return;
@@ -377,6 +343,7 @@ const zvt::TransformStack* ChunkerState::symbolStack() const {
 }
 
 void ChunkerState::pushGeneralTransforms(std::span<const SOTRANSFORMtag> transforms) {
+  flushFilledRect();
   const bool symbol = in(Scope::Symbol);
   (symbol ? symbolTransforms_ : generalTransforms_).pushTransforms(transforms);
   (symbol ? symbolPushes_ : generalPushes_).push_back(static_cast<int>(transforms.size()));
@@ -385,6 +352,7 @@ void ChunkerState::pushGeneralTransforms(std::span<const SOTRANSFORMtag> transfo
 }
 
 void ChunkerState::popGeneralTransforms() {
+  flushFilledRect();
   const bool symbol = in(Scope::Symbol);
   std::vector<int>& pushes = symbol ? symbolPushes_ : generalPushes_;
   if (pushes.empty()) return;
@@ -396,6 +364,7 @@ void ChunkerState::popGeneralTransforms() {
 }
 
 void ChunkerState::setObjectTransforms(std::span<const SOTRANSFORMtag> transforms) {
+  flushFilledRect();
   if (in(Scope::Symbol)) {
     symbolTransforms_.pushTransforms(transforms);
   } else {
@@ -463,6 +432,11 @@ void ChunkerState::applyNamedStyleByTagId(std::uint32_t tagId) {
 
 const zvt::CharStyle* ChunkerState::namedCharStyle(std::uint32_t tagId) { return styleMap().getStyleByTagId(tagId); }
 
+bool ChunkerState::textConcealed() {
+  const zvt::Font* font = style().font();
+  return redactions.redacted() || (font && font->isHidden());
+}
+
 void ChunkerState::setClipMode(std::uint32_t mode) {
   if (mode >= 1 && mode <= 5) {
     clipMode = mode;
@@ -491,7 +465,9 @@ std::shared_ptr<zvt::RenderEffect> ChunkerState::renderEffect(std::uint32_t id) 
 inline constexpr ColorRef kHatchedColor = 0x10000000;
 inline constexpr std::uint32_t kFilledRectHatch = 6;
 
-void ChunkerState::addFilledRect(const GDIRECTtag& rect, ColorRef color) {
+void ChunkerState::addFilledRect(const GDIRECTtag& rect, ColorRef record) {
+  // The colour is the palette's as the rectangle comes; the hatch bit rides above it.
+  const ColorRef color = (record & kHatchedColor) | zvt::resolveColor(record & ~kHatchedColor, palette());
   if (pendingRect_ && pendingColor_ == color) {
     GDIRECTtag& pending = *pendingRect_;
     if (rect.left == pending.left && rect.right == pending.right && pending.top <= rect.bottom &&
@@ -515,7 +491,10 @@ void ChunkerState::addFilledRect(const GDIRECTtag& rect, ColorRef color) {
 void ChunkerState::flushFilledRect() {
   if (!pendingRect_) return;
   const GDIRECTtag rect = *pendingRect_;
+  // Cleared before the transform is asked for: announcing a change of it hands out the drawing interface, which
+  // flushes again.
   pendingRect_.reset();
+  const zvt::TransformStack* transform = currentTransform();
   if (!vect_) return;
   zvt::Brush& brush = filledRectBrush_ = zvt::Brush{};
   if (pendingColor_ & kHatchedColor) {
@@ -523,8 +502,7 @@ void ChunkerState::flushFilledRect() {
   } else {
     brush.setSolidBrush(pendingColor_);
   }
-  // Filled rectangles are drawn in the section's own coordinates, without a transform.
-  vect_->rect(rect.left, rect.top, rect.right, rect.bottom, nullptr, &brush, nullptr);
+  vect_->rect(rect.left, rect.top, rect.right, rect.bottom, nullptr, &brush, transform);
 }
 
 zvt::ZVVect* ChunkerState::vect() {
@@ -548,11 +526,12 @@ zvt::ZVSmartArt* ChunkerState::smartArt() {
 
 void ChunkerState::beginSymbol(const GDIRECTtag& rect) {
   if (in(Scope::Symbol)) throw Exception(Result::BadState, "ChunkerState::beginSymbol(): Already in a symbol");
+  flushFilledRect();
   set(Scope::Symbol);
   symbolTransforms_.reset();
   symbolPushes_.clear();
   if (xIsLeft_ || yIsUp_) {
-    const SOTRANSFORMtag flip = mirror(rect, xIsLeft_, yIsUp_);
+    const SOTRANSFORMtag flip = zvt::PageTransform::mirror(rect, xIsLeft_, yIsUp_);
     if (xIsLeft_) symbolTransforms_.setXDirection(-1);
     if (yIsUp_) symbolTransforms_.setYDirection(-1);
     symbolTransforms_.pushTransforms(std::span(&flip, 1));
@@ -562,6 +541,7 @@ void ChunkerState::beginSymbol(const GDIRECTtag& rect) {
 
 void ChunkerState::endSymbol() {
   if (!in(Scope::Symbol)) throw Exception(Result::BadState, "ChunkerState::endSymbol(): Not in a symbol");
+  flushFilledRect();
   set(Scope::Symbol, false);
   updateCurrentTransform();
 }
@@ -597,6 +577,7 @@ void ChunkerState::saveState() {
 
 void ChunkerState::restoreState() {
   if (!savedState_) return;
+  flushFilledRect();
   // Only what differs from the saved copy is announced again; a flag already raised stays raised.
   objectChanged_ = objectChanged_ || !objectTransforms_.equals(savedState_->objectTransforms_);
   generalChanged_ = generalChanged_ || !generalTransforms_.equals(savedState_->generalTransforms_);
@@ -653,6 +634,7 @@ void ChunkerState::endChartScope(Scope scope) {
 void ChunkerState::beginLabel() {
   set(Scope::Label);
   labelText.clear();
+  labelConcealed = false;
   labelStyle_.reset();
   updateCurrentStyle();
   labelStart = currentItemId();
@@ -717,15 +699,17 @@ void ChunkerState::addPosition(Exception& failure) const {
 
 zvt::Matrix ChunkerState::pageMirror() const { return zvt::Matrix::scaling(xDir_, yDir_); }
 
-void ChunkerState::moveTo(GDIPOINTtag point) {
-  currentPosition = point;
-  if (relativePoints) lastRelated = point;
+GDIPOINTtag ChunkerState::relate(GDIPOINTtag point) const {
+  relate(std::span(&point, 1), currentPosition);
+  return point;
 }
 
-GDIPOINTtag ChunkerState::relate(GDIPOINTtag point) {
-  if (!relativePoints) return point;
-  lastRelated = {zvt::addSat(lastRelated.x, point.x), zvt::addSat(lastRelated.y, point.y)};
-  return lastRelated;
+void ChunkerState::relate(std::span<GDIPOINTtag> run, GDIPOINTtag from) const {
+  if (!relativePoints) return;
+  for (GDIPOINTtag& point : run) {
+    point = {zvt::addSat(from.x, point.x), zvt::addSat(from.y, point.y)};
+    from = point;
+  }
 }
 
 }  // namespace chunkertovector

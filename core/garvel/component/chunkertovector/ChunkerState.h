@@ -20,6 +20,7 @@
 #include "abi/ChunkRecords.h"
 #include "abi/HostUtility.h"
 #include "abi/Linkage.h"
+#include "garvel/component/chunkertovector/ConcealedText.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
@@ -126,6 +127,11 @@ public:
   const zvt::TransformStack& generalStack() const { return generalTransforms_; }
   const zvt::TransformStack* symbolStack() const;
 
+  // Groups. A hidden group, and every group inside one, produces no output: no drawing, and no link either.
+  void openGroup(bool hidden) { hiddenGroups_ += hiddenGroups_ > 0 || hidden ? 1 : 0; }
+  void closeGroup() { hiddenGroups_ -= hiddenGroups_ > 0 ? 1 : 0; }
+  bool inHiddenGroup() const { return hiddenGroups_ > 0; }
+
   // Styles, pens and brushes.
   zvt::InheritingStyle& updateCurrentStyle();
   zvt::InheritingStyle& style() { return *currentStyle_; }
@@ -135,13 +141,16 @@ public:
   zvt::BrushContext brushContext() const;
   void applyNamedStyleByTagId(std::uint32_t tagId);
   const zvt::CharStyle* namedCharStyle(std::uint32_t tagId);
+  /// Whether the text items here are concealed: under a redaction, or in hidden type by the current style.
+  bool textConcealed();
 
   void setClipMode(std::uint32_t mode);
   std::shared_ptr<zvt::RenderEffect> startRenderEffect(std::uint32_t id);
   std::shared_ptr<zvt::RenderEffect> renderEffect(std::uint32_t id) const;
   void endRenderEffect() { currentRenderEffect = nullptr; }
 
-  // The pending filled rectangle: drawn before any other call reaches the drawing interface.
+  // The pending filled rectangle: drawn before any other call reaches the drawing interface, and before the
+  // transform changes, so that it is drawn under the transform in force when it came.
   void addFilledRect(const GDIRECTtag& rect, ColorRef color);
   void flushFilledRect();
   /// The drawing interface, with any pending filled rectangle drawn first; null when none is bound.
@@ -181,14 +190,14 @@ public:
   /// outside 0 to 65535.
   const DUSSSECTIONPARAMStag* getSSSectionParams(std::int64_t index);
 
-  /// Relative points: each is an offset from the one before.
-  GDIPOINTtag relate(GDIPOINTtag point);
+  /// With relative points on, a point of the current-position family is an offset from the current position;
+  /// else it stands as it is.
+  GDIPOINTtag relate(GDIPOINTtag point) const;
+  /// A run of such points, each an offset from the one before it and the first from `from`, made absolute in place.
+  void relate(std::span<GDIPOINTtag> run, GDIPOINTtag from) const;
   /// The page's mirror of the document's axes, for text that stands over a mirrored place unmirrored
   /// (zvt::VRect::transform). The identity on a page that mirrors neither axis.
   zvt::Matrix pageMirror() const;
-  /// Moves the current position to a point that the section worked out, such as an arc's end: relative points
-  /// go on from there.
-  void moveTo(GDIPOINTtag point);
 
   // The interfaces below, each null when not bound. Any pending filled rectangle is drawn before one is handed out.
   zvt::ZVText* text();
@@ -228,12 +237,15 @@ public:
   bool paletteSeen = false;
   std::uint32_t clipMode = 0;
   bool keepClip = false;
+  /// A path of a clip region is open: its drawing records build the clip.
+  bool inClipPath = false;
   int pathDepth = -1;
+  /// The groups that group records have opened and not yet closed.
+  int openGroups = 0;
   std::shared_ptr<zvt::RenderEffect> currentRenderEffect;
 
   // Positions and anchors.
   GDIPOINTtag currentPosition{};
-  GDIPOINTtag lastRelated{};
   SOTEXTATPOINTtag textAtPoint{};
   SOTEXTATDPOINTtag textAtDPoint{};
   SOCPTEXTATPOINTtag cpTextAtPoint{};
@@ -253,6 +265,8 @@ public:
   std::uint32_t dataLabelFlags = 0;
   std::optional<std::int32_t> dataLabelAngle;
   zvt::WString labelText;
+  bool labelConcealed = false;  ///< The open label's text, or some of it, is concealed.
+  ConcealedText redactions;     ///< Follows the redaction items alone; the style keeps the hidden type.
   ItemId labelStart = kNoItem;
 
   // Diagram and tag values.
@@ -274,6 +288,9 @@ private:
   void requireHeader() const;
   void copyFrom(const ChunkerState& other);
 
+  /// The open groups from the outermost hidden one in; 0 outside every hidden group. The innermost open group is
+  /// one of them whenever there are any, so an end of group always closes one of them first.
+  std::uint32_t hiddenGroups_ = 0;
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
   zvt::ZVChart* chart_ = nullptr;

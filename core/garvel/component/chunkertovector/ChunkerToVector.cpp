@@ -1,5 +1,6 @@
 #include "garvel/component/chunkertovector/ChunkerToVector.h"
 
+#include "abi/Chunk.h"
 #include "abi/GenInfo.h"
 #include "garvel/component/chunkertovector/ChunkerState.h"
 #include "garvel/component/chunkertovector/Handlers.h"
@@ -15,7 +16,6 @@ constexpr auto kProtocol = ZVProtocoltag::Zvt;
 constexpr std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 constexpr unsigned int code(Result result) { return static_cast<unsigned int>(result); }
 
-constexpr std::uint32_t kNotesFlag = static_cast<std::uint32_t>(SectionFlag::Notes);
 constexpr std::uint32_t kNotesSink = id(InterfaceId::NotesSink);
 
 class ChunkerToVectorInfo final : public zvt::ComponentRecord<ChunkerToVector> {
@@ -132,7 +132,7 @@ ZQRDGENINFOtag* ChunkerToVector::block() const {
 unsigned int ChunkerToVector::startChunkerSection(unsigned long long, unsigned long long, void* chunks,
                                                   unsigned int type, unsigned int, unsigned int flags,
                                                   const unsigned short*, unsigned int, unsigned int changeItem) {
-  if (type == +SectionType::Presentation && (flags & kNotesFlag) != 0) {
+  if (isSpeakerNotes(static_cast<SectionType>(type), flags)) {
     // Speaker notes are not drawn but read once, now, for the notes sink; the section's runs then do nothing.
     notesMode_ = true;
     return processSpeakerNotes(notesSink_, block(), static_cast<HCHUNKER>(chunks), changeItem);

@@ -28,6 +28,9 @@ enum class DiagramShape : std::uint32_t {
   Arc = 800,
 };
 
+/// A whole turn in tenths of a degree.
+constexpr std::int32_t kFullTurn = 3600;
+
 float radians(std::int32_t tenths) { return zvt::Math::tenthsToRadians(tenths); }
 
 GDIRECTtag pointsToRect(const GDIPOINTtag& a, const GDIPOINTtag& b) {
@@ -186,43 +189,38 @@ void draw(ChunkerState& state, ArcKind kind, const zvt::VArc& arc) {
   }
 }
 
-/// Whether the section's axes run so that angles keep their sense: both mirrored or neither.
-bool sameSense(const ChunkerState& state) { return state.xIsLeft() == state.yIsUp(); }
+/// Arcs, pies and chords run counter-clockwise as a plain page shows them, towards decreasing angles in the
+/// section's own coordinates, whose y grows downward; the clockwise arc the other way. A mirrored page's flip then
+/// shows the mirror image of the same arc, never its complement.
+bool runsDecreasing(const ChunkItem& item) {
+  return !item.is(ItemKind::ArcClockwise) && !item.is(ItemKind::ArcAngleClockwise);
+}
 
 Result arcByCorners(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto points = item.record.read<std::array<GDIPOINTtag, 4>>();
-  const bool decreasing = item.is(ItemKind::ArcClockwise) ? !sameSense(state) : sameSense(state);
+  const bool decreasing = runsDecreasing(item);
   draw(state, arcKindOf(item.kind),
        zvt::VArc(pointsToRect(points[0], points[1]), points[2], points[3], 0.0f, decreasing));
   return Result::Ok;
 }
 
+/// The parameter of the ellipse in `rect` at a direction from its centre: the two differ unless it is a circle.
+float ellipseAngle(const GDIRECTtag& rect, float direction) {
+  const float width = static_cast<float>(std::abs(std::int64_t{rect.right} - rect.left));
+  const float height = static_cast<float>(std::abs(std::int64_t{rect.bottom} - rect.top));
+  return width == height ? direction : zvt::Geometry::inverseEllipseAngle(width, height, direction);
+}
+
+/// Arcs, pies and chords alike take their angles counter-clockwise from the right as a plain page shows them: the
+/// section's own y grows downward, so the angles are taken from 3600 down.
 Result arcByAngles(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>();
-  std::int32_t first = item.record.signedWord(4);
-  std::int32_t second = item.record.signedWord(5);
+  const std::int32_t first = item.record.signedWord(4);
+  const std::int32_t second = item.record.signedWord(5);
   if (item.is(ItemKind::ArcAngleClockwise) && asDiagramShape(state, DiagramShape::Arc, rect)) return Result::Ok;
-  const ArcKind kind = arcKindOf(item.kind);
-  if (kind == ArcKind::Arc) {
-    // Arcs measure their angles counter-clockwise on a page whose y grows upward; the page here grows downward.
-    if (!state.yIsUp()) {
-      first = zvt::subSat(3600, first);
-      second = zvt::subSat(3600, second);
-    }
-    float a = radians(first);
-    float b = radians(second);
-    const float width = static_cast<float>(std::abs(std::int64_t{rect.right} - rect.left));
-    const float height = static_cast<float>(std::abs(std::int64_t{rect.bottom} - rect.top));
-    if (width != height) {
-      a = zvt::Geometry::inverseEllipseAngle(width, height, a);
-      b = zvt::Geometry::inverseEllipseAngle(width, height, b);
-    }
-    const bool decreasing = item.is(ItemKind::ArcAngle) ? sameSense(state) : !sameSense(state);
-    draw(state, kind, zvt::VArc(rect, a, b, 0.0f, decreasing));
-    return Result::Ok;
-  }
-  if (kind == ArcKind::Chord && state.xDir() * state.yDir() < 0) std::swap(first, second);
-  draw(state, kind, zvt::VArc(rect, radians(first), radians(second), 0.0f, false));
+  const float from = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, first)));
+  const float to = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, second)));
+  draw(state, arcKindOf(item.kind), zvt::VArc(rect, from, to, 0.0f, runsDecreasing(item)));
   return Result::Ok;
 }
 
@@ -257,9 +255,9 @@ Result arcByRadiusPoints(ChunkerReader&, const ChunkItem& item, ChunkerState& st
 }
 
 Result cpArcTriple(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  const auto [first, second] = item.record.read<std::array<GDIPOINTtag, 2>>();
-  const GDIPOINTtag through = state.relate(first);
-  const GDIPOINTtag to = state.relate(second);
+  auto points = item.record.read<std::array<GDIPOINTtag, 2>>();
+  state.relate(points, state.currentPosition);
+  const auto [through, to] = points;
   draw(state, ArcKind::Arc, zvt::VArc(state.currentPosition, through, to, 0.0f));
   state.currentPosition = to;
   return Result::Ok;
@@ -273,7 +271,7 @@ Result cpArcAngle(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const GDIPOINTtag from = state.currentPosition;
   const zvt::VArc arc(from.x, from.y, 0.0f, radians(sweep), zvt::absSat(radii.x), zvt::absSat(radii.y), 0.0f);
   draw(state, ArcKind::Arc, arc);
-  state.moveTo(arc.endPoint());
+  state.currentPosition = arc.endPoint();
   return Result::Ok;
 }
 
@@ -342,7 +340,7 @@ void drawArcPoly(ChunkerState& state) {
   const zvt::VArc arc(from.x, from.y, radians(angles.x), radians(angles.y), zvt::absSat(radii.x), zvt::absSat(radii.y),
                       0.0f);
   draw(state, ArcKind::Arc, arc);
-  state.moveTo(arc.endPoint());
+  state.currentPosition = arc.endPoint();
 }
 
 void drawPoly(ChunkerState& state) {
@@ -352,11 +350,9 @@ void drawPoly(ChunkerState& state) {
     drawArcPoly(state);
     return;
   }
-  if (state.relativePoints &&
-      (type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier)) {
-    state.lastRelated = points.front();
-    for (std::size_t i = 1; i < points.size(); ++i) points[i] = state.relate(points[i]);
-  }
+  const bool fromPosition = type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier;
+  // The first point is the current position, put in by the start; the record's points go on from it.
+  if (fromPosition) state.relate(std::span(points).subspan(1), points.front());
   const std::vector<GDIPOINTtag> curve =
       type == PolyType::Spline || type == PolyType::SplineShape ? splineToBezier(points) : points;
   const auto count = static_cast<unsigned int>(curve.size());
@@ -381,9 +377,7 @@ void drawPoly(ChunkerState& state) {
       default: break;
     }
   }
-  if (type == PolyType::CPPolyline || type == PolyType::CPPolygon || type == PolyType::CPBezier) {
-    state.currentPosition = points.back();
-  }
+  if (fromPosition) state.currentPosition = points.back();
 }
 
 Result endPoly(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
@@ -403,30 +397,39 @@ Result nothing(ChunkerReader&, const ChunkItem&, ChunkerState&) { return Result:
 
 }  // namespace
 
+/// Only the records of a clip region's paths build its clip; any other drawing record in the region is drawn as it
+/// would be anywhere, and the log says that it made no clip.
+template <Handler handler>
+Result drawing(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
+  if (state.in(Scope::ClipCollection) && !state.inClipPath)
+    state.logWarning("Drawing record outside a path in a clip region makes no clip");
+  return handler(reader, item, state);
+}
+
 void addDrawingHandlers(HandlerTable& table) {
-  table.add<line>(ItemKind::Line);
-  table.add<rectangle>(ItemKind::Rectangle);
-  table.add<roundRect>(ItemKind::RoundRect);
-  table.add<filledRectangle>(ItemKind::FilledRectangle);
-  table.add<ellipse>(ItemKind::Ellipse);
-  table.add<ellipseRadii>(ItemKind::EllipseRadii);
+  table.add<drawing<line>>(ItemKind::Line);
+  table.add<drawing<rectangle>>(ItemKind::Rectangle);
+  table.add<drawing<roundRect>>(ItemKind::RoundRect);
+  table.add<drawing<filledRectangle>>(ItemKind::FilledRectangle);
+  table.add<drawing<ellipse>>(ItemKind::Ellipse);
+  table.add<drawing<ellipseRadii>>(ItemKind::EllipseRadii);
   table.add<cpSet>(ItemKind::CPSet);
-  table.add<cpLine>(ItemKind::CPLine);
-  table.add<cpRectangle>(ItemKind::CPRectangle);
-  table.add<cpEllipse>(ItemKind::CPEllipse);
+  table.add<drawing<cpLine>>(ItemKind::CPLine);
+  table.add<drawing<cpRectangle>>(ItemKind::CPRectangle);
+  table.add<drawing<cpEllipse>>(ItemKind::CPEllipse);
   for (const ItemKind kind : {ItemKind::Arc, ItemKind::ArcClockwise, ItemKind::Pie, ItemKind::Chord}) {
-    table.add<arcByCorners>(kind);
+    table.add<drawing<arcByCorners>>(kind);
   }
   for (const ItemKind kind :
        {ItemKind::ArcAngle, ItemKind::ArcAngleClockwise, ItemKind::PieAngle, ItemKind::ChordAngle}) {
-    table.add<arcByAngles>(kind);
+    table.add<drawing<arcByAngles>>(kind);
   }
-  table.add<arcByThreePoints>(+ItemKind::ArcTriple, +ItemKind::ChordTriple);
-  table.add<arcByRadiusPoints>(+ItemKind::ArcRadii, +ItemKind::ChordRadii);
-  table.add<cpArcTriple>(ItemKind::CPArcTriple);
-  table.add<cpArcAngle>(ItemKind::CPArcAngle);
+  table.add<drawing<arcByThreePoints>>(+ItemKind::ArcTriple, +ItemKind::ChordTriple);
+  table.add<drawing<arcByRadiusPoints>>(+ItemKind::ArcRadii, +ItemKind::ChordRadii);
+  table.add<drawing<cpArcTriple>>(ItemKind::CPArcTriple);
+  table.add<drawing<cpArcAngle>>(ItemKind::CPArcAngle);
   table.add<unsupported>(ItemKind::CPPieAngle);
-  table.add<startPoly>(ItemKind::StartPoly);
+  table.add<drawing<startPoly>>(ItemKind::StartPoly);
   table.add<points>(ItemKind::Points);
   table.add<endPoly>(ItemKind::EndPoly);
   table.add<nothing>(ItemKind::MarkerAtPoint);

@@ -1,6 +1,7 @@
 // Section-level change items: the vector header and the section's settings, style items, chart data in text and
 // number items, embedded-object frames, and the begin and end tags (diagrams, render effects, skipped content).
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/component/chunkertovector/Handlers.h"
-#include "garvel/support/GlobalSettings.h"
+#include "zvt/geometry/Resolution.h"
 #include "zvt/style/Palette.h"
 
 namespace chunkertovector {
@@ -42,25 +43,15 @@ Result vectorHeader(ChunkerReader& reader, const ChunkItem& item, ChunkerState& 
   GDIRECTtag& bounds = header.bounds;
   if (bounds.left > bounds.right) std::swap(bounds.left, bounds.right);
   if (bounds.top > bounds.bottom) std::swap(bounds.top, bounds.bottom);
-  bool automatic = false;
-  if (header.hdpi != 0 && header.vdpi == 0) header.vdpi = header.hdpi;
-  if (header.hdpi == 0) header.hdpi = header.vdpi;
-  if (header.hdpi == 0) {
-    // Whatever the drawing's size, the engine sees it as a page of about this many inches.
-    constexpr int inches = zvt::GlobalSettings::defaultDocumentSize;
-    const auto width = static_cast<std::int64_t>(bounds.right) - bounds.left;
-    const auto height = static_cast<std::int64_t>(bounds.bottom) - bounds.top;
-    header.hdpi = header.vdpi = zvt::saturate(std::max<std::int64_t>(96, std::min(width / inches, height / inches)));
-    automatic = true;
-  }
-  // Negative resolutions make no page; they count as the smallest the engine picks by itself.
-  header.hdpi = std::max(header.hdpi, 1);
-  header.vdpi = std::max(header.vdpi, 1);
+  const zvt::PageResolution resolution = zvt::pageResolution(
+      header.hdpi, header.vdpi, std::int64_t{bounds.right} - bounds.left, std::int64_t{bounds.bottom} - bounds.top);
+  header.hdpi = resolution.horizontal;
+  header.vdpi = resolution.vertical;
   if (const zvt::Palette* colors = state.palette()) {
     header.background = colors->resolveColor(header.background);
     header.backgroundBrush.lbColor = colors->resolveColor(header.backgroundBrush.lbColor);
   }
-  state.setVectorHeader(header, automatic);
+  state.setVectorHeader(header, resolution.automatic);
   if (zvt::ZVVect* vect = state.vect()) {
     vect->start_vector_section(state.vectorBoundingRect(), state.vectorHDPI(), state.vectorVDPI(), state.xIsLeft(),
                                state.yIsUp(), state.vectorImageFlags(), state.vectorBackgroundBrush());
@@ -81,7 +72,10 @@ void appendDatumText(ChunkerState& state, std::span<const std::uint16_t> charact
 Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   if (state.in(Scope::Label)) state.set(Scope::LabelHasDatum);
   const std::uint32_t dataScopes = 0x800 | 0x400000 | 0x1000 | 0x2000 | 0x200000;
-  if (state.inAny(dataScopes) && item.value2 != 0) {
+  if (state.textConcealed()) {
+    // A chart draws its names and labels itself, where no redaction label covers them: concealed text is left out.
+    if (state.in(Scope::Label)) state.labelConcealed = true;
+  } else if (state.inAny(dataScopes) && item.value2 != 0) {
     appendDatumText(state, reader.text(item.value1, item.value2));
   } else if (state.in(Scope::SeriesName)) {
     const std::span<const std::uint16_t> characters =
@@ -95,7 +89,8 @@ Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
 }
 
 Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  if (!state.inAny(kDatumScopes | static_cast<std::uint32_t>(Scope::Legend))) return Result::Ok;
+  if (!state.inAny(kDatumScopes | static_cast<std::uint32_t>(Scope::Legend)) || state.textConcealed())
+    return Result::Ok;
   std::uint16_t character = 0;
   switch (item.value1) {
     case 1: character = u'\t'; break;
@@ -105,6 +100,11 @@ Result specialChar(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
     default: return Result::Ok;
   }
   appendDatumText(state, std::span(&character, 1));
+  return Result::Ok;
+}
+
+Result redaction(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+  state.redactions.followRedaction(item.value1, item.value2);
   return Result::Ok;
 }
 
@@ -284,6 +284,17 @@ ItemId itemAfter(HCHUNKER chunker, ItemId id) {
   return readItem(chunker, id, item, next) ? next : kNoItem;
 }
 
+/// Follows the items from `from` up to `to` (not itself) into `concealed`, and answers `to`: a cell's redactions and
+/// hidden type lie between its contents.
+ItemId followUpTo(HCHUNKER chunker, ItemId from, ItemId to, ConcealedText& concealed) {
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  for (ItemId id = from; id != to && readItem(chunker, id, item, next); id = next) {
+    concealed.follow(item.kind, item.value1, item.value2);
+  }
+  return to;
+}
+
 // CellRefInfo's third word: format by the reference's own flags and second word, or by the cell's.
 constexpr std::uint32_t kReferenceFormat = 0x2;
 constexpr std::uint32_t kCellFormat = 0x8;
@@ -331,9 +342,14 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
 
   if (description.kind == +CellKind::Text) {
     std::uint32_t count = 0;
+    ConcealedText concealed;
+    ItemId followed = itemAfter(chunker, cell);
     while (contents != kNoItem && count < kFormattedLength) {
+      followed = followUpTo(chunker, followed, contents, concealed);
       const std::uint32_t room = kFormattedLength - count;
-      count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
+      if (!concealed.concealed()) {
+        count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
+      }
       contents = findCellContents(chunker, itemAfter(chunker, contents));
     }
     if (count > 0 && chart) {
@@ -648,6 +664,7 @@ void addSectionHandlers(HandlerTable& table) {
     table.add<applyStyle>(+style, +style);
   }
   table.add<specialChar>(ItemKind::SpecialChar);
+  table.add<redaction>(ItemKind::Redaction);
   table.add<compatibilityOptions>(ItemKind::CompatibilityOptions);
   table.add<namedStyle>(ItemKind::Style);
   table.add<frame>(ItemKind::Frame);

@@ -7,6 +7,7 @@
 #include "abi/DataAccess.h"
 #include "abi/HostText.h"
 #include "abi/Win32Emulation.h"
+#include "garvel/component/chunkertovector/ConcealedText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/stream/ChunkerReader.h"
 
@@ -142,11 +143,19 @@ private:
           }
         }
         return Step::Next;
-      case ItemKind::Text: textRun(item); return Step::Next;
-      case ItemKind::CharAttributes: sink_.characterAttribute(item.value1, item.value2); return Step::Next;
+      case ItemKind::Text:
+        if (!concealed_.concealed()) textRun(item);
+        return Step::Next;
+      case ItemKind::Redaction: concealed_.follow(item.kind, item.value1, item.value2); return Step::Next;
+      case ItemKind::CharAttributes:
+        concealed_.follow(item.kind, item.value1, item.value2);
+        sink_.characterAttribute(item.value1, item.value2);
+        return Step::Next;
       case ItemKind::Font: font_.setFont(item.value1); return Step::Next;
       case ItemKind::CharSet: font_.setCharacterSet(item.value1); return Step::Next;
-      case ItemKind::SpecialChar: sink_.specialCharacter(item.value1, item.value2, item.value3); return Step::Next;
+      case ItemKind::SpecialChar:
+        if (!concealed_.concealed()) sink_.specialCharacter(item.value1, item.value2, item.value3);
+        return Step::Next;
       case ItemKind::ListItem:
         if (item.value1 == kList) listItem(item.value2, item.value3);
         return Step::Next;
@@ -222,6 +231,8 @@ private:
   const ZQRDGENINFOtag* gen_;
   zvt::ChunkerReader reader_;
   NotesFont font_;
+  // The sink gets no text that the notes redact or hide: it has no way of its own to know of them.
+  ConcealedText concealed_;
   std::uint32_t listValue_ = 0;
   std::uint32_t listKind_ = 0;
   std::uint32_t depth_ = 0;

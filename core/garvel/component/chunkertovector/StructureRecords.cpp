@@ -28,6 +28,8 @@ constexpr std::size_t kGroupRect = 4;
 constexpr std::size_t kGroupCount = 20;
 constexpr std::size_t kGroupFlags = 24;
 constexpr std::size_t kGroupTransforms = 28;
+/// Bit 0 of a group's flags hides it and everything in it.
+constexpr std::uint32_t kGroupHidden = 0x1;
 
 std::vector<SOTRANSFORMtag> transformsAt(const zvt::Record& record, std::size_t count, std::size_t first) {
   return record.readArray<SOTRANSFORMtag>(first, record.read<std::int32_t>(count));
@@ -49,6 +51,7 @@ Result beginPath(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
     if (zvt::ZVVect* vect = state.vect()) {
       vect->beginClipPath(clipModeOf(state.clipMode), fillModeOf(state.polyFillMode), state.keepClip, transform);
     }
+    state.inClipPath = true;
     return Result::Ok;
   }
   state.beginPath(transforms);
@@ -63,6 +66,7 @@ Result endPath(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
   if (state.in(Scope::ClipCollection)) {
     if (vect) vect->endClipPath();
     state.popGeneralTransforms();
+    state.inClipPath = false;
   } else {
     if (vect) vect->endPath();
     state.endPath();
@@ -98,12 +102,19 @@ Result beginGroup(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>(kGroupRect);
   const std::uint32_t flags = item.record.word(kGroupFlags / 4);
   state.pushGeneralTransforms(transformsAt(item.record, kGroupCount, kGroupTransforms));
-  if (zvt::ZVVect* vect = state.vect()) vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, flags & 1);
+  ++state.openGroups;
+  state.openGroup((flags & kGroupHidden) != 0);
+  if (zvt::ZVVect* vect = state.vect())
+    vect->beginGroup(rect.left, rect.top, rect.right, rect.bottom, (flags & kGroupHidden) != 0);
   return Result::Ok;
 }
 
 Result endGroup(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
+  // Said here in words: the drawing interfaces would only find their group list empty.
+  if (state.openGroups == 0) throw zvt::Exception(Result::OutOfRange, "An EndGroup without its Group");
+  --state.openGroups;
   if (zvt::ZVVect* vect = state.vect()) vect->endGroup();
+  state.closeGroup();
   state.popGeneralTransforms();
   return Result::Ok;
 }
@@ -182,14 +193,17 @@ std::uint32_t textFlag(::FrameFlag flag) { return static_cast<std::uint32_t>(fla
 /// The text object's own rotation for a frame turned to `rect`. The frame's transform already holds the font's
 /// turn, and a text object adds its font's turn to its own rotation, so it is taken out here: the text turns with
 /// its font once, as text at a point does.
-float fontFreeAngle(const zvt::VRect& rect, ChunkerState& state) {
+float fontFreeAngle(const zvt::VRect& rect, const zvt::Style& style, ChunkerState& state) {
   const float sense = static_cast<float>(state.xDir() * state.yDir());
-  const zvt::Font* font = state.style().font();
+  const zvt::Font* font = style.font();
   const float fontTurn = zvt::Math::tenthsToRadians(font ? font->rotation() : 0);
   return -sense * rect.angle() - fontTurn;
 }
 
-void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, ChunkerState& state, zvt::ZVText& text) {
+/// Draws the frame's text, which starts in `opening`: the style in force where the frame begins. The items of the
+/// text change it from there on, as the host reads them.
+void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, const zvt::Style& opening,
+                   ChunkerState& state, zvt::ZVText& text) {
   zvt::VRect rect(frame.rect, zvt::VRect::LeftTop, nullptr, nullptr);
   rect.transform(turned, state.pageMirror());
   zvt::TextObject object(state.textStart, text, state.xDir(), state.yDir(), 1.0f, 0, 0);
@@ -201,7 +215,7 @@ void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, Chu
   }
   object.frameFlags = textFlags;
   has(frame.flags, FrameFlag::NoWrap) ? object.disableWrap() : object.enableWrap();
-  object.charStyle.copy(state.style(), true);
+  object.charStyle.copy(opening, true);
   if (has(frame.flags, FrameFlag::FixedSize)) {
     object.setFormatSize(rect.width(), rect.height());
     object.setFixedHeight();
@@ -210,7 +224,7 @@ void drawFrameText(const SOTEXTFRAMEtag& frame, zvt::TransformStack& turned, Chu
   } else {
     object.setFormatSize(rect.width(), rect.height());
   }
-  object.rotationAngle = fontFreeAngle(rect, state);
+  object.rotationAngle = fontFreeAngle(rect, opening, state);
   object.disableAutoRotate();
   object.layout(nullptr);
   const auto [anchor, align] = frameAnchor(frame.flags, rect);
@@ -247,14 +261,21 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
 
   const GDIRECTtag& r = frame.rect;
   zvt::ZVVect* vect = state.vect();
+  state.openGroup(has(frame.flags, FrameFlag::HiddenGroup));
   if (vect) vect->beginGroup(r.left, r.top, r.right, r.bottom, has(frame.flags, FrameFlag::HiddenGroup));
+  // The style items of the text hold inside the frame only: from where they stand, as the host applies them, to
+  // the frame's end. Neither the text before them nor what follows the frame takes them.
+  zvt::InheritingStyle& style = state.style();
+  const zvt::InheritingStyle opening = style;
   state.set(Scope::TextFrameScan);
   runTo(reader, state, ItemKind::EndTextFrame);
   state.set(Scope::TextFrameScan, false);
+  style = opening;
 
-  if (zvt::ZVText* text = state.text()) drawFrameText(frame, turned, state, *text);
+  if (zvt::ZVText* text = state.text()) drawFrameText(frame, turned, opening, state, *text);
   vect = state.vect();
   if (vect) vect->endGroup();
+  state.closeGroup();
   return Result::Ok;
 }
 
@@ -296,6 +317,8 @@ void announceLink(ChunkerState& state, ItemId record) {
 
 Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto link = item.record.read<SOAREAHYPERLINKtag>();
+  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly.
+  if (state.inHiddenGroup()) return Result::Ok;
   const zvt::WString url = reader.readLocatorUrlString(link.url);
   zvt::WString tooltip;
   if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {

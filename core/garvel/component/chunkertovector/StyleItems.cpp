@@ -152,6 +152,7 @@ Result setClipRegion(ChunkerReader&, const ChunkItem& item, ChunkerState& state)
     ChunkerState& state;
     ~Restore() {
       state.set(Scope::ClipCollection, false);
+      state.inClipPath = false;
       state.restoreState();
     }
   } restore{state};

@@ -29,8 +29,6 @@ bool endsRun(std::uint32_t result) {
   return result == code(chunk::kEndOfRun) || result == kFinished || result == code(chunk::kEndOfDocument);
 }
 
-bool hasFlag(std::uint32_t flags, SectionFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
-
 const unsigned short* nameOrNull(const zvt::WString& name) { return name.empty() ? nullptr : hostText(name); }
 
 zvt::WString nameOf(const CHSECTIONINFOtag& info) {
@@ -44,12 +42,12 @@ bool isEndTag(const zvt::ChunkItem& item, TagId tag) { return item.is(ItemKind::
 enum class Handling { Plain, VectorHeader, PresentationHeader, Unsupported };
 
 Handling handlingOf(std::uint32_t type) {
+  if (!isKnownSectionType(type)) return Handling::Unsupported;
   switch (type) {
     case +SectionType::Vector:
     case +SectionType::VectorDrawing: return Handling::VectorHeader;
     case +SectionType::Presentation: return Handling::PresentationHeader;
-    case +SectionType::Unused: return Handling::Unsupported;
-    default: return type > +SectionType::LastKnown ? Handling::Unsupported : Handling::Plain;
+    default: return Handling::Plain;
   }
 }
 
@@ -175,7 +173,7 @@ std::uint32_t DocumentProcessor::executeNext() {
 }
 
 std::uint32_t DocumentProcessor::openSection() {
-  if (hasFlag(flags_, SectionFlag::Announce)) {
+  if (hasSectionFlag(flags_, SectionFlag::Announce)) {
     DAInformationChange(document_, +DAInformationChangeKind::SectionAnnounced, 0);
   }
   const unsigned short* name = nameOrNull(name_);
@@ -275,8 +273,7 @@ std::uint32_t DocumentProcessor::loadSection() {
   gen_.block().sectionType = type_;
 
   std::uint32_t result = 0;
-  const bool skipped = topLevel() && wholeDocument() && hasFlag(flags_, SectionFlag::Skipped) &&
-                       !hasFlag(flags_, SectionFlag::Notes) &&
+  const bool skipped = topLevel() && wholeDocument() && passedOver(flags_) &&
                        !(keepSkippedSpreadsheets_ && type_ == +SectionType::Spreadsheet);
   if (skipped) {
     processor_ = nullptr;
@@ -290,7 +287,7 @@ std::uint32_t DocumentProcessor::loadSection() {
     case Handling::Plain: break;
     case Handling::VectorHeader: skipTo_ = kSkipVectorHeader; break;
     case Handling::PresentationHeader:
-      if (!hasFlag(flags_, SectionFlag::Notes)) skipTo_ = kSkipVectorHeader;
+      if (!isSpeakerNotes(static_cast<SectionType>(type_), flags_)) skipTo_ = kSkipVectorHeader;
       break;
     case Handling::Unsupported:
       // Answered once; the section's runs are then passed over like those of a skipped section.
@@ -410,7 +407,7 @@ std::uint32_t DocumentProcessor::getSectionForPage(std::uint32_t page) const {
   for (std::uint32_t section = 0;; ++section) {
     CHSECTIONINFOtag info;
     if (reader_->getSectionInfo(section, info) != Result::Ok) return kNoSection;
-    if (!hasFlag(info.flags, SectionFlag::Skipped) && ++pages == page) return section;
+    if (countsAsPage(info.flags) && ++pages == page) return section;
   }
 }
 
@@ -419,7 +416,7 @@ std::uint32_t DocumentProcessor::getPageForSection(std::uint32_t section) const 
   for (std::uint32_t index = 0; index <= section; ++index) {
     CHSECTIONINFOtag info;
     if (reader_->getSectionInfo(index, info) != Result::Ok) return 0;
-    if (!hasFlag(info.flags, SectionFlag::Skipped)) ++pages;
+    if (countsAsPage(info.flags)) ++pages;
   }
   return pages;
 }

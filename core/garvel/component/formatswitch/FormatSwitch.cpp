@@ -469,6 +469,7 @@ std::uint32_t FormatSwitch::drawEmbedding(HDOCUMENT document, ZQRDDRAWGRAPHICtag
   DocumentProcessor* const walking = processor.get();
   stack_.push_back(std::move(processor));
   std::uint32_t result = 0;
+  std::string words;
   try {
     result = walking->executeFirst();
     while (result == 0) result = walking->executeNext();
@@ -476,8 +477,14 @@ std::uint32_t FormatSwitch::drawEmbedding(HDOCUMENT document, ZQRDDRAWGRAPHICtag
     walking->endCurrentSection();
   } catch (const zvt::Exception& exception) {
     result = code(exception.code());
+    words = exception.what();
   } catch (...) {
     result = kForeignFailure;
+  }
+  // The caller sees a code alone and draws a placeholder for it: the log says which graphic failed, and why.
+  if (result != 0 && result != kEmbeddingFailed) {
+    logWarning("Embedded graphic " + std::to_string(record.objectId) + " failed with code " + std::to_string(result) +
+               (words.empty() ? "" : ": " + words));
   }
 
   if (stack_.empty() || stack_.back().get() != walking) {

@@ -134,14 +134,18 @@ void ZVSimpleVectToGdi::polyline(const GDIPOINTtag* points, unsigned int count, 
   polylineWithLineEnds(line.pointSpan(), *pen);
 }
 
-void ZVSimpleVectToGdi::polylineWithLineEnds(std::span<const GDIPOINTtag> line, const zvt::Pen& pen) {
+void ZVSimpleVectToGdi::polylineWithLineEnds(std::span<const GDIPOINTtag> points, const zvt::Pen& pen) {
   zvt::Pen startPen = pen, endPen = pen;
   const bool xIsLeft = sectionFlag(SectionFlag::XIsLeft), yIsUp = sectionFlag(SectionFlag::YIsUp);
+  // The decorations shorten the line to stop inside them.
+  std::vector<GDIPOINTtag> line(points.begin(), points.end());
   zvt::LineEndShape startShape, endShape;
   if (const auto& start = pen.lineStart())
-    zvt::LineEndToPoly(*start).renderLineStart(line, startShape, startPen, 1.0, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*start, info_ ? info_->vectorHDPI() : 0)
+        .renderLineStart(line, startShape, startPen, 1.0, xIsLeft, yIsUp);
   if (const auto& end = pen.lineEnd())
-    zvt::LineEndToPoly(*end).renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*end, info_ ? info_->vectorHDPI() : 0)
+        .renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
   layer().polyline(line.empty() ? nullptr : line.data(), static_cast<unsigned int>(line.size()), &pen);
   const zvt::Brush& brush = pen.brush();
   const auto drawShape = [&](const zvt::LineEndShape& shape, const zvt::Pen& shapePen) {

@@ -1,6 +1,7 @@
 // Symbols that text frames place inline, and the text of the drawn page: lookups, selection and copying work on the
 // page's text records.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
+#include "zvt/base/String.h"
 #include "zvt/device/DeviceContext.h"
 #include "zvt/stream/Record.h"
 
@@ -30,14 +32,25 @@ constexpr std::uint16_t kObjectPlaceholder = 0xFFFC;
 constexpr std::uint16_t kLineSeparator = 0x2028;
 
 /// The codes as 8-bit text: an object's placeholder is left out, a line separator becomes a line feed, and any other
-/// character beyond the 8-bit set a question mark.
+/// character beyond the 8-bit set a question mark, one for the two units of a character outside the basic plane.
 std::vector<std::uint16_t> eightBit(const std::vector<std::uint16_t>& codes) {
   std::vector<std::uint16_t> narrow;
-  for (const std::uint16_t c : codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::uint16_t c = codes[i];
     if (c == kObjectPlaceholder) continue;
+    if (zvt::isLowSurrogate(c) && i > 0 && zvt::isHighSurrogate(codes[i - 1])) continue;
     narrow.push_back(c == kLineSeparator ? u'\n' : c > kLastEightBit ? u'?' : c);
   }
   return narrow;
+}
+
+/// A point, or the box round a rectangle's corners, through a map: for text records and the page's turn, which
+/// keeps a box a box.
+GDIPOINTtag through(const zvt::Matrix& map, const GDIPOINTtag& point) { return map.apply(point); }
+GDIRECTtag through(const zvt::Matrix& map, const GDIRECTtag& rect) {
+  const GDIPOINTtag a = map.apply(GDIPOINTtag{rect.left, rect.top});
+  const GDIPOINTtag b = map.apply(GDIPOINTtag{rect.right, rect.bottom});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 }  // namespace
@@ -83,22 +96,35 @@ int ZVSimpleVectToGdi::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSY
     return kSymbolMissing;
   }
   if (out) *out = size;
-  // Offsets inside the frame count from its first corner, not from the point its align point names. A frame's text
-  // is never mirrored, so they count the same way on a mirrored page.
-  const GDIPOINTtag first = currentFrame_.corners()[0];
-  renderSymbol(symbols_.at(in->symbolId), zvt::addSat(first.x, in->offsetX), zvt::addSat(first.y, in->offsetY));
+  // Offsets inside the frame count from its first corner, not from the point its align point names, and the host has
+  // turned them with the frame. A frame's text is never mirrored, so they count the same way on a mirrored page.
+  renderSymbol(symbols_.at(in->symbolId), {in->offsetX, in->offsetY});
   return 0;
 }
 
-void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, int x, int y) {
-  // The symbol's rectangle, through the symbol transform, is placed with its top-left corner at (x, y).
+void ZVSimpleVectToGdi::renderSymbol(const KeptSymbol& kept, const GDIPOINTtag& offset) {
+  // The symbol's rectangle, through the symbol transform, is placed with its top-left corner at the offset from the
+  // frame's first corner, and turns about it with the page, as in SVG. It stands upright, as the text around it
+  // does: the mirror that the page gave its outline is taken back.
   const zvt::Symbol& symbol = *kept.symbol;
+  const GDIRECTtag& own = symbol.rect();
   GDIPOINTtag origin;
-  symbolTransform_.transformPoint(GDIPOINTtag{symbol.rect().left, symbol.rect().top}, origin);
+  symbolTransform_.transformPoint(GDIPOINTtag{own.left, own.top}, origin);
   std::vector<GDIPOINTtag> points(symbol.pointSpan().begin(), symbol.pointSpan().end());
+  for (GDIPOINTtag& p : points) {
+    if (xDirection_ < 0) p.x = zvt::subSat(zvt::addSat(own.left, own.right), p.x);
+    if (yDirection_ < 0) p.y = zvt::subSat(zvt::addSat(own.top, own.bottom), p.y);
+  }
   symbolTransform_.transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
-  for (GDIPOINTtag& p : points)
-    p = {zvt::addSat(zvt::subSat(p.x, origin.x), x), zvt::addSat(zvt::subSat(p.y, origin.y), y)};
+  const GDIPOINTtag first = currentFrame_.corners()[0];
+  const double cosine = std::cos(pageTurn_.turnRadians());
+  const double sine = std::sin(pageTurn_.turnRadians());
+  for (GDIPOINTtag& p : points) {
+    const double u = static_cast<double>(p.x) - origin.x;
+    const double v = static_cast<double>(p.y) - origin.y;
+    p = {zvt::saturate(std::int64_t{first.x} + offset.x + std::lround(u * cosine + v * sine)),
+         zvt::saturate(std::int64_t{first.y} + offset.y + std::lround(v * cosine - u * sine))};
+  }
   std::vector<unsigned int> counts(symbol.countSpan().begin(), symbol.countSpan().end());
   if (symbol.brush())
     polyPolygon(points.data(), counts.data(), static_cast<unsigned int>(counts.size()), symbol.pen(), symbol.brush());
@@ -136,16 +162,25 @@ unsigned int ZVSimpleVectToGdi::findTextPos(unsigned int operation, ZQRPOStag* s
 
 unsigned int ZVSimpleVectToGdi::findTextCoords(const ZQRPOStag* position, GDIPOINTtag* corners) {
   if (!position || !corners) return static_cast<unsigned int>(Result::NotFound);
-  return text_.findTextCoords(*position, corners);
+  const unsigned int result = text_.findTextCoords(*position, corners);
+  const GDIRECTtag box =
+      through(pageTurn_.stack().ownMatrix(), GDIRECTtag{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+  corners[0] = {box.left, box.top};
+  corners[1] = {box.right, box.bottom};
+  return result;
 }
 
 unsigned int ZVSimpleVectToGdi::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) {
-  return text_.mapCoordsToTextPos(position, x, y);
+  const GDIPOINTtag at = through(pageTurn_.fromPage(), GDIPOINTtag{x, y});
+  return text_.mapCoordsToTextPos(position, at.x, at.y);
 }
 
 void ZVSimpleVectToGdi::finalizeTextSelection(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
                                               GDIPOINTtag& endPoint) {
-  text_.finalizeSelection(start, end, startPoint, endPoint);
+  GDIPOINTtag from = through(pageTurn_.fromPage(), startPoint), to = through(pageTurn_.fromPage(), endPoint);
+  text_.finalizeSelection(start, end, from, to);
+  startPoint = through(pageTurn_.stack().ownMatrix(), from);
+  endPoint = through(pageTurn_.stack().ownMatrix(), to);
 }
 
 void ZVSimpleVectToGdi::drawTextSelectionBox(HVDC__* dc, ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag& startPoint,
@@ -154,9 +189,10 @@ void ZVSimpleVectToGdi::drawTextSelectionBox(HVDC__* dc, ZQRPOStag& start, ZQRPO
   const zvt::PageInfo page(genContext_ ? &block() : nullptr);
   page.set(zvt::PageField::SelectionDrawing, std::uint16_t{1});
   const auto clearFlag = zvt::ScopeExit([&page] { page.set(zvt::PageField::SelectionDrawing, std::uint16_t{0}); });
-  text_.selectionBoxes(start, end, startPoint, endPoint, [&](const GDIRECTtag& box) {
+  const GDIPOINTtag from = through(pageTurn_.fromPage(), startPoint), to = through(pageTurn_.fromPage(), endPoint);
+  text_.selectionBoxes(start, end, from, to, [&](const GDIRECTtag& box) {
     if (box.left >= box.right) return;
-    zvt::deviceContext::invertRect(dc, mapping.LPtoDP(box));
+    zvt::deviceContext::invertRect(dc, mapping.LPtoDP(through(pageTurn_.stack().ownMatrix(), box)));
   });
 }
 
@@ -166,7 +202,8 @@ void ZVSimpleVectToGdi::getRawText(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTtag
   const RenderFormat format = request.format;
   if (format != RenderFormat::Text8 && format != RenderFormat::Text16) return;
   const std::uint64_t unit = format == RenderFormat::Text8 ? 1 : 2;
-  std::vector<std::uint16_t> codes = text_.selectedText(start, end, startPoint, endPoint);
+  std::vector<std::uint16_t> codes = text_.selectedText(start, end, through(pageTurn_.fromPage(), startPoint),
+                                                        through(pageTurn_.fromPage(), endPoint));
   if (unit == 1) codes = eightBit(codes);
   if (codes.empty()) return;
   // The host's memory is taken in blocks, as the text is copied; the result keeps only the used part.

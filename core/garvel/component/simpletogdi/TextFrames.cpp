@@ -5,6 +5,7 @@
 #include "abi/HostText.h"
 #include "abi/HostUtility.h"
 #include "garvel/TextWrapper.h"
+#include "garvel/component/simpletogdi/VisibleText.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/support/GlobalSettings.h"
@@ -20,6 +21,10 @@ namespace {
 
 /// The code with which storing a frame fails when the host's memory cannot be had.
 constexpr auto kHostMemoryFailed = static_cast<Result>(30);
+
+/// A full turn in radians, and the turn below which text counts as level.
+constexpr double kFullTurn = 6.283185307179586;
+constexpr double kLevelAngle = 1e-4;
 
 /// Tenths of a degree per radian, in single precision.
 constexpr float kTenthsPerRadian = 1800.0f / 3.1415927f;
@@ -149,8 +154,16 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
   if (object->formatWidth.isSet() && object->formatWidth.value() != 0)
     bounds.setSize(object->formatWidth.value(), bounds.height());
   TextRecord record;
+  if (pageTurn_.isIdentity()) {
+    record.rotated = !(object->rotationAngle == 0.0f);
+  } else {
+    // The page's turn is not the text's own: back on the page before it turns, such text lies level.
+    zvt::TransformStack back;
+    back.pushMatrix(pageTurn_.fromPage());
+    bounds.transform(back);
+    record.rotated = std::fabs(std::remainder(bounds.angle(), kFullTurn)) > kLevelAngle;
+  }
   bounds.getBoundingRect(record.rect);
-  record.rotated = !(object->rotationAngle == 0.0f);
   record.first = info->start;
   record.last = info->end;
 
@@ -159,6 +172,7 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
   const auto* lines = static_cast<const ZVLINEINFOtag*>(SYSNativeLock(linesHandle));
   if (!lines) throw zvt::Exception(kHostMemoryFailed, "");
   const auto unlock = zvt::ScopeExit([linesHandle] { SYSNativeUnlock(linesHandle); });
+  VisibleText visible;
   for (int i = 0; i < info->lineCount; ++i) {
     ZVCHARINFOtag chars;
     TextLine& line = record.lines.emplace_back();
@@ -166,11 +180,7 @@ void ZVSimpleVectToGdi::storeTextInfo(zvt::TextObject* object) {
     line.top = lines[i].top;
     line.height = lines[i].height;
     if (DUGetCharInfo(&chars, i, const_cast<tagZVFRAMEINFO*>(info)) != 0 || !chars.entries) continue;
-    for (std::uint32_t e = 0; e < chars.count; ++e) {
-      const ZVCHARENTRYtag& entry = chars.entries[e];
-      if (entry.flags != 0) continue;
-      line.entries.push_back({entry.code, entry.width, entry.x, entry.position});
-    }
+    line.entries = visible.line(std::span(chars.entries, chars.count));
   }
   text_.store(std::move(record));
 }

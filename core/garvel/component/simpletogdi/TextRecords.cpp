@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abi/Result.h"
+#include "zvt/base/String.h"
 
 namespace simpletogdi {
 
@@ -13,6 +14,10 @@ constexpr auto kNotFound = static_cast<unsigned int>(Result::NotFound);
 constexpr std::uint32_t kAllOnes = 0xFFFFFFFF;
 
 constexpr std::uint16_t code(TextCode c) { return static_cast<std::uint16_t>(c); }
+
+/// The last entry of a line of `count` entries that a caret coming from elsewhere stands on: the last character, or
+/// the end of an empty line, which has nothing else. A caret crosses an empty line as it crosses any other.
+int lastStop(int count) { return std::max(count - 2, 0); }
 
 bool isBreak(std::uint16_t c) { return c == code(TextCode::SoftBreak) || c == code(TextCode::LineBreak); }
 
@@ -33,6 +38,18 @@ std::optional<std::uint16_t> copiedCode(const TextEntry& entry) {
 }
 
 }  // namespace
+
+void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry) {
+  if (!entries.empty() && zvt::isLowSurrogate(entry.code)) {
+    TextEntry& first = entries.back();
+    if (zvt::isHighSurrogate(first.code) && first.trail == 0) {
+      first.trail = entry.code;
+      first.width += entry.width;
+      return;
+    }
+  }
+  entries.push_back(entry);
+}
 
 int TextRecords::compare(const ZQRPOStag& a, const ZQRPOStag& b) {
   if (a.item != b.item) return a.item < b.item ? -1 : 1;
@@ -73,16 +90,24 @@ GDIRECTtag TextRecords::box(const Place& place) const {
 
 int TextRecords::middle(const Place& place) const { return box(place).left + entryAt(place).width / 2; }
 
+// The end of a wrapped line stands where the next line's first character does, and carries its position: a caret
+// at that position starts from the character, or it could never leave the line's end.
 TextRecords::Place TextRecords::findEntry(const ZQRPOStag& position) const {
+  Place lineEnd;
   for (std::size_t r = 0; r < records_.size(); ++r) {
     const TextRecord& record = records_[r];
     if (!encloses(record, position)) continue;
-    for (std::size_t l = 0; l < record.lines.size(); ++l)
-      for (std::size_t e = 0; e < record.lines[l].entries.size(); ++e)
-        if (record.lines[l].entries[e].position == position)
-          return {static_cast<int>(r), static_cast<int>(l), static_cast<int>(e)};
+    for (std::size_t l = 0; l < record.lines.size(); ++l) {
+      const std::size_t count = record.lines[l].entries.size();
+      for (std::size_t e = 0; e < count; ++e) {
+        if (!(record.lines[l].entries[e].position == position)) continue;
+        const Place place{static_cast<int>(r), static_cast<int>(l), static_cast<int>(e)};
+        if (e + 1 < count) return place;
+        if (!lineEnd.valid()) lineEnd = place;
+      }
+    }
   }
-  return {};
+  return lineEnd;
 }
 
 TextRecords::Place TextRecords::anchor(const ZQRPOStag& position, bool needWidth) const {
@@ -169,8 +194,8 @@ unsigned int TextRecords::findTextPos(unsigned int operation, const ZQRPOStag* s
   switch (move) {
     case TextMove::PreviousCharacter:
       if (e > 0) return answer(record, line, e - 1);
-      if (!previousLine(record, line) || count(record, line) < 2) return kNotFound;
-      return answer(record, line, count(record, line) - 2);
+      if (!previousLine(record, line) || count(record, line) == 0) return kNotFound;
+      return answer(record, line, lastStop(count(record, line)));
     case TextMove::NextCharacter:
       if (e + 1 < c) return answer(record, line, e + 1);
       if (!nextLine(record, line) || count(record, line) == 0) return kNotFound;
@@ -183,7 +208,7 @@ unsigned int TextRecords::findTextPos(unsigned int operation, const ZQRPOStag* s
       const bool found = move == TextMove::LineUp ? previousLine(record, line) : nextLine(record, line);
       if (!found) return kNotFound;
       const int other = count(record, line);
-      return other < 2 ? kNotFound : answer(record, line, std::min(e, other - 2));
+      return other == 0 ? kNotFound : answer(record, line, std::min(e, lastStop(other)));
     }
     case TextMove::PreviousWord: return previousWord(place, *result);
     case TextMove::NextWord: return nextWord(place, *result);
@@ -198,10 +223,11 @@ unsigned int TextRecords::previousWord(Place place, ZQRPOStag& result) const {
       --p.entry;
       return true;
     }
-    if (!previousLine(p.record, p.line)) return false;
-    const int c = static_cast<int>(lineAt(p).entries.size());
-    if (c < 2) return false;
-    p.entry = c - 2;
+    // An empty line holds no word: the scan goes on to the line before it.
+    do {
+      if (!previousLine(p.record, p.line)) return false;
+    } while (lineAt(p).entries.size() < 2);
+    p.entry = static_cast<int>(lineAt(p).entries.size()) - 2;
     return true;
   };
   if (!back(place)) return kNotFound;
@@ -392,6 +418,7 @@ std::vector<std::uint16_t> TextRecords::selectedText(ZQRPOStag start, ZQRPOStag 
   const bool same = compare(start, end) == 0;
   const auto keep = [&](const TextEntry& entry) {
     if (const auto c = copiedCode(entry)) text.push_back(*c);
+    if (entry.trail != 0) text.push_back(entry.trail);
   };
   bool first = true;
   do {

@@ -36,6 +36,8 @@ struct TextEntry {
   std::int32_t width = 0;
   std::int32_t offset = 0;  ///< From the line's x.
   ZQRPOStag position;
+  /// The second 16-bit unit of a character outside the basic plane, whose first unit `code` is; 0 for none.
+  std::uint16_t trail = 0;
 };
 
 struct TextLine {
@@ -53,6 +55,10 @@ struct TextRecord {
   ZQRPOStag last;
   std::vector<TextLine> lines;
 };
+
+/// Appends the host's entry of one 16-bit unit of the text to a line. The second unit of a pair joins the first: a
+/// caret, a selection and a copy take the pair as the one character it is.
+void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry);
 
 /// Operations of findTextPos: the host's text moves among its position-search operations.
 using TextMove = FindOperation;

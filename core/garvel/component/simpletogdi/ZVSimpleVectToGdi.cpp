@@ -179,6 +179,7 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
   background_ = background;
   xDirection_ = xIsLeft ? -1 : 1;
   yDirection_ = yIsUp ? -1 : 1;
+  pageTurn_ = zvt::PageTransform::ofTurnedPage(rect, flags).turn();
   hotspots_.clear();
   // A repaint may have cut a hidden group short; the new section starts with nothing suppressed.
   hiddenGroups_.clear();

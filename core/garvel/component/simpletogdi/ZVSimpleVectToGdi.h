@@ -20,6 +20,7 @@
 #include "abi/DrawingLayer.h"
 #include "garvel/TextWrapper.h"
 #include "garvel/component/simpletogdi/TextRecords.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVDocument.h"
 #include "garvel/interfaces/ZVGenContext.h"
@@ -201,7 +202,7 @@ private:
   void addClip(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, ZVClipModetag mode,
                ZVPolyFillModetag fillMode);
   void renderMarker(int x, int y, unsigned int type, unsigned int color, int size);
-  void renderSymbol(const KeptSymbol& kept, int x, int y);
+  void renderSymbol(const KeptSymbol& kept, const GDIPOINTtag& offset);
   void deleteRegions();
   void addHotspot(std::unique_ptr<zvt::VectorHotspot> hotspot) { hotspots_.push_back(std::move(hotspot)); }
 
@@ -229,6 +230,9 @@ private:
   unsigned int vres_ = 0;
   unsigned int flags_ = 0;
   zvt::Brush background_;
+  /// The page's turn: the text records lie on the page before it turns, where text that turns only with the page
+  /// lies level, and the points of a selection are taken there and back.
+  zvt::PageTransform pageTurn_;
   int xDirection_ = 1;
   int yDirection_ = 1;
   HVPALETTE palette_ = 0;

@@ -8,6 +8,7 @@
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/definition/FallbackLayout.h"
 #include "garvel/component/smartarttovect/render/DiagramCompiler.h"
+#include "garvel/interfaces/PageText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/base/String.h"
@@ -95,6 +96,7 @@ std::uint32_t ZVSmartArtToZVVect::attach() {
   vect_ = static_cast<zvt::ZVVect*>(vect);
   if (const auto r = bindInterface(&text, Port::Downstream, kZvt, id(InterfaceId::Text))) return r;
   text_ = static_cast<zvt::ZVText*>(text);
+  pageText_.reset();
   return 0;
 }
 
@@ -113,6 +115,7 @@ std::uint32_t ZVSmartArtToZVVect::destroy() {
   chunkerInfo_ = nullptr;
   vect_ = nullptr;
   text_ = nullptr;
+  pageText_.reset();
   return 0;
 }
 
@@ -185,10 +188,27 @@ void ZVSmartArtToZVVect::attachShape(unsigned int type, const SOSHAPEINFOtag& in
   }
 }
 
+zvt::ZVText& ZVSmartArtToZVVect::pageText() {
+  if (chunkerInfo_ == nullptr) return *text_;
+  if (!pageText_) pageText_ = std::make_unique<zvt::PageText>(*chunkerInfo_, *text_);
+  return *pageText_;
+}
+
+const zvt::TransformStack* ZVSmartArtToZVVect::onOwnPage(const zvt::TransformStack* transform) {
+  if (transform == nullptr || chunkerInfo_ == nullptr) return transform;
+  const zvt::PageTransform page(*chunkerInfo_);
+  if (page.isIdentity()) return transform;
+  senderOnOwnPage_.reset();
+  senderOnOwnPage_.pushMatrix(page.fromPage() * transform->matrix());
+  return &senderOnOwnPage_;
+}
+
 void ZVSmartArtToZVVect::drawStandaloneShape(unsigned int type, const SOSHAPEINFOtag& info, const zvt::Style& style,
                                              const zvt::TransformStack* transform, ZQRDGENINFOtag* gen) {
   if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "shape", "Not attached");
-  standalone_.draw(type, info, style, transform, keepShapeTransform_, hostWantsOpaqueOverlays(gen), *vect_, *text_);
+  // The shape is drawn in the page's own coordinates; the road applies the page's mirror and turn.
+  standalone_.draw(type, info, style, onOwnPage(transform), keepShapeTransform_, hostWantsOpaqueOverlays(gen), *vect_,
+                   pageText());
 }
 
 void ZVSmartArtToZVVect::beginDiagram(unsigned int diagramId, const GDIRECTtag& rect, const zvt::Style& style) {
@@ -218,9 +238,10 @@ void ZVSmartArtToZVVect::drawDiagram() {
   if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "endDiagram", "Not attached");
   std::unique_ptr<RenderDiagram> diagram = DiagramCompiler(*data_, *layout_).compile(quality_);
   // The text frames go even when laying out or drawing fails.
-  const zvt::ScopeExit release([&] { diagram->destroy(*vect_, *text_); });
-  diagram->layout(*vect_, *text_);
-  diagram->render(0, 0, *vect_, *text_);
+  zvt::ZVText& text = pageText();
+  const zvt::ScopeExit release([&] { diagram->destroy(*vect_, text); });
+  diagram->layout(*vect_, text);
+  diagram->render(0, 0, *vect_, text);
 }
 
 // ---- layout scope

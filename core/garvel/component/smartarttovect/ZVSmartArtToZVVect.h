@@ -20,6 +20,7 @@
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSmartArt.h"
 #include "garvel/support/QualitySettings.h"
+#include "zvt/geometry/TransformStack.h"
 #include "zvt/pipeline/Component.h"
 
 namespace smartarttovect {
@@ -168,11 +169,19 @@ private:
   LayoutIf& currentIf(const char* message);
   void setConstraintOrRuleValue(const char* message, float value);
   void setConditionValue(DataFunctionValue::Type type, std::int32_t value);
+  /// The text interface that the component draws through: the bound one, placing text on the page.
+  zvt::ZVText& pageText();
+  /// The sender's transform as it acts in the page's own coordinates; null stays null.
+  const zvt::TransformStack* onOwnPage(const zvt::TransformStack* transform);
 
   zvt::QualitySettings quality_;
   zvt::ZVChunkerInfo* chunkerInfo_ = nullptr;
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
+  /// text_, its rectangles placed on the page: what the component draws its text through.
+  std::unique_ptr<zvt::ZVText> pageText_;
+  /// A sender's transform without the page's mirror and turn, which the road applies.
+  zvt::TransformStack senderOnOwnPage_;
   StandaloneShapes standalone_;
   std::unique_ptr<DataDiagram> data_;
   std::unique_ptr<LayoutDiagram> layout_;

@@ -13,6 +13,7 @@ namespace {
 
 /// A path needs two points to be drawn, and three to enclose anything that could clip.
 constexpr int MinDrawnPoints = 2;
+constexpr unsigned int MinClosedFigurePoints = 4;  ///< three corners and the return to the first
 constexpr int MinClipPoints = 3;
 
 /// The counts of a poly as the interfaces take them. A signed and an unsigned int may name the same object, and
@@ -102,7 +103,7 @@ void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* 
   if (dx != 0 || dy != 0) {
     offset_.reset();
     offset_.pushTranslationTransform(dx, dy);
-    brush = transformBrush(brush, offset_);
+    brush = transformBrush(brush, offset_, lastPath_.points(), lastPath_.pointCount());
     pathOutline_.reset();
     for (const int count : lastPath_.countSpan()) {
       pathOutline_.addPoints(count);
@@ -121,17 +122,27 @@ void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* 
   if (brush != nullptr) {
     const Pen* edge = pen != nullptr && closed ? pen : nullptr;
     if (polygons == 1) {
-      polygon(points, count, edge, brush, nullptr);
+      polygon(points, count, edge, brush, onDevice());
     } else {
-      polyPolygon(points, counts, polygons, edge, brush, nullptr);
+      polyPolygon(points, counts, polygons, edge, brush, onDevice());
     }
     if (edge != nullptr || pen == nullptr) return;
   }
   if (pen == nullptr) return;
   for (unsigned int i = 0; i < polygons; ++i) {
-    polyline(points, counts[i], pen, nullptr);
+    strokeFigure(points, counts[i], pen);
     points += counts[i];
   }
+}
+
+void VectToSimpleAdapter::strokeFigure(const GDIPOINTtag* points, unsigned int count, const Pen* pen) {
+  // A figure that returns to its start is stroked as a polygon without its repeated last point, so that its first
+  // corner is joined as the others are, not capped twice; an open one is a polyline.
+  if (count >= MinClosedFigurePoints && points[0] == points[count - 1]) {
+    polygon(points, count - 1, pen, nullptr, onDevice());
+    return;
+  }
+  polyline(points, count, pen, onDevice());
 }
 
 // --- Clip paths -----------------------------------------------------------------------------------------------
@@ -153,12 +164,16 @@ void VectToSimpleAdapter::endClipPath() {
   PolyContext& c = requireContext("VectToSimpleAdapter::endClipPath: Not currently in a path");
   c.endPath();
   if (!c.keepsClip()) simple().clearClipRegion();
+  // A clip path that does not keep the clip in force replaces it: a union with no clip, which lets everything
+  // through, would let everything through still.
+  const ZVClipModetag mode =
+      !c.keepsClip() && c.clipMode() == ZVClipModetag::Union ? ZVClipModetag::Copy : c.clipMode();
   const zvt::Symbol& poly = c.poly();
   if (poly.polyCount() == 1) {
-    simple().addClipRegion(poly.points(), static_cast<unsigned int>(poly.pointCount()), c.clipMode(), c.fillMode());
+    simple().addClipRegion(poly.points(), static_cast<unsigned int>(poly.pointCount()), mode, c.fillMode());
   } else {
-    simple().addClipRegion(pointsOrNull(poly), unsignedCounts(poly), static_cast<unsigned int>(poly.polyCount()),
-                           c.clipMode(), c.fillMode());
+    simple().addClipRegion(pointsOrNull(poly), unsignedCounts(poly), static_cast<unsigned int>(poly.polyCount()), mode,
+                           c.fillMode());
   }
   endPolyContext();
 }
@@ -169,10 +184,10 @@ void VectToSimpleAdapter::clipToPath(ZVClipModetag mode, ZVPolyFillModetag fillM
     return;
   }
   if (lastPath_.polyCount() == 1) {
-    addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, nullptr);
+    addClipRegion(lastPath_.points(), static_cast<unsigned int>(lastPath_.pointCount()), mode, fillMode, onDevice());
   } else {
     addClipRegion(lastPath_.points(), unsignedCounts(lastPath_), static_cast<unsigned int>(lastPath_.polyCount()), mode,
-                  fillMode, nullptr);
+                  fillMode, onDevice());
   }
 }
 

@@ -25,9 +25,7 @@ namespace vecttosimple {
 
 namespace {
 
-constexpr unsigned int CubicSegmentPoints = 3;      ///< After the start point: two controls and the end.
-constexpr unsigned int QuadraticSegmentPoints = 2;  ///< After the start point: one control and the end.
-constexpr int MinCurvedCubicSteps = 3;
+constexpr unsigned int CubicSegmentPoints = 3;  ///< After the start point: two controls and the end.
 constexpr int Mirrored = -1;
 constexpr int Unmirrored = 1;
 
@@ -58,11 +56,21 @@ template <typename AddOutline>
 void VectToSimpleAdapter::curvedShape(const Pen* pen, const Brush* brush, const TransformStack* transform,
                                       AddOutline addOutline) {
   if (transform != nullptr) {
-    const Brush* moved = transformBrush(brush, *transform);
     scratch_.reset();
     addOutline(scratch_);
+    const Brush* moved = transformBrush(brush, *transform, scratchPoints(), scratchCount());
     transformScratch(*transform);
-    polygon(scratchPoints(), scratchCount(), pen, moved, nullptr);
+    if (PolyContext* c = context()) {
+      // In a path the shape is a figure of its own, turned or not: no side joins it to the figures around it.
+      c->beginShape();
+      c->applyPen(pen);
+      c->applyBrush(moved);
+      c->endSubpath();
+      collect(*c, scratchPoints(), scratchCount());
+      c->endSubpath();
+      return;
+    }
+    polygon(scratchPoints(), scratchCount(), pen, moved, onDevice());
     return;
   }
   PolyContext& c = *context();
@@ -89,7 +97,7 @@ void VectToSimpleAdapter::arc(const zvt::VArc& arc, const Pen* pen, const Transf
     scratch_.reset();
     scratch_.addArc(arc, quality_.ellipseSteps);
     transformScratch(*t);
-    polyline(scratchPoints(), scratchCount(), pen, nullptr);
+    polyline(scratchPoints(), scratchCount(), pen, onDevice());
     return;
   }
   if (PolyContext* c = context()) {
@@ -167,54 +175,14 @@ void VectToSimpleAdapter::ellipse(int cx, int cy, int ax, int ay, int bx, int by
 
 // --- Bezier curves --------------------------------------------------------------------------------------------
 
-void VectToSimpleAdapter::addCubicSegment(const GDIPOINTtag* p) {
-  const int steps = quality_.bezierSteps;
-  if (steps < MinCurvedCubicSteps || (p[1] == p[0] && p[2] == p[3])) {
-    scratch_.addPoint(p[0].x, p[0].y, true);
-    scratch_.addPoint(p[3].x, p[3].y, true);
-    return;
-  }
-  GDIPOINTtag* out = scratch_.addPoints(steps);
-  const double last = steps - 1;
-  const double divisor = last * last * last;
-  const auto at = [&](int x0, int x1, int x2, int x3, double a, double b) {
-    return zvt::saturate((x0 * (b * b * b) + (x1 * b + x2 * a) * 3 * a * b + x3 * (a * a * a)) / divisor);
-  };
-  for (int k = 0; k < steps; ++k) {
-    const double a = k;
-    const double b = last - k;
-    out[k] = {at(p[0].x, p[1].x, p[2].x, p[3].x, a, b), at(p[0].y, p[1].y, p[2].y, p[3].y, a, b)};
-  }
-}
-
-void VectToSimpleAdapter::addQuadSegment(const GDIPOINTtag* p, int steps) {
-  GDIPOINTtag* out = scratch_.addPoints(steps + 1);
-  const auto at = [](int x0, int x1, int x2, float t, float u) {
-    return zvt::saturate(static_cast<float>(x0) * u * u + static_cast<float>(x1) * 2 * t * u +
-                         static_cast<float>(x2) * t * t);
-  };
-  for (int k = 0; k <= steps; ++k) {
-    const float t = static_cast<float>(k) / static_cast<float>(steps);
-    const float u = 1 - t;
-    out[k] = {at(p[0].x, p[1].x, p[2].x, t, u), at(p[0].y, p[1].y, p[2].y, t, u)};
-  }
-}
-
 void VectToSimpleAdapter::flattenBezier(const GDIPOINTtag* points, unsigned int count, bool cubic) {
   scratch_.reset();
   if (points == nullptr || count == 0) return;
-  const unsigned int perSegment = cubic ? CubicSegmentPoints : QuadraticSegmentPoints;
-  const unsigned int segments = (count - 1) / perSegment;
-  // Points after the last whole segment are ignored; all segments form one sub-polygon.
-  const int quadSteps = quality_.bezierSteps - 1 > 0 ? quality_.bezierSteps - 1 : 1;
-  for (unsigned int j = 0; j < segments; ++j) {
-    const GDIPOINTtag* segment = points + static_cast<std::size_t>(j) * perSegment;
-    if (cubic) {
-      addCubicSegment(segment);
-    } else {
-      addQuadSegment(segment, quadSteps);
-    }
-  }
+  // At the highest quality a curve gets as many steps as keep it smooth however large it is; below, the quality's.
+  const bool finest = quality_.bezierSteps >= zvt::QualitySettings::MAX_BEZIER_STEPS;
+  const double tolerance =
+      finest ? zvt::QualitySettings::curveTolerance(chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0) : 0;
+  scratch_.addBezier(std::span(points, count), cubic, quality_.bezierSteps, tolerance);
 }
 
 void VectToSimpleAdapter::cubicBezierLine(const GDIPOINTtag* points, unsigned int count, const Pen* pen,

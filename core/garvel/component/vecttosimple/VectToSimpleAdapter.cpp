@@ -31,8 +31,38 @@ long long VectToSimpleAdapter::totalPoints(const unsigned int* counts, unsigned 
   return total;
 }
 
+void VectToSimpleAdapter::flipTransformChanged(const TransformStack* flip, const TransformStack*) {
+  pageSource_ = flip;
+  page_.reset();
+  if (flip != nullptr) page_.pushMatrix(flip->ownMatrix());
+}
+
+bool VectToSimpleAdapter::endsOnPage(const TransformStack& transform) const {
+  for (const TransformStack* stack = &transform; stack != nullptr; stack = stack->parent()) {
+    if (stack == pageSource_ || stack == &page_ || stack == &composed_) return true;
+  }
+  return false;
+}
+
 const TransformStack* VectToSimpleAdapter::present(const TransformStack* transform) {
-  return transform != nullptr && !transform->isIdentity() ? transform : nullptr;
+  // Every call but the adapter's own is drawn on the page, as the page group does in SVG: a component drawing in
+  // the page's own coordinates passes no transform or one of its own, and the page's mirror and turn follow it. A
+  // symbol is the exception: it is kept in its own coordinates and placed on the page where it is used.
+  const TransformStack* placed = transform;
+  const PolyContext* open = context();
+  if (transform == onDevice()) {
+    placed = nullptr;
+  } else if (!page_.isOwnIdentity() && (open == nullptr || open->type() != PolyContextTypetag::Symbol)) {
+    if (transform == nullptr) {
+      placed = &page_;
+    } else if (!endsOnPage(*transform)) {
+      composed_.reset();
+      composed_.pushMatrix(transform->matrix());
+      composed_.setParent(&page_);
+      placed = &composed_;
+    }
+  }
+  return placed != nullptr && !placed->isIdentity() ? placed : nullptr;
 }
 
 zvt::ZVSimpleVect& VectToSimpleAdapter::simple() const {
@@ -40,9 +70,23 @@ zvt::ZVSimpleVect& VectToSimpleAdapter::simple() const {
   return *simple_;
 }
 
-const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform) {
+const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform,
+                                                 const GDIRECTtag& box) {
   if (brush == nullptr) return nullptr;
-  return brush->transform(transform, transformedBrush_) ? &transformedBrush_ : brush;
+  return brush->transform(transform, transformedBrush_, box) ? &transformedBrush_ : brush;
+}
+
+const Brush* VectToSimpleAdapter::transformBrush(const Brush* brush, const TransformStack& transform,
+                                                 const GDIPOINTtag* points, long long count) {
+  if (brush == nullptr || points == nullptr || count < 1) return transformBrush(brush, transform, GDIRECTtag{});
+  GDIRECTtag box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (long long i = 1; i < count; ++i) {
+    box.left = std::min(box.left, points[i].x);
+    box.top = std::min(box.top, points[i].y);
+    box.right = std::max(box.right, points[i].x);
+    box.bottom = std::max(box.bottom, points[i].y);
+  }
+  return transformBrush(brush, transform, box);
 }
 
 void VectToSimpleAdapter::transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4],
@@ -51,7 +95,7 @@ void VectToSimpleAdapter::transformRect(int x1, int y1, int x2, int y2, GDIPOINT
   corners[1] = {x2, y1};
   corners[2] = {x2, y2};
   corners[3] = {x1, y2};
-  if (const TransformStack* t = present(transform)) t->transformPoints(corners, corners, 4, false);
+  if (transform != nullptr) transform->transformPoints(corners, corners, 4, false);
 }
 
 GDIPOINTtag* VectToSimpleAdapter::transformIntoScratch(const GDIPOINTtag* points, long long count,
@@ -131,7 +175,8 @@ void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const Pen* pen, c
                                const TransformStack* transform) {
   GDIPOINTtag corners[4];
   if (const TransformStack* t = present(transform)) {
-    const Brush* moved = transformBrush(brush, *t);
+    const Brush* moved =
+        transformBrush(brush, *t, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     transformRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), corners, t);
     if (PolyContext* c = context()) {
       collectRect(*c, corners, pen, moved);
@@ -154,7 +199,7 @@ void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const Pen* pen, c
 void VectToSimpleAdapter::polyline(const GDIPOINTtag* points, unsigned int count, const Pen* pen,
                                    const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    polyline(transformIntoScratch(points, count, *t), count, pen, nullptr);
+    polyline(transformIntoScratch(points, count, *t), count, pen, onDevice());
     return;
   }
   if (PolyContext* c = context()) {
@@ -169,8 +214,8 @@ void VectToSimpleAdapter::polyline(const GDIPOINTtag* points, unsigned int count
 void VectToSimpleAdapter::polygon(const GDIPOINTtag* points, unsigned int count, const Pen* pen, const Brush* brush,
                                   const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    const Brush* moved = transformBrush(brush, *t);
-    polygon(transformIntoScratch(points, count, *t), count, pen, moved, nullptr);
+    const Brush* moved = transformBrush(brush, *t, points, count);
+    polygon(transformIntoScratch(points, count, *t), count, pen, moved, onDevice());
     return;
   }
   if (PolyContext* c = context()) {
@@ -187,8 +232,9 @@ void VectToSimpleAdapter::polygon(const GDIPOINTtag* points, unsigned int count,
 void VectToSimpleAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
                                       const Pen* pen, const Brush* brush, const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    const Brush* moved = transformBrush(brush, *t);
-    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved, nullptr);
+    const Brush* moved = transformBrush(brush, *t, points, totalPoints(counts, polygons));
+    polyPolygon(transformIntoScratch(points, totalPoints(counts, polygons), *t), counts, polygons, pen, moved,
+                onDevice());
     return;
   }
   if (PolyContext* c = context()) {

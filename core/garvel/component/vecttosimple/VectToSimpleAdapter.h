@@ -65,7 +65,7 @@ public:
   void end_vector_section() override;
   void objectTransformChanged(const TransformStack*, const TransformStack*) override {}
   void generalTransformChanged(const TransformStack*, const TransformStack*) override {}
-  void flipTransformChanged(const TransformStack*, const TransformStack*) override {}
+  void flipTransformChanged(const TransformStack* flip, const TransformStack* current) override;
   void line(int x1, int y1, int x2, int y2, const Pen* pen, const TransformStack* transform) override;
   void rect(int x1, int y1, int x2, int y2, const Pen* pen, const Brush* brush,
             const TransformStack* transform) override;
@@ -148,10 +148,17 @@ public:
   void endText() override {}
 
 private:
+  /// Strokes one sub-polygon of a drawn path, closed when it returns to its start.
+  void strokeFigure(const GDIPOINTtag* points, unsigned int count, const Pen* pen);
   using Outline = zvt::Poly<GDIPOINTtag, int>;
 
-  /// The call's transform when it moves anything; null for none and for the identity.
-  static const TransformStack* present(const TransformStack* transform);
+  /// The call's transform with the page's mirror and turn, when it moves anything; null when nothing moves and for
+  /// points already on the device (onDevice()).
+  const TransformStack* present(const TransformStack* transform);
+  /// The transform of the adapter's own calls with points it has placed already.
+  const TransformStack* onDevice() const { return &onDevice_; }
+  /// The transform already ends in the page's: it is the chunker's current one, or one that the adapter built.
+  bool endsOnPage(const TransformStack& transform) const;
   /// The points of a poly-polygon, over all its polygons.
   static long long totalPoints(const unsigned int* counts, unsigned int polygons);
   /// The bound receiver; code 9 while none is bound.
@@ -164,8 +171,11 @@ private:
   PolyContext& requireContext(const char* message);
 
   /// The transformed brush, or the caller's when the transform leaves it as it is; null stays null.
-  const Brush* transformBrush(const Brush* brush, const TransformStack& transform);
-  /// The corners (x1, y1), (x2, y1), (x2, y2), (x1, y2), transformed when the transform is present.
+  /// The brush moved with a shape whose box before the transform is `box`, or that the points hold.
+  const Brush* transformBrush(const Brush* brush, const TransformStack& transform, const GDIRECTtag& box);
+  const Brush* transformBrush(const Brush* brush, const TransformStack& transform, const GDIPOINTtag* points,
+                              long long count);
+  /// The corners (x1, y1), (x2, y1), (x2, y2), (x1, y2), moved by the transform when there is one.
   static void transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4], const TransformStack* transform);
   /// The bounding box of a transformed frame rectangle that extends from its origin along the page's directions.
   void transformRect(const GDIPOINTtag& origin, std::uint32_t width, std::uint32_t height,
@@ -192,8 +202,6 @@ private:
   void ellipseShape(int cx, int cy, int rx, int ry, const Pen* pen, const Brush* brush,
                     const TransformStack* transform);
 
-  void addCubicSegment(const GDIPOINTtag* segment);
-  void addQuadSegment(const GDIPOINTtag* segment, int steps);
   /// Flattens a cubic or quadratic curve into the emptied scratch outline, as one sub-polygon.
   void flattenBezier(const GDIPOINTtag* points, unsigned int count, bool cubic);
 
@@ -218,6 +226,12 @@ private:
   // Stacks built by the adapter itself, kept so that building them again allocates nothing.
   TransformStack offset_;
   TransformStack rotation_;
+  // The page's mirror and turn as the chunker last announced them (pageSource_ is its stack, only compared, never
+  // read); composed_ is a caller's transform followed by them.
+  const TransformStack* pageSource_ = nullptr;
+  TransformStack page_;
+  TransformStack composed_;
+  const TransformStack onDevice_;
 };
 
 }  // namespace vecttosimple

@@ -1,5 +1,6 @@
 #include "garvel/component/vecttosvg/SVGPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,8 @@ constexpr int kArcSteps = 360;           // points per whole turn when an arc is
 constexpr int kOutlineCurvePoints = 16;  // points of one curve segment sampled into the outline
 constexpr int kPendingCurveSegments = 16;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
+constexpr double kLeastMappedRadius = 0.5;
+constexpr int kHalfTurnDegrees = 180;  // a mapped ellipse thinner than this many units is flattened instead
 
 int truncated(double value) { return zvt::saturate(value); }
 
@@ -292,10 +295,49 @@ void SVGPath::ellipse(int cx, int cy, int rx, int ry) {
     outline_.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
     outlineChanged();
     hasLast_ = false;
-  } else {
+  } else if (!mappedEllipse(cx, cy, rx, ry)) {
     flattenEllipse(cx, cy, rx, ry);
   }
   closeSubpath();
+}
+
+bool SVGPath::mappedEllipse(int cx, int cy, int rx, int ry) {
+  // An affine map takes an ellipse to an ellipse: the images u and v of its two semi-axes are conjugate semi-diameters
+  // of the image. The singular values of the matrix [u v] are the image's radii, and its left singular vector the
+  // direction of the first.
+  const ZVTDPOINTtag centre = mapped(cx, cy);
+  const ZVTDPOINTtag a = mapped(zvt::addSat(cx, rx), cy);
+  const ZVTDPOINTtag b = mapped(cx, zvt::addSat(cy, ry));
+  const double ux = a.x - centre.x, uy = a.y - centre.y, vx = b.x - centre.x, vy = b.y - centre.y;
+  const double e = (ux + vy) / 2, f = (ux - vy) / 2, g = (uy + vx) / 2, h = (uy - vx) / 2;
+  const double q = std::hypot(e, h), r = std::hypot(f, g);
+  const double major = q + r, minor = std::abs(q - r);
+  if (!(minor > kLeastMappedRadius)) return false;  // flattened to a line: its points say it better
+  const double turn = (std::atan2(g, f) + std::atan2(h, e)) / 2;
+  // A half turn leaves an ellipse as it was: the turn is told between a quarter turn back and one forward.
+  int degrees = static_cast<int>(std::lround(turn * kDegreesPerRadian)) % kHalfTurnDegrees;
+  if (degrees > kHalfTurnDegrees / 2) degrees -= kHalfTurnDegrees;
+  if (degrees <= -kHalfTurnDegrees / 2) degrees += kHalfTurnDegrees;
+  // A mirror reverses the way round, which the arcs' sweep follows.
+  const bool sweep = ux * vy - uy * vx < 0;
+  const auto radius = [](double value) { return static_cast<float>(value); };
+  moveOrLineTo(a.x, a.y);
+  path_.arc(radius(major), radius(minor), degrees, false, sweep, static_cast<float>(2 * centre.x - a.x),
+            static_cast<float>(2 * centre.y - a.y));
+  path_.arc(radius(major), radius(minor), degrees, false, sweep, static_cast<float>(a.x), static_cast<float>(a.y));
+  // The outline follows the whole mapped ellipse, for bounds and clip rectangles.
+  const GDIRECTtag box{cx - rx, cy - ry, cx + rx, cy + ry};
+  constexpr float pi = std::numbers::pi_v<float>;
+  zvt::DoublePoly points;
+  points.addArc(zvt::VArc(box, 0.0f, pi, 0.0f, false), kArcSteps);
+  points.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
+  for (const ZVTDPOINTtag& point : points.pointSpan()) {
+    const ZVTDPOINTtag image = mapped(point.x, point.y);
+    outline_.addPoint(truncated(image.x), truncated(image.y), true);
+  }
+  outlineChanged();
+  hasLast_ = false;
+  return true;
 }
 
 void SVGPath::ellipse(int cx, int cy, int x1, int y1, int x2, int y2) {
@@ -320,6 +362,53 @@ void SVGPath::arc(const zvt::VArc& arc) {
   outline_.addArc(arc, kArcSteps);
   curveEndsAt(end.x, end.y, true);
 }
+
+void SVGPath::roundrect(int x1, int y1, int x2, int y2, int rx, int ry) {
+  startFigure();
+  // The outline takes the corners as the screen flattens them; the data, unless a transform bends them, as arcs.
+  zvt::StyledPoly corners;
+  corners.addRoundRect(x1, y1, x2, y2, rx, ry, false, false, 0);
+  if (!exact() || rx <= 0 || ry <= 0) {
+    for (const GDIPOINTtag& point : corners.pointSpan()) pending_.addPoint(point.x, point.y, true);
+    drawObject();
+    closeSubpath();
+    return;
+  }
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  moveOrLineTo(left, zvt::addSat(top, ry));
+  path_.arc(rx, ry, 0, false, true, zvt::addSat(left, rx), top);
+  path_.lineTo(zvt::subSat(right, rx), top, false);
+  path_.arc(rx, ry, 0, false, true, right, zvt::addSat(top, ry));
+  path_.lineTo(right, zvt::subSat(bottom, ry), false);
+  path_.arc(rx, ry, 0, false, true, zvt::subSat(right, rx), bottom);
+  path_.lineTo(zvt::addSat(left, rx), bottom, false);
+  path_.arc(rx, ry, 0, false, true, left, zvt::subSat(bottom, ry));
+  for (const GDIPOINTtag& point : corners.pointSpan()) outline_.addPoint(point.x, point.y, true);
+  curveEndsAt(left, zvt::subSat(bottom, ry), false);
+  closeSubpath();
+}
+
+void SVGPath::closedArc(const zvt::VArc& arc, bool throughCentre) {
+  startFigure();
+  const GDIPOINTtag& start = arc.startPoint();
+  const GDIPOINTtag& centre = arc.centre();
+  if (!exact()) {
+    pending_.addArc(arc, kArcSteps);
+    if (throughCentre) pending_.addPoint(centre.x, centre.y, true);
+    drawObject();
+  } else {
+    moveOrLineTo(start.x, start.y);
+    appendArc(path_, arc);
+    outline_.addArc(arc, kArcSteps);
+    curveEndsAt(arc.endPoint().x, arc.endPoint().y, true);
+    if (throughCentre) lineTo(centre.x, centre.y);
+  }
+  closeSubpath();
+}
+
+void SVGPath::pie(const zvt::VArc& arc) { closedArc(arc, true); }
+void SVGPath::chord(const zvt::VArc& arc) { closedArc(arc, false); }
 
 void SVGPath::quadBezierShape(const GDIPOINTtag* points, unsigned count) {
   if (count == 0) return;

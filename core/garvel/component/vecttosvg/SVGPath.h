@@ -56,6 +56,11 @@ public:
   /// An ellipse about (cx, cy) whose first axis ends at (x1, y1) and second at (x2, y2).
   void ellipse(int cx, int cy, int x1, int y1, int x2, int y2);
   void arc(const zvt::VArc& arc);
+  /// A rectangle whose corners are quarters of an ellipse of radii rx and ry, as a closed figure of its own.
+  void roundrect(int x1, int y1, int x2, int y2, int rx, int ry);
+  /// The arc closed through its centre (a pie) or straight back to its start (a chord), as a figure of its own.
+  void pie(const zvt::VArc& arc);
+  void chord(const zvt::VArc& arc);
   void quadBezierShape(const GDIPOINTtag* points, unsigned count);
   void cubicBezierShape(const GDIPOINTtag* points, unsigned count);
   void quadBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned count);
@@ -94,6 +99,9 @@ private:
                               const GDIPOINTtag& p3);
   void startFigure();
   void flattenEllipse(int cx, int cy, int rx, int ry);
+  /// Writes the ellipse mapped by the object transform as two arcs; false, writing nothing, when the map flattens it.
+  bool mappedEllipse(int cx, int cy, int rx, int ry);
+  void closedArc(const zvt::VArc& arc, bool throughCentre);
 
   zvt::SVGWriter::Path path_;
   bool needMove_ = true;

@@ -12,6 +12,7 @@
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/style/Gradient.h"
+#include "zvt/style/TileSize.h"
 #include "zvt/svg/PNGWriter.h"
 
 namespace vecttosvg {
@@ -36,12 +37,6 @@ constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
 constexpr const char* kBilevelTable = "0 1";
 constexpr double kQuarterPi = 0.785398;
 
-// Image tile flags.
-constexpr std::uint32_t kTileWidthFromAspect = 0x01;
-constexpr std::uint32_t kTileHeightFromAspect = 0x02;
-constexpr std::uint32_t kTileFitHeight = 0x10;
-constexpr std::uint32_t kTileFitWidth = 0x20;
-
 bool isDefinitionBrush(BrushStyle style) {
   return style == BrushStyle::Hatched || style == BrushStyle::Pattern || style == BrushStyle::Gradient ||
          style == BrushStyle::ImageTile;
@@ -59,11 +54,9 @@ zvt::Percentage percent(int value) { return {value / 100.0}; }
 
 // --- playtag tiles -----------------------------------------------------------------------------------------------
 
-// A tile's size in output units; wider than int while the flags' arithmetic runs.
-struct TileSize {
-  std::int64_t width;
-  std::int64_t height;
-};
+using zvt::fitsBoth;
+using zvt::fitTile;
+using zvt::TileSize;
 
 // The scale from the graphic's display size to the tile.
 struct PatternScale {
@@ -85,45 +78,21 @@ ZQRDDRAWGRAPHICtag graphicRecord(const Brush& brush, const ZQRDGENINFOtag* block
   return record;
 }
 
-bool fitsBoth(const SOIMAGETILEtag& tile) { return (tile.flags & kTileFitHeight) && (tile.flags & kTileFitWidth); }
-
 // The tile's own size, with a side the flags ask for taken from the graphic's natural aspect, in output units.
 TileSize tileFromAspect(const SOIMAGETILEtag& tile, std::uint32_t W, std::uint32_t H, float xScale, float yScale) {
   std::int64_t tw = tile.width;
   std::int64_t th = tile.height;
-  if (tile.flags & (kTileWidthFromAspect | kTileHeightFromAspect)) {
+  if (tile.flags & (kTileWidthFromImage | kTileHeightFromImage)) {
     const auto sw = static_cast<std::int64_t>(static_cast<float>(W) / xScale);
     const auto sh = static_cast<std::int64_t>(static_cast<float>(H) / yScale);
-    const bool both = (tile.flags & kTileWidthFromAspect) && (tile.flags & kTileHeightFromAspect);
+    const bool both = (tile.flags & kTileWidthFromImage) && (tile.flags & kTileHeightFromImage);
     if (both) {
       tw = sw;
       th = sh;
-    } else if (tile.flags & kTileWidthFromAspect) {
+    } else if (tile.flags & kTileWidthFromImage) {
       tw = sh > 0 ? th * sw / sh : 0;
     } else {
       th = sw > 0 ? tw * sh / sw : 0;
-    }
-  }
-  return {tw, th};
-}
-
-// Stretches the tile to the filled area's width, height or both, as its flags ask.
-TileSize fitTile(TileSize size, const SOIMAGETILEtag& tile, int width, int height) {
-  std::int64_t tw = size.width;
-  std::int64_t th = size.height;
-  if (fitsBoth(tile)) {
-    tw = width;
-    th = height;
-  } else if (tile.flags & (kTileFitHeight | kTileFitWidth)) {
-    if (tw == 0 || th == 0) {
-      tw = width;
-      th = height;
-    } else if (tile.flags & kTileFitHeight) {
-      tw = height * tw / th;
-      th = height;
-    } else {
-      th = width * th / tw;
-      tw = width;
     }
   }
   return {tw, th};
@@ -156,6 +125,18 @@ PatternScale openPlaytagPattern(zvt::ZVSVG& svg, TileSize size, std::uint32_t dw
   return {sx, sy};
 }
 
+/// A device style's pattern repeats in units of the pen's width, but never shorter than the screen's least unit:
+/// a pen thinner than that has its pattern spelled out in that unit, `pixel` output units to the pixel.
+void spellThinPattern(zvt::Pen& pen, float pixel) {
+  const std::span<const double> pattern = zvt::devicePattern(pen.style());
+  const double unit = zvt::kLeastDashUnitPixels * pixel;
+  if (pattern.empty() || !(pen.width() < unit)) return;
+  std::vector<std::uint32_t> dashes;
+  for (const double length : pattern) dashes.push_back(static_cast<std::uint32_t>(std::lround(length * unit)));
+  pen.setStyle(zvt::PenStyle::UserDash);
+  pen.setDashes(std::move(dashes));
+}
+
 }  // namespace
 
 String filterNumber(double value) {
@@ -182,6 +163,8 @@ void StyleTracker::Context::updateMinPenWidth() {
       zvt::saturate(kHalfPixel / (objectScale_ * penScale_));  // a vanishing scale asks for the widest pen
   minPenWidth_ = width > 0 ? width : 1;
 }
+
+float StyleTracker::Context::pixel() const { return 2 * kHalfPixel / (objectScale_ * penScale_); }
 
 void StyleTracker::Context::setObjectScale(float scale) {
   objectScale_ = scale;
@@ -291,6 +274,7 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, int width
     } else if (pen->width() < minimum) {
       written.setWidth(minimum);
     }
+    if (current_) spellThinPattern(written, current_->pixel());
   }
 
   if (!brush || brush->isNull() || brush->drawMode() == zvt::DrawMode::NoOperation) {

@@ -42,6 +42,8 @@ public:
     int minPenWidth() const { return minPenWidth_; }
     float objectScale() const { return objectScale_; }
     float penScale() const { return penScale_; }
+    /// One output pixel in the units that pens are written in here.
+    float pixel() const;
     void setObjectScale(float scale);
     /// A scale of 0 counts as 1: a pen is never divided by it.
     void setPenScale(float scale);

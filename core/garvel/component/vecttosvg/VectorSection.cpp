@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "abi/Chunk.h"
@@ -10,6 +11,7 @@
 #include "abi/HostText.h"
 #include "abi/Result.h"
 #include "abi/Win32Emulation.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -17,6 +19,7 @@
 #include "zvt/device/DeviceContext.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
+#include "zvt/geometry/Resolution.h"
 #include "zvt/pipeline/BailOut.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/stream/Record.h"
@@ -47,10 +50,9 @@ constexpr auto kNoValidFonts = static_cast<std::uint32_t>(Result::NoValidFonts);
 constexpr std::uint32_t kBeginDrawLine = 895;
 constexpr std::uint32_t kCutShort = 15;  // the information change of output cut by the limits
 
-/// Pixels for a length in source units: product in 64 bits, at least one pixel.
+/// Pixels for a length in source units, at least one pixel.
 int pixels(std::int64_t units, int dpi, unsigned sourceDpi) {
-  const std::int64_t value = units * dpi / std::max<unsigned>(sourceDpi, 1);
-  return static_cast<int>(std::clamp<std::int64_t>(value, 1, INT32_MAX));
+  return static_cast<int>(std::clamp<std::int64_t>(zvt::devicePixels(units, dpi, sourceDpi), 1, INT32_MAX));
 }
 
 bool isWhiteSolid(const zvt::Brush& brush) {
@@ -100,9 +102,8 @@ void VectorSection::startSection(unsigned type, const unsigned short* name, unsi
     W = pixels(w, dpi, chunker.vectorHDPI());
     H = pixels(h, dpi, chunker.vectorVDPI());
   }
-  const float scale =
-      std::min(static_cast<float>(W) / static_cast<float>(w), static_cast<float>(H) / static_cast<float>(h));
-  init(0, 0, W, H, dpi, scale, scale, nullptr, name, 0, false);
+  const auto [scaleX, scaleY] = zvt::pageScales(W, H, w, h, chunker.vectorHDPI(), chunker.vectorVDPI());
+  init(0, 0, W, H, dpi, scaleX, scaleY, nullptr, name, 0, false);
 }
 
 void VectorSection::startEmbedding(unsigned type, const unsigned short* name, unsigned, int x, int y, int width,
@@ -505,7 +506,9 @@ int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOL
       at.x = zvt::addSat(at.x, static_cast<int>(out->width));
     if (settings_.chunkerInfo && settings_.chunkerInfo->yIsUp())
       at.y = zvt::addSat(at.y, static_cast<int>(out->height));
-    adapter_->flipTransform().transformPoint(at, at);
+    // The use is written inside the page's group: its place goes back through the page's mirror and turn, and the
+    // group turns the symbol with the page's text.
+    if (settings_.chunkerInfo) at = zvt::PageTransform(*settings_.chunkerInfo).fromPage().apply(at);
   }
   const std::string reference = "#" + symbol->name;
   adapter_->restoreTransformsAndClipping(true);

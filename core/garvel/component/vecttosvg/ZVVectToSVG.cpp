@@ -12,7 +12,6 @@ namespace {
 
 using Port = ZVComponentPorttag;
 constexpr ZVProtocoltag kZvt = ZVProtocoltag::Zvt;
-constexpr unsigned kNoOutputFlag = 0x8;  // a section flagged so is not converted
 
 std::uint32_t id(InterfaceId interface) { return static_cast<std::uint32_t>(interface); }
 std::uint32_t id(SVGParameter parameter) { return static_cast<std::uint32_t>(parameter); }
@@ -144,7 +143,7 @@ void ZVVectToSVG::start_section_data(unsigned int type, unsigned int, unsigned i
   ++dataCount_;
   current_ = nullptr;
   std::unique_ptr<GenericSection> section;
-  if (!(flags & kNoOutputFlag) && settings_.styles) {
+  if (isShown(flags) && settings_.styles) {
     if (isVectorType(type)) {
       auto vector = std::make_unique<VectorSection>(dataCount_, settings_);
       const zvt::PageInfo page = pageInfo();

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 #include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "garvel/support/PageInfo.h"
+#include "garvel/support/QualitySettings.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/LineEnds.h"
@@ -38,7 +41,8 @@ constexpr int kTenthsPerHalfTurn = 1800;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kThreeHalvesPi = 4.712389f;
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kArcSteps = 360;  // points per whole turn of a flattened arc
+constexpr int kArcSteps = 360;                // points per whole turn of a flattened arc
+constexpr double kEvenScaleTolerance = 1e-3;  // how far a transform's axes may part before a stroke shows it
 
 bool has(std::uint32_t flags, EmbeddedObjectFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
@@ -52,6 +56,27 @@ void copyOwn(const TransformStack* from, TransformStack& to) {
 ZVTDPOINTtag transformPoint(const std::vector<Matrix>& list, ZVTDPOINTtag point) {
   for (auto m = list.rbegin(); m != list.rend(); ++m) point = m->apply(point.x, point.y);
   return point;
+}
+
+/// The one map that a list of steps makes: the last step acts first.
+Matrix productOf(const std::vector<Matrix>& list) {
+  Matrix product;
+  for (const Matrix& step : list) product = product * step;
+  return product;
+}
+
+/// The map that undoes another; none for one that flattens the plane.
+std::optional<Matrix> inverseOf(const Matrix& m) {
+  const double determinant = m.a * m.d - m.b * m.c;
+  if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12) return std::nullopt;
+  const double a = m.d / determinant, b = -m.b / determinant, c = -m.c / determinant, d = m.a / determinant;
+  return Matrix{a, b, c, d, -(a * m.tx + c * m.ty), -(b * m.tx + d * m.ty)};
+}
+
+void mapFigures(std::vector<std::vector<GDIPOINTtag>>& figures, const Matrix& m) {
+  for (auto& figure : figures) {
+    for (GDIPOINTtag& point : figure) point = m.apply(point);
+  }
 }
 
 GDIRECTtag boundsOf(const GDIPOINTtag* points, unsigned count) {
@@ -98,6 +123,66 @@ Figures figureOf(const GDIPOINTtag* points, unsigned count) {
     if (figures[0].empty() || figures[0].back().x != points[i].x || figures[0].back().y != points[i].y)
       figures[0].push_back(points[i]);
   return figures;
+}
+
+// --- shapes that an element cannot give -------------------------------------------------------------------------
+
+/// Whether a rectangle or an ellipse of this extent needs a path: readers leave out an element of no width or no
+/// height, which the screen draws as its pen's line, and an element's size cannot hold an extent over an integer.
+bool needsPath(std::int64_t width, std::int64_t height) {
+  constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+  return width == 0 || height == 0 || width > kLargest || height > kLargest;
+}
+
+/// A rectangle's outline, from its top-left corner round clockwise as the page shows it, with quarter-ellipse
+/// corners of radii rx and ry when both are above 0.
+zvt::SVGWriter::Path rectPath(const GDIRECTtag& r, int rx, int ry) {
+  const float left = static_cast<float>(std::min(r.left, r.right)),
+              right = static_cast<float>(std::max(r.left, r.right));
+  const float top = static_cast<float>(std::min(r.top, r.bottom)),
+              bottom = static_cast<float>(std::max(r.top, r.bottom));
+  zvt::SVGWriter::Path path;
+  if (rx <= 0 || ry <= 0) {
+    path.moveTo(left, top, false);
+    path.lineTo(right, top, false);
+    path.lineTo(right, bottom, false);
+    path.lineTo(left, bottom, false);
+  } else {
+    const float x = static_cast<float>(rx), y = static_cast<float>(ry);
+    const auto corner = [&](float toX, float toY) { path.arc(x, y, 0, false, true, toX, toY); };
+    path.moveTo(left + x, top, false);
+    path.lineTo(right - x, top, false);
+    corner(right, top + y);
+    path.lineTo(right, bottom - y, false);
+    corner(right - x, bottom);
+    path.lineTo(left + x, bottom, false);
+    corner(left, bottom - y);
+    path.lineTo(left, top + y, false);
+    corner(left + x, top);
+  }
+  path.closepath();
+  return path;
+}
+
+/// An ellipse of no width or no height: the line across it, there and back.
+zvt::SVGWriter::Path flatEllipsePath(int cx, int cy, int rx, int ry) {
+  zvt::SVGWriter::Path path;
+  path.moveTo(static_cast<float>(zvt::subSat(cx, rx)), static_cast<float>(zvt::subSat(cy, ry)), false);
+  path.lineTo(static_cast<float>(zvt::addSat(cx, rx)), static_cast<float>(zvt::addSat(cy, ry)), false);
+  path.closepath();
+  return path;
+}
+
+/// The figures of an ended path's outline, moved, added to `to`; those that return to their start closed.
+void addMoved(SVGPath& to, const SVGPath& from, int dx, int dy) {
+  for (auto figure : figuresOf(from.outline())) {
+    for (GDIPOINTtag& point : figure) point = {zvt::addSat(point.x, dx), zvt::addSat(point.y, dy)};
+    to.polyline(figure.data(), static_cast<unsigned>(figure.size()));
+    if (figure.size() > 2 && figure.front().x == figure.back().x && figure.front().y == figure.back().y)
+      to.closeSubpath();
+    else
+      to.finishSubpath();
+  }
 }
 
 std::size_t pointsIn(const Figures& figures) {
@@ -262,10 +347,7 @@ SVGClipPath* ZVVectToSVGAdapter::clipPath() const {
   return pathStack_.empty() ? nullptr : dynamic_cast<SVGClipPath*>(pathStack_.back().get());
 }
 
-void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
-  if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
-  // The scale is the longer of the two unit axes as the groups carry them: a turn keeps both at length 1, and a plain
-  // scale gives the larger of its two factors.
+ZVVectToSVGAdapter::Axes ZVVectToSVGAdapter::unitAxes(bool withObject) const {
   ZVTDPOINTtag origin{0, 0};
   ZVTDPOINTtag xAxis{1, 0};
   ZVTDPOINTtag yAxis{0, 1};
@@ -273,12 +355,60 @@ void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
     if (withObject && !objectMatrices_.empty()) *point = transformPoint(objectMatrices_, *point);
     if (!generalMatrices_.empty()) *point = transformPoint(generalMatrices_, *point);
   }
-  const auto length = [&origin](const ZVTDPOINTtag& point) {
-    return std::hypot(point.x - origin.x, point.y - origin.y);
-  };
-  penScale_ = static_cast<float>(std::max(length(xAxis), length(yAxis)));
+  return {{xAxis.x - origin.x, xAxis.y - origin.y}, {yAxis.x - origin.x, yAxis.y - origin.y}};
+}
+
+void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
+  if (penScale_ != 0 && penScaleWithObject_ == withObject) return;
+  // The scale is the longer of the two unit axes as the groups carry them: a turn keeps both at length 1, and a plain
+  // scale gives the larger of its two factors.
+  const auto [xAxis, yAxis] = unitAxes(withObject);
+  penScale_ = static_cast<float>(std::max(std::hypot(xAxis.x, xAxis.y), std::hypot(yAxis.x, yAxis.y)));
   penScaleWithObject_ = withObject;
   if (StyleTracker::Context* context = styles_.current()) context->setPenScale(penScale_);
+}
+
+bool ZVVectToSVGAdapter::strokesUnevenly(const zvt::Pen* pen, bool withObject) const {
+  if (currentSymbol_ || !pen || pen->isNull() || pen->drawMode() == zvt::DrawMode::NoOperation) return false;
+  if (generalMatrices_.empty() && (!withObject || objectMatrices_.empty())) return false;
+  // A stroke inside the groups grows with them: evenly only where they turn and scale alike along every direction.
+  const auto [xAxis, yAxis] = unitAxes(withObject);
+  const double across = std::hypot(xAxis.x, xAxis.y);
+  const double down = std::hypot(yAxis.x, yAxis.y);
+  const double slant = xAxis.x * yAxis.x + xAxis.y * yAxis.y;
+  return std::abs(across - down) > kEvenScaleTolerance * std::max(across, down) ||
+         std::abs(slant) > kEvenScaleTolerance * across * down;
+}
+
+template <typename AddShape>
+bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brush, const TransformStack* transform,
+                                     bool withObject, AddShape addShape) {
+  if (!strokesUnevenly(pen, withObject)) return false;
+  if (suppressed()) return true;
+  // The shape goes through the groups' matrices into the page's own units and is written outside those groups, so
+  // that its stroke is as wide along every side as the pen, as the screen draws it.
+  TransformStack groups;
+  for (const Matrix& matrix : generalMatrices_) groups.pushMatrix(matrix);
+  if (withObject)
+    for (const Matrix& matrix : objectMatrices_) groups.pushMatrix(matrix);
+  SVGPath mapped;
+  mapped.objectTransformChanged(&groups);
+  addShape(mapped);
+  if (!count(1, mapped.outline().pointCount())) return true;
+  const GDIRECTtag bounds = mapped.objectBoundingRect();
+  StyleTracker::Context* context = styles_.current();
+  if (context) context->setPenScale(1);
+  penScale_ = 0;  // the groups' scale holds again for the next element
+  if (styles_.buildStyle(pen, brush, zvt::subSat(bounds.right, bounds.left), zvt::subSat(bounds.bottom, bounds.top),
+                         transform, svg_)) {
+    enableObjectTransforms(false);
+    enableGeneralTransforms(false);
+    enableClipPath(true);
+    enableFlipTransforms(true);
+    svg_.path(mapped.path());
+    finishElement();
+  }
+  return true;
 }
 
 bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
@@ -437,6 +567,7 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
     polylineWithLineEnds(figureOf(ends, 2), *pen, nullptr, 0, 0, true);
     return;
   }
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.line(x1, y1, x2, y2); })) return;
   if (!count(1, 2) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
@@ -448,8 +579,13 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
     path->rect(left, top, right, bottom);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.rect(left, top, right, bottom); })) return;
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, 0, 0), pen, brush, w, h, transform, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
   svg_.rect(std::min(left, right), std::min(top, bottom), w, h);
   finishElement();
@@ -457,12 +593,18 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
 
 void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int rx, int ry, const zvt::Pen* pen,
                                    const zvt::Brush* brush, const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("roundrect (in path)");
+  if (SVGPath* path = openPath()) {
+    path->roundrect(left, top, right, bottom, rx, ry);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.roundrect(left, top, right, bottom, rx, ry); }))
+    return;
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, rx, ry), pen, brush, w, h, transform, true);
+    return;
+  }
   if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
   // The corner sizes arrive as the radii of the corner ellipse.
   svg_.roundRect(std::min(left, right), std::min(top, bottom), w, h, rx, ry);
@@ -482,6 +624,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
                          0, true);
     return;
   }
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.arc(arc); })) return;
   if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
@@ -491,10 +634,11 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
 
 void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                              const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("pie (in path)");
+  if (SVGPath* path = openPath()) {
+    path->pie(arc);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.pie(arc); })) return;
   if (suppressed() || !count(1, 4)) return;
   const GDIRECTtag box = arc.boundingRect();
   zvt::SVGWriter::Path path;
@@ -507,10 +651,11 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
                                const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("chord (in path)");
+  if (SVGPath* path = openPath()) {
+    path->chord(arc);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.chord(arc); })) return;
   if (suppressed() || !count(1, 3)) return;
   const GDIRECTtag box = arc.boundingRect();
   zvt::SVGWriter::Path path;
@@ -526,6 +671,7 @@ void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen,
     path->ellipse(cx, cy, radius, radius);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, radius, radius); })) return;
   const int size = zvt::mulSat(radius, 2);
   if (!count(1, 1) || !prepareElement(pen, brush, size, size, transform, true)) return;
   svg_.circle(cx, cy, radius);
@@ -538,6 +684,12 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
     path->ellipse(cx, cy, rx, ry);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, rx, ry); })) return;
+  if (rx == 0 || ry == 0) {
+    if (count(1, 1))
+      writePath(flatEllipsePath(cx, cy, rx, ry), pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true);
+    return;
+  }
   if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;
   svg_.ellipse(cx, cy, rx, ry);
   finishElement();
@@ -545,10 +697,11 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
 
 void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2, const zvt::Pen* pen,
                                  const zvt::Brush* brush, const TransformStack* transform) {
-  if (openPath()) {
-    unimplemented("ellipse (in path)");
+  if (SVGPath* path = openPath()) {
+    path->ellipse(cx, cy, x1, y1, x2, y2);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, x1, y1, x2, y2); })) return;
   const int r1 = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);
   const int r2 = zvt::Geometry::distanceBetweenPoints(cx, cy, x2, y2);
   const float angle = zvt::Geometry::angleBetweenPoints(cx, cy, x1, y1);
@@ -584,6 +737,8 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
     path->quadBezierLine(start, points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, false, *pen);
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.quadBezierLine(start, points, n); })) return;
   if (suppressed() || n < 2 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -598,6 +753,8 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
     path->cubicBezierLine(start, points, n);
     return;
   }
+  if (pen && pen->hasLineEnds()) return curveWithLineEnds(start, points, n, true, *pen);
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.cubicBezierLine(start, points, n); })) return;
   if (suppressed() || n < 3 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(start.x, start.y, false);
@@ -607,12 +764,29 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
   writePath(path, pen, nullptr, 0, 0, nullptr, true);
 }
 
+void ZVVectToSVGAdapter::curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
+                                           bool cubic, const zvt::Pen& pen) {
+  // Line ends sit on the curve's flattened ends, as the screen draws them: flattened as finely as it is.
+  std::vector<GDIPOINTtag> curve{start};
+  curve.insert(curve.end(), points, points + n);
+  zvt::StyledPoly flattened;
+  const double tolerance = zvt::QualitySettings::curveTolerance(chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0);
+  flattened.addBezier(curve, cubic, zvt::QualitySettings::MAX_BEZIER_STEPS, tolerance);
+  polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), pen, nullptr, 0, 0,
+                       true);
+}
+
 void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
                                          const zvt::Brush* brush, const TransformStack* transform) {
   if (SVGPath* path = openPath()) {
     path->quadBezierShape(points, n);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) {
+        p.quadBezierShape(points, n);
+        p.closeSubpath();
+      }))
+    return;
   if (suppressed() || n < 2 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(points[0].x, points[0].y, false);
@@ -629,6 +803,11 @@ void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned in
     path->cubicBezierShape(points, n);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) {
+        p.cubicBezierShape(points, n);
+        p.closeSubpath();
+      }))
+    return;
   if (suppressed() || n < 3 || !count(1, n)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(points[0].x, points[0].y, false);
@@ -650,6 +829,7 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     polylineWithLineEnds(Figures{std::vector<GDIPOINTtag>(points, points + n)}, *pen, nullptr, 0, 0, true);
     return;
   }
+  if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.polyline(points, n); })) return;
   if (!count(1, n) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
@@ -663,6 +843,11 @@ void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, cons
     path->polygon(points, n);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) {
+        p.polygon(points, n);
+        p.closeSubpath();
+      }))
+    return;
   const auto [w, h] = tileSize(brush, points, n);
   if (!count(1, n) || !prepareElement(pen, brush, w, h, transform, true)) return;
   svg_.beginPolygon();
@@ -677,6 +862,7 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
     path->polyPolygon(points, counts, polygons);
     return;
   }
+  if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.polyPolygon(points, counts, polygons); })) return;
   if (suppressed()) return;
   std::int64_t total = 0;
   for (unsigned i = 0; i < polygons; ++i) total += counts[i];
@@ -700,25 +886,41 @@ void ZVVectToSVGAdapter::endPolygon() {
   if (SVGPath* path = openPath()) path->finishSubpath();
 }
 
-void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& line, const zvt::Pen& pen, const zvt::Brush* brush,
+void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt::Pen& pen, const zvt::Brush* brush,
                                               int width, int height, bool withObject) {
-  if (suppressed() || pointsIn(line) == 0) return;
+  if (suppressed() || pointsIn(figures) == 0) return;
+  // The decorations shorten the line to stop inside them.
+  Figures line = figures;
   zvt::Pen startPen = pen;
   zvt::Pen endPen = pen;
   Figures startShape;
   Figures endShape;
   applyPenScale(withObject);
+  // Decorations are sized on the page, as the screen sizes them, so that a scale of one axis neither shrinks nor
+  // flattens them: the line goes out to the page, gets its decorations there and comes back with them. Under a map
+  // that flattens the plane they stay inside, sized by the pen's scale.
+  Matrix toPage = productOf(generalMatrices_);
+  if (withObject) toPage = toPage * productOf(objectMatrices_);
+  const std::optional<Matrix> fromPage = toPage.isIdentity() ? std::nullopt : inverseOf(toPage);
   const StyleTracker::Context* context = styles_.current();
-  const double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  double scale = context && context->penScale() != 0 ? 1.0 / context->penScale() : 1.0;
+  if (fromPage) {
+    mapFigures(line, toPage);
+    scale = 1;
+  }
+  const double unitsPerInch = chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0;
   const bool xIsLeft = chunkerInfo_ && chunkerInfo_->xIsLeft();
   const bool yIsUp = chunkerInfo_ && chunkerInfo_->yIsUp();
   // The decorations sit on the ends of the whole line: its first figure's start and its last figure's end.
   const auto& start = pen.lineStart();
   const auto& end = pen.lineEnd();
   if (start && !line.front().empty())
-    zvt::LineEndToPoly(*start).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*start, unitsPerInch).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
   if (end && !line.back().empty())
-    zvt::LineEndToPoly(*end).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+    zvt::LineEndToPoly(*end, unitsPerInch).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
+  if (fromPage) {
+    for (Figures* figures : {&line, &startShape, &endShape}) mapFigures(*figures, *fromPage);
+  }
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;
@@ -804,6 +1006,8 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   const int width = zvt::subSat(bounds.right, bounds.left);
   const int height = zvt::subSat(bounds.bottom, bounds.top);
   const bool decorated = pen && pen->hasLineEnds();
+  if (!decorated && writeMapped(pen, brush, transform, false, [&](SVGPath& p) { addMoved(p, *lastEnded_, dx, dy); }))
+    return;
   if (!decorated && !count(1, lastEnded_->outline().pointCount())) return;
   // The path holds the object transform already: its groups close, the others open, and the move encloses only
   // the path.
@@ -880,7 +1084,12 @@ void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
   if (clipPaths_.empty() || mode != ZVClipModetag::Union) clipPaths_.push_back(std::make_unique<ClipPathInfo>());
   ClipPathInfo& entry = *clipPaths_.back();
   ++clipCounter_;
-  if (entry.id.empty()) entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+  // A definition once written clips what was drawn under it; a path that joins later makes a new one, numbered from
+  // the counter, for what follows.
+  if (entry.id.empty() || entry.written) {
+    entry.generateId(section_, static_cast<unsigned>(clipCounter_));
+    entry.written = false;
+  }
   entry.applyPathToBoundingRect(*clip);
   entry.paths.push_back(std::move(clip));
   // Its group must open outside the transform groups: they close now and reopen inside it.

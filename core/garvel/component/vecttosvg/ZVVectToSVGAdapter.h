@@ -40,7 +40,7 @@ public:
 
     void generateId(unsigned section, unsigned number);
     void applyPathToBoundingRect(SVGPath& path);
-    /// Writes the clipPath element once; paths that join later are not written.
+    /// Writes the clipPath element once; paths that join later start a new definition under a new id.
     void write(zvt::ZVSVG& defs);
   };
 
@@ -182,6 +182,9 @@ public:
 
   /// A line that carries decorations at its ends: the line as one path through its figures, each begun with a move,
   /// then each decoration as a closed path in the pen's colour.
+  /// A Bezier line whose pen has line ends: flattened, then drawn as a line with line ends.
+  void curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n, bool cubic,
+                         const zvt::Pen& pen);
   void polylineWithLineEnds(const std::vector<std::vector<GDIPOINTtag>>& line, const zvt::Pen& pen,
                             const zvt::Brush* brush, int width, int height, bool withObject);
 
@@ -205,6 +208,18 @@ private:
   /// A rectangle that holds all the section may draw, within which a clip path is turned inside out.
   GDIRECTtag clipCover(SVGClipPath& clip) const;
   void applyPenScale(bool withObject);
+  /// The images of the unit axes under the general matrices (and the object ones, with `withObject`).
+  struct Axes {
+    ZVTDPOINTtag x, y;
+  };
+  Axes unitAxes(bool withObject) const;
+  /// Whether the pen strokes and the groups scale unequally along two directions, or slant.
+  bool strokesUnevenly(const zvt::Pen* pen, bool withObject) const;
+  /// Under groups that would stretch the pen, writes the shape that `addShape` adds to a path as path data mapped
+  /// through their matrices, outside them; true when it did (or the element was not to be written).
+  template <typename AddShape>
+  bool writeMapped(const zvt::Pen* pen, const zvt::Brush* brush, const zvt::TransformStack* transform, bool withObject,
+                   AddShape addShape);
   /// The path or clip path being collected, or null.
   SVGPath* openPath() const { return pathStack_.empty() ? nullptr : pathStack_.back().get(); }
   SVGPath* plainPath() const;

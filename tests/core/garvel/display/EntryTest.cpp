@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ScriptedHost.h"
 #include "abi/DataAccess.h"
 #include "abi/Records.h"
 #include "host/document/DataAccess.h"
@@ -13,6 +12,7 @@
 #include "host/document/HostUtility.h"
 #include "host/screen/Driver.h"
 #include "host/text/FrameReader.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 

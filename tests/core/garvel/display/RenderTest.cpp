@@ -32,8 +32,31 @@ TEST_F(Render, SizesThePage) {
   EXPECT_EQ(host::pageImageSize(*document_, 0, 1000), (GDIPOINTtag{1000, 500}));
   const auto large = host::loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 144000, 14400],
                                            "dpi": [1440, 1440], "items": []}]})");
-  EXPECT_EQ(host::pageImageSize(*large, 0, std::nullopt), (GDIPOINTtag{4096, 410}));
+  EXPECT_EQ(host::pageImageSize(*large, 0, std::nullopt), (GDIPOINTtag{4096, 409}));
   EXPECT_THROW(host::pageImageSize(*document_, 1, std::nullopt), host::RenderError);
+}
+
+/// An entry that answers the given code to one window message and passes every other message on.
+template <DisplayMessage refused, std::uint32_t code>
+std::uint32_t refusing(std::uint16_t message, std::uint32_t argument, std::uint64_t pointer, ZQRDGENINFOtag* block) {
+  const std::uint32_t result = DEProc(message, argument, pointer, block);
+  return message == static_cast<std::uint16_t>(refused) ? code : result;
+}
+
+TEST_F(Render, AWindowFailsWhenAMessageAnswersACode) {
+  const auto check = [&](host::DEProcFunction entry) {
+    try {
+      host::drawWindow(entry, *document_, 0, 64, 48);
+      ADD_FAILURE() << "drew";
+    } catch (const host::RenderError& error) {
+      EXPECT_EQ(error.code(), 7u);
+    }
+  };
+  check(&refusing<DisplayMessage::Open, 7>);
+  check(&refusing<DisplayMessage::Size, 7>);
+  check(&refusing<DisplayMessage::Update, 7>);
+  check(&refusing<DisplayMessage::Background, 7>);
+  EXPECT_NE(host::drawWindow(&DEProc, *document_, 0, 64, 48), nullptr);
 }
 
 TEST_F(Render, FindsThePagesHeaderInAnyOfItsRuns) {
@@ -51,11 +74,18 @@ TEST_F(Render, SizesThePageAsTheEngineExportsIt) {
     const char* rect;
     const char* dpi;
     GDIPOINTtag size;
-  } cases[] = {
-      {6, "[0, 0, 14400, 7200]", "[0, 0]", {1920, 960}},      {6, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}},
-      {6, "[0, 0, 2880, 1440]", "[1440, 0]", {192, 96}},      {6, "[0, 0, 2880, 1440]", "[0, 720]", {384, 192}},
-      {7, "[0, 0, 1440, 720]", "[0, 0]", {960, 480}},         {7, "[0, 0, 14400, 7200]", "[1440, 1440]", {960, 480}},
-      {7, "[0, 0, 28800, 7200]", "[1440, 1440]", {960, 240}}, {8, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}}};
+  } cases[] = {{6, "[0, 0, 14400, 7200]", "[0, 0]", {1920, 960}},
+               {6, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}},
+               {6, "[0, 0, 2880, 1440]", "[1440, 0]", {192, 96}},
+               {6, "[0, 0, 2880, 1440]", "[0, 720]", {384, 192}},
+               {7, "[0, 0, 1440, 720]", "[0, 0]", {960, 480}},
+               {7, "[0, 0, 14400, 7200]", "[1440, 1440]", {960, 480}},
+               {7, "[0, 0, 28800, 7200]", "[1440, 1440]", {960, 240}},
+               {8, "[0, 0, 1440, 720]", "[0, 0]", {1440, 720}},
+               // Each axis by its own resolution, and what is not a whole pixel is cut.
+               {6, "[0, 0, 2880, 1440]", "[1440, 720]", {192, 192}},
+               {6, "[0, 0, 2880, 1440]", "[720, 1440]", {384, 96}},
+               {6, "[0, 0, 11800, 1440]", "[1440, 1440]", {786, 96}}};
   for (const auto& page : cases) {
     SCOPED_TRACE(std::to_string(page.type) + " " + page.rect + " " + page.dpi);
     const auto document =

@@ -67,7 +67,166 @@ std::string framedDrawing(int imageFlags) {
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
 }
 
+/// A square and an ellipse filled with tiles of a bitmap of four by four pixels, on a page of those image flags. A
+/// tile is as many pixels of the page, so that librsvg, which smooths a stretched bitmap, shows it as the screen does.
+std::string imageTiles(int imageFlags) {
+  // The tile record, the embedded-object record with the graphic's size, and the graphic's id.
+  constexpr int kObjectWords = 49;
+  constexpr int kSizeWord = 5;
+  std::string extra = "0, 60, 60";
+  for (int i = 0; i < kObjectWords; ++i) extra += i == kSizeWord || i == kSizeWord + 1 ? ", 200" : ", 0";
+  extra += ", 1";
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrushEx", {"style": "imagetile", "color": "#FFFFFF", "extra": [)" +
+         extra + R"(]}], ["Rectangle", [300, 300, 2700, 2700]], ["Ellipse", [3000, 200, 5600, 2700]]]}],
+         "embedded": {"1": {"sections": [{"type": 4, "rect": [0, 0, 200, 200], "items": [
+             ["InlineBitmap", {"rect": [0, 0, 200, 200], "width": 4, "height": 4, "bitsPerPixel": 32,
+              "pixels": [192, 12632064, 49152, 8405184, 49152, 192, 8405184, 12632064,
+                         12632064, 8405184, 192, 49152, 8405184, 49152, 12632064, 192]}]]}]}}})";
+}
+
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
+
+/// A page of 4 by 2 inches with these items, on a page of those image flags.
+std::string page(const std::string& items, int imageFlags = 0) {
+  return oneSection(R"({"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
+                    std::to_string(imageFlags) + R"(, "items": [)" + items + "]}");
+}
+
+/// Filled rectangles beside a rectangle, after a turned group, and in a colour of the palette.
+const char* const kFilledRectangles = R"(["Palette", ["#FF8800", "#00AA00"]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [200, 500, 1800, 1500]],
+    ["FilledRectangle", {"rect": [2000, 500, 3600, 1500], "color": "#0000C0"}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [1000, 2000], "angle": 450}]},
+     ["Rectangle", [500, 1800, 1500, 2200]]],
+    ["FilledRectangle", {"rect": [3800, 500, 5400, 1500], "color": 16777217}],
+    ["SelectBrush", {"color": "#808080"}], ["Rectangle", [4000, 2000, 5000, 2600]])";
+
+/// A quarter from 0 to 90 degrees of an arc, a pie and a chord, each with a mark at the corner it should face.
+const char* const kArcAngles =
+    R"(["SelectPen", {"width": 60, "color": "#000080"}], ["SelectBrush", {"color": "#80C0FF"}],
+    ["ArcAngle", {"rect": [200, 400, 1800, 2400], "angle1": 0, "angle2": 900}],
+    ["PieAngle", {"rect": [2000, 400, 3600, 2400], "angle1": 0, "angle2": 900}],
+    ["ChordAngle", {"rect": [3800, 400, 5600, 2400], "angle1": 0, "angle2": 900}],
+    ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF0000"}], ["Rectangle", [1700, 300, 1800, 400]],
+    ["Rectangle", [3500, 300, 3600, 400]], ["Rectangle", [5500, 300, 5600, 400]])";
+
+/// Broad lines with arrow heads at both ends in each cap and join, and hairlines with small line ends.
+const char* const kArrows = R"(
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "join": 0, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 300], "to": [3000, 300]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 1, "join": 2, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 900], "to": [3000, 900]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 2, "join": 2, "lineEnd": 1, "lineStart": 2}],
+    ["Line", {"from": [600, 1500], "to": [3000, 1500]}],
+    ["SelectPenEx", {"width": 0, "color": "#000000", "lineEnd": 1, "lineStart": 3}],
+    ["Line", {"from": [3600, 300], "to": [5400, 300]}],
+    ["SelectPenEx", {"width": 0, "color": "#000000", "lineEnd": 5, "lineStart": 4}],
+    ["Line", {"from": [3600, 900], "to": [5400, 1500]}],
+    ["SelectPenEx", {"width": 100, "color": "#008000", "cap": 1, "lineEnd": 5, "lineStart": 4}],
+    ["Line", {"from": [3600, 2000], "to": [5400, 2400]}])";
+
+/// An arc, a pie and a chord whose start and end lie in one direction: each the whole ellipse, the pie with a radius.
+const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}],
+    ["Arc", {"rect": [200, 400, 1800, 2400], "start": [1800, 1400], "end": [1800, 1400]}],
+    ["Pie", {"rect": [2000, 400, 3600, 2400], "start": [3600, 1400], "end": [3600, 1400]}],
+    ["Chord", {"rect": [3800, 400, 5600, 2400], "start": [4700, 0], "end": [4700, 0]}])";
+
+/// Rectangles and ellipses of no width or no height, and polys and curves whose points coincide: lines and dots.
+const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}], ["Rectangle", [300, 300, 300, 1500]], ["Rectangle", [600, 300, 1800, 300]],
+    ["Ellipse", [2000, 300, 2000, 1500]], ["Ellipse", [2400, 800, 3600, 800]],
+    ["StartPoly", 2], ["Points", [[4000, 800], [4000, 800], [4000, 800]]], ["EndPoly"],
+    ["StartPoly", 1], ["Points", [[4400, 800], [4400, 800], [4400, 800]]], ["EndPoly"],
+    ["StartPoly", 3], ["Points", [[4000, 1800], [4000, 1800], [4000, 1800], [4000, 1800]]], ["EndPoly"],
+    ["StartPoly", 4], ["Points", [[4400, 1800], [4400, 1800], [4400, 1800], [4400, 1800]]], ["EndPoly"],
+    ["Line", {"from": [4800, 800], "to": [4800, 800]}])";
+
+/// A rounded rectangle over the whole integer range, which covers the page.
+const char* const kWholeRangeRoundRect = R"(["SelectBrush", {"color": "#80C0FF"}],
+    ["RoundRect", {"rect": [-2147483648, -2147483648, 2147483647, 2147483647], "width": 400, "height": 400}])";
+
+/// A large Bezier arch with an arrow head and a stealth tail.
+const char* const kCurveArrows = R"(["SelectPenEx", {"width": 60, "color": "#004080", "lineEnd": 1, "lineStart": 2}],
+    ["StartPoly", 3], ["Points", [[300, 2700], [300, -1500], [5400, -1500], [5400, 2700]]], ["EndPoly"])";
+
+/// A staircase of relative lines and a relative polyline, both from a current position set before.
+const char* const kRelativePoints = R"(["SelectPen", {"width": 60, "color": "#008000"}],
+    ["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 1000]],
+    ["StartPoly", 7], ["Points", [[-1000, 0], [0, -400]]], ["EndPoly"])";
+/// A square clip drawn through, then an ellipse united with it, and the page filled under the two.
+/// A rounded rectangle, a pie, a chord and a turned ellipse, as a stroked and filled path and as a clip region.
+const std::string kCurvedFigures = R"(["SelectPen", {"width": 40, "color": "#008000"}],
+    ["SelectBrush", {"color": "#C00000"}],
+    ["Path", {}, ["RoundRect", {"rect": [200, 200, 1600, 1200], "width": 400, "height": 300}],
+      ["Pie", {"rect": [1800, 200, 3000, 1400], "start": [3000, 800], "end": [2400, 200]}],
+      ["Chord", {"rect": [3200, 200, 4400, 1400], "start": [4400, 800], "end": [3800, 200]}],
+      ["EllipseRadii", {"values": [5000, 800, 5500, 500, 4800, 1100]}]],
+    ["DrawPath", {"flags": 3}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["RoundRect", {"rect": [200, 1600, 1600, 2600], "width": 400, "height": 300}],
+      ["Pie", {"rect": [1800, 1500, 3000, 2700], "start": [3000, 2100], "end": [2400, 1500]}],
+      ["Chord", {"rect": [3200, 1500, 4400, 2700], "start": [4400, 2100], "end": [3800, 1500]}],
+      ["EllipseRadii", {"values": [5000, 2100, 5500, 1800, 4800, 2400]}]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
+/// The outline alone of a path of a rectangle and an ellipse, under a wide pen with square ends and mitred corners.
+const std::string kClosedOutlines = R"(["SelectPenEx", {"width": 200, "color": "#008000", "cap": 2, "join": 1}],
+    ["Path", {}, ["Rectangle", [400, 400, 2400, 2400]], ["Ellipse", [3200, 400, 5200, 2400]]],
+    ["DrawPath", {"flags": 1}])";
+
+/// Lines a little thinner than two pixels in each of the device styles, on whole pixels, each drawn thrice so that
+/// its pattern weighs on the page: the pattern repeats in units of two pixels, not of the pen's width.
+std::string hairlineDashes() {
+  std::string items;
+  for (int style = 1; style <= 4; ++style) {
+    items += std::string(items.empty() ? "" : ", ") + R"(["SelectPen", {"style": )" + std::to_string(style) +
+             R"(, "width": 29, "color": "#000000"}])";
+    for (int line = 0; line < 3; ++line) {
+      const std::string y = std::to_string(300 + (style - 1) * 600 + line * 90);
+      items += R"(, ["Line", {"from": [200, )" + y + R"(], "to": [5600, )" + y + "]}]";
+    }
+  }
+  return items;
+}
+
+/// A rectangle in a group scaled four by a half and an ellipse in one scaled two by a half and turned, both under a
+/// wide pen that must keep its width along every side.
+const std::string kUnevenScales =
+    R"(["SelectPen", {"width": 60, "color": "#008000"}], ["SelectBrush", {"color": "#FFE0C0"}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [300, 300], "scale": [262140, 32768]}]},
+      ["Rectangle", [300, 300, 800, 3000]]],
+    ["Group", {"rect": [0, 0, 5760, 2880],
+               "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
+      ["Ellipse", [3000, 600, 4000, 2200]]])";
+
+/// A clip of two ellipses, which SVG keeps as arcs on every page, and the page filled through it in two colours.
+const std::string kEllipseClip = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Ellipse", [200, 200, 2600, 1600]], ["Ellipse", [3000, 1000, 5600, 2700]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [0, 0, 1500, 2880]])";
+
+/// Linear gradients at 30, 200 and 45 degrees, which a turned or mirrored page must turn or mirror with their boxes.
+const std::string kObliqueGradients = R"(["SelectPen", {"style": 5}],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 20, 0, 30, 2, 0, 255, 0, 100, 16711680, 0]}],
+    ["Rectangle", [200, 200, 2600, 2600]],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, 200, 2, 0, 255, 0, 100, 16711680, 0]}],
+    ["Rectangle", [3000, 200, 5600, 1400]],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, 45, 2, 0, 65280, 0, 100, 16711680, 0]}],
+    ["Rectangle", [3000, 1600, 5600, 2600]])";
+
+/// A square clip replaced by a union that does not keep it: the page shows through the ellipse alone.
+const std::string kUnionReplacing = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
+    ["ClipRegion", {"mode": 2}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
+const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
 struct Road {
   const char* name;
@@ -91,6 +250,42 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"filled-rectangles", page(kFilledRectangles)},
+    {"filled-rectangles-mirrored-y", page(kFilledRectangles, 0x4)},
+    {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
+    {"relative-points", page(kRelativePoints)},
+    {"arc-angles", page(kArcAngles)},
+    {"arrows", page(kArrows)},
+    {"closed-arcs", page(kClosedArcs)},
+    {"curve-arrows", page(kCurveArrows)},
+    {"curve-arrows-mirrored-x", page(kCurveArrows, 0x8)},
+    {"degenerate-shapes", page(kDegenerateShapes)},
+    {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
+    {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
+    {"closed-arcs-turned", page(kClosedArcs, 0x80)},
+    {"arrows-mirrored-y", page(kArrows, 0x4)},
+    {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
+    {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},
+    {"union-clip-after-drawing", page(kUnionAfterDrawing)},
+    {"union-clip-after-drawing-turned", page(kUnionAfterDrawing, 0x200)},
+    {"curved-figures", page(kCurvedFigures)},
+    {"curved-figures-mirrored-y", page(kCurvedFigures, 0x4)},
+    {"curved-figures-turned", page(kCurvedFigures, 0x80)},
+    {"closed-outlines", page(kClosedOutlines)},
+    {"image-tiles", imageTiles(0)},
+    {"image-tiles-mirrored-x", imageTiles(0x8)},
+    {"image-tiles-turned", imageTiles(0x80)},
+    {"thin-dashes", page(hairlineDashes())},
+    {"uneven-scales", page(kUnevenScales)},
+    {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
+    {"uneven-scales-turned", page(kUnevenScales, 0x200)},
+    {"ellipse-clip-mirrored-x", page(kEllipseClip, 0x8)},
+    {"ellipse-clip-turned-half", page(kEllipseClip, 0x100)},
+    {"oblique-gradients-mirrored-y", page(kObliqueGradients, 0x4)},
+    {"oblique-gradients-mirrored-x", page(kObliqueGradients, 0x8)},
+    {"oblique-gradients-mirrored-both", page(kObliqueGradients, 0xC)},
+    {"oblique-gradients-turned-half", page(kObliqueGradients, 0x100)},
+    {"union-replacing-the-clip", page(kUnionReplacing)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +28,18 @@ const std::map<std::string, std::string> kExceptions = {
      "its node's hairline outline runs along the page's edges: the screen draws it on the outermost "
      "pixels, the SVG half outside the page, and the edge leaves no neighbour to forgive it"},
     {"render-effects", "the display road drops render effects on purpose; only the SVG writer turns them into filters"},
-    {"image-tiles", "on the screen an image-tile brush fills nothing: the layer has no document to draw the tile from"},
 };
+
+/// The ids that an SVG file gives to more than one element: a reference to one of them may bind to the wrong one.
+std::set<std::string> repeatedIds(const fs::path& svg) {
+  std::ifstream in(svg);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::regex kId(R"re( id="([^"]*)")re");
+  std::set<std::string> seen, repeated;
+  for (auto id = std::sregex_iterator(text.begin(), text.end(), kId); id != std::sregex_iterator(); ++id)
+    if (!seen.insert((*id)[1]).second) repeated.insert((*id)[1]);
+  return repeated;
+}
 
 /// The share of pixels in which a document's PNG and its SVG differ, both drawn by the command.
 double roadsDiffer(const fs::path& document, const fs::path& work, const std::string& name) {
@@ -34,6 +47,7 @@ double roadsDiffer(const fs::path& document, const fs::path& work, const std::st
   const fs::path svg = work / (name + ".svg");
   EXPECT_EQ(pictures::garvel({"render", document, "-o", png}), 0);
   EXPECT_EQ(pictures::garvel({"render", document, "-o", svg}), 0);
+  EXPECT_EQ(repeatedIds(svg), std::set<std::string>{});
   const pictures::Surface picture = pictures::readPng(png);
   if (picture == nullptr) return 1;
   const pictures::Surface drawing =
@@ -156,6 +170,14 @@ TEST(Roads, DrawTheSameOnBothRoads) {
       {"clip-exclusive-or", clipped(19)},
       {"clip-difference", clipped(20)},
       {"clip-copy", clipped(21)},
+      {"unequal-resolutions", R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 1440], "dpi": [1440, 480],
+        "items": [["SelectBrush", {"color": "#4472C4"}], ["Ellipse", [300, 100, 2700, 1300]]]}]})"},
+      // A placeholder stands where the graphic failed.
+      {"failed-embedded-graphic", R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440],
+        "items": [["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
+        "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+          ["SelectBrush", {"color": "#FF9933"}], ["Rectangle", [100, 100, 900, 900]],
+          ["Raw", {"id": 773, "hex": "01"}]]}]}}})"},
   };
   const WorkFolder work;
   for (const auto& [name, document] : cases) {

@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ScriptedHost.h"
 #include "host/document/DocumentLoader.h"
 #include "host/screen/DriverRender.h"
+#include "support/ScriptedHost.h"
 
 namespace zvt::test {
 namespace {
@@ -25,6 +28,8 @@ constexpr int kWindowHeight = 600;
 constexpr ColorRef kRgb = 0xFFFFFF;
 /// More moves than the small documents here have positions.
 constexpr std::size_t kMostSteps = 1000;
+/// More positions than any sample's page has.
+constexpr std::size_t kMostSampleSteps = 20000;
 /// More idle-time passes than a drawing here takes.
 constexpr int kMostPasses = 50;
 /// The pixels of one dot and one gap of a selection's outline.
@@ -47,7 +52,9 @@ protected:
     const char* folder = std::getenv("GARVEL_TEST_PNG");
     if (folder == nullptr || !host_) return;
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    host::writePng(host_->window()->surface(), std::string(folder) + "/" + test->name() + ".png");
+    std::string name = test->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // a parameterised test's name holds its parameter's
+    host::writePng(host_->window()->surface(), std::string(folder) + "/" + name + ".png");
   }
 
   /// Repaints what is invalid, as a window does on its own.
@@ -204,6 +211,37 @@ TEST_F(Selection, NeverTakesRedactedOrHiddenText) {
   EXPECT_FALSE(copied16(*host_));
 }
 
+// A redaction of four words that wraps over two lines of a narrow frame, and a paragraph that ends in one.
+constexpr std::string_view kWrappedSecrets = R"({"runLength": 3, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
+  "dpi": [1440, 1440], "items": [
+  ["TextFrame", {"rect": [360, 360, 2160, 2160]}, "Paid to ", ["Redacted", {"id": 1}, "Ann Bell Carr Dunn"],
+    " on time", ["Break"], "Sent by ", ["Redacted", {"id": 2}, "Eve"]]]}]})";
+
+TEST_F(Selection, AnswersNoPositionInsideARedactionThatWraps) {
+  open(kWrappedSecrets);
+  // The items between a redaction's start and its end are what it redacts.
+  std::vector<std::pair<ItemId, ItemId>> redacted;
+  const host::Section& section = document_->sections()[0];
+  for (ItemId id = chunk::itemId(section.firstRun, 0); document_->item(id); id = document_->next(id)) {
+    const CHCHANGEITEMtag& item = *document_->item(id);
+    if (item.kind != +ItemKind::Redaction) continue;
+    if (item.value2 != 0) redacted.emplace_back(id, kNoItem);
+    if (item.value2 == 0) redacted.back().second = id;
+  }
+  ASSERT_EQ(redacted.size(), 2u);
+  const auto inside = [&](const ZQRPOStag& position) {
+    return std::any_of(redacted.begin(), redacted.end(), [&](const auto& range) {
+      return position.item > range.first && position.item < range.second && position.offset > 0;
+    });
+  };
+  std::vector<ZQRPOStag> forward = walk(4);
+  EXPECT_GT(forward.size(), 20u);
+  for (const ZQRPOStag& position : forward) EXPECT_FALSE(inside(position)) << position.item << "," << position.offset;
+  for (std::uint32_t operation : {12u, 14u}) {
+    for (const ZQRPOStag& position : walk(operation)) EXPECT_FALSE(inside(position)) << operation;
+  }
+}
+
 // The text stands at the top of the page, y = 236 from x = 232; the page, drawn a few items a run, is mostly a field of
 // small squares below it, so that it takes many idle-time passes to draw, none of which paints over the text.
 constexpr int kTextTop = 228;
@@ -254,6 +292,16 @@ TEST_F(Selection, KeepsTheHighlightThroughEveryDrawingPass) {
   redrawn();
   // The dots move along the outline at idle time: as many are inverted, and nothing else.
   EXPECT_NEAR(outline(page), dots, kOutlinePeriod);
+}
+
+TEST_F(Selection, SelectsAndCopiesTextOnAPageTurnedByAHalf) {
+  // The page's turn is not the text's own: the frame's line, turned with the page, now runs from right to left along
+  // y = 364 from x = 568, upside down, and a drag along it from its start takes its first words.
+  open(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": 256, "items": [
+    ["TextFrame", {"rect": [360, 360, 5400, 1080]}, "Selected text turns with the page"]]}]})");
+  drag(566, 364, 470, 364);
+  EXPECT_EQ(copied16(*host_).value_or(u"").find(u"Selected"), 0u);
+  EXPECT_GT(highlighted(470, 356, 566, 372), 0);
 }
 
 TEST_F(Selection, LeavesOnlyTheLastOutlineOfABoxDraggedWhileThePageIsDrawn) {
@@ -311,6 +359,201 @@ TEST_F(Selection, KeepsTheHighlightOfADragThatScrollsTheWindow) {
   EXPECT_NE(cleared, scrolled);
   EXPECT_EQ(redrawn(), cleared);
 }
+
+// --- The caret ---------------------------------------------------------------------------------------------------
+
+using Move = FindOperation;
+
+/// A page of one section whose items are `items`, read `runLength` items a run; 0 reads it in the default runs.
+std::string page(std::string_view items, int runLength) {
+  std::string json = "{";
+  if (runLength != 0) json += R"("runLength": )" + std::to_string(runLength) + ", ";
+  return json + R"("sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [)" +
+         std::string(items) + "]}]}";
+}
+
+/// A page read a run length at a time that the test's parameter gives.
+class Runs : public Selection, public testing::WithParamInterface<int> {
+protected:
+  void openPage(std::string_view items) { open(page(items, GetParam())); }
+};
+
+std::string runsName(const testing::TestParamInfo<int>& run) {
+  return run.param == 0 ? std::string("DefaultRuns") : "Runs" + std::to_string(run.param);
+}
+
+class Caret : public Runs {
+protected:
+  std::uint32_t find(Move move, ZQRPOStag& position) {
+    return Selection::find(static_cast<std::uint32_t>(move), position);
+  }
+  /// The caret stepped by `move` from where `first` puts it until it hears 25. A host steps so, and must get there:
+  /// every answer is a position the caret has not been at.
+  std::vector<ZQRPOStag> stepToEnd(Move first, Move move) {
+    std::vector<ZQRPOStag> reached;
+    ZQRPOStag position;
+    if (find(first, position) != 0) return reached;
+    reached.push_back(position);
+    while (reached.size() < kMostSampleSteps) {
+      const std::uint32_t answer = find(move, position);
+      if (answer == kNotFound) return reached;
+      EXPECT_EQ(answer, 0u);
+      if (std::find(reached.begin(), reached.end(), position) != reached.end()) {
+        ADD_FAILURE() << "the move comes back to (" << position.item << ", " << position.offset << ") after "
+                      << reached.size() << " steps";
+        return reached;
+      }
+      reached.push_back(position);
+    }
+    ADD_FAILURE() << "the move never ends";
+    return reached;
+  }
+  /// Every move kind walks from the first position to the last and back, and ends.
+  void walkEveryWay() {
+    for (const Move forward : {Move::NextCharacter, Move::NextWord, Move::LineDown}) {
+      SCOPED_TRACE(static_cast<int>(forward));
+      stepToEnd(Move::First, forward);
+    }
+    for (const Move backward : {Move::PreviousCharacter, Move::PreviousWord, Move::LineUp}) {
+      SCOPED_TRACE(static_cast<int>(backward));
+      stepToEnd(Move::Last, backward);
+    }
+  }
+  ZQRPOStag moved(Move move, ZQRPOStag from) {
+    EXPECT_EQ(find(move, from), 0u) << "move " << static_cast<int>(move);
+    return from;
+  }
+};
+
+/// A paragraph that wraps over several lines, plain, with a redaction and with hidden type in it.
+constexpr std::string_view kWrapped[] = {
+    R"(["TextFrame", {"rect": [360, 360, 3240, 2520]}, "one two three four five six seven eight nine ten eleven twelve"])",
+    R"(["TextFrame", {"rect": [360, 360, 3240, 2520]}, "one two three ", ["Redacted", {"id": 1}, "four five"],
+       " six seven eight nine ten eleven twelve"])",
+    R"(["TextFrame", {"rect": [360, 360, 3240, 2520]}, "one two three four five six ",
+       ["CharAttributes", {"attribute": 256}], "seven eight", ["CharAttributes", {"attribute": 256, "on": false}],
+       " nine ten eleven twelve thirteen"])",
+};
+
+TEST_P(Caret, PassesEveryLineWrap) {
+  for (const std::string_view items : kWrapped) {
+    SCOPED_TRACE(items);
+    openPage(items);
+    walkEveryWay();
+    // The first character of the second line starts its own line, and a line up from it is the first line's.
+    const ZQRPOStag first = moved(Move::First, {});
+    const ZQRPOStag second = moved(Move::LineDown, first);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(moved(Move::LineStart, second), second);
+    EXPECT_EQ(moved(Move::LineUp, second), first);
+    EXPECT_NE(moved(Move::NextCharacter, second), second);
+    EXPECT_NE(moved(Move::NextWord, second), second);
+  }
+}
+
+TEST_P(Caret, CrossesEmptyLinesBothWays) {
+  openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 2520]}, "first line", ["Break"], ["Break"], "third line words",
+              ["Break"], "fourth"])");
+  walkEveryWay();
+  // Down from the first line, the caret stands on the empty one and then on the third; up from the last it comes
+  // back the same way.
+  const ZQRPOStag first = moved(Move::First, {});
+  const ZQRPOStag empty = moved(Move::LineDown, first);
+  const ZQRPOStag third = moved(Move::LineDown, empty);
+  const ZQRPOStag fourth = moved(Move::LineDown, third);
+  ZQRPOStag below = fourth;
+  EXPECT_EQ(find(Move::LineDown, below), kNotFound);
+  EXPECT_EQ(moved(Move::LineUp, fourth), third);
+  EXPECT_EQ(moved(Move::LineUp, third), empty);
+  EXPECT_EQ(moved(Move::LineUp, empty), first);
+  EXPECT_EQ(moved(Move::PreviousCharacter, third), empty);
+  EXPECT_EQ(moved(Move::NextCharacter, empty), third);
+}
+
+TEST_P(Caret, WalksEverySampleToItsEnds) {
+  int walked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("samples")) {
+    std::ifstream file(entry.path());
+    std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The window shows a document that opens with a vector section.
+    if (json.find(R"("type": 6)") != json.find(R"("type": )")) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    if (GetParam() != 0 && json.find(R"("runLength")") == std::string::npos)
+      json.insert(json.find('{') + 1, R"("runLength": )" + std::to_string(GetParam()) + ", ");
+    open(json);
+    walkEveryWay();
+    ++walked;
+  }
+  EXPECT_GT(walked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLengths, Caret, testing::Values(1, 0), runsName);
+
+using SelectAll = Runs;
+
+TEST_P(SelectAll, IsLeftByAClickEvenWhenItCoversTheWindow) {
+  openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 1080]}, "Zoomed in, all of the page covers the window"])");
+  for (int i = 0; i < 3; ++i) setOption(HostOption::ZoomCommand, static_cast<std::uint32_t>(ZoomCommand::In));
+  host_->send(DisplayMessage::VerticalScroll, kLineBack);
+  finish();
+  const auto selection = [](int exists) {
+    return host::ParentMessage{static_cast<std::uint32_t>(HostMessage::Selection), static_cast<std::uint16_t>(exists)};
+  };
+  const int x = kWindowWidth / 2, y = kWindowHeight / 2;
+  // A press and a drag inside the box keep it.
+  host_->send(DisplayMessage::SelectAll);
+  host_->clearParentMessages();
+  drag(x, y, x + 40, y + 20);
+  EXPECT_TRUE(told().empty());
+  // A click inside it leaves it, and the host hears that nothing is selected.
+  send(DisplayMessage::LeftButtonDown, x, y);
+  EXPECT_TRUE(told().empty()) << "the press keeps the box";
+  send(DisplayMessage::LeftButtonUp, x, y);
+  ASSERT_FALSE(told().empty());
+  EXPECT_EQ(told().front(), selection(0));
+  host_->clearParentMessages();
+  drag(x, y, x, y);
+  EXPECT_EQ(std::count(told().begin(), told().end(), selection(1)), 0) << "a click on the paper selects nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLengths, SelectAll, testing::Values(1, 0), runsName);
+
+using Copy = Caret;
+
+/// The second line of a frame at the top of the page, in the window.
+constexpr int kSecondLine = 254;
+
+TEST_P(Copy, KeepsEveryCharacterAndParagraph) {
+  struct Case {
+    const char* text;     ///< as the document gives it, in UTF-8
+    int endX, endY;       ///< where the drag from the first character ends
+    std::u16string wide;  ///< how the 16-bit copy begins
+    std::string narrow;   ///< how the 8-bit copy begins
+  };
+  const Case cases[] = {
+      // A character outside the basic plane is both its units, or one question mark.
+      {"d\xF0\x9F\x98\x80"
+       "e and more",
+       300, 236, u"d\U0001F600e and", "d?e and"},
+      // A paragraph ended inside the text breaks the copied line, as a line separator does.
+      {"three\xE2\x80\xA9"
+       "four five",
+       240, kSecondLine, u"three\nf", "three\nf"},
+      {"one\xE2\x80\xA8two three", 240, kSecondLine, u"one\u2028t", "one\nt"},
+      {R"(one\ntwo three)", 240, kSecondLine, u"one\nt", "one\nt"},
+      {R"(one\r\ntwo three)", 240, kSecondLine, u"one\nt", "one\nt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    openPage(std::string(R"(["TextFrame", {"rect": [360, 360, 5400, 2160]}, ")") + c.text + "\"]");
+    drag(232, 236, c.endX, c.endY);
+    EXPECT_EQ(copied16(*host_).value_or(u"").find(c.wide), 0u);
+    EXPECT_EQ(copied8(*host_).value_or("").find(c.narrow), 0u);
+    walkEveryWay();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunLengths, Copy, testing::Values(1, 0), runsName);
 
 }  // namespace
 }  // namespace zvt::test

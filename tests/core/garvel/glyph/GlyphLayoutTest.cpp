@@ -2,6 +2,7 @@
 // children so that every expected position is worked out by hand.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,20 @@ public:
   int minimum, maximum;
   int layouts = 0;
 };
+
+TEST(GlyphUtils, KeepsAClientRectFarOutOfRangeInRange) {
+  // Its corners stop at the ends of the coordinates rather than wrap round to the other side.
+  Limited box(0, 0);
+  box.setSize(2000000000, 2000000000);
+  GDIRECTtag rect;
+  GlyphUtils::getClientRect(box, 2000000000, 2000000000, TopLeft, rect, 1, 1);
+  EXPECT_EQ(rect,
+            (GDIRECTtag{2000000000, 2000000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+  GlyphUtils::getClientRect(box, -2000000000, -2000000000, BottomRight, rect, 1, 1);
+  EXPECT_EQ(rect.left, std::numeric_limits<int>::min());
+  EXPECT_EQ(rect.top, std::numeric_limits<int>::min());
+  EXPECT_LE(rect.left, rect.right);
+}
 
 TEST(Composition, ClampsSizeRequestsAndLaysOutOnlyOnChange) {
   struct Case {

@@ -346,6 +346,41 @@ TEST(TextWrapper, ShrinksAFrameByBisectionAndRestoresTheOption) {
   wrapper.destroyFrame(handle);
 }
 
+TEST(TextWrapper, KeepsTheLargestPercentageAtWhichTheFrameFits) {
+  std::u16string text;
+  for (int i = 0; i < 60; ++i) text += u"ww ";
+  Host host(text);
+  SimpleLog log;
+  TextWrapper wrapper(log);
+  wrapper.applyStyle(host.gen, monospaced(), 0);
+  NoSymbols symbols;
+  const auto shrink = static_cast<unsigned int>(FrameFlag::ShrinkToFit);
+  const auto make = [&](const VRect& rect, unsigned int flags, VRect& formatted) {
+    void* handle = nullptr;
+    EXPECT_EQ(wrapper.createFrame(host.gen, rect, 0, flags, 1, 1, kUnits, kUnits, 1, symbols, formatted, &handle), 0u);
+    return handle;
+  };
+  VRect natural;
+  const int width = 2000;
+  wrapper.destroyFrame(make(box(width, 10), 0, natural));
+  // Room for the text at about each of these shares of its size, each search ending on a percentage either side.
+  for (const double share : {0.9, 0.8, 0.71, 0.6, 0.45, 0.3, 0.2}) {
+    const int height = static_cast<int>(natural.height() * share * share);
+    host.percents.clear();
+    VRect formatted;
+    void* handle = make(box(width, height), shrink, formatted);
+    EXPECT_LE(formatted.height(), height) << share << " kept " << testing::PrintToString(host.percents);
+    EXPECT_LE(formatted.width(), width) << share;
+    // Drawn at the percentage that it was last made at, before the option was set back.
+    ASSERT_GE(host.percents.size(), 2u);
+    const std::uint32_t kept = host.percents[host.percents.size() - 2];
+    host.percents.clear();
+    wrapper.displayFrame(box(width, height), handle);
+    EXPECT_EQ(host.percents, (std::vector<std::uint32_t>{kept, 80}));
+    wrapper.destroyFrame(handle);
+  }
+}
+
 TEST(TextWrapper, SurvivesAHostThatGivesUpDuringTheSearch) {
   struct Case {
     int abandonedReads;

@@ -188,6 +188,15 @@ void expectNear(const GDIPOINTtag& actual, const GDIPOINTtag& expected) {
   EXPECT_LE(std::abs(actual.y - expected.y), 1) << actual.x << "," << actual.y;
 }
 
+// Two points in one direction from the centre close the arc: it is the whole ellipse, either way round.
+TEST(VArc, FromADirectionToTheSameIsTheWholeEllipse) {
+  const GDIRECTtag rect{0, 0, 200, 100};
+  for (const GDIPOINTtag& to : {GDIPOINTtag{300, 50}, GDIPOINTtag{250, 50}}) {
+    EXPECT_FLOAT_EQ(VArc(rect, GDIPOINTtag{300, 50}, to, 0.0f, false).sweep(), Math::TwoPi);
+    EXPECT_FLOAT_EQ(VArc(rect, GDIPOINTtag{300, 50}, to, 0.0f, true).sweep(), -Math::TwoPi);
+  }
+}
+
 TEST(VArc, FlagSetRunsThroughDecreasingAngles) {
   const VArc arc(0, 0, 200, 100, Math::HalfPi, 3 * Math::HalfPi, 0.0f, true);
   EXPECT_NEAR(arc.sweep(), -Math::Pi, 1e-6);

@@ -300,6 +300,34 @@ TEST(Brush, TurnsALinearGradientWithItsShape) {
   EXPECT_FALSE(solid.transform(QuarterTurn{}, out));
 }
 
+TEST(Brush, PlacesTheTilesOfAnImageTileWithItsShape) {
+  Brush tiles;
+  tiles.setImageTileBrush(ImageTile{.uniqueId = 3});
+  Brush turned, again;
+  ASSERT_TRUE(tiles.transform(QuarterTurn{}, turned));
+  EXPECT_EQ(turned.playtagPlacement(), (Matrix{0, -1, 1, 0, 0, 0}));
+  ASSERT_TRUE(turned.transform(QuarterTurn{true}, again)) << "a second transform follows the first";
+  EXPECT_EQ(again.playtagPlacement(), (Matrix{0, -1, -1, 0, 0, 0}));
+  EXPECT_EQ(again.playtagUniqueId(), 3u);
+  EXPECT_NE(again, tiles);
+}
+
+TEST(Brush, FramesAGradientInItsShapesBoxAndMovesTheFrameWithTheShape) {
+  Brush gradient;
+  gradient.setGradientBrush({0, 0, 0, 30, 0}, {{0, kRed, 0}, {100, kBlue, 0}});
+  Brush framed, again;
+  ASSERT_TRUE(gradient.transform(QuarterTurn{}, framed, GDIRECTtag{10, 20, 110, 70}));
+  ASSERT_NE(framed.gradientFrame(), nullptr);
+  // The unit square goes onto the box, then the quarter turn takes (x, y) to (y, -x).
+  EXPECT_EQ(*framed.gradientFrame(), (Matrix{0, -100, 50, 0, 20, -10}));
+  EXPECT_EQ(framed.gradient().angle, 30) << "the angle stays that of the box";
+  ASSERT_TRUE(framed.transform(QuarterTurn{true}, again, GDIRECTtag{}));
+  EXPECT_EQ(*again.gradientFrame(), (Matrix{0, -100, -50, 0, -20, -10})) << "a framed gradient moves on";
+  Brush unmoved;
+  EXPECT_FALSE(gradient.transform(QuarterTurn{}, unmoved, GDIRECTtag{10, 20, 10, 70})) << "a box without width";
+  EXPECT_EQ(gradient.gradientFrame(), nullptr);
+}
+
 TEST(Brush, MovesARadialGradientsCentreWithItsShape) {
   const struct {
     std::uint32_t type;

@@ -30,6 +30,18 @@ TEST(BasicStyle, StartsEmptyAndDefaultsToSomethingDrawable) {
   EXPECT_TRUE(style.isCharsetSet());
 }
 
+TEST(BasicStyle, DefaultFontIsTenPointsAtTheDrawingsResolution) {
+  struct Case {
+    unsigned int unitsPerInch;
+    int size;
+  };
+  for (const Case c : {Case{1440, 200}, Case{96, 13}, Case{300, 42}, Case{0, 200}}) {
+    BasicStyle style;
+    style.setDefaults(c.unitsPerInch);
+    EXPECT_EQ(style.font()->size(), c.size) << c.unitsPerInch << " units to the inch";
+  }
+}
+
 TEST(BasicStyle, ResetUnsetsEverythingButTheId) {
   BasicStyle style(true);
   style.setStyleId(9);
@@ -134,7 +146,7 @@ TEST(BasicStyle, AppliesACharacterStyleOverTheInheritedFont) {
   ASSERT_TRUE(style.isFontSet());
   EXPECT_TRUE(style.font()->isBold());
   EXPECT_EQ(style.font()->name(), u"Mono");
-  EXPECT_EQ(style.font()->size(), BasicStyle::kDefaultFontSize);
+  EXPECT_EQ(style.font()->size(), BasicStyle::defaultFontSize(BasicStyle::kDefaultUnitsPerInch));
   EXPECT_EQ(style.textBrush()->color(), kBlue);
   EXPECT_FALSE(style.isCharsetSet());
   EXPECT_FALSE(root.font()->isBold());

@@ -159,6 +159,9 @@ void Axis::createIntervalTicks(std::vector<AxisTick>& ticks) {
 
 void Axis::createTickLabels(std::vector<TickLabel>& labels) {
   const int every = std::max(ticksPerLabel_, 1);
+  // Label data name the indexes; on an axis of one unit per index the major interval says how many to step.
+  const int indexesPerLabel =
+      every * (unitMode() && indexStep() == 1.0 ? std::max(1, static_cast<int>(std::lround(majorInterval))) : 1);
   bool anyNumber = false;
   for (int k = 0; k < labelData.count(); ++k) anyNumber = anyNumber || labelData.at(k).hasNumber();
   const double low = effectiveMin();
@@ -195,7 +198,7 @@ void Axis::createTickLabels(std::vector<TickLabel>& labels) {
             value = (other + value) / 2;
           }
         }
-        if (value < low || value > high || (level == 0 && k % every != 0)) continue;
+        if (value < low || value > high || (level == 0 && k % indexesPerLabel != 0)) continue;
         const auto at = std::find_if(labels.begin(), labels.end(), [&](const TickLabel& l) { return l.value > value; });
         // The labels of the row next to the axis each name one position; two points cannot share one.
         if (level == 0 && at != labels.begin() && std::prev(at)->value == value) {
@@ -321,7 +324,7 @@ int Axis::placeOffset(int offset) const {
 // A date axis places index i at its own label's date when that has one, else at the date of point i of the first
 // series drawn against a date axis that has it; only without either does it count slots.
 double Axis::indexValue(int i) const {
-  const double counted = effectiveMin() + i * majorInterval + indexShift;
+  const double counted = effectiveMin() + i * indexStep() + indexShift;
   if (static_cast<AxisClass>(axisClass()) != AxisClass::Date) return counted;
   if (i >= 0 && i < labelData.count() && labelData.at(i).hasNumber()) return labelData.at(i).number.value();
   for (const auto& series : chart_.seriesList.dataSeries()) {
@@ -333,9 +336,14 @@ double Axis::indexValue(int i) const {
   return counted;
 }
 
+double Axis::indexStep() const {
+  const auto kind = static_cast<AxisClass>(axisClass());
+  return kind == AxisClass::Category || kind == AxisClass::Series ? 1.0 : majorInterval;
+}
+
 int Axis::majorIntervalWidth() const {
   const double from = effectiveMin();
-  return valueCoordinate(from + majorInterval) - valueCoordinate(from);
+  return valueCoordinate(from + indexStep()) - valueCoordinate(from);
 }
 
 void Axis::setAxisType(ZVAxisTypetag type) { type_ = type; }

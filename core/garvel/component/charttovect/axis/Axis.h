@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "abi/ChartRecords.h"
+#include "abi/Records.h"
 #include "garvel/component/charttovect/model/DataSet.h"
 #include "garvel/support/SettableValue.h"
 #include "zvt/style/Pen.h"
@@ -70,6 +71,15 @@ constexpr AxisType axisType(ZVAxisTypetag type) { return static_cast<AxisType>(t
 bool isXType(ZVAxisTypetag type);
 bool isYType(ZVAxisTypetag type);
 bool isZType(ZVAxisTypetag type);
+
+/// How a label on a radar spoke turned by `spoke` radians turns and by which point it hangs so that it reads
+/// upright: with the spoke while the spoke points upward or sideways, and half a turn less, by the opposite point
+/// (so that it covers the same place), while the spoke points downward.
+struct SpokeLabelTurn {
+  float radians;
+  ZVAlignPointtag anchor;
+};
+SpokeLabelTurn uprightOnSpoke(float spoke, ZVAlignPointtag anchor);
 
 /// The odd multiples of an eighth of a turn (pi / 8, 3 pi / 8, ... 15 pi / 8) in single precision: the bounds
 /// between the eight directions by which labels choose the point they hang by.
@@ -145,8 +155,11 @@ public:
   double indexValue(int i) const;
   int indexOffset(int i) const { return valueOffset(indexValue(i)); }
   int indexCoordinate(int i) const { return valueCoordinate(indexValue(i)); }
-  /// The signed pixel width of one major interval.
+  /// The signed pixel width of one category's slot: one index step.
   virtual int majorIntervalWidth() const;
+  /// How far apart in value consecutive indexes stand: one unit on a category or series axis, whatever major
+  /// interval was given (the interval only chooses the ticks and labels); a date axis counts slots of its interval.
+  double indexStep() const;
   /// How many of its own units the axis spans: its value range, which a category or series axis counts in slots.
   virtual double unitCount() const { return valueRange; }
   /// The minimum and maximum as values (powers of the log base in log mode).
@@ -200,6 +213,12 @@ public:
   int maxLabelHeight() const;
   /// The align point by which every tick label hangs on its anchor.
   std::uint32_t calcLabelAnchorPoint() const;
+  /// How far the visible labels reach past the start and the end of the axis, along it: left and right of one
+  /// that runs across, above and below one that runs up. 0 where they stay within its length.
+  struct Overhang {
+    int before = 0, after = 0;
+  };
+  Overhang labelOverhang() const;
   /// Draws the axis with its box's top-left at (x, y).
   void render(int x, int y);
   /// The grid lines across the plot; `axisRect` is where the axis's box stands.
@@ -314,7 +333,10 @@ private:
   void renderTitle(int cx, int cy);
   void positionTitles();
   void placeLine();
-  void render2DAxis(int x1, int y1, int x2, int y2, float angle);
+  /// The line, marks and labels from (x1, y1) to (x2, y2), turned by `angle` about the start. With `taken`, the
+  /// boxes of labels drawn on other lines before, a label that would cover one of them is left out, and the boxes
+  /// of those drawn join the list at the end.
+  void render2DAxis(int x1, int y1, int x2, int y2, float angle, std::vector<GDIRECTtag>* taken = nullptr);
   int extentAcross(const zvt::TextObject& label) const;
   int extentAlong(const zvt::TextObject& label) const;
 

@@ -44,15 +44,10 @@ ZVAlignPointtag radarAnchor(float t) {
   return Anchors[k];
 }
 
-/// Draws a label with the point `align` of its unturned box at (x, y), its box turned about that point. A turned
-/// label is drawn by its centre, which stands where that turn puts it.
-void hang(zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
-  label.layout(nullptr);
+/// Where the centre of a laid-out label stands when the point `align` of its unturned box is at (x, y) and the box
+/// is turned about that point.
+GDIPOINTtag hungCentre(const zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
   const float angle = label.rect.angle();
-  if (angle == 0.0f) {
-    label.render(x, y, align, nullptr);
-    return;
-  }
   const auto along = [](std::uint32_t part, int size) {
     return part == 2 ? static_cast<double>(size) : (part == 3 ? size / 2.0 : 0.0);
   };
@@ -63,8 +58,38 @@ void hang(zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
   const double dy = h / 2.0 - along(a >> 16, h);
   const double c = std::cos(angle);
   const double s = std::sin(angle);
-  label.render(x + static_cast<int>(std::lround(dx * c + dy * s)), y + static_cast<int>(std::lround(-dx * s + dy * c)),
-               ZVAlignPointtag::Centre, nullptr);
+  return {x + static_cast<int>(std::lround(dx * c + dy * s)), y + static_cast<int>(std::lround(-dx * s + dy * c))};
+}
+
+/// Draws a label with the point `align` of its unturned box at (x, y), its box turned about that point. A turned
+/// label is drawn by its centre, which stands where that turn puts it.
+void hang(zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
+  label.layout(nullptr);
+  if (label.rect.angle() == 0.0f) {
+    label.render(x, y, align, nullptr);
+    return;
+  }
+  const GDIPOINTtag centre = hungCentre(label, x, y, align);
+  label.render(centre.x, centre.y, ZVAlignPointtag::Centre, nullptr);
+}
+
+/// The box that a laid-out label covers when hung as `hang` hangs it.
+GDIRECTtag hungBox(const zvt::TextObject& label, int x, int y, ZVAlignPointtag align) {
+  const GDIPOINTtag c = hungCentre(label, x, y, align);
+  const int w = label.getBoundingBoxWidth();
+  const int h = label.getBoundingBoxHeight();
+  return {c.x - w / 2, c.y - h / 2, c.x - w / 2 + w, c.y - h / 2 + h};
+}
+
+bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The align point on the other side of a box: a label turned half a turn and hung by it covers what it covered.
+ZVAlignPointtag opposite(ZVAlignPointtag align) {
+  const auto a = static_cast<std::uint32_t>(align);
+  const auto flip = [](std::uint32_t part) { return part == 1 ? 2u : (part == 2 ? 1u : part); };
+  return static_cast<ZVAlignPointtag>(flip(a >> 16) << 16 | flip(a & kAlignHorizontalBits));
 }
 
 bool drawsMarks(const TickStyle& style) {
@@ -78,6 +103,11 @@ int radarCount(const std::vector<DrawableSeries*>& drawables) {
 }
 
 }  // namespace
+
+SpokeLabelTurn uprightOnSpoke(float spoke, ZVAlignPointtag anchor) {
+  const bool downward = std::fabs(zvt::Math::normalizeAngle(spoke, -Pi)) > Pi / 2;
+  return downward ? SpokeLabelTurn{spoke - Pi, opposite(anchor)} : SpokeLabelTurn{spoke, anchor};
+}
 
 void Axis::render(int x, int y) {
   const auto position = static_cast<AxisPosition>(axisPosition());
@@ -102,9 +132,11 @@ void Axis::render(int x, int y) {
       const int n = radarCount(drawables);
       const int cx = x + w / 2;
       const int cy = y + h / 2;
-      // Every spoke gets its line, marks and labels, all turned with it.
+      // Every spoke gets its line, marks and labels, all turned with it; where the spokes meet near the centre, a
+      // label that would cover another one is left out.
+      std::vector<GDIRECTtag> taken;
       for (int i = 0; i < n; ++i) {
-        render2DAxis(cx, cy, cx, cy - length(), static_cast<float>(i) * FullTurn / static_cast<float>(n));
+        render2DAxis(cx, cy, cx, cy - length(), static_cast<float>(i) * FullTurn / static_cast<float>(n), &taken);
       }
     } else {
       render2DAxis(x + start_.x, y + start_.y, x + end_.x, y + end_.y, 0.0f);
@@ -128,7 +160,7 @@ void Axis::renderTitle(int cx, int cy) {
                       nullptr);
 }
 
-void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle) {
+void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, std::vector<GDIRECTtag>* taken) {
   zvt::TransformStack turn;
   pushSpokeTurn(turn, {x1, y1}, angle);
   const bool turned = angle != 0.0f;
@@ -185,6 +217,7 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle) {
          &tickStyle.tickPen.value());
   }
   const auto anchor = static_cast<ZVAlignPointtag>(calcLabelAnchorPoint());
+  std::vector<GDIRECTtag> drawn;
   const bool majorMarks = static_cast<std::uint32_t>(majorStyle.tickType) != 0;
   const int offset = (majorMarks ? majorStyle.tickLength : minorStyle.tickLength) + labelGap_;
   for (std::size_t k = 0; k < labels_.size(); ++k) {
@@ -197,20 +230,30 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle) {
       point.x += level * 2 * maxLabelWidth() * outward_.x;
       point.y += level * 2 * maxLabelHeight() * outward_.y;
     }
-    if (!turned) {
+    if (!turned && taken == nullptr) {
       hang(label, point.x, point.y, anchor);
       continue;
     }
     // On a turned spoke the label turns with it about the centre, and hangs on the turned point as it would on
-    // the upright spoke.
+    // the upright spoke, but reading upright.
     const GDIPOINTtag spot = turnedPoint(point);
+    const SpokeLabelTurn turn = uprightOnSpoke(angle, anchor);
+    const ZVAlignPointtag by = turn.anchor;
     const float upright = label.rotationAngle;
-    label.rotationAngle = upright + angle;
+    label.rotationAngle = upright + turn.radians;
     label.dirty = true;
-    hang(label, spot.x, spot.y, anchor);
+    label.layout(nullptr);
+    const GDIRECTtag box = hungBox(label, spot.x, spot.y, by);
+    const bool covers = taken != nullptr && std::any_of(taken->begin(), taken->end(),
+                                                        [&](const GDIRECTtag& other) { return overlap(box, other); });
+    if (!covers) {
+      drawn.push_back(box);
+      hang(label, spot.x, spot.y, by);
+    }
     label.rotationAngle = upright;
     label.dirty = true;
   }
+  if (taken != nullptr) taken->insert(taken->end(), drawn.begin(), drawn.end());
 }
 
 void Axis::renderGridForPlot(const GDIRECTtag& axisRect, const GDIRECTtag& plotRect) const {

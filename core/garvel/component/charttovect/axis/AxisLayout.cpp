@@ -64,8 +64,10 @@ std::unique_ptr<zvt::TextObject> literalText(zvt::ZVText& text, const zvt::WStri
                                            static_cast<unsigned int>(chars.size()), text, 1, 1, 1.0f, 0, 0);
 }
 
-zvt::BasicStyle completed(const zvt::BasicStyle& style) {
-  zvt::BasicStyle full(true);
+// What the style leaves unset comes from the defaults, with the default font sized for the chart's section.
+zvt::BasicStyle completed(const zvt::BasicStyle& style, const Chart& chart) {
+  zvt::BasicStyle full;
+  full.setDefaults(chart.chunkerInfo.vectorVDPI());
   full.copy(style, false);
   return full;
 }
@@ -87,7 +89,7 @@ int Axis::height() const { return setHeight_.isSet() ? setHeight_.value() : layo
 
 void Axis::makeLabelObjects() {
   labelObjects_.clear();
-  const zvt::BasicStyle style = completed(axisStyle);
+  const zvt::BasicStyle style = completed(axisStyle, chart_);
   for (const TickLabel& label : labels_) {
     auto object = label.changeItem != DataPoint::NoLabelItem
                       ? std::make_unique<zvt::TextObject>(label.changeItem, chart_.text, 1, 1, 1.0f, 0, 0)
@@ -111,7 +113,7 @@ void Axis::makeDisplayUnitLabel() {
     for (std::size_t i = 0; i < buffer.size() && buffer[i] != 0; ++i) words.push_back(static_cast<char16_t>(buffer[i]));
   }
   displayUnitLabel_ = literalText(chart_.text, words);
-  displayUnitLabel_->charStyle.copy(completed(tickLabelStyle), true);
+  displayUnitLabel_->charStyle.copy(completed(tickLabelStyle, chart_), true);
   displayUnitLabel_->disableWrap();
 }
 
@@ -244,7 +246,7 @@ void Axis::layoutLabels(int extent, bool wrap) {
 void Axis::positionTitles() {
   if (title != nullptr && !titleLabel_) {
     titleLabel_ = std::make_unique<zvt::TextObject>(title->changeItemId, chart_.text, 1, 1, 1.0f, 0, 0);
-    titleLabel_->charStyle.copy(completed(title->style), true);
+    titleLabel_->charStyle.copy(completed(title->style, chart_), true);
     titleLabel_->disableWrap();
   }
   auto position = static_cast<AxisPosition>(axisPosition());
@@ -369,7 +371,7 @@ bool Axis::labelPass(LabelFit& fit, bool firstPass) {
 
 // The gap to the labels, the space between them and the marks' lengths follow the label font at the current scale.
 void Axis::sizeMarks() {
-  const zvt::BasicStyle style = completed(axisStyle);
+  const zvt::BasicStyle style = completed(axisStyle, chart_);
   labelFontSize_ = style.font() != nullptr ? style.font()->absSize() : 0;
   const int s = static_cast<int>(fontScale_ * static_cast<float>(labelFontSize_));
   labelGap_ = isRadar() ? s : s / GapDivisor;
@@ -555,6 +557,26 @@ void Axis::placeLine() {
   end_ = {reversed ? 0 : plotW, y};
   outward_ = {0, dy};
   setLength(std::abs(end_.x - start_.x));
+}
+
+Axis::Overhang Axis::labelOverhang() const {
+  Overhang overhang;
+  if (hidden || isRadar()) return overhang;
+  // The anchor's part along the axis says how much of a label stands before its point: none when the label hangs
+  // from its near edge (left, top), half from its middle, all from its far edge or its baseline.
+  constexpr std::uint32_t NearEdge = 1, Middle = 3;
+  const std::uint32_t anchor = calcLabelAnchorPoint();
+  const std::uint32_t part = standsVertical() ? (anchor & kAlignVerticalBits) >> 16 : anchor & kAlignHorizontalBits;
+  const double before = part == NearEdge ? 0.0 : (part == Middle ? 0.5 : 1.0);
+  for (std::size_t k = 0; k < labelObjects_.size() && k < labels_.size(); ++k) {
+    const zvt::TextObject& label = *labelObjects_[k];
+    if (!label.visible) continue;
+    const int extent = extentAlong(label);
+    const int start = tickCoordinate(labels_[k].value) - static_cast<int>(extent * before);
+    overhang.before = std::max(overhang.before, -start);
+    overhang.after = std::max(overhang.after, start + extent - length_);
+  }
+  return overhang;
 }
 
 std::uint32_t Axis::calcLabelAnchorPoint() const {

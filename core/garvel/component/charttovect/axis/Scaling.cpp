@@ -23,6 +23,27 @@ constexpr double WidePercentMajor = 0.2;
 constexpr double UnitMajor = 1;
 constexpr double UnitMinor = 0.5;
 
+/// Axis values are decimal numbers that binary fractions only approximate, so quotients and sums of them carry
+/// residue: 3.69 / 0.01 may come out a hair under 369. A difference smaller than this many steps is residue, not a
+/// difference, wherever a bound, a headroom or a tick is compared.
+constexpr double ResidueSteps = 1e-9;
+
+/// Whether `a` lies below `b` by more than the residue of counting in steps of `step`.
+bool clearlyBelow(double a, double b, double step) { return a < b - step * ResidueSteps; }
+
+/// The whole number of steps that covers `steps`, a count that may carry residue.
+double stepsCovering(double steps) { return std::ceil(steps - ResidueSteps); }
+
+/// The first multiple of `step` at or above `min`, and the last at or below `max`: where the ticks start and end.
+double firstTickFrom(double min, double step) {
+  const double tick = std::floor(min / step) * step;
+  return clearlyBelow(tick, min, step) ? tick + step : tick;
+}
+double lastTickTo(double max, double step) {
+  const double tick = std::ceil(max / step) * step;
+  return clearlyBelow(max, tick, step) ? tick - step : tick;
+}
+
 double up(double value, double step) { return zvt::Math::roundUp(value, step, true, false); }
 double down(double value, double step) { return zvt::Math::roundDown(value, step, true, false); }
 
@@ -133,7 +154,7 @@ void scalePlain(Working& w) {
           double r = down(lo, major);
           const double f = std::fabs(lo - r) / major;
           const double h = r < 0 ? w.in.outerHeadroom : w.in.innerHeadroom;
-          if (f < h) r -= std::ceil(h - f) * major;
+          if (clearlyBelow(f, h, 1)) r -= stepsCovering(h - f) * major;
           if (dataMin >= 0 && r < 0 && !w.in.crossZero) r = 0;
           if (w.in.zeroSnapRatio > 0 && r > 0 && !(r / major > w.in.zeroSnapRatio)) r = 0;
           m = r;
@@ -150,7 +171,7 @@ void scalePlain(Working& w) {
           double r = up(hi, major);
           const double f = std::fabs(r - hi) / major;
           const double h = r > 0 ? w.in.outerHeadroom : w.in.innerHeadroom;
-          if (f < h) r += std::ceil(h - f) * major;
+          if (clearlyBelow(f, h, 1)) r += stepsCovering(h - f) * major;
           if (dataMax <= 0 && r > 0 && !w.in.crossZero) r = 0;
           m = r;
         }
@@ -209,16 +230,8 @@ NumericScale scaleNumeric(const NumericScaleInput& in) {
     s.lastTick = w.effective(s.max);
   } else {
     s.range = s.max - s.min;
-    s.firstTick = s.min;
-    if (w.autoMin) {
-      s.firstTick = std::floor(s.min / s.major) * s.major;
-      if (s.firstTick < s.min) s.firstTick += s.major;
-    }
-    s.lastTick = s.max;
-    if (w.autoMax) {
-      s.lastTick = std::ceil(s.max / s.major) * s.major;
-      if (s.lastTick > s.max) s.lastTick -= s.major;
-    }
+    s.firstTick = w.autoMin ? firstTickFrom(s.min, s.major) : s.min;
+    s.lastTick = w.autoMax ? lastTickTo(s.max, s.major) : s.max;
   }
   return s;
 }
@@ -244,12 +257,8 @@ UnitScale scaleUnits(int count, std::optional<double> min, std::optional<double>
     s.max += 0.5;
   }
   s.range = s.max - s.min;
-  s.firstTick = std::floor(s.min / s.major) * s.major;
-  if (s.firstTick < s.min) s.firstTick += s.major;
-  s.firstTick -= s.indexShift;
-  s.lastTick = std::ceil(s.max / s.major) * s.major;
-  if (s.lastTick > s.max) s.lastTick -= s.major;
-  s.lastTick += s.indexShift;
+  s.firstTick = firstTickFrom(s.min, s.major) - s.indexShift;
+  s.lastTick = lastTickTo(s.max, s.major) + s.indexShift;
   return s;
 }
 
@@ -257,10 +266,9 @@ std::vector<double> tickValues(double first, double last, double step) {
   std::vector<double> values;
   if (!(step > 0) || !std::isfinite(step) || !std::isfinite(first) || !std::isfinite(last)) return values;
   // Counting steps from the first value keeps rounding errors from piling up.
-  const double slack = step * 1e-9;
   for (long k = 0;; ++k) {
     const double value = first + static_cast<double>(k) * step;
-    if (value > last + slack) break;
+    if (clearlyBelow(last, value, step)) break;
     if (!values.empty() && !(value > values.back())) break;  // the step no longer moves the value
     values.push_back(value);
   }

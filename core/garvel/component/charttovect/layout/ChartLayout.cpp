@@ -128,18 +128,18 @@ void Chart::layout() {
   if (legend) layoutLegend(area, m, givenPlot, box);
 
   if (givenPlot) return;
-  if (widthOf(free) <= 0 || heightOf(free) <= 0) {
-    noRoom = true;
-    return;
-  }
+  if (widthOf(free) <= 0 || heightOf(free) <= 0) return leaveOut();
   const int w = std::max(W / 3, widthOf(free));
   const int h = std::max(H / 3, heightOf(free));
   plotArea.layout(boxAt(free.left + (widthOf(free) - w) / 2, free.top + (heightOf(free) - h) / 2, w, h));
-  if (plotArea.empty()) {
-    noRoom = true;
-    return;
-  }
+  if (plotArea.empty()) return leaveOut();
   plot.layout();
+}
+
+// A chart without room for its plot is not drawn at all, which the host hears of rather than finds out.
+void Chart::leaveOut() {
+  noRoom = true;
+  log.logWarning(NoRoomWarning);
 }
 
 // The legend takes the room its position asks for: beside the free area or across it, narrowed to the band on its

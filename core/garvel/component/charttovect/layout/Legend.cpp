@@ -16,14 +16,12 @@ namespace charttovect {
 namespace {
 
 constexpr float FontScale = 1.0f;
-/// Inside each entry's border, on every side, once it shows a series.
-constexpr int EntryPadding = 20;
+/// Inside each entry's border, on every side, once it shows a series: a point, 20 units at 1440 to the inch.
+constexpr int EntryPaddingPoints = 1;
 /// A line sample is three tenths of an inch long; the room after it a fiftieth.
 constexpr unsigned int LineSampleTenths = 3, InchTenths = 10, LineGapDivisor = 50;
 /// A swatch or a marker without a size of its own is three fifths of a text line.
 constexpr int SwatchFifths = 3, Fifths = 5;
-/// The line height assumed while the text has none.
-constexpr int FallbackLineHeight = 200;
 /// The legend's padding is a tenth of its largest marker.
 constexpr int LegendPaddingDivisor = 10;
 /// A flow that overshoots its room by more than this hides its entries beyond the room.
@@ -154,13 +152,18 @@ void LegendEntry::setSeries(const DataSeries& series) {
     markerHeight_ = h;
     sizeChanged();
   }
-  editBorder()->setPadding(EntryPadding);
+  editBorder()->setPadding(zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, chart.chunkerInfo.vectorVDPI()));
+}
+
+// While the text has no line height, a line of the default font is assumed.
+int LegendEntry::fallbackLineHeight() const {
+  return zvt::BasicStyle::defaultFontSize(legend_.chart().chunkerInfo.vectorVDPI());
 }
 
 void LegendEntry::setMarkerBrush(const zvt::Brush& brush) {
   markerBrush_ = std::make_unique<zvt::Brush>(brush);
   if (markerWidth_ == 0) {
-    markerWidth_ = lineHeight(FallbackLineHeight) * SwatchFifths / Fifths;
+    markerWidth_ = lineHeight(fallbackLineHeight()) * SwatchFifths / Fifths;
     markerHeight_ = markerWidth_;
     sizeChanged();
   }
@@ -229,7 +232,7 @@ void LegendEntry::render(int x, int y, ZVAlignPointtag align) {
   // A host may place and size the legend anywhere: coordinates saturate rather than wrap.
   int mid = zvt::middle(client.top, client.bottom);
   const int right = zvt::addSat(client.left, markerWidth_);
-  const int lh = lineHeight(FallbackLineHeight);
+  const int lh = lineHeight(fallbackLineHeight());
   const zvt::RectBorderStyle* frame = border().style();
   const int topPadding = frame != nullptr ? frame->top().padding() : 0;
   const int bottomPadding = frame != nullptr ? frame->bottom().padding() : 0;
@@ -307,7 +310,7 @@ void Legend::setup() {
   entries_.clear();
   if (flags == 0) flags = LegendFlags::Rows;
   textStyle.reset();
-  textStyle.setDefaults();
+  textStyle.setDefaults(chart_.chunkerInfo.vectorVDPI());
 
   switch (chart_.type()) {
     case GraphType::Contour: makeContourEntries(); break;
@@ -388,22 +391,28 @@ void Legend::makePieEntries() {
   if (pie == nullptr || pie->members().empty()) return;
   const int n = pie->members().front()->data.count();
   if (!itemCount.isSet() || itemCount.value() > n) itemCount.set(n);
-  const auto& categories = chart_.seriesList.categories();
+  const DataSeries& first = *pie->members().front();
   const DataSeries* slices = chart_.seriesList.dataSeriesByType(static_cast<ZVSeriesTypetag>(SeriesRole::PieStyle));
   for (int i = 0; i < itemCount.value(); ++i) {
     const DataPoint* point = &data.pointAt(i);
-    // An empty item names the slice after its category; without one that is the lists' index error.
-    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point)) {
-      if (categories.empty()) throwIndexError();
-      point = &categories.front()->data.at(i);
-    }
-    if (point->isNullPoint()) continue;
-    LegendEntry& entry = addEntry(std::make_unique<LegendEntry>(*this, *point));
+    // An empty item names the slice as its data label does: by its category, its axis label or its number.
+    if (!point->isNullPoint() && !point->hasNumber() && !hasOwnText(*point)) point = sliceName(first, i);
+    if (point != nullptr && point->isNullPoint()) continue;
+    LegendEntry& entry =
+        addEntry(point != nullptr ? std::make_unique<LegendEntry>(*this, *point)
+                                  : std::make_unique<LegendEntry>(*this, formatGeneral(i + 1), textStyle));
     if (slices != nullptr && slices->data.count() > i) {
       const zvt::Style* style = slices->data.at(i).style();
       if (style != nullptr && style->brush() != nullptr) entry.setMarkerBrush(*style->brush());
     }
   }
+}
+
+const DataPoint* Legend::sliceName(const DataSeries& pie, int i) const {
+  const auto& categories = chart_.seriesList.categories();
+  if (!categories.empty() && categories.front()->data.count() > i) return &categories.front()->data.at(i);
+  if (pie.catAxis != nullptr && pie.catAxis->labelData.count() > i) return &pie.catAxis->labelData.at(i);
+  return nullptr;
 }
 
 void Legend::makeSeriesEntries() {

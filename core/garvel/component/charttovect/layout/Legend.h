@@ -50,6 +50,7 @@ public:
   int gap();
   /// The height of the text's first line, else of its font, else of the series' label font, else the fallback.
   int lineHeight(int fallback);
+  int fallbackLineHeight() const;
 
   int width() override;
   void setWidth(int width) override;
@@ -130,6 +131,8 @@ public:
 private:
   void makeContourEntries();
   void makePieEntries();
+  /// The point that names slice i of the pie when the legend's own item is empty, or null for the slice's number.
+  const DataPoint* sliceName(const DataSeries& pie, int i) const;
   void makeSeriesEntries();
   void chooseDirection();
   LegendEntry& addEntry(std::unique_ptr<LegendEntry> entry, bool flow = true);

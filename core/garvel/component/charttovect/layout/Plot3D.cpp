@@ -161,8 +161,8 @@ void Plot::layout() {
   for (const auto& axis : chart_.axes) axis->build3D(*this);
 
   zvt::Projection3D projection;
-  projection.setXIsLeft(chart_.chunkerInfo.xIsLeft());
-  projection.setYIsDown(!chart_.chunkerInfo.yIsUp());
+  // The scene is projected onto the page's own coordinates, y down; the road mirrors it with the page, once.
+  projection.setYIsDown(true);
   const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
   switch (viewOf(chart_.type(), subtype, view3D_)) {
     case View::PieFromFront: projection.setFrontView(PieFrontAngle); break;

@@ -158,6 +158,7 @@ void PlotArea::layoutAutomatic(int w, int h) {
     room.changed = false;
     chart_.plot.setSize(room.right - room.left, room.bottom - room.top);
     for (std::size_t i = 0; i < chart_.axes.size(); ++i) placeAutomatic(i, room);
+    keepRoomForLabelEnds(room);
   }
   plotAt_ = {room.left, room.top};
 }
@@ -239,6 +240,27 @@ void PlotArea::placeOnSide(Axis& axis, GDIPOINTtag& at, bool alongX, bool farSid
     }
   }
   at = alongX ? GDIPOINTtag{room.left, pos} : GDIPOINTtag{pos, room.top};
+}
+
+// The labels at the ends of an axis beside the plot (the last value of a bar chart, a month on a line chart's last
+// tick) hang past the plot's ends by up to half their size. The plot gives way, still keeping half the box, so
+// that they stay inside the box rather than being cut at the chart's edge. Only inward moves: the passes end.
+void PlotArea::keepRoomForLabelEnds(Room& room) {
+  if (chart_.is3D()) return;
+  for (const auto& axis : chart_.axes) {
+    const auto position = static_cast<AxisPosition>(axis->axisPosition());
+    const bool alongX = position == AxisPosition::Bottom || position == AxisPosition::Top;
+    if (!alongX && position != AxisPosition::Left && position != AxisPosition::Right) continue;
+    const Axis::Overhang overhang = axis->labelOverhang();
+    int& start = alongX ? room.left : room.top;
+    int& end = alongX ? room.right : room.bottom;
+    const int full = alongX ? room.w : room.h;
+    const int half = alongX ? room.halfW : room.halfH;
+    const int from = std::min(overhang.before, end - half);
+    if (from > start) room.move(start, from);
+    const int to = std::max(full - overhang.after, start + half);
+    if (to < end) room.move(end, to);
+  }
 }
 
 // The radar stands in the largest square centred in what the other axes leave.

@@ -62,6 +62,7 @@ private:
   void placeAutomatic(std::size_t i, Room& room);
   void placeOnSide(Axis& axis, GDIPOINTtag& at, bool alongX, bool farSide, Room& room);
   void placeRadar(Axis& axis, GDIPOINTtag& at, Room& room);
+  void keepRoomForLabelEnds(Room& room);
   void layoutGiven(int width, int height);
   /// Gives each series axis its depth from the category axis's width per unit; fails with 15 for a series axis
   /// not in unit mode or a chart without a category or date axis.

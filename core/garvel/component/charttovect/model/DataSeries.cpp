@@ -78,6 +78,13 @@ const unsigned short* DataSeries::labelAt(int i, Chart& chart) {
   return labelForPoint(point, i, chart, false);
 }
 
+// A point of a value set of its own (a pie's breakout) is a share of that set; others are what their drawing shows.
+double DataSeries::shareShown(DataPoint& point, int i, Chart& chart) {
+  if (point.dataSet != nullptr && point.dataSet != &data) return point.dataSet->percentageAt(i, true);
+  DrawableSeries* drawn = chart.seriesList.drawing(*this);
+  return drawn != nullptr ? drawn->shareShown(*this, i) : data.percentageAt(i, true);
+}
+
 const unsigned short* DataSeries::labelForPoint(DataPoint& point, int i, Chart& chart, bool other) {
   if (labelFlags() == 0 || !point.dataLabel.empty() || point.hasLabelItem()) return nullptr;
   zvt::WString text;
@@ -139,8 +146,7 @@ const unsigned short* DataSeries::labelForPoint(DataPoint& point, int i, Chart& 
       }
     }
     if (parts.percentage) {
-      DataSet& set = point.dataSet ? *point.dataSet : data;
-      const double fraction = set.percentageAt(i, false);
+      const double fraction = shareShown(point, i, chart);
       zvt::WString percent = formatGeneral(std::round(fraction * 100));
       percent += u"%";
       add(percent);

@@ -59,6 +59,8 @@ public:
   /// Point i's data label, composed on first use and kept in the point; null when it has none.
   const unsigned short* labelAt(int i, Chart& chart);
   const unsigned short* labelForPoint(DataPoint& point, int i, Chart& chart, bool other);
+  /// The share of its whole that the point, point i of the series, shows as drawn: what its percentage says.
+  double shareShown(DataPoint& point, int i, Chart& chart);
 
   unsigned int labelFlags() const { return seriesFlags.value(); }
   ZVSeriesTypetag type() const { return seriesType.value(); }

@@ -95,13 +95,20 @@ void SeriesList::addDefaultContourColours() {
   }
 }
 
+// The labels' default font is ten points at the section's resolution, which a series on its own does not know.
+void SeriesList::setLabelDefaults(DataSeries& series) const {
+  series.labelStyle.setDefaults(chart_.chunkerInfo.vectorVDPI());
+}
+
 DataSeries& SeriesList::createDataSeries(int index) {
   series_.push_back(std::make_unique<DataSeries>(index));
+  setLabelDefaults(*series_.back());
   return *series_.back();
 }
 
 Category& SeriesList::createCategory() {
   categories_.push_back(std::make_unique<Category>(static_cast<int>(categories_.size())));
+  setLabelDefaults(*categories_.back());
   return *categories_.back();
 }
 
@@ -134,6 +141,14 @@ ZVSeriesTypetag SeriesList::drawableTypeOf(const DataSeries& series) const {
   if (t >= SeriesRole::PieValue && t <= SeriesRole::PieFourth) return seriesType(Pie);
   if (t >= SeriesRole::FirstExtreme && t <= SeriesRole::Opening) return seriesType(Candlestick);
   return series.type();
+}
+
+DrawableSeries* SeriesList::drawing(const DataSeries& series) const {
+  for (const auto& drawable : drawables_) {
+    const auto& members = drawable->members();
+    if (std::find(members.begin(), members.end(), &series) != members.end()) return drawable.get();
+  }
+  return nullptr;
 }
 
 DrawableSeries* SeriesList::findDrawableSeries(const DataSeries& series) const {

@@ -28,8 +28,11 @@ public:
   const std::vector<std::unique_ptr<DataSeries>>& dataSeries() const { return series_; }
   const std::vector<std::unique_ptr<Category>>& categories() const { return categories_; }
   const std::vector<std::unique_ptr<DrawableSeries>>& drawableSeries() const { return drawables_; }
+  /// The drawable series that draws the data series, or null when none does.
+  DrawableSeries* drawing(const DataSeries& series) const;
 
 private:
+  void setLabelDefaults(DataSeries& series) const;
   DrawableSeries* findDrawableSeries(const DataSeries& series) const;
   DrawableSeries* createDrawableSeries(DataSeries& series);
   void resolveSeries(DataSeries& series, int i);

@@ -14,7 +14,6 @@ namespace {
 constexpr unsigned int ByAreaFlag = 1;
 constexpr unsigned int ThreeDLookFlag = 8;
 constexpr int BaseRadiusDivisor = 8;
-constexpr unsigned int LabelDistanceShift = 4;
 constexpr float Lighten = 0.25f;
 constexpr ColorRef White = 0xFFFFFF;
 /// A radial gradient centred at 30 percent of the width and of the height.
@@ -76,7 +75,7 @@ void BubbleSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVTe
     }
   }
 
-  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() >> LabelDistanceShift);
+  const int gap = pointLabelDistance(owner);
   for (DataSeries* member : members()) {
     if (member->labelFlags() == 0) continue;
     const Points points = seriesPoints(owner, plot, *member);

@@ -214,7 +214,7 @@ void ClusterPainter::keepLabel(DataSeries& series, DataPoint& point, int i, cons
   const LabelOptions options{
       .wrap = false, .style = LabelStyleFallback::SeriesStyle, .measure = LabelOptions::Measure::Kept};
   std::unique_ptr<zvt::TextObject> label =
-      makeLabel(series, point, series.labelAt(i, owner_), point.style(), text_, options);
+      makeLabel(owner_, series, point, series.labelAt(i, owner_), point.style(), text_, options);
   if (!label) return;
   // Columns grow up the page when their value lies above the base; bars grow right when it lies after it.
   const int down = columns_ ? (bar.value <= bar.base ? -1 : 1) : (bar.base <= bar.value ? 1 : -1);

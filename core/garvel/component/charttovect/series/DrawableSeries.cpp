@@ -67,6 +67,8 @@ int DrawableSeries::getValueCount() {
 
 int DrawableSeries::valueCount() { return valueCount_.isSet() ? valueCount_.value() : getValueCount(); }
 
+double DrawableSeries::shareShown(DataSeries& member, int i) { return member.data.percentageAt(i, true); }
+
 double DrawableSeries::pointSum(int i) {
   if (pointSums_.empty()) {
     pointSums_.assign(static_cast<std::size_t>(valueCount()), 0.0);

@@ -62,6 +62,9 @@ public:
   virtual void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) = 0;
   /// Adds the series' solids to the plot's 3D scene. Kinds that have no 3D form only warn.
   virtual void build3D(Plot& plot);
+  /// The share of its whole that point i of the member shows, which its percentage label states: as a slice, its
+  /// magnitude over the sum of the member's magnitudes. Drawings that show other shares say so.
+  virtual double shareShown(DataSeries& member, int i);
   /// Whether a data series joins the members; all do unless a drawing class says otherwise.
   virtual bool onSeriesAdded(const DataSeries&) { return true; }
 

@@ -1,5 +1,7 @@
 #include "garvel/component/charttovect/series/LineSeries.h"
 
+#include <algorithm>
+
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/series/SeriesDrawing.h"
 
@@ -7,8 +9,17 @@ namespace charttovect {
 
 namespace {
 
-/// Line labels keep a sixteenth of an inch from their points.
-constexpr unsigned int LabelDistanceShift = 4;
+// Where the centre of an area's label stands in the plot: midway between its point and the plot's bottom, moved in
+// as far as it takes to keep the whole label inside the plot. The first and last categories lie on the plot's sides
+// and the lowest values on its bottom, where the axes' own labels stand.
+GDIPOINTtag areaLabelCentre(const Plot& plot, const GDIPOINTtag& p, const zvt::TextObject& label) {
+  const auto inside = [](int at, int extent, int length) {
+    const int half = extent / 2;
+    return length < extent ? length / 2 : std::clamp(at, half, length - half);
+  };
+  return {inside(p.x, label.getBoundingBoxWidth(), plot.width()),
+          inside((p.y + plot.height()) / 2, label.getBoundingBoxHeight(), plot.height())};
+}
 
 }  // namespace
 
@@ -33,7 +44,7 @@ void LineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText
     if (!pen.isNull() && !isSplineSubtype(owner.graphSubtype)) drawSeriesLine(plot, x, y, points, pen, vect);
     if (!areas) drawMarkers(plot, x, y, points, *member, vect);
   }
-  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() >> LabelDistanceShift);
+  const int gap = pointLabelDistance(owner);
   for (DataSeries* member : members()) {
     if (member->labelFlags() == 0) continue;
     const int d = gap + markerAllowance(member->marker);
@@ -45,7 +56,8 @@ void LineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText
       auto label = makeDataLabel(owner, *member, i, text);
       if (!label) continue;
       if (areas) {
-        label->render(x + p.x, y + (p.y + plot.height()) / 2, ZVAlignPointtag::Centre, nullptr);
+        const GDIPOINTtag c = areaLabelCentre(plot, p, *label);
+        label->render(x + c.x, y + c.y, ZVAlignPointtag::Centre, nullptr);
         continue;
       }
       const LabelAnchor at = placeLabel(labelPlace(member->data.at(i).labelFlags, member->labelFlags()), x + p.x,

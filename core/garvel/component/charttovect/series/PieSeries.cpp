@@ -407,7 +407,7 @@ std::unique_ptr<zvt::TextObject> pieLabel(Chart& chart, const DataSeries& series
   } else if (point.styleIndex.value() >= 0) {
     own = series.data.at(point.styleIndex.value()).style();
   }
-  return makeLabel(series, point, values.dataLabelAt(i), own, chart.text, {});
+  return makeLabel(chart, series, point, values.dataLabelAt(i), own, chart.text, {});
 }
 
 double largestExplosion(const DataSet& explosions, int n) {

@@ -6,12 +6,6 @@
 
 namespace charttovect {
 
-namespace {
-
-constexpr double LabelInches = 0.0625;
-
-}  // namespace
-
 void ScatterSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) {
   Chart& owner = chart();
   const bool smooth = static_cast<std::uint32_t>(owner.graphSubtype) == GraphSubtype::SmoothScatter;
@@ -29,7 +23,7 @@ void ScatterSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVT
   }
   for (DataSeries* member : members()) {
     if (member->labelFlags() == 0) continue;
-    drawLabels(owner, plot, *member, x, y, seriesPoints(owner, plot, *member), LabelInches, text);
+    drawLabels(owner, plot, *member, x, y, seriesPoints(owner, plot, *member), PointLabelInches, text);
   }
 }
 

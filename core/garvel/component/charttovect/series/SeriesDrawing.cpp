@@ -24,6 +24,16 @@ constexpr auto HiloScatterType = static_cast<std::uint32_t>(DrawableType::Smooth
 constexpr unsigned int OwnAngleBit = 0x10000000;
 constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 constexpr float FontScale = 1.0f;
+constexpr float HalfTurn = 3.1415927f;
+constexpr float QuarterTurn = HalfTurn / 2;
+
+/// The angle between a turned box's sides and the nearest of the horizontal and the vertical, within a quarter
+/// turn: a box turned by any angle reaches as far as one turned by this, whereas the sines and cosines of larger
+/// angles would pull a label back over its point.
+float foldedIntoQuarterTurn(float radians) {
+  const float a = std::fabs(zvt::Math::normalizeRadians(radians, -HalfTurn));
+  return a > QuarterTurn ? HalfTurn - a : a;
+}
 constexpr int MaxGapPercent = 99;
 constexpr int MaxOverlapPercent = 100;
 /// Bar labels keep a sixteenth of an inch from the bar's ends.
@@ -469,7 +479,7 @@ LabelAnchor placeLabel(LabelPlace place, int px, int py, int d, const zvt::TextO
     case LabelPlace::Right: anchor = {px + d, py, ZVAlignPointtag::MiddleLeft}; break;
   }
   if (!radians) return anchor;
-  const float a = std::fabs(*radians);
+  const float a = foldedIntoQuarterTurn(*radians);
   // The halves of the unturned label, taken in whole units first; the sines and cosines turn them.
   const int halfWidth = label.rect.width() / 2;
   const int halfHeight = label.rect.height() / 2;
@@ -507,7 +517,7 @@ std::optional<float> labelRadians(const DataSeries& series, int i) {
   return std::nullopt;
 }
 
-std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+std::unique_ptr<zvt::TextObject> makeLabel(const Chart& chart, const DataSeries& series, const DataPoint& point,
                                            const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
                                            const LabelOptions& options) {
   std::unique_ptr<zvt::TextObject> label;
@@ -534,7 +544,7 @@ std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataP
   } else if (series.plotAxis != nullptr) {
     label->charStyle.copy(series.plotAxis->tickLabelStyle, true);
   } else {
-    label->charStyle.setDefaults();
+    label->charStyle.setDefaults(chart.chunkerInfo.vectorVDPI());
   }
   if (ownStyle != nullptr) label->charStyle.copy(*ownStyle, false);
   label->layout(nullptr);
@@ -555,7 +565,11 @@ std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series,
                                                const LabelOptions& options) {
   if (labelHidden(series, i) || i >= series.data.count()) return nullptr;
   const DataPoint& point = series.data.at(i);
-  return makeLabel(series, point, series.labelAt(i, chart), point.style(), text, options);
+  return makeLabel(chart, series, point, series.labelAt(i, chart), point.style(), text, options);
+}
+
+int pointLabelDistance(const Chart& chart) {
+  return static_cast<int>(chart.chunkerInfo.vectorHDPI() * PointLabelInches);
 }
 
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,

@@ -172,7 +172,7 @@ struct LabelOptions {
 /// A label of `point` of the series, laid out: over `chars` when given, else over the point's change item, else
 /// none. It turns by the point's angle when its flags say so, else by the series' angle, and `ownStyle` (the
 /// point's own style, as a rule) is copied over its character style.
-std::unique_ptr<zvt::TextObject> makeLabel(const DataSeries& series, const DataPoint& point,
+std::unique_ptr<zvt::TextObject> makeLabel(const Chart& chart, const DataSeries& series, const DataPoint& point,
                                            const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
                                            const LabelOptions& options);
 /// The label of point i of a series, or null when the point has none: no label flags, the point's no-label bit,
@@ -183,6 +183,11 @@ std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series,
 std::optional<float> labelRadians(const DataSeries& series, const DataPoint& point);
 std::optional<float> labelRadians(const DataSeries& series, int i);
 bool labelHidden(const DataSeries& series, int i);
+
+/// Labels beside their points (lines, scatters, bubbles) keep a sixteenth of an inch from them.
+inline constexpr double PointLabelInches = 1.0 / 16;
+/// That distance in drawing units, at the section's horizontal resolution.
+int pointLabelDistance(const Chart& chart);
 
 /// The labels of a series at its points that lie inside the box, each at `inches` of the section's resolution
 /// (plus the marker allowance) from its point.

@@ -302,6 +302,19 @@ void StackPainter::drawOutline(int i, Slot slot, const Stack& stack) {
 
 }  // namespace
 
+double StackedBarSeries::shareShown(DataSeries& member, int i) {
+  const auto subtype = static_cast<std::uint32_t>(chart().graphSubtype);
+  if (subtype != GraphSubtype::HundredPercent && subtype != GraphSubtype::HundredPercent3D) {
+    return DrawableSeries::shareShown(member, i);
+  }
+  if (i >= member.data.count() || !member.data.at(i).hasNumber()) return 0;
+  double positive = 0;
+  double negative = 0;
+  pointSum(i, &positive, &negative);
+  const double total = positive - negative;
+  return total == 0 ? 0 : std::fabs(member.data.at(i).number.value()) / total;
+}
+
 StackWidths stackWidths(int members, int gapPercent, int overlapPercent, int slot) {
   const float G = barGapUnits(members, gapPercent, overlapPercent);
   const float w = static_cast<float>(std::abs(slot)) / (1 + G);

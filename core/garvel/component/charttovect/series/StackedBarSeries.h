@@ -25,6 +25,8 @@ public:
   void render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText& text) override;
   /// One group of solids per category in the plot's scene, shaped by the graph form.
   void build3D(Plot& plot) override;
+  /// A 100% stack shows each segment as its magnitude over the magnitudes of its category's stack.
+  double shareShown(DataSeries& member, int i) override;
 };
 
 }  // namespace charttovect

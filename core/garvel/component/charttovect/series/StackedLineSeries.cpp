@@ -14,7 +14,6 @@ namespace {
 constexpr auto AreaSeriesType = static_cast<std::uint32_t>(DrawableType::Area);
 constexpr auto StackedAreaSeriesType = static_cast<std::uint32_t>(DrawableType::StackedArea);
 constexpr unsigned int HundredPercentClassBit = 4;
-constexpr double LabelInches = 0.0625;
 
 bool hundredPercent(const DataSeries& member) { return (member.seriesClass.value() & HundredPercentClassBit) != 0; }
 
@@ -97,7 +96,7 @@ void StackedLineSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt:
     if (member.labelFlags() == 0) continue;
     const int m = std::min(n, member.data.count());
     if (!areas) {
-      drawLabels(owner, plot, member, x, y, Points(upper.begin(), upper.begin() + m), LabelInches, text);
+      drawLabels(owner, plot, member, x, y, Points(upper.begin(), upper.begin() + m), PointLabelInches, text);
       continue;
     }
     for (int j = 0; j < m; ++j) {

@@ -22,6 +22,7 @@ constexpr int kSmallestFontSize = 100;  // 5 points
 constexpr int kDefaultBulletLevel = 2;
 constexpr unsigned kFrameFlags = 0x800;
 constexpr unsigned kNoBulletFlag = 0x8000;
+constexpr unsigned kBreakWordsFlag = 0x1000;
 constexpr std::uint32_t kLeftTop = 0x10001;
 constexpr int kMostHeightIterations = 10;
 constexpr float kNearlyFits = 0.95f;
@@ -57,7 +58,9 @@ GDIRECTtag TATextBlock::layout(const GDIRECTtag& in, zvt::ZVText& text) {
   if (!hasText(data_)) return rect_;
   if (frame_ != nullptr) destroy(text);
   const int level = data_.depth() - 1;
-  const unsigned flags = level < algorithm_.bulletStartLevel() ? kFrameFlags | kNoBulletFlag : kFrameFlags;
+  unsigned flags = level < algorithm_.bulletStartLevel() ? kFrameFlags | kNoBulletFlag : kFrameFlags;
+  // Words stay whole while the text may still shrink, so that the fit shrinks it rather than break a word.
+  if (algorithm_.atSmallestSize()) flags |= kBreakWordsFlag;
   const int first = algorithm_.bulletStartLevel() + algorithm_.minimumDepth() - 1;
   if (level >= first) {
     const zvt::Font* font = node_.style()->font();

@@ -51,6 +51,8 @@ public:
 
   int bulletStartLevel() const { return bulletStartLevel_; }
   int minimumDepth() const { return minimumDepth_; }
+  /// The text is laid out at the smallest size its rule allows: a word still too wide for its line may be broken.
+  bool atSmallestSize() const { return minFontSize_ != 0 && layoutFontSize_ <= minFontSize_; }
   const zvt::TransformStack* textTransform() const { return textTransform_; }
   const GDIRECTtag& contentRect() const { return contentRect_; }
 

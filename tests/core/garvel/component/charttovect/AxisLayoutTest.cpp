@@ -217,6 +217,58 @@ TEST_F(AxisLayoutTest, AGivenMajorIntervalKeepsTheMinorMarks) {
   EXPECT_EQ(minors, (std::vector<double>{0, 0.5, 2, 2.5, 4, 4.5}));
 }
 
+// A given major interval on a category axis chooses which categories are ticked and labelled; every category keeps
+// its slot of one unit, so that no value falls off the axis.
+TEST_F(AxisLayoutTest, AGivenMajorIntervalLabelsEveryOtherCategoryAndDrawsThemAll) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisMajorInterval(2);
+  for (const char16_t* month : {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun"}) text(month);
+  component->endAxis();
+  axis(Y1, AxisClass::Value);
+  series({1, 2, 3, 4, 5, 6}, Y1, X1);
+  component->endChart();
+  const Axis& categories = *component->chart()->axes[0];
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(categories.indexValue(i), i + 0.5 + categories.minValue) << i;
+  }
+  EXPECT_LE(categories.indexValue(5), categories.maxValue);
+  EXPECT_EQ(categories.majorIntervalWidth(), categories.valueCoordinate(1) - categories.valueCoordinate(0));
+  std::vector<std::u16string> labelled;
+  for (const TickLabel& label : categories.labels()) labelled.emplace_back(label.text.begin(), label.text.end());
+  EXPECT_EQ(labelled, (std::vector<std::u16string>{u"Jan", u"Mar", u"May"}));
+}
+
+// The last value label of a bar chart and the last category of an area chart stand centred on the plot's end; the
+// plot leaves them the room to hang into, inside its box.
+TEST_F(AxisLayoutTest, LabelsAtThePlotsEndsStayInsideTheBox) {
+  info.bounds = {0, 0, 1000, 600};
+  const struct {
+    GraphType type;
+    std::uint32_t form;
+    std::size_t axis;
+  } cases[] = {{GraphType::Bar, 0, 1}, {GraphType::Line, GraphForm::Area, 0}};  // areas label on the ticks
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(c.type));
+    component->graphForm(static_cast<ZVGraphFormtag>(c.form));
+    axis(X1, AxisClass::Category, {u"Jan", u"Feb", u"May"});
+    axis(Y1, AxisClass::Value);
+    series({30, 50, 90}, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const Axis& across = *chart.axes[c.axis];
+    ASSERT_FALSE(across.standsVertical());
+    const Axis::Overhang overhang = across.labelOverhang();
+    EXPECT_GT(overhang.after, 0) << across.labels().back().value;
+    EXPECT_LE(chart.plotBox().right + overhang.after, chart.plotArea.box().right);
+    EXPECT_GE(chart.plotBox().left - overhang.before, chart.plotArea.box().left);
+  }
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
@@ -604,6 +656,43 @@ TEST_F(AxisLayoutTest, RadarDrawsSpokesAndAWeb) {
   EXPECT_EQ(spokes, 5u);
   const std::size_t labelled = linesStartingWith("displayTextAtPoint").size();
   EXPECT_GE(labelled, 5 * values.labels().size()) << "every spoke carries the value labels";
+}
+
+// A value label reads upright on every spoke: on one that points downward it turns half a turn back and hangs by
+// the opposite point, so that it still covers the same place beside the spoke.
+TEST(SpokeLabels, ReadUprightOnEverySpoke) {
+  constexpr float Degree = 3.1415927f / 180;
+  const struct {
+    float spoke, turn;
+    ZVAlignPointtag anchor;
+  } cases[] = {{0, 0, ZVAlignPointtag::MiddleRight},
+               {72, 72, ZVAlignPointtag::MiddleRight},
+               {144, -36, ZVAlignPointtag::MiddleLeft},
+               {216, 36, ZVAlignPointtag::MiddleLeft},
+               {288, 288, ZVAlignPointtag::MiddleRight}};
+  for (const auto& c : cases) {
+    const SpokeLabelTurn turn = uprightOnSpoke(c.spoke * Degree, ZVAlignPointtag::MiddleRight);
+    EXPECT_NEAR(turn.radians, c.turn * Degree, 1e-5) << c.spoke;
+    EXPECT_EQ(turn.anchor, c.anchor) << c.spoke;
+  }
+  EXPECT_EQ(uprightOnSpoke(180 * Degree, ZVAlignPointtag::BottomLeft).anchor, ZVAlignPointtag::TopRight);
+}
+
+// Where the spokes meet, the labels of the lowest values would lie over each other: each is drawn once.
+TEST_F(AxisLayoutTest, RadarValueLabelsAtTheCentreAreDrawnOnce) {
+  info.bounds = {0, 0, 2000, 1200};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Radar));
+  axis(X1, AxisClass::Category, {u"a", u"b", u"c", u"d", u"e"});
+  axis(Y1, AxisClass::Value);
+  series({4, -10, 5, 2, 4}, Y1, X1);
+  component->endChart();
+  std::string centre;
+  for (const std::string& line : linesStartingWith("createTextAtPoint \"-10\""))
+    centre = line.substr(line.rfind(' ') + 1);
+  ASSERT_FALSE(centre.empty());
+  const auto drawn = linesStartingWith("displayTextAtPoint " + centre + " ");
+  EXPECT_EQ(drawn.size(), 1u);
 }
 
 TEST_F(AxisLayoutTest, OfTwoAxesOnOneSideOnlyTheFirstIsDrawn) {

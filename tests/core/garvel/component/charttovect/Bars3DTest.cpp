@@ -85,6 +85,17 @@ GDIRECTtag extentOf(const std::vector<std::string>& lines) {
 
 // The scene carries the axes' labels, so it is fitted into the room that the plot area kept for them round the
 // plot, inside the plot area's frame, which a 3D chart draws round the whole scene with its fill.
+TEST_F(Bars3DTest, TheSceneIsDrawnInThePagesOwnCoordinatesOnAMirroredPage) {
+  // The road mirrors the page, once: the projection does not mirror the solids itself.
+  drawn({4, 8, 2, 6}, 0, 8);
+  const std::vector<std::string> plain = linesStartingWith("polygon");
+  ASSERT_FALSE(plain.empty());
+  info.left = info.up = true;
+  info.xDirection = info.yDirection = -1;
+  drawn({4, 8, 2, 6}, 0, 8);
+  EXPECT_EQ(linesStartingWith("polygon"), plain);
+}
+
 TEST_F(Bars3DTest, TheSceneFillsThePlotAreaInsideItsFrame) {
   zvt::RectBorderStyle frame;
   frame.setBrush(zvt::Brush(0x00FF00, 0));

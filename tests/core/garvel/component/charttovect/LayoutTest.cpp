@@ -1,6 +1,7 @@
 // The chart's setup rules, the layout's cutting of free room, and the widths of clustered bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Fixture.h"
@@ -139,7 +140,8 @@ TEST_F(ChartTest, ALegendBesideAGivenPlotKeepsToTheRoomBesideIt) {
   component->endLegend();
   axis(X1, AxisClass::Category, {u"a"});
   axis(Y1, AxisClass::Value);
-  for (int i = 0; i < 3; ++i) series({1}, Y1, X1).name = u"a name far wider than the room beside the plot";
+  for (int i = 0; i < 3; ++i)
+    series({1}, Y1, X1).name = u"a name far wider than the room beside the plot, however its entry is padded";
   component->plotLocation(100, 100);
   component->plotSize(400, 200);
   component->endChart();
@@ -177,6 +179,37 @@ TEST_F(ChartTest, NoRoomForThePlotDrawsNothing) {
   component->endChart();
   EXPECT_TRUE(component->chart()->noRoom);
   EXPECT_TRUE(recorder.lines().empty());
+  // A chart that is left out says so.
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{Chart::NoRoomWarning});
+}
+
+// The default font is ten points at the section's resolution, for the legend's text and for the series' labels
+// alike, and the legend's entries are padded by a point, so that a legend of default text at 96 units to the inch is
+// a line of the chart, not two inches of it.
+TEST_F(ChartTest, DefaultTextIsTenPointsAtTheSectionsResolution) {
+  info.bounds = {0, 0, 576, 384};
+  const struct {
+    unsigned int dpi;
+    int size, padding;  // ten points of type, a point round each legend entry
+  } cases[] = {{96, 13, 1}, {1440, 200, 20}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.dpi = c.dpi;
+    begin(item++);
+    component->beginLegend();
+    component->legendPosition(PositionFlags::Bottom);
+    component->endLegend();
+    axis(X1, AxisClass::Category, {u"Q1", u"Q2"});
+    axis(Y1, AxisClass::Value);
+    const DataSeries& s = series({1, 2}, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    EXPECT_EQ(chart.legend->textStyle.font()->size(), c.size) << c.dpi;
+    EXPECT_EQ(s.labelStyle.font()->size(), c.size) << c.dpi;
+    ASSERT_FALSE(chart.legend->entries().empty());
+    LegendEntry& entry = *chart.legend->entries().front();
+    EXPECT_EQ(entry.height() - std::max(entry.text().height(), entry.markerHeight()), 2 * c.padding) << c.dpi;
+  }
 }
 
 TEST_F(ChartTest, LegendTakesRoomBesideThePlot) {

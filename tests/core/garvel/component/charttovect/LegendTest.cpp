@@ -89,7 +89,7 @@ TEST_F(LegendTest, SamplesFollowTheSeriesKindAndTheChartForm) {
   } cases[] = {
       {"2D lines with markers", 0x11, 0x3000A, true, true, 300},
       {"3D lines", 0x12, 0x3000A, false, true, 80},
-      {"areas", 0x11, 0x4000B, false, false, 120},  // three fifths of the font
+      {"areas", 0x11, 0x4000B, false, false, zvt::BasicStyle::defaultFontSize(1000) * 3 / 5},  // of the font
   };
   for (const auto& c : cases) {
     begin();
@@ -226,18 +226,22 @@ TEST_F(LegendTest, APieWithoutSeriesHasAnEmptyLegendThatStillDraws) {
   EXPECT_GE(theLegend().width(), 0);
 }
 
-TEST_F(LegendTest, APieItemWithoutTextOrCategoryIsAnIndexError) {
-  begin();
-  legend({u"East"});  // the first slice is named; the second has neither a name nor a category
-  series({1, 2}, Y1, X1).seriesType.set(static_cast<ZVSeriesTypetag>(256));
-  type(7);
-  try {
+// Without a category a slice is named as its data label is: by the category axis' label, else by its number.
+TEST_F(LegendTest, APieWithoutACategoryNamesItsSlicesByTheAxisLabels) {
+  const struct {
+    std::vector<std::u16string> axisLabels;
+    std::vector<std::string> entries;
+  } cases[] = {{{u"North", u"East", u"South"}, {"West", "East", "South"}}, {{u"North"}, {"West", "2", "3"}}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    legend({u"West"});  // the first slice's own name; the others have no item
+    axis(X1, AxisClass::Category, c.axisLabels);
+    series({1, 2, 3}, Y1, X1).seriesType.set(static_cast<ZVSeriesTypetag>(256));
+    type(7);
     component->endChart();
-    FAIL() << "no error";
-  } catch (const zvt::Exception& e) {
-    EXPECT_EQ(e.code(), Result::OutOfRange);
+    EXPECT_EQ(texts(), c.entries);
   }
-  EXPECT_EQ(component->chart(), nullptr);
 }
 
 TEST(CollectPointText, JoinsTheLastPartFirst) {

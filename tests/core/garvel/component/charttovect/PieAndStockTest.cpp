@@ -50,6 +50,18 @@ TEST_F(PieTest, ExplodedSliceMovesOutOfTheShrunkenPie) {
   EXPECT_NE(slices[1].find("(100,100) 75,75"), std::string::npos) << slices[1];
 }
 
+// A slice is as large as its value's magnitude is of the sum of the magnitudes, and its percentage says the same.
+TEST_F(PieTest, PercentagesOfANegativeValueAreTheSharesTheSlicesShow) {
+  pieChart(400, 400);
+  DataSeries& s = values({2, 2, -3});
+  s.seriesFlags.set(0x2);
+  component->endChart();
+  Chart& chart = *component->chart();
+  std::vector<std::string> labels;
+  for (int i = 0; i < 3; ++i) labels.push_back(zvt::toUtf8(reinterpret_cast<const char16_t*>(s.labelAt(i, chart))));
+  EXPECT_EQ(labels, (std::vector<std::string>{"29%", "29%", "43%"}));
+}
+
 TEST_F(PieTest, ZeroSharesDrawNoSliceAndOnePointIsAFullTurn) {
   pieChart(200, 200);
   values({0, 3, 0});

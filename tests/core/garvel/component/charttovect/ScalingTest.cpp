@@ -73,6 +73,36 @@ TEST(NumericScale, FirstAndLastTicksAndRange) {
   EXPECT_DOUBLE_EQ(s.range, 70);
 }
 
+// Decimal data are not exact in binary: 3.69 / 0.01 is a hair off 369, and 0.04 / 0.1 a hair under the headroom of
+// 0.4. Bounds, headroom and the first and last tick must come out as they do in decimals.
+TEST(NumericScale, DecimalDataKeepTheirTicksAndHeadroom) {
+  struct Case {
+    const char* name;
+    NumericScaleInput in;
+    double min, max, firstTick, lastTick;
+  };
+  const auto withMajor = [](NumericScaleInput in, double major) {
+    in.major = major;
+    return in;
+  };
+  const Case cases[] = {
+      {"hundredths", data(3.70, 3.75), 3.69, 3.76, 3.69, 3.76},
+      {"tenths", data(11.5, 12.0), 11.4, 12.1, 11.4, 12.1},
+      {"headroom of exactly 0.4 below", withMajor(data(12.34, 12.9), 0.1), 12.3, 13.0, 12.3, 13.0},
+      {"headroom of exactly 0.4 above", withMajor(data(11.5, 12.06), 0.1), 11.4, 12.1, 11.4, 12.1},
+  };
+  for (const Case& c : cases) {
+    const NumericScale s = scaleNumeric(c.in);
+    EXPECT_NEAR(s.min, c.min, 1e-12) << c.name;
+    EXPECT_NEAR(s.max, c.max, 1e-12) << c.name;
+    EXPECT_NEAR(s.firstTick, c.firstTick, 1e-12) << c.name;
+    EXPECT_NEAR(s.lastTick, c.lastTick, 1e-12) << c.name;
+    EXPECT_EQ(tickValues(s.firstTick, s.lastTick, s.major).size(),
+              static_cast<std::size_t>(std::lround((c.lastTick - c.firstTick) / s.major)) + 1)
+        << c.name;
+  }
+}
+
 TEST(NumericScale, RefusesContradictoryGivenValues) {
   NumericScaleInput in = data(1, 9);
   in.min = 7;

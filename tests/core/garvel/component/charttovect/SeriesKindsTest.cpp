@@ -200,6 +200,31 @@ TEST_F(SeriesKinds, HundredPercentLabelsShowTheValues) {
   for (const auto& m : made) EXPECT_EQ(m.find("300%"), std::string::npos) << m;
 }
 
+// A percentage label says the share that its segment's length shows: of the category's 100% stack, not of the
+// series.
+TEST_F(SeriesKinds, HundredPercentLabelsGiveTheShareOfTheStack) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"A", u"B"});
+  axis(Y1, AxisClass::Value);
+  std::vector<DataSeries*> stack;
+  for (const auto& values : {std::vector<double>{20, 10}, {60, 10}, {-20, 80}}) {
+    stack.push_back(&series(values, Y1, X1));
+    stack.back()->seriesFlags.set(0x2);
+  }
+  givenPlot();
+  component->endChart();
+  Chart& chart = *component->chart();
+  const auto label = [&](std::size_t s, int i) {
+    return zvt::toUtf8(reinterpret_cast<const char16_t*>(stack[s]->labelAt(i, chart)));
+  };
+  EXPECT_EQ(label(0, 0), "20%");
+  EXPECT_EQ(label(1, 0), "60%");
+  EXPECT_EQ(label(2, 0), "20%");
+  EXPECT_EQ(label(2, 1), "80%");
+}
+
 // Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.
 TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
   begin();
@@ -236,6 +261,24 @@ TEST_F(SeriesKinds, AreaIsCutWhereItCrossesTheBaseLine) {
   const auto fills = linesStartingWith("polygon");
   ASSERT_EQ(fills.size(), 3u);
   for (const auto& fill : fills) EXPECT_NE(fill.find(",200)"), std::string::npos) << "closed along the base: " << fill;
+}
+
+// An area's label stands midway between its point and the plot's bottom, but inside the plot: the first category
+// lies on the plot's left side and the lowest value on its bottom, where the axes' own labels stand. The labels are
+// 10 (or 20) wide and 20 high, and centred on the points shown, in the plot from (100, 100) to (500, 300).
+TEST_F(SeriesKinds, AreaLabelsStayInsideThePlot) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+  component->graphForm(static_cast<ZVGraphFormtag>(0x4000B));
+  axis(X1, AxisClass::Category, {u"A", u"B", u"C"});
+  valueAxis(-8, 8);
+  series({2, -8, 3}, Y1, X1).seriesFlags.set(0x1);
+  givenPlot();
+  component->endChart();
+  std::vector<std::string> shown;
+  for (const auto& line : linesStartingWith("displayTextAtPoint")) shown.push_back(line.substr(line.find(" at ") + 4));
+  shown.resize(3);  // the axes' labels follow
+  EXPECT_EQ(shown, (std::vector<std::string>{"(105,237)", "(300,290)", "(495,231)"}));
 }
 
 // Radar corners run clockwise from the top of the radar's centre, the middle (300, 200) of the given plot. The radar
@@ -494,6 +537,25 @@ TEST_F(ChartTest, ATurnedLabelStandsOutByHalfItsTurnedSize) {
     EXPECT_NEAR(at.x, c.x, 1) << static_cast<int>(c.place);
     EXPECT_NEAR(at.y, c.y, 1) << static_cast<int>(c.place);
     EXPECT_EQ(at.align, ZVAlignPointtag::Centre);
+  }
+}
+
+// A label turned past a quarter turn lies as the label turned by the angle's remainder within a quarter turn does,
+// so that it stays clear of its point instead of covering it.
+TEST_F(ChartTest, ALabelTurnedPastAQuarterTurnStaysClearOfItsPoint) {
+  constexpr float DegreesToRadians = 3.1415927f / 180;
+  const std::u16string chars = u"abcdefgh";
+  zvt::TextObject label(reinterpret_cast<const unsigned short*>(chars.data()), static_cast<unsigned int>(chars.size()),
+                        recorder.text, 1, 1, 1.0f, 0, 0);
+  label.layout(nullptr);
+  const struct { float degrees, same; } cases[] = {{135, 45}, {270, 90}, {-135, 45}, {180, 0}, {315, 45}};
+  for (const auto& c : cases) {
+    for (const LabelPlace place : {LabelPlace::Above, LabelPlace::Below, LabelPlace::Left, LabelPlace::Right}) {
+      const LabelAnchor turned = placeLabel(place, 100, 100, 10, label, c.degrees * DegreesToRadians);
+      const LabelAnchor reduced = placeLabel(place, 100, 100, 10, label, c.same * DegreesToRadians);
+      EXPECT_NEAR(turned.x, reduced.x, 1) << c.degrees << " " << static_cast<int>(place);
+      EXPECT_NEAR(turned.y, reduced.y, 1) << c.degrees << " " << static_cast<int>(place);
+    }
   }
 }
 

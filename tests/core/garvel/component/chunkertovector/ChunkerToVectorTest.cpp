@@ -276,10 +276,10 @@ namespace chunkertovector::test {
 namespace {
 
 TEST(ChunkerToVector, LetsDocumentsSpellEveryItemThatHasAHandler) {
-  std::set<std::uint32_t> spelt{+ItemKind::VectorHeader, +ItemKind::Text,        +ItemKind::Number,
-                                +ItemKind::Palette,      +ItemKind::Frame,       +ItemKind::BeginTag,
-                                +ItemKind::EndTag,       +ItemKind::SetClipRgn,  +ItemKind::BeginTextFrame,
-                                +ItemKind::EndTextFrame, +ItemKind::InlineBitmap};
+  std::set<std::uint32_t> spelt{+ItemKind::VectorHeader, +ItemKind::Text,         +ItemKind::Number,
+                                +ItemKind::Palette,      +ItemKind::Frame,        +ItemKind::BeginTag,
+                                +ItemKind::EndTag,       +ItemKind::SetClipRgn,   +ItemKind::BeginTextFrame,
+                                +ItemKind::EndTextFrame, +ItemKind::InlineBitmap, +ItemKind::Redaction};
   for (std::uint32_t kind = +ItemKind::ParamFirst; kind <= +ItemKind::ParamLast; ++kind) spelt.insert(kind);
   for (const host::ItemSpec& spec : host::itemTable()) {
     if (spec.shape == host::ItemShape::ChangeItem || spec.shape == host::ItemShape::Record) spelt.insert(spec.id);

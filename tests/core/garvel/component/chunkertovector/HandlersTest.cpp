@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "Harness.h"
 #include "zvt/base/Exception.h"
+#include "zvt/style/CharStyle.h"
+#include "zvt/style/Font.h"
 
 namespace chunkertovector::test {
 namespace {
@@ -21,6 +26,16 @@ Lines bodyOf(const std::string& items) {
   return bodyOf(harness, items);
 }
 
+/// A section's items and the calls that they make.
+struct Drawn {
+  const char* items;
+  Lines lines;
+};
+
+void expectDrawn(std::span<const Drawn> cases) {
+  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
 // The chart's closing lines after its elements, when it had no type records.
 const Lines kEmptyChartEnd{"graphType 0", "graphSubtype 0", "graphForm 0", "plotBorder border", "endChart"};
 
@@ -32,10 +47,7 @@ Lines chart(Lines inside, int item = 2) {
 }
 
 TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
-  const struct {
-    const char* items;
-    Lines lines;
-  } cases[] = {
+  const Drawn cases[] = {
       // A corner too small to round gives a plain rectangle.
       {R"(["RoundRect", {"rect": [0, 0, 10, 10], "width": 1, "height": 4}])",
        {"rect [0,0,10,10] pen(0,0,#000000) brush(0,#FFFFFF)"}},
@@ -81,7 +93,28 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
        {"createTextFrame item=3 flags=2 scale=1,1 upi=1000,1000 font=1 -> 0x20 #1", "startText",
         "displayTextFrame #1 at (10,20)", "endText", "storeTextInfo", "destroyTextFrame #1"}},
   };
-  for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+  expectDrawn(cases);
+}
+
+TEST(Handlers, HoldATextFramesStyleItemsInsideTheFrame) {
+  // Capitals and hidden text switched on inside a frame and never off: the frame's text starts in the style before
+  // them, which the host then changes where the items stand, and the next frame starts in it again.
+  for (const char* attribute : {"32", "256"}) {
+    Harness harness;
+    std::vector<std::pair<zvt::LetterCase, bool>> laidOut;
+    harness.recorder.text.whileLayingOutFrame = [&](const zvt::CharStyle& style) {
+      laidOut.emplace_back(style.font()->letterCase(), style.font()->isHidden());
+    };
+    const std::string frame = R"(["TextFrame", {"rect": [0, 0, 500, 300]}, "before ",
+        ["CharAttributes", {"attribute": )" +
+                              std::string(attribute) + R"(, "on": true}], "after"])";
+    bodyOf(harness, frame + ", " + frame);
+    ASSERT_EQ(laidOut.size(), 2u) << attribute;
+    for (const auto& [letterCase, hidden] : laidOut) {
+      EXPECT_NE(letterCase, zvt::LetterCase::AllCaps) << attribute;
+      EXPECT_FALSE(hidden) << attribute;
+    }
+  }
 }
 
 TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
@@ -96,11 +129,78 @@ TEST(Handlers, DrawCurrentPositionArcsWithRelativePoints) {
   }
 }
 
-TEST(Handlers, RelayChartLabelsAndTitles) {
+// A filled rectangle is drawn as any other record: under the transform in force when it came, and with its
+// palette colour resolved, however late its merge lets it out.
+TEST(Handlers, DrawFilledRectanglesUnderTheirTransformInTheirColour) {
+  const Drawn cases[] = {
+      {R"(["ObjectTransform", [{"offset": [100, 0]}]], ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": "#FF0000"}],
+          ["Line", {}])",
+       {"objectTransformChanged t[(100,0) (1100,0) (100,1000)] t[(100,0) (1100,0) (100,1000)]",
+        "rect [0,0,10,10] nopen brush(0,#FF0000) t[(100,0) (1100,0) (100,1000)]",
+        "line (0,0) (0,0) pen(0,0,#000000) t[(100,0) (1100,0) (100,1000)]"}},
+      // After a turned group the rectangle is drawn outside it, and the group's end is heard of first.
+      {R"(["Group", {"rect": [0, 0, 10, 10], "transforms": [{"angle": 900}]}, ["Line", {}]],
+          ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": "#FF0000"}],
+          ["Group", {"rect": [0, 0, 10, 10], "transforms": [{"angle": 900}]}])",
+       {"beginGroup [0,0,10,10]", "generalTransformChanged t[(0,0) (0,-1000) (1000,0)] t[(0,0) (0,-1000) (1000,0)]",
+        "line (0,0) (0,0) pen(0,0,#000000) t[(0,0) (0,-1000) (1000,0)]", "endGroup", "generalTransformChanged identity",
+        "rect [0,0,10,10] nopen brush(0,#FF0000)", "beginGroup [0,0,10,10]", "endGroup"}},
+      {R"(["Palette", ["#FF0000", "#00FF00"]], ["FilledRectangle", {"rect": [0, 0, 10, 10], "color": 16777217}])",
+       {"rect [0,0,10,10] nopen brush(0,#00FF00)"}},
+  };
+  expectDrawn(cases);
+}
+
+// Relative points go on from the current position, wherever it was set.
+TEST(Handlers, RelatePointsToTheCurrentPosition) {
+  const Drawn cases[] = {
+      {R"(["CPSet", [3000, 1000]], ["PointRelation", 1], ["CPLine", [2000, 0]], ["CPLine", [0, 500]])",
+       {"endPolygon", "line (3000,1000) (5000,1000) pen(0,0,#000000)",
+        "line (5000,1000) (5000,1500) pen(0,0,#000000)"}},
+      {R"(["CPSet", [3000, 1000]], ["PointRelation", 1], ["StartPoly", 7], ["Points", [[100, 0], [0, 100]]],
+          ["EndPoly"], ["CPLine", [10, 0]])",
+       {"endPolygon", "polyline (3000,1000) (3100,1000) (3100,1100) pen(0,0,#000000)",
+        "line (3100,1100) (3110,1100) pen(0,0,#000000)"}},
+  };
+  expectDrawn(cases);
+}
+
+// Arcs, pies and chords run one way: counter-clockwise as a plain page shows them, from angles taken
+// counter-clockwise from the right; the clockwise arcs the other way. A mirrored page draws the same arc through its
+// flip, so that it shows the mirror image, never the complement.
+TEST(Handlers, RunArcsPiesAndChordsOneWay) {
+  const char* const angles = R"({"rect": [0, 0, 100, 100], "angle1": 0, "angle2": 900})";
+  const char* const corners = R"({"rect": [0, 0, 100, 100], "start": [100, 50], "end": [50, 0]})";
   const struct {
-    const char* items;
-    Lines lines;
+    const char* item;
+    const char* fields;
+    const char* drawn;
   } cases[] = {
+      {"ArcAngle", angles, "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"PieAngle", angles, "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"ChordAngle", angles, "arc((50,50) 50,50 from=360 sweep=-90)"},
+      {"ArcAngleClockwise", angles, "arc((50,50) 50,50 from=360 sweep=270)"},
+      {"Arc", corners, "arc((50,50) 50,50 from=0 sweep=-90)"},
+      {"Pie", corners, "arc((50,50) 50,50 from=0 sweep=-90)"},
+      {"Chord", corners, "arc((50,50) 50,50 from=0 sweep=-90)"},
+      {"ArcClockwise", corners, "arc((50,50) 50,50 from=0 sweep=270)"},
+  };
+  for (const int imageFlags : {0, 0x4, 0x8}) {
+    for (const auto& [item, fields, drawn] : cases) {
+      Harness harness;
+      harness.walk(
+          *load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 1000], "dpi": [1000, 1000], "imageFlags": )" +
+                std::to_string(imageFlags) + R"(, "items": [[")" + item + R"(", )" + fields + "]]}]}"));
+      const auto found = std::find_if(harness.lines().begin(), harness.lines().end(),
+                                      [](const std::string& line) { return line.find(" arc(") != std::string::npos; });
+      ASSERT_NE(found, harness.lines().end()) << item;
+      EXPECT_NE(found->find(drawn), std::string::npos) << item << " on image flags " << imageFlags << ": " << *found;
+    }
+  }
+}
+
+TEST(Handlers, RelayChartLabelsAndTitles) {
+  const Drawn cases[] = {
       // A label in series data with a brush and no datum is a format.
       {R"(["Chart", ["Series", {"index": 0}, ["SeriesData", ["Label", ["SelectBrush", {"color": "#00FF00"}]]]]])",
        chart({"beginSeries 0", "beginSeriesData", "beginLabel", "formatDatum nopen brush(0,#00FF00) 0 0", "endLabel",
@@ -124,6 +224,32 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
       // A hatched title shows the background that its record gives, not the section's.
       {R"(["Chart", ["Raw", {"id": 1120, "hex": "0300000000000000000000006400000014000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000002000000FF0000000000000000FF00000200000001000000"}], ["Label", "Sales"], ["Raw", {"id": 1121, "hex": ""}]])",
        chart({"beginLabel", "title 4 3 [0,0,100,20] true false border on#00FF00 1 65536 charstyle", "endLabel"})},
+  };
+  expectDrawn(cases);
+}
+
+// A chart draws its names and labels itself, so text that the document redacts or hides never reaches them: not
+// its characters, and not the tabs and spaces between them.
+TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
+  const struct {
+    const char* items;
+    Lines lines;
+  } cases[] = {
+      {R"(["Chart", ["Series", {"index": 0}, ["SeriesName", ["Redacted", {"id": 1}, "SECRET"]]]])",
+       chart({"beginSeries 0", "endSeries"})},
+      {R"(["Chart", ["Series", {"index": 0}, ["SeriesName", "S ", ["CharAttributes", {"attribute": 256}], "SECRET",
+          ["CharAttributes", {"attribute": 256, "on": false}]]]])",
+       chart({"beginSeries 0", "seriesName \"S \"", "endSeries"})},
+      // A redaction ends with its own id; text after it shows again.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", "N", ["Redacted", {"id": 2}, "SECRET", ["SpecialChar", "tab"]],
+          "th"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
+              "endLabel", "endCategoryNames", "endCategory"})},
+      // A label of concealed text alone is still a datum, so that the next name stays the next category's.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", ["Redacted", {"id": 3}, "SECRET"]], ["Label", "B"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"\" charstyle nopen nobrush 0 0",
+              "endLabel", "beginLabel", "textDatum \"B\" charstyle nopen nobrush 0 0", "endLabel", "endCategoryNames",
+              "endCategory"})},
   };
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
@@ -182,6 +308,7 @@ TEST(Handlers, RefuseWhatTheStreamMustNotDo) {
       {R"(["Chart", ["SeriesType", 8]])", Result::BadArgument},
       {R"(["Diagram", {}, ["If", ["AttrArgument", 8], ["AttrValue", 1]]])", Result::BadArgument},
       {R"(["ClipRegion", {}, ["ClipRegion", {}]])", Result::BadArgument},  // a clip region inside another's replay
+      {R"(["Raw", {"id": 783, "hex": ""}])", Result::OutOfRange},          // an end of a group that none began
   };
   for (const auto& [items, code] : cases) {
     Harness harness;
@@ -206,6 +333,18 @@ TEST(Handlers, RefuseABrokenRecordWithItsPosition) {
     EXPECT_TRUE(e.message().starts_with("Record too short")) << what;
     EXPECT_TRUE(harness.context.entries().entries().empty()) << "the failure is its caller's to report";
   }
+}
+
+TEST(Handlers, WarnOfADrawingRecordThatMakesNoClip) {
+  Harness harness;
+  bodyOf(harness, R"(["ClipRegion", {"mode": 5}, ["Rectangle", [1, 1, 5, 5]], ["Path", {}, ["Ellipse", [1, 1, 5, 5]]]],
+                     ["Rectangle", [1, 1, 5, 5]])");
+  const auto& entries = harness.context.entries().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(
+      entries[0].message.starts_with("Drawing record outside a path in a clip region makes no clip at change "
+                                     "item "))
+      << entries[0].message;
 }
 
 TEST(Handlers, WarnOfAMissingNamedStyleWithItsPosition) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "garvel/component/chunkertovector/ChunkerState.h"
 #include "host/document/DataAccess.h"
 #include "host/document/HostUtility.h"
+#include "support/CanaryDocuments.h"
 #include "zvt/pipeline/GenInfo.h"
 
 namespace chunkertovector::test {
@@ -108,6 +111,47 @@ TEST(HostServices, HandsSpeakerNotesToTheNotesSink) {
   }
 }
 
+TEST(HostServices, HandsNoRedactedOrHiddenNotesToTheNotesSink) {
+  const auto document = load(slideWithNotes(64, R"(["Text", "A"], ["Redacted", {"id": 3}, "SECRET", ["SpecialChar",
+      "tab"]], ["Text", "B"], ["CharAttributes", {"attribute": 257}], "SECRET", ["SpecialChar", "tab"],
+      ["CharAttributes", {"attribute": 256, "on": false}], ["Text", "C"])"));
+  HostBlock block(*document);
+  NotesRecorder sink;
+  Harness harness(&block, &sink);
+  harness.walk(*document);
+  EXPECT_EQ(sink.lines, (std::vector<std::string>{"text (none) 0", "begin 0", "text A 1", "text B 1", "attribute 257 1",
+                                                  "attribute 256 0", "text C 1", "end"}));
+}
+
+// Every sample with all of its runs redacted, then in hidden type, then all of its groups hidden, and a canary in
+// their place: neither the notes sink nor any call that the component makes of the drawing, the chart or the
+// diagram below it, nor the host's log, hears of the canary.
+TEST(HostServices, HandsNoWithheldTextOfAnySampleToTheSinksBelow) {
+  using namespace zvt::test::canary;
+  const std::string& canary = kCanary;
+  int swept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("samples")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream file(entry.path());
+    const Json original = Json::parse(file);
+    for (const Mode mode : {Mode::Redacted, Mode::Hidden, Mode::HiddenGroup}) {
+      if (count(original, mode) == 0) continue;
+      SCOPED_TRACE(entry.path().stem().string() + " " + std::to_string(static_cast<int>(mode)));
+      const auto document = load(withholding(original, mode, canary).dump());
+      HostBlock block(*document);
+      NotesRecorder sink;
+      Harness harness(&block, &sink);
+      harness.walk(*document);
+      for (const std::string& line : sink.lines) EXPECT_EQ(line.find(canary), std::string::npos) << line;
+      for (const std::string& line : harness.lines()) EXPECT_EQ(line.find(canary), std::string::npos) << line;
+      for (const auto& logged : harness.context.entries().entries())
+        EXPECT_EQ(logged.message.find(canary), std::string::npos) << logged.message;
+      ++swept;
+    }
+  }
+  EXPECT_GT(swept, 100);
+}
+
 TEST(HostServices, MakesTheNotesFontAgainForEveryRunOnceAFontItemCame) {
   // Before a font or character-set item no font is made, so the first run goes as it is; after one, each run makes
   // the font again, and the host's font of a character set of its own maps characters and is announced each time.
@@ -182,6 +226,22 @@ TEST(HostServices, ReadsTheCellsThatAChartReferences) {
   EXPECT_EQ(data, expected);
 }
 
+TEST(HostServices, LeavesTheRedactedAndHiddenTextOfACellOutOfTheChart) {
+  const auto document = load(R"({"sections": [
+      {"type": 1, "items": [
+        ["Cell", {"row": 0, "column": 0}, "No", ["Redacted", {"id": 1}, "SECRET"], "rth"],
+        ["Cell", {"row": 1, "column": 0}, ["CharAttributes", {"attribute": 256}], "SECRET"]]},
+      {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
+        ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
+        ["SeriesData", ["CellRefId", {"section": 0, "column": 0, "row": 1}]]]]]}]})");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.run(*document, 1);
+  harness.component().endChunkerSection(nullptr);
+  for (const std::string& line : harness.lines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+  EXPECT_NE(std::find(harness.lines().begin(), harness.lines().end(), R"(seriesName "North")"), harness.lines().end());
+}
+
 TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
   const auto document = section(R"(["AreaHyperlink", {"url": "https://a.example/", "rect": [0, 0, 10, 10]}],
                                    ["AreaHyperlink", {"url": "https://b.example/", "rect": [20, 0, 30, 10]}])");
@@ -215,6 +275,26 @@ TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
   EXPECT_EQ(block.open.annotations.events[0].annotation, added[1].id);
   position.item = chunk::itemId(0, 0);
   EXPECT_EQ(DUANStartAnnoTrack(block.open.handle(), &position, &track), 0u);
+}
+
+TEST(HostServices, AnnouncesNoLinkOfAHiddenGroupNorGivesItAnArea) {
+  // Only the link after the hidden group, with the groups inside it closed, reaches the host and the drawing.
+  const auto document = section(R"(["Group", {"rect": [0, 0, 50, 50], "flags": 1},
+      ["AreaHyperlink", {"url": "https://a.example/SECRET", "tooltip": "SECRET", "rect": [0, 0, 10, 10]}],
+      ["Group", {"rect": [0, 0, 50, 50]}, ["AreaHyperlink", {"url": "https://b.example/SECRET", "rect": [0, 0, 9, 9]}]],
+      ["TextFrame", {"rect": [0, 0, 50, 50]}, "x"]],
+      ["Group", {"rect": [0, 0, 50, 50]}, ["AreaHyperlink", {"url": "https://c.example/", "rect": [20, 0, 30, 10]}]])");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.walk(*document);
+  ASSERT_EQ(block.open.annotations.added.size(), 1u);
+  EXPECT_EQ(document->item(block.open.annotations.added[0].start.item)->kind, +ItemKind::AreaHyperlink);
+  std::vector<std::string> links;
+  for (const std::string& line : harness.lines()) {
+    if (line.find("Hotspot") != std::string::npos) links.push_back(line);
+  }
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_NE(links[0].find("c.example"), std::string::npos) << links[0];
 }
 
 TEST(HostServices, TellsADisplayInPaletteModeOfEachBitmapPalette) {

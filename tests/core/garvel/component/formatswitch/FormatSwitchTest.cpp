@@ -445,12 +445,22 @@ TEST(ParentCallback, AFailedNestedWalkIsItsResultAndLeavesTheParentWalking) {
   walk.context().set(Parameter::InstallCallbacks, true);
   FormatSwitch& formatSwitch = walk.start();
   ASSERT_EQ(formatSwitch.executeFirst(), 0u);
-  for (const auto& [failure, expected] :
-       {std::pair(FailingRuns::Failure::Coded, 15u), std::pair(FailingRuns::Failure::Foreign, 960u)}) {
+  const struct {
+    FailingRuns::Failure failure;
+    std::uint32_t expected;
+    const char* warning;
+  } cases[] = {{FailingRuns::Failure::Coded, 15u, "Embedded graphic 5 failed with code 15: broken run"},
+               {FailingRuns::Failure::Foreign, 960u, "Embedded graphic 5 failed with code 960"}};
+  for (const auto& [failure, expected, warning] : cases) {
     walk.recorder.clear();
     processor.failure = failure;
     ZQRDDRAWGRAPHICtag record = graphic(kObject);
+    const std::size_t logged = walk.context().context.messages().entries().size();
     EXPECT_EQ(walk.block().parent(&walk.block(), kDrawGraphic, 0, &record), expected);
+    // The code alone reaches the back end; the log says which graphic failed and in what words.
+    ASSERT_EQ(walk.context().context.messages().entries().size(), logged + 1);
+    EXPECT_EQ(walk.context().context.messages().entries().back().severity, zvt::Severity::Warning);
+    EXPECT_EQ(walk.context().context.messages().entries().back().message, warning);
     // The nested section is closed and the embedding ended, so that the parent's drawing goes on outside it.
     EXPECT_THAT(walk.recorder.lines(),
                 ElementsAre(testing::StartsWith("start_embedding"), "start_section type=6 section=0 flags=0 -",

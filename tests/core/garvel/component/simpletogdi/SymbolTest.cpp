@@ -15,7 +15,7 @@ protected:
   void keep(std::uint32_t id, int side, const zvt::Brush* brush) {
     zvt::Symbol symbol;
     symbol.begin(id, {0, 0, side - 1, side - 1}, nullptr, brush);
-    for (const GDIPOINTtag p : {GDIPOINTtag{0, 0}, {side, 0}, {side, side}, {0, side}})
+    for (const GDIPOINTtag p : {GDIPOINTtag{0, 0}, {side - 1, 0}, {side - 1, side - 1}, {0, side - 1}})
       symbol.addPoint(p.x, p.y, false);
     symbol.endPoly(true);
     gdi->symbol(symbol);
@@ -53,7 +53,7 @@ TEST_F(SymbolTest, DrawnAtTheFrameOffsetAlsoWhenXRunsLeftward) {
   tagFRAMECB_DRAWSYMBOLOUT out;
   EXPECT_EQ(gdi->drawSymbol(&in, &out), 0);
   EXPECT_EQ(out.width, 10u);
-  // The frame starts at the origin, and its text is not mirrored on a mirrored page: the square spans x 40 to 50.
+  // The frame starts at the origin, and its text is not mirrored on a mirrored page: the square spans x 40 to 49.
   EXPECT_EQ(at(41, 25), kRed);
   EXPECT_EQ(at(39, 25), kWhite);
   EXPECT_EQ(at(51, 25), kWhite);

@@ -1,6 +1,7 @@
 // Finding, mapping, selecting and copying the text of the drawn page, on records laid out as a host lays them out.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "BackEndFixture.h"
 #include "abi/HostUtility.h"
@@ -69,21 +70,48 @@ TEST_F(TextTest, CharactersAndLinesStepAcrossLineEnds) {
   EXPECT_EQ(gdi->findTextPos(4, nullptr, &found), 25u);
 }
 
-TEST_F(TextTest, AnEmptyLineHasNoCharacterToMoveTo) {
+TEST_F(TextTest, ACaretStandsOnTheEndOfAnEmptyLine) {
   TextLine single{0, 20, 20, false, {{kLineEnd, 0, 0, pos(20)}}};
   TextLine four = line(u"wxy", kItem, 30, 40);
   text().store(frame({line(u"abcdefgh", kItem, 0), single, four}));
   ZQRPOStag found{99, 99};
   EXPECT_EQ(move(TextMove::LineEnd, pos(20), found), 25u);
-  EXPECT_EQ(move(TextMove::LineDown, pos(3), found), 25u);
-  EXPECT_EQ(move(TextMove::LineUp, pos(31), found), 25u);
   EXPECT_EQ(found, (ZQRPOStag{99, 99}));
+  for (const auto& [operation, from] : {std::pair{TextMove::LineDown, pos(3)},
+                                        {TextMove::LineUp, pos(31)},
+                                        {TextMove::PreviousCharacter, pos(30)},
+                                        {TextMove::NextCharacter, pos(8)}}) {
+    EXPECT_EQ(move(operation, from, found), 0u);
+    EXPECT_EQ(found, pos(20));
+  }
+  // A word move passes over it.
+  EXPECT_EQ(move(TextMove::PreviousWord, pos(30), found), 0u);
+  EXPECT_EQ(found, pos(0));
   // Line down from entry 7 onto a line of four entries lands on its entry 2.
   TextRecords& records = text();
   TextRecord second = frame({line(u"abcdefgh", 6, 0), four}, 6, {0, 100, 50, 150});
   records.store(second);
   EXPECT_EQ(move(TextMove::LineDown, pos(7, 6), found), 0u);
   EXPECT_EQ(found, pos(32));
+}
+
+TEST_F(TextTest, TheEndOfAWrappedLineLeadsOnToTheNextLine) {
+  // The wrapped line's end carries the position of the next line's first character, from which the moves start.
+  TextLine wrapped = line(u"ab ", kItem, 0);
+  wrapped.entries.back().code = 0x2000;
+  text().store(frame({wrapped, line(u"cd", kItem, 3, 20)}));
+  struct Case {
+    TextMove operation;
+    std::uint32_t to;
+  };
+  for (const Case c : {Case{TextMove::NextCharacter, 4},
+                       {TextMove::LineStart, 3},
+                       {TextMove::LineUp, 0},
+                       {TextMove::PreviousCharacter, 2}}) {
+    ZQRPOStag found;
+    EXPECT_EQ(move(c.operation, pos(3), found), 0u);
+    EXPECT_EQ(found, pos(c.to)) << static_cast<int>(c.operation);
+  }
 }
 
 TEST_F(TextTest, WordsMoveOverSeparators) {
@@ -220,10 +248,11 @@ TEST_F(TextTest, EightBitCopiesHoldOnlyWhatTheirCharactersCan) {
   const Case cases[] = {
       {u"a\u00E9b",
        "a\xE9"
-       "b"},                  // the 8-bit characters as they are
-      {u"a\uFFFCb", "ab"},    // an object's placeholder is left out
-      {u"a\u2028b", "a\nb"},  // a line separator breaks the line
-      {u"a\u20ACb", "a?b"},   // what the 8-bit set lacks is a question mark
+       "b"},                     // the 8-bit characters as they are
+      {u"a\uFFFCb", "ab"},       // an object's placeholder is left out
+      {u"a\u2028b", "a\nb"},     // a line separator breaks the line
+      {u"a\u20ACb", "a?b"},      // what the 8-bit set lacks is a question mark
+      {u"a\U0001F600b", "a?b"},  // one for both units of a character outside the basic plane
       {u"\uFFFC", ""},
   };
   for (const Case& c : cases) {

@@ -33,6 +33,21 @@ TEST_F(ComponentTest, DrawsAStandaloneShapeAtItsRectangle) {
             "15 ZVSmartArtToZVVect::shape: Unrecognized shape type");
 }
 
+TEST_F(ComponentTest, DrawsAStandaloneShapeInThePagesOwnCoordinatesOnAMirroredPage) {
+  // The sender's transform moves the shape by 1000 and then mirrors the page 10000 wide, as the chunker's current
+  // transform does; the shape takes the move alone, and the road the mirror.
+  chunker.bounds = {0, 0, 10000, 8000};
+  chunker.imageFlags = 0x8;
+  zvt::TransformStack page;
+  page.pushScaleTransform({5000, 0}, -1, 1);
+  zvt::TransformStack moved;
+  moved.setParent(&page);
+  moved.pushTranslationTransform(1000, 0);
+  send().shape(777, shapeInfo({100, 50, 300, 150}), style, &moved, nullptr);
+  EXPECT_EQ(recorder.lines().front(),
+            "polygon (1100,50) (1300,50) (1300,150) (1100,150) (1100,50) nopen brush(0,#4472C4)");
+}
+
 TEST_F(ComponentTest, DrawsOverlaysOpaqueWhenTheHostSwitchesTheLayerOptionOff) {
   // The display context's mode sits at byte 7544; in mode 4 the component asks for option 0x52A47.
   std::vector<std::uint8_t> context(8192, 0);

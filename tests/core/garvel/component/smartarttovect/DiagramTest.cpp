@@ -80,6 +80,21 @@ TEST_F(DiagramTest, LaysTheNodesTextOutInsideItsMargins) {
   EXPECT_EQ(recorder.text.liveHandles(), 0u);
 }
 
+TEST_F(DiagramTest, DrawsInThePagesOwnCoordinatesAndPutsTheTextOverItsMirroredPlace) {
+  // The road mirrors the shapes with the page; the text, which the component places itself, stands over the
+  // mirrored place.
+  chunker.bounds = {0, 0, 10000, 8000};
+  chunker.imageFlags = 0x8;
+  send().beginDiagram(1, {0, 0, 10000, 8000}, style);
+  dataNodes(1, {u"a"});
+  endAsBlockList();
+  EXPECT_EQ(polygons(), (Lines{"polygon (0,1000) (10000,1000) (10000,7000) (0,7000) (0,1000)"}));
+  Lines frames;
+  for (const std::string& line : recorder.lines())
+    if (line.rfind("displayTextFrame", 0) == 0) frames.push_back(line);
+  EXPECT_EQ(frames, (Lines{"displayTextFrame #1 at (9600,3990)"}));  // (390,3990) on a plain page
+}
+
 TEST_F(DiagramTest, TurnsANodeAboutItsOwnCentre) {
   send().beginDiagram(1, {2000, 1000, 12000, 9000}, style);
   send().beginNode(kDocument, node(4));
@@ -169,6 +184,22 @@ TEST_F(TextLayoutTest, AlignsOneBlockByItsParameterAndCentresItVertically) {
   textLayout({{308, "r"}});
   send().endDiagram();
   EXPECT_EQ(displays(), (Lines{"displayTextFrame #1 at (970,240)"}));
+}
+
+TEST_F(TextLayoutTest, LetsAWordBeBrokenOnlyAtTheSmallestSize) {
+  std::u16string tall;
+  for (int i = 0; i < 50; ++i) tall += u"a\n";
+  send().beginDiagram(1, {0, 0, 1000, 500}, style);
+  dataNodes(1, {tall});
+  textLayout({});
+  send().endDiagram();
+  // Text too tall at every size shrinks to its smallest, and only there may a word be broken (0x1000).
+  std::vector<bool> mayBreak;
+  for (const std::string& line : recorder.lines())
+    if (line.rfind("createTextFrame", 0) == 0) mayBreak.push_back(line.find("flags=38912") != std::string::npos);
+  ASSERT_GE(mayBreak.size(), 2u) << testing::PrintToString(recorder.lines());
+  EXPECT_FALSE(mayBreak.front());
+  EXPECT_TRUE(mayBreak.back());
 }
 
 TEST_F(TextLayoutTest, StacksBlocksFromTheLeft) {

@@ -92,7 +92,7 @@ TEST_F(ContextsTest, ShapesSubpathsWhenTheyEnd) {
   adapter.endPolygon();
   adapter.endPath();
   adapter.drawPath(0, 0, &pen, nullptr, nullptr);
-  EXPECT_THAT(lines(), ElementsAre("polyline (0,0) (10,0) (10,10) (0,0) pen(0,0,#000000)"));
+  EXPECT_THAT(lines(), ElementsAre("polygon (0,0) (10,0) (10,10) pen(0,0,#000000) nobrush"));
 }
 
 TEST_F(ContextsTest, StrokesACollectedRectangleOnAllFourSides) {
@@ -105,7 +105,7 @@ TEST_F(ContextsTest, StrokesACollectedRectangleOnAllFourSides) {
   adapter.endClipPath();
   transcript.clear();
   adapter.drawPath(0, 0, &pen, nullptr, nullptr);
-  EXPECT_THAT(lines(), ElementsAre("polyline (0,0) (10,0) (10,20) (0,20) (0,0) pen(0,0,#000000)"));
+  EXPECT_THAT(lines(), ElementsAre("polygon (0,0) (10,0) (10,20) (0,20) pen(0,0,#000000) nobrush"));
 }
 
 TEST_F(ContextsTest, CollectsARectangleAsAClosedFigureUnderATransformToo) {
@@ -116,7 +116,7 @@ TEST_F(ContextsTest, CollectsARectangleAsAClosedFigureUnderATransformToo) {
   adapter.endPath();
   adapter.drawPath(0, 0, &pen, nullptr, nullptr);
   EXPECT_THAT(lines(), ElementsAre("polyline (0,0) (5,0) pen(0,0,#000000)",
-                                   "polyline (100,0) (110,0) (110,10) (100,10) (100,0) pen(0,0,#000000)"));
+                                   "polygon (100,0) (110,0) (110,10) (100,10) pen(0,0,#000000) nobrush"));
 }
 
 TEST_F(ContextsTest, MovesADrawnPathWithoutChangingTheStoredOne) {
@@ -177,6 +177,17 @@ TEST_F(ContextsTest, AppliesAClipPathAtItsEnd) {
   transcript.clear();
   adapter.drawPath(0, 0, &pen, nullptr, nullptr);
   EXPECT_THAT(lines(), IsEmpty());
+}
+
+TEST_F(ContextsTest, ReplacesTheClipWithAUnionThatDoesNotKeepIt) {
+  const GDIPOINTtag triangle[] = {{0, 0}, {10, 0}, {10, 10}};
+  for (const bool keep : {false, true}) {
+    adapter.beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Winding, keep, nullptr);
+    adapter.polygon(triangle, 3, nullptr, nullptr, nullptr);
+    adapter.endClipPath();
+  }
+  EXPECT_THAT(lines(), ElementsAre("clearClipRegion", "addClipRegion (0,0) (10,0) (10,10) mode=5 fill=2",
+                                   "addClipRegion (0,0) (10,0) (10,10) mode=2 fill=2"));
 }
 
 TEST_F(ContextsTest, HandsOnASymbolWithItsRectangleIdsAndLastStyle) {

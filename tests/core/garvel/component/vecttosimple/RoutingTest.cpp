@@ -44,6 +44,35 @@ TEST_F(RoutingTest, ForwardsCallsAsTheyAreWithoutTransformOrWithTheIdentity) {
   }
 }
 
+TEST_F(RoutingTest, DrawsEveryCallOnThePageOnceAndKeepsSymbolsInTheirOwnCoordinates) {
+  // A page 100 wide mirrored in x, as the chunker announces it; its current stacks hang below that flip stack.
+  zvt::TransformStack flip;
+  SOTRANSFORMtag mirror{};
+  mirror.flags = 0x14;
+  mirror.xDisplacement = 100;
+  mirror.xFactor = -65535;
+  flip.pushTransforms(std::span(&mirror, 1));
+  zvt::TransformStack current;
+  current.setParent(&flip);
+  current.pushTranslationTransform(0, 5);
+  zvt::TransformStack own;  // a component's own stack, which knows nothing of the page
+  own.pushTranslationTransform(0, 5);
+  adapter.flipTransformChanged(&flip, &current);
+  const GDIPOINTtag from{10, 0}, to{20, 0};
+  const zvt::TransformStack* const transforms[] = {nullptr, &own, &current};
+  for (const zvt::TransformStack* t : transforms) adapter.line(from.x, from.y, to.x, to.y, &pen, t);
+  adapter.beginSymbol(7, 0, 0, 20, 20, &pen, nullptr, nullptr);
+  adapter.line(from.x, from.y, to.x, to.y, &pen, nullptr);
+  adapter.endSymbol(7, nullptr, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("line (90,0) (80,0) pen(0,0,#000000)", "line (90,5) (80,5) pen(0,0,#000000)",
+                                   "line (90,5) (80,5) pen(0,0,#000000)", "symbol 7/7 [0,0,20,20]",
+                                   "polyPolygon {2} (10,0) (20,0) pen(0,0,#000000) nobrush"));
+  adapter.flipTransformChanged(nullptr, nullptr);
+  transcript.clear();
+  adapter.line(from.x, from.y, to.x, to.y, &pen, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("line (10,0) (20,0) pen(0,0,#000000)"));
+}
+
 TEST_F(RoutingTest, ForwardsTheCallersOwnPointsAndBrush) {
   const GDIPOINTtag triangle[] = {{0, 0}, {10, 0}, {5, 8}};
   const unsigned int counts[] = {3};
@@ -105,7 +134,7 @@ TEST_F(RoutingTest, TransformsPointListsIntoPolygons) {
                           "polygon (0,0) (0,-10) (20,-10) (20,0) pen(0,0,#000000) brush(0,#4472C4)"));
 }
 
-TEST_F(RoutingTest, TurnsADirectedBrushWithTheShape) {
+TEST_F(RoutingTest, FramesAGradientInTheShapesBoxAndTurnsTheFrameWithIt) {
   zvt::Brush gradient;
   SOGRADIENTtag linear;
   linear.angle = 0;
@@ -115,8 +144,16 @@ TEST_F(RoutingTest, TurnsADirectedBrushWithTheShape) {
   adapter.polygon(square, 4, nullptr, &gradient, &quarter);
   ASSERT_NE(sink.lastBrush, nullptr);
   EXPECT_NE(sink.lastBrush, &gradient);
-  EXPECT_EQ(sink.lastBrush->gradient().angle, 270);
-  EXPECT_EQ(gradient.gradient().angle, 0);
+  // The gradient keeps its angle in the square and takes the square's frame, turned: a corner of its unit square
+  // lands where the turn takes the square's corner.
+  ASSERT_NE(sink.lastBrush->gradientFrame(), nullptr);
+  EXPECT_EQ(sink.lastBrush->gradient().angle, 0);
+  GDIPOINTtag corner;
+  quarter.transformPoint(GDIPOINTtag{10, 0}, corner);
+  const ZVTDPOINTtag framed = sink.lastBrush->gradientFrame()->apply(1, 0);
+  EXPECT_NEAR(framed.x, corner.x, 0.01);
+  EXPECT_NEAR(framed.y, corner.y, 0.01);
+  EXPECT_EQ(gradient.gradientFrame(), nullptr);
 }
 
 TEST_F(RoutingTest, FlattensCurvedShapesUnderATransform) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Fixture.h"
+#include "garvel/support/QualitySettings.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/VArc.h"
 
@@ -16,6 +20,7 @@ using ShapesTest = AdapterTest;
 long pointsIn(const std::string& line) { return std::count(line.begin(), line.end(), '('); }
 
 TEST_F(ShapesTest, SamplesACubicSegmentByTheQuality) {
+  info.dpi = 14400;  // the arch is a hundredth of an inch: the quality's steps keep it smooth
   const GDIPOINTtag arch[] = {{0, 0}, {0, 150}, {150, 150}, {150, 0}};
   adapter.cubicBezierLine(arch, 4, &pen, nullptr);
   ASSERT_THAT(lines(), ::testing::SizeIs(1));
@@ -26,6 +31,36 @@ TEST_F(ShapesTest, SamplesACubicSegmentByTheQuality) {
   adapter.quality().setQuality(10);
   adapter.cubicBezierShape(arch, 4, nullptr, &brush, nullptr);
   EXPECT_THAT(lines(), ElementsAre("polygon (0,0) (75,112) (150,0) nopen brush(0,#4472C4)"));
+}
+
+// At the highest quality a large curve gets the steps that keep every chord within a fraction of a pixel of it.
+TEST_F(ShapesTest, FlattensALargeCurveFinely) {
+  info.dpi = 1440;
+  const double tolerance = zvt::QualitySettings::curveTolerance(info.dpi);
+  const GDIPOINTtag arch[] = {{0, 0}, {0, 150000}, {150000, 150000}, {150000, 0}};
+  const auto curve = [&](double t, auto field) {
+    const double u = 1 - t;
+    return u * u * u * (arch[0].*field) + 3 * u * u * t * (arch[1].*field) + 3 * u * t * t * (arch[2].*field) +
+           t * t * t * (arch[3].*field);
+  };
+  adapter.cubicBezierLine(arch, 4, &pen, nullptr);
+  ASSERT_THAT(lines(), ::testing::SizeIs(1));
+  const long count = pointsIn(lines()[0]) - 1;
+  EXPECT_GT(count, 16);
+  // The chord of each step against the curve at its middle.
+  const double last = static_cast<double>(count - 1);
+  double worst = 0;
+  for (long k = 0; k + 1 < count; ++k) {
+    const double t0 = k / last, t1 = (k + 1) / last, tm = (t0 + t1) / 2;
+    const double mx = (curve(t0, &GDIPOINTtag::x) + curve(t1, &GDIPOINTtag::x)) / 2;
+    const double my = (curve(t0, &GDIPOINTtag::y) + curve(t1, &GDIPOINTtag::y)) / 2;
+    worst = std::max(worst, std::hypot(mx - curve(tm, &GDIPOINTtag::x), my - curve(tm, &GDIPOINTtag::y)));
+  }
+  EXPECT_LE(worst, tolerance);
+  transcript.clear();
+  adapter.quality().setQuality(90);  // below the highest quality, the quality's steps
+  adapter.cubicBezierLine(arch, 4, &pen, nullptr);
+  EXPECT_LT(pointsIn(lines()[0]) - 1, 16);
 }
 
 TEST_F(ShapesTest, CountsBezierSegmentsFromTheirPoints) {
@@ -58,6 +93,14 @@ TEST_F(ShapesTest, DrawsAStraightCubicSegmentAsItsEnds) {
   const GDIPOINTtag straight[] = {{0, 0}, {0, 0}, {10, 5}, {10, 5}, {10, 5}, {20, 0}, {20, 0}};
   adapter.cubicBezierLine(straight, 7, &pen, nullptr);
   EXPECT_THAT(lines(), ElementsAre("polyline (0,0) (10,5) (20,0) pen(0,0,#000000)"));
+}
+
+TEST_F(ShapesTest, KeepsACurveOfOnePointAsASegmentOfNoLength) {
+  const GDIPOINTtag dot[] = {{7, 7}, {7, 7}, {7, 7}, {7, 7}};
+  adapter.cubicBezierLine(dot, 4, &pen, nullptr);
+  adapter.cubicBezierShape(dot, 4, &pen, nullptr, nullptr);
+  EXPECT_THAT(lines(),
+              ElementsAre("polyline (7,7) (7,7) pen(0,0,#000000)", "polygon (7,7) (7,7) pen(0,0,#000000) nobrush"));
 }
 
 TEST_F(ShapesTest, WarnsOfACubicLineWithoutASegment) {
@@ -122,11 +165,27 @@ TEST_F(ShapesTest, CollectsCurvedShapesIntoAPath) {
   adapter.endPath();
   adapter.drawPath(0, 0, &pen, nullptr, nullptr);
   EXPECT_THAT(lines(), ElementsAre("polyline (-50,0) (-50,-50) (100,0) (70,70) (0,100) pen(0,0,#000000)",
-                                   "polyline (100,0) (70,70) (0,100) (0,0) (100,0) pen(0,0,#000000)",
-                                   "polyline (100,0) (70,70) (0,100) (100,0) pen(0,0,#000000)",
-                                   "polyline (10,0) (7,7) (0,10) (-7,7) (-10,0) (-10,0) (-7,-7) (0,-10) (7,-7) "
-                                   "(10,0) pen(0,0,#000000)",
+                                   "polygon (100,0) (70,70) (0,100) (0,0) pen(0,0,#000000) nobrush",
+                                   "polygon (100,0) (70,70) (0,100) pen(0,0,#000000) nobrush",
+                                   "polygon (10,0) (7,7) (0,10) (-7,7) (-10,0) (-10,0) (-7,-7) (0,-10) (7,-7) "
+                                   "pen(0,0,#000000) nobrush",
                                    "polyline (-50,0) (-50,-50) (-50,0) pen(0,0,#000000)"));
+}
+
+TEST_F(ShapesTest, CollectsTransformedCurvedShapesAsFiguresOfTheirOwn) {
+  adapter.quality().setQuality(0);
+  const zvt::TransformStack moved = shift(0, 100);
+  const zvt::VArc quarter({0, 0}, 0.0f, zvt::Math::HalfPi, 100, 100, 0.0f);
+  const GDIPOINTtag start[] = {{-50, 0}, {-50, -50}};
+  adapter.beginPath(nullptr);
+  adapter.polyline(start, 2, &pen, nullptr);
+  adapter.pie(quarter, &pen, &brush, &moved);
+  adapter.polyline(start, 2, &pen, nullptr);
+  adapter.endPath();
+  adapter.drawPath(0, 0, &pen, nullptr, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("polyline (-50,0) (-50,-50) pen(0,0,#000000)",
+                                   "polygon (100,100) (70,170) (0,200) (0,100) pen(0,0,#000000) nobrush",
+                                   "polyline (-50,0) (-50,-50) pen(0,0,#000000)"));
 }
 
 TEST_F(ShapesTest, CollectsRoundedRectanglesAsClosedFigures) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 #include "Fixture.h"
@@ -70,7 +71,6 @@ TEST_F(AdapterTest, DividesAPenByTheTrueScaleOfTheTransform) {
   } cases[] = {
       {zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:40;"},
       {zvt::Matrix::scaling(2, 2) * zvt::Matrix::rotation(std::numbers::pi / 4), "stroke-width:20;"},
-      {zvt::Matrix::scaling(4, 0.5), "stroke-width:10;"},
   };
   pen.setWidth(40);
   for (const auto& [matrix, width] : cases) {
@@ -82,6 +82,32 @@ TEST_F(AdapterTest, DividesAPenByTheTrueScaleOfTheTransform) {
   adapter->end_vector_section();
   result();
   for (const auto& [matrix, width] : cases) EXPECT_NE(document.text().find(width), std::string::npos) << width;
+}
+
+TEST_F(AdapterTest, WritesShapesUnderAnUnequalScaleOrASlantMappedSoThatThePenKeepsItsWidth) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* data;
+  } cases[] = {
+      {zvt::Matrix::scaling(4, 0.5), "M0 0l40 0l0 5l-40 0l0 -5Z"},
+      {zvt::Matrix{1, 0, 1, 1, 0, 0}, "M0 0l10 0l10 10l-10 0l-10 -10Z"},  // a shear
+  };
+  pen.setWidth(40);
+  for (const auto& [matrix, data] : cases) {
+    zvt::TransformStack general;
+    general.pushMatrix(matrix);
+    adapter->generalTransformChanged(&general, nullptr);
+    square();
+  }
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  for (const auto& [matrix, data] : cases) {
+    const pugi::xml_node path = xml.select_node(("//path[@d='" + std::string(data) + "']").c_str()).node();
+    ASSERT_TRUE(path) << data << "\n" << document.text();
+    EXPECT_EQ(groupsAround(path), "") << "written outside the general groups";
+  }
+  EXPECT_EQ(count(xml, "rect"), 0);
+  EXPECT_NE(document.text().find("stroke-width:40;"), std::string::npos);
 }
 
 TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
@@ -96,7 +122,8 @@ TEST_F(AdapterTest, NestsClipGroupsOutsideTheTransformGroups) {
   adapter->end_vector_section();
   const pugi::xml_document xml = result();
   const pugi::xml_node second = xml.select_node("//rect[@x='1']").node();
-  EXPECT_EQ(groupsAround(second), "url(#clip1.1) > url(#clip1.2) > zvt-xfgeneral");
+  EXPECT_EQ(groupsAround(second), "url(#clip1.1) > url(#clip1.2) > zvt-xfgeneral-2")
+      << "the general group opens again inside the new clip, under an id of its own";
   EXPECT_TRUE(byId(xml, "clip1.1").child("path"));
   EXPECT_STREQ(byId(xml, "clip1.2").child("path").attribute("clip-rule").value(), "nonzero");
   EXPECT_EQ(count(xml, "clipPath"), 2);
@@ -119,6 +146,50 @@ TEST_F(AdapterTest, JoinsAUnionToTheLastClipAndReplacesTheRegionWhenNotKept) {
   EXPECT_EQ(byId(xml, "clip1.1").select_nodes("path").size(), 2u) << "the union is one clipPath";
   EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "url(#clip1.3)")
       << "numbered from the counter, alone";
+}
+
+TEST_F(AdapterTest, WritesAUnionThatJoinsAfterDrawingAsANewClip) {
+  adapter->beginClipPath(ZVClipModetag::Copy, ZVPolyFillModetag::Winding, true, nullptr);
+  adapter->rect(0, 0, 10, 10, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square();
+  adapter->beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Winding, true, nullptr);
+  adapter->rect(20, 20, 30, 30, nullptr, nullptr, nullptr);
+  adapter->endClipPath();
+  square(1);
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='0']").node()), "url(#clip1.1)");
+  EXPECT_EQ(byId(xml, "clip1.1").select_nodes("path").size(), 1u) << "what was drawn keeps its clip";
+  EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "url(#clip1.2)");
+  EXPECT_EQ(byId(xml, "clip1.2").select_nodes("path").size(), 2u) << "what follows is clipped to the union";
+}
+
+TEST_F(AdapterTest, CollectsCurvedShapesIntoPathsAndClipPaths) {
+  const zvt::VArc quarter(GDIPOINTtag{100, 0}, 0.0f, std::numbers::pi_v<float> / 2, 10, 10, 0.0f);
+  const auto shapes = [&] {
+    adapter->roundrect(0, 0, 40, 20, 4, 2, &pen, &brush, nullptr);
+    adapter->pie(quarter, &pen, &brush, nullptr);
+    adapter->chord(quarter, &pen, &brush, nullptr);
+    adapter->ellipse(50, 50, 60, 60, 45, 55, &pen, &brush, nullptr);
+  };
+  adapter->beginPath(nullptr);
+  shapes();
+  adapter->endPath();
+  adapter->drawPath(0, 0, &pen, &brush, nullptr);
+  adapter->beginClipPath(ZVClipModetag::Copy, ZVPolyFillModetag::Winding, true, nullptr);
+  shapes();
+  adapter->endClipPath();
+  square();
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  EXPECT_TRUE(log.entries().empty()) << log.entries().front().message;
+  const std::string drawn = xml.select_node("//path[not(ancestor::clipPath)]").node().attribute("d").value();
+  const std::string clip = byId(xml, "clip1.1").child("path").attribute("d").value();
+  for (const std::string& data : {drawn, clip}) {
+    EXPECT_EQ(std::count(data.begin(), data.end(), 'M'), 4) << data;
+    EXPECT_EQ(std::count(data.begin(), data.end(), 'Z'), 4) << data;
+  }
 }
 
 TEST_F(AdapterTest, CombinesTheClipRegionAsEachModeSays) {
@@ -380,7 +451,7 @@ TEST_F(ObjectFrameTest, PlacesTheGraphicAndStandsInGreyWhenTheHostCannotDrawIt) 
   ASSERT_EQ(count(xml, "rect"), 1);
   const pugi::xml_node grey = xml.select_node("//rect").node();
   EXPECT_STREQ(grey.attribute("width").value(), "100");
-  EXPECT_STREQ(grey.parent().attribute("id").value(), "zvt-framescale");
+  EXPECT_STREQ(grey.parent().attribute("id").value(), "zvt-framescale-3") << "the third frame's group";
   EXPECT_STREQ(grey.parent().attribute("transform").value(), "matrix(1 0 0 1 10 20)");
   EXPECT_NE(document.text().find("fill:#7f7f7f"), std::string::npos);
 }
@@ -409,6 +480,24 @@ TEST_F(ObjectFrameTest, ScalesACroppedObjectAndRefusesWhatItCannotPlace) {
 namespace vecttosvg {
 namespace {
 
+// Shapes that an element cannot give are written as paths: readers leave out an element of no width or height, and
+// an element's size cannot hold the whole integer range.
+TEST_F(AdapterTest, WritesFlatAndHugeShapesAsPaths) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  adapter->rect(10, 20, 10, 80, &pen, &brush, nullptr);
+  adapter->ellipse(50, 50, 30, 0, &pen, &brush, nullptr);
+  adapter->roundrect(kLeast, kLeast, kMost, kMost, 200, 200, &pen, &brush, nullptr);
+  adapter->rect(0, 0, 10, 10, &pen, &brush, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 3) << document.text();
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M10 20L10 20L10 80L10 80Z");
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M20 50L80 50Z");
+  const std::string huge = xml.select_node("//path[3]").node().attribute("d").value();
+  EXPECT_TRUE(huge.starts_with("M-2147483") && huge.find("A200 200") != std::string::npos) << huge;
+  EXPECT_EQ(count(xml, "ellipse"), 0);
+  EXPECT_EQ(count(xml, "rect"), 1) << "the plain rectangle";
+}
+
 TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   zvt::Pen arrow = pen;
   arrow.setLineEnd(zvt::LineEndStyle{});
@@ -417,9 +506,39 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   const pugi::xml_document xml = result();
   ASSERT_EQ(count(xml, "path"), 3) << document.text();
   EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0");
-  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L100 0");
+  // The line stops inside its arrow head, whose tip stands on its end.
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L78 0");
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 0"));
   EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).ends_with("Z"));
   EXPECT_EQ(count(xml, "line"), 0);
+}
+
+TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
+  zvt::Pen arrow = pen;
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  const GDIPOINTtag arch[] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+  adapter->cubicBezierLine(arch, 4, &arrow, nullptr);
+  adapter->quadBezierLine(arch, 3, &arrow, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 4) << document.text();
+  // The cubic arch ends going straight down onto (100,100); its head points there.
+  EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 100"))
+      << document.text();
+}
+
+// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there.
+TEST_F(AdapterTest, SizesDecorationsOnThePage) {
+  zvt::Pen arrow = pen;
+  arrow.setWidth(40);
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  zvt::TransformStack wide;
+  wide.pushMatrix(zvt::Matrix::scaling(3, 1));
+  adapter->objectTransformChanged(&wide, nullptr);
+  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  const pugi::xml_document xml = result();
+  ASSERT_EQ(count(xml, "path"), 2) << document.text();
+  // A head 120 long and 120 wide on the page is 40 long and 120 wide inside the scale.
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M100 0L60 -60L60 60L100 0Z");
 }
 
 std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -42,6 +43,53 @@ TEST(SVGPath, WritesAnExactEllipseAsTwoArcsAndSamplesItIntoTheOutline) {
   EXPECT_EQ(box.left, 0);
   EXPECT_EQ(box.right, 120);
   EXPECT_NEAR(box.bottom, 60, 1) << "the lower half is in the outline, not only the start point";
+}
+
+TEST(SVGPath, WritesRoundedRectanglesPiesAndChordsAsClosedFiguresOfTheirOwn) {
+  const zvt::VArc quarter(GDIPOINTtag{100, 0}, 0.0f, pi / 2, 10, 10, 0.0f);
+  const struct {
+    const char* name;
+    void (*add)(SVGPath&, const zvt::VArc&);
+    const char* data;
+  } cases[] = {
+      {"roundrect", [](SVGPath& p, const zvt::VArc&) { p.roundrect(0, 0, 40, 20, 4, 2); },
+       "M5 5M0 2A4 2 0 0 1 4 0L36 0A4 2 0 0 1 40 2L40 18A4 2 0 0 1 36 20L4 20A4 2 0 0 1 0 18ZM5 5"},
+      {"pie", [](SVGPath& p, const zvt::VArc& a) { p.pie(a); }, "M5 5M110 0A10 10 0 0 1 100 10l0 -10ZM5 5"},
+      {"chord", [](SVGPath& p, const zvt::VArc& a) { p.chord(a); }, "M5 5M110 0A10 10 0 0 1 100 10ZM5 5"},
+  };
+  for (const auto& c : cases) {
+    SVGPath path;
+    path.moveOrLineTo(5, 5);
+    c.add(path, quarter);
+    path.moveOrLineTo(5, 5);
+    EXPECT_EQ(path.path().data(), c.data) << c.name;
+    EXPECT_EQ(path.outline().polyCount(), 2) << c.name << ": the figure, and the point after it";
+  }
+}
+
+TEST(SVGPath, WritesAnEllipseThatATransformMovesAsTwoArcsOfItsImage) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* data;
+    GDIRECTtag bounds;
+  } cases[] = {
+      // The mirror turns it round.
+      {zvt::Matrix::scaling(-1, 1), "M-120 50A20 10 0 0 1 -80 50A20 10 0 0 1 -120 50Z", {-120, 40, -80, 60}},
+      {zvt::Matrix{0, 1, -1, 0, 0, 0}, "M-50 120A20 10 90 0 0 -50 80A20 10 90 0 0 -50 120Z", {-60, 80, -40, 120}},
+      {zvt::Matrix::scaling(2, 3), "M240 150A40 30 0 0 0 160 150A40 30 0 0 0 240 150Z", {160, 120, 240, 180}},
+  };
+  for (const auto& [matrix, data, bounds] : cases) {
+    zvt::TransformStack stack;
+    stack.pushMatrix(matrix);
+    SVGPath path;
+    path.objectTransformChanged(&stack);
+    path.ellipse(100, 50, 20, 10);
+    EXPECT_EQ(path.path().data(), data);
+    const GDIRECTtag& box = path.objectBoundingRect();
+    EXPECT_TRUE(std::abs(box.left - bounds.left) <= 1 && std::abs(box.top - bounds.top) <= 1 &&
+                std::abs(box.right - bounds.right) <= 1 && std::abs(box.bottom - bounds.bottom) <= 1)
+        << data << ": the outline follows the whole image";
+  }
 }
 
 TEST(SVGPath, WritesArcFlagsFromTheSweepAndAWholeTurnAsTwoHalves) {

@@ -140,6 +140,32 @@ TEST_F(StyleTrackerTest, KeepsPensAtLeastHalfAPixelWide) {
   }
 }
 
+TEST_F(StyleTrackerTest, RepeatsTheDashesOfAThinPenInUnitsOfTwoPixels) {
+  // At an object scale of 0.1 a pixel is ten units, so a pattern's unit is at least twenty.
+  const struct {
+    zvt::PenStyle style;
+    int width;
+    zvt::PenStyle written;
+    std::vector<std::uint32_t> dashes;
+  } cases[] = {
+      {zvt::PenStyle::Dash, 0, zvt::PenStyle::UserDash, {80, 40}},
+      {zvt::PenStyle::Dot, 0, zvt::PenStyle::UserDash, {20, 20}},
+      {zvt::PenStyle::DashDot, 12, zvt::PenStyle::UserDash, {80, 40, 20, 40}},
+      {zvt::PenStyle::Dash, 30, zvt::PenStyle::Dash, {}},  // wide enough to repeat in its own width
+      {zvt::PenStyle::Solid, 0, zvt::PenStyle::Solid, {}},
+  };
+  tracker.current()->setObjectScale(0.1f);
+  for (const auto& c : cases) {
+    zvt::Pen pen(0, 0);
+    pen.setStyle(c.style);
+    pen.setWidth(c.width);
+    ASSERT_TRUE(tracker.buildStyle(&pen, nullptr, 0, 0, nullptr, *svg));
+    const zvt::Pen& written = *document.workingStyle().pen();
+    EXPECT_EQ(written.style(), c.written) << c.width;
+    EXPECT_EQ(std::vector<std::uint32_t>(written.dashes().begin(), written.dashes().end()), c.dashes) << c.width;
+  }
+}
+
 TEST_F(StyleTrackerTest, PlacesRadialCentresInTheShapesBoxOnEveryPage) {
   const zvt::Brush centred = gradient(1, 50, 50, 0);
   const zvt::Brush corner = gradient(2, 0, 0, 0);

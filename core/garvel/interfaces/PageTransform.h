@@ -1,0 +1,84 @@
+// The page's mirror and turn: the one rule for how a section's image flags move what is drawn on it.
+//
+// Components draw in the page's own coordinates, the page as it lies before its turn. Each road applies the page
+// transform once: the reducer on the way to the screen, the page group in SVG. Shapes follow the map exactly. Text
+// is never mirrored: it stands upright over the mirrored place, its aligned edge at the mirrored anchor, and on a
+// turned page it turns with the page. A component that must know the mirror (the 3D projection, a label's side)
+// asks this rule and mirrors nothing itself.
+//
+// The maps, with W and H the page's own width and height: the mirror of x is x -> left + W - (x - left), of y
+// likewise with H; then the turn by 90 degrees counter-clockwise (y -> top + W - ...), 180 or 270 about the left
+// top, displaced so that the turned page starts at the left top again. A turn by 90 or 270 exchanges W and H.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "abi/Gdi.h"
+#include "abi/Records.h"
+#include "abi/Transform.h"
+#include "zvt/geometry/Matrix.h"
+#include "zvt/geometry/TransformStack.h"
+
+namespace zvt {
+
+class VRect;
+class ZVChunkerInfo;
+
+class PageTransform {
+public:
+  /// The records of a page's transform, as a section's header pushes them: the turn first, then the mirror, so that
+  /// the mirror acts first.
+  struct Records {
+    std::optional<SOTRANSFORMtag> turn;
+    std::optional<SOTRANSFORMtag> mirror;
+    GDIRECTtag turned;            ///< The page's rectangle once it has turned.
+    bool exchangesSides = false;  ///< A quarter turn: the turned page's width is the page's height.
+  };
+
+  /// From the page's own rectangle and the section's image flags.
+  static Records records(const GDIRECTtag& page, std::uint32_t imageFlags);
+  /// The record that mirrors the x axis, the y axis or both of a rectangle onto itself.
+  static SOTRANSFORMtag mirror(const GDIRECTtag& rect, bool x, bool y);
+
+  PageTransform() = default;
+  PageTransform(const GDIRECTtag& page, std::uint32_t imageFlags);
+  /// The page of the section that the chunker reads now; its bounding rectangle is the turned one.
+  explicit PageTransform(const ZVChunkerInfo& info);
+  /// The page whose rectangle, once turned, is `turned`, as a section's header and the chunker give it.
+  static PageTransform ofTurnedPage(const GDIRECTtag& turned, std::uint32_t imageFlags);
+  /// The page's turn alone, without its mirror: text turns with the page but is never mirrored.
+  PageTransform turn() const;
+
+  bool isIdentity() const { return stack_.isOwnIdentity(); }
+  /// The page's own rectangle, before it turns: where components lay out what they draw.
+  const GDIRECTtag& page() const { return page_; }
+  /// The mirror and turn as one stack.
+  const TransformStack& stack() const { return stack_; }
+  /// The page's mirror alone: -1 along each mirrored axis.
+  Matrix mirrorMatrix() const { return Matrix::scaling(xMirrored_ ? -1 : 1, yMirrored_ ? -1 : 1); }
+  bool xMirrored() const { return xMirrored_; }
+  /// The way back: from the page to the page's own coordinates. A sender's transform that ends in the page's,
+  /// preceded by this, is what a component draws with in the page's own coordinates.
+  Matrix fromPage() const;
+  bool yMirrored() const { return yMirrored_; }
+
+  /// Moves a text's rectangle from the page's own coordinates onto the page: its middle where the page takes it, its
+  /// turn kept as the reader sees it over a mirror, and turned with the page.
+  void placeText(VRect& rect) const;
+  /// The page's turn, counter-clockwise.
+  double turnRadians() const;
+  /// The align point that puts text, anchored at the mirrored anchor, over its mirrored place: the edge that stood
+  /// at the anchor is mirrored to the other side of the text along each axis that the mirror reverses (`acrossX`
+  /// along the text's lines, `acrossY` across them). Text on its baseline, mirrored across its lines, hangs from it.
+  static ZVAlignPointtag alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY);
+
+private:
+  GDIRECTtag page_{};
+  std::uint32_t imageFlags_ = 0;
+  TransformStack stack_;
+  bool xMirrored_ = false;
+  bool yMirrored_ = false;
+};
+
+}  // namespace zvt

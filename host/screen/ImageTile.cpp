@@ -1,0 +1,74 @@
+#include "host/screen/ImageTile.h"
+
+#include <cmath>
+
+#include "host/screen/DeviceContext.h"
+#include "host/screen/Driver.h"
+#include "zvt/style/TileSize.h"
+
+namespace host {
+
+namespace {
+
+/// The largest tile picture drawn, in pixels along either side; a larger tile is not drawn.
+constexpr std::int64_t kMaxTileSide = 4096;
+/// Tile sizes are reckoned in 1/256 pixels, so that stretching a tile to a shape keeps its fractions.
+constexpr std::int64_t kSubpixels = 256;
+
+/// Where one picture of the tile goes on the device. A tile that fills the shape spans its box, mirrored as the
+/// shape is; the others repeat from the page's origin, moved by the transforms that moved the shape.
+zvt::Matrix pictureToDevice(const zvt::Brush& brush, const zvt::MappingMode& mapping, const DeviceBox& box,
+                            zvt::TileSize exact, zvt::TileSize picture) {
+  const zvt::Matrix page =
+      zvt::Matrix{mapping.xScale(), 0, 0, mapping.yScale(), mapping.xToDevice(0), mapping.yToDevice(0)} *
+      brush.playtagPlacement();
+  const double perPixelX = static_cast<double>(exact.width) / kSubpixels / static_cast<double>(picture.width);
+  const double perPixelY = static_cast<double>(exact.height) / kSubpixels / static_cast<double>(picture.height);
+  if (!zvt::fitsBoth(brush.playtagTile())) {
+    // The tile's size is in device pixels of an unturned page: in page units it is that over the mapping's scale.
+    return page * zvt::Matrix::scaling(perPixelX / std::abs(mapping.xScale()), perPixelY / std::abs(mapping.yScale()));
+  }
+  const bool mirroredX = page.a < 0;
+  const bool mirroredY = page.d < 0;
+  return zvt::Matrix{
+      mirroredX ? -perPixelX : perPixelX, 0, 0, mirroredY ? -perPixelY : perPixelY, mirroredX ? box.right : box.left,
+      mirroredY ? box.bottom : box.top};
+}
+
+}  // namespace
+
+bool setImageTileSource(cairo_t* cairo, const zvt::Brush& brush, const zvt::MappingMode& mapping,
+                        const DeviceBox& box) {
+  const SOIMAGETILEtag& tile = brush.playtagTile();
+  // The tile's size is in the page's units. Its picture is drawn at whole device pixels, and the pattern spreads it
+  // over the tile's exact size, so that a row of tiles ends where the SVG's does.
+  const double width = tile.width * std::abs(mapping.xScale());
+  const double height = tile.height * std::abs(mapping.yScale());
+  const zvt::TileSize exact =
+      zvt::fitTile({std::llround(width * kSubpixels), std::llround(height * kSubpixels)}, tile,
+                   std::llround(box.width() * kSubpixels), std::llround(box.height() * kSubpixels));
+  const std::int64_t pictureWidth = (exact.width + kSubpixels / 2) / kSubpixels;
+  const std::int64_t pictureHeight = (exact.height + kSubpixels / 2) / kSubpixels;
+  if (pictureWidth <= 0 || pictureHeight <= 0 || pictureWidth > kMaxTileSide || pictureHeight > kMaxTileSide)
+    return false;
+  DeviceContext picture(static_cast<int>(pictureWidth), static_cast<int>(pictureHeight));
+  if (!DisplayHost::drawTile(brush.playtagGen(), brush.playtagUniqueId(), picture)) return false;
+
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture.surface());
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  const zvt::Matrix toDevice = pictureToDevice(brush, mapping, box, exact, {pictureWidth, pictureHeight});
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty);
+  // The pattern's matrix maps the device onto the picture; a tile that a transform flattens shows nothing.
+  if (cairo_matrix_invert(&matrix) != CAIRO_STATUS_SUCCESS) {
+    cairo_pattern_destroy(pattern);
+    return false;
+  }
+  cairo_pattern_set_matrix(pattern, &matrix);
+  cairo_set_source(cairo, pattern);
+  cairo_pattern_destroy(pattern);
+  return true;
+}
+
+}  // namespace host

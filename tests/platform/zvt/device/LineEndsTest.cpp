@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "zvt/device/LineEnds.h"
+
+namespace zvt {
+namespace {
+
+/// Whether a point lies inside a closed polygon, edges included (crossings of a ray to the right).
+bool inside(const std::vector<GDIPOINTtag>& polygon, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const GDIPOINTtag a = polygon[i], b = polygon[j];
+    if ((a.y > y) == (b.y > y)) continue;
+    const double crossing = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    if (x <= crossing) in = !in;
+  }
+  return in;
+}
+
+constexpr int kEnd = 10000;
+
+// The arrow's tip stands on the line's end, its outline adds nothing, and the line with its cap stops inside the head,
+// at any width and cap. A hairline's arrow is measured in device pixels, so that it stays in sight.
+TEST(LineEnds, PutTheTipOnTheEndAndTheLineInsideTheHead) {
+  constexpr double kUnitsPerInch = 1440;
+  constexpr double kPixel = kUnitsPerInch / 96;
+  for (const ZVLineEndTypetag type : {ZVLineEndTypetag::Triangle, ZVLineEndTypetag::Stealth}) {
+    for (const int width : {0, 30, 200}) {
+      for (const PenEndCap cap : {PenEndCap::Round, PenEndCap::Square, PenEndCap::Flat}) {
+        Pen pen;
+        pen.setPen(0, 0, width, width, PenStyle::Solid, cap, PenJoin::Miter);
+        std::vector<GDIPOINTtag> line{{0, 0}, {kEnd, 0}, {kEnd, 0}};
+        LineEndShape shape;
+        LineEndToPoly(LineEndStyle{type, 0, 0}, kUnitsPerInch).renderLineEnd(line, shape, pen, 1.0, false, false);
+        const auto trace = ::testing::Message() << "type " << int(type) << ", width " << width << ", cap " << int(cap);
+        ASSERT_EQ(shape.size(), 1u) << trace;
+        const std::vector<GDIPOINTtag>& head = shape[0];
+        const auto [least, most] =
+            std::minmax_element(head.begin(), head.end(), [](auto& a, auto& b) { return a.x < b.x; });
+        EXPECT_EQ(most->x, kEnd) << trace;
+        EXPECT_TRUE(pen.isNull()) << trace << ": the head is filled, not outlined";
+        EXPECT_GE(kEnd - least->x, 6 * kPixel) << trace << ": a head of at least six pixels";
+        // Both ends of the line are moved together, and the corners of its stroke lie in the head.
+        EXPECT_EQ(line[1], line[2]) << trace;
+        const double half = std::max<double>(width, kPixel) / 2;
+        const double reach = cap == PenEndCap::Flat ? 0 : half;
+        EXPECT_LT(line[1].x, kEnd) << trace;
+        for (const double across : {half - 1, -(half - 1)})
+          EXPECT_TRUE(inside(head, line[1].x + reach - 1, across)) << trace << ": the line ends at " << line[1].x;
+      }
+    }
+  }
+}
+
+// Diamonds and ovals are centred on the end, which the line keeps; a line of one point gets no decoration.
+TEST(LineEnds, CentreDiamondsAndOvalsOnTheEnd) {
+  for (const ZVLineEndTypetag type : {ZVLineEndTypetag::Diamond, ZVLineEndTypetag::Oval}) {
+    Pen pen;
+    pen.setPen(0, 0, 100, 100);
+    std::vector<GDIPOINTtag> line{{0, 0}, {kEnd, 0}};
+    LineEndShape shape;
+    LineEndToPoly(LineEndStyle{type, 0, 0}).renderLineStart(line, shape, pen, 1.0, false, false);
+    ASSERT_EQ(shape.size(), 1u);
+    const auto [least, most] =
+        std::minmax_element(shape[0].begin(), shape[0].end(), [](auto& a, auto& b) { return a.x < b.x; });
+    EXPECT_EQ(least->x + most->x, 0) << int(type);
+    EXPECT_EQ(line[0], (GDIPOINTtag{0, 0})) << int(type);
+  }
+  Pen pen;
+  pen.setPen(0, 0, 100, 100);
+  std::vector<GDIPOINTtag> dot{{5, 5}};
+  LineEndShape shape;
+  LineEndToPoly(LineEndStyle{}).renderLineEnd(dot, shape, pen, 1.0, false, false);
+  EXPECT_TRUE(shape.empty());
+}
+
+}  // namespace
+}  // namespace zvt
