@@ -476,4 +476,27 @@ TEST(Diagrams, ShrinkAColumnWhoseHeightsFollowItsWidth) {
   EXPECT_NEAR(drawn.front().top, process.height - drawn.back().bottom, 1);
 }
 
+TEST(Diagrams, ShrinkTextUntilItsLongestWordFits) {
+  Process process;
+  process.names = {"Considerations", "Sort", "Ship"};
+  process.row = {
+      R"(["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1], ["AttrValue", 650000]])"};
+  const std::string svg = svgOf(process.json());
+  const std::vector<Text> written = texts(svg);
+  const std::vector<Box> drawn = figures(svg);
+  ASSERT_EQ(written.size(), 3u);
+  ASSERT_EQ(drawn.size(), 5u);
+  // The long word stays whole on one line, smaller than the 65 points asked for, and its last letter starts inside
+  // its node, at most a letter's width from the right edge.
+  EXPECT_EQ(written[0].content, "Considerations");
+  EXPECT_LT(written[0].size, 1300);
+  EXPECT_GT(written[0].size, 100);
+  static const std::regex offsets(R"re(<text [^>]* x="(?:[-\d.]+ )*([-\d.]+)")re");
+  std::smatch last;
+  ASSERT_TRUE(std::regex_search(svg, last, offsets));
+  const double lastLetter = written[0].x + std::stod(last[1]);
+  EXPECT_GE(written[0].x, drawn[0].left);
+  EXPECT_LE(lastLetter + written[0].size / 2.0, drawn[0].right + 2);  // an "s" is half its size wide
+}
+
 }  // namespace

@@ -264,6 +264,9 @@ float TextAlgorithm::layout(zvt::ZVVect& vect, zvt::ZVText& text) {
   }
 
   const float f = estimateScale();
+  // A word wider than its line stands outside the text area, however little: the text shrinks while its font may.
+  const bool wordTooWide = widthOf(contentRect_) > widthOf(textRect_) && layoutFontSize_ > minFontSize_;
+  if (wordTooWide && f < 1) return f >= kLargestShrink ? f : kLargestShrink;
   if (f > kNearlyFits || std::isnan(f)) {
     if (f < 1 || std::isnan(f)) return 1.0f;
     return layoutFontSize_ < maxFontSize_ ? f : 1.0f;
