@@ -130,10 +130,7 @@ void Algorithm::applyLocalConstraints() {
     // The stream may name any type; the node has dimensions for 64.
     if (type >= Constraint::Count || refTypeGiven >= Constraint::Count) continue;
     // A width given as exactly 1.0 is never applied.
-    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) {
-      c->applied = true;
-      continue;
-    }
+    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) continue;
 
     const SmartArtNodeSetImpl targets(node_, c->forAxis, c->pointType,
                                       c->forName.empty() ? nullptr : c->forName.c_str());
@@ -153,7 +150,6 @@ void Algorithm::applyLocalConstraints() {
           n.dimension(type).fix(v);
         else
           applyConstraint(*c, n.dimension(type), v, nullptr);
-        c->applied = true;
       }
       continue;
     }

@@ -30,6 +30,7 @@ constexpr float kLargestShrink = 0.5f;
 constexpr int kQuarterTurn = 900;  // tenths of a degree
 constexpr int kHalfTurn = 1800;
 constexpr int kEighthTurn = 450;
+constexpr float kTenthsPerDegree = 10.0f;
 constexpr int kFullTurn = zvt::Math::FullTurnTenths;
 constexpr int kQuartersInATurn = 4;
 
@@ -202,7 +203,8 @@ void TextAlgorithm::layoutIteration(zvt::ZVText& text) {
 int TextAlgorithm::textRotation() const {
   const LayoutShape* shape = node().layoutShape();
   if (shape == nullptr) return 0;
-  const float tenths = shape->rotation * 10.0f;
+  const float tenths = shape->rotation * kTenthsPerDegree;
+  // Rounded half away from zero.
   int a = zvt::saturate(tenths > 0 ? tenths + 0.5f : tenths - 0.5f);
   if (autoTextRotation_ == 1 && a >= kQuarterTurn && a <= kHalfTurn) a = zvt::Math::normalizeAngle(a + kHalfTurn, 0);
   if (autoTextRotation_ == 2) {
