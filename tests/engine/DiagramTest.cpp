@@ -499,4 +499,25 @@ TEST(Diagrams, ShrinkTextUntilItsLongestWordFits) {
   EXPECT_LE(lastLetter + written[0].size / 2.0, drawn[0].right + 2);  // an "s" is half its size wide
 }
 
+TEST(Diagrams, FitATurnedShapeInItsNode) {
+  for (const char* rotation : {"300", "450", "900", "1350"}) {
+    SCOPED_TRACE(rotation);
+    Process process;
+    process.shape = {std::string(R"(["AttrRotation", )") + rotation + "]"};
+    const std::vector<Box> drawn = figures(svgOf(process.json()));
+    ASSERT_EQ(drawn.size(), 5u);
+    // The middle node stands between the arrows, 0.6 of its width high, on the diagram's middle.
+    const int left = drawn[1].right;
+    const int right = drawn[3].left;
+    const int height = (right - left) * 6 / 10;
+    const Box& turned = drawn[2];
+    // The turned shape fills its node across or down, and leaves it nowhere.
+    EXPECT_GE(turned.left, left - 1);
+    EXPECT_LE(turned.right, right + 1);
+    EXPECT_GE(turned.top, (process.height - height) / 2 - 1);
+    EXPECT_LE(turned.bottom, (process.height + height) / 2 + 1);
+    EXPECT_TRUE(turned.right - turned.left >= right - left - 2 || turned.bottom - turned.top >= height - 2);
+  }
+}
+
 }  // namespace

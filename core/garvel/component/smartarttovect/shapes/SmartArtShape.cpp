@@ -32,6 +32,8 @@ Extent extent(std::initializer_list<int> values) {
   return result;
 }
 
+constexpr std::int64_t kRoundingSlack = 1;
+
 struct OverlayRecipe {
   ColorRef colour;
   std::uint8_t weight;
@@ -48,6 +50,24 @@ constexpr OverlayRecipe overlayRecipes[] = {
 
 /// Brush kinds up to this one that are neither solid, hatched nor gradient become a plain overlay colour.
 constexpr std::uint32_t lastKnownBrushKind = 8;
+
+// The covering scale makes a turn by whole quarters cover the box exactly; a turn between quarters leaves the turned
+// box larger than the box, a 45 degree turn of a 2400 by 1440 box 1800 by 1800. It then shrinks evenly until it fits.
+void fitInBox(zvt::TransformStack& turn, const GDIPOINTtag& centre, const GDIRECTtag& box) {
+  GDIPOINTtag corners[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  turn.transformPoints(corners, corners, 4);
+  const Extent across = extent({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const Extent down = extent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  const std::int64_t spanX = std::int64_t{across.max} - across.min;
+  const std::int64_t spanY = std::int64_t{down.max} - down.min;
+  const std::int64_t w = std::int64_t{box.right} - box.left;
+  const std::int64_t h = std::int64_t{box.bottom} - box.top;
+  // A turn by quarters may round a corner one unit out; that is no reason to shrink.
+  if (spanX <= w + kRoundingSlack && spanY <= h + kRoundingSlack) return;
+  const float factor =
+      std::min(static_cast<float>(w) / static_cast<float>(spanX), static_cast<float>(h) / static_cast<float>(spanY));
+  turn.pushScaleTransform(centre, factor, factor);
+}
 
 }  // namespace
 
@@ -126,6 +146,7 @@ zvt::TransformStack SmartArtShape::shapeTurn(const GDIPOINTtag& centre, const GD
     const float spanY = static_cast<float>(std::int64_t{down.max} - down.min);
     turn.pushScaleTransform(centre, static_cast<float>(box.bottom - box.top) / spanY,
                             static_cast<float>(box.right - box.left) / spanX);
+    fitInBox(turn, centre, box);
   }
   return turn;
 }
