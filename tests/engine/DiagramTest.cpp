@@ -191,6 +191,8 @@ constexpr const char* kLinear = R"(["Algorithm", {"type": 6}])";
 constexpr const char* kFromRight = R"(["Algorithm", {"type": 6}, ["Param", {"id": 300, "value": "fromR"}]])";
 /// Rows that wrap.
 constexpr const char* kSnake = R"(["Algorithm", {"type": 8}])";
+constexpr const char* kSnakeBack = R"(["Algorithm", {"type": 8}, ["Param", {"id": 289, "value": "revDir"}]])";
+constexpr const char* kSnakeFromRight = R"(["Algorithm", {"type": 8}, ["Param", {"id": 297, "value": "tR"}]])";
 
 TEST(Diagrams, CentreARowThatHadToShrinkWithEveryArrowInside) {
   const struct {
@@ -204,6 +206,8 @@ TEST(Diagrams, CentreARowThatHadToShrinkWithEveryArrowInside) {
       {"last arrow kept, from the right", kFromRight, {R"(["AttrHideLastTransition", 0])"}, 4, true},
       {"last arrow hidden", kLinear, {}, 4, false},
       {"rows that wrap", kSnake, {}, 12, false},
+      {"rows that wrap, each the other way", kSnakeBack, {}, 12, false},
+      {"rows that wrap, from the right", kSnakeFromRight, {}, 12, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,12 +219,18 @@ TEST(Diagrams, CentreARowThatHadToShrinkWithEveryArrowInside) {
     const std::vector<Polygon> shapes = polygons(svgOf(process.json()));
     const std::vector<Box> drawn = figures(svgOf(process.json()));
     ASSERT_EQ(drawn.size(), c.transition.empty() ? 2 * c.count - 1 : 2 * c.count);
-    // Each arrow leads from its node to the next, on the next node's line, and points the way the row runs.
-    for (std::size_t i = 1; i < drawn.size(); i += 2) EXPECT_TRUE(pointsAt(shapes[i], c.leftward)) << i;
-    for (std::size_t i = 1; i + 1 < drawn.size(); i += 2) {
+    // Each arrow leads from its node to the next, on the next node's line, and points the way that line runs; the
+    // last one the way the row runs.
+    for (std::size_t i = 1; i < drawn.size(); i += 2) {
       const Box& arrow = drawn[i];
+      if (i + 1 == drawn.size()) {
+        EXPECT_TRUE(pointsAt(shapes[i], c.leftward)) << i;
+        continue;
+      }
       const Box& next = drawn[i + 1];
-      EXPECT_NEAR(c.leftward ? arrow.left : arrow.right, c.leftward ? next.right : next.left, 1) << i;
+      const bool leftward = next.left < arrow.left;
+      EXPECT_TRUE(pointsAt(shapes[i], leftward)) << i;
+      EXPECT_NEAR(leftward ? arrow.left : arrow.right, leftward ? next.right : next.left, 1) << i;
       EXPECT_TRUE(arrow.top >= next.top && arrow.bottom <= next.bottom) << i;
     }
     // The nodes and the arrows between them and after them fill the width, centred, each inside the diagram.

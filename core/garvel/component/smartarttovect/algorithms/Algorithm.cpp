@@ -14,6 +14,7 @@
 #include "garvel/support/NumberText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/geometry/Math.h"
 
 namespace smartarttovect {
 
@@ -25,6 +26,7 @@ constexpr std::uint32_t kEqual = 1;
 constexpr std::uint32_t kAtLeast = 4;
 constexpr std::uint32_t kAtMost = 6;
 constexpr float kUnitValue = 1.0f;
+constexpr int kHalfTurn = 1800;  // tenths of a degree
 
 std::uint32_t number(SODIAGRAM_CONSTRAINTtag type) { return static_cast<std::uint32_t>(type); }
 std::uint32_t number(SODIAGRAM_AXISTYPEtag axis) { return static_cast<std::uint32_t>(axis); }
@@ -92,6 +94,10 @@ void Algorithm::applyConstraints(float scale, bool recurse) {
 }
 
 bool matches(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
+
+int transitionTurn(int documentTurn, bool backwards) {
+  return backwards ? zvt::Math::normalizeAngle(documentTurn + kHalfTurn, 0) : documentTurn;
+}
 
 void Algorithm::applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::unique_ptr<ParentNodePosition>& work,
                             float scaleX, float scaleY, float scale, bool recurse) {

@@ -24,6 +24,10 @@ class RenderNode;
 /// Whether a parameter's text is exactly `word`; an absent parameter is no word.
 bool matches(const char* text, const char* word);
 
+/// The turn, in tenths of a degree, of a transition's shape in a run that goes `backwards`: the document draws a
+/// transition's arrow for a run in reading order, and a run from the other end has it point its way, half a turn on.
+int transitionTurn(int documentTurn, bool backwards);
+
 class Algorithm {
 public:
   Algorithm(LayoutAlgorithm& element, RenderNode& node) : element_(element), node_(node) {}

@@ -10,8 +10,6 @@ namespace smartarttovect {
 namespace {
 
 constexpr float kSticksOut = 0.9f;
-constexpr int kHalfTurn = 1800;  // tenths of a degree
-constexpr int kWholeTurn = 3600;
 
 HorizAlign horizontal(const char* text) {
   return matches(text, "l") ? HorizAlign::Left : matches(text, "r") ? HorizAlign::Right : HorizAlign::Center;
@@ -67,7 +65,7 @@ float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
 void LinearAlgorithm::turnTransitionsAlongRun() {
   for (RenderNode* child : node().renderChildren()) {
     SmartArtShape* shape = child->shape();
-    if (child->space && shape != nullptr) shape->setRotation((shape->rotation() + kHalfTurn) % kWholeTurn);
+    if (child->space && shape != nullptr) shape->setRotation(transitionTurn(shape->rotation(), true));
   }
 }
 

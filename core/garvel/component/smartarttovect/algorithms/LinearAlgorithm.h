@@ -22,8 +22,7 @@ public:
 private:
   /// Places the children from (x, y); true when the run, empty space nodes aside, ends inside the area.
   bool place(ParentNodePosition& pos, int x, int y);
-  /// Turns the shapes drawn between the children by half a turn, once: a transition's arrow is drawn for a run in
-  /// reading order, and a run from the other end must have it point the way the run goes.
+  /// Turns the shapes drawn between the children once, to point the way a run from the other end goes.
   void turnTransitionsAlongRun();
 
   bool vertical_ = false;

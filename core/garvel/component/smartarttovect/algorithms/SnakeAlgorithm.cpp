@@ -99,6 +99,11 @@ bool SnakeAlgorithm::snake(ParentNodePosition& pos, Run along, Run across, int s
   pos.removeAllGroups();
   GroupPosition* line = &pos.createGroup();
   std::vector<ChildNodePosition>& children = pos.children();
+  if (documentTurns_.size() != children.size()) {
+    documentTurns_.clear();
+    for (ChildNodePosition& child : children)
+      documentTurns_.push_back(child.node().shape() != nullptr ? child.node().shape()->rotation() : 0);
+  }
   for (std::size_t i = 0; i < children.size(); ++i) {
     ChildNodePosition& child = children[i];
     RenderNode& n = child.node();
@@ -133,6 +138,8 @@ bool SnakeAlgorithm::snake(ParentNodePosition& pos, Run along, Run across, int s
       breadth.start().setValue(across.at);
       if (counts && breadth.end().value() > across.extent) return false;
     }
+    // A transition points along its line, which may run either way.
+    if (n.space && n.shape() != nullptr) n.shape()->setRotation(transitionTurn(documentTurns_[i], along.fromEnd));
     line->addNode(child);
   }
   pos.alignGroupNodes(across.axis, acrossPlace);
