@@ -19,6 +19,10 @@
 #include "garvel/support/QualitySettings.h"
 #include "zvt/pipeline/Component.h"
 
+namespace zvt {
+class PageText;
+}  // namespace zvt
+
 namespace charttovect {
 
 /// The drawing quality, 0 to 100.
@@ -187,7 +191,7 @@ private:
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
   /// The text interface that the chart draws through: text_, its rectangles placed on the page.
-  std::unique_ptr<zvt::ZVText> pageText_;
+  std::unique_ptr<zvt::PageText> pageText_;
   std::unique_ptr<Chart> chart_;
   unsigned int chartItemId_ = 0;
   bool chartReady_ = false;

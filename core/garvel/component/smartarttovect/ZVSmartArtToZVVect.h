@@ -23,6 +23,10 @@
 #include "zvt/geometry/TransformStack.h"
 #include "zvt/pipeline/Component.h"
 
+namespace zvt {
+class PageText;
+}  // namespace zvt
+
 namespace smartarttovect {
 
 /// Parameters of the component.
@@ -179,7 +183,7 @@ private:
   zvt::ZVVect* vect_ = nullptr;
   zvt::ZVText* text_ = nullptr;
   /// text_, its rectangles placed on the page: what the component draws its text through.
-  std::unique_ptr<zvt::ZVText> pageText_;
+  std::unique_ptr<zvt::PageText> pageText_;
   /// A sender's transform without the page's mirror and turn, which the road applies.
   zvt::TransformStack senderOnOwnPage_;
   StandaloneShapes standalone_;
