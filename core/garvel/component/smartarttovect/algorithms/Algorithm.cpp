@@ -14,6 +14,7 @@
 #include "garvel/support/NumberText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/geometry/Math.h"
 
 namespace smartarttovect {
 
@@ -25,6 +26,7 @@ constexpr std::uint32_t kEqual = 1;
 constexpr std::uint32_t kAtLeast = 4;
 constexpr std::uint32_t kAtMost = 6;
 constexpr float kUnitValue = 1.0f;
+constexpr int kHalfTurn = 1800;  // tenths of a degree
 
 std::uint32_t number(SODIAGRAM_CONSTRAINTtag type) { return static_cast<std::uint32_t>(type); }
 std::uint32_t number(SODIAGRAM_AXISTYPEtag axis) { return static_cast<std::uint32_t>(axis); }
@@ -44,6 +46,14 @@ bool follows(const zvt::DynamicValue<int>& from, const zvt::DynamicValue<int>& t
 void linkUnlessLoop(zvt::DynamicValue<int>& follower, zvt::DynamicValue<int>& target) {
   if (follows(target, follower)) return;
   follower.setReference(target, 1.0f, false);
+}
+
+/// Whether `c` fixes the size of the node that holds it: a width or a height set to a value of its own. The node's
+/// parent applies its constraints before and after the node's, so only a fixed size outlasts what the parent derives.
+bool fixesOwnSize(const LayoutConstraint& c) {
+  const std::uint32_t type = number(c.type);
+  return static_cast<std::uint32_t>(c.op) == kSetValue && number(c.forAxis) == kSelf && !c.isInfinite() &&
+         (type == Constraint::Width || type == Constraint::Height);
 }
 
 int scaled(float factor, int value) { return zvt::saturate(factor * static_cast<float>(value)); }
@@ -85,6 +95,10 @@ void Algorithm::applyConstraints(float scale, bool recurse) {
 
 bool matches(const char* text, const char* word) { return text != nullptr && std::strcmp(text, word) == 0; }
 
+int transitionTurn(int documentTurn, bool backwards) {
+  return backwards ? zvt::Math::normalizeAngle(documentTurn + kHalfTurn, 0) : documentTurn;
+}
+
 void Algorithm::applyOnCopy(std::unique_ptr<ParentNodePosition>& saved, std::unique_ptr<ParentNodePosition>& work,
                             float scaleX, float scaleY, float scale, bool recurse) {
   if (!saved) {
@@ -108,6 +122,13 @@ void Algorithm::applyScaledConstraints(ParentNodePosition& saved, float scaleX, 
   ParentNodePosition::writeBox(node_, box);
 }
 
+void Algorithm::scaleFixedSizes(float scaleX, float scaleY) {
+  for (RenderNode* child : node_.renderChildren()) {
+    child->dimension(Constraint::Width).scaleFixed(scaleX);
+    child->dimension(Constraint::Height).scaleFixed(scaleY);
+  }
+}
+
 void Algorithm::applyLocalConstraints() {
   for (LayoutConstraint* c : node_.constraints()) {
     const std::uint32_t type = number(c->type);
@@ -115,10 +136,7 @@ void Algorithm::applyLocalConstraints() {
     // The stream may name any type; the node has dimensions for 64.
     if (type >= Constraint::Count || refTypeGiven >= Constraint::Count) continue;
     // A width given as exactly 1.0 is never applied.
-    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) {
-      c->applied = true;
-      continue;
-    }
+    if (type == Constraint::Width && c->hasValue && c->givenValue == kUnitValue) continue;
 
     const SmartArtNodeSetImpl targets(node_, c->forAxis, c->pointType,
                                       c->forName.empty() ? nullptr : c->forName.c_str());
@@ -134,8 +152,10 @@ void Algorithm::applyLocalConstraints() {
           v = parent->value(type);
           if (c->factor != kUnitValue) v = scaled(c->factor, v);
         }
-        applyConstraint(*c, n.dimension(type), v, nullptr);
-        c->applied = true;
+        if (fixesOwnSize(*c))
+          n.dimension(type).fix(v);
+        else
+          applyConstraint(*c, n.dimension(type), v, nullptr);
       }
       continue;
     }
@@ -186,9 +206,10 @@ void Algorithm::applyConstraint(LayoutConstraint& c, Dimension& d, int value, Di
   const bool sharedFontSize = number(c.type) == Constraint::PrimaryFontSize && number(c.forAxis) != kSelf && !bound;
   const bool link = sharedFontSize || op == kEqual;
   if (link) {
-    // A link that would make values follow one another in a circle is left out; the value is still set.
+    // The nodes the constraint selects share its value. The value is taken from the reference on every pass and
+    // never linked to it: a linked value writes back into what it follows, so a connector text at 0.8 of the node
+    // text would lower the node text by 0.8 on every pass. A link that would close a circle is left out.
     linkUnlessLoop(d, c);
-    if (reference != nullptr) linkUnlessLoop(c, *reference);
     d.setValue(value);
     return;
   }

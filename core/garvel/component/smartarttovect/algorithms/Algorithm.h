@@ -24,6 +24,10 @@ class RenderNode;
 /// Whether a parameter's text is exactly `word`; an absent parameter is no word.
 bool matches(const char* text, const char* word);
 
+/// The turn, in tenths of a degree, of a transition's shape in a run that goes `backwards`: the document draws a
+/// transition's arrow for a run in reading order, and a run from the other end has it point its way, half a turn on.
+int transitionTurn(int documentTurn, bool backwards);
+
 class Algorithm {
 public:
   Algorithm(LayoutAlgorithm& element, RenderNode& node) : element_(element), node_(node) {}
@@ -53,6 +57,10 @@ protected:
   /// The base constraints of a pass at `scale` on the node resized from its saved size; then the node gets its box
   /// back, so that the scaling reaches the children only.
   void applyScaledConstraints(ParentNodePosition& saved, float scaleX, float scaleY, float scale, bool recurse);
+
+  /// Scales the children's fixed sizes for the passes to come, by 1 on a pass at scale 1: a fixed size gives way
+  /// only in the directions in which the node's arrangement must shrink.
+  void scaleFixedSizes(float scaleX, float scaleY);
 
 private:
   void applyConstraint(LayoutConstraint& c, Dimension& d, int value, Dimension* reference);

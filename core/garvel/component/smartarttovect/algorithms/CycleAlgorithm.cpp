@@ -50,6 +50,7 @@ void CycleAlgorithm::applyConstraints(float scale, bool recurse) {
     saved_->restore();
   }
   work_ = std::make_unique<ParentNodePosition>(node());
+  scaleFixedSizes(scale, scale);
   if (scale == 1.0f) {
     Algorithm::applyConstraints(1.0f, recurse);
     return;

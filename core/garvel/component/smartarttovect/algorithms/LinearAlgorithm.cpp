@@ -33,7 +33,13 @@ LinearAlgorithm::LinearAlgorithm(LayoutAlgorithm& element, RenderNode& node) : A
 }
 
 void LinearAlgorithm::applyConstraints(float scale, bool recurse) {
-  applyOnCopy(saved_, work_, vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f, scale, recurse);
+  // The first pass is the one before the positions are saved.
+  if (reversed_ && !saved_) turnTransitionsAlongRun();
+  // The node shrinks both ways: the children's sizes along the run may follow their sizes across it, as a column's
+  // heights follow its widths, and a node shrunk along the run alone would leave such a run as long as before. A
+  // fixed size gives way along the run only; across it, it fits as it is.
+  scaleFixedSizes(vertical_ ? 1.0f : scale, vertical_ ? scale : 1.0f);
+  applyOnCopy(saved_, work_, scale, scale, scale, recurse);
 }
 
 float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
@@ -56,9 +62,16 @@ float LinearAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
   return s < 1.0f || std::isnan(s) ? s : kSticksOut;
 }
 
+void LinearAlgorithm::turnTransitionsAlongRun() {
+  for (RenderNode* child : node().renderChildren()) {
+    SmartArtShape* shape = child->shape();
+    if (child->space && shape != nullptr) shape->setRotation(transitionTurn(shape->rotation(), true));
+  }
+}
+
 bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
-  // The run ends where its last child that is not a space node ends: space nodes stand outside every bounding box,
-  // so the run is measured as the fit test measures it, and a run that passes one passes the other.
+  // The run ends where its last child that takes room ends: empty space nodes stand outside every bounding box, so
+  // the run is measured as the fit test measures it, and a run that passes one passes the other.
   int end = vertical_ ? y : x;
   for (ChildNodePosition& child : pos.children()) {
     zvt::DynamicRect<int>& box = child.node().box();
@@ -81,7 +94,7 @@ bool LinearAlgorithm::place(ParentNodePosition& pos, int x, int y) {
         x = box.right().value();
       }
     }
-    if (!child.node().space) end = vertical_ ? y : x;
+    if (child.node().takesRoom()) end = vertical_ ? y : x;
   }
   const GDIRECTtag& target = pos.targetRect();
   return vertical_ ? target.top <= end && end <= target.bottom : target.left <= end && end <= target.right;

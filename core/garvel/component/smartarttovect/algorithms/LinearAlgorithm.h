@@ -1,6 +1,6 @@
 // Places the node's children one after another in a row or a column, edge to edge, from either end, then aligns
 // each child across the run and the run as a block. Gaps come from space nodes among the children. The children's
-// sizes come from the constraints, applied around a node stretched along the run, so the node's scale search can
+// sizes come from the constraints, applied around a node shrunk by the pass's scale, so the node's scale search can
 // shrink a run that leaves the area.
 #pragma once
 
@@ -20,8 +20,10 @@ public:
   float layout(zvt::ZVVect& vect, zvt::ZVText& text) override;
 
 private:
-  /// Places the children from (x, y); true when the run, space nodes aside, ends inside the area.
+  /// Places the children from (x, y); true when the run, empty space nodes aside, ends inside the area.
   bool place(ParentNodePosition& pos, int x, int y);
+  /// Turns the shapes drawn between the children once, to point the way a run from the other end goes.
+  void turnTransitionsAlongRun();
 
   bool vertical_ = false;
   bool reversed_ = false;

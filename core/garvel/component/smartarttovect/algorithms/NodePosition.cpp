@@ -79,7 +79,7 @@ int GroupPosition::indexOf(const ChildNodePosition& child) const {
 
 void GroupPosition::addNode(ChildNodePosition& child) {
   indexes_.push_back(indexOf(child));
-  if (!child.node().space) onlySpaceNodes_ = false;
+  if (child.node().takesRoom()) onlySpaceNodes_ = false;
 }
 
 void GroupPosition::removeNode(ChildNodePosition& child) {
@@ -88,7 +88,7 @@ void GroupPosition::removeNode(ChildNodePosition& child) {
   indexes_.erase(found);
   onlySpaceNodes_ = true;
   for (int i = 0; i < size(); ++i)
-    if (!nodeAt(i).node().space) onlySpaceNodes_ = false;
+    if (nodeAt(i).node().takesRoom()) onlySpaceNodes_ = false;
 }
 
 void GroupPosition::clear() {
@@ -115,7 +115,7 @@ GDIRECTtag GroupPosition::calcBoundingRect() const {
   bool any = false;
   for (int i = 0; i < size(); ++i) {
     ChildNodePosition& member = nodeAt(i);
-    if (member.node().space) continue;
+    if (!member.node().takesRoom()) continue;
     const GDIRECTtag box = member.boundingRect();
     if (!any)
       rect = box;
@@ -234,7 +234,7 @@ void ParentNodePosition::scaleParentNode(float scaleX, float scaleY) {
 void ParentNodePosition::calculateBoundingRect(GDIRECTtag& rect) const {
   bool any = false;
   for (const ChildNodePosition& child : children_) {
-    if (child.node().space) continue;
+    if (!child.node().takesRoom()) continue;
     const GDIRECTtag box = child.boundingRect();
     if (!any)
       rect = box;

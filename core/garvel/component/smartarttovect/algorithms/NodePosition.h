@@ -1,6 +1,6 @@
 // Snapshots of a render node's children for the algorithms that arrange them. A parent position records the node's
-// box and every child's, the bounding box of the children (space nodes left out), whether it leaves the node's area
-// and how far the children would have to shrink to fit; it puts the boxes back, resizes the node from its recorded
+// box and every child's, the bounding box of the children (empty space nodes left out), whether it leaves the node's
+// area and how far the children would have to shrink to fit; it puts the boxes back, resizes the node from its recorded
 // size, and aligns the children one by one, as a block, or by groups (rows and columns).
 #pragma once
 
@@ -74,7 +74,7 @@ public:
   int size() const { return static_cast<int>(indexes_.size()); }
   /// Code 137 for an index outside the group or a member the parent does not hold.
   ChildNodePosition& nodeAt(int index) const;
-  /// (0, 0, 0, 0) when empty; a point at the first member's top left when it holds space nodes only.
+  /// (0, 0, 0, 0) when empty; a point at the first member's top left when it holds empty space nodes only.
   GDIRECTtag calcBoundingRect() const;
   /// Moves every member, space nodes included, along the axis.
   void shift(const Axis& axis, int d);
@@ -107,7 +107,7 @@ public:
   bool exceedsTargetRect() const;
   /// Resizes the node from its saved size; factors of 1, 0 or below leave that axis alone.
   void scaleParentNode(float scaleX, float scaleY);
-  /// Widens `rect` by every child that is not a space node; leaves it when none counts.
+  /// Widens `rect` by every child that takes room; leaves it when none counts.
   void calculateBoundingRect(GDIRECTtag& rect) const;
 
   GroupPosition& createGroup();

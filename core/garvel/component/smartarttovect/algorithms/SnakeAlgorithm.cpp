@@ -13,6 +13,16 @@ namespace {
 constexpr int kMostDoublings = 30;
 constexpr float kGrowAtLeast = 1.01f;
 
+/// The room that child `i` needs along a line: a drawn transition between two nodes keeps to the line of the node it
+/// leads to, so that no line ends with an arrow that points at nothing.
+int lengthWithNext(std::vector<ChildNodePosition>& children, std::size_t i, const Axis& axis) {
+  RenderNode& n = children[i].node();
+  int size = (n.box().*axis.span)().length().value();
+  if (n.space && i + 1 < children.size() && children[i + 1].node().takesRoom())
+    size = zvt::addSat(size, (children[i + 1].node().box().*axis.span)().length().value());
+  return size;
+}
+
 }  // namespace
 
 SnakeAlgorithm::SnakeAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
@@ -29,6 +39,7 @@ SnakeAlgorithm::SnakeAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Alg
 }
 
 void SnakeAlgorithm::applyConstraints(float scale, bool recurse) {
+  scaleFixedSizes(scale, scale);
   applyOnCopy(saved_, work_, scale, scale, scale, recurse);
 }
 
@@ -87,12 +98,20 @@ bool SnakeAlgorithm::snake(ParentNodePosition& pos, Run along, Run across, int s
                            Place acrossPlace) {
   pos.removeAllGroups();
   GroupPosition* line = &pos.createGroup();
-  for (ChildNodePosition& child : pos.children()) {
+  std::vector<ChildNodePosition>& children = pos.children();
+  if (documentTurns_.size() != children.size()) {
+    documentTurns_.clear();
+    for (ChildNodePosition& child : children)
+      documentTurns_.push_back(child.node().shape() != nullptr ? child.node().shape()->rotation() : 0);
+  }
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    ChildNodePosition& child = children[i];
     RenderNode& n = child.node();
     zvt::DynamicDimension<int>& length = (n.box().*along.axis.span)();
     zvt::DynamicDimension<int>& breadth = (n.box().*across.axis.span)();
-    if (!n.space) {
-      const int size = length.length().value();
+    const bool counts = n.takesRoom();
+    if (counts) {
+      const int size = lengthWithNext(children, i, along.axis);
       const bool fits = along.fromEnd ? zvt::subSat(along.at, size) >= 0 : zvt::addSat(size, along.at) <= along.extent;
       if (!fits) {
         const GDIRECTtag r = line->calcBoundingRect();
@@ -106,19 +125,21 @@ bool SnakeAlgorithm::snake(ParentNodePosition& pos, Run along, Run across, int s
     if (along.fromEnd) {
       length.end().setValue(along.at);
       along.at = length.start().value();
-      if (!n.space && along.at < 0) return false;
+      if (counts && along.at < 0) return false;
     } else {
       length.start().setValue(along.at);
       along.at = length.end().value();
-      if (!n.space && along.at > along.extent) return false;
+      if (counts && along.at > along.extent) return false;
     }
     if (across.fromEnd) {
       breadth.end().setValue(across.at);
-      if (!n.space && breadth.start().value() < 0) return false;
+      if (counts && breadth.start().value() < 0) return false;
     } else {
       breadth.start().setValue(across.at);
-      if (!n.space && breadth.end().value() > across.extent) return false;
+      if (counts && breadth.end().value() > across.extent) return false;
     }
+    // A transition points along its line, which may run either way.
+    if (n.space && n.shape() != nullptr) n.shape()->setRotation(transitionTurn(documentTurns_[i], along.fromEnd));
     line->addNode(child);
   }
   pos.alignGroupNodes(across.axis, acrossPlace);

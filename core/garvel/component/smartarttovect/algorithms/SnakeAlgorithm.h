@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "garvel/component/smartarttovect/algorithms/Algorithm.h"
 #include "garvel/component/smartarttovect/algorithms/NodePosition.h"
@@ -41,6 +42,7 @@ private:
   bool flowColumns_ = false;
   std::unique_ptr<ParentNodePosition> saved_;
   std::unique_ptr<ParentNodePosition> work_;
+  std::vector<int> documentTurns_;  ///< each child's shape turn as the document gives it, 0 without a shape
 };
 
 }  // namespace smartarttovect

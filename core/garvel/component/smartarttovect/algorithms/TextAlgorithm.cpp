@@ -30,6 +30,7 @@ constexpr float kLargestShrink = 0.5f;
 constexpr int kQuarterTurn = 900;  // tenths of a degree
 constexpr int kHalfTurn = 1800;
 constexpr int kEighthTurn = 450;
+constexpr float kTenthsPerDegree = 10.0f;
 constexpr int kFullTurn = zvt::Math::FullTurnTenths;
 constexpr int kQuartersInATurn = 4;
 
@@ -145,9 +146,14 @@ GDIRECTtag TextAlgorithm::getTextRect() {
 
 GDIRECTtag TextAlgorithm::textArea() {
   const GDIRECTtag rect = getTextRect();
-  if (turn_ == 0) return rect;
-  // The quarter turn nearest to the text's turn takes the area, turned back about the node's centre, into the frame
-  // in which the text runs from left to right.
+  SmartArtShape* shape = node().shape();
+  const int shapeTurn = shape != nullptr ? zvt::Math::normalizeAngle(shape->rotation(), 0) : 0;
+  if (turn_ == 0 && shapeTurn == 0) return rect;
+  // Text turned with its shape, or from it by whole quarters, lies over the part of the turned figure that its
+  // rectangle marks, and runs along it.
+  if (shape != nullptr && (shapeTurn - turn_) % kQuarterTurn == 0) return shape->turnedTextRect(rect, turn_);
+  // Otherwise the quarter turn nearest to the text's turn takes the area, turned back about the node's centre, into
+  // the frame in which the text runs from left to right.
   const int quarters = (turn_ + kQuarterTurn / 2) / kQuarterTurn;
   zvt::TransformStack back;
   back.pushRotationTransform(centreOf(node(), 0, 0), (quarters % kQuartersInATurn) * kQuarterTurn);
@@ -197,7 +203,8 @@ void TextAlgorithm::layoutIteration(zvt::ZVText& text) {
 int TextAlgorithm::textRotation() const {
   const LayoutShape* shape = node().layoutShape();
   if (shape == nullptr) return 0;
-  const float tenths = shape->rotation * 10.0f;
+  const float tenths = shape->rotation * kTenthsPerDegree;
+  // Rounded half away from zero.
   int a = zvt::saturate(tenths > 0 ? tenths + 0.5f : tenths - 0.5f);
   if (autoTextRotation_ == 1 && a >= kQuarterTurn && a <= kHalfTurn) a = zvt::Math::normalizeAngle(a + kHalfTurn, 0);
   if (autoTextRotation_ == 2) {
@@ -259,6 +266,9 @@ float TextAlgorithm::layout(zvt::ZVVect& vect, zvt::ZVText& text) {
   }
 
   const float f = estimateScale();
+  // A word wider than its line stands outside the text area, however little: the text shrinks while its font may.
+  const bool wordTooWide = widthOf(contentRect_) > widthOf(textRect_) && layoutFontSize_ > minFontSize_;
+  if (wordTooWide && f < 1) return f >= kLargestShrink ? f : kLargestShrink;
   if (f > kNearlyFits || std::isnan(f)) {
     if (f < 1 || std::isnan(f)) return 1.0f;
     return layoutFontSize_ < maxFontSize_ ? f : 1.0f;

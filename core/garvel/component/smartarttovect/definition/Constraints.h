@@ -48,8 +48,7 @@ public:
   bool hasValue = false;
   SODIAGRAM_OPERATORtag op{0};
   float factor = 1.0f;
-  float max = 0.0f;      ///< kept; the layout does not consult it
-  bool applied = false;  ///< set once the constraint has given its value to a node
+  float max = 0.0f;  ///< kept; the layout does not consult it
 
 private:
   LayoutComplexObject& owner_;

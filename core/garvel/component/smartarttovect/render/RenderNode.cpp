@@ -72,6 +72,7 @@ struct ScaleSearch {
 // ---- bounds
 
 void Dimension::setValue(int value) {
+  if (fixed_) value = zvt::saturate(static_cast<float>(*fixed_) * fixedScale_);
   for (const Bound& bound : bounds_) {
     const int limit = bound.reference != nullptr
                           ? zvt::saturate(static_cast<float>(bound.reference->value()) * bound.factor)
@@ -79,6 +80,16 @@ void Dimension::setValue(int value) {
     value = bound.upper ? std::min(value, limit) : std::max(value, limit);
   }
   zvt::DynamicValue<int>::setValue(value);
+}
+
+void Dimension::fix(int value) {
+  fixed_ = value;
+  setValue(value);
+}
+
+void Dimension::scaleFixed(float factor) {
+  fixedScale_ = factor;
+  if (fixed_) setValue(value());
 }
 
 void Dimension::addBound(Bound bound) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,18 @@ inline constexpr std::uint32_t Width = 35;
 inline constexpr std::uint32_t Count = 64;
 }  // namespace Constraint
 
-/// One constraint value of a render node, with the bounds that at-least and at-most constraints put on it.
+/// One constraint value of a render node, with the bounds that at-least and at-most constraints put on it and the
+/// fixed value that the node's own constraints may give it.
 class Dimension final : public zvt::DynamicValue<int> {
 public:
-  /// Passes the value through the bounds first.
+  /// Passes the value through the fixed value and the bounds first.
   void setValue(int value) override;
+
+  /// Holds `value` against every later write: a size that a node's own constraints fix stays what they say, whatever
+  /// its parent hands down or derives for it, so that the parent lays the node out at that size.
+  void fix(int value);
+  /// Scales the fixed value, as a run that has to shrink scales every size within it; 1 gives the value as fixed.
+  void scaleFixed(float factor);
 
   /// Adds a bound made by `c` (operator 4: at least, 6: at most), fixed or following `reference` with c's factor;
   /// a constraint bounds a dimension once. Code 15 for any other operator.
@@ -72,6 +80,8 @@ private:
   void addBound(Bound bound);
 
   std::vector<Bound> bounds_;
+  std::optional<int> fixed_;
+  float fixedScale_ = 1.0f;
 };
 
 class RenderNode final : public GenericNode, public SmartArtNode {
@@ -121,6 +131,10 @@ public:
   bool fontSizedHeight = false;
   float scale = 1.0f;
   bool space = false;
+  /// Whether the node takes room in its parent's runs, fit tests and bounding boxes. A space node does only when it
+  /// draws a shape, as the arrow between two steps does: what is drawn must stand inside the diagram, while an empty
+  /// space node only spaces its neighbours.
+  bool takesRoom() const { return !space || shape_ != nullptr; }
 
   /// Takes the presentation: its scale factors size the node, its angle turns it about its centre when drawn.
   void setPresentation(PresentationNode& presentation);

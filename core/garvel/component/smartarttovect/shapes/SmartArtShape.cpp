@@ -32,6 +32,8 @@ Extent extent(std::initializer_list<int> values) {
   return result;
 }
 
+constexpr std::int64_t kRoundingSlack = 1;
+
 struct OverlayRecipe {
   ColorRef colour;
   std::uint8_t weight;
@@ -48,6 +50,24 @@ constexpr OverlayRecipe overlayRecipes[] = {
 
 /// Brush kinds up to this one that are neither solid, hatched nor gradient become a plain overlay colour.
 constexpr std::uint32_t lastKnownBrushKind = 8;
+
+// The covering scale makes a turn by whole quarters cover the box exactly; a turn between quarters leaves the turned
+// box larger than the box, a 45 degree turn of a 2400 by 1440 box 1800 by 1800. It then shrinks evenly until it fits.
+void fitInBox(zvt::TransformStack& turn, const GDIPOINTtag& centre, const GDIRECTtag& box) {
+  GDIPOINTtag corners[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  turn.transformPoints(corners, corners, 4);
+  const Extent across = extent({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const Extent down = extent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  const std::int64_t spanX = std::int64_t{across.max} - across.min;
+  const std::int64_t spanY = std::int64_t{down.max} - down.min;
+  const std::int64_t w = std::int64_t{box.right} - box.left;
+  const std::int64_t h = std::int64_t{box.bottom} - box.top;
+  // A turn by quarters may round a corner one unit out; that is no reason to shrink.
+  if (spanX <= w + kRoundingSlack && spanY <= h + kRoundingSlack) return;
+  const float factor =
+      std::min(static_cast<float>(w) / static_cast<float>(spanX), static_cast<float>(h) / static_cast<float>(spanY));
+  turn.pushScaleTransform(centre, factor, factor);
+}
 
 }  // namespace
 
@@ -88,41 +108,66 @@ void SmartArtShape::transformPath(zvt::IntPoly& path, int first, int end, int dx
     for (GDIPOINTtag& point : points) point = {zvt::addSat(point.x, x0), zvt::addSat(point.y, y0)};
   }
 
-  if (const zvt::TransformStack* node = transform()) {
-    node->transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
-    if (brushTransformed_) {
-      const zvt::Brush before = transformedBrush_;
-      before.transform(*node, transformedBrush_);
-    } else {
-      brushTransformed_ = style()->brush()->transform(*node, transformedBrush_);
-    }
-  }
-
+  // The shape turns inside the node first and the node then turns with it, as the node's text does: the other
+  // order would scale the turned node across the page's axes, and shear it.
   if (rotation_ != 0) {
     const GDIPOINTtag centre{zvt::addSat(w / 2, x0), zvt::addSat(y0, h / 2)};
-    zvt::TransformStack turn;
-    turn.pushRotationTransform(centre, fullTurnTenths - rotation_);
-    GDIPOINTtag corners[] = {{box.left().value(), box.top().value()},
-                             {box.right().value(), box.top().value()},
-                             {box.right().value(), box.bottom().value()},
-                             {box.left().value(), box.bottom().value()}};
-    turn.transformPoints(corners, corners, 4);
-    const Extent across = extent({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const Extent down = extent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    if (across.max != across.min && down.max != down.min) {
-      // Scaled first, turned second: a quarter turn of a w by h shape covers its w by h box.
-      const float spanX = static_cast<float>(std::int64_t{across.max} - across.min);
-      const float spanY = static_cast<float>(std::int64_t{down.max} - down.min);
-      turn.pushScaleTransform(centre, static_cast<float>(h) / spanY, static_cast<float>(w) / spanX);
-    }
+    const zvt::TransformStack turn =
+        shapeTurn(centre, {box.left().value(), box.top().value(), box.right().value(), box.bottom().value()});
     turn.transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
-    if (brushTransformed_) {
-      const zvt::Brush before = transformedBrush_;
-      before.transform(turn, transformedBrush_);
-    } else {
-      brushTransformed_ = style()->brush()->transform(turn, transformedBrush_);
-    }
+    transformBrush(turn);
   }
+
+  if (const zvt::TransformStack* node = transform()) {
+    node->transformPoints(points.data(), points.data(), static_cast<int>(points.size()));
+    transformBrush(*node);
+  }
+}
+
+void SmartArtShape::transformBrush(const zvt::TransformStack& transform) {
+  if (brushTransformed_) {
+    const zvt::Brush before = transformedBrush_;
+    before.transform(transform, transformedBrush_);
+  } else {
+    brushTransformed_ = style()->brush()->transform(transform, transformedBrush_);
+  }
+}
+
+zvt::TransformStack SmartArtShape::shapeTurn(const GDIPOINTtag& centre, const GDIRECTtag& box) const {
+  zvt::TransformStack turn;
+  turn.pushRotationTransform(centre, fullTurnTenths - rotation_);
+  GDIPOINTtag corners[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  turn.transformPoints(corners, corners, 4);
+  const Extent across = extent({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const Extent down = extent({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  if (across.max != across.min && down.max != down.min) {
+    // Scaled first, turned second: a quarter turn of a w by h shape covers its w by h box.
+    const float spanX = static_cast<float>(std::int64_t{across.max} - across.min);
+    const float spanY = static_cast<float>(std::int64_t{down.max} - down.min);
+    turn.pushScaleTransform(centre, static_cast<float>(box.bottom - box.top) / spanY,
+                            static_cast<float>(box.right - box.left) / spanX);
+    fitInBox(turn, centre, box);
+  }
+  return turn;
+}
+
+GDIRECTtag SmartArtShape::turnedTextRect(const GDIRECTtag& rect, int textTurn) {
+  const int w = box().width().value();
+  const int h = box().height().value();
+  const GDIPOINTtag centre{w / 2, h / 2};
+  GDIPOINTtag corners[] = {
+      {rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+  if (rotation_ != 0) shapeTurn(centre, {0, 0, w, h}).transformPoints(corners, corners, 4);
+  // The text's own turn, taken back, leaves the rectangle in the frame in which the text runs level.
+  if (textTurn != 0) {
+    zvt::TransformStack back;
+    back.pushRotationTransform(centre, textTurn);
+    back.transformPoints(corners, corners, 4);
+  }
+  GDIRECTtag out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const GDIPOINTtag& p : corners)
+    out = {std::min(out.left, p.x), std::min(out.top, p.y), std::max(out.right, p.x), std::max(out.bottom, p.y)};
+  return out;
 }
 
 void SmartArtShape::writePath(zvt::IntPoly& path, PathFillModetag mode, bool stroke, zvt::ZVVect& out) {

@@ -8,9 +8,10 @@
 // coordinates with `transformPath` and writes them with `writePath`, which picks the brush by the pass's fill mode.
 //
 // Mapping a group of points (transformPath): a path space of its own is scaled into box units, the path rotation
-// turns the points about the box centre, the box origin and the render offset are added, the node transform is
-// applied, and last the shape rotation turns the shape about its centre and scales it so that the turned box
-// covers the box again. The fill brush follows the same transforms. All sums saturate.
+// turns the points about the box centre, the box origin and the render offset are added, the shape rotation turns
+// the shape about its centre and scales it so that the turned box covers the box again, and last the node transform
+// turns the node with its shape, as it turns the node's text. The fill brush follows the same transforms. All sums
+// saturate.
 //
 // Overlay brushes (lighten, lightenLess, darken, darkenLess) mix the fill with white or black: translucent over a
 // solid fill, or an opaque mix of the colours when the host asks for it.
@@ -25,6 +26,7 @@
 #include "garvel/component/smartarttovect/render/GenericNode.h"
 #include "garvel/component/smartarttovect/shapes/Figure.h"
 #include "garvel/support/Poly.h"
+#include "zvt/geometry/TransformStack.h"
 #include "zvt/style/Brush.h"
 
 namespace smartarttovect {
@@ -69,6 +71,10 @@ public:
   /// Rotation of the finished shape inside its box, in tenths of a degree.
   void setRotation(int tenths) { rotation_ = tenths; }
   int rotation() const { return rotation_; }
+  /// Where a box-local text rectangle of the figure lies once the shape is turned, in the frame of text turned by
+  /// `textTurn` tenths about the same centre: the rectangle turns and scales with the figure, so the text stays over
+  /// the same part of it, and its drawing turns it by `textTurn` onto that part.
+  GDIRECTtag turnedTextRect(const GDIRECTtag& rect, int textTurn);
   /// Nonzero: overlays of a solid fill are translucent; 0: opaque mixes of the fill colour.
   void setTranslucentOverlays(std::uint16_t on) { translucentOverlays_ = on; }
   void setPolygonFillMode(ZVPolyFillModetag mode) { polygonFillMode_ = mode; }
@@ -84,6 +90,11 @@ protected:
   GDIRECTtag textRect_;
 
 private:
+  /// Carries the fill brush through `transform` after what it went through before.
+  void transformBrush(const zvt::TransformStack& transform);
+  /// The shape rotation about `centre`, with the scale that makes the turned figure cover `box` again.
+  zvt::TransformStack shapeTurn(const GDIPOINTtag& centre, const GDIRECTtag& box) const;
+
   enum class Overlay { Lighten, LightenLess, Darken, DarkenLess };
   const zvt::Brush& overlay(Overlay which);
 

@@ -48,7 +48,6 @@ TEST_F(ConstraintApplicationTest, AppliesTheFactorOfAGivenValueOnce) {
   spacing.hasValue = true;
   spacing.updateValue();
   EXPECT_EQ(apply().value(30), 283);
-  EXPECT_TRUE(spacing.applied);
 }
 
 TEST_F(ConstraintApplicationTest, TakesAnInfiniteValueFromTheParentWithTheFactor) {
@@ -79,7 +78,6 @@ TEST_F(ConstraintApplicationTest, SkipsConstraintTypesTheNodeHasNoDimensionFor) 
   wild.hasValue = true;
   constraint(35, 200, 1.0f);
   EXPECT_EQ(apply().box().width().value(), 1000);
-  EXPECT_FALSE(wild.applied);
 }
 
 TEST_F(ConstraintApplicationTest, BoundsAValueFromBelowAndAbove) {
