@@ -2,6 +2,8 @@
 // tick marks, its grid lines across the walls behind the data, its tick labels and its title. The edge follows the
 // plot's rotation r, so the axis stays on the side of the box that faces the viewer: an X axis runs along the front
 // (z0) until r reaches a quarter turn and along the back after; a Y axis stands on the corner nearest the viewer.
+// Seen from below the floor, the floor's near edge runs across the bottoms of the solids in the picture and its far
+// edge is the lowest: the X axis takes the far edge, so that its labels hang below the solids.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
 
 namespace charttovect {
@@ -24,25 +27,53 @@ constexpr float ThreeHalfPi = 4.712389f;
 /// Where the axis lies in the scene: from start to end, with labels and ticks pointing along `direction`.
 struct Placement {
   zvt::Point3D start, end, direction;
-  zvt::Point3D g1, g2;  ///< the two legs of a grid line, from the tick over the walls
+  zvt::Point3D g1, g2;   ///< the two legs of a grid line, from the tick over the walls
+  bool firstLeg = true;  ///< false: the grid line runs from the tick straight to g2
 };
+
+constexpr float BelowFloorQuadratic = -0.003f;
+constexpr float BelowFloorLinear = -0.103f;
+constexpr float BelowFloorConstant = -0.5273f;
+
+/// Whether the eye is below the floor, the elevation in tenths of a degree under a bound that a fit in single
+/// precision gives: the stronger the perspective, the nearer the eye and the lower it must be; a parallel view is
+/// below the floor at any elevation under level.
+bool seesFloorFromBelow(const ThreeDView& view) {
+  const float p = static_cast<float>(view.perspective);
+  const int bound = zvt::saturate(BelowFloorQuadratic * p * p + BelowFloorLinear * p + BelowFloorConstant);
+  return view.elevation < 0 && view.elevation < bound;
+}
 
 bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
-/// Where an axis of the box lies at the plot's rotation, in tenths of a degree within one turn.
-Placement place(const Axis& axis, const zvt::Box3D& b, int tenths) {
+/// Where an X axis lies: on the floor's edge nearest the viewer, its grid across the floor and up the far wall; or,
+/// seen from below, on the far edge, its grid straight up the wall there.
+void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
+  const float r = zvt::Math::tenthsToRadians(tenths);
+  const float dy = b.y1 - b.y0, dz = b.z1 - b.z0;
+  const bool near = r < HalfPi || r >= ThreeHalfPi || std::isnan(r);
+  const bool front = near != fromBelow;
+  const float z = front ? b.z0 : b.z1;
+  p.start = {b.x0, b.y0, z};
+  p.end = {b.x1, b.y0, z};
+  p.direction = {0, 0, front ? -1.0f : 1.0f};
+  const bool back = tenths >= 900 && tenths <= 2699;
+  p.g1 = {0, 0, back ? -dz : dz};
+  p.g2 = {0, dy, back ? -dz : dz};
+  if (fromBelow) {
+    p.g2 = {0, dy, 0};
+    p.firstLeg = false;
+  }
+}
+
+/// Where an axis of the box lies in the view, whose rotation is within one turn.
+Placement place(const Axis& axis, const zvt::Box3D& b, const ThreeDView& view) {
+  const int tenths = view.rotation;
   const float r = zvt::Math::tenthsToRadians(tenths);
   Placement p;
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {
-    const bool front = r < HalfPi || r >= ThreeHalfPi || std::isnan(r);
-    const float z = front ? b.z0 : b.z1;
-    p.start = {b.x0, b.y0, z};
-    p.end = {b.x1, b.y0, z};
-    p.direction = {0, 0, front ? -1.0f : 1.0f};
-    const bool back = tenths >= 900 && tenths <= 2699;
-    p.g1 = {0, 0, back ? -dz : dz};
-    p.g2 = {0, dy, back ? -dz : dz};
+    placeX(p, b, tenths, seesFloorFromBelow(view));
   } else if (isYType(axis.type())) {
     float x = b.x1, z = b.z0, k = -1;
     if (r < HalfPi) {
@@ -191,8 +222,9 @@ void build3DTicks(const Build& b) {
     }
     if (style.gridPen.isSet() && !style.gridPen.value().isNull()) {
       zvt::Style3D& grid = tick.major ? majorGrid : minorGrid;
-      b.group.addObject(b.factory.createLine(*p, *p + b.place.g1, grid));
-      b.group.addObject(b.factory.createLine(*p + b.place.g1, *p + b.place.g2, grid));
+      const zvt::Point3D bend = b.place.firstLeg ? *p + b.place.g1 : *p;
+      if (b.place.firstLeg) b.group.addObject(b.factory.createLine(*p, bend, grid));
+      b.group.addObject(b.factory.createLine(bend, *p + b.place.g2, grid));
     }
   }
 
@@ -247,7 +279,7 @@ void build3DTitle(const Build& b) {
 void Axis::build3D(Plot& plot) {
   if (static_cast<AxisPosition>(axisPosition()) == AxisPosition::None) return;
   zvt::Scene3D& scene = plot.scene();
-  Placement p = place(*this, scene.box, plot.view3D().rotation);
+  Placement p = place(*this, scene.box, plot.view3D());
   if (reversed) std::swap(p.start, p.end);
   zvt::Group3D& group = scene.factory().createGroup();
   plot.addAxisGroup(group);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -271,7 +272,6 @@ TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
 
 // Seen from the front, level or from above, in any projection, the X axis's title stands below its labels on the
 // page, however the view foreshortens the depth that the labels point along: a straight front view leaves none.
-// (Seen from below, a chart drops its X axes.)
 TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
   const View views[] = {{0, 0, 0}, {0, 30, 0}, {0, 150, 0}, {30, 250, 0}, {0, 600, 0}};
   for (const auto& v : views) {
@@ -296,6 +296,78 @@ TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
     for (const GDIPOINTtag& label : labels) {
       EXPECT_GE(title->y, label.y + 20) << v.elevation << " " << v.rotation << ": title at " << title->x << ","
                                         << title->y << ", label at " << label.x << "," << label.y;
+    }
+  }
+}
+
+// Seen from below the floor, the floor's near edge runs across the bottoms of the columns in the picture: the X
+// axis keeps its place below the plot and takes the floor's far edge, the lowest in the picture, with its labels
+// hanging below every solid and its grid running straight up the wall there. The stronger the perspective, the
+// lower the eye must be for it; a parallel view is below the floor at any elevation under level.
+TEST_F(Axis3DTest, SeenFromBelowTheXAxisTakesTheFloorsFarEdge) {
+  const struct {
+    View view;
+    bool below;
+  } cases[] = {
+      {{0, -1, 0}, true},      {{0, 0, 0}, false},       {{10, -1, 0}, false},   {{10, -2, 0}, true},
+      {{100, -40, 0}, false},  {{100, -41, 0}, true},    {{0, -200, 300}, true}, {{30, -250, 2000}, true},
+      {{0, -150, 1200}, true}, {{30, 200, 2000}, false},
+  };
+  const std::regex polygon(R"re(^polygon((?: \(-?\d+,-?\d+\))+))re");
+  const std::regex point(R"re(\((-?\d+),(-?\d+)\))re");
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(displayTextAtPoint (#\d+) at \((-?\d+),(-?\d+)\))re");
+  for (const auto& c : cases) {
+    const View& v = c.view;
+    recorder.clear();
+    titledChart(v, {u"Q1", u"Q2", u"Q3"});
+    Chart& chart = *component->chart();
+    Axis& x = *chart.axisByType(X1);
+    ASSERT_EQ(x.axisPosition(), static_cast<ZVAxisPositiontag>(AxisPosition::Bottom)) << v.elevation;
+    const zvt::Line3D& edge = line(*groupsOf(chart)[0]);
+    const zvt::Box3D& b = chart.plot.scene().box;
+    const bool nearIsFront = v.rotation < 900 || v.rotation >= 2700;
+    EXPECT_FLOAT_EQ(edge.from.z, (nearIsFront != c.below) ? b.z0 : b.z1)
+        << v.perspective << " " << v.elevation << " " << v.rotation;
+    if (!c.below || std::abs(v.elevation) < 100) continue;
+    // The outlines of the solids and walls in the picture, and the drawn category labels, 20 by 20 from their
+    // top-left corners.
+    std::vector<std::vector<GDIPOINTtag>> outlines;
+    std::vector<GDIPOINTtag> labels;
+    std::map<std::string, std::string> texts;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, polygon)) {
+        const std::string points = m[1];
+        auto& outline = outlines.emplace_back();
+        for (std::sregex_iterator i(points.begin(), points.end(), point), end; i != end; ++i)
+          outline.push_back({std::stoi((*i)[1]), std::stoi((*i)[2])});
+      }
+      if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
+      if (std::regex_search(drawn, m, shown) && texts[m[1]].starts_with("Q"))
+        labels.push_back({std::stoi(m[2]), std::stoi(m[3])});
+    }
+    ASSERT_EQ(labels.size(), 3u) << v.elevation;
+    // The lowest point of an outline over the columns from x0 to x1: its edges, cut to those columns.
+    const auto lowestOver = [](const std::vector<GDIPOINTtag>& outline, int x0, int x1) {
+      double lowest = -std::numeric_limits<double>::infinity();
+      for (std::size_t k = 0; k < outline.size(); ++k) {
+        const GDIPOINTtag& a = outline[k];
+        const GDIPOINTtag& b = outline[(k + 1) % outline.size()];
+        const int from = std::max(x0, std::min(a.x, b.x)), to = std::min(x1, std::max(a.x, b.x));
+        if (from > to) continue;
+        for (const int x : {from, to}) {
+          const double t = a.x == b.x ? 0 : double(x - a.x) / (b.x - a.x);
+          lowest = std::max(lowest, a.x == b.x ? std::max(a.y, b.y) : a.y + t * (b.y - a.y));
+        }
+      }
+      return lowest;
+    };
+    for (const GDIPOINTtag& label : labels) {
+      for (const auto& outline : outlines) {
+        EXPECT_GE(label.y, lowestOver(outline, label.x, label.x + 20))
+            << v.perspective << " " << v.elevation << " " << v.rotation << ": label at " << label.x << "," << label.y;
+      }
     }
   }
 }
