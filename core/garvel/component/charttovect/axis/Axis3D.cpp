@@ -6,7 +6,9 @@
 // edge is the lowest: the X axis takes the far edge, so that its labels hang below the solids.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
@@ -240,37 +242,87 @@ void build3DTicks(const Build& b) {
   }
 }
 
+/// A direction in the picture as label offsets run, right and down, of length 1; or 0 where there is none.
+struct Heading {
+  float x = 0, y = 0;
+  float dot(float px, float py) const { return x * px + y * py; }
+};
+
+/// Shorter than this in the picture, before it is fitted, a step has no direction.
+constexpr float ShortestHeading = 1e-4f;
+/// Below this part of its length a step across the axis is counted as none.
+constexpr float LeastAcross = 0.1f;
+
+/// Where the picture of the step from `from` to `to` heads.
+Heading headingOf(const zvt::View3D& view, const zvt::Point3D& from, const zvt::Point3D& to) {
+  float ax = 0, ay = 0, bx = 0, by = 0;
+  view.project(from, ax, ay);
+  view.project(to, bx, by);
+  const float dx = bx - ax, dy = ay - by;  // the picture's y runs up
+  const float length = std::hypot(dx, dy);
+  if (!(length > ShortestHeading * (std::fabs(ax) + std::fabs(ay) + 1))) return {};
+  return {dx / length, dy / length};
+}
+
+/// How far a text hanging by `anchor` from its point reaches along a heading: its nearest and its farthest corner.
+std::pair<float, float> reachOf(const zvt::TextObject& text, ZVAlignPointtag anchor, Heading n) {
+  GDIRECTtag box{};
+  text.getBoundingBox(0, 0, anchor, box);
+  float least = std::numeric_limits<float>::infinity(), most = -least;
+  for (const int x : {box.left, box.right}) {
+    for (const int y : {box.top, box.bottom}) {
+      const float along = n.dot(static_cast<float>(x), static_cast<float>(y));
+      least = std::min(least, along), most = std::max(most, along);
+    }
+  }
+  return {least, most};
+}
+
+/// The heading across the axis's picture, away from the axis towards its labels: the labels' points stand off the
+/// axis along its direction, and where that runs along the axis in the picture, the labels hang to their side.
+Heading acrossAxis(const Build& b, const zvt::Point3D& middle, std::uint32_t anchor) {
+  const zvt::View3D& view = b.plot.pictureView();
+  const Heading along = headingOf(view, b.place.start, b.place.end);
+  const PictureStep side = sideOf(anchor);
+  if (along.x == 0 && along.y == 0) return {static_cast<float>(side.x), static_cast<float>(side.y)};
+  Heading n{-along.y, along.x};
+  const Heading out = headingOf(view, middle, middle + b.place.direction);
+  const float offAxis = n.dot(out.x, out.y);
+  const float towards = std::fabs(offAxis) >= LeastAcross ? offAxis : n.dot(static_cast<float>(side.x), side.y);
+  if (towards < 0) n = {-n.x, -n.y};
+  return n;
+}
+
 void build3DTitle(const Build& b) {
   Axis& axis = b.axis;
   const zvt::TextObject* title = axis.titleLabel();
   const zvt::TextObject* units = axis.displayUnitLabel();
   if (title == nullptr && units == nullptr) return;
-  // The title stands at the labels' point in the axis's middle and then beyond the labels in the picture, by their
-  // own size: a step in the scene along the axis's direction would shrink with the view, down to nothing where the
-  // axis points at the viewer.
+  // The title stands at the labels' point in the axis's middle and then beyond all the labels across the axis's
+  // picture. The labels' points lie on one line there, so how far their texts reach across it is the same at any
+  // size the picture is fitted to; a step along the axis's direction in the scene would shrink with the view, down
+  // to nothing where the axis points at the viewer.
   const std::uint32_t anchor = axis.calcLabelAnchorPoint();
-  const zvt::Point3D p = (b.place.start + b.place.end) * 0.5f + b.place.direction * labelDistance(axis);
-  const PictureStep side = sideOf(anchor);
-  PictureStep step{side.x * (axis.maxLabelWidth() + axis.labelGap()),
-                   side.y * (axis.maxLabelHeight() + axis.labelGap())};
-  const auto place = [&](const zvt::TextObject& text) {
-    zvt::Label3D& label = b.label(text, p, titleAnchor(anchor, text.rotationAngle));
-    // An upright text beside labels that lie to one side of their points stands beside them, centred on the axis's
-    // middle; stepped down by the labels' height too, it would hang below the axis and shrink the scene.
-    const bool upright = text.rotationAngle == HalfPi || text.rotationAngle == ThreeHalfPi;
-    label.setHorizontalOffset(step.x);
-    label.setVerticalOffset(upright && side.x != 0 ? 0 : step.y);
-  };
-  if (units != nullptr) {
-    place(*units);
-    // The title stands beside the display units: below them on a flat axis, to their left on another.
-    const auto position = static_cast<AxisPosition>(axis.axisPosition());
-    if (position == AxisPosition::Top || position == AxisPosition::Bottom || position == AxisPosition::Middle) {
-      step.y += units->getBoundingBoxHeight();
-    } else {
-      step.x -= units->getBoundingBoxWidth();
-    }
+  const zvt::Point3D middle = (b.place.start + b.place.end) * 0.5f;
+  const zvt::Point3D p = middle + b.place.direction * labelDistance(axis);
+  const Heading across = acrossAxis(b, middle, anchor);
+  float beyond = 0;
+  const auto& objects = axis.labelObjects();
+  for (const auto& text : objects) {
+    if (text->visible) beyond = std::max(beyond, reachOf(*text, static_cast<ZVAlignPointtag>(anchor), across).second);
   }
+  beyond += static_cast<float>(axis.labelGap());
+  const auto place = [&](const zvt::TextObject& text) {
+    const ZVAlignPointtag hang = titleAnchor(anchor, text.rotationAngle);
+    const auto [nearest, farthest] = reachOf(text, hang, across);
+    const float distance = beyond - nearest;
+    zvt::Label3D& label = b.label(text, p, hang);
+    label.setHorizontalOffset(zvt::saturate<int>(std::round(across.x * distance)));
+    label.setVerticalOffset(zvt::saturate<int>(std::round(across.y * distance)));
+    // What follows stands beyond this text.
+    beyond = distance + farthest + static_cast<float>(axis.labelGap());
+  };
+  if (units != nullptr) place(*units);
   if (title != nullptr) place(*title);
 }
 

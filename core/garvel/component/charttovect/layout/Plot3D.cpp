@@ -158,7 +158,6 @@ void Plot::layout() {
     if (series->getValueCount() > 0) series->build3D(*this);
   }
   create3DWalls();
-  for (const auto& axis : chart_.axes) axis->build3D(*this);
 
   zvt::Projection3D projection;
   projection.setXIsLeft(chart_.chunkerInfo.xIsLeft());
@@ -172,6 +171,9 @@ void Plot::layout() {
     case View::Perspective: projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation); break;
     case View::Cabinet: projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1); break;
   }
+  // The axes stand their titles clear of their labels by where the box's edges lie in the picture.
+  pictureView_ = projection.view(box);
+  for (const auto& axis : chart_.axes) axis->build3D(*this);
   if (zvt::GlobalSettings::show3DAxis) {
     scene_->buildAxis();
     scene_->buildBoundingBox();

@@ -2,6 +2,7 @@
 // tick marks and title are drawn.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -232,7 +233,6 @@ TEST_F(Axis3DTest, AnUprightSeriesTitleStandsBesideItsLabels) {
   EXPECT_FLOAT_EQ(title->text->rotationAngle, 4.712389f);
   EXPECT_EQ(title->align, ZVAlignPointtag::TopCentre);
   EXPECT_GT(title->xOffset, 0);
-  EXPECT_EQ(title->yOffset, 0);
 }
 
 // The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
@@ -368,6 +368,48 @@ TEST_F(Axis3DTest, SeenFromBelowTheXAxisTakesTheFloorsFarEdge) {
         EXPECT_GE(label.y, lowestOver(outline, label.x, label.x + 20))
             << v.perspective << " " << v.elevation << " " << v.rotation << ": label at " << label.x << "," << label.y;
       }
+    }
+  }
+}
+
+// Wherever the X axis runs in the picture, its title stands clear of every one of its labels: turned so far that
+// the axis runs down the page, the labels lie one below the other, and a title stepped only below the labels'
+// height lands among them; seen from below, the axis slopes and the title beside its middle would touch the labels.
+TEST_F(Axis3DTest, AnXTitleStandsClearOfAllItsLabels) {
+  const View views[] = {{15, 200, 2500}, {15, 200, 1100}, {15, 200, 300}, {0, -200, 300}, {30, 250, 1200}};
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(display(TextAtPoint|TextFrame) (#\d+) at \((-?\d+),(-?\d+)\))re");
+  for (const auto& v : views) {
+    recorder.clear();
+    recorder.text.setFrameText(7, u"Region");
+    // A small chart, where the labels stand close.
+    info.bounds = {0, 0, 500, 300};
+    titledChart(v, {u"Jan", u"Feb", u"Mar", u"Apr", u"May"});
+    // In the recorder's measure a character is kAdvance wide and a line kLineHeight high; each text is drawn at its
+    // top-left.
+    using zvt::test::kAdvance, zvt::test::kLineHeight;
+    constexpr int TitleWidth = 6 * kAdvance;
+    std::map<std::string, std::string> texts;
+    std::vector<GDIRECTtag> labels;
+    std::optional<GDIPOINTtag> title;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
+      if (!std::regex_search(drawn, m, shown)) continue;
+      const GDIPOINTtag at{std::stoi(m[3]), std::stoi(m[4])};
+      if (m[1] == "TextFrame") title = at;
+      const std::string& shownText = texts[m[2]];
+      if (m[1] == "TextAtPoint" && std::isupper(shownText[0]) != 0) {
+        labels.push_back({at.x, at.y, at.x + kAdvance * static_cast<int>(shownText.size()), at.y + kLineHeight});
+      }
+    }
+    ASSERT_TRUE(title.has_value());
+    ASSERT_EQ(labels.size(), 5u);
+    for (const GDIRECTtag& label : labels) {
+      const bool apart = title->x + TitleWidth < label.left || title->x > label.right ||
+                         title->y + kLineHeight < label.top || title->y > label.bottom;
+      EXPECT_TRUE(apart) << v.perspective << " " << v.elevation << " " << v.rotation << ": title at " << title->x << ","
+                         << title->y << ", label at " << label.left << "," << label.top;
     }
   }
 }
