@@ -22,6 +22,7 @@ namespace charttovect {
 namespace {
 
 constexpr float PieFrontAngle = 1.0471976f;  // 60 degrees
+constexpr int QuarterTurn = 900;             // tenths of a degree
 
 /// Bits of the view's 3D flags.
 namespace ViewFlag {
@@ -96,13 +97,14 @@ Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
 Plot::~Plot() = default;
 
 // The rotation is kept within one turn, so that the projection, the axes' edges and the series' order, which all
-// read it, see -1200 as the 2400 that it equals.
+// read it, see -1200 as the 2400 that it equals. The elevation stops at straight above and straight below: past
+// them the eye would come over the top and see the chart upside down, its labels on the solids.
 void Plot::set3DInfo(unsigned int flags, int perspective, int elevation, int rotation, int unused, int depthGap,
                      unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
                      const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3) {
   view3D_ = {flags,
              perspective,
-             elevation,
+             std::clamp(elevation, -QuarterTurn, QuarterTurn),
              zvt::Math::normalizeAngle(rotation, 0),
              unused,
              depthGap,

@@ -434,5 +434,24 @@ TEST_F(Axis3DTest, EqualRotationsDrawTheSameChart) {
   }
 }
 
+TEST_F(Axis3DTest, AnElevationStopsAtStraightAboveAndBelow) {
+  // Past straight above or below, the chart would turn upside down: it draws as seen from straight above or below.
+  const struct {
+    int perspective, given, equal;
+  } cases[] = {{0, 1200, 900}, {30, 1800, 900}, {30, -1200, -900}, {0, -3000, -900}};
+  const auto drawing = [&](int perspective, int elevation) {
+    component.reset();
+    recorder.clear();
+    titledChart({perspective, elevation, 300}, {u"Q1", u"Q2", u"Q3", u"Q4"});
+    std::vector<std::string> lines;
+    for (const std::string& line : recorder.lines())
+      lines.push_back(std::regex_replace(line, std::regex("#\\d+"), "#"));
+    return lines;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drawing(c.perspective, c.given), drawing(c.perspective, c.equal)) << c.given << " against " << c.equal;
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test
