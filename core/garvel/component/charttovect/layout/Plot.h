@@ -77,6 +77,8 @@ public:
                  unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
                  const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3);
   const ThreeDView& view3D() const { return view3D_; }
+  /// How far down a 3D pie chart is seen from the front, in radians: a grid of pies always at 60 degrees.
+  float pieViewAngle() const;
   /// Builds the scene anew and projects it; a 2D chart returns at once.
   void layout();
   /// The walls group, made by the first call; null for pies.

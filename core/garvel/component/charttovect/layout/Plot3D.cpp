@@ -113,6 +113,11 @@ void Plot::set3DInfo(unsigned int flags, int perspective, int elevation, int rot
              {brush1, brush2, brush3}};
 }
 
+float Plot::pieViewAngle() const {
+  const bool grid = static_cast<std::uint32_t>(chart_.graphSubtype) == GraphSubtype::SeveralPies3D;
+  return grid ? PieFrontAngle : zvt::Math::tenthsToRadians(view3D_.elevation);
+}
+
 void Plot::addAxisGroup(zvt::ComplexObject3D& group) {
   if (walls_ != nullptr) walls_->addObject(group);
   axisGroups_.push_back(&group);
@@ -166,8 +171,8 @@ void Plot::layout() {
   projection.setYIsDown(!chart_.chunkerInfo.yIsUp());
   const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
   switch (viewOf(chart_.type(), subtype, view3D_)) {
-    case View::PieFromFront: projection.setFrontView(PieFrontAngle); break;
-    case View::Front: projection.setFrontView(zvt::Math::tenthsToRadians(view3D_.elevation)); break;
+    case View::PieFromFront:
+    case View::Front: projection.setFrontView(pieViewAngle()); break;
     case View::Isometric: projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1); break;
     case View::Oblique: projection.setOblique(view3D_.elevation, view3D_.rotation); break;
     case View::Perspective: projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation); break;
