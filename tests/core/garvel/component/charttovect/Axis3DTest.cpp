@@ -414,42 +414,30 @@ TEST_F(Axis3DTest, AnXTitleStandsClearOfAllItsLabels) {
   }
 }
 
-TEST_F(Axis3DTest, EqualRotationsDrawTheSameChart) {
-  // A rotation is a turn of the viewer, so any angle draws as the one of a single turn that equals it.
+TEST_F(Axis3DTest, EqualViewsDrawTheSameChart) {
+  // A rotation is a turn of the viewer, so any angle draws as the one of a single turn that equals it; past
+  // straight above or below, the chart would turn upside down, so it draws as seen from straight above or below.
   const struct {
-    int perspective, given, equal;
-  } cases[] = {{30, -1200, 2400}, {30, 4000, 400}, {30, -300, 3300}, {0, -7200, 0}, {30, 3600, 0}};
+    View given, equal;
+  } cases[] = {
+      {{30, 200, -1200}, {30, 200, 2400}}, {{30, 200, 4000}, {30, 200, 400}},   {{30, 200, -300}, {30, 200, 3300}},
+      {{0, 200, -7200}, {0, 200, 0}},      {{30, 200, 3600}, {30, 200, 0}},     {{0, 1200, 300}, {0, 900, 300}},
+      {{30, 1800, 300}, {30, 900, 300}},   {{30, -1200, 300}, {30, -900, 300}}, {{0, -3000, 300}, {0, -900, 300}},
+  };
   // What the chart draws, without the handles, which count on from chart to chart.
-  const auto drawing = [&](int perspective, int rotation) {
+  const auto drawing = [&](const View& v) {
     component.reset();
     recorder.clear();
-    titledChart({perspective, 200, rotation}, {u"Q1", u"Q2", u"Q3", u"Q4"});
+    titledChart(v, {u"Q1", u"Q2", u"Q3", u"Q4"});
     std::vector<std::string> lines;
     for (const std::string& line : recorder.lines())
       lines.push_back(std::regex_replace(line, std::regex("#\\d+"), "#"));
     return lines;
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(drawing(c.perspective, c.given), drawing(c.perspective, c.equal)) << c.given << " against " << c.equal;
-  }
-}
-
-TEST_F(Axis3DTest, AnElevationStopsAtStraightAboveAndBelow) {
-  // Past straight above or below, the chart would turn upside down: it draws as seen from straight above or below.
-  const struct {
-    int perspective, given, equal;
-  } cases[] = {{0, 1200, 900}, {30, 1800, 900}, {30, -1200, -900}, {0, -3000, -900}};
-  const auto drawing = [&](int perspective, int elevation) {
-    component.reset();
-    recorder.clear();
-    titledChart({perspective, elevation, 300}, {u"Q1", u"Q2", u"Q3", u"Q4"});
-    std::vector<std::string> lines;
-    for (const std::string& line : recorder.lines())
-      lines.push_back(std::regex_replace(line, std::regex("#\\d+"), "#"));
-    return lines;
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(drawing(c.perspective, c.given), drawing(c.perspective, c.equal)) << c.given << " against " << c.equal;
+    EXPECT_EQ(drawing(c.given), drawing(c.equal))
+        << c.given.perspective << " " << c.given.elevation << " " << c.given.rotation << " against "
+        << c.equal.elevation << " " << c.equal.rotation;
   }
 }
 
