@@ -9,7 +9,6 @@
 #include "garvel/component/charttovect/model/DataSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "zvt/base/Exception.h"
-#include "zvt/base/Saturate.h"
 
 namespace charttovect {
 
@@ -48,18 +47,6 @@ bool drawsMarks(const TickStyle& style) {
   return static_cast<std::uint32_t>(style.tickType) != 0 && style.tickPen.isSet() && !style.tickPen.value().isNull();
 }
 
-constexpr float FloorHidesQuadratic = -0.003f;
-constexpr float FloorHidesLinear = -0.103f;
-constexpr float FloorHidesConstant = -0.5273f;
-
-/// Whether a 3D view looks at the plot from so far below its floor that the X axes lying on it are dropped: the
-/// stronger the perspective, the lower the eye must be. The bound is a fit in single precision.
-bool hidesXAxis(const ThreeDView& view) {
-  const float p = static_cast<float>(view.perspective);
-  const int bound = zvt::saturate(FloorHidesQuadratic * p * p + FloorHidesLinear * p + FloorHidesConstant);
-  return view.elevation < 0 && view.elevation < bound;
-}
-
 }  // namespace
 
 void Axis::setup() {
@@ -84,9 +71,6 @@ void Axis::setup() {
   if (ticksPerLabel_ > 0) createTickLabels(labels_);
   makeDisplayUnitLabel();
   makeLabelObjects();
-  if (chart_.is3D() && isXType(type_) && hidesXAxis(chart_.plot.view3D())) {
-    position_.set(static_cast<ZVAxisPositiontag>(AxisPosition::None));
-  }
   layoutDirty = false;
 }
 

@@ -2,15 +2,20 @@
 // tick marks, its grid lines across the walls behind the data, its tick labels and its title. The edge follows the
 // plot's rotation r, so the axis stays on the side of the box that faces the viewer: an X axis runs along the front
 // (z0) until r reaches a quarter turn and along the back after; a Y axis stands on the corner nearest the viewer.
+// Seen from below the floor, the floor's near edge runs across the bottoms of the solids in the picture and its far
+// edge is the lowest: the X axis takes the far edge, so that its labels hang below the solids.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/Scene3D.h"
+#include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
 
 namespace charttovect {
@@ -24,25 +29,53 @@ constexpr float ThreeHalfPi = 4.712389f;
 /// Where the axis lies in the scene: from start to end, with labels and ticks pointing along `direction`.
 struct Placement {
   zvt::Point3D start, end, direction;
-  zvt::Point3D g1, g2;  ///< the two legs of a grid line, from the tick over the walls
+  zvt::Point3D g1, g2;   ///< the two legs of a grid line, from the tick over the walls
+  bool firstLeg = true;  ///< false: the grid line runs from the tick straight to g2
 };
+
+constexpr float BelowFloorQuadratic = -0.003f;
+constexpr float BelowFloorLinear = -0.103f;
+constexpr float BelowFloorConstant = -0.5273f;
+
+/// Whether the eye is below the floor, the elevation in tenths of a degree under a bound that a fit in single
+/// precision gives: the stronger the perspective, the nearer the eye and the lower it must be; a parallel view is
+/// below the floor at any elevation under level.
+bool seesFloorFromBelow(const ThreeDView& view) {
+  const float p = static_cast<float>(view.perspective);
+  const int bound = zvt::saturate(BelowFloorQuadratic * p * p + BelowFloorLinear * p + BelowFloorConstant);
+  return view.elevation < 0 && view.elevation < bound;
+}
 
 bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
-/// Where an axis of the box lies at the plot's rotation, in tenths of a degree within one turn.
-Placement place(const Axis& axis, const zvt::Box3D& b, int tenths) {
+/// Where an X axis lies: on the floor's edge nearest the viewer, its grid across the floor and up the far wall; or,
+/// seen from below, on the far edge, its grid straight up the wall there.
+void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
+  const float r = zvt::Math::tenthsToRadians(tenths);
+  const float dy = b.y1 - b.y0, dz = b.z1 - b.z0;
+  const bool near = r < HalfPi || r >= ThreeHalfPi || std::isnan(r);
+  const bool front = near != fromBelow;
+  const float z = front ? b.z0 : b.z1;
+  p.start = {b.x0, b.y0, z};
+  p.end = {b.x1, b.y0, z};
+  p.direction = {0, 0, front ? -1.0f : 1.0f};
+  const bool back = tenths >= 900 && tenths <= 2699;
+  p.g1 = {0, 0, back ? -dz : dz};
+  p.g2 = {0, dy, back ? -dz : dz};
+  if (fromBelow) {
+    p.g2 = {0, dy, 0};
+    p.firstLeg = false;
+  }
+}
+
+/// Where an axis of the box lies in the view, whose rotation is within one turn.
+Placement place(const Axis& axis, const zvt::Box3D& b, const ThreeDView& view) {
+  const int tenths = view.rotation;
   const float r = zvt::Math::tenthsToRadians(tenths);
   Placement p;
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {
-    const bool front = r < HalfPi || r >= ThreeHalfPi || std::isnan(r);
-    const float z = front ? b.z0 : b.z1;
-    p.start = {b.x0, b.y0, z};
-    p.end = {b.x1, b.y0, z};
-    p.direction = {0, 0, front ? -1.0f : 1.0f};
-    const bool back = tenths >= 900 && tenths <= 2699;
-    p.g1 = {0, 0, back ? -dz : dz};
-    p.g2 = {0, dy, back ? -dz : dz};
+    placeX(p, b, tenths, seesFloorFromBelow(view));
   } else if (isYType(axis.type())) {
     float x = b.x1, z = b.z0, k = -1;
     if (r < HalfPi) {
@@ -191,8 +224,9 @@ void build3DTicks(const Build& b) {
     }
     if (style.gridPen.isSet() && !style.gridPen.value().isNull()) {
       zvt::Style3D& grid = tick.major ? majorGrid : minorGrid;
-      b.group.addObject(b.factory.createLine(*p, *p + b.place.g1, grid));
-      b.group.addObject(b.factory.createLine(*p + b.place.g1, *p + b.place.g2, grid));
+      const zvt::Point3D bend = b.place.firstLeg ? *p + b.place.g1 : *p;
+      if (b.place.firstLeg) b.group.addObject(b.factory.createLine(*p, bend, grid));
+      b.group.addObject(b.factory.createLine(bend, *p + b.place.g2, grid));
     }
   }
 
@@ -208,37 +242,87 @@ void build3DTicks(const Build& b) {
   }
 }
 
+/// A direction in the picture as label offsets run, right and down, of length 1; or 0 where there is none.
+struct Heading {
+  float x = 0, y = 0;
+  float dot(float px, float py) const { return x * px + y * py; }
+};
+
+/// Shorter than this in the picture, before it is fitted, a step has no direction.
+constexpr float ShortestHeading = 1e-4f;
+/// Below this part of its length a step across the axis is counted as none.
+constexpr float LeastAcross = 0.1f;
+
+/// Where the picture of the step from `from` to `to` heads.
+Heading headingOf(const zvt::View3D& view, const zvt::Point3D& from, const zvt::Point3D& to) {
+  float ax = 0, ay = 0, bx = 0, by = 0;
+  view.project(from, ax, ay);
+  view.project(to, bx, by);
+  const float dx = bx - ax, dy = ay - by;  // the picture's y runs up
+  const float length = std::hypot(dx, dy);
+  if (!(length > ShortestHeading * (std::fabs(ax) + std::fabs(ay) + 1))) return {};
+  return {dx / length, dy / length};
+}
+
+/// How far a text hanging by `anchor` from its point reaches along a heading: its nearest and its farthest corner.
+std::pair<float, float> reachOf(const zvt::TextObject& text, ZVAlignPointtag anchor, Heading n) {
+  GDIRECTtag box{};
+  text.getBoundingBox(0, 0, anchor, box);
+  float least = std::numeric_limits<float>::infinity(), most = -least;
+  for (const int x : {box.left, box.right}) {
+    for (const int y : {box.top, box.bottom}) {
+      const float along = n.dot(static_cast<float>(x), static_cast<float>(y));
+      least = std::min(least, along), most = std::max(most, along);
+    }
+  }
+  return {least, most};
+}
+
+/// The heading across the axis's picture, away from the axis towards its labels: the labels' points stand off the
+/// axis along its direction, and where that runs along the axis in the picture, the labels hang to their side.
+Heading acrossAxis(const Build& b, const zvt::Point3D& middle, std::uint32_t anchor) {
+  const zvt::View3D& view = b.plot.pictureView();
+  const Heading along = headingOf(view, b.place.start, b.place.end);
+  const PictureStep side = sideOf(anchor);
+  if (along.x == 0 && along.y == 0) return {static_cast<float>(side.x), static_cast<float>(side.y)};
+  Heading n{-along.y, along.x};
+  const Heading out = headingOf(view, middle, middle + b.place.direction);
+  const float offAxis = n.dot(out.x, out.y);
+  const float towards = std::fabs(offAxis) >= LeastAcross ? offAxis : n.dot(static_cast<float>(side.x), side.y);
+  if (towards < 0) n = {-n.x, -n.y};
+  return n;
+}
+
 void build3DTitle(const Build& b) {
   Axis& axis = b.axis;
   const zvt::TextObject* title = axis.titleLabel();
   const zvt::TextObject* units = axis.displayUnitLabel();
   if (title == nullptr && units == nullptr) return;
-  // The title stands at the labels' point in the axis's middle and then beyond the labels in the picture, by their
-  // own size: a step in the scene along the axis's direction would shrink with the view, down to nothing where the
-  // axis points at the viewer.
+  // The title stands at the labels' point in the axis's middle and then beyond all the labels across the axis's
+  // picture. The labels' points lie on one line there, so how far their texts reach across it is the same at any
+  // size the picture is fitted to; a step along the axis's direction in the scene would shrink with the view, down
+  // to nothing where the axis points at the viewer.
   const std::uint32_t anchor = axis.calcLabelAnchorPoint();
-  const zvt::Point3D p = (b.place.start + b.place.end) * 0.5f + b.place.direction * labelDistance(axis);
-  const PictureStep side = sideOf(anchor);
-  PictureStep step{side.x * (axis.maxLabelWidth() + axis.labelGap()),
-                   side.y * (axis.maxLabelHeight() + axis.labelGap())};
-  const auto place = [&](const zvt::TextObject& text) {
-    zvt::Label3D& label = b.label(text, p, titleAnchor(anchor, text.rotationAngle));
-    // An upright text beside labels that lie to one side of their points stands beside them, centred on the axis's
-    // middle; stepped down by the labels' height too, it would hang below the axis and shrink the scene.
-    const bool upright = text.rotationAngle == HalfPi || text.rotationAngle == ThreeHalfPi;
-    label.setHorizontalOffset(step.x);
-    label.setVerticalOffset(upright && side.x != 0 ? 0 : step.y);
-  };
-  if (units != nullptr) {
-    place(*units);
-    // The title stands beside the display units: below them on a flat axis, to their left on another.
-    const auto position = static_cast<AxisPosition>(axis.axisPosition());
-    if (position == AxisPosition::Top || position == AxisPosition::Bottom || position == AxisPosition::Middle) {
-      step.y += units->getBoundingBoxHeight();
-    } else {
-      step.x -= units->getBoundingBoxWidth();
-    }
+  const zvt::Point3D middle = (b.place.start + b.place.end) * 0.5f;
+  const zvt::Point3D p = middle + b.place.direction * labelDistance(axis);
+  const Heading across = acrossAxis(b, middle, anchor);
+  float beyond = 0;
+  const auto& objects = axis.labelObjects();
+  for (const auto& text : objects) {
+    if (text->visible) beyond = std::max(beyond, reachOf(*text, static_cast<ZVAlignPointtag>(anchor), across).second);
   }
+  beyond += static_cast<float>(axis.labelGap());
+  const auto place = [&](const zvt::TextObject& text) {
+    const ZVAlignPointtag hang = titleAnchor(anchor, text.rotationAngle);
+    const auto [nearest, farthest] = reachOf(text, hang, across);
+    const float distance = beyond - nearest;
+    zvt::Label3D& label = b.label(text, p, hang);
+    label.setHorizontalOffset(zvt::saturate<int>(std::round(across.x * distance)));
+    label.setVerticalOffset(zvt::saturate<int>(std::round(across.y * distance)));
+    // What follows stands beyond this text.
+    beyond = distance + farthest + static_cast<float>(axis.labelGap());
+  };
+  if (units != nullptr) place(*units);
   if (title != nullptr) place(*title);
 }
 
@@ -247,7 +331,7 @@ void build3DTitle(const Build& b) {
 void Axis::build3D(Plot& plot) {
   if (static_cast<AxisPosition>(axisPosition()) == AxisPosition::None) return;
   zvt::Scene3D& scene = plot.scene();
-  Placement p = place(*this, scene.box, plot.view3D().rotation);
+  Placement p = place(*this, scene.box, plot.view3D());
   if (reversed) std::swap(p.start, p.end);
   zvt::Group3D& group = scene.factory().createGroup();
   plot.addAxisGroup(group);

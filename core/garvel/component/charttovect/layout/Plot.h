@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "abi/Gdi.h"
+#include "garvel/scene3d/View3D.h"
 #include "zvt/style/Brush.h"
 #include "zvt/style/Pen.h"
 #include "zvt/style/RectBorderStyle.h"
@@ -76,6 +77,8 @@ public:
                  unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
                  const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3);
   const ThreeDView& view3D() const { return view3D_; }
+  /// How far down a 3D pie chart is seen from the front, in radians: a grid of pies always at 60 degrees.
+  float pieViewAngle() const;
   /// Builds the scene anew and projects it; a 2D chart returns at once.
   void layout();
   /// The walls group, made by the first call; null for pies.
@@ -83,6 +86,9 @@ public:
   zvt::Scene3D& scene() { return *scene_; }
   zvt::ComplexObject3D* wallsGroup() const { return walls_; }
   const zvt::FigureSet3D* figureSet() const { return figureSet_.get(); }
+  /// How the last 3D layout sees the scene's box, known before the axes build: where things lie in the picture
+  /// before it is fitted, which is the same up to one scale and offset.
+  const zvt::View3D& pictureView() const { return pictureView_; }
   /// Adds a group of the axis to the walls group; the next layout removes it again.
   void addAxisGroup(zvt::ComplexObject3D& group);
   /// Keeps a label's text for as long as the figure set may draw it.
@@ -109,6 +115,7 @@ private:
   zvt::ComplexObject3D* walls_ = nullptr;          ///< owned by the scene
   std::vector<zvt::ComplexObject3D*> axisGroups_;  ///< owned by the walls group
   std::unique_ptr<zvt::FigureSet3D> figureSet_;
+  zvt::View3D pictureView_ = zvt::View3D::parallel({1, 0, 0}, {0, 1, 0});
   std::vector<std::unique_ptr<TextLabel>> labels3D_;
   std::vector<std::unique_ptr<zvt::TextObject>> texts3D_;
 };

@@ -22,6 +22,7 @@ namespace charttovect {
 namespace {
 
 constexpr float PieFrontAngle = 1.0471976f;  // 60 degrees
+constexpr int QuarterTurn = 900;             // tenths of a degree
 
 /// Bits of the view's 3D flags.
 namespace ViewFlag {
@@ -96,19 +97,25 @@ Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
 Plot::~Plot() = default;
 
 // The rotation is kept within one turn, so that the projection, the axes' edges and the series' order, which all
-// read it, see -1200 as the 2400 that it equals.
+// read it, see -1200 as the 2400 that it equals. The elevation stops at straight above and straight below: past
+// them the eye would come over the top and see the chart upside down, its labels on the solids.
 void Plot::set3DInfo(unsigned int flags, int perspective, int elevation, int rotation, int unused, int depthGap,
                      unsigned int flags3D, const zvt::Pen& pen1, const zvt::Pen& pen2, const zvt::Pen& pen3,
                      const zvt::Brush& brush1, const zvt::Brush& brush2, const zvt::Brush& brush3) {
   view3D_ = {flags,
              perspective,
-             elevation,
+             std::clamp(elevation, -QuarterTurn, QuarterTurn),
              zvt::Math::normalizeAngle(rotation, 0),
              unused,
              depthGap,
              flags3D,
              {pen1, pen2, pen3},
              {brush1, brush2, brush3}};
+}
+
+float Plot::pieViewAngle() const {
+  const bool grid = static_cast<std::uint32_t>(chart_.graphSubtype) == GraphSubtype::SeveralPies3D;
+  return grid ? PieFrontAngle : zvt::Math::tenthsToRadians(view3D_.elevation);
 }
 
 void Plot::addAxisGroup(zvt::ComplexObject3D& group) {
@@ -158,20 +165,22 @@ void Plot::layout() {
     if (series->getValueCount() > 0) series->build3D(*this);
   }
   create3DWalls();
-  for (const auto& axis : chart_.axes) axis->build3D(*this);
 
   zvt::Projection3D projection;
   // The scene is projected onto the page's own coordinates, y down; the road mirrors it with the page, once.
   projection.setYIsDown(true);
   const auto subtype = static_cast<std::uint32_t>(chart_.graphSubtype);
   switch (viewOf(chart_.type(), subtype, view3D_)) {
-    case View::PieFromFront: projection.setFrontView(PieFrontAngle); break;
-    case View::Front: projection.setFrontView(zvt::Math::tenthsToRadians(view3D_.elevation)); break;
+    case View::PieFromFront:
+    case View::Front: projection.setFrontView(pieViewAngle()); break;
     case View::Isometric: projection.setIsometric(zvt::ZVProjectionOctanttag::Octant1); break;
     case View::Oblique: projection.setOblique(view3D_.elevation, view3D_.rotation); break;
     case View::Perspective: projection.setPerspective(view3D_.perspective, view3D_.elevation, view3D_.rotation); break;
     case View::Cabinet: projection.setCabinet(zvt::ZVProjectionOctanttag::Octant1); break;
   }
+  // The axes stand their titles clear of their labels by where the box's edges lie in the picture.
+  pictureView_ = projection.view(box);
+  for (const auto& axis : chart_.axes) axis->build3D(*this);
   if (zvt::GlobalSettings::show3DAxis) {
     scene_->buildAxis();
     scene_->buildBoundingBox();

@@ -34,6 +34,41 @@ constexpr float ThicknessPerRadius = 0.125f;
 constexpr double Back = 1.5707963705062866;  // π/2 in single precision, where the first slice starts
 constexpr double TwoPi = 6.283185307179586;
 
+/// The gap between a label and its slice's rim, as a part of the label's height.
+constexpr float RimGapPerHeight = 0.25f;
+/// A heading that leans less than this (the sine of an eighth of a half turn) off an axis of the picture counts as
+/// along it.
+constexpr float Lean = 0.38268343f;
+
+/// A direction in the picture as label offsets run, right and down, of length 1.
+struct PictureHeading {
+  float x, y;
+};
+
+/// Where a label stands off the rim of a pie seen from the front, tilted down by `tilt`, at the angle `mid` of the
+/// scene's xz plane: straight out of the rim's picture, an ellipse whose depth shows at the tilt's sine, so that a
+/// label beyond its point lies beyond the ellipse's tangent there. Seen level, the rim is a line: the front's
+/// labels stand below it and the back's above it.
+PictureHeading rimHeading(double mid, float tilt) {
+  const float c = static_cast<float>(std::cos(mid)), s = static_cast<float>(std::sin(mid)), t = std::sin(tilt);
+  // The ellipse's outward normal (cos, −sin / t) in picture terms, times t² to stay finite as t goes to 0.
+  float x = c * t * t, y = -s * t;
+  if (std::hypot(x, y) < Lean * Lean * Lean) {
+    x = s == 0 ? c : 0;
+    y = s == 0 ? 0 : (s < 0 ? 1.0f : -1.0f);
+  }
+  const float length = std::hypot(x, y);
+  return {x / length, y / length};
+}
+
+/// The side of a label that faces back along the heading, so that the label lies beyond its point.
+ZVAlignPointtag hangingAway(PictureHeading out) {
+  constexpr std::uint32_t Top = 1, Bottom = 2, Middle = 3, Left = 1, Right = 2, Centre = 3;
+  const std::uint32_t column = out.x > Lean ? Left : out.x < -Lean ? Right : Centre;
+  const std::uint32_t row = out.y > Lean ? Top : out.y < -Lean ? Bottom : Middle;
+  return static_cast<ZVAlignPointtag>(row << 16 | column);
+}
+
 /// A sector made, and the mid angle that orders it.
 struct Sector {
   zvt::Figure3D* figure;
@@ -165,14 +200,31 @@ void PieSeries::build3DLabel(Plot& plot, const DataSeries& series, int i, int x,
   const int width = label.getBoundingBoxWidth();
   const int height = label.getBoundingBoxHeight();
   const bool inGrid = static_cast<std::uint32_t>(chart().graphSubtype) == GraphSubtype::SeveralPies3D;
-  const float distance = series.data.count() == 1 ? 0 : static_cast<float>(height) + (inGrid ? radius : radius_);
-  const zvt::Point3D point(static_cast<float>(x + std::cos(mid) * distance),
-                           plot.scene().box.y0 + radius * ThicknessPerRadius,
-                           static_cast<float>(z + std::sin(mid) * distance));
-  zvt::Label3D& placed = plot.scene().factory().createXYLabel(point, ZVAlignPointtag::Centre, &label, -1.0f);
-  // Labels towards the back rise above the top face, those towards the front sink below it.
-  placed.setHorizontalOffset(0);
-  placed.setVerticalOffset(inGrid ? 0 : -zvt::saturate<int>(std::sin(mid) * std::max(width, height)));
+  const float thickness = radius * ThicknessPerRadius;
+  zvt::Factory3D& factory = plot.scene().factory();
+  const float y0 = plot.scene().box.y0;
+  if (inGrid || series.data.count() == 1) {
+    const float distance = series.data.count() == 1 ? 0 : static_cast<float>(height) + radius;
+    const zvt::Point3D point(static_cast<float>(x + std::cos(mid) * distance), y0 + thickness,
+                             static_cast<float>(z + std::sin(mid) * distance));
+    zvt::Label3D& placed = factory.createXYLabel(point, ZVAlignPointtag::Centre, &label, -1.0f);
+    // Labels towards the back rise above the top face, those towards the front sink below it.
+    placed.setHorizontalOffset(0);
+    placed.setVerticalOffset(inGrid ? 0 : -zvt::saturate<int>(std::sin(mid) * std::max(width, height)));
+    return;
+  }
+  // A label hangs from its slice's rim by its side towards the pie, on the face that lies towards it in the
+  // picture: the bottom one below the pie's middle, the top one above it. Every slice, drawn out or not, ends
+  // within the unshrunk radius.
+  const PictureHeading out = rimHeading(mid, plot.pieViewAngle());
+  const float rimY = out.y > 0 ? y0 : y0 + thickness;
+  const float rim = static_cast<float>(radius_);
+  const zvt::Point3D point(static_cast<float>(x + std::cos(mid) * rim), rimY,
+                           static_cast<float>(z + std::sin(mid) * rim));
+  zvt::Label3D& placed = factory.createXYLabel(point, hangingAway(out), &label, -1.0f);
+  const float gap = static_cast<float>(height) * RimGapPerHeight;
+  placed.setHorizontalOffset(zvt::saturate<int>(std::round(out.x * gap)));
+  placed.setVerticalOffset(zvt::saturate<int>(std::round(out.y * gap)));
 }
 
 void PieSeries::build3DDoughnut(Plot&) {}

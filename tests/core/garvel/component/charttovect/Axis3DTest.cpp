@@ -2,7 +2,9 @@
 // tick marks and title are drawn.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -231,7 +233,6 @@ TEST_F(Axis3DTest, AnUprightSeriesTitleStandsBesideItsLabels) {
   EXPECT_FLOAT_EQ(title->text->rotationAngle, 4.712389f);
   EXPECT_EQ(title->align, ZVAlignPointtag::TopCentre);
   EXPECT_GT(title->xOffset, 0);
-  EXPECT_EQ(title->yOffset, 0);
 }
 
 // The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
@@ -271,7 +272,6 @@ TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
 
 // Seen from the front, level or from above, in any projection, the X axis's title stands below its labels on the
 // page, however the view foreshortens the depth that the labels point along: a straight front view leaves none.
-// (Seen from below, a chart drops its X axes.)
 TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
   const View views[] = {{0, 0, 0}, {0, 30, 0}, {0, 150, 0}, {30, 250, 0}, {0, 600, 0}};
   for (const auto& v : views) {
@@ -300,23 +300,144 @@ TEST_F(Axis3DTest, AnXTitleStandsBelowItsLabelsSeenFromTheFront) {
   }
 }
 
-TEST_F(Axis3DTest, EqualRotationsDrawTheSameChart) {
-  // A rotation is a turn of the viewer, so any angle draws as the one of a single turn that equals it.
+// Seen from below the floor, the floor's near edge runs across the bottoms of the columns in the picture: the X
+// axis keeps its place below the plot and takes the floor's far edge, the lowest in the picture, with its labels
+// hanging below every solid and its grid running straight up the wall there. The stronger the perspective, the
+// lower the eye must be for it; a parallel view is below the floor at any elevation under level.
+TEST_F(Axis3DTest, SeenFromBelowTheXAxisTakesTheFloorsFarEdge) {
   const struct {
-    int perspective, given, equal;
-  } cases[] = {{30, -1200, 2400}, {30, 4000, 400}, {30, -300, 3300}, {0, -7200, 0}, {30, 3600, 0}};
+    View view;
+    bool below;
+  } cases[] = {
+      {{0, -1, 0}, true},      {{0, 0, 0}, false},       {{10, -1, 0}, false},   {{10, -2, 0}, true},
+      {{100, -40, 0}, false},  {{100, -41, 0}, true},    {{0, -200, 300}, true}, {{30, -250, 2000}, true},
+      {{0, -150, 1200}, true}, {{30, 200, 2000}, false},
+  };
+  const std::regex polygon(R"re(^polygon((?: \(-?\d+,-?\d+\))+))re");
+  const std::regex point(R"re(\((-?\d+),(-?\d+)\))re");
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(displayTextAtPoint (#\d+) at \((-?\d+),(-?\d+)\))re");
+  for (const auto& c : cases) {
+    const View& v = c.view;
+    recorder.clear();
+    titledChart(v, {u"Q1", u"Q2", u"Q3"});
+    Chart& chart = *component->chart();
+    Axis& x = *chart.axisByType(X1);
+    ASSERT_EQ(x.axisPosition(), static_cast<ZVAxisPositiontag>(AxisPosition::Bottom)) << v.elevation;
+    const zvt::Line3D& edge = line(*groupsOf(chart)[0]);
+    const zvt::Box3D& b = chart.plot.scene().box;
+    const bool nearIsFront = v.rotation < 900 || v.rotation >= 2700;
+    EXPECT_FLOAT_EQ(edge.from.z, (nearIsFront != c.below) ? b.z0 : b.z1)
+        << v.perspective << " " << v.elevation << " " << v.rotation;
+    if (!c.below || std::abs(v.elevation) < 100) continue;
+    // The outlines of the solids and walls in the picture, and the drawn category labels, 20 by 20 from their
+    // top-left corners.
+    std::vector<std::vector<GDIPOINTtag>> outlines;
+    std::vector<GDIPOINTtag> labels;
+    std::map<std::string, std::string> texts;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, polygon)) {
+        const std::string points = m[1];
+        auto& outline = outlines.emplace_back();
+        for (std::sregex_iterator i(points.begin(), points.end(), point), end; i != end; ++i)
+          outline.push_back({std::stoi((*i)[1]), std::stoi((*i)[2])});
+      }
+      if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
+      if (std::regex_search(drawn, m, shown) && texts[m[1]].starts_with("Q"))
+        labels.push_back({std::stoi(m[2]), std::stoi(m[3])});
+    }
+    ASSERT_EQ(labels.size(), 3u) << v.elevation;
+    // The lowest point of an outline over the columns from x0 to x1: its edges, cut to those columns.
+    const auto lowestOver = [](const std::vector<GDIPOINTtag>& outline, int x0, int x1) {
+      double lowest = -std::numeric_limits<double>::infinity();
+      for (std::size_t k = 0; k < outline.size(); ++k) {
+        const GDIPOINTtag& a = outline[k];
+        const GDIPOINTtag& b = outline[(k + 1) % outline.size()];
+        const int from = std::max(x0, std::min(a.x, b.x)), to = std::min(x1, std::max(a.x, b.x));
+        if (from > to) continue;
+        for (const int x : {from, to}) {
+          const double t = a.x == b.x ? 0 : double(x - a.x) / (b.x - a.x);
+          lowest = std::max(lowest, a.x == b.x ? std::max(a.y, b.y) : a.y + t * (b.y - a.y));
+        }
+      }
+      return lowest;
+    };
+    for (const GDIPOINTtag& label : labels) {
+      for (const auto& outline : outlines) {
+        EXPECT_GE(label.y, lowestOver(outline, label.x, label.x + 20))
+            << v.perspective << " " << v.elevation << " " << v.rotation << ": label at " << label.x << "," << label.y;
+      }
+    }
+  }
+}
+
+// Wherever the X axis runs in the picture, its title stands clear of every one of its labels: turned so far that
+// the axis runs down the page, the labels lie one below the other, and a title stepped only below the labels'
+// height lands among them; seen from below, the axis slopes and the title beside its middle would touch the labels.
+TEST_F(Axis3DTest, AnXTitleStandsClearOfAllItsLabels) {
+  const View views[] = {{15, 200, 2500}, {15, 200, 1100}, {15, 200, 300}, {0, -200, 300}, {30, 250, 1200}};
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(display(TextAtPoint|TextFrame) (#\d+) at \((-?\d+),(-?\d+)\))re");
+  for (const auto& v : views) {
+    recorder.clear();
+    recorder.text.setFrameText(7, u"Region");
+    // A small chart, where the labels stand close.
+    info.bounds = {0, 0, 500, 300};
+    titledChart(v, {u"Jan", u"Feb", u"Mar", u"Apr", u"May"});
+    // In the recorder's measure a character is kAdvance wide and a line kLineHeight high; each text is drawn at its
+    // top-left.
+    using zvt::test::kAdvance, zvt::test::kLineHeight;
+    constexpr int TitleWidth = 6 * kAdvance;
+    std::map<std::string, std::string> texts;
+    std::vector<GDIRECTtag> labels;
+    std::optional<GDIPOINTtag> title;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
+      if (!std::regex_search(drawn, m, shown)) continue;
+      const GDIPOINTtag at{std::stoi(m[3]), std::stoi(m[4])};
+      if (m[1] == "TextFrame") title = at;
+      const std::string& shownText = texts[m[2]];
+      if (m[1] == "TextAtPoint" && std::isupper(shownText[0]) != 0) {
+        labels.push_back({at.x, at.y, at.x + kAdvance * static_cast<int>(shownText.size()), at.y + kLineHeight});
+      }
+    }
+    ASSERT_TRUE(title.has_value());
+    ASSERT_EQ(labels.size(), 5u);
+    for (const GDIRECTtag& label : labels) {
+      const bool apart = title->x + TitleWidth < label.left || title->x > label.right ||
+                         title->y + kLineHeight < label.top || title->y > label.bottom;
+      EXPECT_TRUE(apart) << v.perspective << " " << v.elevation << " " << v.rotation << ": title at " << title->x << ","
+                         << title->y << ", label at " << label.left << "," << label.top;
+    }
+  }
+}
+
+TEST_F(Axis3DTest, EqualViewsDrawTheSameChart) {
+  // A rotation is a turn of the viewer, so any angle draws as the one of a single turn that equals it; past
+  // straight above or below, the chart would turn upside down, so it draws as seen from straight above or below.
+  const struct {
+    View given, equal;
+  } cases[] = {
+      {{30, 200, -1200}, {30, 200, 2400}}, {{30, 200, 4000}, {30, 200, 400}},   {{30, 200, -300}, {30, 200, 3300}},
+      {{0, 200, -7200}, {0, 200, 0}},      {{30, 200, 3600}, {30, 200, 0}},     {{0, 1200, 300}, {0, 900, 300}},
+      {{30, 1800, 300}, {30, 900, 300}},   {{30, -1200, 300}, {30, -900, 300}}, {{0, -3000, 300}, {0, -900, 300}},
+  };
   // What the chart draws, without the handles, which count on from chart to chart.
-  const auto drawing = [&](int perspective, int rotation) {
+  const auto drawing = [&](const View& v) {
     component.reset();
     recorder.clear();
-    titledChart({perspective, 200, rotation}, {u"Q1", u"Q2", u"Q3", u"Q4"});
+    titledChart(v, {u"Q1", u"Q2", u"Q3", u"Q4"});
     std::vector<std::string> lines;
     for (const std::string& line : recorder.lines())
       lines.push_back(std::regex_replace(line, std::regex("#\\d+"), "#"));
     return lines;
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(drawing(c.perspective, c.given), drawing(c.perspective, c.equal)) << c.given << " against " << c.equal;
+    EXPECT_EQ(drawing(c.given), drawing(c.equal))
+        << c.given.perspective << " " << c.given.elevation << " " << c.given.rotation << " against "
+        << c.equal.elevation << " " << c.equal.rotation;
   }
 }
 

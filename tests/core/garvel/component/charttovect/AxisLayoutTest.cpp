@@ -394,39 +394,6 @@ TEST_F(AxisLayoutTest, LongNamesOfTheDocumentOnAShortAxisWrap) {
   EXPECT_GE(categories.layoutHeight(), categories.maxLabelHeight());
 }
 
-// Seen from below its floor, a 3D chart drops its X axis; the stronger the perspective, the lower the eye must be
-// for it. Y axes and 2D charts keep theirs.
-TEST_F(AxisLayoutTest, ALowEyeDropsTheXAxisOfA3DChart) {
-  constexpr unsigned int Column2D = 0x21;
-  constexpr unsigned int Column3D = 0x22;
-  const struct {
-    unsigned int subtype;
-    int perspective;
-    int elevation;
-    bool dropped;
-  } cases[] = {
-      {Column3D, 0, -1, true},     {Column3D, 0, 0, false},    {Column3D, 10, -1, false},  {Column3D, 10, -2, true},
-      {Column3D, 100, -40, false}, {Column3D, 100, -41, true}, {Column2D, 0, -300, false},
-  };
-  unsigned int item = 1;
-  for (const auto& c : cases) {
-    info.bounds = {0, 0, 1000, 600};
-    begin(item++);
-    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-    component->graphSubtype(static_cast<ZVGraphSubtypetag>(c.subtype));
-    component->threeDInfo(0, c.perspective, c.elevation, 0, 0, 100, 0, {}, {}, {}, {}, {}, {});
-    axis(X1, AxisClass::Category, {u"a", u"b"});
-    axis(Y1, AxisClass::Value);
-    series({1, 2}, Y1, X1);
-    component->endChart();
-    Chart& chart = *component->chart();
-    const auto none = static_cast<ZVAxisPositiontag>(AxisPosition::None);
-    EXPECT_EQ(chart.axisByType(X1)->axisPosition() == none, c.dropped)
-        << c.subtype << " " << c.perspective << " " << c.elevation;
-    EXPECT_NE(chart.axisByType(Y1)->axisPosition(), none);
-  }
-}
-
 // A host number format that asks for a colour paints the tick labels it formats; one that asks for none leaves
 // them in the axis's text colour.
 TEST_F(AxisLayoutTest, TickLabelsTakeTheColourTheirNumberFormatAsksFor) {

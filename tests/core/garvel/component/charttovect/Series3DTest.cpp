@@ -316,19 +316,43 @@ TEST_F(Pie3DTest, AGridStandsRowsBehindOneAnotherAndOtherSubtypesBuildOnePie) {
   EXPECT_EQ(build(finish()).size(), 1u);
 }
 
-TEST_F(Pie3DTest, LabelsRiseTowardsTheBackAndSinkTowardsTheFront) {
-  pie({{1, 3}});
-  component->chart()->seriesList.dataSeries().front()->seriesFlags.set(2);
-  Chart& c = finish();
-  c.plot.layout();
-  ASSERT_NE(c.plot.figureSet(), nullptr);
-  const auto& labels = c.plot.figureSet()->labels;
-  ASSERT_EQ(labels.size(), 2u);
-  // The quarter's mid angle points to the back right, the rest's to the front.
-  EXPECT_LT(labels[0].yOffset, 0);
-  EXPECT_GT(labels[1].yOffset, 0);
-  EXPECT_EQ(labels[0].xOffset, 0);
-  EXPECT_EQ(labels[0].align, ZVAlignPointtag::Centre);
+// A label hangs from its slice's rim by its side towards the pie, straight out of the rim's picture: seen from
+// above or level, the back's above the top face and the front's below the bottom one; seen from below, where the
+// back lies low in the picture, the other way round. So each stands clear of the pie's faces and wall, however flat
+// the pie looks.
+TEST_F(Pie3DTest, LabelsStandClearOfThePieInEveryElevation) {
+  const struct {
+    int elevation;
+    ZVAlignPointtag back, front;
+  } cases[] = {
+      {250, ZVAlignPointtag::BottomLeft, ZVAlignPointtag::TopRight},
+      {100, ZVAlignPointtag::BottomCentre, ZVAlignPointtag::TopCentre},
+      {0, ZVAlignPointtag::BottomCentre, ZVAlignPointtag::TopCentre},
+      {-200, ZVAlignPointtag::TopCentre, ZVAlignPointtag::BottomCentre},
+  };
+  for (const auto& c : cases) {
+    pie({{1, 3}});
+    component->threeDInfo(0, 0, c.elevation, 0, 0, 0, 0, {}, {}, {}, {}, {}, {});
+    component->chart()->seriesList.dataSeries().front()->seriesFlags.set(2);
+    Chart& chart = finish();
+    chart.plot.layout();
+    zvt::Scene3D& scene = chart.plot.scene();
+    std::vector<const zvt::Label3D*> labels;
+    for (int i = 0; i < scene.root().objectCount(); ++i) {
+      if (const auto* label = dynamic_cast<const zvt::Label3D*>(&scene.root().objectAt(i))) labels.push_back(label);
+    }
+    ASSERT_EQ(labels.size(), 2u) << c.elevation;
+    // The quarter's mid angle points to the back right, the rest's to the front left.
+    EXPECT_EQ(labels[0]->align, c.back) << c.elevation;
+    EXPECT_EQ(labels[1]->align, c.front) << c.elevation;
+    // A label below the pie in the picture hangs from the bottom face's rim, one above it from the top face's.
+    const float bottom = scene.box.y0, top = bottom + 50 * 0.125f;
+    const auto isBelow = [](ZVAlignPointtag align) { return (static_cast<unsigned>(align) >> 16) == 1; };
+    for (const zvt::Label3D* label : labels) {
+      EXPECT_FLOAT_EQ(label->at.y, isBelow(label->align) ? bottom : top) << c.elevation;
+      EXPECT_EQ(label->yOffset > 0, isBelow(label->align)) << c.elevation;
+    }
+  }
 }
 
 // The rows of a grid stand close behind one another, so each pie keeps its labels in its own cell: nearer its own
