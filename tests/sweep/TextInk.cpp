@@ -126,24 +126,46 @@ bool allowed(const Box& block, int left, int top, Change change) {
   return true;
 }
 
-/// Where a copy of the block stands alone: at the corners of the mirrored page's blocks, a little either way, even
-/// when its glyphs fall into other blocks than the flag-0 page's.
+/// Where a copy of the block stands alone: its left edge at a mirrored page's block's, its top at the top of a block
+/// that stands within the copy's width from there, each a little either way. Glyphs that fall on other pixels may
+/// part a word into blocks of its own, and then no one of them need have the copy's corner: its left is the first
+/// glyph's and its top the tallest glyph's, which may stand further on in the word.
 std::vector<std::pair<int, int>> corners(const Box& block, const std::vector<Box>& copies, Change change) {
   std::vector<std::pair<int, int>> result;
-  for (const Box& copy : copies) {
-    for (int dy = -kPlaceSlack; dy <= kPlaceSlack; ++dy) {
-      for (int dx = -kPlaceSlack; dx <= kPlaceSlack; ++dx) {
-        if (allowed(block, copy.left + dx, copy.top + dy, change)) result.emplace_back(copy.left + dx, copy.top + dy);
+  for (const Box& first : copies) {
+    for (const Box& tallest : copies) {
+      const bool within = tallest.left >= first.left - kPlaceSlack &&
+                          tallest.left <= first.left + block.width() + kPlaceSlack && tallest.top <= first.top &&
+                          tallest.top >= first.top - block.height() - kPlaceSlack;
+      if (!within) continue;
+      for (int dy = -kPlaceSlack; dy <= kPlaceSlack; ++dy) {
+        for (int dx = -kPlaceSlack; dx <= kPlaceSlack; ++dx) {
+          if (allowed(block, first.left + dx, tallest.top + dy, change))
+            result.emplace_back(first.left + dx, tallest.top + dy);
+        }
       }
     }
   }
   return result;
 }
 
-/// Where a copy stands over other ink (text that the mirror laid across another): anywhere inside a larger block,
-/// up to kMostPlaces.
-std::vector<std::pair<int, int>> inside(const Box& block, const std::vector<Box>& copies, Change change) {
+/// Where a copy stands over other ink (text that the mirror laid across another), or where its glyphs join other
+/// blocks than the flag-0 page's do: on a page mirrored along one axis, anywhere along it in the block's own rows or
+/// columns; on one mirrored both ways, anywhere inside a larger block. At most kMostPlaces.
+std::vector<std::pair<int, int>> inside(const Box& block, const std::vector<Box>& copies, const Ink& to,
+                                        Change change) {
   std::vector<std::pair<int, int>> result;
+  if (change == Change::MirrorX || change == Change::MirrorY) {
+    const bool across = change == Change::MirrorX;
+    const int last = across ? to.width() - block.width() : to.height() - block.height();
+    for (int along = 0; along <= last; ++along) {
+      for (int d = -kPlaceSlack; d <= kPlaceSlack; ++d) {
+        if (result.size() >= kMostPlaces) return result;
+        result.push_back(across ? std::pair{along, block.top + d} : std::pair{block.left + d, along});
+      }
+    }
+    return result;
+  }
   for (const Box& larger : copies) {
     if (larger.width() + kPlaceSlack < block.width() || larger.height() + kPlaceSlack < block.height()) continue;
     for (int top = larger.top - kPlaceSlack; top <= larger.bottom - block.height() + kPlaceSlack; ++top) {
@@ -250,7 +272,7 @@ TextInkVerdict compareTextInk(cairo_surface_t* plain, cairo_surface_t* plainBare
       if (share <= best) found = true, best = share, at = {x, y};
     }
     long fewest = most;
-    for (const auto& [x, y] : found ? std::vector<std::pair<int, int>>{} : inside(block, copies, change)) {
+    for (const auto& [x, y] : found ? std::vector<std::pair<int, int>>{} : inside(block, copies, after, change)) {
       const long lost = uncovered(before, block, after, x, y, fewest);
       if (lost <= fewest) found = true, fewest = lost, at = {x, y};
     }

@@ -9,8 +9,9 @@
 // - on a page mirrored in x the copy spans the same rows, and in y the same columns, since a mirror in x moves no
 //   anchor up or down and one in y none sideways. Where the copy stands along the mirrored axis is not held: that
 //   depends on the frame the text is placed in, which the picture does not show;
-// - a block that the mirror lays across other ink runs into it: it is then looked for inside the larger block, as
-//   ink that covers all but a small share of its own at a place the mirror allows;
+// - a block that the mirror lays across other ink runs into it, and glyphs shaded on other pixels may join other
+//   blocks than on the flag-0 page: the block is then looked for as ink that covers all but a small share of its
+//   own at a place the mirror allows, anywhere along the mirrored axis (inside a larger block when both are);
 // - the mirrored page has no text ink that the flag-0 page lacks.
 #pragma once
 
