@@ -256,6 +256,21 @@ for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window
   [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
 done
 
+# What the engine logs of a page that it draws, every road tells: a chart with no room for its plot, and 3D bars of a
+# graph form that names none.
+while read -r rect dpi form warning; do
+  sed -e "s/\"rect\": \[0, 0, 8640, 5760\], \"dpi\": \[1440, 1440\]/\"rect\": $rect, \"dpi\": $dpi/" \
+    -e "s/\"GraphForm\", 1\]/\"GraphForm\", $form]/" "$samples/column-3d.json" >"$work/logged.json"
+  for output in logged.svg logged.png "logged.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 0 "^warning: $warning\$" render "$work/logged.json" -o "$work/"$output
+    [[ $(wc -l <"$work/err") == 1 ]] || fail "logged.json $output: did not warn exactly once"
+  done
+done <<'EOF'
+[0,0,100,100] [600,600] 1 Chart\.layout\(\): No room left for the plot area; the chart is not drawn
+[0,0,8640,5760] [1440,1440] 262155 Graph form 0x4000B names no 3D bars; the bars are not drawn
+EOF
+
 # A frame names an object of its own document's embedded ones; one that names another's says so on every road.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
   ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
