@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "EngineWords.h"
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
 #include "host/export/ExportPipeline.h"
@@ -210,7 +211,7 @@ void renderSvg(const RenderOptions& options) {
     throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
-  std::cerr << warnings.str();
+  std::cerr << cli::warningsInPlainWords(warnings.str());
 }
 
 /// Whether the text is a decimal number, digits alone, from 1 to `most`.
@@ -294,7 +295,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
-  std::cerr << warnings.str();
+  std::cerr << cli::warningsInPlainWords(warnings.str());
 }
 
 /// The output's ending in lower case: an ending names the kind of file whatever its case.
