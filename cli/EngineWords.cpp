@@ -9,7 +9,8 @@ namespace cli {
 
 namespace {
 
-/// An engine message, matched whole, and what it means in the document's words.
+/// An engine message, matched whole, and what it means in the document's words. "{hex}" in the words stands for the
+/// message's first part in brackets, a number in hexadecimal, as the document gives it: in decimal.
 struct KnownMessage {
   std::string_view pattern;
   std::string_view words;
@@ -27,8 +28,8 @@ constexpr std::array kKnownMessages = {
                  "the flag is ignored"},
     KnownMessage{R"(Chart\.layout\(\): No room left for the plot area; the chart is not drawn)",
                  "the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn"},
-    KnownMessage{R"(Graph form 0x[0-9A-F]+ names no 3D bars; the bars are not drawn)",
-                 "the Chart's GraphForm names no shape of 3D bars; the bars are not drawn"},
+    KnownMessage{R"(Graph form 0x([0-9A-F]+) names no 3D bars; the bars are not drawn)",
+                 "the Chart's GraphForm {hex} names no shape of 3D bars; the bars are not drawn"},
     KnownMessage{R"((Date)?Axis\.createIntervalTicks\(\): Exceeded maximum number of (date )?axis tick marks)",
                  "an Axis's interval makes more tick marks than an axis draws; the list is cut"},
     KnownMessage{R"((Major|Minor) interval is <= 0\. Ignoring\.)",
@@ -50,13 +51,25 @@ constexpr std::array kKnownMessages = {
 /// A known message at the end of a line, after its start or after the ": " that ends the line's own words before it.
 std::regex atEndOfLine(const KnownMessage& known) { return std::regex("(^|: )(" + std::string(known.pattern) + ")$"); }
 
+std::string wordsFor(const KnownMessage& known, const std::smatch& found) {
+  std::string words(known.words);
+  constexpr std::string_view kHex = "{hex}";
+  // The whole line's match holds the known message's own parts from the third on.
+  constexpr std::size_t kFirstPart = 3;
+  if (const std::size_t at = words.find(kHex); at != std::string::npos && found.size() > kFirstPart) {
+    constexpr int kBase = 16;
+    words.replace(at, kHex.size(), std::to_string(std::stoull(found[kFirstPart].str(), nullptr, kBase)));
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string inPlainWords(const std::string& line) {
   for (const KnownMessage& known : kKnownMessages) {
     std::smatch found;
     if (std::regex_search(line, found, atEndOfLine(known))) {
-      return found.prefix().str() + found[1].str() + std::string(known.words) + " (engine: " + found[2].str() + ")";
+      return found.prefix().str() + found[1].str() + wordsFor(known, found) + " (engine: " + found[2].str() + ")";
     }
   }
   return line;
