@@ -18,13 +18,13 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "EngineWords.h"
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
 #include "host/export/ExportPipeline.h"
@@ -211,7 +211,7 @@ void renderSvg(const RenderOptions& options) {
     throw engineFailure(options, document->lastRead(), error.what());
   }
   writeOutput(options.output, svg);
-  std::cerr << warnings.str();
+  std::cerr << cli::warningsInPlainWords(warnings.str());
 }
 
 /// Whether the text is a decimal number, digits alone, from 1 to `most`.
@@ -245,24 +245,18 @@ GDIPOINTtag windowSize(const std::string& spelling) {
   return {width, height};
 }
 
-/// Warns of the embedded graphics that failed on a display road as the export's engine does, in its words: the display
-/// messages answer a code alone, so the words come from exporting the graphic by itself. A window may draw a frame
-/// more than once; it is told of once.
-void warnOfFailedEmbeddings(const host::Engine& engine, const std::vector<host::EmbeddingFailure>& failures,
-                            std::ostream& warnings) {
-  std::set<std::pair<const host::Document*, std::uint32_t>> told;
-  for (const host::EmbeddingFailure& failure : failures) {
-    if (!told.emplace(failure.document, failure.objectId).second) continue;
-    std::string words;
-    try {
-      std::ostringstream ignored;
-      host::exportSvg(engine, *failure.graphic, {}, ignored);
-    } catch (const host::ExportError& exported) {
-      if (exported.code() == failure.code) words = exported.words();
-    }
-    warnings << "warning: Embedded graphic " << failure.objectId << " failed with code " << failure.code
-             << (words.empty() ? "" : ": " + words) << '\n';
+/// Passes on what the engine logs of the page on the export road, where the display messages answer codes alone and
+/// no host function hears what the display pipeline logs: the same components read the same stream, so every road
+/// warns alike, of embedded graphics that failed too. An export that fails where the picture did not tells nothing.
+void warnAsTheExportDoes(const host::Engine& engine, const host::Document& document, std::uint32_t section,
+                         std::ostream& warnings) {
+  std::ostringstream logged;
+  try {
+    host::exportSvg(engine, document, exportRequest(document, section), logged);
+  } catch (const host::ExportError&) {
+    return;
   }
+  warnings << logged.str();
 }
 
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
@@ -273,21 +267,20 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   const std::string name = options.document.filename().string();
   const std::uint32_t page = pageToDraw(*document, options);
   std::unique_ptr<host::DeviceContext> image;
-  std::vector<host::EmbeddingFailure> failures;
   // A failure is one line, so the warnings are told only of a picture that is written.
   std::ostringstream warnings;
   warnOfMissingObjects(*document, page, warnings);
   try {
     if (window) {
-      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y, &failures);
+      image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);
     } else {
-      image = host::drawPage(engine.displayEntry(), *document, page, options.width, &failures);
+      image = host::drawPage(engine.displayEntry(), *document, page, options.width);
       if (!options.width && host::pageIsReduced(*document, page)) {
         warnings << "warning: sections[" << page << "]: the page is larger than " << host::kMaxPageSide << " pixels at "
                  << host::kPageDpi << " dpi; its picture is reduced to fit\n";
       }
     }
-    warnOfFailedEmbeddings(engine, failures, warnings);
+    warnAsTheExportDoes(engine, *document, page, warnings);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();
@@ -302,7 +295,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
-  std::cerr << warnings.str();
+  std::cerr << cli::warningsInPlainWords(warnings.str());
 }
 
 /// The output's ending in lower case: an ending names the kind of file whatever its case.

@@ -210,22 +210,26 @@ private:
   mutable zvt::Component* instance_ = nullptr;
 };
 
-/// Passes the engine's warnings and errors on, and keeps the last error for the failure's message.
+/// Passes the engine's warnings and errors on, each after the place in the document that the engine had last read
+/// when it logged it, and keeps the last error for the failure's message.
 class Messages final : public zvt::Log {
 public:
-  explicit Messages(std::ostream& out) : out_(out) {}
+  Messages(std::ostream& out, const host::Document& document) : out_(out), document_(document) {}
 
   void log(zvt::Severity severity, std::string_view message) override {
     if (severity == zvt::Severity::Info) return;
     const std::string_view firstLine = message.substr(0, message.find('\n'));
     if (severity == zvt::Severity::Error) lastError = firstLine;
-    out_ << (severity == zvt::Severity::Error ? "error: " : "warning: ") << firstLine << '\n';
+    const std::string where = document_.lastRead();
+    out_ << (severity == zvt::Severity::Error ? "error: " : "warning: ") << (where.empty() ? "" : where + ": ")
+         << firstLine << '\n';
   }
 
   std::string lastError;
 
 private:
   std::ostream& out_;
+  const host::Document& document_;
 };
 
 /// The sections of a type that no walk knows, in the order that a walk of the whole document meets them.
@@ -253,7 +257,7 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
     return first ? source->executeFirst() : source->executeNext();
   });
-  Messages messages(warnings);
+  Messages messages(warnings, document);
   pipeline.log().addLogListener(messages);
   pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 

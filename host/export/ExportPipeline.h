@@ -37,7 +37,8 @@ struct ExportRequest {
   std::optional<std::uint32_t> page;
 };
 
-/// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line.
+/// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
+/// the place in the document that the engine had read last when it logged it.
 /// ExportError when the engine fails; EngineError when it lacks a component that the road needs.
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);

@@ -251,10 +251,27 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440],
     ["Rectangle", [100, 100, 500, 500]], ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/failed-graphic.json"
 for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window 90x90"; do
   # shellcheck disable=SC2086 # the window's option is two words
-  expect 0 '^warning: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
+  expect 0 '^warning: sections\[0\]\.items\[0\]: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
     render "$work/failed-graphic.json" -o "$work/"$output
   [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
 done
+
+# What the engine logs of a page that it draws, every road tells, after the place that it had read last and in the
+# document's words where the engine's own speak of its insides: a chart with no room for its plot, 3D bars of a graph
+# form that names none, a pie chart's axis with a position, and a category axis with a logarithmic scale.
+while IFS='|' read -r sample edit warning; do
+  sed -e "$edit" "$samples/$sample" >"$work/logged.json"
+  for output in logged.svg logged.png "logged.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 0 "^warning: sections\\[0\\][^ ]*: $warning\$" render "$work/logged.json" -o "$work/"$output
+    [[ $(wc -l <"$work/err") == 1 ]] || fail "$sample $output: did not warn exactly once"
+  done
+done <<'EOF'
+column-3d.json|s/"rect": \[0, 0, 8640, 5760\], "dpi": \[1440, 1440\]/"rect": [0, 0, 100, 100], "dpi": [600, 600]/|the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn \(engine: Chart\.layout\(\): No room left for the plot area; the chart is not drawn\)
+column-3d.json|s/"GraphForm", 1\]/"GraphForm", 262155]/|the Chart's GraphForm 262155 names no shape of 3D bars; the bars are not drawn \(engine: Graph form 0x4000B names no 3D bars; the bars are not drawn\)
+chart-pie-legend.json|s/"AxisClass", 1\]/"AxisClass", 1], ["AxisPosition", 1]/|a pie chart places no Axis, though its AxisPosition or, without one, its type gives it a place; the axis has none \(engine: Axis position must be SOC_POSITION_NONE for pie charts\)
+column-chart.json|s/"AxisClass", 1\]/"AxisClass", 1], ["AxisFlags", 1]/|the AxisFlags of a category or series Axis ask for a logarithmic scale, which only a value axis has; the flag is ignored \(engine: Category and series axes may not have SOC_AXISTYPE_LOG set\)
+EOF
 
 # A frame names an object of its own document's embedded ones; one that names another's says so on every road.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
