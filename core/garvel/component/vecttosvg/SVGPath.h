@@ -83,6 +83,8 @@ protected:
   void rebuildThrough(const zvt::TransformStack& transform);
   /// Adds the subpaths of `other`, data and outline, after this path's own.
   void append(const SVGPath& other);
+  /// Writes the path data anew from the outline, each subpath closed and run backwards when asked.
+  void rebuildFromOutline(bool backwards);
 
 private:
   bool exact() const { return objectTransforms_.isIdentity(); }
@@ -136,6 +138,13 @@ public:
   void joinEvenOdd(const SVGPath& other);
   /// Turns the region inside out within `cover`: it then holds what of `cover` lies outside it.
   void invertWithin(const GDIRECTtag& cover);
+
+  /// One closed outline that neither crosses nor touches itself: it holds the same region under either fill rule.
+  bool isSimpleFigure() const;
+  /// Twice the area that the outline encloses, positive when it runs clockwise on the page (y pointing down).
+  double turning() const;
+  /// Fills a simple figure nonzero, written anew from its outline so that it runs clockwise or not as asked.
+  void fillNonzeroRunning(bool clockwise);
 
   ZVClipModetag clipMode() const { return clipMode_; }
   ZVPolyFillModetag fillMode() const { return fillMode_; }

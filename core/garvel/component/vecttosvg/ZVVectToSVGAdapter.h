@@ -42,6 +42,8 @@ public:
     void applyPathToBoundingRect(SVGPath& path);
     /// Writes the clipPath element once; paths that join later start a new definition under a new id.
     void write(zvt::ZVSVG& defs);
+    /// Fills every path of a union nonzero, all running the same way, when each is a simple figure.
+    void windUnionAlike();
   };
 
   /// One symbol of the section, placed later where text frames ask for it.

@@ -228,6 +228,14 @@ const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// A square, an ellipse and a square drawn the other way round, united into one clip where they overlap.
+const std::string kOverlappingUnion = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [1800, 600, 4200, 2400]]]],
+    ["ClipRegion", {"mode": 18},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[3800, 1000], [3800, 2700], [5600, 2700], [5600, 1000]]], ["EndPoly"]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
 struct Road {
   const char* name;
   std::string document;
@@ -286,6 +294,8 @@ const std::vector<Road> kRoads = {
     {"oblique-gradients-mirrored-both", page(kObliqueGradients, 0xC)},
     {"oblique-gradients-turned-half", page(kObliqueGradients, 0x100)},
     {"union-replacing-the-clip", page(kUnionReplacing)},
+    {"overlapping-union", page(kOverlappingUnion)},
+    {"overlapping-union-turned", page(kOverlappingUnion, 0x80)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
