@@ -557,26 +557,7 @@ void SVGPath::calculateBoundingRect(GDIRECTtag& rect, const zvt::TransformStack*
   }
 }
 
-void SVGPath::rebuildThrough(const zvt::TransformStack& transform) {
-  const zvt::StyledPoly old(outline_);
-  path_ = zvt::SVGWriter::Path();
-  outline_.reset();
-  needMove_ = true;
-  hasLast_ = false;
-  const GDIPOINTtag* points = old.points();
-  for (const int count : old.countSpan()) {
-    for (int i = 0; i < count; ++i) {
-      ZVTDPOINTtag point{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
-      transform.transformPoint(point, point);
-      moveOrLineTo(point.x, point.y);
-    }
-    if (count > 0) closeSubpath();
-    points += count;
-  }
-  outlineChanged();
-}
-
-void SVGPath::rebuildFromOutline(bool backwards) {
+void SVGPath::rebuildThrough(const zvt::TransformStack& transform, bool backwards) {
   const zvt::StyledPoly old(outline_);
   path_ = zvt::SVGWriter::Path();
   outline_.reset();
@@ -585,7 +566,9 @@ void SVGPath::rebuildFromOutline(bool backwards) {
   const GDIPOINTtag* points = old.points();
   for (const int count : old.countSpan()) {
     for (int k = 0; k < count; ++k) {
-      const GDIPOINTtag& point = points[backwards ? count - 1 - k : k];
+      const int i = backwards ? count - 1 - k : k;
+      ZVTDPOINTtag point{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+      transform.transformPoint(point, point);
       moveOrLineTo(point.x, point.y);
     }
     if (count > 0) closeSubpath();
@@ -662,7 +645,7 @@ double SVGClipPath::turning() const {
 
 void SVGClipPath::fillNonzeroRunning(bool clockwise) {
   // The data of a curve may run the other way from its outline, so the data follows the outline, whose way is known.
-  rebuildFromOutline((turning() > 0) != clockwise);
+  rebuildThrough(zvt::TransformStack(), (turning() > 0) != clockwise);
   fillMode_ = ZVPolyFillModetag::Winding;
 }
 

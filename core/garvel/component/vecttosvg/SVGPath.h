@@ -79,12 +79,11 @@ public:
   const zvt::StyledPoly& outline() const { return outline_; }
 
 protected:
-  /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed.
-  void rebuildThrough(const zvt::TransformStack& transform);
+  /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed and run
+  /// backwards when asked.
+  void rebuildThrough(const zvt::TransformStack& transform, bool backwards = false);
   /// Adds the subpaths of `other`, data and outline, after this path's own.
   void append(const SVGPath& other);
-  /// Writes the path data anew from the outline, each subpath closed and run backwards when asked.
-  void rebuildFromOutline(bool backwards);
 
 private:
   bool exact() const { return objectTransforms_.isIdentity(); }
