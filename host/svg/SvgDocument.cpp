@@ -33,6 +33,8 @@ constexpr std::array kAttributeNames = {
     AttributeName{SVGAttribute::FillOpacity, "fill-opacity"},
     AttributeName{SVGAttribute::FillRule, "fill-rule"},
     AttributeName{SVGAttribute::Filter, "filter"},
+    AttributeName{SVGAttribute::GradientTransform, "gradientTransform"},
+    AttributeName{SVGAttribute::GradientUnits, "gradientUnits"},
     AttributeName{SVGAttribute::PatternContentUnits, "patternContentUnits"},
     AttributeName{SVGAttribute::PatternTransform, "patternTransform"},
     AttributeName{SVGAttribute::PatternUnits, "patternUnits"},

@@ -29,6 +29,8 @@ enum class SVGAttribute : std::uint16_t {
   FillOpacity = 53,
   FillRule = 54,
   Filter = 55,
+  GradientTransform = 77,
+  GradientUnits = 78,
   PatternContentUnits = 156,
   PatternTransform = 157,
   PatternUnits = 158,

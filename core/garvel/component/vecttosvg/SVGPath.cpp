@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Geometry.h"
@@ -13,12 +15,52 @@ namespace {
 
 constexpr int kArcSteps = 360;           // points per whole turn when an arc is flattened
 constexpr int kOutlineCurvePoints = 16;  // points of one curve segment sampled into the outline
+// A figure of more corners than this is not searched for crossings, which takes the square of their number, and
+// counts as crossing itself.
+constexpr std::size_t kMostCornersSearched = 4096;
 constexpr int kPendingCurveSegments = 16;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 constexpr double kLeastMappedRadius = 0.5;
 constexpr int kHalfTurnDegrees = 180;  // a mapped ellipse thinner than this many units is flattened instead
 
 int truncated(double value) { return zvt::saturate(value); }
+
+// The corners of the outline's one figure, without a corner that repeats the one before it, nor a last one that
+// repeats the first; empty when the outline has more than one figure.
+std::vector<GDIPOINTtag> figureCorners(const zvt::StyledPoly& outline) {
+  std::vector<GDIPOINTtag> corners;
+  const GDIPOINTtag* points = outline.points();
+  for (const int count : outline.countSpan()) {
+    if (count > 0 && !corners.empty()) return {};
+    for (int i = 0; i < count; ++i)
+      if (corners.empty() || points[i].x != corners.back().x || points[i].y != corners.back().y)
+        corners.push_back(points[i]);
+    points += count;
+  }
+  while (corners.size() > 1 && corners.back().x == corners.front().x && corners.back().y == corners.front().y)
+    corners.pop_back();
+  return corners;
+}
+
+// Which side of the line from a to b the point c lies on: positive, negative, or 0 on the line.
+std::int64_t side(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c) {
+  const std::int64_t cross =
+      (std::int64_t{b.x} - a.x) * (std::int64_t{c.y} - a.y) - (std::int64_t{b.y} - a.y) * (std::int64_t{c.x} - a.x);
+  return (cross > 0) - (cross < 0);
+}
+
+bool within(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c) {
+  return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+         c.y <= std::max(a.y, b.y);
+}
+
+// Whether the sides from a to b and from c to d share a point, touching included.
+bool meet(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c, const GDIPOINTtag& d) {
+  const std::int64_t s1 = side(a, b, c), s2 = side(a, b, d), s3 = side(c, d, a), s4 = side(c, d, b);
+  if (s1 * s2 < 0 && s3 * s4 < 0) return true;
+  return (s1 == 0 && within(a, b, c)) || (s2 == 0 && within(a, b, d)) || (s3 == 0 && within(c, d, a)) ||
+         (s4 == 0 && within(c, d, b));
+}
 
 }  // namespace
 
@@ -515,7 +557,7 @@ void SVGPath::calculateBoundingRect(GDIRECTtag& rect, const zvt::TransformStack*
   }
 }
 
-void SVGPath::rebuildThrough(const zvt::TransformStack& transform) {
+void SVGPath::rebuildThrough(const zvt::TransformStack& transform, bool backwards) {
   const zvt::StyledPoly old(outline_);
   path_ = zvt::SVGWriter::Path();
   outline_.reset();
@@ -523,7 +565,8 @@ void SVGPath::rebuildThrough(const zvt::TransformStack& transform) {
   hasLast_ = false;
   const GDIPOINTtag* points = old.points();
   for (const int count : old.countSpan()) {
-    for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < count; ++k) {
+      const int i = backwards ? count - 1 - k : k;
       ZVTDPOINTtag point{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
       transform.transformPoint(point, point);
       moveOrLineTo(point.x, point.y);
@@ -568,6 +611,42 @@ void SVGClipPath::beginClipPath(ZVClipModetag clipMode, ZVPolyFillModetag fillMo
 void SVGClipPath::joinEvenOdd(const SVGPath& other) {
   append(other);
   fillMode_ = ZVPolyFillModetag::Alternate;
+}
+
+bool SVGClipPath::isSimpleFigure() const {
+  const std::vector<GDIPOINTtag> corners = figureCorners(outline());
+  const std::size_t n = corners.size();
+  if (n < 3 || n > kMostCornersSearched) return false;
+  // Sides that follow each other share their corner and no more, unless the outline turns straight back.
+  for (std::size_t i = 0; i < n; ++i) {
+    const GDIPOINTtag& a = corners[i];
+    const GDIPOINTtag& b = corners[(i + 1) % n];
+    const GDIPOINTtag& c = corners[(i + 2) % n];
+    if (side(a, b, c) == 0 && !within(a, c, b)) return false;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // the last side ends where the first begins
+      if (meet(corners[i], corners[i + 1], corners[j], corners[(j + 1) % n])) return false;
+    }
+  return true;
+}
+
+double SVGClipPath::turning() const {
+  const std::vector<GDIPOINTtag> corners = figureCorners(outline());
+  double twice = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const GDIPOINTtag& a = corners[i];
+    const GDIPOINTtag& b = corners[(i + 1) % corners.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return twice;
+}
+
+void SVGClipPath::fillNonzeroRunning(bool clockwise) {
+  // The data of a curve may run the other way from its outline, so the data follows the outline, whose way is known.
+  rebuildThrough(zvt::TransformStack(), (turning() > 0) != clockwise);
+  fillMode_ = ZVPolyFillModetag::Winding;
 }
 
 void SVGClipPath::invertWithin(const GDIRECTtag& cover) {

@@ -79,8 +79,9 @@ public:
   const zvt::StyledPoly& outline() const { return outline_; }
 
 protected:
-  /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed.
-  void rebuildThrough(const zvt::TransformStack& transform);
+  /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed and run
+  /// backwards when asked.
+  void rebuildThrough(const zvt::TransformStack& transform, bool backwards = false);
   /// Adds the subpaths of `other`, data and outline, after this path's own.
   void append(const SVGPath& other);
 
@@ -136,6 +137,13 @@ public:
   void joinEvenOdd(const SVGPath& other);
   /// Turns the region inside out within `cover`: it then holds what of `cover` lies outside it.
   void invertWithin(const GDIRECTtag& cover);
+
+  /// One closed outline that neither crosses nor touches itself: it holds the same region under either fill rule.
+  bool isSimpleFigure() const;
+  /// Twice the area that the outline encloses, positive when it runs clockwise on the page (y pointing down).
+  double turning() const;
+  /// Fills a simple figure nonzero, written anew from its outline so that it runs clockwise or not as asked.
+  void fillNonzeroRunning(bool clockwise);
 
   ZVClipModetag clipMode() const { return clipMode_; }
   ZVPolyFillModetag fillMode() const { return fillMode_; }

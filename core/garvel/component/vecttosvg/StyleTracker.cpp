@@ -37,6 +37,12 @@ constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
 constexpr const char* kBilevelTable = "0 1";
 constexpr double kQuarterPi = 0.785398;
 
+bool isRadialGradient(const Brush& brush) {
+  if (brush.style() != BrushStyle::Gradient) return false;
+  const std::uint32_t type = brush.gradient().flags & kGradientTypeMask;
+  return type == kRadialLow || type == kRadialHigh;
+}
+
 bool isDefinitionBrush(BrushStyle style) {
   return style == BrushStyle::Hatched || style == BrushStyle::Pattern || style == BrushStyle::Gradient ||
          style == BrushStyle::ImageTile;
@@ -254,7 +260,7 @@ String& StyleTracker::getBrushIdString(int id, String& text) const {
 
 // --- styles ------------------------------------------------------------------------------------------------------
 
-bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, int width, int height,
+bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const ShapeBox& box,
                               const zvt::TransformStack* transform, zvt::ZVSVG& svg) {
   zvt::BasicStyle& style = styleMap_.workingStyle();
   fill_.clear();
@@ -292,14 +298,15 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, int width
 
   // The fill is the definition; the class must not set one, since CSS would win over the attribute.
   style.clearBrush();
-  int id = brush->style() == BrushStyle::ImageTile ? 0 : getBrushId(*brush, true);
+  const bool ownDefinition = brush->style() == BrushStyle::ImageTile || isRadialGradient(*brush);
+  int id = ownDefinition ? 0 : getBrushId(*brush, true);
   if (id == 0) {
     id = registerBrush(*brush, true);
     switch (brush->style()) {
-      case BrushStyle::Gradient: buildGradient(*brush, id, svg); break;
+      case BrushStyle::Gradient: buildGradient(*brush, id, box, svg); break;
       case BrushStyle::Pattern: buildPattern(*brush, id, svg); break;
       case BrushStyle::Hatched: buildHatch(*brush, id, svg); break;
-      default: buildPlaytag(*brush, id, width, height, transform, svg); break;
+      default: buildPlaytag(*brush, id, box.width, box.height, transform, svg); break;
     }
   }
   fill_ = "url(#";
@@ -320,25 +327,28 @@ void StyleTracker::applyStyle(zvt::ZVSVG& svg) {
 
 // --- definitions -------------------------------------------------------------------------------------------------
 
-void StyleTracker::buildGradient(const Brush& brush, int id, zvt::ZVSVG& svg) {
+void StyleTracker::buildGradient(const Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg) {
   zvt::ZVSVG& defs = svg.definitions();
   String name;
   getBrushIdString(id, name);
   const SOGRADIENTtag& gradient = brush.gradient();
-  const std::uint32_t type = gradient.flags & kGradientTypeMask;
-  const bool radial = type == kRadialLow || type == kRadialHigh;
+  const bool radial = isRadialGradient(brush);
   if (radial) {
     defs.beginRadialGradient(name.c_str());
     // A gradient is given in the shape's own box, which the page's mirror group mirrors with the shape: on a mirrored
-    // page it is written as it is given, and mirrored there once.
+    // page it is written as it is given, and mirrored there once. The box goes in as a map of the unit square onto
+    // it in the shape's own units, which means the same as a gradient in the shape's bounding box: some readers
+    // misplace a radial gradient in the bounding box of a shape that a group turns by other than quarter turns.
+    defs.setAttribute(SVGAttribute::GradientUnits, "userSpaceOnUse");
+    defs.setMatrixAttribute(SVGAttribute::GradientTransform,
+                            zvt::Matrix{static_cast<double>(box.width), 0, 0, static_cast<double>(box.height),
+                                        static_cast<double>(box.left), static_cast<double>(box.top)});
     const float cx = gradient.xPercent / 100.0f;
     const float cy = gradient.yPercent / 100.0f;
-    if (cx != 0.5f) defs.setPercentageAttribute(SVGAttribute::Cx, {cx});
-    if (cy != 0.5f) defs.setPercentageAttribute(SVGAttribute::Cy, {cy});
-    if (cx != 0.5f || cy != 0.5f) {
-      const auto distance = static_cast<float>(std::hypot(double{cx} - 0.5, double{cy} - 0.5));
-      defs.setPercentageAttribute(SVGAttribute::R, {distance + 0.5});
-    }
+    const auto distance = static_cast<float>(std::hypot(double{cx} - 0.5, double{cy} - 0.5));
+    defs.setDoubleAttribute(SVGAttribute::Cx, cx);
+    defs.setDoubleAttribute(SVGAttribute::Cy, cy);
+    defs.setDoubleAttribute(SVGAttribute::R, distance + 0.5);
   } else {
     defs.beginLinearGradient(name.c_str());
     // Whole turns change nothing, and taking them off first keeps a document's huge angle inside the integers.

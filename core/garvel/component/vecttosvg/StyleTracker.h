@@ -6,8 +6,8 @@
 // Every section opens a context while it draws and closes it at its end; contexts nest with embedded sections.
 // A context numbers the definitions made while it is open: "grad" or "pat", the context's number, ".", the
 // brush's position in the context (grad2.3). Contexts are numbered over the tracker's life, so ids never repeat.
-// Equal brushes (by value) share one definition within a context, except image tiles, whose content depends on the
-// shape and is made anew at each use.
+// Equal brushes (by value) share one definition within a context, except image tiles and radial gradients, which
+// depend on the shape and are made anew at each use.
 //
 // Scales: xScale and yScale map drawing units to output pixels (hatch tiles are 8 output pixels); a context's
 // object scale and pen scale keep pens from getting thinner than half a pixel.
@@ -31,6 +31,14 @@
 struct ZQRDDRAWGRAPHICtag;
 
 namespace vecttosvg {
+
+/// A shape's box in the units it is written in: its top left corner and its size.
+struct ShapeBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
 
 class StyleTracker {
 public:
@@ -82,9 +90,9 @@ public:
   float xScale() const { return xScale_; }
   float yScale() const { return yScale_; }
 
-  /// Fills the working style for a shape and writes what a definition brush needs. `width`, `height` and
-  /// `transform` describe the shape; only image tiles use them. False when the shape would show nothing.
-  bool buildStyle(const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
+  /// Fills the working style for a shape and writes what a definition brush needs. `box` and `transform` describe
+  /// the shape; image tiles and radial gradients use them. False when the shape would show nothing.
+  bool buildStyle(const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
                   const zvt::TransformStack* transform, zvt::ZVSVG& svg);
   /// Writes the style attributes on the element just opened.
   void applyStyle(zvt::ZVSVG& svg);
@@ -114,7 +122,7 @@ public:
   zvt::String imageResource(const zvt::BitmapPixels& bitmap);
 
 private:
-  void buildGradient(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
+  void buildGradient(const zvt::Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg);
   void buildPattern(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
   void buildHatch(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
   void drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2, const zvt::String& colour, int width);

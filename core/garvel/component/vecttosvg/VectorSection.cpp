@@ -177,7 +177,10 @@ void VectorSection::init(int x, int y, int width, int height, int dpi, float sca
   if (drawBackground) {
     const int w = zvt::absSat(zvt::subSat(header.right, header.left));
     const int h = zvt::absSat(zvt::subSat(header.bottom, header.top));
-    if (styles.buildStyle(nullptr, &background, w, h, nullptr, *svg_)) {
+    // A gradient is laid out in the rectangle as it is written; an image tile takes the section's own size.
+    const bool gradient = background.style() == zvt::BrushStyle::Gradient;
+    const ShapeBox box = gradient ? ShapeBox{0, 0, width, height} : ShapeBox{0, 0, w, h};
+    if (styles.buildStyle(nullptr, &background, box, nullptr, *svg_)) {
       svg_->rect(0, 0, width, height);
       styles.applyStyle(*svg_);
     }

@@ -92,11 +92,14 @@ GDIRECTtag boundsOf(const GDIPOINTtag* points, unsigned count) {
   return rect;
 }
 
-/// The size an image-tile brush needs of a shape; other brushes take none.
-std::pair<int, int> tileSize(const zvt::Brush* brush, const GDIPOINTtag* points, unsigned count) {
-  if (!brush || brush->style() != zvt::BrushStyle::ImageTile) return {0, 0};
-  const GDIRECTtag rect = boundsOf(points, count);
-  return {zvt::subSat(rect.right, rect.left), zvt::subSat(rect.bottom, rect.top)};
+/// The box of a rectangle given by any two opposite corners.
+ShapeBox boxOf(const GDIRECTtag& rect) {
+  return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+          zvt::absSat(zvt::subSat(rect.right, rect.left)), zvt::absSat(zvt::subSat(rect.bottom, rect.top))};
+}
+
+ShapeBox ellipseBox(int cx, int cy, int rx, int ry) {
+  return {zvt::subSat(cx, rx), zvt::subSat(cy, ry), zvt::mulSat(rx, 2), zvt::mulSat(ry, 2)};
 }
 
 zvt::String hexadecimal(unsigned value) {
@@ -287,8 +290,22 @@ void ZVVectToSVGAdapter::ClipPathInfo::applyPathToBoundingRect(SVGPath& path) {
   rect.bottom = std::max(rect.bottom, bounds.bottom);
 }
 
+// SVG readers differ on a clipPath of several children: some fill each child by its own rule and unite the regions,
+// others join the children into one path filled by the last child's rule, where overlapping children cancel under
+// even-odd. The two agree when every child fills nonzero and all run the same way round. A figure of one outline that
+// does not cross itself holds the same region under either rule and may run either way, so a union of such figures
+// is written so. A union with any other member keeps each member's own rule.
+void ZVVectToSVGAdapter::ClipPathInfo::windUnionAlike() {
+  if (paths.size() < 2 ||
+      !std::all_of(paths.begin(), paths.end(), [](const auto& path) { return path->isSimpleFigure(); }))
+    return;
+  const bool clockwise = paths.front()->turning() > 0;
+  for (const auto& path : paths) path->fillNonzeroRunning(clockwise);
+}
+
 void ZVVectToSVGAdapter::ClipPathInfo::write(zvt::ZVSVG& defs) {
   if (written) return;
+  windUnionAlike();
   defs.beginClipPath(id.c_str());
   for (const auto& path : paths) {
     defs.path(path->path());
@@ -400,8 +417,7 @@ bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brus
   StyleTracker::Context* context = styles_.current();
   if (context) context->setPenScale(1);
   penScale_ = 0;  // the groups' scale holds again for the next element
-  if (styles_.buildStyle(pen, brush, zvt::subSat(bounds.right, bounds.left), zvt::subSat(bounds.bottom, bounds.top),
-                         transform, svg_)) {
+  if (styles_.buildStyle(pen, brush, boxOf(bounds), transform, svg_)) {
     enableObjectTransforms(false);
     enableGeneralTransforms(false);
     enableClipPath(true);
@@ -412,17 +428,17 @@ bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brus
   return true;
 }
 
-bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
+bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
                                         const TransformStack* transform, bool withObject) {
   applyPenScale(withObject);
-  if (!styles_.buildStyle(pen, brush, width, height, transform, svg_)) return false;
+  if (!styles_.buildStyle(pen, brush, box, transform, svg_)) return false;
   restoreTransformsAndClipping(withObject);
   return true;
 }
 
 void ZVVectToSVGAdapter::writePath(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush,
-                                   int width, int height, const TransformStack* transform, bool withObject) {
-  if (!prepareElement(pen, brush, width, height, transform, withObject)) return;
+                                   const ShapeBox& box, const TransformStack* transform, bool withObject) {
+  if (!prepareElement(pen, brush, box, transform, withObject)) return;
   svg_.path(path);
   finishElement();
 }
@@ -589,11 +605,11 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
   }
   if (pen && pen->hasLineEnds()) {
     const GDIPOINTtag ends[] = {{x1, y1}, {x2, y2}};
-    polylineWithLineEnds(figureOf(ends, 2), *pen, nullptr, 0, 0, true);
+    polylineWithLineEnds(figureOf(ends, 2), *pen, nullptr, {}, true);
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.line(x1, y1, x2, y2); })) return;
-  if (!count(1, 2) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
+  if (!count(1, 2) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
 }
@@ -607,11 +623,12 @@ void ZVVectToSVGAdapter::rect(int left, int top, int right, int bottom, const zv
   if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.rect(left, top, right, bottom); })) return;
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  const ShapeBox box{std::min(left, right), std::min(top, bottom), w, h};
   if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
-    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, 0, 0), pen, brush, w, h, transform, true);
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, 0, 0), pen, brush, box, transform, true);
     return;
   }
-  if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
+  if (!count(1, 2) || !prepareElement(pen, brush, box, transform, true)) return;
   svg_.rect(std::min(left, right), std::min(top, bottom), w, h);
   finishElement();
 }
@@ -626,11 +643,12 @@ void ZVVectToSVGAdapter::roundrect(int left, int top, int right, int bottom, int
     return;
   const int w = zvt::absSat(zvt::subSat(right, left));
   const int h = zvt::absSat(zvt::subSat(bottom, top));
+  const ShapeBox box{std::min(left, right), std::min(top, bottom), w, h};
   if (needsPath(std::abs(std::int64_t{right} - left), std::abs(std::int64_t{bottom} - top))) {
-    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, rx, ry), pen, brush, w, h, transform, true);
+    if (count(1, 2)) writePath(rectPath({left, top, right, bottom}, rx, ry), pen, brush, box, transform, true);
     return;
   }
-  if (!count(1, 2) || !prepareElement(pen, brush, w, h, transform, true)) return;
+  if (!count(1, 2) || !prepareElement(pen, brush, box, transform, true)) return;
   // The corner sizes arrive as the radii of the corner ellipse.
   svg_.roundRect(std::min(left, right), std::min(top, bottom), w, h, rx, ry);
   finishElement();
@@ -645,8 +663,8 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
   if (pen && pen->hasLineEnds()) {
     zvt::StyledPoly flattened;
     flattened.addArc(arc, kArcSteps);
-    polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), *pen, nullptr, 0,
-                         0, true);
+    polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), *pen, nullptr, {},
+                         true);
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.arc(arc); })) return;
@@ -654,7 +672,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
   appendArc(path, arc, ArcFlags::Strict);
-  writePath(path, pen, nullptr, 0, 0, nullptr, true);
+  writePath(path, pen, nullptr, {}, nullptr, true);
 }
 
 void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
@@ -671,7 +689,7 @@ void ZVVectToSVGAdapter::pie(const zvt::VArc& arc, const zvt::Pen* pen, const zv
   appendArc(path, arc, ArcFlags::Strict);
   path.lineTo(arc.centre().x, arc.centre().y, false);
   path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
-  writePath(path, pen, brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), transform, true);
+  writePath(path, pen, brush, boxOf(box), transform, true);
 }
 
 void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush,
@@ -687,7 +705,7 @@ void ZVVectToSVGAdapter::chord(const zvt::VArc& arc, const zvt::Pen* pen, const 
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
   appendArc(path, arc, ArcFlags::Strict);
   path.lineTo(arc.startPoint().x, arc.startPoint().y, false);
-  writePath(path, pen, brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), transform, true);
+  writePath(path, pen, brush, boxOf(box), transform, true);
 }
 
 void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen, const zvt::Brush* brush,
@@ -698,7 +716,9 @@ void ZVVectToSVGAdapter::circle(int cx, int cy, int radius, const zvt::Pen* pen,
   }
   if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, radius, radius); })) return;
   const int size = zvt::mulSat(radius, 2);
-  if (!count(1, 1) || !prepareElement(pen, brush, size, size, transform, true)) return;
+  if (!count(1, 1) ||
+      !prepareElement(pen, brush, {zvt::subSat(cx, radius), zvt::subSat(cy, radius), size, size}, transform, true))
+    return;
   svg_.circle(cx, cy, radius);
   finishElement();
 }
@@ -712,10 +732,10 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen*
   if (writeMapped(pen, brush, transform, true, [&](SVGPath& p) { p.ellipse(cx, cy, rx, ry); })) return;
   if (rx == 0 || ry == 0) {
     if (count(1, 1))
-      writePath(flatEllipsePath(cx, cy, rx, ry), pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true);
+      writePath(flatEllipsePath(cx, cy, rx, ry), pen, brush, ellipseBox(cx, cy, rx, ry), transform, true);
     return;
   }
-  if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(rx, 2), zvt::mulSat(ry, 2), transform, true)) return;
+  if (!count(1, 1) || !prepareElement(pen, brush, ellipseBox(cx, cy, rx, ry), transform, true)) return;
   svg_.ellipse(cx, cy, rx, ry);
   finishElement();
 }
@@ -730,8 +750,11 @@ void ZVVectToSVGAdapter::ellipse(int cx, int cy, int x1, int y1, int x2, int y2,
   const int r1 = zvt::Geometry::distanceBetweenPoints(cx, cy, x1, y1);
   const int r2 = zvt::Geometry::distanceBetweenPoints(cx, cy, x2, y2);
   const float angle = zvt::Geometry::angleBetweenPoints(cx, cy, x1, y1);
-  if (!count(1, 1) || !prepareElement(pen, brush, zvt::mulSat(r1, 2), zvt::mulSat(r2, 2), transform, true)) return;
-  if (angle == kHalfPi || angle == kThreeHalvesPi) {
+  // The element's own box, before its turn: a quarter turn writes the radii swapped, without one.
+  const bool across = angle == kHalfPi || angle == kThreeHalvesPi;
+  const ShapeBox box = across ? ellipseBox(cx, cy, r2, r1) : ellipseBox(cx, cy, r1, r2);
+  if (!count(1, 1) || !prepareElement(pen, brush, box, transform, true)) return;
+  if (across) {
     svg_.ellipse(cx, cy, r2, r1);
   } else {
     svg_.ellipse(cx, cy, r1, r2);
@@ -769,7 +792,7 @@ void ZVVectToSVGAdapter::quadBezierLine(const GDIPOINTtag& start, const GDIPOINT
   path.moveTo(start.x, start.y, false);
   for (unsigned i = 0; i + 1 < n; i += 2)
     path.quadBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, false);
-  writePath(path, pen, nullptr, 0, 0, nullptr, true);
+  writePath(path, pen, nullptr, {}, nullptr, true);
 }
 
 void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
@@ -786,7 +809,7 @@ void ZVVectToSVGAdapter::cubicBezierLine(const GDIPOINTtag& start, const GDIPOIN
   for (unsigned i = 0; i + 2 < n; i += 3)
     path.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
                      false);
-  writePath(path, pen, nullptr, 0, 0, nullptr, true);
+  writePath(path, pen, nullptr, {}, nullptr, true);
 }
 
 void ZVVectToSVGAdapter::curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n,
@@ -797,7 +820,7 @@ void ZVVectToSVGAdapter::curveWithLineEnds(const GDIPOINTtag& start, const GDIPO
   zvt::StyledPoly flattened;
   const double tolerance = zvt::QualitySettings::curveTolerance(chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0);
   flattened.addBezier(curve, cubic, zvt::QualitySettings::MAX_BEZIER_STEPS, tolerance);
-  polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), pen, nullptr, 0, 0,
+  polylineWithLineEnds(figureOf(flattened.points(), static_cast<unsigned>(flattened.pointCount())), pen, nullptr, {},
                        true);
 }
 
@@ -818,8 +841,7 @@ void ZVVectToSVGAdapter::quadBezierShape(const GDIPOINTtag* points, unsigned int
   for (unsigned i = 1; i + 1 < n; i += 2)
     path.quadBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, false);
   if (points[n - 1].x != points[0].x || points[n - 1].y != points[0].y) path.lineTo(points[0].x, points[0].y, false);
-  const auto [w, h] = tileSize(brush, points, n);
-  writePath(path, pen, brush, w, h, transform, true);
+  writePath(path, pen, brush, boxOf(boundsOf(points, n)), transform, true);
 }
 
 void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
@@ -840,8 +862,7 @@ void ZVVectToSVGAdapter::cubicBezierShape(const GDIPOINTtag* points, unsigned in
     path.cubicBezier(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y,
                      false);
   if (points[n - 1].x != points[0].x || points[n - 1].y != points[0].y) path.lineTo(points[0].x, points[0].y, false);
-  const auto [w, h] = tileSize(brush, points, n);
-  writePath(path, pen, brush, w, h, transform, true);
+  writePath(path, pen, brush, boxOf(boundsOf(points, n)), transform, true);
 }
 
 void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen,
@@ -851,11 +872,11 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     return;
   }
   if (pen && pen->hasLineEnds()) {
-    polylineWithLineEnds(Figures{std::vector<GDIPOINTtag>(points, points + n)}, *pen, nullptr, 0, 0, true);
+    polylineWithLineEnds(Figures{std::vector<GDIPOINTtag>(points, points + n)}, *pen, nullptr, {}, true);
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.polyline(points, n); })) return;
-  if (!count(1, n) || !prepareElement(pen, nullptr, 0, 0, nullptr, true)) return;
+  if (!count(1, n) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
   svg_.points(points, n);
@@ -873,8 +894,7 @@ void ZVVectToSVGAdapter::polygon(const GDIPOINTtag* points, unsigned int n, cons
         p.closeSubpath();
       }))
     return;
-  const auto [w, h] = tileSize(brush, points, n);
-  if (!count(1, n) || !prepareElement(pen, brush, w, h, transform, true)) return;
+  if (!count(1, n) || !prepareElement(pen, brush, boxOf(boundsOf(points, n)), transform, true)) return;
   svg_.beginPolygon();
   finishElement();
   svg_.points(points, n);
@@ -902,8 +922,8 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
     }
     ring += counts[i];
   }
-  const auto [w, h] = tileSize(brush, points, static_cast<unsigned>(std::min<std::int64_t>(total, UINT32_MAX)));
-  writePath(path, pen, brush, w, h, transform, true);
+  writePath(path, pen, brush, boxOf(boundsOf(points, static_cast<unsigned>(std::min<std::int64_t>(total, UINT32_MAX)))),
+            transform, true);
 }
 
 void ZVVectToSVGAdapter::endPolygon() {
@@ -912,7 +932,7 @@ void ZVVectToSVGAdapter::endPolygon() {
 }
 
 void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt::Pen& pen, const zvt::Brush* brush,
-                                              int width, int height, bool withObject) {
+                                              const ShapeBox& box, bool withObject) {
   if (suppressed() || pointsIn(figures) == 0) return;
   // The decorations shorten the line to stop inside them.
   Figures line = figures;
@@ -953,7 +973,7 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
       for (std::size_t i = 0; i < figure.size(); ++i)
         i == 0 ? path.moveTo(figure[i].x, figure[i].y, false) : path.lineTo(figure[i].x, figure[i].y, false);
     }
-    writePath(path, &pen, brush, width, height, nullptr, withObject);
+    writePath(path, &pen, brush, box, nullptr, withObject);
   }
   renderLineEnd(startShape, startPen, pen.brush(), withObject);
   renderLineEnd(endShape, endPen, pen.brush(), withObject);
@@ -974,8 +994,7 @@ void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen
   }
   if (!count(1, static_cast<std::int64_t>(total))) return;
   const GDIRECTtag box = boundsOf(all.data(), static_cast<unsigned>(all.size()));
-  writePath(path, &pen, &brush, zvt::subSat(box.right, box.left), zvt::subSat(box.bottom, box.top), nullptr,
-            withObject);
+  writePath(path, &pen, &brush, boxOf(box), nullptr, withObject);
 }
 
 // --- paths -------------------------------------------------------------------------------------------------------
@@ -1028,8 +1047,6 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
     return;
   }
   const GDIRECTtag bounds = lastEnded_->objectBoundingRect();
-  const int width = zvt::subSat(bounds.right, bounds.left);
-  const int height = zvt::subSat(bounds.bottom, bounds.top);
   const bool decorated = pen && pen->hasLineEnds();
   if (!decorated && writeMapped(pen, brush, transform, false, [&](SVGPath& p) { addMoved(p, *lastEnded_, dx, dy); }))
     return;
@@ -1037,7 +1054,7 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   // The path holds the object transform already: its groups close, the others open, and the move encloses only
   // the path.
   applyPenScale(false);
-  if (!decorated && !styles_.buildStyle(pen, brush, width, height, transform, svg_)) return;
+  if (!decorated && !styles_.buildStyle(pen, brush, boxOf(bounds), transform, svg_)) return;
   enableObjectTransforms(false);
   restoreTransformsAndClipping(false);
   const bool moved = dx != 0 || dy != 0;
@@ -1046,7 +1063,7 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
     svg_.beginGroup(&shift, nullptr, nullptr);
   }
   if (decorated) {
-    polylineWithLineEnds(figuresOf(lastEnded_->outline()), *pen, brush, width, height, false);
+    polylineWithLineEnds(figuresOf(lastEnded_->outline()), *pen, brush, boxOf(bounds), false);
   } else {
     svg_.path(lastEnded_->path());
     finishElement();
@@ -1188,7 +1205,7 @@ void ZVVectToSVGAdapter::beginSymbol(unsigned int id, int x1, int y1, int x2, in
   entry->rect = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   currentSymbol_ = entry.get();
   symbols_.push_back(std::move(entry));
-  styles_.buildStyle(pen, brush, zvt::absSat(zvt::subSat(x2, x1)), zvt::absSat(zvt::subSat(y2, y1)), nullptr, svg_);
+  styles_.buildStyle(pen, brush, boxOf({x1, y1, x2, y2}), nullptr, svg_);
   svg_.beginSymbol(currentSymbol_->name.c_str(), currentSymbol_->rect);
   styles_.applyStyle(svg_);
   if (transform)
@@ -1436,7 +1453,7 @@ void ZVVectToSVGAdapter::drawGraphicOrPlaceholder(ZQRDDRAWGRAPHICtag& record, co
   const zvt::Brush grey(kPlaceholderGrey, zvt::Brush::kOpaque);
   if (count(1, 0)) {
     applyPenScale(true);
-    if (styles_.buildStyle(nullptr, &grey, 0, 0, transform, svg_)) {
+    if (styles_.buildStyle(nullptr, &grey, {}, transform, svg_)) {
       svg_.rect(0, 0, static_cast<int>(record.object.displayWidth), static_cast<int>(record.object.displayHeight));
       finishElement();
     }

@@ -42,6 +42,8 @@ public:
     void applyPathToBoundingRect(SVGPath& path);
     /// Writes the clipPath element once; paths that join later start a new definition under a new id.
     void write(zvt::ZVSVG& defs);
+    /// Fills every path of a union nonzero, all running the same way, when each is a simple figure.
+    void windUnionAlike();
   };
 
   /// One symbol of the section, placed later where text frames ask for it.
@@ -186,7 +188,7 @@ public:
   void curveWithLineEnds(const GDIPOINTtag& start, const GDIPOINTtag* points, unsigned int n, bool cubic,
                          const zvt::Pen& pen);
   void polylineWithLineEnds(const std::vector<std::vector<GDIPOINTtag>>& line, const zvt::Pen& pen,
-                            const zvt::Brush* brush, int width, int height, bool withObject);
+                            const zvt::Brush* brush, const ShapeBox& box, bool withObject);
 
 private:
   void renderLineEnd(const std::vector<std::vector<GDIPOINTtag>>& decoration, const zvt::Pen& pen,
@@ -196,10 +198,10 @@ private:
   bool count(int shapes, std::int64_t points);
   /// The shared start of writing one element: pen scale, style, groups. False when nothing is to be written; the
   /// caller then writes the element and calls `finishElement`.
-  bool prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
+  bool prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
                       const zvt::TransformStack* transform, bool withObject);
   void finishElement() { styles_.applyStyle(svg_); }
-  void writePath(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush, int width, int height,
+  void writePath(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
                  const zvt::TransformStack* transform, bool withObject);
   void warn(std::string_view message) const;
   void unimplemented(std::string_view operation) const;

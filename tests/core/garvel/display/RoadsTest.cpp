@@ -46,10 +46,17 @@ std::string boxes(int runLength) {
          R"(, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [)" + items + "]}]}";
 }
 
+/// The stops of a gradient from white to orange, and of one whose blue disc ends sharply, where a misplaced centre or
+/// radius shows beyond the slack of a pixel that the comparison gives.
+const char* const kSoftStops = "2, 0, 16777215, 0, 100, 3243501, 0";
+const char* const kSharpStops = "4, 0, 16777215, 0, 60, 16777215, 0, 60, 12582912, 0, 100, 12582912, 0";
+
 /// A radial gradient off its box's centre, plain and in a group of that transform.
-std::string radialGradient(const std::string& transform) {
+
+std::string radialGradient(const std::string& transform, const std::string& stops = kSoftStops) {
   const std::string gradient = R"(["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF",
-      "extra": [1, 20, 30, 0, 2, 0, 16777215, 0, 100, 3243501, 0]}])";
+      "extra": [1, 20, 30, 0, )" +
+                               stops + "]}]";
   return R"({"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [["SelectPen", {"style": 5}], )" +
          gradient + R"(, ["Rectangle", [200, 200, 2600, 2600]], ["Group", {"rect": [3000, 200, 5400, 2600],
       "transforms": [)" +
@@ -228,6 +235,14 @@ const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// A square, an ellipse and a square drawn the other way round, united into one clip where they overlap.
+const std::string kOverlappingUnion = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [1800, 600, 4200, 2400]]]],
+    ["ClipRegion", {"mode": 18},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[3800, 1000], [3800, 2700], [5600, 2700], [5600, 1000]]], ["EndPoly"]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
 struct Road {
   const char* name;
   std::string document;
@@ -247,6 +262,8 @@ const std::vector<Road> kRoads = {
     {"slide", oneSection(R"({"type": 7, "rect": [0, 0, 1440, 720], "items": [["Ellipse", [0, 0, 1440, 720]]]})")},
     {"radial-mirrored", oneSection(radialGradient(R"({"origin": [4200, 1400], "scale": [-65535, 65535]})"))},
     {"radial-turned", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 900})"))},
+    {"radial-turned-30", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 300})", kSharpStops))},
+    {"radial-turned-45", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 450})", kSharpStops))},
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
@@ -286,6 +303,8 @@ const std::vector<Road> kRoads = {
     {"oblique-gradients-mirrored-both", page(kObliqueGradients, 0xC)},
     {"oblique-gradients-turned-half", page(kObliqueGradients, 0x100)},
     {"union-replacing-the-clip", page(kUnionReplacing)},
+    {"overlapping-union", page(kOverlappingUnion)},
+    {"overlapping-union-turned", page(kOverlappingUnion, 0x80)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

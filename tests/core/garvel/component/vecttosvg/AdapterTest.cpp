@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -146,6 +147,52 @@ TEST_F(AdapterTest, JoinsAUnionToTheLastClipAndReplacesTheRegionWhenNotKept) {
   EXPECT_EQ(byId(xml, "clip1.1").select_nodes("path").size(), 2u) << "the union is one clipPath";
   EXPECT_EQ(groupsAround(xml.select_node("//rect[@x='1']").node()), "url(#clip1.3)")
       << "numbered from the counter, alone";
+}
+
+// A union whose members all fill nonzero and run one way is drawn alike by readers that fill each member apart and by
+// those that join them into one path under one rule. A member that crosses itself or has a hole cannot be made so.
+TEST_F(AdapterTest, WritesAUnionOfSimpleFiguresNonzeroRunningOneWay) {
+  const GDIPOINTtag backwards[] = {{50, 0}, {50, 100}, {150, 100}, {150, 0}};
+  const GDIPOINTtag crossing[] = {{50, 0}, {150, 100}, {150, 0}, {50, 100}};
+  const struct {
+    const char* name;
+    std::function<void()> member;
+    const char *data, *rule;
+  } cases[] = {
+      {"a square run the other way", [&] { adapter->polygon(backwards, 4, nullptr, nullptr, nullptr); },
+       "M150 0l0 100l-100 0l0 -100Z", "nonzero"},
+      {"a bow tie", [&] { adapter->polygon(crossing, 4, nullptr, nullptr, nullptr); }, "M50 0l100 100l0 -100l-100 100",
+       "evenodd"},
+      {"a square with a hole",
+       [&] {
+         adapter->rect(50, 0, 150, 100, nullptr, nullptr, nullptr);
+         adapter->rect(70, 20, 130, 80, nullptr, nullptr, nullptr);
+       },
+       "M50 0l100 0l0 100l-100 0l0 -100ZM70 20l60 0l0 60l-60 0l0 -60Z", "evenodd"},
+  };
+  int square = 1000;
+  for (const auto& c : cases) {
+    adapter->beginClipPath(ZVClipModetag::Copy, ZVPolyFillModetag::Alternate, true, nullptr);
+    adapter->rect(0, 0, 100, 100, nullptr, nullptr, nullptr);
+    adapter->endClipPath();
+    adapter->beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Alternate, true, nullptr);
+    c.member();
+    adapter->endClipPath();
+    this->square(square++);
+  }
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  square = 1000;
+  for (const auto& c : cases) {
+    const std::string groups =
+        groupsAround(xml.select_node(("//rect[@x='" + std::to_string(square++) + "']").c_str()).node());
+    const std::string id = groups.substr(groups.rfind('#') + 1, groups.size() - groups.rfind('#') - 2);
+    const pugi::xpath_node_set paths = byId(xml, id.c_str()).select_nodes("path");
+    ASSERT_EQ(paths.size(), 2u) << c.name;
+    EXPECT_STREQ(paths[0].node().attribute("clip-rule").value(), c.rule) << c.name;
+    EXPECT_STREQ(paths[1].node().attribute("d").value(), c.data) << c.name;
+    EXPECT_STREQ(paths[1].node().attribute("clip-rule").value(), c.rule) << c.name;
+  }
 }
 
 TEST_F(AdapterTest, WritesAUnionThatJoinsAfterDrawingAsANewClip) {

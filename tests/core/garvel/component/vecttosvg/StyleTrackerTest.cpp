@@ -26,9 +26,9 @@ struct StyleTrackerTest : testing::Test {
   }
 
   /// Builds and writes one rectangle, as the adapter does.
-  bool shape(const zvt::Pen* pen, const zvt::Brush* brush) {
-    if (!tracker.buildStyle(pen, brush, 10, 10, nullptr, *svg)) return false;
-    svg->rect(0, 0, 10, 10);
+  bool shape(const zvt::Pen* pen, const zvt::Brush* brush, vecttosvg::ShapeBox box = {0, 0, 10, 10}) {
+    if (!tracker.buildStyle(pen, brush, box, nullptr, *svg)) return false;
+    svg->rect(box.left, box.top, box.width, box.height);
     tracker.applyStyle(*svg);
     return true;
   }
@@ -134,7 +134,7 @@ TEST_F(StyleTrackerTest, KeepsPensAtLeastHalfAPixelWide) {
     zvt::Pen pen(0, 0);
     pen.setWidth(c.width);
     pen.setHeight(c.height);
-    ASSERT_TRUE(tracker.buildStyle(&pen, nullptr, 0, 0, nullptr, *svg));
+    ASSERT_TRUE(tracker.buildStyle(&pen, nullptr, {}, nullptr, *svg));
     EXPECT_EQ(document.workingStyle().pen()->width(), c.writtenWidth) << c.objectScale << " " << c.penScale;
     EXPECT_EQ(document.workingStyle().pen()->height(), c.writtenHeight) << c.objectScale << " " << c.penScale;
   }
@@ -159,28 +159,41 @@ TEST_F(StyleTrackerTest, RepeatsTheDashesOfAThinPenInUnitsOfTwoPixels) {
     zvt::Pen pen(0, 0);
     pen.setStyle(c.style);
     pen.setWidth(c.width);
-    ASSERT_TRUE(tracker.buildStyle(&pen, nullptr, 0, 0, nullptr, *svg));
+    ASSERT_TRUE(tracker.buildStyle(&pen, nullptr, {}, nullptr, *svg));
     const zvt::Pen& written = *document.workingStyle().pen();
     EXPECT_EQ(written.style(), c.written) << c.width;
     EXPECT_EQ(std::vector<std::uint32_t>(written.dashes().begin(), written.dashes().end()), c.dashes) << c.width;
   }
 }
 
-TEST_F(StyleTrackerTest, PlacesRadialCentresInTheShapesBoxOnEveryPage) {
+// A radial gradient is written in the shape's own units, the unit square mapped onto the shape's box: the same as a
+// gradient in its bounding box, which some readers misplace when a group turns the shape.
+TEST_F(StyleTrackerTest, PlacesRadialCentresInEachShapesBoxOnEveryPage) {
   const zvt::Brush centred = gradient(1, 50, 50, 0);
   const zvt::Brush corner = gradient(2, 0, 0, 0);
   ASSERT_TRUE(shape(nullptr, &centred));
-  ASSERT_TRUE(shape(nullptr, &corner));
+  ASSERT_TRUE(shape(nullptr, &corner, {20, 30, 40, 10}));
   chunker.left = true;
-  const zvt::Brush cornerAgain = gradient(2, 0, 10, 0);
-  ASSERT_TRUE(shape(nullptr, &cornerAgain));
+  ASSERT_TRUE(shape(nullptr, &corner, {-5, 0, 10, 20}));
   const pugi::xml_document xml = result();
-  EXPECT_FALSE(byId(xml, "grad1.1").attribute("cx"));
-  EXPECT_FALSE(byId(xml, "grad1.1").attribute("r"));
-  EXPECT_STREQ(byId(xml, "grad1.2").attribute("cx").value(), "0%");
-  EXPECT_STREQ(byId(xml, "grad1.2").attribute("r").value(), "120.711%");
-  EXPECT_STREQ(byId(xml, "grad1.3").attribute("cx").value(), "0%")
-      << "the mirror group of a page whose x axis points left mirrors the centre with the shape";
+  const struct {
+    const char *id, *transform, *cx, *cy, *r;
+  } cases[] = {
+      {"grad1.1", "matrix(10 0 0 10 0 0)", "0.5", "0.5", "0.5"},
+      {"grad1.2", "matrix(40 0 0 10 20 30)", "0", "0", "1.207"},
+      // The mirror group of a page whose x axis points left mirrors the centre with the shape.
+      {"grad1.3", "matrix(10 0 0 20 -5 0)", "0", "0", "1.207"},
+  };
+  for (const auto& c : cases) {
+    const pugi::xml_node gradient = byId(xml, c.id);
+    EXPECT_STREQ(gradient.attribute("gradientUnits").value(), "userSpaceOnUse") << c.id;
+    EXPECT_STREQ(gradient.attribute("gradientTransform").value(), c.transform) << c.id;
+    EXPECT_STREQ(gradient.attribute("cx").value(), c.cx) << c.id;
+    EXPECT_STREQ(gradient.attribute("cy").value(), c.cy) << c.id;
+    EXPECT_STREQ(gradient.attribute("r").value(), c.r) << c.id;
+  }
+  EXPECT_STREQ(xml.select_node("//rect[@x='-5']").node().attribute("fill").value(), "url(#grad1.3)")
+      << "an equal brush in another box has a definition of its own";
 }
 
 TEST_F(StyleTrackerTest, WritesLinearVectorsForEveryAngle) {
