@@ -3,7 +3,8 @@
 // plot's rotation r, so the axis stays on the side of the box that faces the viewer: an X axis runs along the front
 // (z0) until r reaches a quarter turn and along the back after; a Y axis stands on the corner nearest the viewer.
 // Seen from below the floor, the floor's near edge runs across the bottoms of the solids in the picture and its far
-// edge is the lowest: the X axis takes the far edge, so that its labels hang below the solids.
+// edge is the lowest: the X axis takes the far edge, and a series axis the far side edge, so that their labels hang
+// clear of the solids.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -68,12 +69,30 @@ void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
   }
 }
 
+/// Where a series axis lies: on the floor's side edge nearest the viewer, its grid across the floor and up the far
+/// side wall; or, seen from below, on the far side edge, its grid straight up the wall there.
+void placeZ(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
+  const float r = zvt::Math::tenthsToRadians(tenths);
+  const float dx = b.x1 - b.x0, dy = b.y1 - b.y0;
+  const bool right = (r < Pi) != fromBelow;
+  const float x = right ? b.x1 : b.x0;
+  p.start = {x, b.y0, b.z0};
+  p.end = {x, b.y0, b.z1};
+  p.direction = {right ? 1.0f : -1.0f, 0, 0};
+  const float side = tenths <= 1799 ? -dx : dx;
+  p.g1 = {side, 0, 0}, p.g2 = {side, dy, 0};
+  if (fromBelow) {
+    p.g2 = {0, dy, 0};
+    p.firstLeg = false;
+  }
+}
+
 /// Where an axis of the box lies in the view, whose rotation is within one turn.
 Placement place(const Axis& axis, const zvt::Box3D& b, const ThreeDView& view) {
   const int tenths = view.rotation;
   const float r = zvt::Math::tenthsToRadians(tenths);
   Placement p;
-  const float dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
+  const float dx = b.x1 - b.x0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {
     placeX(p, b, tenths, seesFloorFromBelow(view));
   } else if (isYType(axis.type())) {
@@ -98,13 +117,7 @@ Placement place(const Axis& axis, const zvt::Box3D& b, const ThreeDView& view) {
       p.g1 = {0, 0, dz}, p.g2 = {-dx, 0, dz};
     }
   } else if (isZType(axis.type())) {
-    const bool right = r < Pi;
-    const float x = right ? b.x1 : b.x0;
-    p.start = {x, b.y0, b.z0};
-    p.end = {x, b.y0, b.z1};
-    p.direction = {right ? 1.0f : -1.0f, 0, 0};
-    const float side = tenths <= 1799 ? -dx : dx;
-    p.g1 = {side, 0, 0}, p.g2 = {side, dy, 0};
+    placeZ(p, b, tenths, seesFloorFromBelow(view));
   }
   return p;
 }
@@ -183,6 +196,19 @@ struct Build {
   }
 };
 
+/// How the labels hang on their points. The layout picks the side by the rotation as the axis runs seen from above.
+/// Seen from below, a series axis lies on the other side edge and points the other way along x; in the picture that
+/// direction is the one seen from above mirrored left to right (a lower eye turns the picture's y round, the other
+/// edge its x), so its labels hang by the mirrored side.
+std::uint32_t labelAnchor(const Axis& axis, const ThreeDView& view) {
+  const std::uint32_t anchor = axis.calcLabelAnchorPoint();
+  if (!isZType(axis.type()) || !seesFloorFromBelow(view)) return anchor;
+  constexpr std::uint32_t Left = 1, Right = 2, Columns = 0xFFFF;
+  const std::uint32_t column = anchor & Columns;
+  const std::uint32_t mirrored = column == Left ? Right : column == Right ? Left : column;
+  return (anchor & ~Columns) | mirrored;
+}
+
 /// How far the labels stand off the axis: beyond the outer part of the marks and the gap.
 float labelDistance(const Axis& axis) {
   const TickStyle& marks = hasMarks(axis.majorStyle) ? axis.majorStyle : axis.minorStyle;
@@ -232,7 +258,7 @@ void build3DTicks(const Build& b) {
 
   // Labels stand off the axis at their own size.
   const float offset = labelDistance(axis);
-  const auto anchor = static_cast<ZVAlignPointtag>(axis.calcLabelAnchorPoint());
+  const auto anchor = static_cast<ZVAlignPointtag>(labelAnchor(axis, b.plot.view3D()));
   const auto& objects = axis.labelObjects();
   for (std::size_t k = 0; k < axis.labels().size() && k < objects.size(); ++k) {
     const zvt::TextObject& text = *objects[k];
@@ -302,7 +328,7 @@ void build3DTitle(const Build& b) {
   // picture. The labels' points lie on one line there, so how far their texts reach across it is the same at any
   // size the picture is fitted to; a step along the axis's direction in the scene would shrink with the view, down
   // to nothing where the axis points at the viewer.
-  const std::uint32_t anchor = axis.calcLabelAnchorPoint();
+  const std::uint32_t anchor = labelAnchor(axis, b.plot.view3D());
   const zvt::Point3D middle = (b.place.start + b.place.end) * 0.5f;
   const zvt::Point3D p = middle + b.place.direction * labelDistance(axis);
   const Heading across = acrossAxis(b, middle, anchor);

@@ -91,6 +91,22 @@ protected:
     return groups;
   }
 
+  /// The outlines of the solids and walls drawn in the picture.
+  std::vector<std::vector<GDIPOINTtag>> drawnOutlines() const {
+    const std::regex polygon(R"re(^polygon((?: \(-?\d+,-?\d+\))+))re");
+    const std::regex point(R"re(\((-?\d+),(-?\d+)\))re");
+    std::vector<std::vector<GDIPOINTtag>> outlines;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (!std::regex_search(drawn, m, polygon)) continue;
+      const std::string points = m[1];
+      auto& outline = outlines.emplace_back();
+      for (std::sregex_iterator i(points.begin(), points.end(), point), end; i != end; ++i)
+        outline.push_back({std::stoi((*i)[1]), std::stoi((*i)[2])});
+    }
+    return outlines;
+  }
+
   static const zvt::Line3D& line(const zvt::ComplexObject3D& group) {
     return dynamic_cast<const zvt::Line3D&>(group.objectAt(0));
   }
@@ -313,8 +329,6 @@ TEST_F(Axis3DTest, SeenFromBelowTheXAxisTakesTheFloorsFarEdge) {
       {{100, -40, 0}, false},  {{100, -41, 0}, true},    {{0, -200, 300}, true}, {{30, -250, 2000}, true},
       {{0, -150, 1200}, true}, {{30, 200, 2000}, false},
   };
-  const std::regex polygon(R"re(^polygon((?: \(-?\d+,-?\d+\))+))re");
-  const std::regex point(R"re(\((-?\d+),(-?\d+)\))re");
   const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
   const std::regex shown(R"re(displayTextAtPoint (#\d+) at \((-?\d+),(-?\d+)\))re");
   for (const auto& c : cases) {
@@ -332,17 +346,11 @@ TEST_F(Axis3DTest, SeenFromBelowTheXAxisTakesTheFloorsFarEdge) {
     if (!c.below || std::abs(v.elevation) < 100) continue;
     // The outlines of the solids and walls in the picture, and the drawn category labels, 20 by 20 from their
     // top-left corners.
-    std::vector<std::vector<GDIPOINTtag>> outlines;
+    const std::vector<std::vector<GDIPOINTtag>> outlines = drawnOutlines();
     std::vector<GDIPOINTtag> labels;
     std::map<std::string, std::string> texts;
     for (const std::string& drawn : recorder.lines()) {
       std::smatch m;
-      if (std::regex_search(drawn, m, polygon)) {
-        const std::string points = m[1];
-        auto& outline = outlines.emplace_back();
-        for (std::sregex_iterator i(points.begin(), points.end(), point), end; i != end; ++i)
-          outline.push_back({std::stoi((*i)[1]), std::stoi((*i)[2])});
-      }
       if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
       if (std::regex_search(drawn, m, shown) && texts[m[1]].starts_with("Q"))
         labels.push_back({std::stoi(m[2]), std::stoi(m[3])});
@@ -367,6 +375,86 @@ TEST_F(Axis3DTest, SeenFromBelowTheXAxisTakesTheFloorsFarEdge) {
       for (const auto& outline : outlines) {
         EXPECT_GE(label.y, lowestOver(outline, label.x, label.x + 20))
             << v.perspective << " " << v.elevation << " " << v.rotation << ": label at " << label.x << "," << label.y;
+      }
+    }
+  }
+}
+
+// Seen from below the floor, the floor's near side edge runs across the bottoms of the solids in the picture: the
+// series axis takes the far side edge, as the X axis takes the far edge, and its labels and title stand clear of
+// every face drawn.
+TEST_F(Axis3DTest, SeenFromBelowTheSeriesLabelsAndTitleStandClearOfTheSolids) {
+  const View views[] = {{20, -200, 350}, {0, -200, 350}, {20, -300, 1200}, {20, -200, 2000}, {0, -250, 3000}};
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(display(TextAtPoint|TextFrame) (#\d+) at \((-?\d+),(-?\d+)\))re");
+  using zvt::test::kAdvance, zvt::test::kLineHeight;
+  for (const auto& v : views) {
+    recorder.clear();
+    recorder.text.setFrameText(7, u"Year");
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(XYZColumns);
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 50, Walls, {}, {}, {}, {}, {}, {});
+    axis(X1, AxisClass::Category, {u"a", u"b", u"c"});
+    axis(Y1, AxisClass::Value);
+    axis(Z1, AxisClass::Series, {u"S24", u"S25", u"S26"});
+    constexpr auto ZTitle = static_cast<ZVChartTitleTypetag>(6);
+    component->title(7, ZTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                     ZVVertAligntag::Middle, style);
+    series({30, 50, 40}, Y1, X1);
+    series({40, 20, 10}, Y1, X1);
+    series({20, 30, 50}, Y1, X1);
+    component->endChart();
+    const std::string at =
+        std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+
+    // The faces drawn, and the series labels and the title as boxes from their top-left corners.
+    const std::vector<std::vector<GDIPOINTtag>> faces = drawnOutlines();
+    std::vector<GDIRECTtag> texts;
+    std::map<std::string, std::string> made;
+    int labels = 0;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, created)) made[m[2]] = m[1];
+      if (!std::regex_search(drawn, m, shown)) continue;
+      const GDIPOINTtag p{std::stoi(m[3]), std::stoi(m[4])};
+      const std::string& shownText = m[1] == "TextFrame" ? std::string("Year") : made[m[2]];
+      if (m[1] == "TextAtPoint" && !shownText.starts_with("S")) continue;
+      labels += m[1] == "TextAtPoint";
+      texts.push_back({p.x, p.y, p.x + kAdvance * static_cast<int>(shownText.size()), p.y + kLineHeight});
+    }
+    ASSERT_EQ(labels, 3) << at;
+    ASSERT_EQ(texts.size(), 4u) << at;
+    ASSERT_FALSE(faces.empty()) << at;
+
+    // A box and a convex face overlap unless a side of the box or an edge of the face parts them.
+    const auto apart = [](const GDIRECTtag& r, const std::vector<GDIPOINTtag>& face) {
+      const std::vector<GDIPOINTtag> corners{
+          {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      const auto parts = [&](double nx, double ny) {
+        double a0 = std::numeric_limits<double>::infinity(), a1 = -a0, b0 = a0, b1 = -a0;
+        for (const GDIPOINTtag& c : corners)
+          a0 = std::min(a0, nx * c.x + ny * c.y), a1 = std::max(a1, nx * c.x + ny * c.y);
+        for (const GDIPOINTtag& c : face)
+          b0 = std::min(b0, nx * c.x + ny * c.y), b1 = std::max(b1, nx * c.x + ny * c.y);
+        return a1 <= b0 || b1 <= a0;
+      };
+      if (parts(1, 0) || parts(0, 1)) return true;
+      for (std::size_t k = 0; k < face.size(); ++k) {
+        const GDIPOINTtag& a = face[k];
+        const GDIPOINTtag& b = face[(k + 1) % face.size()];
+        if ((a.x != b.x || a.y != b.y) && parts(-(b.y - a.y), b.x - a.x)) return true;
+      }
+      return false;
+    };
+    for (const GDIRECTtag& text : texts) {
+      for (const auto& face : faces) {
+        std::string outline;
+        for (const GDIPOINTtag& c : face) outline += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+        EXPECT_TRUE(apart(text, face)) << at << ": text at " << text.left << "," << text.top << " to " << text.right
+                                       << "," << text.bottom << ", face" << outline;
       }
     }
   }
