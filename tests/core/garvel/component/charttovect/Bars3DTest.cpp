@@ -45,11 +45,7 @@ protected:
     bars.gapPercent = 50;
     component->barInfo(bars);
     slots(X1, 4);
-    component->beginAxis(Y1);
-    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-    component->axisMin(min);
-    component->axisMax(max);
-    component->endAxis();
+    valueAxis(Y1, min, max);
     if (before) before();
     series(values, Y1, X1);
     recorder.clear();

@@ -32,6 +32,14 @@ void ChartTest::slots(ZVAxisTypetag type, int count) {
   component->endAxis();
 }
 
+void ChartTest::valueAxis(ZVAxisTypetag type, double min, double max) {
+  component->beginAxis(type);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
+  component->axisMin(min);
+  component->axisMax(max);
+  component->endAxis();
+}
+
 void ChartTest::category(const std::vector<double>& numbers) {
   component->beginCategory();
   component->beginCategoryData();

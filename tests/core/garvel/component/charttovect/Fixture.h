@@ -59,6 +59,8 @@ protected:
   void axis(ZVAxisTypetag type, AxisClass axisClass, const std::vector<std::u16string>& labels = {});
   /// A category axis of `count` slots, however many values the series on it have.
   void slots(ZVAxisTypetag type, int count);
+  /// A value axis scaled from `min` to `max`.
+  void valueAxis(ZVAxisTypetag type, double min, double max);
   /// A category of these numbers.
   void category(const std::vector<double>& numbers);
   /// A series of values on the given axes; NaN stands for a null datum.

@@ -374,11 +374,7 @@ protected:
     begin(item);
     component->graphType(Stock);
     slots(X1, 4);
-    component->beginAxis(Y1);
-    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-    component->axisMin(0);
-    component->axisMax(8);
-    component->endAxis();
+    valueAxis(Y1, 0, 8);
     component->plotLocation(0, 0);
     component->plotSize(400, 200);
   }

@@ -182,11 +182,7 @@ TEST_F(Series3DTest, XYZSolidsStandCentredInTheirRow) {
     bars.depthPercent = 50;
     component->barInfo(bars);
     slots(X1, 4);
-    component->beginAxis(Y1);
-    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Value));
-    component->axisMin(0);
-    component->axisMax(8);
-    component->endAxis();
+    valueAxis(Y1, 0, 8);
     axis(Z1, AxisClass::Series, {u"s"});
     series({4, 8}, Y1, X1);
     component->endChart();
