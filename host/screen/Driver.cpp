@@ -12,6 +12,7 @@
 #include "host/document/HostUtility.h"
 #include "host/document/InlineBitmap.h"
 #include "host/screen/CairoLayer.h"
+#include "host/screen/DriverRender.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/style/Brush.h"
@@ -166,6 +167,17 @@ void drawBitmapSection(const Document& graphic, const Section& section, DeviceCo
   }
 }
 
+/// The size that the first header among the section's items gives it, or none.
+std::optional<SectionExtent> firstExtent(const Document& graphic, std::uint32_t index) {
+  const Section& section = graphic.sections()[index];
+  for (std::uint32_t run = section.firstRun; run - section.firstRun < section.runCount; ++run) {
+    if (graphic.run(run) == nullptr) break;
+    for (const CHCHANGEITEMtag& item : graphic.run(run)->items)
+      if (const std::optional<SectionExtent> extent = extentOf(graphic.handle(), item)) return extent;
+  }
+  return std::nullopt;
+}
+
 /// Covers the frame, in device units, with the grey that stands for a graphic that could not be drawn.
 void drawPlaceholder(DeviceContext& device, const GDIRECTtag& frame) {
   CairoLayer layer(device);
@@ -227,6 +239,22 @@ bool DisplayHost::drawTile(const ZQRDGENINFOtag* block, std::uint32_t objectId, 
   const Document* graphic = document != nullptr ? document->embedded(objectId) : nullptr;
   if (graphic == nullptr || graphic->sections().empty()) return false;
   return host->second->drawSections(*graphic, tile, {0, 0, tile.width(), tile.height()}) == 0;
+}
+
+std::optional<TileGraphic> DisplayHost::tileGraphic(const ZQRDGENINFOtag* block, std::uint32_t objectId,
+                                                    GDIPOINTtag natural) {
+  const auto host = hosts().find(const_cast<ZQRDGENINFOtag*>(block));
+  if (host == hosts().end()) return std::nullopt;
+  const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block->chunker));
+  const Document* graphic = document != nullptr ? document->embedded(objectId) : nullptr;
+  if (graphic == nullptr || graphic->sections().empty()) return std::nullopt;
+  const std::optional<std::pair<float, float>> scales = ownPageScales(*document, host->second->block_.section);
+  if (!scales) return std::nullopt;
+  // The graphic's size as an export measures it: from the header of its first section, or the object's own.
+  SectionExtent size{natural.x, natural.y};
+  if (const std::optional<SectionExtent> measured = firstExtent(*graphic, 0)) size = *measured;
+  return TileGraphic{static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height), scales->first,
+                     scales->second};
 }
 
 std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,

@@ -47,6 +47,15 @@ struct ParentMessage {
 class Document;
 struct Area;
 
+/// What an image-tile brush needs of its graphic to take a tile's side from the graphic's own size: that size, as
+/// the graphic's first section gives it, and the pixels of the filled page drawn at its own size per unit of it.
+struct TileGraphic {
+  std::uint32_t width;
+  std::uint32_t height;
+  float xScale;
+  float yScale;
+};
+
 /// An embedded graphic whose drawing failed: a placeholder stands in its frame.
 struct EmbeddingFailure {
   /// The object as the frame names it: the change item of its embedded-object item in `document`.
@@ -102,6 +111,11 @@ public:
   /// Draws the embedded graphic `objectId` of the document that `block` belongs to over the whole of `tile`, as an
   /// image-tile brush shows it. False when no host of this program has that block or the graphic cannot be drawn.
   static bool drawTile(const ZQRDGENINFOtag* block, std::uint32_t objectId, DeviceContext& tile);
+  /// The own size of the embedded graphic `objectId` of the document that `block` belongs to, and the scales of the
+  /// page that this host draws; `natural` stands for a graphic whose first section gives no size. None when no host
+  /// of this program has that block or the document has no such graphic or page.
+  static std::optional<TileGraphic> tileGraphic(const ZQRDGENINFOtag* block, std::uint32_t objectId,
+                                                GDIPOINTtag natural);
   /// The open document whose options configure the engine's components.
   void setDocumentOptions(HDOCUMENT document) { displayContext_->documentOptions = document; }
 

@@ -149,6 +149,14 @@ GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::opt
   return pagePicture(document, page, width).size;
 }
 
+std::optional<std::pair<float, float>> ownPageScales(const Document& document, std::uint32_t page) {
+  try {
+    return pagePicture(document, page, std::nullopt).scales;
+  } catch (const RenderError&) {
+    return std::nullopt;
+  }
+}
+
 void checkDrawable(const Document& document, std::uint32_t section) { pagePicture(document, section, std::nullopt); }
 
 bool pageIsReduced(const Document& document, std::uint32_t page) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/document/Document.h"
@@ -36,6 +37,10 @@ inline constexpr int kMaxPageSide = 4096;
 /// The size in pixels of the page of section `page` drawn `width` pixels wide, or at its own size at 96 dpi
 /// reduced to fit 4096 pixels. Throws RenderError for a page that the document does not have or that has no size.
 GDIPOINTtag pageImageSize(const Document& document, std::uint32_t page, std::optional<int> width);
+
+/// The pixels of the page of section `page` drawn at its own size per unit of the page, x and y; none for a section
+/// that is not a page.
+std::optional<std::pair<float, float>> ownPageScales(const Document& document, std::uint32_t page);
 
 /// Throws RenderError for a section that no road draws as a page: one that is not a vector drawing, or has no size.
 void checkDrawable(const Document& document, std::uint32_t section);

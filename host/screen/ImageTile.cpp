@@ -1,6 +1,8 @@
 #include "host/screen/ImageTile.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Driver.h"
@@ -35,6 +37,19 @@ zvt::Matrix pictureToDevice(const zvt::Brush& brush, const zvt::MappingMode& map
       mirroredY ? box.bottom : box.top};
 }
 
+/// The tile's own size in units of the page, with the sides that its flags take from its graphic's own size.
+zvt::TileSize ownTileSize(const zvt::Brush& brush) {
+  const SOIMAGETILEtag& tile = brush.playtagTile();
+  if (!(tile.flags & (kTileWidthFromImage | kTileHeightFromImage))) return {tile.width, tile.height};
+  SOEMBEDDEDOBJECTtag object;
+  std::memcpy(&object, brush.playtagObject().data(), sizeof object);
+  const std::optional<TileGraphic> graphic =
+      DisplayHost::tileGraphic(brush.playtagGen(), brush.playtagUniqueId(),
+                               {static_cast<int>(object.naturalWidth), static_cast<int>(object.naturalHeight)});
+  if (!graphic) return {0, 0};
+  return zvt::tileFromGraphic(tile, graphic->width, graphic->height, graphic->xScale, graphic->yScale);
+}
+
 }  // namespace
 
 bool setImageTileSource(cairo_t* cairo, const zvt::Brush& brush, const zvt::MappingMode& mapping,
@@ -42,8 +57,9 @@ bool setImageTileSource(cairo_t* cairo, const zvt::Brush& brush, const zvt::Mapp
   const SOIMAGETILEtag& tile = brush.playtagTile();
   // The tile's size is in the page's units. Its picture is drawn at whole device pixels, and the pattern spreads it
   // over the tile's exact size, so that a row of tiles ends where the SVG's does.
-  const double width = tile.width * std::abs(mapping.xScale());
-  const double height = tile.height * std::abs(mapping.yScale());
+  const zvt::TileSize own = ownTileSize(brush);
+  const double width = static_cast<double>(own.width) * std::abs(mapping.xScale());
+  const double height = static_cast<double>(own.height) * std::abs(mapping.yScale());
   const zvt::TileSize exact =
       zvt::fitTile({std::llround(width * kSubpixels), std::llround(height * kSubpixels)}, tile,
                    std::llround(box.width() * kSubpixels), std::llround(box.height() * kSubpixels));

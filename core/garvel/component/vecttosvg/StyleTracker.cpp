@@ -62,6 +62,7 @@ zvt::Percentage percent(int value) { return {value / 100.0}; }
 
 using zvt::fitsBoth;
 using zvt::fitTile;
+using zvt::tileFromGraphic;
 using zvt::TileSize;
 
 // The scale from the graphic's display size to the tile.
@@ -82,26 +83,6 @@ ZQRDDRAWGRAPHICtag graphicRecord(const Brush& brush, const ZQRDGENINFOtag* block
   record.asBitmap = 3;
   record.one = 1;
   return record;
-}
-
-// The tile's own size, with a side the flags ask for taken from the graphic's natural aspect, in output units.
-TileSize tileFromAspect(const SOIMAGETILEtag& tile, std::uint32_t W, std::uint32_t H, float xScale, float yScale) {
-  std::int64_t tw = tile.width;
-  std::int64_t th = tile.height;
-  if (tile.flags & (kTileWidthFromImage | kTileHeightFromImage)) {
-    const auto sw = static_cast<std::int64_t>(static_cast<float>(W) / xScale);
-    const auto sh = static_cast<std::int64_t>(static_cast<float>(H) / yScale);
-    const bool both = (tile.flags & kTileWidthFromImage) && (tile.flags & kTileHeightFromImage);
-    if (both) {
-      tw = sw;
-      th = sh;
-    } else if (tile.flags & kTileWidthFromImage) {
-      tw = sh > 0 ? th * sw / sh : 0;
-    } else {
-      th = sw > 0 ? tw * sh / sw : 0;
-    }
-  }
-  return {tw, th};
 }
 
 // A tile side as the graphic is shown: never negative and never past the graphic's natural size.
@@ -460,7 +441,7 @@ void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int heigh
 
   const SOIMAGETILEtag& tile = brush.playtagTile();
   const bool fitBoth = fitsBoth(tile);
-  const TileSize size = fitTile(tileFromAspect(tile, W, H, xScale_, yScale_), tile, width, height);
+  const TileSize size = fitTile(tileFromGraphic(tile, W, H, xScale_, yScale_), tile, width, height);
   const std::uint32_t dw = displayExtent(size.width, W);
   const std::uint32_t dh = displayExtent(size.height, H);
   record.target = {0, 0, static_cast<int>(dw), static_cast<int>(dh)};

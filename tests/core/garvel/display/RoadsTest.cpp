@@ -74,21 +74,27 @@ std::string framedDrawing(int imageFlags) {
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
 }
 
+/// A page resolution at which a pixel is a whole power of two of units.
+constexpr int kTileDpi = 1536;
+
 /// A square and an ellipse filled with tiles of a bitmap of four by four pixels, on a page of those image flags. A
 /// tile is as many pixels of the page, so that librsvg, which smooths a stretched bitmap, shows it as the screen does.
-std::string imageTiles(int imageFlags) {
+/// The tile record is given as its flags, width and height: a side that the flags take from the graphic's own size
+/// of four pixels comes out as those four pixels at 1536 units to the inch, 16 units to the pixel, where the
+/// single-precision division that takes it loses nothing.
+std::string imageTiles(int imageFlags, const std::string& tile = "0, 60, 60", int dpi = 1440) {
   // The tile record, the embedded-object record with the graphic's size, and the graphic's id.
   constexpr int kObjectWords = 49;
   constexpr int kSizeWord = 5;
-  std::string extra = "0, 60, 60";
+  std::string extra = tile;
   for (int i = 0; i < kObjectWords; ++i) extra += i == kSizeWord || i == kSizeWord + 1 ? ", 200" : ", 0";
   extra += ", 1";
-  return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "imageFlags": )" +
-         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
-             ["SelectBrushEx", {"style": "imagetile", "color": "#FFFFFF", "extra": [)" +
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [)" + std::to_string(dpi) + ", " +
+         std::to_string(dpi) + R"(], "imageFlags": )" + std::to_string(imageFlags) + R"(, "items": [
+             ["SelectPen", {"style": 5}], ["SelectBrushEx", {"style": "imagetile", "color": "#FFFFFF", "extra": [)" +
          extra + R"(]}], ["Rectangle", [300, 300, 2700, 2700]], ["Ellipse", [3000, 200, 5600, 2700]]]}],
-         "embedded": {"1": {"sections": [{"type": 4, "rect": [0, 0, 200, 200], "items": [
-             ["InlineBitmap", {"rect": [0, 0, 200, 200], "width": 4, "height": 4, "bitsPerPixel": 32,
+         "embedded": {"1": {"sections": [{"type": 4, "rect": [0, 0, 4, 4], "items": [
+             ["InlineBitmap", {"rect": [0, 0, 4, 4], "width": 4, "height": 4, "bitsPerPixel": 32,
               "pixels": [192, 12632064, 49152, 8405184, 49152, 192, 8405184, 12632064,
                          12632064, 8405184, 192, 49152, 8405184, 49152, 12632064, 192]}]]}]}}})";
 }
@@ -292,6 +298,9 @@ const std::vector<Road> kRoads = {
     {"image-tiles", imageTiles(0)},
     {"image-tiles-mirrored-x", imageTiles(0x8)},
     {"image-tiles-turned", imageTiles(0x80)},
+    {"image-tiles-of-the-graphics-size", imageTiles(0, "3, 999, 999", kTileDpi)},
+    {"image-tiles-of-the-graphics-width", imageTiles(0, "1, 999, 64", kTileDpi)},
+    {"image-tiles-of-the-graphics-height-mirrored-y", imageTiles(0x4, "2, 64, 999", kTileDpi)},
     {"thin-dashes", page(hairlineDashes())},
     {"uneven-scales", page(kUnevenScales)},
     {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
