@@ -279,7 +279,8 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const Sha
 
   // The fill is the definition; the class must not set one, since CSS would win over the attribute.
   style.clearBrush();
-  const bool ownDefinition = brush->style() == BrushStyle::ImageTile || isRadialGradient(*brush);
+  const bool placedGradient = brush->style() == BrushStyle::Gradient && !box.placement.isIdentity();
+  const bool ownDefinition = brush->style() == BrushStyle::ImageTile || isRadialGradient(*brush) || placedGradient;
   int id = ownDefinition ? 0 : getBrushId(*brush, true);
   if (id == 0) {
     id = registerBrush(*brush, true);
@@ -314,16 +315,23 @@ void StyleTracker::buildGradient(const Brush& brush, int id, const ShapeBox& box
   getBrushIdString(id, name);
   const SOGRADIENTtag& gradient = brush.gradient();
   const bool radial = isRadialGradient(brush);
+  // A gradient is given in the shape's own box, which the page's mirror group mirrors with the shape: on a mirrored
+  // page it is written as it is given, and mirrored there once. The box goes in as a map of the unit square onto it
+  // in the shape's own units, and from there to the units the shape is written in, which means the same as a
+  // gradient in the shape's bounding box as long as the two are one: some readers misplace a radial gradient in the
+  // bounding box of a shape that a group turns by other than quarter turns, and a shape mapped onto the page has
+  // the bounding box of its image, not of its own box.
+  const bool inUnitSquare = radial || !box.placement.isIdentity();
+  const auto unitSquare = [&] {
+    defs.setAttribute(SVGAttribute::GradientUnits, "userSpaceOnUse");
+    defs.setMatrixAttribute(
+        SVGAttribute::GradientTransform,
+        box.placement * zvt::Matrix{static_cast<double>(box.width), 0, 0, static_cast<double>(box.height),
+                                    static_cast<double>(box.left), static_cast<double>(box.top)});
+  };
   if (radial) {
     defs.beginRadialGradient(name.c_str());
-    // A gradient is given in the shape's own box, which the page's mirror group mirrors with the shape: on a mirrored
-    // page it is written as it is given, and mirrored there once. The box goes in as a map of the unit square onto
-    // it in the shape's own units, which means the same as a gradient in the shape's bounding box: some readers
-    // misplace a radial gradient in the bounding box of a shape that a group turns by other than quarter turns.
-    defs.setAttribute(SVGAttribute::GradientUnits, "userSpaceOnUse");
-    defs.setMatrixAttribute(SVGAttribute::GradientTransform,
-                            zvt::Matrix{static_cast<double>(box.width), 0, 0, static_cast<double>(box.height),
-                                        static_cast<double>(box.left), static_cast<double>(box.top)});
+    unitSquare();
     const float cx = gradient.xPercent / 100.0f;
     const float cy = gradient.yPercent / 100.0f;
     const auto distance = static_cast<float>(std::hypot(double{cx} - 0.5, double{cy} - 0.5));
@@ -335,10 +343,19 @@ void StyleTracker::buildGradient(const Brush& brush, int id, const ShapeBox& box
     // Whole turns change nothing, and taking them off first keeps a document's huge angle inside the integers.
     const int angle = gradient.angle % kDegreesPerTurn * kTenthsPerDegree;
     const auto [x1, y1, x2, y2] = zvt::linearGradientVector(angle, gradient.xPercent);
-    if (x1 != 0) defs.setPercentageAttribute(SVGAttribute::X1, percent(x1));
-    if (y1 != 0) defs.setPercentageAttribute(SVGAttribute::Y1, percent(y1));
-    if (x2 != 100) defs.setPercentageAttribute(SVGAttribute::X2, percent(x2));
-    if (y2 != 0) defs.setPercentageAttribute(SVGAttribute::Y2, percent(y2));
+    if (inUnitSquare) {
+      // Every end is given, in the unit square: a percentage there would count in the viewport.
+      unitSquare();
+      defs.setDoubleAttribute(SVGAttribute::X1, percent(x1).fraction);
+      defs.setDoubleAttribute(SVGAttribute::Y1, percent(y1).fraction);
+      defs.setDoubleAttribute(SVGAttribute::X2, percent(x2).fraction);
+      defs.setDoubleAttribute(SVGAttribute::Y2, percent(y2).fraction);
+    } else {
+      if (x1 != 0) defs.setPercentageAttribute(SVGAttribute::X1, percent(x1));
+      if (y1 != 0) defs.setPercentageAttribute(SVGAttribute::Y1, percent(y1));
+      if (x2 != 100) defs.setPercentageAttribute(SVGAttribute::X2, percent(x2));
+      if (y2 != 0) defs.setPercentageAttribute(SVGAttribute::Y2, percent(y2));
+    }
     defs.setAttribute(SVGAttribute::SpreadMethod, "reflect");
   }
   // The host's stops run from the far end: 0% of the host is offset 1.

@@ -32,12 +32,14 @@ struct ZQRDDRAWGRAPHICtag;
 
 namespace vecttosvg {
 
-/// A shape's box in the units it is written in: its top left corner and its size.
+/// A shape's box: its top left corner and its size in the shape's own units, and the map from those units to the
+/// ones it is written in, which is not the identity for a shape that is written mapped onto the page.
 struct ShapeBox {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
+  zvt::Matrix placement{};
 };
 
 class StyleTracker {

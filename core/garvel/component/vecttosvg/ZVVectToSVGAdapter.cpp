@@ -365,7 +365,7 @@ SVGClipPath* ZVVectToSVGAdapter::clipPath() const {
   return pathStack_.empty() ? nullptr : dynamic_cast<SVGClipPath*>(pathStack_.back().get());
 }
 
-ZVVectToSVGAdapter::Axes ZVVectToSVGAdapter::unitAxes(bool withObject) const {
+Matrix ZVVectToSVGAdapter::groupsMap(bool withObject) const {
   ZVTDPOINTtag origin{0, 0};
   ZVTDPOINTtag xAxis{1, 0};
   ZVTDPOINTtag yAxis{0, 1};
@@ -373,7 +373,12 @@ ZVVectToSVGAdapter::Axes ZVVectToSVGAdapter::unitAxes(bool withObject) const {
     if (withObject && !objectMatrices_.empty()) *point = transformPoint(objectMatrices_, *point);
     if (!generalMatrices_.empty()) *point = transformPoint(generalMatrices_, *point);
   }
-  return {{xAxis.x - origin.x, xAxis.y - origin.y}, {yAxis.x - origin.x, yAxis.y - origin.y}};
+  return {xAxis.x - origin.x, xAxis.y - origin.y, yAxis.x - origin.x, yAxis.y - origin.y, origin.x, origin.y};
+}
+
+ZVVectToSVGAdapter::Axes ZVVectToSVGAdapter::unitAxes(bool withObject) const {
+  const Matrix map = groupsMap(withObject);
+  return {{map.a, map.b}, {map.c, map.d}};
 }
 
 void ZVVectToSVGAdapter::applyPenScale(bool withObject) {
@@ -398,6 +403,19 @@ bool ZVVectToSVGAdapter::strokesUnevenly(const zvt::Pen* pen, bool withObject) c
          std::abs(slant) > kEvenScaleTolerance * across * down;
 }
 
+// An image tile is laid out over the box of the shape as it is written; a gradient keeps to the shape's own box,
+// which the groups map onto the page with the shape.
+template <typename AddShape>
+ShapeBox ZVVectToSVGAdapter::mappedBox(SVGPath& mapped, const zvt::Brush* brush, bool withObject,
+                                       AddShape addShape) const {
+  if (!brush || brush->style() != zvt::BrushStyle::Gradient) return boxOf(mapped.objectBoundingRect());
+  SVGPath own;
+  addShape(own);
+  ShapeBox box = boxOf(own.objectBoundingRect());
+  box.placement = groupsMap(withObject);
+  return box;
+}
+
 template <typename AddShape>
 bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brush, const TransformStack* transform,
                                      bool withObject, AddShape addShape) {
@@ -413,11 +431,10 @@ bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brus
   mapped.objectTransformChanged(&groups);
   addShape(mapped);
   if (!count(1, mapped.outline().pointCount())) return true;
-  const GDIRECTtag bounds = mapped.objectBoundingRect();
   StyleTracker::Context* context = styles_.current();
   if (context) context->setPenScale(1);
   penScale_ = 0;  // the groups' scale holds again for the next element
-  if (styles_.buildStyle(pen, brush, boxOf(bounds), transform, svg_)) {
+  if (styles_.buildStyle(pen, brush, mappedBox(mapped, brush, withObject, addShape), transform, svg_)) {
     enableObjectTransforms(false);
     enableGeneralTransforms(false);
     enableClipPath(true);

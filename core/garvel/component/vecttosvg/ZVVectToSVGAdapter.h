@@ -215,6 +215,11 @@ private:
     ZVTDPOINTtag x, y;
   };
   Axes unitAxes(bool withObject) const;
+  /// The map that the general matrices (and the object ones, with `withObject`) make together.
+  zvt::Matrix groupsMap(bool withObject) const;
+  /// The box that a shape written mapped through the groups as `mapped` fills with `brush`.
+  template <typename AddShape>
+  ShapeBox mappedBox(SVGPath& mapped, const zvt::Brush* brush, bool withObject, AddShape addShape) const;
   /// Whether the pen strokes and the groups scale unequally along two directions, or slant.
   bool strokesUnevenly(const zvt::Pen* pen, bool withObject) const;
   /// Under groups that would stretch the pen, writes the shape that `addShape` adds to a path as path data mapped

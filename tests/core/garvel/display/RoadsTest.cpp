@@ -214,6 +214,19 @@ const std::string kUnevenScales =
                "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
       ["Ellipse", [3000, 600, 4000, 2200]]])";
 
+/// Gradients in shapes with an outline, in groups that scale unequally and slant: the shapes are laid out on the page
+/// so that their outlines keep the pen's width, and their gradients stay in their own boxes under the groups.
+const std::string kUnevenGradients =
+    R"(["SelectPen", {"width": 30, "color": "#000000"}],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF", "extra": [0, 0, 0, 30, 2, 0, 255, 0, 100, 16711680, 0]}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [300, 300], "scale": [196605, 32768]}]},
+      ["Rectangle", [300, 300, 1000, 3000]]],
+    ["SelectBrushEx", {"style": "gradient", "color": "#FFFFFF",
+                       "extra": [1, 20, 30, 0, 4, 0, 16777215, 0, 60, 16777215, 0, 60, 12582912, 0, 100, 12582912, 0]}],
+    ["Group", {"rect": [0, 0, 5760, 2880],
+               "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
+      ["Ellipse", [2700, 500, 4300, 2300]]])";
+
 /// A clip of two ellipses, which SVG keeps as arcs on every page, and the page filled through it in two colours.
 const std::string kEllipseClip = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Ellipse", [200, 200, 2600, 1600]], ["Ellipse", [3000, 1000, 5600, 2700]]]],
@@ -305,6 +318,8 @@ const std::vector<Road> kRoads = {
     {"uneven-scales", page(kUnevenScales)},
     {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
     {"uneven-scales-turned", page(kUnevenScales, 0x200)},
+    {"uneven-gradients", page(kUnevenGradients)},
+    {"uneven-gradients-mirrored-x", page(kUnevenGradients, 0x8)},
     {"ellipse-clip-mirrored-x", page(kEllipseClip, 0x8)},
     {"ellipse-clip-turned-half", page(kEllipseClip, 0x100)},
     {"oblique-gradients-mirrored-y", page(kObliqueGradients, 0x4)},
