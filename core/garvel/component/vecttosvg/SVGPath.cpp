@@ -25,23 +25,6 @@ constexpr int kHalfTurnDegrees = 180;  // a mapped ellipse thinner than this man
 
 int truncated(double value) { return zvt::saturate(value); }
 
-// The corners of the outline's one figure, without a corner that repeats the one before it, nor a last one that
-// repeats the first; empty when the outline has more than one figure.
-std::vector<GDIPOINTtag> figureCorners(const zvt::StyledPoly& outline) {
-  std::vector<GDIPOINTtag> corners;
-  const GDIPOINTtag* points = outline.points();
-  for (const int count : outline.countSpan()) {
-    if (count > 0 && !corners.empty()) return {};
-    for (int i = 0; i < count; ++i)
-      if (corners.empty() || points[i].x != corners.back().x || points[i].y != corners.back().y)
-        corners.push_back(points[i]);
-    points += count;
-  }
-  while (corners.size() > 1 && corners.back().x == corners.front().x && corners.back().y == corners.front().y)
-    corners.pop_back();
-  return corners;
-}
-
 // Which side of the line from a to b the point c lies on: positive, negative, or 0 on the line.
 std::int64_t side(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c) {
   const std::int64_t cross =
@@ -60,6 +43,87 @@ bool meet(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c, cons
   if (s1 * s2 < 0 && s3 * s4 < 0) return true;
   return (s1 == 0 && within(a, b, c)) || (s2 == 0 && within(a, b, d)) || (s3 == 0 && within(c, d, a)) ||
          (s4 == 0 && within(c, d, b));
+}
+
+bool same(const GDIPOINTtag& a, const GDIPOINTtag& b) { return a.x == b.x && a.y == b.y; }
+
+// Whether the outline turns straight back at b, coming from a and going on to c: a spike that encloses nothing.
+bool turnsBack(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c) {
+  return side(a, b, c) == 0 && !within(a, c, b);
+}
+
+// The corners of one figure, without a corner that repeats the one before it, nor a last one that repeats the
+// first, nor the tip of a spike, which changes nothing of its region.
+std::vector<GDIPOINTtag> cornersOf(const GDIPOINTtag* points, int count) {
+  std::vector<GDIPOINTtag> corners;
+  for (int i = 0; i < count; ++i) {
+    if (!corners.empty() && same(points[i], corners.back())) continue;
+    corners.push_back(points[i]);
+    while (corners.size() > 2 && turnsBack(corners.end()[-3], corners.end()[-2], corners.back())) {
+      corners.erase(corners.end() - 2);
+      if (same(corners.end()[-2], corners.back())) corners.pop_back();
+    }
+  }
+  while (corners.size() > 1 && same(corners.back(), corners.front())) corners.pop_back();
+  return corners;
+}
+
+// The corners of each figure of the outline, one list for each of its subpaths, empty ones too.
+std::vector<std::vector<GDIPOINTtag>> figuresOf(const zvt::StyledPoly& outline) {
+  std::vector<std::vector<GDIPOINTtag>> figures;
+  const GDIPOINTtag* points = outline.points();
+  for (const int count : outline.countSpan()) {
+    figures.push_back(cornersOf(points, count));
+    points += count;
+  }
+  return figures;
+}
+
+// Twice the area that the corners enclose, positive when they run clockwise on the page (y pointing down).
+double twiceArea(const std::vector<GDIPOINTtag>& corners) {
+  double twice = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const GDIPOINTtag& a = corners[i];
+    const GDIPOINTtag& b = corners[(i + 1) % corners.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return twice;
+}
+
+// Whether a closed figure's sides cross or touch one another anywhere but where they follow each other.
+bool crossesItself(const std::vector<GDIPOINTtag>& corners) {
+  const std::size_t n = corners.size();
+  // Sides that follow each other share their corner and no more, unless the outline turns straight back.
+  for (std::size_t i = 0; i < n; ++i)
+    if (turnsBack(corners[i], corners[(i + 1) % n], corners[(i + 2) % n])) return true;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // the last side ends where the first begins
+      if (meet(corners[i], corners[i + 1], corners[j], corners[(j + 1) % n])) return true;
+    }
+  return false;
+}
+
+// Whether a side of one closed figure meets a side of the other.
+bool figuresMeet(const std::vector<GDIPOINTtag>& one, const std::vector<GDIPOINTtag>& other) {
+  for (std::size_t i = 0; i < one.size(); ++i)
+    for (std::size_t j = 0; j < other.size(); ++j)
+      if (meet(one[i], one[(i + 1) % one.size()], other[j], other[(j + 1) % other.size()])) return true;
+  return false;
+}
+
+// Whether the point lies inside the closed figure, for a point on none of its sides: a ray to the right crosses it
+// an odd number of times.
+bool encloses(const std::vector<GDIPOINTtag>& corners, const GDIPOINTtag& point) {
+  bool inside = false;
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    const GDIPOINTtag& a = corners[i];
+    const GDIPOINTtag& b = corners[j];
+    if ((a.y > point.y) == (b.y > point.y)) continue;
+    const double x = a.x + static_cast<double>(point.y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
+    if (point.x < x) inside = !inside;
+  }
+  return inside;
 }
 
 }  // namespace
@@ -557,21 +621,26 @@ void SVGPath::calculateBoundingRect(GDIRECTtag& rect, const zvt::TransformStack*
   }
 }
 
-void SVGPath::rebuildThrough(const zvt::TransformStack& transform, bool backwards) {
+void SVGPath::rebuildThrough(const zvt::TransformStack& transform, std::span<const Way> ways) {
   const zvt::StyledPoly old(outline_);
   path_ = zvt::SVGWriter::Path();
   outline_.reset();
   needMove_ = true;
   hasLast_ = false;
   const GDIPOINTtag* points = old.points();
+  std::size_t figure = 0;
   for (const int count : old.countSpan()) {
-    for (int k = 0; k < count; ++k) {
-      const int i = backwards ? count - 1 - k : k;
-      ZVTDPOINTtag point{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
-      transform.transformPoint(point, point);
-      moveOrLineTo(point.x, point.y);
+    const Way way = figure < ways.size() ? ways[figure] : Way::Forwards;
+    ++figure;
+    if (way != Way::Dropped) {
+      for (int k = 0; k < count; ++k) {
+        const int i = way == Way::Backwards ? count - 1 - k : k;
+        ZVTDPOINTtag point{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+        transform.transformPoint(point, point);
+        moveOrLineTo(point.x, point.y);
+      }
+      if (count > 0) closeSubpath();
     }
-    if (count > 0) closeSubpath();
     points += count;
   }
   outlineChanged();
@@ -613,39 +682,55 @@ void SVGClipPath::joinEvenOdd(const SVGPath& other) {
   fillMode_ = ZVPolyFillModetag::Alternate;
 }
 
-bool SVGClipPath::isSimpleFigure() const {
-  const std::vector<GDIPOINTtag> corners = figureCorners(outline());
-  const std::size_t n = corners.size();
-  if (n < 3 || n > kMostCornersSearched) return false;
-  // Sides that follow each other share their corner and no more, unless the outline turns straight back.
-  for (std::size_t i = 0; i < n; ++i) {
-    const GDIPOINTtag& a = corners[i];
-    const GDIPOINTtag& b = corners[(i + 1) % n];
-    const GDIPOINTtag& c = corners[(i + 2) % n];
-    if (side(a, b, c) == 0 && !within(a, c, b)) return false;
+bool SVGClipPath::isNestedFigures() const {
+  const std::vector<std::vector<GDIPOINTtag>> figures = figuresOf(outline());
+  std::size_t corners = 0;
+  for (const auto& figure : figures) {
+    corners += figure.size();
+    if (!figure.empty() && figure.size() < 3) return false;
   }
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;  // the last side ends where the first begins
-      if (meet(corners[i], corners[i + 1], corners[j], corners[(j + 1) % n])) return false;
-    }
+  if (corners == 0 || corners > kMostCornersSearched) return false;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (figures[i].empty()) continue;
+    if (crossesItself(figures[i])) return false;
+    for (std::size_t j = i + 1; j < figures.size(); ++j)
+      if (!figures[j].empty() && figuresMeet(figures[i], figures[j])) return false;
+  }
   return true;
 }
 
 double SVGClipPath::turning() const {
-  const std::vector<GDIPOINTtag> corners = figureCorners(outline());
-  double twice = 0;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const GDIPOINTtag& a = corners[i];
-    const GDIPOINTtag& b = corners[(i + 1) % corners.size()];
-    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-  }
-  return twice;
+  for (const auto& figure : figuresOf(outline()))
+    if (!figure.empty()) return twiceArea(figure);
+  return 0;
 }
 
+// Figures that neither cross nor touch lie one inside another or apart, and the region's winding number just inside
+// a figure is the sum of the ways round (1 clockwise, -1 not) of the figures around it and of itself. A figure whose
+// inside is in the region and whose outside is not runs clockwise; one whose outside is and inside is not runs the
+// other way; one with both sides alike is no edge of the region and goes. The winding number is then 1 in the
+// region and 0 outside it.
 void SVGClipPath::fillNonzeroRunning(bool clockwise) {
-  // The data of a curve may run the other way from its outline, so the data follows the outline, whose way is known.
-  rebuildThrough(zvt::TransformStack(), (turning() > 0) != clockwise);
+  const std::vector<std::vector<GDIPOINTtag>> figures = figuresOf(outline());
+  std::vector<int> turns(figures.size(), 0);
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    if (!figures[i].empty()) turns[i] = twiceArea(figures[i]) > 0 ? 1 : -1;
+  const bool evenOdd = fillMode_ == ZVPolyFillModetag::Alternate;
+  const auto filled = [evenOdd](int winding) { return evenOdd ? winding % 2 != 0 : winding != 0; };
+  std::vector<Way> ways(figures.size(), Way::Dropped);
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (figures[i].empty()) continue;
+    int around = 0;
+    for (std::size_t j = 0; j < figures.size(); ++j)
+      if (j != i && !figures[j].empty() && encloses(figures[j], figures[i].front())) around += turns[j];
+    const int edge = int{filled(around + turns[i])} - int{filled(around)};
+    if (edge == 0) continue;
+    // The data of a curve may run the other way from its outline, so the data follows the outline, whose way is
+    // known.
+    const bool wanted = edge > 0 ? clockwise : !clockwise;
+    ways[i] = (turns[i] > 0) == wanted ? Way::Forwards : Way::Backwards;
+  }
+  rebuildThrough(zvt::TransformStack(), ways);
   fillMode_ = ZVPolyFillModetag::Winding;
 }
 

@@ -12,6 +12,8 @@
 // writer's current point unknown (an exact ellipse, a curve with points left over) makes the next line absolute.
 #pragma once
 
+#include <span>
+
 #include "abi/Gdi.h"
 #include "garvel/support/Poly.h"
 #include "garvel/support/StyledPoly.h"
@@ -79,9 +81,11 @@ public:
   const zvt::StyledPoly& outline() const { return outline_; }
 
 protected:
-  /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed and run
-  /// backwards when asked.
-  void rebuildThrough(const zvt::TransformStack& transform, bool backwards = false);
+  /// How a subpath is written anew from the outline.
+  enum class Way { Forwards, Backwards, Dropped };
+  /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed and written
+  /// the way `ways` gives for it, forwards where it gives none.
+  void rebuildThrough(const zvt::TransformStack& transform, std::span<const Way> ways = {});
   /// Adds the subpaths of `other`, data and outline, after this path's own.
   void append(const SVGPath& other);
 
@@ -138,11 +142,13 @@ public:
   /// Turns the region inside out within `cover`: it then holds what of `cover` lies outside it.
   void invertWithin(const GDIRECTtag& cover);
 
-  /// One closed outline that neither crosses nor touches itself: it holds the same region under either fill rule.
-  bool isSimpleFigure() const;
-  /// Twice the area that the outline encloses, positive when it runs clockwise on the page (y pointing down).
+  /// Closed outlines, none of which crosses or touches itself or another, so that each lies inside or outside
+  /// each other one.
+  bool isNestedFigures() const;
+  /// Twice the area that the first outline encloses, positive when it runs clockwise on the page (y pointing down).
   double turning() const;
-  /// Fills a simple figure nonzero, written anew from its outline so that it runs clockwise or not as asked.
+  /// Fills nested figures nonzero, written anew from their outlines with the same region under a winding number
+  /// of 1, running clockwise or not as asked around it and the other way around its holes.
   void fillNonzeroRunning(bool clockwise);
 
   ZVClipModetag clipMode() const { return clipMode_; }

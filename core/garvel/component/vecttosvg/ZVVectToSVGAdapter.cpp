@@ -292,12 +292,12 @@ void ZVVectToSVGAdapter::ClipPathInfo::applyPathToBoundingRect(SVGPath& path) {
 
 // SVG readers differ on a clipPath of several children: some fill each child by its own rule and unite the regions,
 // others join the children into one path filled by the last child's rule, where overlapping children cancel under
-// even-odd. The two agree when every child fills nonzero and all run the same way round. A figure of one outline that
-// does not cross itself holds the same region under either rule and may run either way, so a union of such figures
-// is written so. A union with any other member keeps each member's own rule.
+// even-odd. The two agree when every child fills nonzero with a winding number of 1 in its region and 0 outside,
+// all running the same way round. Figures that neither cross nor touch, holes among them, can be written so under
+// either rule, so a union of such members is. A union with any other member keeps each member's own rule.
 void ZVVectToSVGAdapter::ClipPathInfo::windUnionAlike() {
   if (paths.size() < 2 ||
-      !std::all_of(paths.begin(), paths.end(), [](const auto& path) { return path->isSimpleFigure(); }))
+      !std::all_of(paths.begin(), paths.end(), [](const auto& path) { return path->isNestedFigures(); }))
     return;
   const bool clockwise = paths.front()->turning() > 0;
   for (const auto& path : paths) path->fillNonzeroRunning(clockwise);

@@ -262,6 +262,15 @@ const std::string kOverlappingUnion = R"(["SelectPen", {"style": 5}],
      ["Path", {}, ["StartPoly", 2], ["Points", [[3800, 1000], [3800, 2700], [5600, 2700], [5600, 1000]]], ["EndPoly"]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// Squares with square holes, even-odd, united with an ellipse across the first one's hole and its frame.
+const std::string kUnionWithHoles = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5},
+     ["Path", {}, ["Rectangle", [200, 200, 3000, 2700]], ["Rectangle", [800, 800, 2400, 2100]]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [1000, 600, 2200, 2300]]]],
+    ["ClipRegion", {"mode": 18},
+     ["Path", {}, ["Rectangle", [3400, 400, 5600, 2600]], ["Rectangle", [3900, 900, 5100, 2100]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
 struct Road {
   const char* name;
   std::string document;
@@ -329,6 +338,7 @@ const std::vector<Road> kRoads = {
     {"union-replacing-the-clip", page(kUnionReplacing)},
     {"overlapping-union", page(kOverlappingUnion)},
     {"overlapping-union-turned", page(kOverlappingUnion, 0x80)},
+    {"union-with-holes", page(kUnionWithHoles)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

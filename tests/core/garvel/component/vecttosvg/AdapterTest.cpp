@@ -149,33 +149,37 @@ TEST_F(AdapterTest, JoinsAUnionToTheLastClipAndReplacesTheRegionWhenNotKept) {
       << "numbered from the counter, alone";
 }
 
-// A union whose members all fill nonzero and run one way is drawn alike by readers that fill each member apart and by
-// those that join them into one path under one rule. A member that crosses itself or has a hole cannot be made so.
-TEST_F(AdapterTest, WritesAUnionOfSimpleFiguresNonzeroRunningOneWay) {
+// A union whose members all fill nonzero, with a winding number of 1 in their regions, and run one way is drawn
+// alike by readers that fill each member apart and by those that join them into one path under one rule. Figures
+// with holes are written so by the way round of each; a member that crosses itself cannot be, and keeps its rule.
+TEST_F(AdapterTest, WritesAUnionOfNestedFiguresNonzeroRunningOneWay) {
   const GDIPOINTtag backwards[] = {{50, 0}, {50, 100}, {150, 100}, {150, 0}};
   const GDIPOINTtag crossing[] = {{50, 0}, {150, 100}, {150, 0}, {50, 100}};
+  const auto squareWithSquareInside = [&] {
+    adapter->rect(50, 0, 150, 100, nullptr, nullptr, nullptr);
+    adapter->rect(70, 20, 130, 80, nullptr, nullptr, nullptr);
+  };
   const struct {
     const char* name;
+    ZVPolyFillModetag fill;
     std::function<void()> member;
     const char *data, *rule;
   } cases[] = {
-      {"a square run the other way", [&] { adapter->polygon(backwards, 4, nullptr, nullptr, nullptr); },
-       "M150 0l0 100l-100 0l0 -100Z", "nonzero"},
-      {"a bow tie", [&] { adapter->polygon(crossing, 4, nullptr, nullptr, nullptr); }, "M50 0l100 100l0 -100l-100 100",
-       "evenodd"},
-      {"a square with a hole",
-       [&] {
-         adapter->rect(50, 0, 150, 100, nullptr, nullptr, nullptr);
-         adapter->rect(70, 20, 130, 80, nullptr, nullptr, nullptr);
-       },
-       "M50 0l100 0l0 100l-100 0l0 -100ZM70 20l60 0l0 60l-60 0l0 -60Z", "evenodd"},
+      {"a square run the other way", ZVPolyFillModetag::Alternate,
+       [&] { adapter->polygon(backwards, 4, nullptr, nullptr, nullptr); }, "M150 0l0 100l-100 0l0 -100Z", "nonzero"},
+      {"a bow tie", ZVPolyFillModetag::Alternate, [&] { adapter->polygon(crossing, 4, nullptr, nullptr, nullptr); },
+       "M50 0l100 100l0 -100l-100 100", "evenodd"},
+      {"a square with a hole, its inner square run back", ZVPolyFillModetag::Alternate, squareWithSquareInside,
+       "M50 0l100 0l0 100l-100 0l0 -100ZM70 20l0 60l60 0l0 -60l-60 0Z", "nonzero"},
+      {"a nonzero square with a square inside it run the same way, no edge", ZVPolyFillModetag::Winding,
+       squareWithSquareInside, "M50 0l100 0l0 100l-100 0l0 -100Z", "nonzero"},
   };
   int square = 1000;
   for (const auto& c : cases) {
     adapter->beginClipPath(ZVClipModetag::Copy, ZVPolyFillModetag::Alternate, true, nullptr);
     adapter->rect(0, 0, 100, 100, nullptr, nullptr, nullptr);
     adapter->endClipPath();
-    adapter->beginClipPath(ZVClipModetag::Union, ZVPolyFillModetag::Alternate, true, nullptr);
+    adapter->beginClipPath(ZVClipModetag::Union, c.fill, true, nullptr);
     c.member();
     adapter->endClipPath();
     this->square(square++);
