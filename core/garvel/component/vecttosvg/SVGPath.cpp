@@ -437,7 +437,10 @@ bool SVGPath::mappedEllipse(int cx, int cy, int rx, int ry) {
   zvt::DoublePoly points;
   points.addArc(zvt::VArc(box, 0.0f, pi, 0.0f, false), kArcSteps);
   points.addArc(zvt::VArc(box, pi, 2 * pi, 0.0f, false), kArcSteps);
-  for (const ZVTDPOINTtag& point : points.pointSpan()) {
+  // The last point of the second half is the first of the first again. Mapped and cut to whole units apart from it,
+  // it would close the outline through a loop of a unit, so the figure's closing line goes to the first point.
+  const std::span<const ZVTDPOINTtag> samples = points.pointSpan();
+  for (const ZVTDPOINTtag& point : samples.first(samples.size() - 1)) {
     const ZVTDPOINTtag image = mapped(point.x, point.y);
     outline_.addPoint(truncated(image.x), truncated(image.y), true);
   }

@@ -339,6 +339,8 @@ const std::vector<Road> kRoads = {
     {"overlapping-union", page(kOverlappingUnion)},
     {"overlapping-union-turned", page(kOverlappingUnion, 0x80)},
     {"union-with-holes", page(kUnionWithHoles)},
+    {"union-with-holes-mirrored-y", page(kUnionWithHoles, 0x4)},
+    {"union-with-holes-turned", page(kUnionWithHoles, 0x80)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
