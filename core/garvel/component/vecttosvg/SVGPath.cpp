@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "garvel/component/vecttosvg/RegionLoops.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Geometry.h"
 
@@ -24,18 +25,6 @@ constexpr double kLeastMappedRadius = 0.5;
 constexpr int kHalfTurnDegrees = 180;  // a mapped ellipse thinner than this many units is flattened instead
 
 int truncated(double value) { return zvt::saturate(value); }
-
-// Which side of the line from a to b the point c lies on: positive, negative, or 0 on the line.
-std::int64_t side(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c) {
-  const std::int64_t cross =
-      (std::int64_t{b.x} - a.x) * (std::int64_t{c.y} - a.y) - (std::int64_t{b.y} - a.y) * (std::int64_t{c.x} - a.x);
-  return (cross > 0) - (cross < 0);
-}
-
-bool within(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c) {
-  return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
-         c.y <= std::max(a.y, b.y);
-}
 
 // Whether the sides from a to b and from c to d share a point, touching included.
 bool meet(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c, const GDIPOINTtag& d) {
@@ -624,12 +613,16 @@ void SVGPath::calculateBoundingRect(GDIRECTtag& rect, const zvt::TransformStack*
   }
 }
 
-void SVGPath::rebuildThrough(const zvt::TransformStack& transform, std::span<const Way> ways) {
-  const zvt::StyledPoly old(outline_);
+void SVGPath::startAnew() {
   path_ = zvt::SVGWriter::Path();
   outline_.reset();
   needMove_ = true;
   hasLast_ = false;
+}
+
+void SVGPath::rebuildThrough(const zvt::TransformStack& transform, std::span<const Way> ways) {
+  const zvt::StyledPoly old(outline_);
+  startAnew();
   const GDIPOINTtag* points = old.points();
   std::size_t figure = 0;
   for (const int count : old.countSpan()) {
@@ -708,12 +701,50 @@ double SVGClipPath::turning() const {
   return 0;
 }
 
+bool SVGClipPath::canFillNonzero() const {
+  std::size_t corners = 0;
+  for (const auto& figure : figuresOf(outline())) corners += figure.size();
+  return corners > 0 && corners <= kMostCornersTraced;
+}
+
+void SVGClipPath::fillNonzeroRunning(bool clockwise) {
+  pieces_.clear();
+  if (isNestedFigures())
+    turnNestedFigures(clockwise);
+  else
+    traceRegion(clockwise);
+  fillMode_ = ZVPolyFillModetag::Winding;
+}
+
+void SVGClipPath::traceRegion(bool clockwise) {
+  const std::vector<std::vector<Loop>> pieces =
+      regionPieces(figuresOf(outline()), fillMode_ == ZVPolyFillModetag::Alternate);
+  startAnew();
+  for (const std::vector<Loop>& loops : pieces) {
+    SVGPath piece;
+    for (const Loop& loop : loops) {
+      for (std::size_t k = 0; k < loop.size(); ++k) {
+        const ZVTDPOINTtag& point = loop[clockwise ? k : loop.size() - 1 - k];
+        piece.moveOrLineTo(point.x, point.y);
+      }
+      piece.closeSubpath();
+    }
+    append(piece);
+    pieces_.push_back(piece.path());
+  }
+}
+
+std::span<const zvt::SVGWriter::Path> SVGClipPath::pieces() const {
+  if (pieces_.empty()) return {&path(), 1};
+  return pieces_;
+}
+
 // Figures that neither cross nor touch lie one inside another or apart, and the region's winding number just inside
 // a figure is the sum of the ways round (1 clockwise, -1 not) of the figures around it and of itself. A figure whose
 // inside is in the region and whose outside is not runs clockwise; one whose outside is and inside is not runs the
 // other way; one with both sides alike is no edge of the region and goes. The winding number is then 1 in the
 // region and 0 outside it.
-void SVGClipPath::fillNonzeroRunning(bool clockwise) {
+void SVGClipPath::turnNestedFigures(bool clockwise) {
   const std::vector<std::vector<GDIPOINTtag>> figures = figuresOf(outline());
   std::vector<int> turns(figures.size(), 0);
   for (std::size_t i = 0; i < figures.size(); ++i)
@@ -734,7 +765,6 @@ void SVGClipPath::fillNonzeroRunning(bool clockwise) {
     ways[i] = (turns[i] > 0) == wanted ? Way::Forwards : Way::Backwards;
   }
   rebuildThrough(zvt::TransformStack(), ways);
-  fillMode_ = ZVPolyFillModetag::Winding;
 }
 
 void SVGClipPath::invertWithin(const GDIRECTtag& cover) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "abi/Gdi.h"
 #include "garvel/support/Poly.h"
@@ -81,6 +82,8 @@ public:
   const zvt::StyledPoly& outline() const { return outline_; }
 
 protected:
+  /// Empties the path data and the outline, for a path written anew.
+  void startAnew();
   /// How a subpath is written anew from the outline.
   enum class Way { Forwards, Backwards, Dropped };
   /// Maps the outline through `transform` and writes the path data anew from it, each subpath closed and written
@@ -142,23 +145,35 @@ public:
   /// Turns the region inside out within `cover`: it then holds what of `cover` lies outside it.
   void invertWithin(const GDIRECTtag& cover);
 
-  /// Closed outlines, none of which crosses or touches itself or another, so that each lies inside or outside
-  /// each other one.
+  /// Closed outlines of few enough corners to search, none of which crosses or touches itself or another, so that
+  /// each lies inside or outside each other one.
   bool isNestedFigures() const;
   /// Twice the area that the first outline encloses, positive when it runs clockwise on the page (y pointing down).
   double turning() const;
-  /// Fills nested figures nonzero, written anew from their outlines with the same region under a winding number
-  /// of 1, running clockwise or not as asked around it and the other way around its holes.
+  /// Whether the region can be written to fill nonzero: it has corners, and not too many to trace.
+  bool canFillNonzero() const;
+  /// Fills the region nonzero, written anew from the outline with a winding number of 1 in the region and 0 outside
+  /// it, running clockwise or not as asked around it and the other way around its holes.
   void fillNonzeroRunning(bool clockwise);
+
+  /// The path data as the clip path's elements: the whole path, or the pieces of a region traced anew, which some
+  /// readers misjudge when they are one path.
+  std::span<const zvt::SVGWriter::Path> pieces() const;
 
   ZVClipModetag clipMode() const { return clipMode_; }
   ZVPolyFillModetag fillMode() const { return fillMode_; }
   bool keep() const { return keep_; }
 
 private:
+  /// Nested figures keep their corners: each runs the way round that its edge of the region asks, or goes.
+  void turnNestedFigures(bool clockwise);
+  /// Any other region is traced anew around its edges, with its crossings as corners.
+  void traceRegion(bool clockwise);
+
   ZVClipModetag clipMode_{};
   ZVPolyFillModetag fillMode_ = ZVPolyFillModetag::Alternate;
   bool keep_ = false;
+  std::vector<zvt::SVGWriter::Path> pieces_;
 };
 
 }  // namespace vecttosvg

@@ -293,11 +293,11 @@ void ZVVectToSVGAdapter::ClipPathInfo::applyPathToBoundingRect(SVGPath& path) {
 // SVG readers differ on a clipPath of several children: some fill each child by its own rule and unite the regions,
 // others join the children into one path filled by the last child's rule, where overlapping children cancel under
 // even-odd. The two agree when every child fills nonzero with a winding number of 1 in its region and 0 outside,
-// all running the same way round. Figures that neither cross nor touch, holes among them, can be written so under
-// either rule, so a union of such members is. A union with any other member keeps each member's own rule.
+// all running the same way round, and every region can be written so. A union with a member of too many corners to
+// trace keeps each member's own rule.
 void ZVVectToSVGAdapter::ClipPathInfo::windUnionAlike() {
   if (paths.size() < 2 ||
-      !std::all_of(paths.begin(), paths.end(), [](const auto& path) { return path->isNestedFigures(); }))
+      !std::all_of(paths.begin(), paths.end(), [](const auto& path) { return path->canFillNonzero(); }))
     return;
   const bool clockwise = paths.front()->turning() > 0;
   for (const auto& path : paths) path->fillNonzeroRunning(clockwise);
@@ -307,13 +307,14 @@ void ZVVectToSVGAdapter::ClipPathInfo::write(zvt::ZVSVG& defs) {
   if (written) return;
   windUnionAlike();
   defs.beginClipPath(id.c_str());
-  for (const auto& path : paths) {
-    defs.path(path->path());
-    if (path->fillMode() == ZVPolyFillModetag::Alternate)
-      defs.setAttribute(SVGAttribute::ClipRule, "evenodd");
-    else if (path->fillMode() == ZVPolyFillModetag::Winding)
-      defs.setAttribute(SVGAttribute::ClipRule, "nonzero");
-  }
+  for (const auto& path : paths)
+    for (const zvt::SVGWriter::Path& piece : path->pieces()) {
+      defs.path(piece);
+      if (path->fillMode() == ZVPolyFillModetag::Alternate)
+        defs.setAttribute(SVGAttribute::ClipRule, "evenodd");
+      else if (path->fillMode() == ZVPolyFillModetag::Winding)
+        defs.setAttribute(SVGAttribute::ClipRule, "nonzero");
+    }
   defs.endClipPath();
   written = true;
 }

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -271,6 +273,35 @@ const std::string kUnionWithHoles = R"(["SelectPen", {"style": 5}],
      ["Path", {}, ["Rectangle", [3400, 400, 5600, 2600]], ["Rectangle", [3900, 900, 5100, 2100]]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// A bow tie and a five-pointed star, even-odd, each united with a rectangle across it, where a reader that joins a
+/// clip's paths into one would leave the overlaps out.
+const std::string kUnionOfCrossingFigures = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[200, 200], [2600, 2600], [2600, 200], [200, 2600]]], ["EndPoly"]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Rectangle", [1000, 1000, 2000, 2800]]]],
+    ["ClipRegion", {"mode": 18},
+     ["Path", {}, ["StartPoly", 2],
+      ["Points", [[4300, 100], [5070, 2500], [3020, 1020], [5580, 1020], [3530, 2500]]], ["EndPoly"]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Rectangle", [3900, 1200, 4700, 2800]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+
+/// A clip united from a disc and a ring whose outer edge has many corners, crossing it.
+std::string manyCorneredUnion() {
+  constexpr int kCorners = 6000;
+  constexpr double kRadius = 1300;
+  std::string points;
+  for (int i = 0; i < kCorners; ++i) {
+    const double angle = 2 * std::numbers::pi * i / kCorners;
+    points += (i ? ", [" : "[") + std::to_string(static_cast<int>(2900 + kRadius * std::cos(angle))) + ", " +
+              std::to_string(static_cast<int>(1440 + kRadius * std::sin(angle))) + "]";
+  }
+  return R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["StartPoly", 2], ["Points", [)" +
+         points + R"(]], ["EndPoly"], ["Ellipse", [2300, 840, 3500, 2040]]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Ellipse", [300, 900, 2500, 2000]]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
+}
+
 struct Road {
   const char* name;
   std::string document;
@@ -341,6 +372,9 @@ const std::vector<Road> kRoads = {
     {"union-with-holes", page(kUnionWithHoles)},
     {"union-with-holes-mirrored-y", page(kUnionWithHoles, 0x4)},
     {"union-with-holes-turned", page(kUnionWithHoles, 0x80)},
+    {"union-of-crossing-figures", page(kUnionOfCrossingFigures)},
+    {"union-of-crossing-figures-mirrored-x", page(kUnionOfCrossingFigures, 0x8)},
+    {"many-cornered-union", page(manyCorneredUnion())},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.

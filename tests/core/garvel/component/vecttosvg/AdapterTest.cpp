@@ -3,6 +3,8 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
@@ -151,8 +153,8 @@ TEST_F(AdapterTest, JoinsAUnionToTheLastClipAndReplacesTheRegionWhenNotKept) {
 
 // A union whose members all fill nonzero, with a winding number of 1 in their regions, and run one way is drawn
 // alike by readers that fill each member apart and by those that join them into one path under one rule. Figures
-// with holes are written so by the way round of each; a member that crosses itself cannot be, and keeps its rule.
-TEST_F(AdapterTest, WritesAUnionOfNestedFiguresNonzeroRunningOneWay) {
+// with holes are written so by the way round of each; a member that crosses itself is traced anew around its edges.
+TEST_F(AdapterTest, WritesAUnionNonzeroRunningOneWay) {
   const GDIPOINTtag backwards[] = {{50, 0}, {50, 100}, {150, 100}, {150, 0}};
   const GDIPOINTtag crossing[] = {{50, 0}, {150, 100}, {150, 0}, {50, 100}};
   const auto squareWithSquareInside = [&] {
@@ -163,16 +165,24 @@ TEST_F(AdapterTest, WritesAUnionOfNestedFiguresNonzeroRunningOneWay) {
     const char* name;
     ZVPolyFillModetag fill;
     std::function<void()> member;
-    const char *data, *rule;
+    std::vector<std::string> pieces;
   } cases[] = {
-      {"a square run the other way", ZVPolyFillModetag::Alternate,
-       [&] { adapter->polygon(backwards, 4, nullptr, nullptr, nullptr); }, "M150 0l0 100l-100 0l0 -100Z", "nonzero"},
-      {"a bow tie", ZVPolyFillModetag::Alternate, [&] { adapter->polygon(crossing, 4, nullptr, nullptr, nullptr); },
-       "M50 0l100 100l0 -100l-100 100", "evenodd"},
-      {"a square with a hole, its inner square run back", ZVPolyFillModetag::Alternate, squareWithSquareInside,
-       "M50 0l100 0l0 100l-100 0l0 -100ZM70 20l0 60l60 0l0 -60l-60 0Z", "nonzero"},
-      {"a nonzero square with a square inside it run the same way, no edge", ZVPolyFillModetag::Winding,
-       squareWithSquareInside, "M50 0l100 0l0 100l-100 0l0 -100Z", "nonzero"},
+      {"a square run the other way",
+       ZVPolyFillModetag::Alternate,
+       [&] { adapter->polygon(backwards, 4, nullptr, nullptr, nullptr); },
+       {"M150 0l0 100l-100 0l0 -100Z"}},
+      {"a bow tie, its crossing a corner of both halves, which are pieces apart",
+       ZVPolyFillModetag::Alternate,
+       [&] { adapter->polygon(crossing, 4, nullptr, nullptr, nullptr); },
+       {"M50 0l50 50l-50 50Z", "M100 50l50 -50l0 100Z"}},
+      {"a square with a hole, its inner square run back",
+       ZVPolyFillModetag::Alternate,
+       squareWithSquareInside,
+       {"M50 0l100 0l0 100l-100 0l0 -100ZM70 20l0 60l60 0l0 -60l-60 0Z"}},
+      {"a nonzero square with a square inside it run the same way, no edge",
+       ZVPolyFillModetag::Winding,
+       squareWithSquareInside,
+       {"M50 0l100 0l0 100l-100 0l0 -100Z"}},
   };
   int square = 1000;
   for (const auto& c : cases) {
@@ -192,10 +202,13 @@ TEST_F(AdapterTest, WritesAUnionOfNestedFiguresNonzeroRunningOneWay) {
         groupsAround(xml.select_node(("//rect[@x='" + std::to_string(square++) + "']").c_str()).node());
     const std::string id = groups.substr(groups.rfind('#') + 1, groups.size() - groups.rfind('#') - 2);
     const pugi::xpath_node_set paths = byId(xml, id.c_str()).select_nodes("path");
-    ASSERT_EQ(paths.size(), 2u) << c.name;
-    EXPECT_STREQ(paths[0].node().attribute("clip-rule").value(), c.rule) << c.name;
-    EXPECT_STREQ(paths[1].node().attribute("d").value(), c.data) << c.name;
-    EXPECT_STREQ(paths[1].node().attribute("clip-rule").value(), c.rule) << c.name;
+    ASSERT_EQ(paths.size(), 1 + c.pieces.size()) << c.name;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_STREQ(paths[i].node().attribute("clip-rule").value(), "nonzero") << c.name;
+      if (i > 0) {
+        EXPECT_EQ(paths[i].node().attribute("d").value(), c.pieces[i - 1]) << c.name;
+      }
+    }
   }
 }
 
