@@ -228,6 +228,25 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
   expectDrawn(cases);
 }
 
+// A chart lays itself out in the page's own coordinates and the road mirrors and turns the page once, so the places
+// that a document gives its chart area, plot and title reach the chart as given on every page.
+TEST(Handlers, RelayAChartsGivenPlacesUnmirrored) {
+  const char* const chart = R"(["Chart", ["ChartAreaAttributes", {"rect": [100, 50, 900, 950]}],
+      ["FrameAttributes", {"rect": [200, 300, 700, 800]}], ["FrameFlags", 3],
+      ["Title", {"rect": [150, 60, 450, 120], "type": 0, "flags": 3}, ["Label", "Sales"]]])";
+  const Lines given{"chartLocation 100 50", "plotLocation 200 300", "title 7 0 [150,60,450,120] true true"};
+  for (const int imageFlags : {0, 0x4, 0x8, 0xC, 0x80, 0x104}) {
+    Harness harness;
+    harness.walk(*load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 2000], "dpi": [1000, 1000], "imageFlags": )" +
+                       std::to_string(imageFlags) + R"(, "items": [)" + chart + "]}]}"));
+    for (const std::string& call : given) {
+      const bool found = std::any_of(harness.lines().begin(), harness.lines().end(),
+                                     [&](const std::string& line) { return line.starts_with(call); });
+      EXPECT_TRUE(found) << call << " on image flags " << imageFlags << ": " << testing::PrintToString(harness.lines());
+    }
+  }
+}
+
 // A chart draws its names and labels itself, so text that the document redacts or hides never reaches them: not
 // its characters, and not the tabs and spaces between them.
 TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
