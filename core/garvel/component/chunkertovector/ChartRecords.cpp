@@ -734,14 +734,6 @@ LabelTransform decompose(const zvt::TransformStack& transform, const zvt::Matrix
   return result;
 }
 
-/// The align point of text at a point, so that on a mirrored page it stands over its mirrored place. The text's lines
-/// run along the page's x axis unless it is turned nearer a quarter turn than a half.
-ZVAlignPointtag alignOverMirror(ZVAlignPointtag align, float rotation, const ChunkerState& state) {
-  const bool alongX = std::fabs(std::cos(rotation)) >= std::fabs(std::sin(rotation));
-  const bool x = state.xIsLeft(), y = state.yIsUp();
-  return zvt::PageTransform::alignOver(align, alongX ? x : y, alongX ? y : x);
-}
-
 void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y, std::uint32_t alignWord) {
   GDIPOINTtag point{zvt::saturate(x), zvt::saturate(y)};
   point = state.relate(point);
@@ -765,8 +757,12 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   object.xScale.setValue(static_cast<float>(shape.xScale));
   object.yScale.setValue(static_cast<float>(shape.yScale));
   object.layout(nullptr);
+  zvt::VRect placed = object.rect;
+  placed.setAlignPoint(static_cast<std::uint32_t>(alignPoint(alignWord)));
+  placed.setOrigin(point.x, point.y);
+  zvt::PageTransform(state).placeOverMirror(placed);
   if (zvt::ZVVect* vect = state.vect()) vect->startText();
-  object.render(point.x, point.y, alignOverMirror(alignPoint(alignWord), shape.rotation, state), nullptr);
+  object.render(placed.origin().x, placed.origin().y, static_cast<ZVAlignPointtag>(placed.alignPoint()), nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->endText();
   text->storeTextInfo(&object);
 }

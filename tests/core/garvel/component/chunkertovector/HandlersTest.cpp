@@ -247,6 +247,42 @@ TEST(Handlers, RelayAChartsGivenPlacesUnmirrored) {
   }
 }
 
+// Text at a point stands upright over its mirrored place: its box on a mirrored page is its box on the plain page
+// mirrored with the page, whichever way its transform turns it and whatever edge or baseline stands at its anchor.
+TEST(Handlers, LayTextAtAPointOverItsMirroredPlace) {
+  const auto boxOn = [](int imageFlags, const std::string& transform, int align) {
+    Harness harness;
+    harness.recorder.text.setFrameText(4, u"Caption");
+    harness.walk(*load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 1000], "dpi": [1000, 1000], "imageFlags": )" +
+                       std::to_string(imageFlags) + R"(, "items": [["ObjectTransform", {"transforms": [)" + transform +
+                       R"(]}], ["TextAtPoint", {"point": [300, 200], "align": )" + std::to_string(align) +
+                       R"(}], ["Label", "Caption"]]}]})"));
+    GDIRECTtag box{};
+    if (!harness.recorder.text.displayed.empty()) harness.recorder.text.displayed.back().getBoundingRect(box);
+    return box;
+  };
+  constexpr int kBaselineLeft = 24, kTopRight = 2, kBottomCentre = 14;
+  for (const std::string transform :
+       {"", R"({"origin": [300, 200], "angle": 900})", R"({"origin": [300, 200], "angle": 300})"}) {
+    for (const int align : {kBaselineLeft, kTopRight, kBottomCentre}) {
+      const GDIRECTtag plain = boxOn(0, transform, align);
+      ASSERT_GT(plain.right - plain.left, 0) << "the caption has a width";
+      for (const int imageFlags : {0x4, 0x8, 0xC}) {
+        SCOPED_TRACE(testing::Message() << "transform " << transform << ", align " << align << ", image flags "
+                                        << imageFlags);
+        GDIRECTtag mirrored = plain;
+        if (imageFlags & 0x8) mirrored = {1000 - plain.right, plain.top, 1000 - plain.left, plain.bottom};
+        if (imageFlags & 0x4) mirrored = {mirrored.left, 1000 - mirrored.bottom, mirrored.right, 1000 - mirrored.top};
+        const GDIRECTtag box = boxOn(imageFlags, transform, align);
+        EXPECT_NEAR(box.left, mirrored.left, 1);
+        EXPECT_NEAR(box.top, mirrored.top, 1);
+        EXPECT_NEAR(box.right, mirrored.right, 1);
+        EXPECT_NEAR(box.bottom, mirrored.bottom, 1);
+      }
+    }
+  }
+}
+
 // A chart draws its names and labels itself, so text that the document redacts or hides never reaches them: not
 // its characters, and not the tabs and spaces between them.
 TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
