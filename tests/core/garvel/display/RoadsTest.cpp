@@ -141,6 +141,17 @@ const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080
     ["Pie", {"rect": [2000, 400, 3600, 2400], "start": [3600, 1400], "end": [3600, 1400]}],
     ["Chord", {"rect": [3800, 400, 5600, 2400], "start": [4700, 0], "end": [4700, 0]}])";
 
+/// Arcs, pies and chords by equal angles, angles a whole turn apart and radius points in one direction: each the
+/// whole ellipse, the pies with a radius.
+const char* const kClosedAngleArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}],
+    ["ArcAngle", {"rect": [200, 200, 1800, 1400], "angle1": 450, "angle2": 450}],
+    ["PieAngle", {"rect": [2000, 200, 3600, 1400], "angle1": 450, "angle2": 450}],
+    ["ChordAngle", {"rect": [3800, 200, 5600, 1400], "angle1": 450, "angle2": 4050}],
+    ["ArcAngleClockwise", {"rect": [200, 1600, 1800, 2800], "angle1": 900, "angle2": 900}],
+    ["PieRadii", {"points": [2800, 2200, 3600, 2200, 2800, 1600, 3000, 2000, 3200, 1800]}],
+    ["ChordRadii", {"points": [4700, 2200, 5600, 2200, 4700, 1600, 5000, 2200, 5200, 2200]}])";
+
 /// Rectangles and ellipses of no width or no height, and polys and curves whose points coincide: lines and dots.
 const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#000080"}],
     ["SelectBrush", {"color": "#80C0FF"}], ["Rectangle", [300, 300, 300, 1500]], ["Rectangle", [600, 300, 1800, 300]],
@@ -280,6 +291,8 @@ const std::vector<Road> kRoads = {
     {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
+    {"closed-angle-arcs", page(kClosedAngleArcs)},
+    {"closed-angle-arcs-mirrored-y", page(kClosedAngleArcs, 0x4)},
     {"arrows-mirrored-y", page(kArrows, 0x4)},
     {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
     {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},
