@@ -101,6 +101,32 @@ std::string page(const std::string& items, int imageFlags = 0) {
                     std::to_string(imageFlags) + R"(, "items": [)" + items + "]}");
 }
 
+/// A bitmap of blocks of colour, one bitmap pixel to a pixel of the page, so that librsvg, which smooths a bitmap it
+/// turns, differs from the screen only along the blocks' edges: upright at the top left, and turned by `transform`
+/// (an object transform when `object` is set, else a group's) about the page's middle.
+std::string turnedBitmap(const std::string& transform, bool object = false, int imageFlags = 0) {
+  constexpr int kWidth = 96, kHeight = 64, kBlock = 16, kUnitsPerPixel = 15;
+  const int colors[] = {0x0000C0, 0xC0C000, 0x00C000, 0x8040C0, 0xC00000, 0x00C0C0};
+  std::string pixels;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      pixels += (pixels.empty() ? "" : ", ") + std::to_string(colors[(x / kBlock + 2 * (y / kBlock)) % 6]);
+  const auto bitmap = [&](int left, int top) {
+    return R"(["InlineBitmap", {"rect": [)" + std::to_string(left) + ", " + std::to_string(top) + ", " +
+           std::to_string(left + kWidth * kUnitsPerPixel) + ", " + std::to_string(top + kHeight * kUnitsPerPixel) +
+           R"(], "width": 96, "height": 64, "bitsPerPixel": 32, "pixels": [)" + pixels + "]}]";
+  };
+  const std::string turned = bitmap(2160, 960);
+  const std::string items =
+      bitmap(200, 200) + ", " +
+      (object ? R"(["ObjectTransform", {"transforms": [)" + transform + "]}], " + turned
+              : R"(["Group", {"rect": [0, 0, 5760, 2880], "transforms": [)" + transform + "]}, " + turned + "]");
+  return page(
+      R"(["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#E0E0E0"}], ["Rectangle", [0, 0, 5760, 2880]], )" +
+          items,
+      imageFlags);
+}
+
 /// Filled rectangles beside a rectangle, after a turned group, and in a colour of the palette.
 const char* const kFilledRectangles = R"(["Palette", ["#FF8800", "#00AA00"]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [200, 500, 1800, 1500]],
@@ -292,6 +318,11 @@ const std::vector<Road> kRoads = {
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
     {"closed-angle-arcs", page(kClosedAngleArcs)},
+    {"bitmap-turned-30", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})")},
+    {"bitmap-turned-45-by-its-object", turnedBitmap(R"({"origin": [2880, 1440], "angle": 450})", true)},
+    {"bitmap-turned-quarter", turnedBitmap(R"({"origin": [2880, 1440], "angle": 900})")},
+    {"bitmap-turned-30-mirrored-x", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})", false, 0x8)},
+    {"bitmap-turned-45-on-a-turned-page", turnedBitmap(R"({"origin": [2880, 1440], "angle": 450})", false, 0x80)},
     {"closed-angle-arcs-mirrored-y", page(kClosedAngleArcs, 0x4)},
     {"arrows-mirrored-y", page(kArrows, 0x4)},
     {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
