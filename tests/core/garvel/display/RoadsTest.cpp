@@ -160,6 +160,19 @@ const char* const kArrows = R"(
     ["SelectPenEx", {"width": 100, "color": "#008000", "cap": 1, "lineEnd": 5, "lineStart": 4}],
     ["Line", {"from": [3600, 2000], "to": [5400, 2400]}])";
 
+/// Broad lines whose heads are no wider than they are, in each cap, and broad lines into open arrows.
+const char* const kNarrowArrows = R"(
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "lineEnd": 257, "lineStart": 258}],
+    ["Line", {"from": [300, 300], "to": [2600, 300]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 1, "lineEnd": 257, "lineStart": 261}],
+    ["Line", {"from": [300, 900], "to": [2600, 900]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 2, "lineEnd": 65793, "lineStart": 258}],
+    ["Line", {"from": [300, 1500], "to": [2600, 1500]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "lineEnd": 5, "lineStart": 5}],
+    ["Line", {"from": [3200, 600], "to": [5400, 600]}],
+    ["SelectPenEx", {"width": 150, "color": "#004080", "cap": 1, "lineEnd": 5}],
+    ["Line", {"from": [3400, 2500], "to": [5200, 1400]}])";
+
 /// An arc, a pie and a chord whose start and end lie in one direction: each the whole ellipse, the pie with a radius.
 const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
     ["SelectBrush", {"color": "#80C0FF"}],
@@ -310,6 +323,8 @@ const std::vector<Road> kRoads = {
     {"relative-points", page(kRelativePoints)},
     {"arc-angles", page(kArcAngles)},
     {"arrows", page(kArrows)},
+    {"narrow-arrows", page(kNarrowArrows)},
+    {"narrow-arrows-turned", page(kNarrowArrows, 0x80)},
     {"closed-arcs", page(kClosedArcs)},
     {"curve-arrows", page(kCurveArrows)},
     {"curve-arrows-mirrored-x", page(kCurveArrows, 0x8)},
