@@ -222,7 +222,8 @@ void build3DAxisLine(const Build& b) {
   b.group.addObject(b.factory.createLine(b.place.start, b.place.end, style));
 }
 
-void build3DTicks(const Build& b) {
+/// Builds the marks, grid lines and labels; returns the labels' texts in tick order.
+std::vector<const zvt::TextObject*> build3DTicks(const Build& b) {
   const Axis& axis = b.axis;
   const TickStyle& major = axis.majorStyle;
   const TickStyle& minor = axis.minorStyle;
@@ -260,12 +261,24 @@ void build3DTicks(const Build& b) {
   const float offset = labelDistance(axis);
   const auto anchor = static_cast<ZVAlignPointtag>(labelAnchor(axis, b.plot.view3D()));
   const auto& objects = axis.labelObjects();
+  std::vector<const zvt::TextObject*> texts;
   for (std::size_t k = 0; k < axis.labels().size() && k < objects.size(); ++k) {
     const zvt::TextObject& text = *objects[k];
     if (!text.visible) continue;
     const auto p = at(axis.labels()[k].value);
-    if (p) b.label(text, *p + dir * offset, anchor);
+    if (p) texts.push_back(b.label(text, *p + dir * offset, anchor).text);
   }
+  return texts;
+}
+
+/// Whether two labels next to one another in tick order cover one another in the picture.
+bool neighboursOverlap(const std::vector<GDIRECTtag>& boxes) {
+  for (std::size_t i = 1; i < boxes.size(); ++i) {
+    const GDIRECTtag& a = boxes[i - 1];
+    const GDIRECTtag& b = boxes[i];
+    if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) return true;
+  }
+  return false;
 }
 
 /// A direction in the picture as label offsets run, right and down, of length 1; or 0 where there is none.
@@ -355,6 +368,7 @@ void build3DTitle(const Build& b) {
 }  // namespace
 
 void Axis::build3D(Plot& plot) {
+  labels3D_.clear();
   if (static_cast<AxisPosition>(axisPosition()) == AxisPosition::None) return;
   zvt::Scene3D& scene = plot.scene();
   Placement p = place(*this, scene.box, plot.view3D());
@@ -363,8 +377,26 @@ void Axis::build3D(Plot& plot) {
   plot.addAxisGroup(group);
   const Build b{*this, plot, group, p, scene.factory()};
   build3DAxisLine(b);
-  build3DTicks(b);
+  labels3D_ = build3DTicks(b);
   build3DTitle(b);
+}
+
+// The labels' room is the picture's: an axis seen end on, as a value axis is from straight above, brings them
+// together, down to one point. The thinning is the flat axis's, which coarsens the interval or the labels' step and
+// lays the axis out anew; what still crowds where nothing coarser is left shows nothing readable.
+bool Axis::thinCrowded3D(const std::vector<GDIRECTtag>& boxes) {
+  if (!neighboursOverlap(boxes)) return false;
+  showFewerLabels();
+  if (layoutDirty) {
+    layout();
+    return true;
+  }
+  bool shown = false;
+  for (const auto& label : labelObjects_) {
+    shown = shown || label->visible;
+    label->visible = false;
+  }
+  return shown;
 }
 
 }  // namespace charttovect

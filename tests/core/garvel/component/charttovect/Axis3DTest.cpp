@@ -529,5 +529,66 @@ TEST_F(Axis3DTest, EqualViewsDrawTheSameChart) {
   }
 }
 
+// Seen from nearly or straight above or below, the value axis points at the viewer and its labels come close in the
+// picture, down to one point: they are thinned as a crowded flat axis's are, and left out where none stand apart.
+// Seen from the side, where they stand apart, all of them show.
+TEST_F(Axis3DTest, ValueLabelsThatFallOnOneAnotherInThePictureAreThinned) {
+  const struct {
+    View view;
+    bool all;  ///< every value label shows
+  } cases[] = {
+      {{0, 200, 300}, true},   {{30, 150, 2000}, true},  {{0, 750, 0}, false},
+      {{0, 800, 300}, false},  {{15, 850, 2000}, false}, {{0, 900, 0}, false},
+      {{30, 900, 300}, false}, {{0, -800, 300}, false},  {{20, -900, 2000}, false},
+  };
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(displayTextAtPoint (#\d+) at \((-?\d+),(-?\d+)\))re");
+  using zvt::test::kAdvance, zvt::test::kLineHeight;
+  for (const auto& c : cases) {
+    const View& v = c.view;
+    recorder.clear();
+    info.bounds = {0, 0, 600, 400};
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(ClusteredColumn3D);
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+    axis(X1, AxisClass::Category, {u"Qa", u"Qb", u"Qc", u"Qd"});
+    valueAxis(Y1, 0, 70);
+    series({30, 50, 40, 60}, Y1, X1);
+    series({40, 20, 10, 35}, Y1, X1);
+    component->endChart();
+    const std::string at =
+        std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+
+    std::map<std::string, std::string> texts;
+    std::vector<GDIRECTtag> values;
+    int categories = 0;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
+      if (!std::regex_search(drawn, m, shown)) continue;
+      const std::string& text = texts[m[1]];
+      const GDIPOINTtag p{std::stoi(m[2]), std::stoi(m[3])};
+      if (text.starts_with("Q")) ++categories;
+      if (std::isdigit(text[0]) != 0)
+        values.push_back({p.x, p.y, p.x + kAdvance * static_cast<int>(text.size()), p.y + kLineHeight});
+    }
+    EXPECT_EQ(categories, 4) << at;
+    if (c.all) {
+      EXPECT_EQ(values.size(), 8u) << at;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      for (std::size_t j = i + 1; j < values.size(); ++j) {
+        const GDIRECTtag& a = values[i];
+        const GDIRECTtag& b = values[j];
+        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+        EXPECT_TRUE(apart) << at << ": labels at " << a.left << "," << a.top << " and " << b.left << "," << b.top;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test
