@@ -222,8 +222,8 @@ void build3DAxisLine(const Build& b) {
   b.group.addObject(b.factory.createLine(b.place.start, b.place.end, style));
 }
 
-/// Builds the marks, grid lines and labels; returns the labels' texts in tick order.
-std::vector<const zvt::TextObject*> build3DTicks(const Build& b) {
+/// Builds the marks, grid lines and labels; returns the labels in tick order.
+std::vector<Axis::SceneLabel> build3DTicks(const Build& b) {
   const Axis& axis = b.axis;
   const TickStyle& major = axis.majorStyle;
   const TickStyle& minor = axis.minorStyle;
@@ -261,22 +261,34 @@ std::vector<const zvt::TextObject*> build3DTicks(const Build& b) {
   const float offset = labelDistance(axis);
   const auto anchor = static_cast<ZVAlignPointtag>(labelAnchor(axis, b.plot.view3D()));
   const auto& objects = axis.labelObjects();
-  std::vector<const zvt::TextObject*> texts;
+  std::vector<Axis::SceneLabel> built;
   for (std::size_t k = 0; k < axis.labels().size() && k < objects.size(); ++k) {
     const zvt::TextObject& text = *objects[k];
     if (!text.visible) continue;
     const auto p = at(axis.labels()[k].value);
-    if (p) texts.push_back(b.label(text, *p + dir * offset, anchor).text);
+    if (p) built.push_back({k, b.label(text, *p + dir * offset, anchor).text});
   }
-  return texts;
+  return built;
+}
+
+/// Labels whose boxes share no more than this part of the smaller one's width or height still read apart: a
+/// label's text keeps clear of its box's edges, and a flat axis, too, lets its labels take a tenth more than their
+/// room.
+constexpr int ReadableOverlapParts = 10;
+
+/// Whether two labels' boxes cover one another beyond the edges that their texts keep clear.
+bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
+  const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  const int width = std::min(a.right - a.left, b.right - b.left);
+  const int height = std::min(a.bottom - a.top, b.bottom - b.top);
+  return across > 0 && down > 0 && across * ReadableOverlapParts > width && down * ReadableOverlapParts > height;
 }
 
 /// Whether two labels next to one another in tick order cover one another in the picture.
-bool neighboursOverlap(const std::vector<GDIRECTtag>& boxes) {
-  for (std::size_t i = 1; i < boxes.size(); ++i) {
-    const GDIRECTtag& a = boxes[i - 1];
-    const GDIRECTtag& b = boxes[i];
-    if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) return true;
+bool neighboursOverlap(const std::vector<Axis::DrawnLabel>& drawn) {
+  for (std::size_t i = 1; i < drawn.size(); ++i) {
+    if (overlap(drawn[i - 1].box, drawn[i].box)) return true;
   }
   return false;
 }
@@ -384,8 +396,8 @@ void Axis::build3D(Plot& plot) {
 // The labels' room is the picture's: an axis seen end on, as a value axis is from straight above, brings them
 // together, down to one point. The thinning is the flat axis's, which coarsens the interval or the labels' step and
 // lays the axis out anew; what still crowds where nothing coarser is left shows nothing readable.
-bool Axis::thinCrowded3D(const std::vector<GDIRECTtag>& boxes) {
-  if (!neighboursOverlap(boxes)) return false;
+bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
+  if (!neighboursOverlap(drawn)) return false;
   showFewerLabels();
   if (layoutDirty) {
     layout();
@@ -397,6 +409,23 @@ bool Axis::thinCrowded3D(const std::vector<GDIRECTtag>& boxes) {
     label->visible = false;
   }
   return shown;
+}
+
+// Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis built
+// later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it.
+bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken) {
+  const std::size_t others = taken.size();
+  bool leftOut = false;
+  for (const DrawnLabel& d : drawn) {
+    const auto covers = [&](const GDIRECTtag& box) { return overlap(d.box, box); };
+    if (std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(others), covers)) {
+      labelObjects_[d.label]->visible = false;
+      leftOut = true;
+    } else {
+      taken.push_back(d.box);
+    }
+  }
+  return leftOut;
 }
 
 }  // namespace charttovect

@@ -219,18 +219,25 @@ std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
 }
 
 // Each axis's labels are measured where the picture, fitted into the room the plot area keeps for the scene as
-// render fits it, draws them.
+// render fits it, draws them. Each axis first thins its own; once none crowd, labels of different axes that cover
+// one another are left out.
 bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
-  std::unordered_map<const zvt::TextObject*, GDIRECTtag> drawn;
-  for (std::size_t i = 0; i < boxes.size() && i < figures.labels.size(); ++i) drawn[figures.labels[i].text] = boxes[i];
-  bool changed = false;
+  std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
+  for (std::size_t i = 0; i < boxes.size() && i < figures.labels.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
+  std::vector<std::vector<Axis::DrawnLabel>> drawn;
   for (const auto& axis : chart_.axes) {
-    std::vector<GDIRECTtag> own;
-    for (const zvt::TextObject* text : axis->labels3D()) {
-      if (const auto found = drawn.find(text); found != drawn.end()) own.push_back(found->second);
+    auto& own = drawn.emplace_back();
+    for (const Axis::SceneLabel& label : axis->labels3D()) {
+      if (const auto found = boxOf.find(label.text); found != boxOf.end()) own.push_back({label.label, found->second});
     }
-    changed = axis->thinCrowded3D(own) || changed;
+  }
+  bool changed = false;
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) changed = chart_.axes[i]->thinCrowded3D(drawn[i]) || changed;
+  if (changed) return true;
+  std::vector<GDIRECTtag> taken;
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+    changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
   }
   return changed;
 }

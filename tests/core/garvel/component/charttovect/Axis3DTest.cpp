@@ -12,6 +12,7 @@
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/glyph/TextObject.h"
+#include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
 #include "zvt/style/RectBorderStyle.h"
@@ -585,6 +586,64 @@ TEST_F(Axis3DTest, ValueLabelsThatFallOnOneAnotherInThePictureAreThinned) {
         const GDIRECTtag& b = values[j];
         const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
         EXPECT_TRUE(apart) << at << ": labels at " << a.left << "," << a.top << " and " << b.left << "," << b.top;
+      }
+    }
+  }
+}
+
+// Where two axes meet at a corner of the box, the first label of one and the lowest of the other would hang over
+// the same spot: a 3D area chart puts its first category on the corner. The label of the axis built later is left
+// out, as a spoke's label is that would cover one drawn on another spoke.
+TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
+  const View views[] = {{0, 250, -300}, {0, 450, 300}, {15, 200, 300}, {0, -200, 300}, {30, 250, 2000}};
+  for (const auto& v : views) {
+    recorder.clear();
+    info.bounds = {0, 0, 600, 400};
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x12));
+    component->graphForm(static_cast<ZVGraphFormtag>(GraphForm::Area));
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 150, 0x40, {}, {}, {}, {}, {}, {});
+    // The recorder's lines are 20 high, whatever the font: a font of that size keeps the gaps in proportion.
+    zvt::BasicStyle type(true);
+    type.editFont().setSize(zvt::test::kLineHeight);
+    const auto sized = [&](ZVAxisTypetag axisType, AxisClass axisClass, const std::vector<std::u16string>& labels) {
+      component->beginAxis(axisType);
+      component->axisClass(static_cast<ZVAxisClasstag>(axisClass));
+      component->axisTextStyle(type);
+      if (axisClass == AxisClass::Value) component->axisMin(-30), component->axisMax(40);
+      for (const auto& label : labels) text(label);
+      component->endAxis();
+    };
+    sized(X1, AxisClass::Category, {u"Jan", u"Feb", u"Mar", u"Apr", u"May"});
+    sized(Y1, AxisClass::Value, {});
+    sized(Z1, AxisClass::Series, {u"Profit", u"Cost"});
+    series({20, 35, 10, -15, -25}, Y1, X1);
+    series({30, 15, 40, 25, 10}, Y1, X1);
+    component->endChart();
+    const std::string at =
+        std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+
+    // Where the picture, fitted as the plot draws it, puts each label's box.
+    const Chart& c = *component->chart();
+    const zvt::FigureSet3D& figures = *c.plot.figureSet();
+    const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(c.plotArea.clientBox());
+    ASSERT_EQ(boxes.size(), figures.labels.size()) << at;
+    ASSERT_GE(boxes.size(), 9u) << at;
+    const auto name = [&](std::size_t i) {
+      std::string text;
+      for (const auto ch : figures.labels[i].text->chars) text += static_cast<char>(ch);
+      return text;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const GDIRECTtag& a = boxes[i];
+        const GDIRECTtag& b = boxes[j];
+        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+        EXPECT_TRUE(apart) << at << ": " << name(i) << " at " << a.left << "," << a.top << " and " << name(j) << " at "
+                           << b.left << "," << b.top;
       }
     }
   }
