@@ -82,6 +82,26 @@ protected:
     component->endChart();
   }
 
+  /// A new 3D chart of the type and subtype in a 600 by 400 section, seen in the view, begun and not yet ended.
+  void begin3D(const View& v, GraphType type, ZVGraphSubtypetag subtype, int depthGap, unsigned int walls) {
+    recorder.clear();
+    info.bounds = {0, 0, 600, 400};
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(type));
+    component->graphSubtype(subtype);
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, depthGap, walls, {}, {}, {}, {}, {}, {});
+  }
+
+  static std::string named(const View& v) {
+    return std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+  }
+
+  static bool apart(const GDIRECTtag& a, const GDIRECTtag& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  }
+
   /// The groups in the walls group: one per axis that is built, in axis order.
   static std::vector<zvt::ComplexObject3D*> groupsOf(Chart& c) {
     zvt::ComplexObject3D& walls = *c.plot.wallsGroup();
@@ -546,22 +566,13 @@ TEST_F(Axis3DTest, ValueLabelsThatFallOnOneAnotherInThePictureAreThinned) {
   const std::regex shown(R"re(displayTextAtPoint (#\d+) at \((-?\d+),(-?\d+)\))re");
   using zvt::test::kAdvance, zvt::test::kLineHeight;
   for (const auto& c : cases) {
-    const View& v = c.view;
-    recorder.clear();
-    info.bounds = {0, 0, 600, 400};
-    component = std::make_unique<ZVChartToZVVect>(record, context);
-    component->bind(&info, &recorder.vect, &recorder.text);
-    begin();
-    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-    component->graphSubtype(ClusteredColumn3D);
-    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 0, Walls, {}, {}, {}, {}, {}, {});
+    begin3D(c.view, GraphType::Column, ClusteredColumn3D, 0, Walls);
     axis(X1, AxisClass::Category, {u"Qa", u"Qb", u"Qc", u"Qd"});
     valueAxis(Y1, 0, 70);
     series({30, 50, 40, 60}, Y1, X1);
     series({40, 20, 10, 35}, Y1, X1);
     component->endChart();
-    const std::string at =
-        std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+    const std::string at = named(c.view);
 
     std::map<std::string, std::string> texts;
     std::vector<GDIRECTtag> values;
@@ -584,8 +595,7 @@ TEST_F(Axis3DTest, ValueLabelsThatFallOnOneAnotherInThePictureAreThinned) {
       for (std::size_t j = i + 1; j < values.size(); ++j) {
         const GDIRECTtag& a = values[i];
         const GDIRECTtag& b = values[j];
-        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-        EXPECT_TRUE(apart) << at << ": labels at " << a.left << "," << a.top << " and " << b.left << "," << b.top;
+        EXPECT_TRUE(apart(a, b)) << at << ": labels at " << a.left << "," << a.top << " and " << b.left << "," << b.top;
       }
     }
   }
@@ -597,15 +607,8 @@ TEST_F(Axis3DTest, ValueLabelsThatFallOnOneAnotherInThePictureAreThinned) {
 TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
   const View views[] = {{0, 250, -300}, {0, 450, 300}, {15, 200, 300}, {0, -200, 300}, {30, 250, 2000}};
   for (const auto& v : views) {
-    recorder.clear();
-    info.bounds = {0, 0, 600, 400};
-    component = std::make_unique<ZVChartToZVVect>(record, context);
-    component->bind(&info, &recorder.vect, &recorder.text);
-    begin();
-    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
-    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x12));
+    begin3D(v, GraphType::Line, static_cast<ZVGraphSubtypetag>(0x12), 150, Walls);
     component->graphForm(static_cast<ZVGraphFormtag>(GraphForm::Area));
-    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, 150, 0x40, {}, {}, {}, {}, {}, {});
     // The recorder's lines are 20 high, whatever the font: a font of that size keeps the gaps in proportion.
     zvt::BasicStyle type(true);
     type.editFont().setSize(zvt::test::kLineHeight);
@@ -623,8 +626,7 @@ TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
     series({20, 35, 10, -15, -25}, Y1, X1);
     series({30, 15, 40, 25, 10}, Y1, X1);
     component->endChart();
-    const std::string at =
-        std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+    const std::string at = named(v);
 
     // Where the picture, fitted as the plot draws it, puts each label's box.
     const Chart& c = *component->chart();
@@ -641,9 +643,8 @@ TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const GDIRECTtag& a = boxes[i];
         const GDIRECTtag& b = boxes[j];
-        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-        EXPECT_TRUE(apart) << at << ": " << name(i) << " at " << a.left << "," << a.top << " and " << name(j) << " at "
-                           << b.left << "," << b.top;
+        EXPECT_TRUE(apart(a, b)) << at << ": " << name(i) << " at " << a.left << "," << a.top << " and " << name(j)
+                                 << " at " << b.left << "," << b.top;
       }
     }
   }
