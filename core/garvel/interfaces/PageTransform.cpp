@@ -1,5 +1,6 @@
 #include "garvel/interfaces/PageTransform.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -146,15 +147,34 @@ Matrix PageTransform::fromPage() const {
       m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det, (m.b * m.tx - m.a * m.ty) / det};
 }
 
-ZVAlignPointtag PageTransform::alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY) {
+namespace {
+
+/// The point `by` from `from` across the lines of text turned by `angle` (down the lines when positive), as a
+/// rectangle turns (VRect).
+GDIPOINTtag acrossLines(const GDIPOINTtag& from, float angle, double by) {
+  return {saturate(std::round(from.x + by * std::sin(angle))), saturate(std::round(from.y + by * std::cos(angle)))};
+}
+
+}  // namespace
+
+void PageTransform::placeOverMirror(VRect& text) const {
+  const auto align = static_cast<ZVAlignPointtag>(text.alignPoint());
   ZVHorizAligntag horizontal = horizontalPart(align);
   ZVVertAligntag vertical = verticalPart(align);
-  if (acrossX && horizontal != ZVHorizAligntag::Centre)
+  if (xMirrored_ && horizontal != ZVHorizAligntag::Centre)
     horizontal = horizontal == ZVHorizAligntag::Right ? ZVHorizAligntag::Left : ZVHorizAligntag::Right;
-  // Text on its baseline stands above the anchor: mirrored, it hangs below it.
-  if (acrossY && vertical != ZVVertAligntag::Middle)
+  GDIPOINTtag anchor = text.origin();
+  if (yMirrored_ && vertical == ZVVertAligntag::Baseline) {
+    // The mirrored baseline lies the descent below the box's top: the box hangs from a point the descent above
+    // the anchor, across the text's lines as it turns. Without an ascent the baseline is the bottom edge.
+    const int descent = text.hasAscent() ? text.height() - text.ascent() : 0;
+    anchor = acrossLines(anchor, text.angle(), -descent);
+    vertical = ZVVertAligntag::Top;
+  } else if (yMirrored_ && vertical != ZVVertAligntag::Middle) {
     vertical = vertical == ZVVertAligntag::Top ? ZVVertAligntag::Bottom : ZVVertAligntag::Top;
-  return alignPoint(horizontal, vertical);
+  }
+  text.setAlignPoint(static_cast<std::uint32_t>(alignPoint(horizontal, vertical)));
+  text.setOrigin(anchor.x, anchor.y);
 }
 
 double PageTransform::turnRadians() const {

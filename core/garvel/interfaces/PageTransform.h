@@ -75,10 +75,12 @@ public:
   /// Shows an embedded object as the page shows it: each crop moves to the side that the page takes its side to,
   /// and a quarter turn exchanges the object's widths and heights, unless they follow the drawing transform.
   void showObject(SOEMBEDDEDOBJECTtag& object) const;
-  /// The align point that puts text, anchored at the mirrored anchor, over its mirrored place: the edge that stood
-  /// at the anchor is mirrored to the other side of the text along each axis that the mirror reverses (`acrossX`
-  /// along the text's lines, `acrossY` across them). Text on its baseline, mirrored across its lines, hangs from it.
-  static ZVAlignPointtag alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY);
+  /// Lays text at a point, placed by its align point at the mirrored anchor, over its mirrored place: its box is
+  /// mirrored about the anchor and stays upright. Upright text is its mirror image mirrored back in its own frame,
+  /// whatever its turn, so a mirror in x reverses it along its lines and one in y across them. The edge that stood at
+  /// the anchor goes to the other side of it; a baseline that lay the ascent below the box's top lies the ascent
+  /// above its bottom.
+  void placeOverMirror(VRect& text) const;
 
 private:
   GDIRECTtag page_{};

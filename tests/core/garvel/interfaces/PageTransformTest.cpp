@@ -60,6 +60,43 @@ TEST(PageTransform, PutsTheAlignedEdgeOfTextAtTheMirroredAnchorUpright) {
   }
 }
 
+// Text at a point, 50 wide and 20 high with its baseline 15 below its top, placed at the mirrored anchor (100, 50):
+// its box lies over the mirror of its unmirrored box about the anchor, upright. A mirror in x reverses it along its
+// lines and one in y across them, however it is turned.
+TEST(PageTransform, LaysTextAtAPointOverItsBoxMirroredAboutTheAnchor) {
+  const struct {
+    std::uint32_t align;
+    unsigned int flags;
+    float angle;
+    GDIRECTtag placed;
+  } cases[] = {
+      {0x10001, 0x8, 0, {50, 50, 100, 70}},   // left top: ends at the anchor
+      {0x10003, 0x8, 0, {75, 50, 125, 70}},   // centred: stays
+      {0x10001, 0x4, 0, {100, 30, 150, 50}},  // top: stands on the anchor
+      {0x20001, 0x4, 0, {100, 50, 150, 70}},  // bottom: hangs from it
+      {0x30001, 0x4, 0, {100, 40, 150, 60}},  // middle: stays
+      // On its baseline it stood 15 above the anchor and 5 below: mirrored, 5 above and 15 below.
+      {0x50001, 0x4, 0, {100, 45, 150, 65}},
+      {0x50002, 0xC, 0, {100, 45, 150, 65}},
+      // Turned a quarter counter-clockwise its lines run up the page: across them is along x, along them along y.
+      {0x50001, 0x4, 1.5707964f, {95, 0, 115, 50}},
+      {0x50001, 0x8, 1.5707964f, {85, 50, 105, 100}},
+  };
+  for (const auto& [align, flags, angle, placed] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << align << " on image flags " << flags << " turned " << angle);
+    VRect text({0, 0, 50, 20}, 0x10001, nullptr, nullptr);
+    text.setAscent(15);
+    text.setAngle(angle);
+    text.setAlignPoint(align);
+    text.setOrigin(100, 50);
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeOverMirror(text);
+    GDIRECTtag box;
+    text.getBoundingRect(box);
+    EXPECT_EQ(box, placed);
+    EXPECT_FLOAT_EQ(text.angle(), angle) << "mirrored text stays upright";
+  }
+}
+
 TEST(PageTransform, KeepsATurnedTextsTurnAsReadAndMovesItsMiddle) {
   const struct {
     unsigned int flags;
