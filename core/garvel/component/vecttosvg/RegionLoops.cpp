@@ -178,27 +178,6 @@ std::vector<Loop> chain(const std::vector<Edge>& edges) {
   return loops;
 }
 
-double twiceArea(const Loop& loop) {
-  double twice = 0;
-  for (std::size_t i = 0; i < loop.size(); ++i) {
-    const ZVTDPOINTtag& a = loop[i];
-    const ZVTDPOINTtag& b = loop[(i + 1) % loop.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return twice;
-}
-
-bool encloses(const Loop& loop, const ZVTDPOINTtag& point) {
-  bool inside = false;
-  for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
-    const ZVTDPOINTtag& a = loop[i];
-    const ZVTDPOINTtag& b = loop[j];
-    if ((a.y > point.y) == (b.y > point.y)) continue;
-    if (point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-  }
-  return inside;
-}
-
 /// The loops in pieces: each loop that runs clockwise with the holes that it is the nearest around.
 std::vector<std::vector<Loop>> intoPieces(std::vector<Loop> loops) {
   std::vector<std::size_t> outer;

@@ -25,6 +25,33 @@ std::int64_t side(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag&
 /// Whether c lies within the box that a and b span.
 bool within(const GDIPOINTtag& a, const GDIPOINTtag& b, const GDIPOINTtag& c);
 
+/// Twice the area that a closed figure encloses, positive when it runs clockwise on the page (y pointing down).
+template <typename Point>
+double twiceArea(const std::vector<Point>& corners) {
+  double twice = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Point& a = corners[i];
+    const Point& b = corners[(i + 1) % corners.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return twice;
+}
+
+/// Whether the point lies inside the closed figure, for a point on none of its sides: a ray to the right crosses it
+/// an odd number of times.
+template <typename Point>
+bool encloses(const std::vector<Point>& corners, const Point& point) {
+  bool inside = false;
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    const Point& a = corners[i];
+    const Point& b = corners[j];
+    if ((a.y > point.y) == (b.y > point.y)) continue;
+    const double x = a.x + static_cast<double>(point.y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
+    if (point.x < x) inside = !inside;
+  }
+  return inside;
+}
+
 /// Figures of more corners than this are not traced: the search for crossings may take the square of their number.
 inline constexpr std::size_t kMostCornersTraced = 16384;
 

@@ -68,17 +68,6 @@ std::vector<std::vector<GDIPOINTtag>> figuresOf(const zvt::StyledPoly& outline) 
   return figures;
 }
 
-// Twice the area that the corners enclose, positive when they run clockwise on the page (y pointing down).
-double twiceArea(const std::vector<GDIPOINTtag>& corners) {
-  double twice = 0;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const GDIPOINTtag& a = corners[i];
-    const GDIPOINTtag& b = corners[(i + 1) % corners.size()];
-    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-  }
-  return twice;
-}
-
 // Whether a closed figure's sides cross or touch one another anywhere but where they follow each other.
 bool crossesItself(const std::vector<GDIPOINTtag>& corners) {
   const std::size_t n = corners.size();
@@ -99,20 +88,6 @@ bool figuresMeet(const std::vector<GDIPOINTtag>& one, const std::vector<GDIPOINT
     for (std::size_t j = 0; j < other.size(); ++j)
       if (meet(one[i], one[(i + 1) % one.size()], other[j], other[(j + 1) % other.size()])) return true;
   return false;
-}
-
-// Whether the point lies inside the closed figure, for a point on none of its sides: a ray to the right crosses it
-// an odd number of times.
-bool encloses(const std::vector<GDIPOINTtag>& corners, const GDIPOINTtag& point) {
-  bool inside = false;
-  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-    const GDIPOINTtag& a = corners[i];
-    const GDIPOINTtag& b = corners[j];
-    if ((a.y > point.y) == (b.y > point.y)) continue;
-    const double x = a.x + static_cast<double>(point.y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
-    if (point.x < x) inside = !inside;
-  }
-  return inside;
 }
 
 }  // namespace

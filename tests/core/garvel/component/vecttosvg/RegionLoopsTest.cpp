@@ -31,13 +31,6 @@ int winding(const std::vector<std::vector<Point>>& figures, double x, double y) 
   return count;
 }
 
-double twiceArea(const Loop& loop) {
-  double twice = 0;
-  for (std::size_t i = 0; i < loop.size(); ++i)
-    twice += loop[i].x * loop[(i + 1) % loop.size()].y - loop[(i + 1) % loop.size()].x * loop[i].y;
-  return twice;
-}
-
 bool passesAPointTwice(const Loop& loop) {
   std::set<std::pair<double, double>> points;
   for (const ZVTDPOINTtag& p : loop)
