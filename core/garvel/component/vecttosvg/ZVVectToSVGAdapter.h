@@ -42,7 +42,7 @@ public:
     void applyPathToBoundingRect(SVGPath& path);
     /// Writes the clipPath element once; paths that join later start a new definition under a new id.
     void write(zvt::ZVSVG& defs);
-    /// Fills every path of a union nonzero, all running the same way, when each is of nested figures.
+    /// Fills every path of a union nonzero, all running the same way, when each can be written so.
     void windUnionAlike();
   };
 
