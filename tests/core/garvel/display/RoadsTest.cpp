@@ -434,6 +434,9 @@ const std::vector<Road> kRoads = {
     {"drawing-tiles-of-the-drawings-width", drawingTiles(0, "1, 999, 300")},
     {"drawing-tiles-mirrored-y", drawingTiles(0x4)},
     {"drawing-tiles-turned-three-quarters", drawingTiles(0x200)},
+    // A tile that fills the shape turns with the page as the shape does, and fits the shape as it lay unturned.
+    {"drawing-tiles-filling-the-shape-turned", drawingTiles(0x80, "48, 600, 300")},
+    {"drawing-tiles-of-the-shapes-height-turned", drawingTiles(0x200, "16, 600, 300")},
     {"thin-dashes", page(hairlineDashes())},
     {"uneven-scales", page(kUnevenScales)},
     {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
