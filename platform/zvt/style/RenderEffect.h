@@ -5,10 +5,10 @@
 // numbers from here, so that the two pictures agree. A colour goes through the parts in the filter's order, each
 // channel from 0 to 1 and every step kept within that range, as an SVG reader keeps each filter result:
 //
-//   grey      = 0.213 r + 0.715 g + 0.072 b                  a colour matrix of type "saturate" with value 0
-//   duotone   = W · grey + B · (1 − grey), W and B over 255    grey times each colour, then their sum
-//   bi-level  = 0 where gain · grey < 1/2, else 1             gain = 1/2 ÷ (threshold / 1000), from the source's grey
-//   luminance = slope · channel + intercept                   one linear function for all three channels
+//   grey      = 0.213 r + 0.715 g + 0.072 b          a colour matrix of type "saturate" with value 0
+//   duotone   = W · grey + B · (1 − grey)            W and B over 255: grey times each colour, then their sum
+//   bi-level  = 0 where gain · grey < 1/2, else 1    gain = 1/2 ÷ (threshold / 1000), from the source's grey
+//   luminance = slope · channel + intercept          one linear function for all three channels
 //
 // Grayscale and duotone start from the grey; bi-level reads the source's grey again and so replaces what they made;
 // brightness and contrast act on the result of all that came before. Colours are not premultiplied, and each part
