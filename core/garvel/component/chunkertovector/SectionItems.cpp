@@ -408,7 +408,7 @@ Result frame(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) 
       result != Result::Ok) {
     throw zvt::Exception(result, "Unexpected error in Dispatch_Frame: CHGetItem failed for SOEMBEDDEDOBJECT");
   }
-  const auto effectId = zvt::Record(&embedded, sizeof embedded).word(kEmbeddedObjectRenderEffectOffset / 4);
+  const std::uint32_t effectId = zvt::renderEffectIdOf(embedded);
   std::shared_ptr<zvt::RenderEffect> effect;
   if (effectId != 0) {
     effect = state.renderEffect(effectId);

@@ -65,12 +65,24 @@ std::string radialGradient(const std::string& transform, const std::string& stop
          transform + R"(]}, ["Rectangle", [3000, 200, 5400, 2600]]]]})";
 }
 
-/// A drawing embedded in a frame near the page's top-left corner, on a page of those image flags.
-std::string framedDrawing(int imageFlags) {
+/// The parts of render effect 7, as the items of its tag, which the documents below draw through when given one.
+const char* const kGrayscale = R"(["RenderEffectsGrayscale"])";
+const char* const kDuotone = R"(["RenderEffectsDuotone", {"color1": "#1F3864", "color2": "#FFE699"}])";
+const char* const kLuminance = R"(["RenderEffectsBrightness", 30], ["RenderEffectsContrast", 40])";
+
+/// The tag of render effect 7 with these parts, and a comma after it; nothing without parts.
+std::string effectTag(const std::string& parts) {
+  return parts.empty() ? "" : R"(["RenderEffect", {"id": 7}, )" + parts + "], ";
+}
+
+/// A drawing embedded in a frame near the page's top-left corner, on a page of those image flags, through render
+/// effect 7 when it has parts.
+std::string framedDrawing(int imageFlags, const std::string& effect = "") {
   return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
-         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+         std::to_string(imageFlags) + R"(, "items": [)" + effectTag(effect) + R"(["SelectPen", {"style": 5}],
              ["SelectBrush", {"color": "#DDEEFF"}], ["Rectangle", [300, 300, 1500, 1100]],
-             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000}]]}],
+             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000)" +
+         (effect.empty() ? "" : R"(, "effect": 7)") + R"(}]]}],
          "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
              ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF9933"}], ["Ellipse", [100, 100, 1900, 1900]],
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
@@ -376,6 +388,9 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"frame-grayscale", framedDrawing(0, kGrayscale)},
+    {"frame-duotone-mirrored-x", framedDrawing(0x8, kDuotone)},
+    {"frame-luminance-turned", framedDrawing(0x80, kLuminance)},
     {"filled-rectangles", page(kFilledRectangles)},
     {"filled-rectangles-mirrored-y", page(kFilledRectangles, 0x4)},
     {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
