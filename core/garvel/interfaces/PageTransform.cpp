@@ -113,10 +113,7 @@ PageTransform PageTransform::turn() const {
 
 Matrix PageTransform::fromPage() const {
   // A mirror and quarter turns: the determinant is 1 or -1, never 0.
-  const Matrix m = stack_.ownMatrix();
-  const double det = m.a * m.d - m.b * m.c;
-  return {
-      m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det, (m.b * m.tx - m.a * m.ty) / det};
+  return *stack_.ownMatrix().inverse();
 }
 
 ZVAlignPointtag PageTransform::alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY) {

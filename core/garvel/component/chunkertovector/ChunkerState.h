@@ -116,6 +116,10 @@ public:
   unsigned int formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,
                             unsigned int* color, unsigned int* extra) const override;
 
+  /// The open groups' transform times the object transform, from the copies last announced, so that a component's
+  /// text goes where the roads draw its shapes (zvt::GroupTransform).
+  zvt::Matrix groupMatrix() const { return sentGeneral_.ownMatrix() * sentObject_.ownMatrix(); }
+
   // Transforms.
   void setVectorHeader(const SOVECTORHEADERtag& header, bool automatic);
   void updateCurrentTransform();
