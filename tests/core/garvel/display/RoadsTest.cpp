@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Pictures.h"
@@ -330,17 +331,27 @@ const std::vector<Road> kRoads = {
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
-class ThreeRoads : public testing::TestWithParam<Road> {
+/// A case's name as a test's: its dashes become underscores.
+template <typename Param>
+std::string testName(const testing::TestParamInfo<Param>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+/// A test of documents drawn by the command in a directory of its own, which it removes when done.
+template <typename Param>
+class DrawingTest : public testing::TestWithParam<Param> {
 protected:
   void SetUp() override { fs::create_directories(work_); }
   void TearDown() override { fs::remove_all(work_); }
 
-  /// Draws the road's document to `output` with any further arguments; false with a test failure when it fails.
-  bool draw(const fs::path& output, std::vector<std::string> more = {}) {
-    const fs::path document = work_ / "document.json";
-    std::ofstream(document) << GetParam().document;
-    std::vector<std::string> arguments = {"render", document, "-o", output};
-    if (GetParam().page) arguments.insert(arguments.end(), {"--page", std::to_string(*GetParam().page)});
+  /// Writes the document beside `output` and draws it there with any further arguments; false with a test failure
+  /// when that fails.
+  bool drawDocument(const std::string& document, const fs::path& output, std::vector<std::string> more) {
+    const fs::path written = fs::path(output).replace_extension(".json");
+    std::ofstream(written) << document;
+    std::vector<std::string> arguments = {"render", written, "-o", output};
     arguments.insert(arguments.end(), more.begin(), more.end());
     std::string said;
     if (pictures::garvel(arguments, &said) == 0) return true;
@@ -348,7 +359,28 @@ protected:
     return false;
   }
 
-  const fs::path work_ = fs::temp_directory_path() / ("garvel-three-roads-" + std::to_string(::getpid()));
+  /// The page as a window a little larger than it shows it, whole at its own size and in the middle: the window's
+  /// middle, of the page's size. Null with a test failure when drawing fails.
+  pictures::Surface window(const std::string& document, int width, int height, std::vector<std::string> more = {}) {
+    const std::string size =
+        std::to_string(width + 2 * kWindowMargin) + "x" + std::to_string(height + 2 * kWindowMargin);
+    more.insert(more.end(), {"--window", size});
+    if (!drawDocument(document, work_ / "window.png", std::move(more))) return nullptr;
+    const pictures::Surface shown = pictures::readPng(work_ / "window.png");
+    if (shown == nullptr) return nullptr;
+    return pictures::crop(shown.get(), kWindowMargin, kWindowMargin, width, height);
+  }
+
+  const fs::path work_ = fs::temp_directory_path() / ("garvel-roads-" + std::to_string(::getpid()));
+};
+
+class ThreeRoads : public DrawingTest<Road> {
+protected:
+  /// Draws the road's document to `output` with any further arguments.
+  bool draw(const fs::path& output, std::vector<std::string> more = {}) {
+    if (GetParam().page) more.insert(more.begin(), {"--page", std::to_string(*GetParam().page)});
+    return drawDocument(GetParam().document, output, std::move(more));
+  }
 };
 
 TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
@@ -363,26 +395,14 @@ TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
   ASSERT_NE(drawing, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), drawing.get()), pictures::kDifferingShare) << "PNG and SVG";
 
-  // A window a little larger than the page shows it whole at its own size, in the middle.
-  const std::string window =
-      std::to_string(width + 2 * kWindowMargin) + "x" + std::to_string(height + 2 * kWindowMargin);
-  ASSERT_TRUE(draw(work_ / "window.png", {"--window", window}));
-  const pictures::Surface shown = pictures::readPng(work_ / "window.png");
-  ASSERT_NE(shown, nullptr);
-  const pictures::Surface page = pictures::crop(shown.get(), kWindowMargin, kWindowMargin, width, height);
+  std::vector<std::string> more;
+  if (GetParam().page) more = {"--page", std::to_string(*GetParam().page)};
+  const pictures::Surface page = window(GetParam().document, width, height, more);
+  ASSERT_NE(page, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), page.get()), pictures::kDifferingShare) << "PNG and window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, ThreeRoads, testing::ValuesIn(kRoads),
-                         [](const testing::TestParamInfo<Road>& road) {
-                           std::string name = road.param.name;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
-
-}  // namespace
-
-namespace {
+INSTANTIATE_TEST_SUITE_P(Documents, ThreeRoads, testing::ValuesIn(kRoads), testName<Road>);
 
 /// A column chart with a title, axis labels and a legend, on a page of 6 by 4 inches.
 const char* const kTitledChart = R"(["Chart", ["GraphType", 2], ["GraphSubtype", 33], ["GraphForm", 1],
@@ -463,28 +483,16 @@ const std::vector<GroupedContent> kGroupedContents = {
 
 void PrintTo(const GroupedContent& content, std::ostream* out) { *out << content.name; }
 
-class GroupedRoads : public testing::TestWithParam<GroupedContent> {
+class GroupedRoads : public DrawingTest<GroupedContent> {
 protected:
-  void SetUp() override { fs::create_directories(work_); }
-  void TearDown() override { fs::remove_all(work_); }
-
-  /// Draws the content, in its group or alone, to `output`; false with a test failure when that fails.
+  /// Draws the content, in its group or alone, to `output` with any further arguments.
   bool draw(bool grouped, const fs::path& output, std::vector<std::string> more = {}) {
-    const fs::path document = work_ / (grouped ? "grouped.json" : "alone.json");
-    std::ofstream(document) << contentPage(GetParam(), grouped);
-    std::vector<std::string> arguments = {"render", document, "-o", output};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    std::string said;
-    if (pictures::garvel(arguments, &said) == 0) return true;
-    ADD_FAILURE() << output.filename() << ": " << said;
-    return false;
+    return drawDocument(contentPage(GetParam(), grouped), output, std::move(more));
   }
-
-  const fs::path work_ = fs::temp_directory_path() / ("garvel-grouped-roads-" + std::to_string(::getpid()));
 };
 
 // A group scales and moves a chart or a diagram as it does a rectangle, texts included: the middle of the page is the
-// content drawn alone at half the size, on the screen and in SVG, on plain, mirrored and turned pages.
+// content drawn alone at half the size, on the screen, in a window and in SVG, on plain, mirrored and turned pages.
 TEST_P(GroupedRoads, ScaleAndMoveTheContentWithItsTexts) {
   ASSERT_TRUE(draw(true, work_ / "grouped.png"));
   const pictures::Surface grouped = pictures::readPng(work_ / "grouped.png");
@@ -508,13 +516,11 @@ TEST_P(GroupedRoads, ScaleAndMoveTheContentWithItsTexts) {
   const pictures::Surface middleSvg = pictures::crop(groupedSvg.get(), width / 4, height / 4, halfWidth, halfHeight);
   EXPECT_LE(pictures::differingShare(middleSvg.get(), aloneSvg.get()), pictures::kDifferingShare) << "SVG";
   EXPECT_LE(pictures::differingShare(grouped.get(), groupedSvg.get()), pictures::kDifferingShare) << "PNG and SVG";
+  const pictures::Surface shown = window(contentPage(GetParam(), true), width, height);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_LE(pictures::differingShare(grouped.get(), shown.get()), pictures::kDifferingShare) << "PNG and window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedContents),
-                         [](const testing::TestParamInfo<GroupedContent>& content) {
-                           std::string name = content.param.name;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedContents), testName<GroupedContent>);
 
 }  // namespace
