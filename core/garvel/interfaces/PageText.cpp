@@ -59,13 +59,7 @@ double PageText::fontScale() const {
 
 VRect PageText::placed(const VRect& rect) const {
   VRect onPage = rect;
-  const Matrix m = groups();
-  if (!m.isIdentity()) {
-    TransformStack through;
-    through.pushMatrix(m);
-    onPage.transform(through);
-  }
-  PageTransform(info_).placeText(onPage);
+  PageTransform(info_).placeText(onPage, groups());
   return onPage;
 }
 

@@ -136,6 +136,23 @@ double PageTransform::turnRadians() const {
   return tenths * kRadiansPerTenth;
 }
 
+void PageTransform::placeText(VRect& rect, const Matrix& groups) const {
+  if (!groups.isIdentity()) {
+    const float own = rect.angle();
+    TransformStack through;
+    through.pushMatrix(groups);
+    rect.transform(through);
+    if (xMirrored_ != yMirrored_) {
+      // The groups' turn, mirrored about the text's middle: its middle stays where the groups took it.
+      const std::uint32_t align = rect.alignPoint();
+      rect.setAlignPoint(kMiddle);
+      rect.setAngle(2 * own - rect.angle());
+      rect.setAlignPoint(align);
+    }
+  }
+  placeText(rect);
+}
+
 void PageTransform::placeText(VRect& rect) const {
   if (isIdentity()) return;
   // The text keeps its turn as the reader sees it, whatever the mirror, and turns with the page; its middle goes

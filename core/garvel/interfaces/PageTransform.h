@@ -66,6 +66,10 @@ public:
   /// Moves a text's rectangle from the page's own coordinates onto the page: its middle where the page takes it, its
   /// turn kept as the reader sees it over a mirror, and turned with the page.
   void placeText(VRect& rect) const;
+  /// The same for a text inside groups that scale, move or turn it (`groups`, in the page's own coordinates): it goes
+  /// through them first, its sides scaled as they scale, and their turn shows over a mirror the other way round, as
+  /// the turn of their shapes does, while the text's own turn is kept as the reader sees it.
+  void placeText(VRect& rect, const Matrix& groups) const;
   /// The page's turn, counter-clockwise.
   double turnRadians() const;
   /// The align point that puts text, anchored at the mirrored anchor, over its mirrored place: the edge that stood

@@ -76,5 +76,29 @@ TEST(PageTransform, KeepsATurnedTextsTurnAsReadAndMovesItsMiddle) {
   }
 }
 
+TEST(PageTransform, TakesTextThroughItsGroupsAndShowsTheirTurnMirroredOverAMirror) {
+  // A group that halves about the left top, moves by (100, 20) and turns by a twelfth counter-clockwise.
+  const Matrix groups = Matrix::translation(100, 20) * Matrix::rotation(0.5235988) * Matrix::scaling(0.5, 0.5);
+  const struct {
+    unsigned int flags;
+    GDIPOINTtag middle;
+    float angle;
+  } cases[] = {{0, {156, 17}, 0.5235988f},
+               {0x8, {244, 17}, -0.5235988f},
+               {0x4, {156, 83}, -0.5235988f},
+               {0xC, {244, 83}, 0.5235988f}};
+  for (const auto& [flags, middle, angle] : cases) {
+    SCOPED_TRACE(flags);
+    VRect text({60, 40, 140, 60}, 0x10001, nullptr, nullptr);  // its middle at (100, 50), level
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeText(text, groups);
+    EXPECT_EQ(text.width(), 40) << "the groups' scale";
+    EXPECT_EQ(text.height(), 10);
+    text.setAlignPoint(0x30003);
+    EXPECT_NEAR(text.origin().x, middle.x, 1);
+    EXPECT_NEAR(text.origin().y, middle.y, 1);
+    EXPECT_NEAR(text.angle(), angle, 1e-4f) << "the groups' turn, as their shapes show it";
+  }
+}
+
 }  // namespace
 }  // namespace zvt::test
