@@ -145,7 +145,8 @@ public:
   zvt::BrushContext brushContext() const;
   void applyNamedStyleByTagId(std::uint32_t tagId);
   const zvt::CharStyle* namedCharStyle(std::uint32_t tagId);
-  /// Whether the text items here are concealed: under a redaction, or in hidden type by the current style.
+  /// Whether the text items here are concealed: under a redaction, in hidden type by the current style, or inside a
+  /// hidden group, whose chart hands its component no names.
   bool textConcealed();
 
   void setClipMode(std::uint32_t mode);
