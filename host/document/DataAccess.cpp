@@ -69,7 +69,7 @@ GARVEL_HOST_API Result DAOpenDocument(HDOCUMENT* handle, std::uint32_t, const DA
   if (!handle || !request) return Result::BadArgument;
   const OpenDocument* parent = OpenDocument::from(request->parent);
   if (!parent) return Result::BadArgument;
-  const host::Document* embedded = parent->document().embedded(request->objectId);
+  const host::Document* embedded = parent->document().embeddedAsShown(request->objectId);
   if (!embedded) return Result::NotFound;
   // The engine closes what it opens; until then the document is the host's, as every open one is.
   *handle = (new OpenDocument(*embedded, parent))->handle();

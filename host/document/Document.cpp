@@ -1,10 +1,18 @@
 #include "host/document/Document.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <span>
 #include <stdexcept>
+
+#include "abi/ChunkRecords.h"
+#include "abi/Records.h"
+#include "garvel/interfaces/PageTransform.h"
+#include "zvt/base/Saturate.h"
 
 namespace host {
 namespace {
@@ -29,6 +37,37 @@ std::uint32_t append(std::vector<std::uint8_t>& to, const std::vector<std::uint8
   const auto offset = static_cast<std::uint32_t>(to.size());
   to.insert(to.end(), bytes.begin(), bytes.end());
   return offset;
+}
+
+/// The image flags that a page's mirror and turn are made of.
+constexpr std::uint32_t kOrientation = static_cast<std::uint32_t>(ImageFlag::MirrorX) |
+                                       static_cast<std::uint32_t>(ImageFlag::MirrorY) |
+                                       static_cast<std::uint32_t>(ImageFlag::Rotations);
+constexpr std::size_t kImageFlagsAt = offsetof(SOVECTORHEADERtag, imageFlags);
+
+std::uint32_t readU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  if (at + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
+void writeU32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
+  if (at + sizeof value <= bytes.size()) std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+/// Moves a frame's origin along each axis that `mirrors` reverses to the other end of the frame, where the section's
+/// directions now start; `ownMirrors` are the axes that its origin was given for.
+void moveFrameOrigin(std::span<std::uint8_t> frame, std::uint32_t mirrors, std::uint32_t ownMirrors) {
+  const auto move = [&](ImageFlag axis, std::size_t origin, std::size_t size) {
+    const auto flag = static_cast<std::uint32_t>(axis);
+    if ((mirrors & flag) == 0) return;
+    const auto from = static_cast<std::int64_t>(static_cast<std::int32_t>(readU32(frame, origin)));
+    const std::int64_t length = readU32(frame, size);
+    writeU32(frame, origin,
+             static_cast<std::uint32_t>(zvt::saturate((ownMirrors & flag) ? from - length : from + length)));
+  };
+  move(ImageFlag::MirrorX, offsetof(SOFRAMEtag, originX), offsetof(SOFRAMEtag, width));
+  move(ImageFlag::MirrorY, offsetof(SOFRAMEtag, originY), offsetof(SOFRAMEtag, height));
 }
 
 }  // namespace
@@ -57,6 +96,58 @@ const CHCHANGEITEMtag* Document::item(ItemId id) const {
   return &found->items[chunk::indexOf(id)];
 }
 
+const Document* Document::embeddedAsShown(std::uint32_t objectId) const {
+  const Document* graphic = embedded(objectId);
+  if (graphic == nullptr || !embeddedNames().contains(objectId)) return graphic;
+  return &graphic->onPage(imageFlagsAt(objectId));
+}
+
+std::uint32_t Document::imageFlagsAt(ItemId id) const {
+  const Run* holder = run(chunk::runOf(id));
+  if (holder == nullptr || holder->section >= sections_.size()) return 0;
+  const Section& section = sections_[holder->section];
+  for (std::uint32_t index = section.firstRun; index - section.firstRun < section.runCount; ++index) {
+    const Run* read = run(index);
+    if (read == nullptr) break;
+    for (const CHCHANGEITEMtag& item : read->items) {
+      if (item.kind != +ItemKind::VectorHeader) continue;
+      const std::vector<std::uint8_t>* header = typedItem(ItemType::VectorHeader, item.value1);
+      return header ? readU32(*header, kImageFlagsAt) : 0;
+    }
+  }
+  return 0;
+}
+
+const Document& Document::onPage(std::uint32_t pageFlags) const {
+  const std::uint32_t page = pageFlags & kOrientation;
+  if (page == 0) return *this;
+  std::unique_ptr<Document>& made = onPages_[page];
+  if (made) return *made;
+  made = std::unique_ptr<Document>(new Document);
+  Document& shown = *made;
+  shown.source_ = source_ ? source_ : this;
+  shown.pageFlags_ = zvt::PageTransform::onPage(page, pageFlags_);
+  shown.sections_ = sections_;
+  shown.runs_ = runs_;
+  shown.typedItems_ = typedItems_;
+  shown.tags_ = tags_;
+  shown.cells_ = cells_;
+  shown.origins_ = origins_;
+  for (auto& [key, bytes] : shown.typedItems_) {
+    if (key.first != ItemType::VectorHeader) continue;
+    writeU32(bytes, kImageFlagsAt, zvt::PageTransform::onPage(page, readU32(bytes, kImageFlagsAt)));
+  }
+  for (std::uint32_t index = 0; index < shown.runs_.size(); ++index) {
+    Run& run = shown.runs_[index];
+    const std::uint32_t own = imageFlagsAt(chunk::itemId(index, 0));
+    for (const CHCHANGEITEMtag& item : run.items) {
+      if (item.kind != +ItemKind::Frame || std::size_t{item.value3} + sizeof(SOFRAMEtag) > run.data.size()) continue;
+      moveFrameOrigin(std::span(run.data).subspan(item.value3, sizeof(SOFRAMEtag)), page, own);
+    }
+  }
+  return shown;
+}
+
 ItemId Document::next(ItemId id) const {
   const std::uint32_t runIndex = chunk::runOf(id);
   const Run* found = run(runIndex);
@@ -83,6 +174,7 @@ ItemId Document::findTag(std::uint32_t tag, std::uint32_t instance) const {
 }
 
 const Document* Document::embedded(std::uint32_t objectId) const {
+  if (source_) return source_->embedded(objectId);
   if (const auto named = embeddedByItem_.find(objectId); named != embeddedByItem_.end()) objectId = named->second;
   const auto found = embedded_.find(objectId);
   return found == embedded_.end() ? nullptr : found->second.get();

@@ -71,13 +71,31 @@ public:
   /// An embedded document by its object id, or by the change item of an embedded-object item that names it; null
   /// when there is none.
   const Document* embedded(std::uint32_t objectId) const;
+  /// The embedded document as the page of the frame that names it shows it, when the change item of the frame's
+  /// embedded-object item names it: its sections draw with that page's mirror and turn on top of their own. By its
+  /// object id alone (as an image tile names it) it is the document itself. Null when there is none.
+  const Document* embeddedAsShown(std::uint32_t objectId) const;
+  /// The image flags of the section that holds item `id`; 0 when the item or the section's header is missing.
+  std::uint32_t imageFlagsAt(ItemId id) const;
+  /// This document drawn on a page of image flags `pageFlags`: each section's header has the page's mirror and turn
+  /// on top of its own, and each frame its origin at the corner where the mirrored directions start. Made once for
+  /// each mirror and turn and kept as long as this document; this document itself when the page neither mirrors
+  /// nor turns.
+  const Document& onPage(std::uint32_t pageFlags) const;
+  /// The mirror and turn of the page that this document is drawn on, as image flags; 0 for the document as spelled.
+  /// Its own drawings carry them in their headers; the host draws its bitmap sections with them.
+  std::uint32_t pageFlags() const { return pageFlags_; }
 
   /// Everything the document holds besides its runs, for a tool that takes a document apart and builds it again.
   const std::map<std::pair<ItemType, std::uint32_t>, std::vector<std::uint8_t>>& typedItems() const {
     return typedItems_;
   }
-  const std::map<std::uint32_t, std::unique_ptr<Document>>& embeddedDocuments() const { return embedded_; }
-  const std::map<ItemId, std::uint32_t>& embeddedNames() const { return embeddedByItem_; }
+  const std::map<std::uint32_t, std::unique_ptr<Document>>& embeddedDocuments() const {
+    return source_ ? source_->embedded_ : embedded_;
+  }
+  const std::map<ItemId, std::uint32_t>& embeddedNames() const {
+    return source_ ? source_->embeddedByItem_ : embeddedByItem_;
+  }
 
   /// The section of page `page`, counted from 1, or none. A page is a section that the engine's walk counts as one
   /// and that is shown (isShownPage): skipped sections and unshown ones, speaker notes among them, are none.
@@ -107,6 +125,11 @@ private:
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, Cell> cells_;  ///< by section, row, column
   std::map<ItemId, std::string> origins_;  ///< by the first item that each place of the spelling gave
   mutable std::optional<std::pair<ItemId, ItemId>> lastRead_;
+  /// Of a document on a page: the document as it was spelled, which holds the embedded documents.
+  const Document* source_ = nullptr;
+  std::uint32_t pageFlags_ = 0;
+  /// The document on pages that mirror or turn, by the page's mirror and turn flags.
+  mutable std::map<std::uint32_t, std::unique_ptr<Document>> onPages_;
 };
 
 /// An item waiting for its run.

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "abi/Result.h"
+#include "garvel/interfaces/PageTransform.h"
+#include "zvt/base/Saturate.h"
 
 namespace host {
 
@@ -91,6 +93,14 @@ bool clipsToFrame(const GDIRECTtag& cropPercent, std::uint32_t embeddingFlags) {
   constexpr std::uint32_t kClipToFrame = 0x40;
   return cropPercent.left != 0 || cropPercent.top != 0 || cropPercent.right != 0 || cropPercent.bottom != 0 ||
          (embeddingFlags & kClipToFrame) != 0;
+}
+
+OnPage bitmapsOnPage(const Area& whole, std::uint32_t pageFlags) {
+  const GDIRECTtag turned{zvt::saturate(whole.left), zvt::saturate(whole.top), zvt::saturate(whole.right),
+                          zvt::saturate(whole.bottom)};
+  const zvt::PageTransform page = zvt::PageTransform::ofTurnedPage(turned, pageFlags);
+  const GDIRECTtag& unturned = page.page();
+  return {{unturned.left, unturned.top, unturned.right, unturned.bottom}, page.stack().ownMatrix()};
 }
 
 std::optional<Area> placeBitmap(const GDIRECTtag& destination, SectionExtent extent, const Area& target) {

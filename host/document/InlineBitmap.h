@@ -15,6 +15,7 @@
 #include "abi/Chunk.h"
 #include "abi/Gdi.h"
 #include "abi/Records.h"
+#include "zvt/geometry/Matrix.h"
 
 namespace host {
 
@@ -51,6 +52,15 @@ std::optional<Area> uncroppedArea(const Area& frame, const GDIRECTtag& cropPerce
 
 /// Whether an embedded graphic is clipped to its frame: when it is cropped, or its embedding flags say so.
 bool clipsToFrame(const GDIRECTtag& cropPercent, std::uint32_t embeddingFlags);
+
+/// A bitmap section drawn over `whole` on a page that mirrors or turns: the area that its bitmaps are placed in as
+/// the page lies before it turns, and the map that takes that area onto `whole` with the page's mirror and turn.
+struct OnPage {
+  Area unturned;
+  zvt::Matrix toPage;
+};
+/// `whole` and no map for a page of image flags `pageFlags` that neither mirrors nor turns.
+OnPage bitmapsOnPage(const Area& whole, std::uint32_t pageFlags);
 
 /// Where a bitmap's destination lands in `target` (x, y, width, height), which holds the whole section; nothing when
 /// it has no size there.

@@ -9,6 +9,7 @@
 #include "abi/Records.h"
 #include "host/screen/CairoLayer.h"
 #include "zvt/device/BitmapPixels.h"
+#include "zvt/geometry/Matrix.h"
 
 namespace host {
 
@@ -42,25 +43,37 @@ cairo_surface_t* imageOf(const zvt::BitmapPixels& bitmap) {
 void CairoLayer::bitmap(int left, int top, int right, int bottom, const tagSOBITMAPHEADER& header,
                         const unsigned char* bits, unsigned int size, const unsigned int* palette,
                         unsigned int paletteCount) {
+  bitmapOnPage(left, top, right, bottom, header, bits, size, palette, paletteCount, zvt::Matrix{});
+}
+
+void CairoLayer::bitmapOnPage(int left, int top, int right, int bottom, const tagSOBITMAPHEADER& header,
+                              const unsigned char* bits, unsigned int size, const unsigned int* palette,
+                              unsigned int paletteCount, const zvt::Matrix& onPage) {
   const std::optional<zvt::BitmapPixels> layout = zvt::bitmapPixels(header, bits, size, palette, paletteCount);
   if (!layout) return;
   const DevicePoint from = toDevice(left, top), to = toDevice(right, bottom);
   const double width = to.x - from.x, height = to.y - from.y;
   if (!std::isfinite(width) || !std::isfinite(height) || width == 0 || height == 0) return;
+  // The pixels' map onto the device: a mirrored target mirrors the picture, and the page moves it after.
+  const zvt::Matrix placed = onPage * zvt::Matrix{width / layout->width, 0, 0, height / layout->height, from.x, from.y};
   // Only the part of the target on the device is painted, so that no coordinate reaches Cairo unguarded.
-  const double visibleLeft = std::max(std::min(from.x, to.x), 0.0);
-  const double visibleTop = std::max(std::min(from.y, to.y), 0.0);
-  const double visibleRight = std::min(std::max(from.x, to.x), static_cast<double>(device_.width()));
-  const double visibleBottom = std::min(std::max(from.y, to.y), static_cast<double>(device_.height()));
+  const ZVTDPOINTtag corners[] = {placed.apply(0, 0), placed.apply(layout->width, 0),
+                                  placed.apply(layout->width, layout->height), placed.apply(0, layout->height)};
+  const auto [leftmost, rightmost] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [topmost, bottommost] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  const double visibleLeft = std::max(leftmost, 0.0);
+  const double visibleTop = std::max(topmost, 0.0);
+  const double visibleRight = std::min(rightmost, static_cast<double>(device_.width()));
+  const double visibleBottom = std::min(bottommost, static_cast<double>(device_.height()));
   if (visibleLeft >= visibleRight || visibleTop >= visibleBottom) return;
 
   cairo_surface_t* image = imageOf(*layout);
   if (!image) return;
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
   cairo_surface_destroy(image);
-  // The pattern matrix maps the device onto the bitmap's pixels; a mirrored target mirrors the picture.
+  // The pattern matrix maps the device onto the bitmap's pixels.
   cairo_matrix_t matrix;
-  cairo_matrix_init(&matrix, width / layout->width, 0, 0, height / layout->height, from.x, from.y);
+  cairo_matrix_init(&matrix, placed.a, placed.b, placed.c, placed.d, placed.tx, placed.ty);
   if (cairo_matrix_invert(&matrix) == CAIRO_STATUS_SUCCESS) {
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

@@ -43,6 +43,11 @@ public:
   void setPixel(int x, int y, ColorRef color) override;
   void bitmap(int left, int top, int right, int bottom, const tagSOBITMAPHEADER& header, const unsigned char* bits,
               unsigned int size, const unsigned int* palette, unsigned int paletteCount) override;
+  /// The bitmap over its two corners, then moved by `onPage` in device units, as a page that mirrors or turns moves
+  /// what is drawn on it.
+  void bitmapOnPage(int left, int top, int right, int bottom, const tagSOBITMAPHEADER& header,
+                    const unsigned char* bits, unsigned int size, const unsigned int* palette,
+                    unsigned int paletteCount, const zvt::Matrix& onPage);
 
   void saveClipRegion(zvt::GdiRegion& region) override;
   void selectClipRegion(const zvt::GdiRegion& region, zvt::RegionMode mode) override;

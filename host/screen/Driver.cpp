@@ -145,6 +145,7 @@ GDIRECTtag saturated(const Area& area) {
 void drawBitmapSection(const Document& graphic, const Section& section, DeviceContext& device, const Area& area) {
   CairoLayer layer(device);
   layer.setMappingMode(zvt::MappingMode{});
+  const OnPage onPage = bitmapsOnPage(area, graphic.pageFlags());
   SectionExtent extent;
   for (std::uint32_t index = section.firstRun; index - section.firstRun < section.runCount; ++index) {
     const Run* run = graphic.run(index);
@@ -156,11 +157,11 @@ void drawBitmapSection(const Document& graphic, const Section& section, DeviceCo
       }
       const std::optional<InlineBitmap> bitmap = readInlineBitmap({run->records.data() + item.value1, item.value2});
       if (!bitmap) continue;
-      if (const std::optional<Area> placed = placeBitmap(bitmap->destination, extent, area)) {
+      if (const std::optional<Area> placed = placeBitmap(bitmap->destination, extent, onPage.unturned)) {
         const GDIRECTtag to = saturated(*placed);
-        layer.bitmap(to.left, to.top, to.right, to.bottom, bitmap->header, bitmap->pixels.data(),
-                     static_cast<std::uint32_t>(bitmap->pixels.size()), bitmap->palette.data(),
-                     static_cast<std::uint32_t>(bitmap->palette.size()));
+        layer.bitmapOnPage(to.left, to.top, to.right, to.bottom, bitmap->header, bitmap->pixels.data(),
+                           static_cast<std::uint32_t>(bitmap->pixels.size()), bitmap->palette.data(),
+                           static_cast<std::uint32_t>(bitmap->palette.size()), onPage.toPage);
       }
     }
   }
@@ -179,7 +180,7 @@ void drawPlaceholder(DeviceContext& device, const GDIRECTtag& frame) {
 std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   constexpr auto kNotFound = static_cast<std::uint32_t>(Result::NotFound);
   const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block_.chunker));
-  const Document* graphic = document != nullptr ? document->embedded(record.objectId) : nullptr;
+  const Document* graphic = document != nullptr ? document->embeddedAsShown(record.objectId) : nullptr;
   DeviceContext* device = DeviceContext::from(displayContext_->deviceContext);
   if (graphic == nullptr || device == nullptr || graphic->sections().empty()) return kNotFound;
 

@@ -8,6 +8,7 @@
 #include "abi/Records.h"
 #include "abi/Result.h"
 #include "garvel/interfaces/ZVHTML5Document.h"
+#include "host/document/Document.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/stream/Record.h"
@@ -125,7 +126,9 @@ bool BitmapProcessor::drawBitmap(std::span<const std::uint8_t> bytes) {
   if (!pixels) return false;
   const Target& target = targets_.back();
   if (!target.whole) return false;
-  const std::optional<Area> placed = placeBitmap(bitmap->destination, extent_, *target.whole);
+  const Document* section = Document::from(static_cast<HCHUNKER>(chunker_));
+  const OnPage onPage = bitmapsOnPage(*target.whole, section ? section->pageFlags() : 0);
+  const std::optional<Area> placed = placeBitmap(bitmap->destination, extent_, onPage.unturned);
   if (!placed) return false;
 
   zvt::ZVHTML5Drawing* drawing = document_.currentDrawing();
@@ -137,11 +140,12 @@ bool BitmapProcessor::drawBitmap(std::span<const std::uint8_t> bytes) {
                                                 static_cast<std::uint32_t>(bitmap->header.height), *pixels);
   document_.closeResource(stream);
   if (!written) return false;
-  writeImage(target, reference.c_str(), *placed);
+  writeImage(target, reference.c_str(), *placed, onPage.toPage);
   return true;
 }
 
-void BitmapProcessor::writeImage(const Target& target, const char* reference, const Area& placed) {
+void BitmapProcessor::writeImage(const Target& target, const char* reference, const Area& placed,
+                                 const zvt::Matrix& onPage) {
   zvt::ZVSVG& svg = document_.currentDrawing()->svg();
   const auto saturated = [](std::int64_t value) { return zvt::saturate(value); };
   if (target.clip) {
@@ -154,8 +158,11 @@ void BitmapProcessor::writeImage(const Target& target, const char* reference, co
     definitions.endClipPath();
     svg.beginGroup(nullptr, nullptr, ("url(#" + id + ")").c_str());
   }
+  const bool moved = !onPage.isIdentity();
+  if (moved) svg.beginGroup(&onPage, nullptr, nullptr);
   svg.image(reference, saturated(placed.left), saturated(placed.top), saturated(placed.right - placed.left),
             saturated(placed.bottom - placed.top));
+  if (moved) svg.endGroup();
   if (target.clip) svg.endGroup();
 }
 

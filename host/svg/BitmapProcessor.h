@@ -59,8 +59,9 @@ private:
     std::optional<Area> whole;
     bool clip = false;
   };
-  /// Writes the bitmap's image, inside a group that clips it to the frame when the target says so.
-  void writeImage(const Target& target, const char* reference, const Area& placed);
+  /// Writes the bitmap's image, inside a group that clips it to the frame when the target says so, and moved by
+  /// `onPage` as the page that the graphic is drawn on moves it.
+  void writeImage(const Target& target, const char* reference, const Area& placed, const zvt::Matrix& onPage);
 
   std::vector<Target> targets_;  ///< innermost last
   unsigned clipCount_ = 0;       ///< clip paths written, for their ids

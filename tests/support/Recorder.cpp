@@ -547,6 +547,7 @@ void* TextRecorder::createTextAtPoint(int width, const unsigned short* text, uns
 int TextRecorder::textAtPointLineCount(void* h) { return atPoint_.lineCount(h); }
 int TextRecorder::textAtPointLineHeight(void* h, int line) { return atPoint_.lineHeight(h, line); }
 void TextRecorder::displayTextAtPoint(void* h, const VRect& rect, const CharStyle&) {
+  displayed.push_back(rect);
   Line(out_, "displayTextAtPoint") << handle(atPoint_.get(h)) << "at" << point(rect.origin());
 }
 void TextRecorder::destroyTextAtPoint(void* h) {
@@ -568,6 +569,7 @@ void* TextRecorder::createTextFrame(unsigned int changeItem, unsigned int flags,
 int TextRecorder::textFrameLineCount(void* h) { return frames_.lineCount(h); }
 int TextRecorder::textFrameLineHeight(void* h, int line) { return frames_.lineHeight(h, line); }
 void TextRecorder::displayTextFrame(void* h, const VRect& rect, const CharStyle&) {
+  displayed.push_back(rect);
   Line(out_, "displayTextFrame") << handle(frames_.get(h)) << "at" << point(rect.origin());
 }
 void TextRecorder::destroyTextFrame(void* h) {

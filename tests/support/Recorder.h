@@ -31,6 +31,7 @@
 #include "garvel/interfaces/ZVSmartArt.h"
 #include "garvel/interfaces/ZVText.h"
 #include "garvel/interfaces/ZVVect.h"
+#include "zvt/geometry/VRect.h"
 
 namespace zvt::test {
 
@@ -256,6 +257,8 @@ public:
 
   /// Called with the style that each text frame is laid out in: to look at it at that moment.
   std::function<void(const CharStyle&)> whileLayingOutFrame;
+  /// Every rectangle that text was displayed in, in order: to look at where it stood.
+  std::vector<VRect> displayed;
 
 private:
   Transcript& out_;

@@ -1,6 +1,8 @@
 #include "garvel/interfaces/PageTransform.h"
 
+#include <cmath>
 #include <span>
+#include <utility>
 
 #include "abi/ChunkRecords.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
@@ -24,12 +26,38 @@ constexpr std::uint32_t kMiddle = 0x30003;
 
 bool has(std::uint32_t flags, ImageFlag flag) { return (flags & static_cast<std::uint32_t>(flag)) != 0; }
 
+constexpr std::uint32_t kMirrors =
+    static_cast<std::uint32_t>(ImageFlag::MirrorX) | static_cast<std::uint32_t>(ImageFlag::MirrorY);
+constexpr int kQuarters = 4;
+
+/// The page's turn in quarters, counter-clockwise; a turn by 90 degrees outranks the others, as the header reads them.
+int quarterTurns(std::uint32_t flags) {
+  if (has(flags, ImageFlag::Rotate90)) return 1;
+  if (has(flags, ImageFlag::Rotate180)) return 2;
+  return has(flags, ImageFlag::Rotate270) ? 3 : 0;
+}
+
+std::uint32_t turnFlag(int quarters) {
+  constexpr ImageFlag kByQuarters[] = {ImageFlag::Rotate90, ImageFlag::Rotate180, ImageFlag::Rotate270};
+  return quarters == 0 ? 0 : static_cast<std::uint32_t>(kByQuarters[quarters - 1]);
+}
+
 /// A turn by 90 or 270 degrees exchanges the page's width and height.
 bool exchangesSides(std::uint32_t flags) {
   return has(flags, ImageFlag::Rotate90) || (!has(flags, ImageFlag::Rotate180) && has(flags, ImageFlag::Rotate270));
 }
 
 }  // namespace
+
+std::uint32_t PageTransform::onPage(std::uint32_t pageFlags, std::uint32_t ownFlags) {
+  // The page mirrors first and turns after; its mirror of one axis takes the section's turn the other way round.
+  const std::uint32_t pageMirror = pageFlags & kMirrors;
+  const bool oneAxis = pageMirror != 0 && pageMirror != kMirrors;
+  const int turns =
+      (quarterTurns(pageFlags) + (oneAxis ? kQuarters - quarterTurns(ownFlags) : quarterTurns(ownFlags))) % kQuarters;
+  const std::uint32_t mirrors = (pageMirror ^ ownFlags) & kMirrors;
+  return (ownFlags & ~(kMirrors | static_cast<std::uint32_t>(ImageFlag::Rotations))) | mirrors | turnFlag(turns);
+}
 
 SOTRANSFORMtag PageTransform::mirror(const GDIRECTtag& rect, bool x, bool y) {
   SOTRANSFORMtag transform{};
@@ -116,15 +144,34 @@ Matrix PageTransform::fromPage() const {
   return *stack_.ownMatrix().inverse();
 }
 
-ZVAlignPointtag PageTransform::alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY) {
+namespace {
+
+/// The point `by` from `from` across the lines of text turned by `angle` (down the lines when positive), as a
+/// rectangle turns (VRect).
+GDIPOINTtag acrossLines(const GDIPOINTtag& from, float angle, double by) {
+  return {saturate(std::round(from.x + by * std::sin(angle))), saturate(std::round(from.y + by * std::cos(angle)))};
+}
+
+}  // namespace
+
+void PageTransform::placeOverMirror(VRect& text) const {
+  const auto align = static_cast<ZVAlignPointtag>(text.alignPoint());
   ZVHorizAligntag horizontal = horizontalPart(align);
   ZVVertAligntag vertical = verticalPart(align);
-  if (acrossX && horizontal != ZVHorizAligntag::Centre)
+  if (xMirrored_ && horizontal != ZVHorizAligntag::Centre)
     horizontal = horizontal == ZVHorizAligntag::Right ? ZVHorizAligntag::Left : ZVHorizAligntag::Right;
-  // Text on its baseline stands above the anchor: mirrored, it hangs below it.
-  if (acrossY && vertical != ZVVertAligntag::Middle)
+  GDIPOINTtag anchor = text.origin();
+  if (yMirrored_ && vertical == ZVVertAligntag::Baseline) {
+    // The mirrored baseline lies the descent below the box's top: the box hangs from a point the descent above
+    // the anchor, across the text's lines as it turns. Without an ascent the baseline is the bottom edge.
+    const int descent = text.hasAscent() ? text.height() - text.ascent() : 0;
+    anchor = acrossLines(anchor, text.angle(), -descent);
+    vertical = ZVVertAligntag::Top;
+  } else if (yMirrored_ && vertical != ZVVertAligntag::Middle) {
     vertical = vertical == ZVVertAligntag::Top ? ZVVertAligntag::Bottom : ZVVertAligntag::Top;
-  return alignPoint(horizontal, vertical);
+  }
+  text.setAlignPoint(static_cast<std::uint32_t>(alignPoint(horizontal, vertical)));
+  text.setOrigin(anchor.x, anchor.y);
 }
 
 double PageTransform::turnRadians() const {
@@ -151,6 +198,30 @@ void PageTransform::placeText(VRect& rect, const Matrix& groups) const {
     }
   }
   placeText(rect);
+}
+
+void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
+  // An object whose sizes and crops follow the drawing transform has them turned with the page already.
+  if (isIdentity() || (object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0)
+    return;
+  // Each side by the way out of the object across it: left, top, right, bottom.
+  constexpr ZVTDPOINTtag kOutward[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+  const Matrix m = stack_.ownMatrix();
+  const auto sideOf = [](double x, double y) { return x < 0 ? 0 : (y < 0 ? 1 : (x > 0 ? 2 : 3)); };
+  const std::int32_t crops[] = {object.cropLeft, object.cropTop, object.cropRight, object.cropBottom};
+  std::int32_t shown[4] = {};
+  for (int side = 0; side < 4; ++side) {
+    const ZVTDPOINTtag out = kOutward[side];
+    shown[sideOf(m.a * out.x + m.c * out.y, m.b * out.x + m.d * out.y)] = crops[side];
+  }
+  object.cropLeft = shown[0];
+  object.cropTop = shown[1];
+  object.cropRight = shown[2];
+  object.cropBottom = shown[3];
+  if (exchangesSides(imageFlags_)) {
+    std::swap(object.naturalWidth, object.naturalHeight);
+    std::swap(object.displayWidth, object.displayHeight);
+  }
 }
 
 void PageTransform::placeText(VRect& rect) const {

@@ -40,6 +40,10 @@ public:
   static Records records(const GDIRECTtag& page, std::uint32_t imageFlags);
   /// The record that mirrors the x axis, the y axis or both of a rectangle onto itself.
   static SOTRANSFORMtag mirror(const GDIRECTtag& rect, bool x, bool y);
+  /// The image flags of a section whose picture is drawn on a page of `pageFlags`: its own mirror and turn, then the
+  /// page's. The mirrors add up axis by axis and the turns add up, a turn reversed where the page mirrors one axis
+  /// only; text on the section then stands and turns as it does on the page. Other flags are the section's own.
+  static std::uint32_t onPage(std::uint32_t pageFlags, std::uint32_t ownFlags);
 
   PageTransform() = default;
   PageTransform(const GDIRECTtag& page, std::uint32_t imageFlags);
@@ -72,10 +76,15 @@ public:
   void placeText(VRect& rect, const Matrix& groups) const;
   /// The page's turn, counter-clockwise.
   double turnRadians() const;
-  /// The align point that puts text, anchored at the mirrored anchor, over its mirrored place: the edge that stood
-  /// at the anchor is mirrored to the other side of the text along each axis that the mirror reverses (`acrossX`
-  /// along the text's lines, `acrossY` across them). Text on its baseline, mirrored across its lines, hangs from it.
-  static ZVAlignPointtag alignOver(ZVAlignPointtag align, bool acrossX, bool acrossY);
+  /// Shows an embedded object as the page shows it: each crop moves to the side that the page takes its side to,
+  /// and a quarter turn exchanges the object's widths and heights, unless they follow the drawing transform.
+  void showObject(SOEMBEDDEDOBJECTtag& object) const;
+  /// Lays text at a point, placed by its align point at the mirrored anchor, over its mirrored place: its box is
+  /// mirrored about the anchor and stays upright. Upright text is its mirror image mirrored back in its own frame,
+  /// whatever its turn, so a mirror in x reverses it along its lines and one in y across them. The edge that stood at
+  /// the anchor goes to the other side of it; a baseline that lay the ascent below the box's top lies the ascent
+  /// above its bottom.
+  void placeOverMirror(VRect& text) const;
 
 private:
   GDIRECTtag page_{};

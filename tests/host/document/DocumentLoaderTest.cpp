@@ -170,6 +170,49 @@ TEST(DocumentLoader, PutsAFramesOriginWhereTheSectionsDirectionsStart) {
   }
 }
 
+/// The origin of the first frame of a document's first section.
+GDIPOINTtag firstFrameOrigin(const Document& document) {
+  zvt::ChunkerReader reader(document.handle());
+  reader.setIdCurChange(chunk::itemId(0, 0));
+  while (!reader.item().is(ItemKind::Frame)) {
+    if (!reader.advance()) return {};
+  }
+  const zvt::Record bytes = reader.binaryData(reader.item().value3, 188);
+  return {bytes.read<std::int32_t>(8), bytes.read<std::int32_t>(12)};
+}
+
+TEST(Document, ShowsAnEmbeddedDocumentOnThePageOfItsFrame) {
+  // The embedded section draws with the page's mirror and turn on top of its own, and its own frames start where a
+  // section of those flags starts them.
+  const struct {
+    int page, own, shown;
+  } cases[] = {{0, 0x8, 0x8}, {0x8, 0, 0x8}, {0xC, 0x8, 0x4}, {0x80, 0x4, 0x84}, {0x8, 0x80, 0x208}};
+  const auto embedded = [](int flags) {
+    return R"({"sections": [{"type": 6, "rect": [0, 0, 2000, 1000], "imageFlags": )" + std::to_string(flags) +
+           R"(, "items": [["Frame", {"rect": [100, 200, 900, 600], "object": 2}]]}], "embedded": {"2": {"sections":
+           [{"type": 6, "rect": [0, 0, 10, 10], "items": []}]}}})";
+  };
+  for (const auto& [page, own, shown] : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << page << ", own " << own);
+    const auto document =
+        loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "imageFlags": )" + std::to_string(page) +
+                     R"(, "items": [["Frame", {"rect": [300, 200, 1500, 1100], "object": 1}]]}],
+                                       "embedded": {"1": )" +
+                     embedded(own) + "}}");
+    ASSERT_EQ(document->embeddedNames().size(), 1u);
+    const std::uint32_t frameItem = document->embeddedNames().begin()->first;
+    const Document* onPage = document->embeddedAsShown(frameItem);
+    ASSERT_NE(onPage, nullptr);
+    EXPECT_EQ(onPage, document->embeddedAsShown(frameItem)) << "made once";
+    EXPECT_EQ(onPage->imageFlagsAt(chunk::itemId(0, 0)), static_cast<std::uint32_t>(shown));
+    EXPECT_EQ(onPage->pageFlags(), static_cast<std::uint32_t>(page));
+    EXPECT_EQ(firstFrameOrigin(*onPage), firstFrameOrigin(*loadDocument(embedded(shown))));
+    EXPECT_NE(onPage->embedded(2), nullptr) << "it embeds what the document embeds";
+    // Named by its id alone, as an image tile names it, the document is drawn as it is.
+    EXPECT_EQ(document->embeddedAsShown(1), document->embedded(1));
+  }
+}
+
 TEST(DocumentLoader, TurnsATextFrameAboutItsMiddleUnlessItNamesACentre) {
   const struct {
     const char* fields;

@@ -286,12 +286,6 @@ void processGraphClass(ChunkerState& state) {
   }
 }
 
-/// A location that follows the section's mirrors.
-GDIPOINTtag mirrored(const ChunkerState& state, int x, int y) {
-  const GDIRECTtag& bounds = state.vectorBoundingRect();
-  return {state.xIsLeft() ? zvt::subSat(bounds.right, x) : x, state.yIsUp() ? zvt::subSat(bounds.bottom, y) : y};
-}
-
 Result endChart(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
   ZVChart* chart = state.chart();
   if (state.in(Scope::Chart)) {
@@ -301,10 +295,9 @@ Result endChart(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
       chart->graphSubtype(static_cast<ZVGraphSubtypetag>(state.graphSubtype));
       chart->graphForm(static_cast<ZVGraphFormtag>(state.graphForm));
       const GDIRECTtag& plot = state.plotFrame.border.rect;
-      if (state.plotFrameFlags & 1) {
-        const GDIPOINTtag at = mirrored(state, plot.left, plot.top);
-        chart->plotLocation(at.x, at.y);
-      }
+      // The chart lays itself out in the page's own coordinates, where the document gives its places; the road
+      // mirrors and turns the page, once.
+      if (state.plotFrameFlags & 1) chart->plotLocation(plot.left, plot.top);
       if (state.plotFrameFlags & 2) {
         chart->plotSize(zvt::absSat(zvt::subSat(plot.right, plot.left)),
                         zvt::absSat(zvt::subSat(plot.bottom, plot.top)));
@@ -664,8 +657,7 @@ Result chartArea(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const GDIRECTtag& rect = frame.border.rect;
   if (ZVChart* chart = state.chart()) {
     if (rect.left != 0 || rect.right != 0) {
-      const GDIPOINTtag at = mirrored(state, rect.left, rect.top);
-      chart->chartLocation(at.x, at.y);
+      chart->chartLocation(rect.left, rect.top);
       chart->chartSize(zvt::absSat(zvt::subSat(rect.right, rect.left)),
                        zvt::absSat(zvt::subSat(rect.bottom, rect.top)));
     }
@@ -744,14 +736,6 @@ LabelTransform decompose(const zvt::TransformStack& transform, const zvt::Matrix
   return result;
 }
 
-/// The align point of text at a point, so that on a mirrored page it stands over its mirrored place. The text's lines
-/// run along the page's x axis unless it is turned nearer a quarter turn than a half.
-ZVAlignPointtag alignOverMirror(ZVAlignPointtag align, float rotation, const ChunkerState& state) {
-  const bool alongX = std::fabs(std::cos(rotation)) >= std::fabs(std::sin(rotation));
-  const bool x = state.xIsLeft(), y = state.yIsUp();
-  return zvt::PageTransform::alignOver(align, alongX ? x : y, alongX ? y : x);
-}
-
 void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y, std::uint32_t alignWord) {
   GDIPOINTtag point{zvt::saturate(x), zvt::saturate(y)};
   point = state.relate(point);
@@ -775,8 +759,12 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   object.xScale.setValue(static_cast<float>(shape.xScale));
   object.yScale.setValue(static_cast<float>(shape.yScale));
   object.layout(nullptr);
+  zvt::VRect placed = object.rect;
+  placed.setAlignPoint(static_cast<std::uint32_t>(alignPoint(alignWord)));
+  placed.setOrigin(point.x, point.y);
+  zvt::PageTransform(state).placeOverMirror(placed);
   if (zvt::ZVVect* vect = state.vect()) vect->startText();
-  object.render(point.x, point.y, alignOverMirror(alignPoint(alignWord), shape.rotation, state), nullptr);
+  object.render(placed.origin().x, placed.origin().y, static_cast<ZVAlignPointtag>(placed.alignPoint()), nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->endText();
   text->storeTextInfo(&object);
 }
@@ -888,20 +876,9 @@ Result endLabel(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
 }
 
 Result beginTitle(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
-  SOTITLEtag title = item.record.read<SOTITLEtag>();
+  const SOTITLEtag title = item.record.read<SOTITLEtag>();
   clearChartState(reader, state);
-  const GDIRECTtag& bounds = state.vectorBoundingRect();
-  GDIRECTtag& rect = title.border.rect;
-  if (state.xIsLeft()) {
-    const int width = zvt::absSat(zvt::subSat(bounds.right, bounds.left));
-    rect.left = zvt::subSat(width, rect.left);
-    rect.right = zvt::subSat(width, rect.right);
-  }
-  if (state.yIsUp()) {
-    const int height = zvt::absSat(zvt::subSat(bounds.bottom, bounds.top));
-    rect.top = zvt::subSat(height, rect.top);
-    rect.bottom = zvt::subSat(height, rect.bottom);
-  }
+  // Its rectangle stays in the page's own coordinates, as the plot's and the chart area's do (endChart).
   state.title = title;
   state.beginChartScope(Scope::ChartTitle);
   return Result::Ok;

@@ -7,6 +7,7 @@
 
 #include "abi/DrawGraphic.h"
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/PageInfo.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Saturate.h"
@@ -278,6 +279,8 @@ void ZVSimpleVectToGdi::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOBJ
   const zvt::PageInfo page(&gen);
   ZQRDDRAWGRAPHICtag record{};
   record.object = object;
+  // The embedded document draws with the page's mirror and turn itself; its frame takes it as the page shows it.
+  zvt::PageTransform(rect, flags_).showObject(record.object);
   record.objectId = objectId;
   record.pageInformation = gen.displayContext;
   record.chunker = gen.chunker;

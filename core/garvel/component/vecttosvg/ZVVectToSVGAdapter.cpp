@@ -11,6 +11,7 @@
 
 #include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/PageInfo.h"
 #include "garvel/support/QualitySettings.h"
 #include "zvt/base/Exception.h"
@@ -1371,6 +1372,8 @@ void ZVVectToSVGAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDOB
 void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned int id, const TransformStack* transform,
                                            const zvt::RenderEffect* effect) {
   SOEMBEDDEDOBJECTtag& shown = record.object;
+  // The embedded document draws with the page's mirror and turn itself; its frame takes it as the page shows it.
+  if (chunkerInfo_) zvt::PageTransform(*chunkerInfo_).showObject(shown);
   std::int64_t w0 = shown.displayWidth;
   std::int64_t h0 = shown.displayHeight;
   const GDIPOINTtag c0{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};

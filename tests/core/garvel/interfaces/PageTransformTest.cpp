@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+
 #include "abi/ChunkRecords.h"
 #include "garvel/interfaces/PageTransform.h"
 #include "support/StreamInfo.h"
@@ -56,6 +60,43 @@ TEST(PageTransform, PutsTheAlignedEdgeOfTextAtTheMirroredAnchorUpright) {
   }
 }
 
+// Text at a point, 50 wide and 20 high with its baseline 15 below its top, placed at the mirrored anchor (100, 50):
+// its box lies over the mirror of its unmirrored box about the anchor, upright. A mirror in x reverses it along its
+// lines and one in y across them, however it is turned.
+TEST(PageTransform, LaysTextAtAPointOverItsBoxMirroredAboutTheAnchor) {
+  const struct {
+    std::uint32_t align;
+    unsigned int flags;
+    float angle;
+    GDIRECTtag placed;
+  } cases[] = {
+      {0x10001, 0x8, 0, {50, 50, 100, 70}},   // left top: ends at the anchor
+      {0x10003, 0x8, 0, {75, 50, 125, 70}},   // centred: stays
+      {0x10001, 0x4, 0, {100, 30, 150, 50}},  // top: stands on the anchor
+      {0x20001, 0x4, 0, {100, 50, 150, 70}},  // bottom: hangs from it
+      {0x30001, 0x4, 0, {100, 40, 150, 60}},  // middle: stays
+      // On its baseline it stood 15 above the anchor and 5 below: mirrored, 5 above and 15 below.
+      {0x50001, 0x4, 0, {100, 45, 150, 65}},
+      {0x50002, 0xC, 0, {100, 45, 150, 65}},
+      // Turned a quarter counter-clockwise its lines run up the page: across them is along x, along them along y.
+      {0x50001, 0x4, 1.5707964f, {95, 0, 115, 50}},
+      {0x50001, 0x8, 1.5707964f, {85, 50, 105, 100}},
+  };
+  for (const auto& [align, flags, angle, placed] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << align << " on image flags " << flags << " turned " << angle);
+    VRect text({0, 0, 50, 20}, 0x10001, nullptr, nullptr);
+    text.setAscent(15);
+    text.setAngle(angle);
+    text.setAlignPoint(align);
+    text.setOrigin(100, 50);
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeOverMirror(text);
+    GDIRECTtag box;
+    text.getBoundingRect(box);
+    EXPECT_EQ(box, placed);
+    EXPECT_FLOAT_EQ(text.angle(), angle) << "mirrored text stays upright";
+  }
+}
+
 TEST(PageTransform, KeepsATurnedTextsTurnAsReadAndMovesItsMiddle) {
   const struct {
     unsigned int flags;
@@ -98,6 +139,60 @@ TEST(PageTransform, TakesTextThroughItsGroupsAndShowsTheirTurnMirroredOverAMirro
     EXPECT_NEAR(text.origin().y, middle.y, 1);
     EXPECT_NEAR(text.angle(), angle, 1e-4f) << "the groups' turn, as their shapes show it";
   }
+}
+
+/// The mirror and turn of a square page of those flags, without the move that brings it back onto the page, in whole
+/// numbers: the turns are computed from their angles.
+Matrix linearPart(unsigned int flags) {
+  const Matrix m = PageTransform(GDIRECTtag{0, 0, 100, 100}, flags).stack().ownMatrix();
+  return {std::round(m.a), std::round(m.b), std::round(m.c), std::round(m.d), 0, 0};
+}
+
+TEST(PageTransform, PutsASectionsOwnMirrorAndTurnUnderThePages) {
+  const unsigned int orientations[] = {0, 0x4, 0x8, 0xC, 0x80, 0x100, 0x200, 0x84, 0x108, 0x20C};
+  for (const unsigned int page : orientations) {
+    for (const unsigned int own : orientations) {
+      SCOPED_TRACE(testing::Message() << "page " << page << ", own " << own);
+      EXPECT_EQ(linearPart(PageTransform::onPage(page, own)), linearPart(page) * linearPart(own));
+    }
+  }
+  // Both mirrors stay mirrors, for text that stands upright on the page; the section's other flags are its own.
+  EXPECT_EQ(PageTransform::onPage(0x4, 0x8), 0xCu);
+  EXPECT_EQ(PageTransform::onPage(0x8, 0x10000080), 0x10000208u);
+  EXPECT_EQ(PageTransform::onPage(0x100, 0x100), 0u);
+}
+
+TEST(PageTransform, ShowsAnEmbeddedObjectsCropsOnTheSidesThatThePageTakesThemTo) {
+  const struct {
+    unsigned int flags;
+    std::array<std::int32_t, 4> crops;  // left, top, right, bottom
+    bool exchanged;
+  } cases[] = {
+      {0, {1, 2, 3, 4}, false},   {0x8, {3, 2, 1, 4}, false},  {0x4, {1, 4, 3, 2}, false}, {0x100, {3, 4, 1, 2}, false},
+      {0x80, {2, 3, 4, 1}, true}, {0x200, {4, 1, 2, 3}, true}, {0x88, {2, 1, 4, 3}, true},
+  };
+  for (const auto& [flags, crops, exchanged] : cases) {
+    SCOPED_TRACE(flags);
+    SOEMBEDDEDOBJECTtag object;
+    object.cropLeft = 1;
+    object.cropTop = 2;
+    object.cropRight = 3;
+    object.cropBottom = 4;
+    object.naturalWidth = object.displayWidth = 200;
+    object.naturalHeight = object.displayHeight = 100;
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).showObject(object);
+    EXPECT_EQ((std::array{object.cropLeft, object.cropTop, object.cropRight, object.cropBottom}), crops);
+    EXPECT_EQ(object.naturalWidth, exchanged ? 100u : 200u);
+    EXPECT_EQ(object.displayHeight, exchanged ? 200u : 100u);
+  }
+  // Sizes and crops that follow the drawing transform have turned with the page already.
+  SOEMBEDDEDOBJECTtag following;
+  following.flags = 0x800;
+  following.cropLeft = 1;
+  following.naturalWidth = 200;
+  PageTransform(GDIRECTtag{0, 0, 400, 100}, 0x88).showObject(following);
+  EXPECT_EQ(following.cropLeft, 1);
+  EXPECT_EQ(following.naturalWidth, 200u);
 }
 
 }  // namespace

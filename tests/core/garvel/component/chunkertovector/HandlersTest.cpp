@@ -228,6 +228,61 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
   expectDrawn(cases);
 }
 
+// A chart lays itself out in the page's own coordinates and the road mirrors and turns the page once, so the places
+// that a document gives its chart area, plot and title reach the chart as given on every page.
+TEST(Handlers, RelayAChartsGivenPlacesUnmirrored) {
+  const char* const chart = R"(["Chart", ["ChartAreaAttributes", {"rect": [100, 50, 900, 950]}],
+      ["FrameAttributes", {"rect": [200, 300, 700, 800]}], ["FrameFlags", 3],
+      ["Title", {"rect": [150, 60, 450, 120], "type": 0, "flags": 3}, ["Label", "Sales"]]])";
+  const Lines given{"chartLocation 100 50", "plotLocation 200 300", "title 7 0 [150,60,450,120] true true"};
+  for (const int imageFlags : {0, 0x4, 0x8, 0xC, 0x80, 0x104}) {
+    Harness harness;
+    harness.walk(*load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 2000], "dpi": [1000, 1000], "imageFlags": )" +
+                       std::to_string(imageFlags) + R"(, "items": [)" + chart + "]}]}"));
+    for (const std::string& call : given) {
+      const bool found = std::any_of(harness.lines().begin(), harness.lines().end(),
+                                     [&](const std::string& line) { return line.starts_with(call); });
+      EXPECT_TRUE(found) << call << " on image flags " << imageFlags << ": " << testing::PrintToString(harness.lines());
+    }
+  }
+}
+
+// Text at a point stands upright over its mirrored place: its box on a mirrored page is its box on the plain page
+// mirrored with the page, whichever way its transform turns it and whatever edge or baseline stands at its anchor.
+TEST(Handlers, LayTextAtAPointOverItsMirroredPlace) {
+  const auto boxOn = [](int imageFlags, const std::string& transform, int align) {
+    Harness harness;
+    harness.recorder.text.setFrameText(4, u"Caption");
+    harness.walk(*load(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 1000], "dpi": [1000, 1000], "imageFlags": )" +
+                       std::to_string(imageFlags) + R"(, "items": [["ObjectTransform", {"transforms": [)" + transform +
+                       R"(]}], ["TextAtPoint", {"point": [300, 200], "align": )" + std::to_string(align) +
+                       R"(}], ["Label", "Caption"]]}]})"));
+    GDIRECTtag box{};
+    if (!harness.recorder.text.displayed.empty()) harness.recorder.text.displayed.back().getBoundingRect(box);
+    return box;
+  };
+  constexpr int kBaselineLeft = 24, kTopRight = 2, kBottomCentre = 14;
+  for (const std::string transform :
+       {"", R"({"origin": [300, 200], "angle": 900})", R"({"origin": [300, 200], "angle": 300})"}) {
+    for (const int align : {kBaselineLeft, kTopRight, kBottomCentre}) {
+      const GDIRECTtag plain = boxOn(0, transform, align);
+      ASSERT_GT(plain.right - plain.left, 0) << "the caption has a width";
+      for (const int imageFlags : {0x4, 0x8, 0xC}) {
+        SCOPED_TRACE(testing::Message() << "transform " << transform << ", align " << align << ", image flags "
+                                        << imageFlags);
+        GDIRECTtag mirrored = plain;
+        if (imageFlags & 0x8) mirrored = {1000 - plain.right, plain.top, 1000 - plain.left, plain.bottom};
+        if (imageFlags & 0x4) mirrored = {mirrored.left, 1000 - mirrored.bottom, mirrored.right, 1000 - mirrored.top};
+        const GDIRECTtag box = boxOn(imageFlags, transform, align);
+        EXPECT_NEAR(box.left, mirrored.left, 1);
+        EXPECT_NEAR(box.top, mirrored.top, 1);
+        EXPECT_NEAR(box.right, mirrored.right, 1);
+        EXPECT_NEAR(box.bottom, mirrored.bottom, 1);
+      }
+    }
+  }
+}
+
 // A chart draws its names and labels itself, so text that the document redacts or hides never reaches them: not
 // its characters, and not the tabs and spaces between them.
 TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
