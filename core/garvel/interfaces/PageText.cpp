@@ -50,12 +50,7 @@ Matrix PageText::groups() const {
   return groups ? groups->groupMatrix() : Matrix{};
 }
 
-double PageText::fontScale() const {
-  const Matrix m = groups();
-  const double area = std::abs(m.a * m.d - m.b * m.c);
-  // A group that flattens text to nothing, or to no number, leaves it as it is.
-  return std::isfinite(area) && area > 0 ? std::sqrt(area) : 1;
-}
+double PageText::fontScale() const { return PageTransform::textScale(groups()); }
 
 VRect PageText::placed(const VRect& rect) const {
   VRect onPage = rect;

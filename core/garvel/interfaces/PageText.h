@@ -38,7 +38,7 @@ public:
 private:
   /// The groups' transform, the identity where the chunker does not say.
   Matrix groups() const;
-  /// How much the groups scale text: the square root of the area they give a unit square, 1 for none.
+  /// How much the groups scale text (PageTransform::textScale).
   double fontScale() const;
   /// The rectangle moved from the component's own coordinates through the groups onto the page.
   VRect placed(const VRect& rect) const;

@@ -1,5 +1,6 @@
 #include "garvel/interfaces/PageTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -183,21 +184,37 @@ double PageTransform::turnRadians() const {
   return tenths * kRadiansPerTenth;
 }
 
+double PageTransform::textScale(const Matrix& groups) {
+  // The smaller of the scales along the two axes, so that text fits the place the groups give it either way.
+  const double scale = std::min(std::hypot(groups.a, groups.b), std::hypot(groups.c, groups.d));
+  return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
 void PageTransform::placeText(VRect& rect, const Matrix& groups) const {
-  if (!groups.isIdentity()) {
-    const float own = rect.angle();
-    TransformStack through;
-    through.pushMatrix(groups);
-    rect.transform(through);
-    if (xMirrored_ != yMirrored_) {
-      // The groups' turn, mirrored about the text's middle: its middle stays where the groups took it.
-      const std::uint32_t align = rect.alignPoint();
-      rect.setAlignPoint(kMiddle);
-      rect.setAngle(2 * own - rect.angle());
-      rect.setAlignPoint(align);
-    }
-  }
+  if (!groups.isIdentity()) throughGroups(rect, groups);
   placeText(rect);
+}
+
+void PageTransform::throughGroups(VRect& rect, const Matrix& groups) const {
+  const float own = rect.angle();
+  // The turn that the groups give the text's line, read off the rectangle as they map it; over a mirror it shows the
+  // other way round, as the turn of their shapes does.
+  VRect mapped = rect;
+  TransformStack through;
+  through.pushMatrix(groups);
+  mapped.transform(through);
+  const float angle = xMirrored_ != yMirrored_ ? 2 * own - mapped.angle() : mapped.angle();
+  // The text's sides scale as its font does, about its middle, which goes where the groups take it.
+  const std::uint32_t align = rect.alignPoint();
+  rect.setAlignPoint(kMiddle);
+  const GDIPOINTtag middle = groups.apply(rect.origin());
+  const double scale = textScale(groups);
+  TransformStack scaling;
+  scaling.pushMatrix(Matrix::about(rect.origin().x, rect.origin().y, Matrix::scaling(scale, scale)));
+  rect.transform(scaling);
+  rect.setOrigin(middle.x, middle.y);
+  rect.setAngle(angle);
+  rect.setAlignPoint(align);
 }
 
 void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
