@@ -5,7 +5,6 @@
 
 #include "garvel/interfaces/GroupTransform.h"
 #include "zvt/base/Saturate.h"
-#include "zvt/geometry/TransformStack.h"
 #include "zvt/style/Font.h"
 #include "zvt/style/Style.h"
 
@@ -33,14 +32,6 @@ private:
   std::optional<InheritingStyle> scaled_;
 };
 
-/// The rectangle's sides and ascent scaled by `factor` about its origin, which stays.
-void scaleAbout(VRect& rect, double factor) {
-  if (factor == 1) return;
-  TransformStack scaling;
-  scaling.pushMatrix(Matrix::about(rect.origin().x, rect.origin().y, Matrix::scaling(factor, factor)));
-  rect.transform(scaling);
-}
-
 int unscaled(int measure, double scale) { return saturate(std::lround(measure / scale)); }
 
 }  // namespace
@@ -63,7 +54,7 @@ void* PageText::createTextAtPoint(int width, const unsigned short* text, unsigne
   const double scale = fontScale();
   const ScaledStyle scaled(style, scale);
   void* handle = to_.createTextAtPoint(saturate(std::lround(width * scale)), text, length, rect, scaled.get(), align);
-  scaleAbout(rect, 1 / scale);
+  PageTransform::scaleText(rect, 1 / scale);
   return handle;
 }
 
@@ -82,10 +73,10 @@ void* PageText::createTextFrame(unsigned int changeItem, unsigned int flags, flo
   // A frame's text takes its fonts from the document, scaled by the frame's font scale, the groups' included.
   const double scale = this->fontScale();
   VRect format = rect;
-  scaleAbout(format, scale);
+  PageTransform::scaleText(format, scale);
   void* handle = to_.createTextFrame(changeItem, flags, xScale, yScale, xUnits, yUnits,
                                      static_cast<float>(fontScale * scale), format, laidOut, style);
-  scaleAbout(laidOut, 1 / scale);
+  PageTransform::scaleText(laidOut, 1 / scale);
   return handle;
 }
 

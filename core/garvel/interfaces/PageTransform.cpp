@@ -190,6 +190,13 @@ double PageTransform::textScale(const Matrix& groups) {
   return std::isfinite(scale) && scale > 0 ? scale : 1;
 }
 
+void PageTransform::scaleText(VRect& rect, double factor) {
+  if (factor == 1) return;
+  TransformStack scaling;
+  scaling.pushMatrix(Matrix::about(rect.origin().x, rect.origin().y, Matrix::scaling(factor, factor)));
+  rect.transform(scaling);
+}
+
 void PageTransform::placeText(VRect& rect, const Matrix& groups) const {
   if (!groups.isIdentity()) throughGroups(rect, groups);
   placeText(rect);
@@ -208,10 +215,7 @@ void PageTransform::throughGroups(VRect& rect, const Matrix& groups) const {
   const std::uint32_t align = rect.alignPoint();
   rect.setAlignPoint(kMiddle);
   const GDIPOINTtag middle = groups.apply(rect.origin());
-  const double scale = textScale(groups);
-  TransformStack scaling;
-  scaling.pushMatrix(Matrix::about(rect.origin().x, rect.origin().y, Matrix::scaling(scale, scale)));
-  rect.transform(scaling);
+  scaleText(rect, textScale(groups));
   rect.setOrigin(middle.x, middle.y);
   rect.setAngle(angle);
   rect.setAlignPoint(align);

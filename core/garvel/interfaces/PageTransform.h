@@ -77,6 +77,8 @@ public:
   /// How much groups scale the text inside them: the smaller of their scales along the two axes, so that the text
   /// fits the place they give it; 1 for groups that flatten it to nothing.
   static double textScale(const Matrix& groups);
+  /// A text's rectangle, its sides and ascent, scaled by `factor` about its origin, which stays.
+  static void scaleText(VRect& rect, double factor);
   /// The page's turn, counter-clockwise.
   double turnRadians() const;
   /// Shows an embedded object as the page shows it: each crop moves to the side that the page takes its side to,
