@@ -165,7 +165,11 @@ void VectToSimpleAdapter::start_vector_section(const GDIRECTtag& bounds, unsigne
   simple().start_vector_section(bounds, hdpi, vdpi, xIsLeft, yIsUp, imageFlags, background);
 }
 
-void VectToSimpleAdapter::end_vector_section() { simple().end_vector_section(); }
+void VectToSimpleAdapter::end_vector_section() {
+  // The section's groups close with it, whether or not the chunker told of it.
+  general_ = object_ = zvt::Matrix{};
+  simple().end_vector_section();
+}
 void VectToSimpleAdapter::setClipping(unsigned int on) { simple().setClipping(on); }
 void VectToSimpleAdapter::clearClipRegion() { simple().clearClipRegion(); }
 void VectToSimpleAdapter::beginGroup(int, int, int, int, bool hidden) { simple().beginGroup(hidden); }

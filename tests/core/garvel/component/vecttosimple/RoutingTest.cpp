@@ -85,6 +85,16 @@ TEST_F(RoutingTest, DrawsEveryCallInItsGroupsAndOnThePageOnceAndKeepsSymbolsInTh
   EXPECT_THAT(lines(), ElementsAre("line (10,0) (20,0) pen(0,0,#000000)", "line (10,5) (20,5) pen(0,0,#000000)"));
 }
 
+TEST_F(RoutingTest, ForgetsTheGroupsOfASectionWithIt) {
+  // A section that ends in a group, whose closing the chunker had no drawing to announce before.
+  const zvt::TransformStack moved = shift(0, 10);
+  adapter.generalTransformChanged(&moved, nullptr);
+  adapter.end_vector_section();
+  transcript.clear();
+  adapter.line(10, 0, 20, 0, &pen, nullptr);
+  EXPECT_THAT(lines(), ElementsAre("line (10,0) (20,0) pen(0,0,#000000)"));
+}
+
 TEST_F(RoutingTest, ForwardsTheCallersOwnPointsAndBrush) {
   const GDIPOINTtag triangle[] = {{0, 0}, {10, 0}, {5, 8}};
   const unsigned int counts[] = {3};
