@@ -281,7 +281,9 @@ void VectorDisplayView::eraseBackground() {
   if (alphaModeWord(engine_.genInfo().block()) == 0) {
     if (const ZVChunkerInfo* info = pipeline().chunkerInfo()) {
       layer_->removeClipRegion();
-      const GDIRECTtag page = exclusive(ordered(displayRect_.pageRectDU()));
+      // The page's last logical units are its right and bottom; mapped to the device, the pixels that the page
+      // covers end where the logical unit after them begins, not a whole pixel further.
+      const GDIRECTtag page = ordered(displayRect_.LPtoDP(exclusive(ordered(displayRect_.pageRectLU()))));
       layer_->rect(page.left, page.top, page.right, page.bottom, nullptr, &info->vectorBackgroundBrush());
     }
   }

@@ -71,6 +71,12 @@ struct FigureSet3D::Fit {
   GDIPOINTtag device(const PicturePoint& p) const {
     return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
   }
+  /// The point a label hangs on: its projected anchor, moved by its offsets, which run right and down the picture.
+  GDIPOINTtag anchor(const ProjectedLabel& label) const {
+    const GDIPOINTtag at = device(label.at);
+    return {addSat(at.x, label.xOffset * static_cast<int>(xSign)),
+            addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+  }
 };
 
 void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
@@ -87,6 +93,21 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
   }
   drawLines(fit, line, faces.size(), vect);
   drawLabels(fit, extents.labelBoxes, vect);
+}
+
+std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const {
+  const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
+  const Extents extents = measure(xSign, ySign);
+  if (extents.xs.empty()) return {};
+  const Fit fit = fitInto(rect, extents, xSign, ySign);
+  std::vector<GDIRECTtag> boxes;
+  boxes.reserve(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const GDIPOINTtag at = fit.anchor(labels[i]);
+    const GDIRECTtag& box = extents.labelBoxes[i];
+    boxes.push_back({addSat(at.x, box.left), addSat(at.y, box.top), addSat(at.x, box.right), addSat(at.y, box.bottom)});
+  }
+  return boxes;
 }
 
 // The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
@@ -180,9 +201,7 @@ std::size_t FigureSet3D::drawLines(const Fit& fit, std::size_t next, std::size_t
 void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ProjectedLabel& label = labels[i];
-    const GDIPOINTtag at = fit.device(label.at);
-    const int x = addSat(at.x, label.xOffset * static_cast<int>(fit.xSign));
-    const int y = addSat(at.y, label.yOffset * static_cast<int>(-fit.ySign));
+    const auto [x, y] = fit.anchor(label);
     label.text->render(x, y, label.align, nullptr);
     if (textTips_ && !label.text->chars.empty()) {
       const GDIRECTtag& box = labelBoxes[i];

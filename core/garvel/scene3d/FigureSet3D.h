@@ -61,6 +61,8 @@ public:
   /// Draws everything through the drawing interface, without transform. Labels draw through their own text
   /// objects.
   void draw(const GDIRECTtag& rect, ZVVect& vect, ZVText& text);
+  /// Where each label's box lies, in the order of `labels`, when the set is drawn into `rect`.
+  std::vector<GDIRECTtag> labelBoxesIn(const GDIRECTtag& rect) const;
 
   std::vector<ProjectedFace> walls;
   /// By the faces they come after.

@@ -34,4 +34,21 @@ std::optional<BitmapPixels> bitmapPixels(const tagSOBITMAPHEADER& header, const 
   return result;
 }
 
+BitmapRecord bitmapRecord(const BitmapPixels& bitmap) {
+  constexpr std::uint32_t kDepth = 32;
+  constexpr std::size_t kPixelBytes = kDepth / 8;
+  BitmapRecord record;
+  record.header.width = static_cast<std::int32_t>(bitmap.width);
+  record.header.height = static_cast<std::int32_t>(bitmap.height);
+  record.header.bitsPerPixel = kDepth;
+  record.header.bytesPerLine = bitmap.width * kPixelBytes;
+  record.bits.reserve(bitmap.pixels.size() * kPixelBytes);
+  for (const ColorRef color : bitmap.pixels) {
+    // Red, green and blue, lowest byte first, and a byte that is not read.
+    for (const unsigned shift : {0u, 8u, 16u}) record.bits.push_back(static_cast<unsigned char>(color >> shift));
+    record.bits.push_back(0);
+  }
+  return record;
+}
+
 }  // namespace zvt

@@ -27,4 +27,12 @@ struct BitmapPixels {
 std::optional<BitmapPixels> bitmapPixels(const tagSOBITMAPHEADER& header, const unsigned char* bits, unsigned int size,
                                          const unsigned int* palette, unsigned int paletteCount);
 
+/// A bitmap record of 32-bit pixels, which bitmapPixels reads back as the same colours.
+struct BitmapRecord {
+  tagSOBITMAPHEADER header;
+  std::vector<unsigned char> bits;
+};
+
+BitmapRecord bitmapRecord(const BitmapPixels& bitmap);
+
 }  // namespace zvt

@@ -22,6 +22,13 @@ constexpr double kThinnestMeasure = 2;
 /// How far a line's cap reaches past its end point.
 double capReach(const Pen& pen, double lineWidth) { return pen.endCap() == PenEndCap::Flat ? 0 : lineWidth / 2; }
 
+/// Gives the decoration its pen, none, so that it is its fill alone, and answers how far the line stops from the tip.
+double finish(Pen& pen, double setback) {
+  pen.setStyle(PenStyle::Null);
+  pen.setDashes({});
+  return setback;
+}
+
 }  // namespace
 
 double LineEndToPoly::sizeFactor(std::uint8_t code) { return code == 0 ? kMediumSize : code; }
@@ -69,44 +76,57 @@ double LineEndToPoly::render(const GDIPOINTtag& tip, const GDIPOINTtag& from, Li
     return GDIPOINTtag{saturate(std::round(tip.x + ux * along - uy * across)),
                        saturate(std::round(tip.y + uy * along + ux * across))};
   };
-  // Where a head that narrows to its tip is as wide as the line: the line's end, cap included, stops behind it.
+  const auto close = [&shape](std::vector<GDIPOINTtag> polygon) {
+    polygon.push_back(polygon.front());
+    shape.push_back(std::move(polygon));
+  };
+  // An arrow head narrows to its tip. The line, cap included, stops where the head is as wide as it, if that is
+  // before the back of the head's fill. Otherwise the head cannot hold the line, and the line stops at the head's
+  // base as if cut square there: the head carries on its base the stretch of line that the cap leaves, and a little
+  // more, so that the two meet without a gap.
   const double reach = capReach(pen, lineWidth);
-  const double asWide = lineWidth / 2 * length / halfWidth;
-  std::vector<GDIPOINTtag> polygon;
-  double setback = 0;
+  const double held = reach + lineWidth / 2 * length / halfWidth;
+  double back = 0;  // how far from the tip the head's fill holds the line; 0 for a decoration the line runs into
   switch (style_.type) {
     case ZVLineEndTypetag::Triangle:
-      polygon = {at(0, 0), at(length, halfWidth), at(length, -halfWidth)};
-      setback = std::min(reach + asWide, length);
+      close({at(0, 0), at(length, halfWidth), at(length, -halfWidth)});
+      back = length;
       break;
     case ZVLineEndTypetag::Stealth:
-      polygon = {at(0, 0), at(length, halfWidth), at(length * kStealthNotch, 0), at(length, -halfWidth)};
-      setback = std::min(reach + asWide, length * kStealthNotch);
+      close({at(0, 0), at(length, halfWidth), at(length * kStealthNotch, 0), at(length, -halfWidth)});
+      back = length * kStealthNotch;
       break;
     case ZVLineEndTypetag::Diamond:
-      polygon = {at(-length / 2, 0), at(0, halfWidth), at(length / 2, 0), at(0, -halfWidth)};
+      close({at(-length / 2, 0), at(0, halfWidth), at(length / 2, 0), at(0, -halfWidth)});
       break;
-    case ZVLineEndTypetag::Oval:
+    case ZVLineEndTypetag::Oval: {
+      std::vector<GDIPOINTtag> oval;
       for (int i = 0; i < kOvalPoints; ++i) {
         const double t = 2 * std::numbers::pi * i / kOvalPoints;
-        polygon.push_back(at(length / 2 * std::cos(t), halfWidth * std::sin(t)));
+        oval.push_back(at(length / 2 * std::cos(t), halfWidth * std::sin(t)));
       }
+      close(std::move(oval));
       break;
+    }
     case ZVLineEndTypetag::Open: {
-      // Two strokes as one thin closed outline, one measure thick; the line runs up to the tip, its cap short of it.
+      // Two strokes as one thin closed outline, one measure thick. Between them the head is solid up to where the
+      // line it holds begins, so that the line's end meets the head with no gap.
       const double thick = measure / 2;
-      polygon = {at(0, 0),     at(length, halfWidth),          at(length, halfWidth - thick),
-                 at(thick, 0), at(length, -halfWidth + thick), at(length, -halfWidth)};
-      setback = reach;
+      const double solid = std::clamp(held <= length ? held : thick, thick, length);
+      close({at(0, 0), at(length, halfWidth), at(length, halfWidth - thick), at(solid, 0),
+             at(length, -halfWidth + thick), at(length, -halfWidth)});
+      back = length;
       break;
     }
     default: return 0;
   }
-  polygon.push_back(polygon.front());
-  shape.push_back(std::move(polygon));
-  pen.setStyle(PenStyle::Null);
-  pen.setDashes({});
-  return setback;
+  if (back == 0) return finish(pen, 0);
+  if (held <= back) return finish(pen, held);
+  const double half = lineWidth / 2;
+  // The stretch reaches no further back than the line does.
+  const double stem = std::min(length + reach + half, std::max(norm, length));
+  close({at(length, half), at(stem, half), at(stem, -half), at(length, -half)});
+  return finish(pen, length + reach);
 }
 
 }  // namespace zvt

@@ -5,9 +5,11 @@
 // line.
 //
 // A decoration is filled, never outlined: an outline of the line's width would carry the tip past the end point. The
-// line itself is shortened so that it stops inside its arrow head, cap and all. A decoration is measured by its pen's
-// width, but never by less than two pixels at 96 pixels an inch, so that the arrow of a hairline stays in sight; being
-// a length of the page, it grows with the page when zoomed, as the rest of the drawing does.
+// line itself is shortened so that it stops inside its arrow head, cap and all; a head no wider than the line cannot
+// hold it, and stops it at the head's base, where the head carries the line on as if it were cut square. A decoration
+// is measured by its pen's width, but never by less than two pixels at 96 pixels an inch, so that the arrow of a
+// hairline stays in sight; being a length of the page, it grows with the page when zoomed, as the rest of the drawing
+// does.
 #pragma once
 
 #include <span>

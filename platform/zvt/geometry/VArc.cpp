@@ -13,6 +13,10 @@ namespace {
 
 int roundToInt(double value) { return saturate(std::round(value)); }
 
+/// How far a sweep may miss a whole turn and still be one: the rounding of single-precision angles a few turns
+/// large, far below the tenth of a degree that records give.
+constexpr float kTurnRounding = 1e-4f;
+
 // The direction of a point from a centre, in the arcs' sense: from +x towards +y.
 float directionOf(const GDIPOINTtag& centre, const GDIPOINTtag& p) {
   return static_cast<float>(std::atan2(static_cast<double>(p.y) - centre.y, static_cast<double>(p.x) - centre.x));
@@ -38,7 +42,11 @@ VArc::VArc(const GDIRECTtag& rect, const GDIPOINTtag& from, const GDIPOINTtag& t
   const float start = directionOf(centre_, from);
   const float end = directionOf(centre_, to);
   // Points in one direction close the arc: it runs once round the whole ellipse, as the drawing layer has it.
-  setAngles(start, end == start ? start + (decreasing ? -Math::TwoPi : Math::TwoPi) : end, decreasing);
+  setAngles(start, end == start ? closedEnd(start, decreasing) : end, decreasing);
+}
+
+float VArc::closedEnd(float startAngle, bool decreasing) {
+  return startAngle + (decreasing ? -Math::TwoPi : Math::TwoPi);
 }
 
 VArc::VArc(int x, int y, float startAngle, float sweep, int rx, int ry, float rotation)
@@ -88,7 +96,11 @@ void VArc::setAngles(float startAngle, float endAngle, bool decreasing) {
   startAngle_ = startAngle;
   float sweep = endAngle - startAngle;
   if (!std::isfinite(sweep)) sweep = 0;
-  if (std::fabs(sweep) > Math::TwoPi) sweep = std::fmod(sweep, Math::TwoPi);
+  if (std::fabs(std::fabs(sweep) - Math::TwoPi) <= kTurnRounding) {
+    sweep = std::copysign(Math::TwoPi, sweep);
+  } else if (std::fabs(sweep) > Math::TwoPi) {
+    sweep = std::fmod(sweep, Math::TwoPi);
+  }
   if (decreasing) {
     if (sweep > 0) sweep -= Math::TwoPi;
   } else {

@@ -49,6 +49,10 @@ public:
   /// the first to the third.
   VArc(const GDIPOINTtag& from, const GDIPOINTtag& through, const GDIPOINTtag& to, float rotation);
 
+  /// The end angle of an arc that runs once round the whole ellipse from a start angle, the way the flag says: what
+  /// an arc whose two ends are one stands for.
+  static float closedEnd(float startAngle, bool decreasing);
+
   /// Computes the value of one flag of Value; the second argument is accepted for callers that pass it.
   void calcValues(std::uint32_t value, int = 0) const;
   std::uint32_t computedValues() const { return computed_; }

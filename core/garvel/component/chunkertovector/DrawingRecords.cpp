@@ -212,15 +212,19 @@ float ellipseAngle(const GDIRECTtag& rect, float direction) {
 }
 
 /// Arcs, pies and chords alike take their angles counter-clockwise from the right as a plain page shows them: the
-/// section's own y grows downward, so the angles are taken from 3600 down.
+/// section's own y grows downward, so the angles are taken from 3600 down. Two angles of one direction, whole turns
+/// apart, close the arc round the whole ellipse, as two points in one direction do.
 Result arcByAngles(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>();
   const std::int32_t first = item.record.signedWord(4);
   const std::int32_t second = item.record.signedWord(5);
   if (item.is(ItemKind::ArcAngleClockwise) && asDiagramShape(state, DiagramShape::Arc, rect)) return Result::Ok;
+  const bool decreasing = runsDecreasing(item);
+  const bool closed = (std::int64_t{first} - second) % kFullTurn == 0;
   const float from = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, first)));
-  const float to = ellipseAngle(rect, radians(zvt::subSat(kFullTurn, second)));
-  draw(state, arcKindOf(item.kind), zvt::VArc(rect, from, to, 0.0f, runsDecreasing(item)));
+  const float to =
+      closed ? zvt::VArc::closedEnd(from, decreasing) : ellipseAngle(rect, radians(zvt::subSat(kFullTurn, second)));
+  draw(state, arcKindOf(item.kind), zvt::VArc(rect, from, to, 0.0f, decreasing));
   return Result::Ok;
 }
 
@@ -231,7 +235,7 @@ Result arcByThreePoints(ChunkerReader&, const ChunkItem& item, ChunkerState& sta
 }
 
 /// An arc of the ellipse about point 0 whose radii end at points 1 and 2, from the direction of point 3 to that of
-/// point 4, turning towards increasing angles.
+/// point 4, turning towards increasing angles; the whole ellipse when the two directions are one.
 zvt::VArc arcByRadii(const std::array<GDIPOINTtag, 5>& p) {
   const auto length = [&](const GDIPOINTtag& to) {
     return zvt::saturate(std::lround(zvt::Geometry::distance(p[0].x, p[0].y, to.x, to.y)));
@@ -241,9 +245,10 @@ zvt::VArc arcByRadii(const std::array<GDIPOINTtag, 5>& p) {
   const float rotation = direction(p[1]);
   const int rx = length(p[1]);
   const int ry = length(p[2]);
-  const float start =
-      zvt::Geometry::ellipseAngle(static_cast<float>(rx), static_cast<float>(ry), direction(p[3]) - rotation);
-  float end = zvt::Geometry::ellipseAngle(static_cast<float>(rx), static_cast<float>(ry), direction(p[4]) - rotation);
+  // An arc's angles are directions on the page; the arc finds the ellipse's points in them itself.
+  const float start = direction(p[3]);
+  float end = direction(p[4]);
+  if (end == start) end = zvt::VArc::closedEnd(start, false);
   while (end < start) end += zvt::Math::TwoPi;
   return zvt::VArc(p[0], start, end - start, rx, ry, rotation);
 }

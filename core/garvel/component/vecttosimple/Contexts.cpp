@@ -163,17 +163,16 @@ void VectToSimpleAdapter::closeClipSubpath() {
 void VectToSimpleAdapter::endClipPath() {
   PolyContext& c = requireContext("VectToSimpleAdapter::endClipPath: Not currently in a path");
   c.endPath();
-  if (!c.keepsClip()) simple().clearClipRegion();
+  if (!c.keepsClip()) sendClearClip();
   // A clip path that does not keep the clip in force replaces it: a union with no clip, which lets everything
   // through, would let everything through still.
   const ZVClipModetag mode =
       !c.keepsClip() && c.clipMode() == ZVClipModetag::Union ? ZVClipModetag::Copy : c.clipMode();
   const zvt::Symbol& poly = c.poly();
   if (poly.polyCount() == 1) {
-    simple().addClipRegion(poly.points(), static_cast<unsigned int>(poly.pointCount()), mode, c.fillMode());
+    sendClip(poly.points(), static_cast<unsigned int>(poly.pointCount()), mode, c.fillMode());
   } else {
-    simple().addClipRegion(pointsOrNull(poly), unsignedCounts(poly), static_cast<unsigned int>(poly.polyCount()), mode,
-                           c.fillMode());
+    sendClip(pointsOrNull(poly), unsignedCounts(poly), static_cast<unsigned int>(poly.polyCount()), mode, c.fillMode());
   }
   endPolyContext();
 }

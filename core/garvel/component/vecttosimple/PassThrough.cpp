@@ -10,6 +10,8 @@
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/device/BitmapPixels.h"
+#include "zvt/device/UprightBitmap.h"
 
 namespace vecttosimple {
 
@@ -150,11 +152,35 @@ void VectToSimpleAdapter::floodFill(int x, int y, unsigned int color, const Tran
 void VectToSimpleAdapter::bitmap(int x1, int y1, int x2, int y2, const tagSOBITMAPHEADER& header,
                                  const unsigned char* bits, unsigned int size, const unsigned int* palette,
                                  unsigned int paletteCount, const TransformStack* transform) {
-  // Only the two corners move: a turned bitmap is drawn upright between them.
-  const TransformStack* t = present(transform);
-  transformPoint(t, x1, y1);
-  transformPoint(t, x2, y2);
-  simple().bitmap(x1, y1, x2, y2, header, bits, size, palette, paletteCount);
+  GDIPOINTtag corners[RectCorners];
+  transformRect(x1, y1, x2, y2, corners, present(transform));
+  const auto [topLeft, topRight, bottomRight, bottomLeft] = corners;
+  // A target that stays upright is drawn between its moved corners, mirrored where they run backwards.
+  if (topLeft.y == topRight.y && topLeft.x == bottomLeft.x) {
+    simple().bitmap(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, header, bits, size, palette, paletteCount);
+    return;
+  }
+  turnedBitmap(corners, header, bits, size, palette, paletteCount);
+}
+
+void VectToSimpleAdapter::turnedBitmap(const GDIPOINTtag (&corners)[4], const tagSOBITMAPHEADER& header,
+                                       const unsigned char* bits, unsigned int size, const unsigned int* palette,
+                                       unsigned int paletteCount) {
+  const std::optional<zvt::BitmapPixels> pixels = zvt::bitmapPixels(header, bits, size, palette, paletteCount);
+  if (!pixels) return;
+  const std::optional<zvt::UprightBitmap> upright = zvt::uprightBitmap(*pixels, corners[0], corners[1], corners[3]);
+  if (!upright) return;
+  const zvt::BitmapRecord record = zvt::bitmapRecord(upright->bitmap);
+  if (!upright->fillsTarget) {
+    // With clipping off the bitmap's outline is its only clip; else it narrows the document's.
+    simple().addClipRegion(corners, RectCorners,
+                           clipLog_.clippingOff() ? ZVClipModetag::Copy : ZVClipModetag::Intersect,
+                           ZVPolyFillModetag::Winding);
+  }
+  const GDIRECTtag& to = upright->target;
+  simple().bitmap(to.left, to.top, to.right, to.bottom, record.header, record.bits.data(),
+                  static_cast<unsigned int>(record.bits.size()), nullptr, 0);
+  if (!upright->fillsTarget) clipLog_.restore(simple());
 }
 
 void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const zvt::RectBorderStyle& border,
@@ -173,10 +199,10 @@ void VectToSimpleAdapter::rect(int x1, int y1, int x2, int y2, const zvt::RectBo
 void VectToSimpleAdapter::addClipRegion(const GDIPOINTtag* points, unsigned int count, ZVClipModetag mode,
                                         ZVPolyFillModetag fillMode, const TransformStack* transform) {
   if (const TransformStack* t = present(transform)) {
-    simple().addClipRegion(transformIntoScratch(points, count, *t), count, mode, fillMode);
+    sendClip(transformIntoScratch(points, count, *t), count, mode, fillMode);
     return;
   }
-  simple().addClipRegion(points, count, mode, fillMode);
+  sendClip(points, count, mode, fillMode);
 }
 
 void VectToSimpleAdapter::addClipRegion(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
@@ -185,10 +211,27 @@ void VectToSimpleAdapter::addClipRegion(const GDIPOINTtag* points, const unsigne
   if (const TransformStack* t = present(transform)) {
     // The caller's counts go with the moved points, so each polygon of the region stays one of its own.
     GDIPOINTtag* moved = transformIntoScratch(points, totalPoints(counts, polygons), *t);
-    simple().addClipRegion(moved, counts, polygons, mode, fillMode);
+    sendClip(moved, counts, polygons, mode, fillMode);
     return;
   }
+  sendClip(points, counts, polygons, mode, fillMode);
+}
+
+void VectToSimpleAdapter::sendClip(const GDIPOINTtag* points, unsigned int count, ZVClipModetag mode,
+                                   ZVPolyFillModetag fillMode) {
+  clipLog_.add(points, &count, 1, mode, fillMode);
+  simple().addClipRegion(points, count, mode, fillMode);
+}
+
+void VectToSimpleAdapter::sendClip(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons,
+                                   ZVClipModetag mode, ZVPolyFillModetag fillMode) {
+  clipLog_.add(points, counts, polygons, mode, fillMode);
   simple().addClipRegion(points, counts, polygons, mode, fillMode);
+}
+
+void VectToSimpleAdapter::sendClearClip() {
+  clipLog_.reset();
+  simple().clearClipRegion();
 }
 
 // --- Object frames --------------------------------------------------------------------------------------------

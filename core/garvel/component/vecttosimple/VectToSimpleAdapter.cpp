@@ -162,6 +162,8 @@ void VectToSimpleAdapter::collectRect(PolyContext& context, const GDIPOINTtag (&
 void VectToSimpleAdapter::start_vector_section(const GDIRECTtag& bounds, unsigned int hdpi, unsigned int vdpi,
                                                bool xIsLeft, bool yIsUp, unsigned int imageFlags,
                                                const Brush& background) {
+  clipLog_.reset();
+  clipLog_.setClipping(1);
   simple().start_vector_section(bounds, hdpi, vdpi, xIsLeft, yIsUp, imageFlags, background);
 }
 
@@ -170,8 +172,12 @@ void VectToSimpleAdapter::end_vector_section() {
   general_ = object_ = zvt::Matrix{};
   simple().end_vector_section();
 }
-void VectToSimpleAdapter::setClipping(unsigned int on) { simple().setClipping(on); }
-void VectToSimpleAdapter::clearClipRegion() { simple().clearClipRegion(); }
+void VectToSimpleAdapter::setClipping(unsigned int on) {
+  clipLog_.setClipping(on);
+  simple().setClipping(on);
+}
+
+void VectToSimpleAdapter::clearClipRegion() { sendClearClip(); }
 void VectToSimpleAdapter::beginGroup(int, int, int, int, bool hidden) { simple().beginGroup(hidden); }
 void VectToSimpleAdapter::endGroup() { simple().endGroup(); }
 void VectToSimpleAdapter::symbol(const zvt::Symbol& symbol, const TransformStack*) { simple().symbol(symbol); }

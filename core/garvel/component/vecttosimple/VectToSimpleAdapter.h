@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "garvel/component/vecttosimple/ClipLog.h"
 #include "garvel/component/vecttosimple/PolyContext.h"
 #include "garvel/interfaces/ZVVect.h"
 #include "garvel/support/Poly.h"
@@ -209,11 +210,22 @@ private:
 
   void storeLastPath(const Outline& path);
 
+  // The device's clip, sent through the clip log, so that a call can lay a clip of its own over it for a moment.
+  void sendClip(const GDIPOINTtag* points, unsigned int count, ZVClipModetag mode, ZVPolyFillModetag fillMode);
+  void sendClip(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, ZVClipModetag mode,
+                ZVPolyFillModetag fillMode);
+  void sendClearClip();
+  /// A bitmap whose target the transform has turned or slanted, given by the target's moved corners in the order of
+  /// transformRect: its pixels laid out again upright, and cut to the corners when they do not fill their box.
+  void turnedBitmap(const GDIPOINTtag (&corners)[4], const tagSOBITMAPHEADER& header, const unsigned char* bits,
+                    unsigned int size, const unsigned int* palette, unsigned int paletteCount);
+
   zvt::QualitySettings quality_{DefaultQuality};
   zvt::Log& log_;
   const zvt::ZVChunkerInfo* chunkerInfo_ = nullptr;
   zvt::ZVSimpleVect* simple_ = nullptr;
   zvt::ZVText* text_ = nullptr;
+  ClipLog clipLog_;
   Outline scratch_;
   /// One context per depth, kept for reuse after it ends.
   std::vector<std::unique_ptr<PolyContext>> contexts_;

@@ -75,6 +75,11 @@ TEST_F(Window, DrawsThePageCentredInItsMargin) {
   EXPECT_EQ(pixel(screen(), 880, 280), kInk);
   EXPECT_EQ(pixel(screen(), 500, 500), kWhite);
   EXPECT_EQ(pixel(screen(), 500, 595), kMargin);
+  // Its last pixels are the 768th and the 384th: the margin starts right after them.
+  EXPECT_EQ(pixel(screen(), 883, 500), kWhite);
+  EXPECT_EQ(pixel(screen(), 884, 500), kMargin);
+  EXPECT_EQ(pixel(screen(), 500, 591), kWhite);
+  EXPECT_EQ(pixel(screen(), 500, 592), kMargin);
 
   EXPECT_EQ(host_.options().get<Ratio>(option(HostOption::ZoomRatio)), (Ratio{1, 1, 1, 1}));
   tagLONGPOINT size;

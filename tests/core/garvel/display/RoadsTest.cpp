@@ -102,6 +102,32 @@ std::string page(const std::string& items, int imageFlags = 0) {
                     std::to_string(imageFlags) + R"(, "items": [)" + items + "]}");
 }
 
+/// A bitmap of blocks of colour, one bitmap pixel to a pixel of the page, so that librsvg, which smooths a bitmap it
+/// turns, differs from the screen only along the blocks' edges: upright at the top left, and turned by `transform`
+/// (an object transform when `object` is set, else a group's) about the page's middle.
+std::string turnedBitmap(const std::string& transform, bool object = false, int imageFlags = 0) {
+  constexpr int kWidth = 96, kHeight = 64, kBlock = 16, kUnitsPerPixel = 15;
+  const int colors[] = {0x0000C0, 0xC0C000, 0x00C000, 0x8040C0, 0xC00000, 0x00C0C0};
+  std::string pixels;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      pixels += (pixels.empty() ? "" : ", ") + std::to_string(colors[(x / kBlock + 2 * (y / kBlock)) % 6]);
+  const auto bitmap = [&](int left, int top) {
+    return R"(["InlineBitmap", {"rect": [)" + std::to_string(left) + ", " + std::to_string(top) + ", " +
+           std::to_string(left + kWidth * kUnitsPerPixel) + ", " + std::to_string(top + kHeight * kUnitsPerPixel) +
+           R"(], "width": 96, "height": 64, "bitsPerPixel": 32, "pixels": [)" + pixels + "]}]";
+  };
+  const std::string turned = bitmap(2160, 960);
+  const std::string items =
+      bitmap(200, 200) + ", " +
+      (object ? R"(["ObjectTransform", {"transforms": [)" + transform + "]}], " + turned
+              : R"(["Group", {"rect": [0, 0, 5760, 2880], "transforms": [)" + transform + "]}, " + turned + "]");
+  return page(
+      R"(["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#E0E0E0"}], ["Rectangle", [0, 0, 5760, 2880]], )" +
+          items,
+      imageFlags);
+}
+
 /// Filled rectangles beside a rectangle, after a turned group, and in a colour of the palette.
 const char* const kFilledRectangles = R"(["Palette", ["#FF8800", "#00AA00"]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [200, 500, 1800, 1500]],
@@ -135,12 +161,36 @@ const char* const kArrows = R"(
     ["SelectPenEx", {"width": 100, "color": "#008000", "cap": 1, "lineEnd": 5, "lineStart": 4}],
     ["Line", {"from": [3600, 2000], "to": [5400, 2400]}])";
 
+/// Broad lines whose heads are no wider than they are, in each cap, and broad lines into open arrows.
+const char* const kNarrowArrows = R"(
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "lineEnd": 257, "lineStart": 258}],
+    ["Line", {"from": [300, 300], "to": [2600, 300]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 1, "lineEnd": 257, "lineStart": 261}],
+    ["Line", {"from": [300, 900], "to": [2600, 900]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 2, "lineEnd": 65793, "lineStart": 258}],
+    ["Line", {"from": [300, 1500], "to": [2600, 1500]}],
+    ["SelectPenEx", {"width": 200, "color": "#004080", "cap": 0, "lineEnd": 5, "lineStart": 5}],
+    ["Line", {"from": [3200, 600], "to": [5400, 600]}],
+    ["SelectPenEx", {"width": 150, "color": "#004080", "cap": 1, "lineEnd": 5}],
+    ["Line", {"from": [3400, 2500], "to": [5200, 1400]}])";
+
 /// An arc, a pie and a chord whose start and end lie in one direction: each the whole ellipse, the pie with a radius.
 const char* const kClosedArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
     ["SelectBrush", {"color": "#80C0FF"}],
     ["Arc", {"rect": [200, 400, 1800, 2400], "start": [1800, 1400], "end": [1800, 1400]}],
     ["Pie", {"rect": [2000, 400, 3600, 2400], "start": [3600, 1400], "end": [3600, 1400]}],
     ["Chord", {"rect": [3800, 400, 5600, 2400], "start": [4700, 0], "end": [4700, 0]}])";
+
+/// Arcs, pies and chords by equal angles, angles a whole turn apart and radius points in one direction: each the
+/// whole ellipse, the pies with a radius.
+const char* const kClosedAngleArcs = R"(["SelectPen", {"width": 40, "color": "#000080"}],
+    ["SelectBrush", {"color": "#80C0FF"}],
+    ["ArcAngle", {"rect": [200, 200, 1800, 1400], "angle1": 450, "angle2": 450}],
+    ["PieAngle", {"rect": [2000, 200, 3600, 1400], "angle1": 450, "angle2": 450}],
+    ["ChordAngle", {"rect": [3800, 200, 5600, 1400], "angle1": 450, "angle2": 4050}],
+    ["ArcAngleClockwise", {"rect": [200, 1600, 1800, 2800], "angle1": 900, "angle2": 900}],
+    ["PieRadii", {"points": [2800, 2200, 3600, 2200, 2800, 1600, 3000, 2000, 3200, 1800]}],
+    ["ChordRadii", {"points": [4700, 2200, 5600, 2200, 4700, 1600, 5000, 2200, 5200, 2200]}])";
 
 /// Rectangles and ellipses of no width or no height, and polys and curves whose points coincide: lines and dots.
 const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#000080"}],
@@ -274,6 +324,8 @@ const std::vector<Road> kRoads = {
     {"relative-points", page(kRelativePoints)},
     {"arc-angles", page(kArcAngles)},
     {"arrows", page(kArrows)},
+    {"narrow-arrows", page(kNarrowArrows)},
+    {"narrow-arrows-turned", page(kNarrowArrows, 0x80)},
     {"closed-arcs", page(kClosedArcs)},
     {"curve-arrows", page(kCurveArrows)},
     {"curve-arrows-mirrored-x", page(kCurveArrows, 0x8)},
@@ -281,6 +333,13 @@ const std::vector<Road> kRoads = {
     {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
+    {"closed-angle-arcs", page(kClosedAngleArcs)},
+    {"bitmap-turned-30", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})")},
+    {"bitmap-turned-45-by-its-object", turnedBitmap(R"({"origin": [2880, 1440], "angle": 450})", true)},
+    {"bitmap-turned-quarter", turnedBitmap(R"({"origin": [2880, 1440], "angle": 900})")},
+    {"bitmap-turned-30-mirrored-x", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})", false, 0x8)},
+    {"bitmap-turned-45-on-a-turned-page", turnedBitmap(R"({"origin": [2880, 1440], "angle": 450})", false, 0x80)},
+    {"closed-angle-arcs-mirrored-y", page(kClosedAngleArcs, 0x4)},
     {"arrows-mirrored-y", page(kArrows, 0x4)},
     {"arc-angles-mirrored-y", page(kArcAngles, 0x4)},
     {"arc-angles-mirrored-x", page(kArcAngles, 0x8)},

@@ -252,9 +252,12 @@ protected:
     projection.calculate(set);
     recorder.clear();
     set.draw(rect, recorder.vect, recorder.text);
+    boxes = set.labelBoxesIn(rect);
     return recorder.lines();
   }
 
+  /// Where the last drawing's labels stand, as the set reports them.
+  std::vector<GDIRECTtag> boxes;
   test::Recorder recorder;
   std::unique_ptr<Scene3D> scene;
 };
@@ -280,6 +283,8 @@ TEST_F(Drawing, LeavesRoomForLabelsAtTheirOwnSize) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "polygon (0,293) (0,108) (370,108) (370,293) pen(0,0,#000000) brush(0,#C0C0C0)");
   EXPECT_EQ(lines[2], "displayTextAtPoint #1 at (370,200)");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], (GDIRECTtag{370, 190, 400, 210}));
 }
 
 // A label is fitted by the box it is drawn in: one centred on the figures' left edge needs half its width there.
@@ -303,7 +308,9 @@ TEST_F(Drawing, LabelOffsetsRunRightAndDownThePicture) {
   placed.setHorizontalOffset(0);
   placed.setVerticalOffset(-10);
   EXPECT_EQ(draw({0, 0, 400, 400}).back(), "displayTextAtPoint #1 at (200,190)");
+  EXPECT_EQ(boxes, (std::vector<GDIRECTtag>{{195, 180, 205, 200}}));
   EXPECT_EQ(draw({0, 0, 400, 400}, false, false).back(), "displayTextAtPoint #1 at (200,210)");
+  EXPECT_EQ(boxes, (std::vector<GDIRECTtag>{{195, 200, 205, 220}}));
 }
 
 TEST_F(Drawing, PaintsWallsThenFacesAndLinesThenLabelsAndSkipsHiddenOnes) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 #include "zvt/device/LineEnds.h"
@@ -50,6 +53,79 @@ TEST(LineEnds, PutTheTipOnTheEndAndTheLineInsideTheHead) {
         EXPECT_LT(line[1].x, kEnd) << trace;
         for (const double across : {half - 1, -(half - 1)})
           EXPECT_TRUE(inside(head, line[1].x + reach - 1, across)) << trace << ": the line ends at " << line[1].x;
+      }
+    }
+  }
+}
+
+/// Whether a point lies inside any sub-polygon of a decoration.
+bool insideShape(const LineEndShape& shape, double x, double y) {
+  return std::any_of(shape.begin(), shape.end(), [&](const auto& part) { return inside(part, x, y); });
+}
+
+/// The outline around a decoration as one sees it: the convex hull of its points, notches and hollows filled.
+std::vector<GDIPOINTtag> silhouette(const LineEndShape& shape) {
+  std::vector<GDIPOINTtag> points;
+  for (const auto& part : shape) points.insert(points.end(), part.begin(), part.end());
+  std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  const auto turn = [](const GDIPOINTtag& o, const GDIPOINTtag& a, const GDIPOINTtag& b) {
+    return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
+  };
+  std::vector<GDIPOINTtag> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t start = hull.size();
+    for (const GDIPOINTtag& p : points) {
+      while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  return hull;
+}
+
+// Wherever the line, cap included, reaches past the back of its arrow head, it lies inside the head's outline, however
+// narrow the head: a head no wider than the line stops it at its base, and carries what the cap leaves of the line
+// there. Nothing lies between the line's end and a head that holds it, but the notch of a stealth arrow.
+TEST(LineEnds, KeepTheLineInsideItsHeadAtEveryWidth) {
+  constexpr int kWidth = 200;
+  constexpr double kHalf = kWidth / 2.0;
+  for (const ZVLineEndTypetag type : {ZVLineEndTypetag::Triangle, ZVLineEndTypetag::Stealth, ZVLineEndTypetag::Open}) {
+    for (const std::uint8_t width : {0, 1, 2}) {
+      for (const std::uint8_t length : {0, 1}) {
+        for (const PenEndCap cap : {PenEndCap::Round, PenEndCap::Square, PenEndCap::Flat}) {
+          Pen pen;
+          pen.setPen(0, 0, kWidth, kWidth, PenStyle::Solid, cap, PenJoin::Miter);
+          std::vector<GDIPOINTtag> line{{0, 0}, {kEnd, 0}};
+          LineEndShape shape;
+          LineEndToPoly(LineEndStyle{type, width, length}).renderLineEnd(line, shape, pen, 1.0, false, false);
+          const auto trace = ::testing::Message() << "type " << int(type) << ", width " << int(width) << ", length "
+                                                  << int(length) << ", cap " << int(cap);
+          double back = kEnd;
+          for (const auto& part : shape)
+            for (const GDIPOINTtag& point : part) back = std::min<double>(back, point.x);
+          // The stroke's outline a unit inside it: its two sides, then its cap.
+          const double end = line[1].x, inner = kHalf - 1;
+          std::vector<std::pair<double, double>> stroke;
+          for (double x = back + 1; x <= end; x += 5) stroke.insert(stroke.end(), {{x, inner}, {x, -inner}});
+          if (cap == PenEndCap::Square) stroke.insert(stroke.end(), {{end + inner, inner}, {end + inner, -inner}});
+          if (cap == PenEndCap::Round) {
+            for (int degrees = -90; degrees <= 90; degrees += 10) {
+              const double t = degrees * std::numbers::pi / 180;
+              stroke.push_back({end + inner * std::cos(t), inner * std::sin(t)});
+            }
+          }
+          const std::vector<GDIPOINTtag> outline = silhouette(shape);
+          for (const auto& [x, y] : stroke) {
+            if (x > back) {
+              EXPECT_TRUE(inside(outline, x, y)) << trace << ": the line shows at " << x << "," << y;
+            }
+          }
+          const double front = end + (cap == PenEndCap::Flat ? 0 : kHalf);
+          if (type != ZVLineEndTypetag::Stealth) {
+            EXPECT_TRUE(insideShape(shape, front + 1, 0)) << trace << ": a gap ahead of the line's end at " << front;
+          }
+        }
       }
     }
   }

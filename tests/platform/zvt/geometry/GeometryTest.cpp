@@ -197,6 +197,16 @@ TEST(VArc, FromADirectionToTheSameIsTheWholeEllipse) {
   }
 }
 
+// A whole turn from any start angle stays a whole turn, though the end angle's rounding makes the sweep miss it.
+TEST(VArc, AClosedEndRunsAWholeTurn) {
+  for (const float start : {0.0f, 1.0f, 5.8190117f, -4.0f}) {
+    for (const bool decreasing : {false, true}) {
+      const VArc arc(GDIRECTtag{0, 0, 200, 100}, start, VArc::closedEnd(start, decreasing), 0.0f, decreasing);
+      EXPECT_FLOAT_EQ(arc.sweep(), decreasing ? -Math::TwoPi : Math::TwoPi) << start;
+    }
+  }
+}
+
 TEST(VArc, FlagSetRunsThroughDecreasingAngles) {
   const VArc arc(0, 0, 200, 100, Math::HalfPi, 3 * Math::HalfPi, 0.0f, true);
   EXPECT_NEAR(arc.sweep(), -Math::Pi, 1e-6);

@@ -187,6 +187,25 @@ public:
 
   /// Adds the axis to the plot's 3D scene: line, ticks, grid, tick labels and title. Nothing for position none.
   void build3D(Plot& plot);
+  /// A tick label that the last build3D put into the scene: which of labelObjects() it shows, and the text that
+  /// the plot keeps for it.
+  struct SceneLabel {
+    std::size_t label;
+    const zvt::TextObject* text;
+  };
+  const std::vector<SceneLabel>& labels3D() const { return labels3D_; }
+  /// One of those labels as the picture draws it: which of labelObjects() it shows, and where its box lies.
+  struct DrawnLabel {
+    std::size_t label;
+    GDIRECTtag box;
+  };
+  /// When two of the `drawn` labels next to one another (in tick order) fall on one another, shows fewer of them
+  /// as a crowded flat axis does; where that shows no fewer, leaves them all out. Returns whether the labels
+  /// changed, so that the scene must be built again.
+  bool thinCrowded3D(const std::vector<DrawnLabel>& drawn);
+  /// Leaves out each of the `drawn` labels that would cover one of the boxes `taken` by the labels of other axes,
+  /// and adds the boxes of the others to them. Returns whether any was left out.
+  bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken);
 
   /// A value in the label format or the general one; unless `plain`, a percent axis shows whole percentages
   /// whatever the format. When `colour` is given and the host's format asks for a text colour, that colour is
@@ -353,6 +372,7 @@ private:
   GDIPOINTtag plotStart_{};
   GDIPOINTtag pageOrigin_{};
   std::vector<std::unique_ptr<zvt::TextObject>> labelObjects_;
+  std::vector<SceneLabel> labels3D_;
   std::unique_ptr<zvt::TextObject> titleLabel_;
   std::unique_ptr<zvt::TextObject> displayUnitLabel_;
   /// Where the title and display-unit labels hang in the box, and by which of their points.

@@ -222,7 +222,8 @@ void build3DAxisLine(const Build& b) {
   b.group.addObject(b.factory.createLine(b.place.start, b.place.end, style));
 }
 
-void build3DTicks(const Build& b) {
+/// Builds the marks, grid lines and labels; returns the labels in tick order.
+std::vector<Axis::SceneLabel> build3DTicks(const Build& b) {
   const Axis& axis = b.axis;
   const TickStyle& major = axis.majorStyle;
   const TickStyle& minor = axis.minorStyle;
@@ -260,12 +261,36 @@ void build3DTicks(const Build& b) {
   const float offset = labelDistance(axis);
   const auto anchor = static_cast<ZVAlignPointtag>(labelAnchor(axis, b.plot.view3D()));
   const auto& objects = axis.labelObjects();
+  std::vector<Axis::SceneLabel> built;
   for (std::size_t k = 0; k < axis.labels().size() && k < objects.size(); ++k) {
     const zvt::TextObject& text = *objects[k];
     if (!text.visible) continue;
     const auto p = at(axis.labels()[k].value);
-    if (p) b.label(text, *p + dir * offset, anchor);
+    if (p) built.push_back({k, b.label(text, *p + dir * offset, anchor).text});
   }
+  return built;
+}
+
+/// Labels whose boxes share no more than this part of the smaller one's width or height still read apart: a
+/// label's text keeps clear of its box's edges, and a flat axis, too, lets its labels take a tenth more than their
+/// room.
+constexpr int ReadableOverlapParts = 10;
+
+/// Whether two labels' boxes cover one another beyond the edges that their texts keep clear.
+bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
+  const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  const int width = std::min(a.right - a.left, b.right - b.left);
+  const int height = std::min(a.bottom - a.top, b.bottom - b.top);
+  return across > 0 && down > 0 && across * ReadableOverlapParts > width && down * ReadableOverlapParts > height;
+}
+
+/// Whether two labels next to one another in tick order cover one another in the picture.
+bool neighboursOverlap(const std::vector<Axis::DrawnLabel>& drawn) {
+  for (std::size_t i = 1; i < drawn.size(); ++i) {
+    if (overlap(drawn[i - 1].box, drawn[i].box)) return true;
+  }
+  return false;
 }
 
 /// A direction in the picture as label offsets run, right and down, of length 1; or 0 where there is none.
@@ -355,6 +380,7 @@ void build3DTitle(const Build& b) {
 }  // namespace
 
 void Axis::build3D(Plot& plot) {
+  labels3D_.clear();
   if (static_cast<AxisPosition>(axisPosition()) == AxisPosition::None) return;
   zvt::Scene3D& scene = plot.scene();
   Placement p = place(*this, scene.box, plot.view3D());
@@ -363,8 +389,43 @@ void Axis::build3D(Plot& plot) {
   plot.addAxisGroup(group);
   const Build b{*this, plot, group, p, scene.factory()};
   build3DAxisLine(b);
-  build3DTicks(b);
+  labels3D_ = build3DTicks(b);
   build3DTitle(b);
+}
+
+// The labels' room is the picture's: an axis seen end on, as a value axis is from straight above, brings them
+// together, down to one point. The thinning is the flat axis's, which coarsens the interval or the labels' step and
+// lays the axis out anew; what still crowds where nothing coarser is left shows nothing readable.
+bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
+  if (!neighboursOverlap(drawn)) return false;
+  showFewerLabels();
+  if (layoutDirty) {
+    layout();
+    return true;
+  }
+  bool shown = false;
+  for (const auto& label : labelObjects_) {
+    shown = shown || label->visible;
+    label->visible = false;
+  }
+  return shown;
+}
+
+// Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis built
+// later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it.
+bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken) {
+  const std::size_t others = taken.size();
+  bool leftOut = false;
+  for (const DrawnLabel& d : drawn) {
+    const auto covers = [&](const GDIRECTtag& box) { return overlap(d.box, box); };
+    if (std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(others), covers)) {
+      labelObjects_[d.label]->visible = false;
+      leftOut = true;
+    } else {
+      taken.push_back(d.box);
+    }
+  }
+  return leftOut;
 }
 
 }  // namespace charttovect

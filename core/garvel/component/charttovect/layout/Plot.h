@@ -105,6 +105,12 @@ private:
   /// Draws the projected scene fitted into `area`, on the page.
   void render3D(const GDIRECTtag& area, zvt::ZVVect& vect, zvt::ZVText& text);
   void clear3D();
+  /// Fills the scene afresh and projects it.
+  std::unique_ptr<zvt::FigureSet3D> buildScene();
+  /// Thins the labels of each axis that crowd in the fitted picture; returns whether any changed.
+  bool thinCrowdedLabels(const zvt::FigureSet3D& figures);
+  /// Lets go of the labels' texts kept since there were `labels` and `texts` of them.
+  void dropKept(std::size_t labels, std::size_t texts);
 
   Chart& chart_;
   int width_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr float PieFrontAngle = 1.0471976f;  // 60 degrees
 constexpr int QuarterTurn = 900;             // tenths of a degree
+/// The most times a layout builds the scene: once, and again after each thinning of labels that crowd in the
+/// picture, as many times as a flat axis's layout tries.
+constexpr int MaxLabelPasses = 10;
 
 /// Bits of the view's 3D flags.
 namespace ViewFlag {
@@ -146,11 +150,26 @@ void Plot::clear3D() {
 
 void Plot::layout() {
   if (!chart_.is3D()) return;
+  // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
+  const std::size_t oldLabels = labels3D_.size();
+  const std::size_t oldTexts = texts3D_.size();
+  std::unique_ptr<zvt::FigureSet3D> figures;
+  for (int pass = 0;; ++pass) {
+    const std::size_t passLabels = labels3D_.size();
+    const std::size_t passTexts = texts3D_.size();
+    figures = buildScene();
+    if (pass + 1 == MaxLabelPasses || !thinCrowdedLabels(*figures)) break;
+    // The pass's picture goes, and with it the texts that it kept.
+    dropKept(passLabels, passTexts);
+  }
+  figureSet_ = std::move(figures);
+  labels3D_.erase(labels3D_.begin(), labels3D_.begin() + static_cast<std::ptrdiff_t>(oldLabels));
+  texts3D_.erase(texts3D_.begin(), texts3D_.begin() + static_cast<std::ptrdiff_t>(oldTexts));
+}
+
+std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
   auto figures = std::make_unique<zvt::FigureSet3D>(*scene_);
   clear3D();
-  // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
-  const auto oldLabels = static_cast<std::ptrdiff_t>(labels3D_.size());
-  const auto oldTexts = static_cast<std::ptrdiff_t>(texts3D_.size());
 
   // The axes build with the marks, gap, label type and titles of the plot area's layout; a series axis's length is
   // the scene's depth.
@@ -196,9 +215,36 @@ void Plot::layout() {
   if (lighting.level >= 0) light.setLevel(static_cast<std::uint8_t>(lighting.level));
 
   projection.calculate(*figures);
-  figureSet_ = std::move(figures);
-  labels3D_.erase(labels3D_.begin(), labels3D_.begin() + oldLabels);
-  texts3D_.erase(texts3D_.begin(), texts3D_.begin() + oldTexts);
+  return figures;
+}
+
+// Each axis's labels are measured where the picture, fitted into the room the plot area keeps for the scene as
+// render fits it, draws them. Each axis first thins its own; once none crowd, labels of different axes that cover
+// one another are left out.
+bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
+  const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
+  std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
+  for (std::size_t i = 0; i < boxes.size() && i < figures.labels.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
+  std::vector<std::vector<Axis::DrawnLabel>> drawn;
+  for (const auto& axis : chart_.axes) {
+    auto& own = drawn.emplace_back();
+    for (const Axis::SceneLabel& label : axis->labels3D()) {
+      if (const auto found = boxOf.find(label.text); found != boxOf.end()) own.push_back({label.label, found->second});
+    }
+  }
+  bool changed = false;
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) changed = chart_.axes[i]->thinCrowded3D(drawn[i]) || changed;
+  if (changed) return true;
+  std::vector<GDIRECTtag> taken;
+  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+    changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
+  }
+  return changed;
+}
+
+void Plot::dropKept(std::size_t labels, std::size_t texts) {
+  labels3D_.erase(labels3D_.begin() + static_cast<std::ptrdiff_t>(labels), labels3D_.end());
+  texts3D_.erase(texts3D_.begin() + static_cast<std::ptrdiff_t>(texts), texts3D_.end());
 }
 
 zvt::ComplexObject3D* Plot::create3DWalls() {

@@ -12,6 +12,7 @@
 #include "Fixture.h"
 #include "garvel/component/charttovect/model/AxisSettings.h"
 #include "garvel/glyph/TextObject.h"
+#include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Scene3D.h"
 #include "zvt/base/Exception.h"
 #include "zvt/style/RectBorderStyle.h"
@@ -79,6 +80,26 @@ protected:
                      ZVVertAligntag::Middle, style);
     series(std::vector<double>(labels.size(), 4), Y1, X1);
     component->endChart();
+  }
+
+  /// A new 3D chart of the type and subtype in a 600 by 400 section, seen in the view, begun and not yet ended.
+  void begin3D(const View& v, GraphType type, ZVGraphSubtypetag subtype, int depthGap, unsigned int walls) {
+    recorder.clear();
+    info.bounds = {0, 0, 600, 400};
+    component = std::make_unique<ZVChartToZVVect>(record, context);
+    component->bind(&info, &recorder.vect, &recorder.text);
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(type));
+    component->graphSubtype(subtype);
+    component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, depthGap, walls, {}, {}, {}, {}, {}, {});
+  }
+
+  static std::string named(const View& v) {
+    return std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
+  }
+
+  static bool apart(const GDIRECTtag& a, const GDIRECTtag& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
   }
 
   /// The groups in the walls group: one per axis that is built, in axis order.
@@ -526,6 +547,106 @@ TEST_F(Axis3DTest, EqualViewsDrawTheSameChart) {
     EXPECT_EQ(drawing(c.given), drawing(c.equal))
         << c.given.perspective << " " << c.given.elevation << " " << c.given.rotation << " against "
         << c.equal.elevation << " " << c.equal.rotation;
+  }
+}
+
+// Seen from nearly or straight above or below, the value axis points at the viewer and its labels come close in the
+// picture, down to one point: they are thinned as a crowded flat axis's are, and left out where none stand apart.
+// Seen from the side, where they stand apart, all of them show.
+TEST_F(Axis3DTest, ValueLabelsThatFallOnOneAnotherInThePictureAreThinned) {
+  const struct {
+    View view;
+    bool all;  ///< every value label shows
+  } cases[] = {
+      {{0, 200, 300}, true},   {{30, 150, 2000}, true},  {{0, 750, 0}, false},
+      {{0, 800, 300}, false},  {{15, 850, 2000}, false}, {{0, 900, 0}, false},
+      {{30, 900, 300}, false}, {{0, -800, 300}, false},  {{20, -900, 2000}, false},
+  };
+  const std::regex created(R"re(createTextAtPoint "([^"]*)" .* (#\d+))re");
+  const std::regex shown(R"re(displayTextAtPoint (#\d+) at \((-?\d+),(-?\d+)\))re");
+  using zvt::test::kAdvance, zvt::test::kLineHeight;
+  for (const auto& c : cases) {
+    begin3D(c.view, GraphType::Column, ClusteredColumn3D, 0, Walls);
+    axis(X1, AxisClass::Category, {u"Qa", u"Qb", u"Qc", u"Qd"});
+    valueAxis(Y1, 0, 70);
+    series({30, 50, 40, 60}, Y1, X1);
+    series({40, 20, 10, 35}, Y1, X1);
+    component->endChart();
+    const std::string at = named(c.view);
+
+    std::map<std::string, std::string> texts;
+    std::vector<GDIRECTtag> values;
+    int categories = 0;
+    for (const std::string& drawn : recorder.lines()) {
+      std::smatch m;
+      if (std::regex_search(drawn, m, created)) texts[m[2]] = m[1];
+      if (!std::regex_search(drawn, m, shown)) continue;
+      const std::string& text = texts[m[1]];
+      const GDIPOINTtag p{std::stoi(m[2]), std::stoi(m[3])};
+      if (text.starts_with("Q")) ++categories;
+      if (std::isdigit(text[0]) != 0)
+        values.push_back({p.x, p.y, p.x + kAdvance * static_cast<int>(text.size()), p.y + kLineHeight});
+    }
+    EXPECT_EQ(categories, 4) << at;
+    if (c.all) {
+      EXPECT_EQ(values.size(), 8u) << at;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      for (std::size_t j = i + 1; j < values.size(); ++j) {
+        const GDIRECTtag& a = values[i];
+        const GDIRECTtag& b = values[j];
+        EXPECT_TRUE(apart(a, b)) << at << ": labels at " << a.left << "," << a.top << " and " << b.left << "," << b.top;
+      }
+    }
+  }
+}
+
+// Where two axes meet at a corner of the box, the first label of one and the lowest of the other would hang over
+// the same spot: a 3D area chart puts its first category on the corner. The label of the axis built later is left
+// out, as a spoke's label is that would cover one drawn on another spoke.
+TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
+  const View views[] = {{0, 250, -300}, {0, 450, 300}, {15, 200, 300}, {0, -200, 300}, {30, 250, 2000}};
+  for (const auto& v : views) {
+    begin3D(v, GraphType::Line, static_cast<ZVGraphSubtypetag>(0x12), 150, Walls);
+    component->graphForm(static_cast<ZVGraphFormtag>(GraphForm::Area));
+    // The recorder's lines are 20 high, whatever the font: a font of that size keeps the gaps in proportion.
+    zvt::BasicStyle type(true);
+    type.editFont().setSize(zvt::test::kLineHeight);
+    const auto sized = [&](ZVAxisTypetag axisType, AxisClass axisClass, const std::vector<std::u16string>& labels) {
+      component->beginAxis(axisType);
+      component->axisClass(static_cast<ZVAxisClasstag>(axisClass));
+      component->axisTextStyle(type);
+      if (axisClass == AxisClass::Value) component->axisMin(-30), component->axisMax(40);
+      for (const auto& label : labels) text(label);
+      component->endAxis();
+    };
+    sized(X1, AxisClass::Category, {u"Jan", u"Feb", u"Mar", u"Apr", u"May"});
+    sized(Y1, AxisClass::Value, {});
+    sized(Z1, AxisClass::Series, {u"Profit", u"Cost"});
+    series({20, 35, 10, -15, -25}, Y1, X1);
+    series({30, 15, 40, 25, 10}, Y1, X1);
+    component->endChart();
+    const std::string at = named(v);
+
+    // Where the picture, fitted as the plot draws it, puts each label's box.
+    const Chart& c = *component->chart();
+    const zvt::FigureSet3D& figures = *c.plot.figureSet();
+    const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(c.plotArea.clientBox());
+    ASSERT_EQ(boxes.size(), figures.labels.size()) << at;
+    ASSERT_GE(boxes.size(), 9u) << at;
+    const auto name = [&](std::size_t i) {
+      std::string text;
+      for (const auto ch : figures.labels[i].text->chars) text += static_cast<char>(ch);
+      return text;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const GDIRECTtag& a = boxes[i];
+        const GDIRECTtag& b = boxes[j];
+        EXPECT_TRUE(apart(a, b)) << at << ": " << name(i) << " at " << a.left << "," << a.top << " and " << name(j)
+                                 << " at " << b.left << "," << b.top;
+      }
+    }
   }
 }
 

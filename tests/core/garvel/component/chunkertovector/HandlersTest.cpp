@@ -199,6 +199,44 @@ TEST(Handlers, RunArcsPiesAndChordsOneWay) {
   }
 }
 
+// Equal start and end angles, or radius points in one direction, close the arc: the whole ellipse, run the way
+// its record runs, as the corner forms do with their points in one direction.
+TEST(Handlers, CloseArcsPiesAndChordsWhoseEndsAreOne) {
+  const char* const angles = R"({"rect": [0, 0, 200, 100], "angle1": 450, "angle2": 450})";
+  const char* const radii = R"({"points": [100, 50, 200, 50, 100, 0, 150, 50, 180, 50]})";
+  const struct {
+    const char* item;
+    const char* fields;
+    const char* drawn;
+  } cases[] = {
+      {"ArcAngle", angles, "sweep=-360"},   {"PieAngle", angles, "sweep=-360"},
+      {"ChordAngle", angles, "sweep=-360"}, {"ArcAngleClockwise", angles, "sweep=360"},
+      {"ArcRadii", radii, "sweep=360"},     {"PieRadii", radii, "sweep=360"},
+      {"ChordRadii", radii, "sweep=360"},
+  };
+  for (const auto& [item, fields, drawn] : cases) {
+    Harness harness;
+    harness.walk(*load(std::string(R"({"sections": [{"type": 6, "rect": [0, 0, 1000, 1000], "items": [[")") + item +
+                       R"(", )" + fields + "]]}]}"));
+    const auto found = std::find_if(harness.lines().begin(), harness.lines().end(),
+                                    [](const std::string& line) { return line.find(" arc(") != std::string::npos; });
+    ASSERT_NE(found, harness.lines().end()) << item;
+    EXPECT_NE(found->find(drawn), std::string::npos) << item << ": " << *found;
+  }
+}
+
+// The radius forms run from the direction of their fourth point to that of their fifth, seen from the centre, on an
+// ellipse turned as its first radius.
+TEST(Handlers, RunRadiusArcsBetweenTheDirectionsOfTheirPoints) {
+  const Drawn cases[] = {
+      {R"(["PieRadii", {"points": [0, 0, 800, 0, 0, 600, 200, -200, 0, 100]}])",
+       {"pie arc((0,0) 800,600 from=-45 sweep=135) pen(0,0,#000000) brush(0,#FFFFFF)"}},
+      {R"(["ArcRadii", {"points": [0, 0, 600, 600, -300, 300, 0, 100, -100, 0]}])",
+       {"arc arc((0,0) 849,424 from=-270 sweep=90 rot=-315) pen(0,0,#000000)"}},
+  };
+  expectDrawn(cases);
+}
+
 TEST(Handlers, RelayChartLabelsAndTitles) {
   const Drawn cases[] = {
       // A label in series data with a brush and no datum is a format.

@@ -67,6 +67,29 @@ TEST_F(PassThroughTest, MovesPointsCornersAndClipRegions) {
                                    "addClipRegion {3,3} (0,0) (10,0) (5,8) (20,0) (30,0) (25,8) mode=2 fill=2"));
 }
 
+// A turned bitmap reaches the device upright: a quarter turn moves its pixels, any other turn lays them out again
+// over the turned corners' bounds, cut to the corners for that one call; the document's clip is then put back as it
+// was, switched off again where it was off.
+TEST_F(PassThroughTest, DrawsATurnedBitmapUprightAndPutsTheClipBack) {
+  const GDIPOINTtag triangle[] = {{0, 0}, {100, 0}, {50, 80}};
+  const tagSOBITMAPHEADER header{52, 2, 1, 32, 8};
+  const unsigned char bits[8] = {};
+  const zvt::TransformStack quarter = turn(900), eighth = turn(450);
+  adapter.addClipRegion(triangle, 3, ZVClipModetag::Intersect, ZVPolyFillModetag::Alternate, nullptr);
+  adapter.bitmap(0, 0, 20, 10, header, bits, 8, nullptr, 0, &quarter);
+  adapter.bitmap(0, 0, 20, 10, header, bits, 8, nullptr, 0, &eighth);
+  adapter.setClipping(0);
+  adapter.bitmap(0, 0, 20, 10, header, bits, 8, nullptr, 0, &eighth);
+  EXPECT_THAT(lines(), ElementsAre("addClipRegion (0,0) (100,0) (50,80) mode=1 fill=1",
+                                   "bitmap [0,0,10,-20] 1x2 bytes=8 palette=0",
+                                   "addClipRegion (0,0) (14,-14) (21,-7) (7,7) mode=1 fill=2",
+                                   "bitmap [0,-14,21,7] 21x21 bytes=1764 palette=0", "clearClipRegion",
+                                   "addClipRegion (0,0) (100,0) (50,80) mode=1 fill=1", "setClipping 0",
+                                   "addClipRegion (0,0) (14,-14) (21,-7) (7,7) mode=5 fill=2",
+                                   "bitmap [0,-14,21,7] 21x21 bytes=1764 palette=0", "clearClipRegion",
+                                   "addClipRegion (0,0) (100,0) (50,80) mode=1 fill=1", "setClipping 0"));
+}
+
 TEST_F(PassThroughTest, TurnsAnObjectFrameToTheBoundsOfItsTransformedRectangle) {
   const zvt::TransformStack quarter = turn(900);
   SOFRAMEtag frame;
