@@ -581,6 +581,8 @@ Result endTag(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   zvt::ZVSmartArt* diagram = state.smartArt();
   switch (static_cast<TagId>(tag)) {
     case TagId::Diagram:
+      // The diagram draws now, under the groups it stands in, which may not have been announced yet.
+      state.currentTransform();
       if (diagram) diagram->endDiagram();
       state.endDiagramScope(Scope::Diagram);
       break;
