@@ -69,12 +69,15 @@ std::string quoted(const std::string& text) {
 
 fs::path command() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "garvel"; }
 
-int garvel(const std::vector<std::string>& arguments, std::string* said) {
+int garvel(const std::vector<std::string>& arguments, std::string* said, const std::vector<Setting>& environment) {
   // Numbered within the process as well, so that several threads may run the command at once.
   static std::atomic<int> calls = 0;
   const fs::path errors =
       fs::temp_directory_path() / ("garvel-said-" + std::to_string(::getpid()) + "-" + std::to_string(calls++));
-  std::string line = quoted(command().string());
+  // Set for the command alone, as the shell does for a line that opens with NAME=value: other threads run it too.
+  std::string line;
+  for (const Setting& setting : environment) line += setting.name + "=" + quoted(setting.value) + " ";
+  line += quoted(command().string());
   for (const std::string& argument : arguments) line += " " + quoted(argument);
   const int status = std::system((line + " 2>" + quoted(errors.string())).c_str());
   if (said != nullptr) {

@@ -27,8 +27,15 @@ inline constexpr double kDifferingShare = 0.01;
 
 /// The command beside the test programs.
 std::filesystem::path command();
+/// A variable of the environment that the command runs in, beside those of the caller's.
+struct Setting {
+  std::string name;
+  std::string value;
+};
+
 /// Runs the command with these arguments; answers its exit status, with its first line of stderr in `said`.
-int garvel(const std::vector<std::string>& arguments, std::string* said = nullptr);
+int garvel(const std::vector<std::string>& arguments, std::string* said = nullptr,
+           const std::vector<Setting>& environment = {});
 
 /// A PNG file as an image, or null with a test failure.
 Surface readPng(const std::filesystem::path& png);

@@ -37,11 +37,16 @@ int engineCode(const std::string& said) {
 
 class DocumentSweep {
 public:
-  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, const fs::path& work)
-      : document_(document), name_(document.stem().string()), runLength_(runLength), work_(work) {}
+  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, const fs::path& work,
+                const fs::path& inklessFonts)
+      : document_(document),
+        name_(document.stem().string()),
+        runLength_(runLength),
+        work_(work),
+        inklessFonts_(inklessFonts) {}
 
   Sweep run() {
-    for (const int flags : kSweptFlags) drawnAs(flags, false);
+    for (const int flags : kSweptFlags) drawnAs(flags, Text::Kept);
     for (const int flags : kSweptFlags) checkDraw(flags);
     for (const int flags : kTurnFlags) {
       for (const Road road : kRoads) checkTurn(flags, road);
@@ -52,15 +57,16 @@ public:
   }
 
 private:
-  const Drawn& drawnAs(int flags, bool textFree) {
-    const auto key = std::make_pair(flags, textFree);
+  const Drawn& drawnAs(int flags, Text text) {
+    const auto key = std::make_pair(flags, text);
     if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
-    const Variant variant{flags, runLength_, textFree};
+    const Variant variant{flags, runLength_, text};
     const fs::path file = work_ / variant.name();
     fs::path json = file;
     json += ".json";
     writeVariant(document_, variant, json);
-    Drawn both{draw(json, Road::Png, file), draw(json, Road::Svg, file)};
+    const fs::path fonts = text == Text::Inkless ? inklessFonts_ : fs::path();
+    Drawn both{draw(json, Road::Png, file, fonts), draw(json, Road::Svg, file, fonts)};
     return drawn_.emplace(key, std::move(both)).first->second;
   }
 
@@ -73,7 +79,7 @@ private:
   }
 
   void checkDraw(int flags) {
-    const Drawn& drawn = drawnAs(flags, false);
+    const Drawn& drawn = drawnAs(flags, Text::Kept);
     const bool same = drawn.png.status == drawn.svg.status &&
                       (drawn.png.status == 0 || engineCode(drawn.png.said) == engineCode(drawn.svg.said));
     record(key(flags, "both", "draw"), same, 0,
@@ -99,28 +105,33 @@ private:
   }
 
   void checkTurn(int flags, Road road) {
-    compareChanged(flags, road, "turn", drawnAs(ImageFlag::kNone, false).on(road), drawnAs(flags, false).on(road));
+    compareChanged(flags, road, "turn", drawnAs(ImageFlag::kNone, Text::Kept).on(road),
+                   drawnAs(flags, Text::Kept).on(road));
   }
 
   void checkMirrors() {
-    const Drawn& plain = drawnAs(ImageFlag::kNone, true);
-    if (plain.svg.status == 0 && holdsText(plain.svg.file)) {
-      sweep_.notHeld.push_back(name_ + ": mirror and text: the engine makes up text of its own");
-      return;
-    }
+    const Text bare = textFreeVariant();
+    const Drawn& plain = drawnAs(ImageFlag::kNone, bare);
     for (const int flags : kMirrorFlags) {
       for (const Road road : kRoads) {
-        compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, true).on(road));
-        checkText(flags, road);
+        compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, bare).on(road));
+        checkText(flags, road, bare);
       }
     }
   }
 
-  void checkText(int flags, Road road) {
-    const Drawing& plain = drawnAs(ImageFlag::kNone, false).on(road);
-    const Drawing& plainBare = drawnAs(ImageFlag::kNone, true).on(road);
-    const Drawing& mirrored = drawnAs(flags, false).on(road);
-    const Drawing& mirroredBare = drawnAs(flags, true).on(road);
+  /// The document with its texts made empty, unless the engine makes up text of its own (a chart's axis numbers),
+  /// which that leaves: then the document in inkless fonts.
+  Text textFreeVariant() {
+    const Drawn& emptied = drawnAs(ImageFlag::kNone, Text::Emptied);
+    return emptied.svg.status == 0 && holdsText(emptied.svg.file) ? Text::Inkless : Text::Emptied;
+  }
+
+  void checkText(int flags, Road road, Text bare) {
+    const Drawing& plain = drawnAs(ImageFlag::kNone, Text::Kept).on(road);
+    const Drawing& plainBare = drawnAs(ImageFlag::kNone, bare).on(road);
+    const Drawing& mirrored = drawnAs(flags, Text::Kept).on(road);
+    const Drawing& mirroredBare = drawnAs(flags, bare).on(road);
     if (!plain.picture || !plainBare.picture || !mirrored.picture || !mirroredBare.picture) return;
     const TextInkVerdict verdict = compareTextInk(plain.picture.get(), plainBare.picture.get(), mirrored.picture.get(),
                                                   mirroredBare.picture.get(), changeOf(flags));
@@ -129,7 +140,7 @@ private:
   }
 
   void checkRoads(int flags) {
-    const Drawn& drawn = drawnAs(flags, false);
+    const Drawn& drawn = drawnAs(flags, Text::Kept);
     if (drawn.png.picture == nullptr || drawn.svg.picture == nullptr) return;
     // At the PNG's size, as the samples are compared: the SVG may round its size the other way.
     const pictures::Surface svg = pictures::rasterize(drawn.svg.file, pictures::width(drawn.png.picture.get()),
@@ -145,15 +156,17 @@ private:
   std::string name_;
   std::optional<int> runLength_;
   fs::path work_;
-  std::map<std::pair<int, bool>, Drawn> drawn_;
+  fs::path inklessFonts_;
+  std::map<std::pair<int, Text>, Drawn> drawn_;
   Sweep sweep_;
 };
 
 }  // namespace
 
-Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, const fs::path& work) {
+Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, const fs::path& work,
+                    const fs::path& inklessFonts) {
   fs::create_directories(work);
-  return DocumentSweep(document, runLength, work).run();
+  return DocumentSweep(document, runLength, work, inklessFonts).run();
 }
 
 }  // namespace sweep

@@ -3,7 +3,8 @@
 // - draw:   both roads draw the variant, or both fail with the same status and engine code;
 // - turn:   flags 0x80, 0x100 and 0x200 give the flag-0 picture turned, on each road;
 // - mirror: on flags 0x4, 0x8 and 0xC the text-free document gives the flag-0 text-free picture mirrored, on each
-//           road; not held where the engine makes up text of its own (axis numbers), which the document cannot empty;
+//           road: the document with its texts made empty, or, where the engine makes up text of its own (a chart's
+//           axis numbers), which the document cannot empty, the document drawn in inkless fonts;
 // - text:   on those flags, each block of text ink stands upright: see TextInk.h;
 // - roads:  the PNG and the SVG drawn by librsvg agree on every flag.
 #pragma once
@@ -32,12 +33,11 @@ struct Outcome {
 
 struct Sweep {
   std::vector<Outcome> outcomes;
-  /// Checks left out, and why: "mirror: the engine makes up text of its own".
-  std::vector<std::string> notHeld;
 };
 
-/// Draws the document's variants into `work` and runs every check on them.
+/// Draws the document's variants into `work` and runs every check on them; `inklessFonts` is the font configuration
+/// that InklessFonts.h writes.
 Sweep sweepDocument(const std::filesystem::path& document, const std::optional<int>& runLength,
-                    const std::filesystem::path& work);
+                    const std::filesystem::path& work, const std::filesystem::path& inklessFonts);
 
 }  // namespace sweep

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
+#include "InklessFonts.h"
 
 namespace sweep {
 
@@ -10,13 +13,17 @@ namespace fs = std::filesystem;
 
 const char* roadName(Road road) { return road == Road::Png ? "png" : "svg"; }
 
-Drawing draw(const fs::path& document, Road road, const fs::path& file) {
+Drawing draw(const fs::path& document, Road road, const fs::path& file, const fs::path& inklessFonts) {
   Drawing drawing;
   drawing.file = file;
   drawing.file += road == Road::Png ? ".png" : ".svg";
   fs::remove(drawing.file);
-  drawing.status = pictures::garvel({"render", document, "-o", drawing.file}, &drawing.said);
+  std::vector<pictures::Setting> environment;
+  if (!inklessFonts.empty()) environment.push_back({"FONTCONFIG_FILE", inklessFonts.string()});
+  drawing.status = pictures::garvel({"render", document, "-o", drawing.file}, &drawing.said, environment);
   if (drawing.status != 0) return drawing;
+  // The SVG names its fonts, which librsvg finds in this process' own configuration.
+  if (road == Road::Svg && !inklessFonts.empty()) emptySvgTexts(drawing.file);
   if (road == Road::Png) {
     drawing.picture = pictures::readPng(drawing.file);
   } else {

@@ -27,8 +27,10 @@ struct Drawing {
   pictures::Surface picture;
 };
 
-/// Draws the document on that road into `file` (without its extension), as the command does without --page.
-Drawing draw(const std::filesystem::path& document, Road road, const std::filesystem::path& file);
+/// Draws the document on that road into `file` (without its extension), as the command does without --page. Given
+/// `inklessFonts`, the configuration of InklessFonts.h, the page is drawn without ink for its text on either road.
+Drawing draw(const std::filesystem::path& document, Road road, const std::filesystem::path& file,
+             const std::filesystem::path& inklessFonts = {});
 
 /// Whether the SVG holds any text that is not empty: text that the engine made up itself, as axis numbers are,
 /// which no change to the document's texts takes away.

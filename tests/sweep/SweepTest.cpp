@@ -26,6 +26,7 @@
 
 #include "Checks.h"
 #include "Exceptions.h"
+#include "InklessFonts.h"
 #include "Variants.h"
 
 namespace {
@@ -90,6 +91,7 @@ std::vector<Unit> units(bool everything, const std::string& filter) {
 
 /// Runs every unit on `jobs` threads, each drawing through child processes of the command.
 std::vector<Sweep> sweepAll(const std::vector<Unit>& all, int jobs, const fs::path& output) {
+  const fs::path inklessFonts = writeInklessFonts(output / "inkless-fonts");
   std::vector<Sweep> results(all.size());
   std::atomic<std::size_t> next = 0;
   std::vector<std::thread> workers;
@@ -98,7 +100,7 @@ std::vector<Sweep> sweepAll(const std::vector<Unit>& all, int jobs, const fs::pa
       for (std::size_t at = next++; at < all.size(); at = next++) {
         const Unit& unit = all[at];
         const fs::path work = output / unit.document.stem() / (unit.runLength ? "runs-1" : "runs-default");
-        results[at] = sweepDocument(unit.document, unit.runLength, work);
+        results[at] = sweepDocument(unit.document, unit.runLength, work, inklessFonts);
       }
     });
   }
@@ -136,9 +138,7 @@ TEST(Sweep, EveryPageOnEveryFlagAndRoad) {
   int held = 0;
   int failed = 0;
   int excused = 0;
-  std::vector<std::string> notHeld;
   for (const Sweep& result : results) {
-    notHeld.insert(notHeld.end(), result.notHeld.begin(), result.notHeld.end());
     for (const Outcome& outcome : result.outcomes) {
       ++held;
       std::optional<Part> excuse;
@@ -171,13 +171,11 @@ TEST(Sweep, EveryPageOnEveryFlagAndRoad) {
     report << "STALE   " << line << "\n";
     ADD_FAILURE() << "stale exception, this no longer fails: " << line;
   }
-  for (const std::string& reason : notHeld) report << "not held " << reason << "\n";
 
   std::ostringstream summary;
   summary << all.size() << " document runs, " << held << " checks: " << held - failed - excused << " passed, "
-          << excused << " known, " << failed << " failed, " << stale << " stale exceptions, " << notHeld.size()
-          << " document runs without the mirror checks; " << std::fixed << std::setprecision(1) << seconds << " s on "
-          << jobs << " workers\n";
+          << excused << " known, " << failed << " failed, " << stale << " stale exceptions; " << std::fixed
+          << std::setprecision(1) << seconds << " s on " << jobs << " workers\n";
   std::cout << summary.str();
   if (keep) {
     std::ofstream(output / "report.txt") << summary.str() << report.str();

@@ -235,10 +235,106 @@ bool takenPlace(const std::vector<Box>& taken, const Box& place) {
   return false;
 }
 
+/// The box shrunk to the ink inside it; empty when it holds none.
+Box shrunk(const Ink& ink, const Box& box) {
+  Box result{box.right, box.bottom, box.left, box.top};
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (!ink.at(x, y)) continue;
+      result = {std::min(result.left, x), std::min(result.top, y), std::max(result.right, x + 1),
+                std::max(result.bottom, y + 1)};
+    }
+  }
+  return result;
+}
+
+/// The parts of the block between the rows that hold none of its ink, or where there are none between such columns,
+/// each shrunk to its ink: lines of text, or texts side by side. One part when neither parts it.
+std::vector<Box> parts(const Ink& ink, const Box& block) {
+  for (const bool byRows : {true, false}) {
+    std::vector<Box> result;
+    const int first = byRows ? block.top : block.left;
+    const int end = byRows ? block.bottom : block.right;
+    int start = first;
+    for (int at = first; at <= end; ++at) {
+      const Box line = byRows ? Box{block.left, at, block.right, at + 1} : Box{at, block.top, at + 1, block.bottom};
+      if (at < end && ink.count(line) > 0) continue;
+      const Box part = byRows ? Box{block.left, start, block.right, at} : Box{start, block.top, at, block.bottom};
+      if (ink.count(part) > 0) result.push_back(shrunk(ink, part));
+      start = at + 1;
+    }
+    if (result.size() > 1) return result;
+  }
+  return {block};
+}
+
 std::string describe(const Box& box) {
   return std::to_string(box.width()) + "x" + std::to_string(box.height()) + " at " + std::to_string(box.left) + "," +
          std::to_string(box.top);
 }
+
+/// Looks for upright copies of the flag-0 page's blocks on the mirrored page, each on a place of its own, and claims
+/// the mirrored page's ink that they account for.
+class CopySearch {
+public:
+  CopySearch(const Ink& before, const Ink& after, Change change)
+      : before_(before),
+        after_(after),
+        change_(change),
+        copies_(after.blocks()),
+        claimed_(after_.width() * std::size_t(after_.height())) {}
+
+  /// Whether the block has a copy, whole or in its parts: texts that stand a few pixels apart on the flag-0 page are
+  /// one block there, which the mirror may part (an axis' numbers beside its title, on the title's other side once
+  /// mirrored in x), and then each is looked for on its own.
+  bool findInParts(const Box& block) {
+    if (find(block)) return true;
+    const std::vector<Box> split = parts(before_, block);
+    if (split.size() < 2) return false;
+    bool all = true;
+    for (const Box& part : split) all &= findInParts(part);
+    return all;
+  }
+
+  bool claimed(int x, int y) const { return claimed_[after_.index(x, y)]; }
+
+private:
+  /// The copy that stands alone and differs least, counting what either has without the other; else the place
+  /// inside other ink that has most of the block's, at least all but kCopyShare of it.
+  bool find(const Box& block) {
+    const long pixels = before_.count(block);
+    const long most = static_cast<long>(kCopyShare * static_cast<double>(pixels));
+    bool found = false;
+    double best = kCopyShare;
+    std::pair<int, int> at;
+    for (const auto& [x, y] : corners(block, copies_, change_)) {
+      if (takenPlace(taken_, {x, y, x + block.width(), y + block.height()})) continue;
+      const long lost = uncovered(before_, block, after_, x, y, most);
+      if (lost > most) continue;
+      const double share =
+          static_cast<double>(lost + added(before_, block, after_, x, y)) /
+          static_cast<double>(pixels + after_.count({x - kBlockGap, y - kBlockGap, x + block.width() + kBlockGap,
+                                                     y + block.height() + kBlockGap}));
+      if (share <= best) found = true, best = share, at = {x, y};
+    }
+    long fewest = most;
+    for (const auto& [x, y] : found ? std::vector<std::pair<int, int>>{} : inside(block, copies_, after_, change_)) {
+      const long lost = uncovered(before_, block, after_, x, y, fewest);
+      if (lost <= fewest) found = true, fewest = lost, at = {x, y};
+    }
+    if (!found) return false;
+    claim(before_, block, after_, claimed_, at.first, at.second);
+    taken_.push_back({at.first, at.second, at.first + block.width(), at.second + block.height()});
+    return true;
+  }
+
+  const Ink& before_;
+  const Ink& after_;
+  Change change_;
+  std::vector<Box> copies_;
+  std::vector<bool> claimed_;
+  std::vector<Box> taken_;
+};
 
 }  // namespace
 
@@ -246,41 +342,14 @@ TextInkVerdict compareTextInk(cairo_surface_t* plain, cairo_surface_t* plainBare
                               cairo_surface_t* mirroredBare, Change change) {
   const Ink before(plain, plainBare);
   const Ink after(mirrored, mirroredBare);
-  const std::vector<Box> copies = after.blocks();
-  std::vector<bool> claimed(std::size_t(after.width()) * after.height());
-  std::vector<Box> taken;
+  CopySearch search(before, after, change);
   long ink = 0;
   long lostInk = 0;
   std::string missing;
   for (const Box& block : before.blocks()) {
     const long pixels = before.count(block);
     ink += pixels;
-    const long most = static_cast<long>(kCopyShare * static_cast<double>(pixels));
-    // The copy that stands alone and differs least, counting what either has without the other; else the place
-    // inside other ink that has most of the block's, at least all but kCopyShare of it.
-    bool found = false;
-    double best = kCopyShare;
-    std::pair<int, int> at;
-    for (const auto& [x, y] : corners(block, copies, change)) {
-      if (takenPlace(taken, {x, y, x + block.width(), y + block.height()})) continue;
-      const long lost = uncovered(before, block, after, x, y, most);
-      if (lost > most) continue;
-      const double share =
-          static_cast<double>(lost + added(before, block, after, x, y)) /
-          static_cast<double>(pixels + after.count({x - kBlockGap, y - kBlockGap, x + block.width() + kBlockGap,
-                                                    y + block.height() + kBlockGap}));
-      if (share <= best) found = true, best = share, at = {x, y};
-    }
-    long fewest = most;
-    for (const auto& [x, y] : found ? std::vector<std::pair<int, int>>{} : inside(block, copies, after, change)) {
-      const long lost = uncovered(before, block, after, x, y, fewest);
-      if (lost <= fewest) found = true, fewest = lost, at = {x, y};
-    }
-    if (found) {
-      claim(before, block, after, claimed, at.first, at.second);
-      taken.push_back({at.first, at.second, at.first + block.width(), at.second + block.height()});
-    }
-    if (found) continue;
+    if (search.findInParts(block)) continue;
     lostInk += pixels;
     missing += (missing.empty() ? "" : ", ") + describe(block);
   }
@@ -290,7 +359,7 @@ TextInkVerdict compareTextInk(cairo_surface_t* plain, cairo_surface_t* plainBare
     for (int x = 0; x < after.width(); ++x) {
       if (!after.at(x, y)) continue;
       ++afterInk;
-      unclaimed += !claimed[after.index(x, y)];
+      unclaimed += !search.claimed(x, y);
     }
   }
   TextInkVerdict verdict;

@@ -1,5 +1,5 @@
 // The text check on small drawn pictures: a word of a few glyphs, black boxes on white, against its copy on a
-// mirrored page whose shading joins the glyphs into other blocks.
+// mirrored page whose shading joins the glyphs into other blocks, or two texts that the mirror parts.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -34,6 +34,14 @@ const Word kPartedShortAlone{{10, 16, 17, 26}};
 // Three glyphs that the flag-0 page joins as one and two, and the mirrored page as two and one.
 const Word kOneThenTwo{{10, 16, 14, 26}, {18, 16, 26, 26}, {28, 10, 32, 26}};
 const Word kTwoThenOne{{10, 16, 16, 26}, {18, 16, 25, 26}, {28, 10, 32, 26}};
+// Two texts that stand a few pixels apart on the flag-0 page, one block there, which the mirror parts: a value axis'
+// lowest number over the first category's name, mirrored in y (each keeps its columns), and an axis title beside its
+// axis' numbers, mirrored in x (each keeps its rows), the numbers now on the title's other side.
+const Word kNumberOverName{{10, 10, 18, 18}, {12, 20, 28, 28}};
+const Word kNameOverNumber{{12, 40, 28, 48}, {10, 56, 18, 64}};
+const Word kNameOverNumberMoved{{12, 40, 28, 48}, {16, 56, 24, 64}};
+const Word kTitleBesideNumber{{20, 10, 25, 40}, {27, 20, 34, 26}};
+const Word kNumberBesideTitle{{50, 20, 57, 26}, {60, 10, 65, 40}};
 
 struct Case {
   const char* name;
@@ -72,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"PartedMovedAcross", Change::MirrorX, 40, 0, kShortThenTall, kPartedShortThenTall, true},
                     Case{"PartedMovedBothWays", Change::MirrorBoth, 40, 40, kShortThenTall, kPartedShortThenTall, true},
                     Case{"JoinedOtherwise", Change::MirrorX, 40, 0, kOneThenTwo, kTwoThenOne, true},
+                    Case{"PartedByAMirrorInY", Change::MirrorY, 0, 0, kNumberOverName, kNameOverNumber, true},
+                    Case{"PartedByAMirrorInX", Change::MirrorX, 0, 0, kTitleBesideNumber, kNumberBesideTitle, true},
+                    Case{"PartedAndMovedAside", Change::MirrorY, 0, 0, kNumberOverName, kNameOverNumberMoved, false},
                     Case{"MovedAcrossAndUp", Change::MirrorX, 40, 6, kShortThenTall, kPartedShortThenTall, false},
                     Case{"LackingAGlyph", Change::MirrorY, 0, 40, kShortThenTall, kPartedShortAlone, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

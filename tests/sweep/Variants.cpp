@@ -72,7 +72,8 @@ std::string flagsName(int imageFlags) {
 std::string Variant::name() const {
   std::string result = "flags-" + flagsName(imageFlags);
   if (runLength) result += "-runs-" + std::to_string(*runLength);
-  if (textFree) result += "-text-free";
+  if (text == Text::Emptied) result += "-text-free";
+  if (text == Text::Inkless) result += "-inkless";
   return result;
 }
 
@@ -84,7 +85,7 @@ void writeVariant(const std::filesystem::path& source, const Variant& variant, c
     if (isDrawing(section)) section["imageFlags"] = variant.imageFlags;
   }
   if (variant.runLength) document["runLength"] = *variant.runLength;
-  if (variant.textFree) emptyTextsOfDocument(document);
+  if (variant.text == Text::Emptied) emptyTextsOfDocument(document);
   std::ofstream(target) << document.dump();
 }
 

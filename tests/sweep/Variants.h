@@ -27,14 +27,18 @@ inline constexpr int kSweptFlags[] = {
 /// The run length that cuts a document into as many runs as it has items.
 inline constexpr int kRunsOfOne = 1;
 
+/// What becomes of the page's text: kept; every text of the document, in its pages, sheets and embedded documents,
+/// made empty; or kept but drawn in inkless fonts (see InklessFonts.h), which takes away the text that the engine
+/// makes up too, the layout unchanged.
+enum class Text { Kept, Emptied, Inkless };
+
 struct Variant {
   int imageFlags = ImageFlag::kNone;
   /// Items per run; none keeps the document's own.
   std::optional<int> runLength;
-  /// Every text of the document, in its pages, sheets and embedded documents, made empty.
-  bool textFree = false;
+  Text text = Text::Kept;
 
-  /// A short name for files and the report: "flags-0x4-runs-1-text-free".
+  /// A short name for files and the report: "flags-0x4-runs-1-text-free", "flags-0-inkless".
   std::string name() const;
 };
 
