@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -221,10 +222,55 @@ void PageTransform::throughGroups(VRect& rect, const Matrix& groups) const {
   rect.setAlignPoint(align);
 }
 
+namespace {
+
+constexpr std::uint32_t kFlipH = static_cast<std::uint32_t>(EmbeddedObjectFlag::FlipHorizontal);
+constexpr std::uint32_t kFlipV = static_cast<std::uint32_t>(EmbeddedObjectFlag::FlipVertical);
+constexpr EmbeddedObjectFlag kObjectTurns[] = {EmbeddedObjectFlag::QuarterTurn, EmbeddedObjectFlag::HalfTurn,
+                                               EmbeddedObjectFlag::ThreeQuarterTurn};
+constexpr std::int32_t kFullTurn = 3600;
+
+/// An object's turn in quarters, counter-clockwise: the first of its turn flags that is set counts.
+int objectQuarters(std::uint32_t flags) {
+  for (int quarters = 1; quarters < kQuarters; ++quarters)
+    if ((flags & static_cast<std::uint32_t>(kObjectTurns[quarters - 1])) != 0) return quarters;
+  return 0;
+}
+
+std::uint32_t withObjectQuarters(std::uint32_t flags, int quarters) {
+  for (const EmbeddedObjectFlag turn : kObjectTurns) flags &= ~static_cast<std::uint32_t>(turn);
+  return quarters == 0 ? flags : flags | static_cast<std::uint32_t>(kObjectTurns[quarters - 1]);
+}
+
+/// An object's rotation the other way round. A turn by exactly 90 or 270 degrees exchanges the object's sides where
+/// other values do not, so those two go to each other and their negatives to turns that exchange nothing.
+std::int32_t reversedRotation(std::int32_t tenths) {
+  if (tenths == kRightAngle || tenths == kThreeQuarterTurn) return kFullTurn - tenths;
+  if (tenths == -kRightAngle || tenths == -kThreeQuarterTurn) return -tenths - kFullTurn;
+  return tenths == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : -tenths;
+}
+
+}  // namespace
+
+void PageTransform::showObjectTurns(SOEMBEDDEDOBJECTtag& object) const {
+  // The object's own flip and turn act in its frame; the page shows them as it shows the frame: its own mirror and
+  // turn undone, the object's, then the page's again. A quarter turn of the page takes a flip across one axis to
+  // the other; a mirror of one axis makes every turn go the other way round.
+  if (exchangesSides(imageFlags_)) {
+    const std::uint32_t flips = object.flags & (kFlipH | kFlipV);
+    const std::uint32_t exchanged = ((flips & kFlipH) != 0 ? kFlipV : 0) | ((flips & kFlipV) != 0 ? kFlipH : 0);
+    object.flags = (object.flags & ~(kFlipH | kFlipV)) | exchanged;
+  }
+  if (xMirrored_ == yMirrored_) return;
+  object.rotation = reversedRotation(object.rotation);
+  object.flags = withObjectQuarters(object.flags, (kQuarters - objectQuarters(object.flags)) % kQuarters);
+}
+
 void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
+  if (isIdentity()) return;
+  showObjectTurns(object);
   // An object whose sizes and crops follow the drawing transform has them turned with the page already.
-  if (isIdentity() || (object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0)
-    return;
+  if ((object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0) return;
   // Each side by the way out of the object across it: left, top, right, bottom.
   constexpr ZVTDPOINTtag kOutward[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
   const Matrix m = stack_.ownMatrix();

@@ -89,6 +89,24 @@ std::string framedDrawing(int imageFlags, const std::string& effect = "") {
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
 }
 
+/// An arrow pointing up and the word "Up" beside it, embedded in a frame twice as wide as high, on a page of those
+/// image flags: the object flips and turns itself in its frame by its `look` (its flags and rotation as fields).
+std::string turnedObject(const std::string& look, int imageFlags = 0) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrush", {"color": "#DDEEFF"}], ["Rectangle", [600, 300, 3000, 1500]],
+             ["Frame", {"rect": [600, 300, 3000, 1500], "object": 1, "width": 2000, "height": 1000, )" +
+         look + R"(}]]}],
+         "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 1000], "dpi": [1440, 1440], "items": [
+             ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#C00000"}],
+             ["StartPoly", {"type": "polygon"}],
+             ["Points", [[300, 100], [550, 450], [400, 450], [400, 900], [200, 900], [200, 450], [50, 450]]],
+             ["EndPoly"],
+             ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [1500, 700, 1900, 900]],
+             ["SelectFont", {"name": "Liberation Sans", "height": 400, "weight": 700}],
+             ["TextFrame", {"rect": [700, 200, 1400, 700]}, "Up"]]}]}}})";
+}
+
 /// A page resolution at which a pixel is a whole power of two of units.
 constexpr int kTileDpi = 1536;
 
@@ -389,6 +407,16 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"object-turned-a-quarter", turnedObject(R"("flags": 64)")},
+    {"object-turned-half", turnedObject(R"("flags": 128)")},
+    {"object-turned-three-quarters", turnedObject(R"("flags": 256)")},
+    {"object-flipped-top-to-bottom", turnedObject(R"("flags": 512)")},
+    {"object-flipped-left-to-right", turnedObject(R"("flags": 1024)")},
+    {"object-flipped-and-turned", turnedObject(R"("flags": 1088)")},
+    {"object-rotated-30", turnedObject(R"("rotation": 300)")},
+    {"object-turned-a-quarter-mirrored-x", turnedObject(R"("flags": 64)", 0x8)},
+    {"object-flipped-left-to-right-turned", turnedObject(R"("flags": 1024)", 0x80)},
+    {"object-rotated-30-mirrored-y", turnedObject(R"("rotation": 300)", 0x4)},
     {"frame-grayscale", framedDrawing(0, kGrayscale)},
     {"frame-duotone-mirrored-x", framedDrawing(0x8, kDuotone)},
     {"frame-luminance-turned", framedDrawing(0x80, kLuminance)},
