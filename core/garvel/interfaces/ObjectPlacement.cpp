@@ -1,8 +1,11 @@
 #include "garvel/interfaces/ObjectPlacement.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <utility>
+
+#include "zvt/base/Saturate.h"
 
 namespace zvt {
 
@@ -107,6 +110,24 @@ ObjectPlacement placeObject(const SOEMBEDDEDOBJECTtag& object, const GDIRECTtag&
   if (placed.quarterTurn) std::swap(w0, h0);
   placed.framing = framingSteps(target, w0, h0);
   return placed;
+}
+
+void turnCrops(SOEMBEDDEDOBJECTtag& object, const Matrix& linear) {
+  // The sides in the order left, top, right, bottom, each by the way out of the object across it; the ranges of
+  // direction around them meet half way, so that four directions a quarter apart land on four sides.
+  constexpr ZVTDPOINTtag kOutward[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+  std::int32_t* const crops[] = {&object.cropLeft, &object.cropTop, &object.cropRight, &object.cropBottom};
+  const std::int32_t given[] = {object.cropLeft, object.cropTop, object.cropRight, object.cropBottom};
+  std::int32_t shown[4] = {};
+  for (int side = 0; side < 4; ++side) {
+    const ZVTDPOINTtag out = kOutward[side];
+    const double x = linear.a * out.x + linear.c * out.y;
+    const double y = linear.b * out.x + linear.d * out.y;
+    const bool acrossX = std::abs(x) > std::abs(y) || (std::abs(x) == std::abs(y) && x * y > 0);
+    const int to = acrossX ? (x < 0 ? 0 : 2) : (y < 0 ? 1 : 3);
+    shown[to] = saturate(std::round(given[side] * (acrossX ? std::abs(x) : std::abs(y))));
+  }
+  for (int side = 0; side < 4; ++side) *crops[side] = shown[side];
 }
 
 bool turnsItself(const SOEMBEDDEDOBJECTtag& object) { return (object.flags & kOwnTurns) != 0 || object.rotation != 0; }

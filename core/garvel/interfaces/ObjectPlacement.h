@@ -33,6 +33,10 @@ struct ObjectPlacement {
 
 /// The placement of an object (its display sizes set) in the frame's target rectangle.
 ObjectPlacement placeObject(const SOEMBEDDEDOBJECTtag& object, const GDIRECTtag& target);
+/// Moves each of the object's crops to the side that `linear` takes its side to, scaled as `linear` scales across
+/// that side: a turn or a mirror of the drawing takes the crops with the graphic. A side goes to the side its outward
+/// direction points nearest to once mapped.
+void turnCrops(SOEMBEDDEDOBJECTtag& object, const Matrix& linear);
 /// Whether the object flips or turns itself in its frame.
 bool turnsItself(const SOEMBEDDEDOBJECTtag& object);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "abi/ChunkRecords.h"
+#include "garvel/interfaces/ObjectPlacement.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/VRect.h"
@@ -271,20 +272,7 @@ void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
   showObjectTurns(object);
   // An object whose sizes and crops follow the drawing transform has them turned with the page already.
   if ((object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0) return;
-  // Each side by the way out of the object across it: left, top, right, bottom.
-  constexpr ZVTDPOINTtag kOutward[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-  const Matrix m = stack_.ownMatrix();
-  const auto sideOf = [](double x, double y) { return x < 0 ? 0 : (y < 0 ? 1 : (x > 0 ? 2 : 3)); };
-  const std::int32_t crops[] = {object.cropLeft, object.cropTop, object.cropRight, object.cropBottom};
-  std::int32_t shown[4] = {};
-  for (int side = 0; side < 4; ++side) {
-    const ZVTDPOINTtag out = kOutward[side];
-    shown[sideOf(m.a * out.x + m.c * out.y, m.b * out.x + m.d * out.y)] = crops[side];
-  }
-  object.cropLeft = shown[0];
-  object.cropTop = shown[1];
-  object.cropRight = shown[2];
-  object.cropBottom = shown[3];
+  turnCrops(object, stack_.ownMatrix());
   if (exchangesSides(imageFlags_)) {
     std::swap(object.naturalWidth, object.naturalHeight);
     std::swap(object.displayWidth, object.displayHeight);

@@ -1268,12 +1268,7 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
         m.tx = m.ty = 0;
         return m;
       }();
-      const ZVTDPOINTtag leading = linear.apply(object.cropLeft, object.cropTop);
-      const ZVTDPOINTtag trailing = linear.apply(object.cropRight, object.cropBottom);
-      object.cropLeft = zvt::saturate(std::abs(leading.x));
-      object.cropTop = zvt::saturate(std::abs(leading.y));
-      object.cropRight = zvt::saturate(std::abs(trailing.x));
-      object.cropBottom = zvt::saturate(std::abs(trailing.y));
+      zvt::turnCrops(object, linear);
     }
   }
   if (frame.width == 0 || frame.height == 0) return false;
