@@ -49,9 +49,11 @@ void embed(const SOEMBEDDEDOBJECTtag& object, GDIPOINTtag c0, ObjectPlacement& p
   const bool flipH = has(object.flags, EmbeddedObjectFlag::FlipHorizontal);
   const bool flipV = has(object.flags, EmbeddedObjectFlag::FlipVertical);
   if (flipH || flipV) steps.push_back(Matrix::about(c0.x, c0.y, Matrix::scaling(flipH ? -1 : 1, flipV ? -1 : 1)));
-  // The turns by flags are displaced by the box's sizes after the crops, so that the turned box starts at (0, 0).
-  const double dw = placed.width;
-  const double dh = placed.height;
+  // The turns by flags are displaced by the box's sizes as the scale leaves them, so that the turned box starts at
+  // (0, 0) where the framing takes it from. (The sizes after the crops would leave a cropped graphic displaced by
+  // what the crops took, out of its frame.)
+  const double dw = object.displayWidth;
+  const double dh = object.displayHeight;
   if (object.rotation == 0) {
     if (has(object.flags, EmbeddedObjectFlag::QuarterTurn)) {
       steps.push_back(Matrix::rotation(kHalfPi));

@@ -271,7 +271,16 @@ void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
   if (isIdentity()) return;
   showObjectTurns(object);
   // An object whose sizes and crops follow the drawing transform has them turned with the page already.
-  if ((object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0) return;
+  if ((object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) == 0) showSizes(object);
+}
+
+void PageTransform::showMeasuredObject(SOEMBEDDEDOBJECTtag& object) const {
+  if (isIdentity()) return;
+  showObjectTurns(object);
+  showSizes(object);
+}
+
+void PageTransform::showSizes(SOEMBEDDEDOBJECTtag& object) const {
   turnCrops(object, stack_.ownMatrix());
   if (exchangesSides(imageFlags_)) {
     std::swap(object.naturalWidth, object.naturalHeight);

@@ -1249,6 +1249,22 @@ void ZVVectToSVGAdapter::transformRect(const GDIPOINTtag& origin, unsigned width
   heightOut = static_cast<unsigned>(std::int64_t{box.bottom} - box.top);
 }
 
+void ZVVectToSVGAdapter::followTransform(SOEMBEDDEDOBJECTtag& object, const TransformStack& transform) const {
+  // The page's own mirror and turn are left out: the size query measures the embedded document as it lies before
+  // the page moves it, and the page shows the object's sizes and crops once they are measured (drawFramedGraphic).
+  TransformStack inside;
+  inside.pushMatrix(chunkerInfo_ ? zvt::PageTransform(*chunkerInfo_).fromPage() * transform.matrix()
+                                 : transform.matrix());
+  GDIPOINTtag ignored;
+  transformRect({0, 0}, object.naturalWidth, object.naturalHeight, inside, ignored, object.naturalWidth,
+                object.naturalHeight);
+  transformRect({0, 0}, object.displayWidth, object.displayHeight, inside, ignored, object.displayWidth,
+                object.displayHeight);
+  Matrix linear = inside.matrix();
+  linear.tx = linear.ty = 0;
+  zvt::turnCrops(object, linear);
+}
+
 bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEMBEDDEDOBJECTtag& objectIn,
                                            unsigned int id, const TransformStack* transform,
                                            ZQRDDRAWGRAPHICtag& record) {
@@ -1257,19 +1273,7 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   GDIPOINTtag origin{frame.originX, frame.originY};
   if (transform) {
     transformRect(origin, frame.width, frame.height, *transform, origin, frame.width, frame.height);
-    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) {
-      GDIPOINTtag ignored;
-      transformRect({0, 0}, object.naturalWidth, object.naturalHeight, *transform, ignored, object.naturalWidth,
-                    object.naturalHeight);
-      transformRect({0, 0}, object.displayWidth, object.displayHeight, *transform, ignored, object.displayWidth,
-                    object.displayHeight);
-      const Matrix linear = [&] {
-        Matrix m = transform->matrix();
-        m.tx = m.ty = 0;
-        return m;
-      }();
-      zvt::turnCrops(object, linear);
-    }
+    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) followTransform(object, *transform);
   }
   if (frame.width == 0 || frame.height == 0) return false;
 
@@ -1333,7 +1337,7 @@ void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned 
                                            const zvt::RenderEffect* effect) {
   SOEMBEDDEDOBJECTtag& shown = record.object;
   // The embedded document draws with the page's mirror and turn itself; its frame takes it as the page shows it.
-  if (chunkerInfo_) zvt::PageTransform(*chunkerInfo_).showObject(shown);
+  if (chunkerInfo_) zvt::PageTransform(*chunkerInfo_).showMeasuredObject(shown);
   const zvt::ObjectPlacement placed = zvt::placeObject(shown, record.target);
   embedScaleX_ = placed.scaleX;
   embedScaleY_ = placed.scaleY;

@@ -240,6 +240,8 @@ private:
   void setActiveClipPath(std::unique_ptr<SVGClipPath> clip);
   void enableClipPath(bool on);
 
+  /// Turns and scales the object's sizes and crops with the drawing transform inside the page.
+  void followTransform(SOEMBEDDEDOBJECTtag& object, const zvt::TransformStack& transform) const;
   bool createDrawGraphic(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int id,
                          const zvt::TransformStack* transform, ZQRDDRAWGRAPHICtag& record);
   void drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned int id, const zvt::TransformStack* transform,
