@@ -36,8 +36,9 @@ constexpr std::int32_t kEmbeddedDpi = 96;
 constexpr ColorRef kPlaceholder = 0x7F7F7F;
 /// Display sizes below this are none, and the natural size counts, as an export reckons them.
 constexpr std::uint32_t kLeastDisplaySize = 2;
-/// The most pixels along a side of the picture that an object turned in its frame is drawn on.
-constexpr double kLargestPicture = 16384;
+/// The most pixels along a side of the picture that an object turned in its frame is drawn on; a larger one is
+/// drawn at less than the device's resolution, so that no picture takes more than 64 MiB.
+constexpr double kLargestPicture = 4096;
 
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
@@ -264,12 +265,14 @@ std::uint32_t DisplayHost::drawTurned(const Document& graphic, DeviceContext& de
   const zvt::ObjectPlacement placed = zvt::placeObject(sized, frame);
   if (placed.width == 0 || placed.height == 0) return 0;
   const zvt::Matrix toFrame = placed.toTarget();
-  // The picture has as many pixels along each side of the box as that side covers on the device.
+  // The picture has as many pixels along each side of the box as that side covers on the device, up to a limit.
   const double across = std::hypot(toFrame.a, toFrame.b) * placed.width;
   const double down = std::hypot(toFrame.c, toFrame.d) * placed.height;
-  if (!(across >= 1 && down >= 1 && across <= kLargestPicture && down <= kLargestPicture)) return 0;
-  const int width = static_cast<int>(std::lround(across));
-  const int height = static_cast<int>(std::lround(down));
+  if (!std::isfinite(across) || !std::isfinite(down)) return 0;
+  const double reduced = std::min(1.0, kLargestPicture / std::max({across, down, 1.0}));
+  const int width = static_cast<int>(std::lround(across * reduced));
+  const int height = static_cast<int>(std::lround(down * reduced));
+  if (width < 1 || height < 1) return 0;
   DeviceContext picture(width, height);
   const std::optional<Area> whole = uncroppedArea({0, 0, width, height}, cropPercent(object));
   if (!whole) return 0;
