@@ -165,6 +165,33 @@ TEST_F(BackEndTest, ClippingSwitchedOffStaysOffAcrossSteps) {
   gdi->endExecute();
 }
 
+// A window confines the picture to the page by a clip of its own; a picture that switches its clipping off (a
+// callout's pointer leaving its node) is still drawn on the page alone, before and after a clip of its own.
+TEST_F(BackEndTest, ClippingSwitchedOffKeepsTheClipThatTheDeviceBrought) {
+  const GDIPOINTtag square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  for (const bool pictureClips : {false, true}) {
+    SCOPED_TRACE(pictureClips ? "after a clip of the picture" : "without a clip of the picture");
+    device.clear(kWhite);
+    const auto page = layer.regionFactory().createRegion(layer);
+    page->combineRect(layer, {0, 0, kSize / 2, kSize}, zvt::RegionMode::Copy);
+    layer.selectClipRegion(*page, zvt::RegionMode::Copy);
+    startSection();
+    if (pictureClips) gdi->addClipRegion(square, 4, ZVClipModetag::Copy, ZVPolyFillModetag::Alternate);
+    gdi->setClipping(0);
+    gdi->rect(0, 0, kSize, kSize, nullptr, &red);
+    EXPECT_EQ(at(20, 20), kRed);
+    EXPECT_EQ(at(40, 20), kWhite);
+
+    device.clear(kWhite);
+    gdi->setClipping(1);
+    gdi->rect(0, 0, kSize, kSize, nullptr, &red);
+    EXPECT_EQ(at(5, 5), kRed);
+    EXPECT_EQ(at(20, 20), pictureClips ? kWhite : kRed);
+    EXPECT_EQ(at(40, 20), kWhite);
+    layer.removeClipRegion();
+  }
+}
+
 TEST_F(BackEndTest, SetClippingBeforeAnyRegionSelectsNothing) {
   startSection();
   gdi->setClipping(1);
