@@ -222,6 +222,9 @@ void ZVSimpleVectToGdi::addClip(const GDIPOINTtag* points, const unsigned int* c
     clipRegion_->combineRegion(baseRegion(), zvt::RegionMode::Copy);
   }
   clipRegion_->combinePolyPolygon(target, points, counts, polygons, fill, combine, 0);
+  // A copy or a union would reach past the clip the device brought, onto a window's margin. Kept within it after each
+  // combination, the region is what it would be unconfined, confined: every combination distributes over the cut.
+  clipRegion_->combineRegion(baseRegion(), zvt::RegionMode::Intersect);
   target.selectClipRegion(*clipRegion_, zvt::RegionMode::Copy);
   clipActive_ = true;
   clippingOff_ = false;

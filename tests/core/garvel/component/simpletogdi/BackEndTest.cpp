@@ -165,30 +165,59 @@ TEST_F(BackEndTest, ClippingSwitchedOffStaysOffAcrossSteps) {
   gdi->endExecute();
 }
 
-// A window confines the picture to the page by a clip of its own; a picture that switches its clipping off (a
-// callout's pointer leaving its node) is still drawn on the page alone, before and after a clip of its own.
-TEST_F(BackEndTest, ClippingSwitchedOffKeepsTheClipThatTheDeviceBrought) {
-  const GDIPOINTtag square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-  for (const bool pictureClips : {false, true}) {
-    SCOPED_TRACE(pictureClips ? "after a clip of the picture" : "without a clip of the picture");
+// A window confines the picture to the page by a clip of its own: here the device's left half. The picture's clip
+// regions, in every mode, and its clipping switched off (a callout's pointer leaving its node) keep within it.
+class BroughtClipTest : public BackEndTest {
+protected:
+  void bringClip() {
     device.clear(kWhite);
     const auto page = layer.regionFactory().createRegion(layer);
     page->combineRect(layer, {0, 0, kSize / 2, kSize}, zvt::RegionMode::Copy);
     layer.selectClipRegion(*page, zvt::RegionMode::Copy);
     startSection();
-    if (pictureClips) gdi->addClipRegion(square, 4, ZVClipModetag::Copy, ZVPolyFillModetag::Alternate);
-    gdi->setClipping(0);
-    gdi->rect(0, 0, kSize, kSize, nullptr, &red);
-    EXPECT_EQ(at(20, 20), kRed);
-    EXPECT_EQ(at(40, 20), kWhite);
-
+  }
+  void fill() {
     device.clear(kWhite);
-    gdi->setClipping(1);
     gdi->rect(0, 0, kSize, kSize, nullptr, &red);
-    EXPECT_EQ(at(5, 5), kRed);
-    EXPECT_EQ(at(20, 20), pictureClips ? kWhite : kRed);
-    EXPECT_EQ(at(40, 20), kWhite);
-    layer.removeClipRegion();
+  }
+  /// A band along the top, across both halves.
+  static constexpr GDIPOINTtag kBand[] = {{0, 0}, {kSize, 0}, {kSize, 10}, {0, 10}};
+};
+
+TEST_F(BroughtClipTest, ClipRegionsStayInsideIt) {
+  struct Case {
+    ZVClipModetag mode;
+    ColorRef inBandOnThePage;
+    ColorRef belowTheBandOnThePage;
+  };
+  for (const Case& c : {Case{ZVClipModetag::Copy, kRed, kWhite}, Case{ZVClipModetag::Union, kRed, kRed},
+                        Case{ZVClipModetag::Xor, kWhite, kRed}, Case{ZVClipModetag::Intersect, kRed, kWhite}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    bringClip();
+    gdi->addClipRegion(kBand, 4, c.mode, ZVPolyFillModetag::Alternate);
+    fill();
+    EXPECT_EQ(at(20, 5), c.inBandOnThePage);
+    EXPECT_EQ(at(20, 30), c.belowTheBandOnThePage);
+    EXPECT_EQ(at(40, 5), kWhite);
+    EXPECT_EQ(at(40, 30), kWhite);
+  }
+}
+
+TEST_F(BroughtClipTest, ClippingSwitchedOffKeepsIt) {
+  for (const bool pictureClips : {false, true}) {
+    SCOPED_TRACE(pictureClips ? "after a clip of the picture" : "without a clip of the picture");
+    bringClip();
+    if (pictureClips) gdi->addClipRegion(kBand, 4, ZVClipModetag::Copy, ZVPolyFillModetag::Alternate);
+    gdi->setClipping(0);
+    fill();
+    EXPECT_EQ(at(20, 30), kRed);
+    EXPECT_EQ(at(40, 30), kWhite);
+
+    gdi->setClipping(1);
+    fill();
+    EXPECT_EQ(at(20, 5), kRed);
+    EXPECT_EQ(at(20, 30), pictureClips ? kWhite : kRed);
+    EXPECT_EQ(at(40, 5), kWhite);
   }
 }
 
