@@ -174,7 +174,7 @@ private:
     const GDIRECTtag page{kWindowMargin, kWindowMargin, kWindowMargin + width, kWindowMargin + height};
     const pictures::Surface shown = pictures::crop(window.picture.get(), page.left, page.top, width, height);
     const double share = pictures::differingShare(shown.get(), png.picture.get());
-    const long outside = pixelsUnlikeOutside(window.picture.get(), page, kMarginColour);
+    const long outside = pictures::pixelsUnlikeOutside(window.picture.get(), page, kMarginColour);
     const bool passed = share <= pictures::kDifferingShare && outside == 0;
     record(caseKey, passed, share,
            passed ? ""

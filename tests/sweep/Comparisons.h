@@ -2,8 +2,6 @@
 // pixels so that nothing is resampled.
 #pragma once
 
-#include <cstdint>
-
 #include "support/Pictures.h"
 
 namespace sweep {
@@ -17,9 +15,5 @@ Change changeOf(int imageFlags);
 /// The picture changed so: mirrored about its middle, or turned counter-clockwise by a quarter, a half or three
 /// quarters (a quarter turn takes the top-left corner to the bottom-left one, as flag 0x80 turns a page).
 pictures::Surface changed(cairo_surface_t* picture, Change change);
-
-/// How many pixels of the picture outside the rectangle (right and bottom outside it) are not of that colour
-/// (0xRRGGBB).
-long pixelsUnlikeOutside(cairo_surface_t* picture, const GDIRECTtag& rect, std::uint32_t colour);
 
 }  // namespace sweep
