@@ -11,8 +11,10 @@
 #include "host/document/Document.h"
 #include "host/document/HostUtility.h"
 #include "host/document/InlineBitmap.h"
+#include "host/document/RenderEffects.h"
 #include "host/screen/CairoLayer.h"
 #include "host/screen/DriverRender.h"
+#include "host/screen/EffectPicture.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/style/Brush.h"
@@ -187,6 +189,16 @@ void drawPlaceholder(DeviceContext& device, const GDIRECTtag& frame) {
   layer.rect(frame.left, frame.top, frame.right, frame.bottom, nullptr, &grey);
 }
 
+/// The render effect that the frame's object names, when it changes anything. The host's own drawing reports no
+/// grey of the graphic, so the effect takes the grey that an export starts from.
+std::optional<zvt::RenderEffect> frameEffect(const Document& document, const ZQRDDRAWGRAPHICtag& record) {
+  const std::uint32_t id = zvt::renderEffectIdOf(record.object);
+  std::optional<zvt::RenderEffect> effect = id != 0 ? renderEffect(document, id) : std::nullopt;
+  if (!effect || effect->isNull()) return std::nullopt;
+  effect->setGreyLevel(zvt::greyLevelOf(kUndrawnGrey));
+  return effect;
+}
+
 }  // namespace
 
 std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
@@ -209,13 +221,31 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
     clip.combine(Region(frame), zvt::RegionMode::Intersect);
     device->setClip(std::move(clip));
   }
-  const std::uint32_t result = drawSections(*graphic, *device, *whole);
+  const std::optional<zvt::RenderEffect> effect = frameEffect(*document, record);
+  const std::uint32_t result =
+      effect ? drawThroughEffect(*graphic, *device, *whole, *effect) : drawSections(*graphic, *device, *whole);
   if (result != 0) {
     drawPlaceholder(*device, frame);
     embeddingFailures_.push_back({record.objectId, result, document, graphic});
   }
   device->restoreState(state);
   return result;
+}
+
+std::uint32_t DisplayHost::drawThroughEffect(const Document& graphic, DeviceContext& device, const Area& whole,
+                                             const zvt::RenderEffect& effect) {
+  // The picture covers what the graphic may reach of the device, so that its pixels are those of a drawing straight
+  // onto the device, moved by whole pixels.
+  Region reach = device.reachable();
+  reach.combine(Region(saturated(whole)), zvt::RegionMode::Intersect);
+  if (reach.isEmpty()) return 0;
+  const GDIRECTtag box = reach.bounds();
+  DeviceContext picture(box.right - box.left, box.bottom - box.top);
+  const Area onPicture{whole.left - box.left, whole.top - box.top, whole.right - box.left, whole.bottom - box.top};
+  if (const std::uint32_t result = drawSections(graphic, picture, onPicture); result != 0) return result;
+  mapThroughEffect(picture.surface(), effect);
+  paintPicture(device, picture.surface(), box.left, box.top);
+  return 0;
 }
 
 std::uint32_t DisplayHost::drawSections(const Document& graphic, DeviceContext& device, const Area& whole) {

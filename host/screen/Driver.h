@@ -22,6 +22,10 @@
 #include "host/screen/Options.h"
 #include "host/screen/Window.h"
 
+namespace zvt {
+class RenderEffect;
+}
+
 namespace host {
 
 using DEProcFunction = std::uint32_t (*)(std::uint16_t, std::uint32_t, std::uint64_t, ZQRDGENINFOtag*);
@@ -130,6 +134,10 @@ private:
   /// that it embeds in turn.
   std::uint32_t drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,
                                     const GDIRECTtag& area);
+  /// Draws every section of the graphic over `whole` through the render effect, within the device's clip; 0, or the
+  /// code of the first drawing that fails, when nothing is painted.
+  std::uint32_t drawThroughEffect(const Document& graphic, DeviceContext& device, const Area& whole,
+                                  const zvt::RenderEffect& effect);
   /// Draws every section of the graphic over `whole`; 0, or the code of the first drawing that fails.
   std::uint32_t drawSections(const Document& graphic, DeviceContext& device, const Area& whole);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);

@@ -40,6 +40,10 @@ struct ZQRDDRAWGRAPHICtag {
 };
 
 static_assert(sizeof(ZQRDDRAWGRAPHICtag) == 288);
+
+/// The mid grey that the export starts `rasterEvent` at. A graphic whose drawing reports no value of its own gives
+/// a render effect on it the grey of this colour; the screen's host, which hears no such report, takes it too.
+inline constexpr std::uint32_t kUndrawnGrey = 0x7F7F7F;
 static_assert(offsetof(ZQRDDRAWGRAPHICtag, objectId) == 196 && offsetof(ZQRDDRAWGRAPHICtag, target) == 200);
 static_assert(offsetof(ZQRDDRAWGRAPHICtag, pageInformation) == 240 && offsetof(ZQRDDRAWGRAPHICtag, chunker) == 248);
 static_assert(offsetof(ZQRDDRAWGRAPHICtag, asBitmap) == 260 && offsetof(ZQRDDRAWGRAPHICtag, one) == 264);

@@ -1,5 +1,6 @@
 #include "garvel/interfaces/PageTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -141,10 +142,7 @@ PageTransform PageTransform::turn() const {
 
 Matrix PageTransform::fromPage() const {
   // A mirror and quarter turns: the determinant is 1 or -1, never 0.
-  const Matrix m = stack_.ownMatrix();
-  const double det = m.a * m.d - m.b * m.c;
-  return {
-      m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det, (m.b * m.tx - m.a * m.ty) / det};
+  return *stack_.ownMatrix().inverse();
 }
 
 namespace {
@@ -184,6 +182,43 @@ double PageTransform::turnRadians() const {
                      : has(imageFlags_, ImageFlag::Rotate180) ? kHalfTurn
                                                               : kThreeQuarterTurn;
   return tenths * kRadiansPerTenth;
+}
+
+double PageTransform::textScale(const Matrix& groups) {
+  // The smaller of the scales along the two axes, so that text fits the place the groups give it either way.
+  const double scale = std::min(std::hypot(groups.a, groups.b), std::hypot(groups.c, groups.d));
+  return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void PageTransform::scaleText(VRect& rect, double factor) {
+  if (factor == 1) return;
+  TransformStack scaling;
+  scaling.pushMatrix(Matrix::about(rect.origin().x, rect.origin().y, Matrix::scaling(factor, factor)));
+  rect.transform(scaling);
+}
+
+void PageTransform::placeText(VRect& rect, const Matrix& groups) const {
+  if (!groups.isIdentity()) throughGroups(rect, groups);
+  placeText(rect);
+}
+
+void PageTransform::throughGroups(VRect& rect, const Matrix& groups) const {
+  const float own = rect.angle();
+  // The turn that the groups give the text's line, read off the rectangle as they map it; over a mirror it shows the
+  // other way round, as the turn of their shapes does.
+  VRect mapped = rect;
+  TransformStack through;
+  through.pushMatrix(groups);
+  mapped.transform(through);
+  const float angle = xMirrored_ != yMirrored_ ? 2 * own - mapped.angle() : mapped.angle();
+  // The text's sides scale as its font does, about its middle, which goes where the groups take it.
+  const std::uint32_t align = rect.alignPoint();
+  rect.setAlignPoint(kMiddle);
+  const GDIPOINTtag middle = groups.apply(rect.origin());
+  scaleText(rect, textScale(groups));
+  rect.setOrigin(middle.x, middle.y);
+  rect.setAngle(angle);
+  rect.setAlignPoint(align);
 }
 
 void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {

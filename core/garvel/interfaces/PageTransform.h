@@ -70,6 +70,15 @@ public:
   /// Moves a text's rectangle from the page's own coordinates onto the page: its middle where the page takes it, its
   /// turn kept as the reader sees it over a mirror, and turned with the page.
   void placeText(VRect& rect) const;
+  /// The same for a text inside groups that scale, move or turn it (`groups`, in the page's own coordinates): its
+  /// middle goes through them first, its sides scale as its font does (textScale), and their turn shows over a
+  /// mirror the other way round, as the turn of their shapes does, while the text's own turn is kept as read.
+  void placeText(VRect& rect, const Matrix& groups) const;
+  /// How much groups scale the text inside them: the smaller of their scales along the two axes, so that the text
+  /// fits the place they give it; 1 for groups that flatten it to nothing.
+  static double textScale(const Matrix& groups);
+  /// A text's rectangle, its sides and ascent, scaled by `factor` about its origin, which stays.
+  static void scaleText(VRect& rect, double factor);
   /// The page's turn, counter-clockwise.
   double turnRadians() const;
   /// Shows an embedded object as the page shows it: each crop moves to the side that the page takes its side to,
@@ -83,6 +92,8 @@ public:
   void placeOverMirror(VRect& text) const;
 
 private:
+  void throughGroups(VRect& rect, const Matrix& groups) const;
+
   GDIRECTtag page_{};
   std::uint32_t imageFlags_ = 0;
   TransformStack stack_;

@@ -19,6 +19,12 @@ GDIPOINTtag Matrix::apply(const GDIPOINTtag& p) const {
   return {saturate(std::round(x)), saturate(std::round(y))};
 }
 
+std::optional<Matrix> Matrix::inverse() const {
+  const double det = a * d - b * c;
+  if (det == 0 || !std::isfinite(det)) return std::nullopt;
+  return Matrix{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
 Matrix operator*(const Matrix& outer, const Matrix& inner) {
   return {outer.a * inner.a + outer.c * inner.b,
           outer.b * inner.a + outer.d * inner.b,

@@ -7,6 +7,8 @@
 // b = -sin θ and c = sin θ. (A * B) maps a point by B first, then by A.
 #pragma once
 
+#include <optional>
+
 #include "abi/Gdi.h"
 
 namespace zvt {
@@ -32,6 +34,8 @@ struct Matrix {
   double yTranslation() const { return ty; }
 
   bool isIdentity() const { return *this == Matrix{}; }
+  /// The map that undoes this one; none when it flattens the plane onto a line or a point.
+  std::optional<Matrix> inverse() const;
 
   ZVTDPOINTtag apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
   /// Rounded to the nearest integer point, saturating.

@@ -306,6 +306,8 @@ Result endChart(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
     }
     state.endChartScope(Scope::Chart);
   }
+  // The chart draws now, under the groups it stands in: a group that holds nothing else has not been announced yet.
+  state.currentTransform();
   if (chart) chart->endChart();
   // What one chart of the section collected must not reach the next.
   clearChartScratch(state);

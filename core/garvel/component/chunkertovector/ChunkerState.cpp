@@ -434,7 +434,7 @@ const zvt::CharStyle* ChunkerState::namedCharStyle(std::uint32_t tagId) { return
 
 bool ChunkerState::textConcealed() {
   const zvt::Font* font = style().font();
-  return redactions.redacted() || (font && font->isHidden());
+  return redactions.redacted() || (font && font->isHidden()) || inHiddenGroup();
 }
 
 void ChunkerState::setClipMode(std::uint32_t mode) {

@@ -116,6 +116,10 @@ public:
   unsigned int formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,
                             unsigned int* color, unsigned int* extra) const override;
 
+  /// The open groups' transform times the object transform, from the copies last announced, so that a component's
+  /// text goes where the roads draw its shapes (zvt::GroupTransform).
+  zvt::Matrix groupMatrix() const { return sentGeneral_.ownMatrix() * sentObject_.ownMatrix(); }
+
   // Transforms.
   void setVectorHeader(const SOVECTORHEADERtag& header, bool automatic);
   void updateCurrentTransform();
@@ -141,7 +145,8 @@ public:
   zvt::BrushContext brushContext() const;
   void applyNamedStyleByTagId(std::uint32_t tagId);
   const zvt::CharStyle* namedCharStyle(std::uint32_t tagId);
-  /// Whether the text items here are concealed: under a redaction, or in hidden type by the current style.
+  /// Whether the text items here are concealed: under a redaction, in hidden type by the current style, or inside a
+  /// hidden group, whose chart hands its component no names.
   bool textConcealed();
 
   void setClipMode(std::uint32_t mode);

@@ -253,6 +253,7 @@ const zvt::Brush& ChunkerToVector::vectorBackgroundBrush() const {
   const Instance* open = top();
   return open ? open->state.vectorBackgroundBrush() : noBackground();
 }
+zvt::Matrix ChunkerToVector::groupMatrix() const { return ask(&ChunkerState::groupMatrix, zvt::Matrix{}); }
 zvt::Palette* ChunkerToVector::palette() const { return top() ? top()->state.palette() : nullptr; }
 unsigned int ChunkerToVector::formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,
                                            unsigned int* color, unsigned int* extra) const {

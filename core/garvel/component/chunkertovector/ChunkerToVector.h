@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "garvel/interfaces/GroupTransform.h"
 #include "garvel/interfaces/ZVChart.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVChunkerSection.h"
@@ -27,7 +28,10 @@ class ChunkerState;
 /// The component's parameter: the host object behind the host's handle.
 inline constexpr std::uint32_t kHostHandleParameter = 0x1C010041;
 
-class ChunkerToVector final : public zvt::ComponentImpl, public zvt::ZVChunkerSection, public zvt::ZVChunkerInfo {
+class ChunkerToVector final : public zvt::ComponentImpl,
+                              public zvt::ZVChunkerSection,
+                              public zvt::ZVChunkerInfo,
+                              public zvt::GroupTransform {
 public:
   ChunkerToVector(const zvt::ComponentInfo& info, zvt::ComponentContext& context);
   ~ChunkerToVector() override;
@@ -71,6 +75,9 @@ public:
   zvt::Palette* palette() const override;
   unsigned int formatNumber(double value, unsigned int format, unsigned short* buffer, unsigned int size,
                             unsigned int* color, unsigned int* extra) const override;
+
+  // GroupTransform: the top section's, the identity with none open.
+  zvt::Matrix groupMatrix() const override;
 
   zvt::ZVGenContext* genContext() const { return genContext_; }
   zvt::ZVVect* vect() const { return vect_; }

@@ -408,7 +408,7 @@ Result frame(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) 
       result != Result::Ok) {
     throw zvt::Exception(result, "Unexpected error in Dispatch_Frame: CHGetItem failed for SOEMBEDDEDOBJECT");
   }
-  const auto effectId = zvt::Record(&embedded, sizeof embedded).word(kEmbeddedObjectRenderEffectOffset / 4);
+  const std::uint32_t effectId = zvt::renderEffectIdOf(embedded);
   std::shared_ptr<zvt::RenderEffect> effect;
   if (effectId != 0) {
     effect = state.renderEffect(effectId);
@@ -581,6 +581,8 @@ Result endTag(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   zvt::ZVSmartArt* diagram = state.smartArt();
   switch (static_cast<TagId>(tag)) {
     case TagId::Diagram:
+      // The diagram draws now, under the groups it stands in, which may not have been announced yet.
+      state.currentTransform();
       if (diagram) diagram->endDiagram();
       state.endDiagramScope(Scope::Diagram);
       break;

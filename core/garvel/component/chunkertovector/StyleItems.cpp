@@ -166,16 +166,8 @@ Result enablePenChange(ChunkerReader&, const ChunkItem& item, ChunkerState& stat
 }
 
 Result renderEffect(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
-  zvt::RenderEffect* effect = state.currentRenderEffect.get();
-  if (!effect) return Result::Ok;
-  const zvt::Record& record = item.record;
-  switch (static_cast<ItemKind>(item.kind)) {
-    case ItemKind::RenderEffectsBrightness: effect->brightness(record.signedWord(0)); break;
-    case ItemKind::RenderEffectsContrast: effect->contrast(record.signedWord(0)); break;
-    case ItemKind::RenderEffectsDuotone: effect->duotone(record.word(0), record.word(1)); break;
-    case ItemKind::RenderEffectsGrayscale: effect->grayscale(); break;
-    case ItemKind::RenderEffectsBiLevel: effect->bilevel(record.word(0)); break;
-    default: break;  // a soft edge changes nothing that the engine draws
+  if (zvt::RenderEffect* effect = state.currentRenderEffect.get()) {
+    zvt::readRenderEffectItem(*effect, item.kind, item.record);
   }
   return Result::Ok;
 }

@@ -8,6 +8,7 @@
 #include "abi/Result.h"
 #include "garvel/component/smartarttovect/definition/FallbackLayout.h"
 #include "garvel/component/smartarttovect/render/DiagramCompiler.h"
+#include "garvel/interfaces/GroupTransform.h"
 #include "garvel/interfaces/PageText.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/ScopeGuard.h"
@@ -194,20 +195,22 @@ zvt::ZVText& ZVSmartArtToZVVect::pageText() {
   return *pageText_;
 }
 
-const zvt::TransformStack* ZVSmartArtToZVVect::onOwnPage(const zvt::TransformStack* transform) {
+const zvt::TransformStack* ZVSmartArtToZVVect::beyondRoad(const zvt::TransformStack* transform) {
   if (transform == nullptr || chunkerInfo_ == nullptr) return transform;
-  const zvt::PageTransform page(*chunkerInfo_);
-  if (page.isIdentity()) return transform;
-  senderOnOwnPage_.reset();
-  senderOnOwnPage_.pushMatrix(page.fromPage() * transform->matrix());
-  return &senderOnOwnPage_;
+  const zvt::GroupTransform* groups = zvt::GroupTransform::of(*chunkerInfo_);
+  const std::optional<zvt::Matrix> fromGroups = groups ? groups->groupMatrix().inverse() : zvt::Matrix{};
+  // Groups that flatten the shape leave nothing to take back: the shape is drawn flat, as the road draws it.
+  const zvt::Matrix beyond = zvt::PageTransform(*chunkerInfo_).fromPage() * transform->matrix();
+  senderBeyondRoad_.reset();
+  if (fromGroups) senderBeyondRoad_.pushMatrix(*fromGroups * beyond);
+  return senderBeyondRoad_.isIdentity() ? nullptr : &senderBeyondRoad_;
 }
 
 void ZVSmartArtToZVVect::drawStandaloneShape(unsigned int type, const SOSHAPEINFOtag& info, const zvt::Style& style,
                                              const zvt::TransformStack* transform, ZQRDGENINFOtag* gen) {
   if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "shape", "Not attached");
-  // The shape is drawn in the page's own coordinates; the road applies the page's mirror and turn.
-  standalone_.draw(type, info, style, onOwnPage(transform), keepShapeTransform_, hostWantsOpaqueOverlays(gen), *vect_,
+  // The shape is drawn in the page's own coordinates; the road applies the groups' and the page's transforms.
+  standalone_.draw(type, info, style, beyondRoad(transform), keepShapeTransform_, hostWantsOpaqueOverlays(gen), *vect_,
                    pageText());
 }
 

@@ -175,8 +175,9 @@ private:
   void setConditionValue(DataFunctionValue::Type type, std::int32_t value);
   /// The text interface that the component draws through: the bound one, placing text on the page.
   zvt::ZVText& pageText();
-  /// The sender's transform as it acts in the page's own coordinates; null stays null.
-  const zvt::TransformStack* onOwnPage(const zvt::TransformStack* transform);
+  /// What the sender's transform does beyond the page's and the groups' transforms, which the roads apply; null
+  /// stays null, and so does the chunker's own transform, which is no more than those.
+  const zvt::TransformStack* beyondRoad(const zvt::TransformStack* transform);
 
   zvt::QualitySettings quality_;
   zvt::ZVChunkerInfo* chunkerInfo_ = nullptr;
@@ -184,8 +185,8 @@ private:
   zvt::ZVText* text_ = nullptr;
   /// text_, its rectangles placed on the page: what the component draws its text through.
   std::unique_ptr<zvt::PageText> pageText_;
-  /// A sender's transform without the page's mirror and turn, which the road applies.
-  zvt::TransformStack senderOnOwnPage_;
+  /// A sender's transform without the page's and the groups' transforms.
+  zvt::TransformStack senderBeyondRoad_;
   StandaloneShapes standalone_;
   std::unique_ptr<DataDiagram> data_;
   std::unique_ptr<LayoutDiagram> layout_;

@@ -31,33 +31,53 @@ long long VectToSimpleAdapter::totalPoints(const unsigned int* counts, unsigned 
   return total;
 }
 
+void VectToSimpleAdapter::announced(const TransformStack* stack, const TransformStack*& source, zvt::Matrix& own) {
+  // The identity comes as null: the stack that was announced before is still the chunker's.
+  if (stack != nullptr) source = stack;
+  own = stack != nullptr ? stack->ownMatrix() : zvt::Matrix{};
+}
+
+void VectToSimpleAdapter::objectTransformChanged(const TransformStack* object, const TransformStack*) {
+  announced(object, objectSource_, object_);
+}
+
+void VectToSimpleAdapter::generalTransformChanged(const TransformStack* general, const TransformStack*) {
+  announced(general, generalSource_, general_);
+}
+
 void VectToSimpleAdapter::flipTransformChanged(const TransformStack* flip, const TransformStack*) {
-  pageSource_ = flip;
+  zvt::Matrix own;
+  announced(flip, pageSource_, own);
   page_.reset();
-  if (flip != nullptr) page_.pushMatrix(flip->ownMatrix());
+  if (!own.isIdentity()) page_.pushMatrix(own);
 }
 
 bool VectToSimpleAdapter::endsOnPage(const TransformStack& transform) const {
   for (const TransformStack* stack = &transform; stack != nullptr; stack = stack->parent()) {
-    if (stack == pageSource_ || stack == &page_ || stack == &composed_) return true;
+    if (stack == pageSource_ || stack == generalSource_ || stack == objectSource_ || stack == &page_ ||
+        stack == &composed_)
+      return true;
   }
   return false;
 }
 
 const TransformStack* VectToSimpleAdapter::present(const TransformStack* transform) {
-  // Every call but the adapter's own is drawn on the page, as the page group does in SVG: a component drawing in
-  // the page's own coordinates passes no transform or one of its own, and the page's mirror and turn follow it. A
-  // symbol is the exception: it is kept in its own coordinates and placed on the page where it is used.
+  // Every call but the adapter's own is drawn in the groups it stands in and on the page, as the transform groups
+  // do in SVG: a component drawing in the page's own coordinates passes no transform or one of its own, and the
+  // object's, the groups' and the page's transforms follow it, as they follow a shape of the chunker's in the same
+  // group. A symbol is the exception: it is kept in its own coordinates and placed on the page where it is used.
   const TransformStack* placed = transform;
   const PolyContext* open = context();
   if (transform == onDevice()) {
     placed = nullptr;
-  } else if (!page_.isOwnIdentity() && (open == nullptr || open->type() != PolyContextTypetag::Symbol)) {
-    if (transform == nullptr) {
+  } else if ((open == nullptr || open->type() != PolyContextTypetag::Symbol) &&
+             (transform == nullptr || !endsOnPage(*transform))) {
+    const zvt::Matrix groups = general_ * object_;
+    if (transform == nullptr && groups.isIdentity()) {
       placed = &page_;
-    } else if (!endsOnPage(*transform)) {
+    } else {
       composed_.reset();
-      composed_.pushMatrix(transform->matrix());
+      composed_.pushMatrix(transform != nullptr ? groups * transform->matrix() : groups);
       composed_.setParent(&page_);
       placed = &composed_;
     }
@@ -147,7 +167,11 @@ void VectToSimpleAdapter::start_vector_section(const GDIRECTtag& bounds, unsigne
   simple().start_vector_section(bounds, hdpi, vdpi, xIsLeft, yIsUp, imageFlags, background);
 }
 
-void VectToSimpleAdapter::end_vector_section() { simple().end_vector_section(); }
+void VectToSimpleAdapter::end_vector_section() {
+  // The section's groups close with it, whether or not the chunker told of it.
+  general_ = object_ = zvt::Matrix{};
+  simple().end_vector_section();
+}
 void VectToSimpleAdapter::setClipping(unsigned int on) {
   clipLog_.setClipping(on);
   simple().setClipping(on);

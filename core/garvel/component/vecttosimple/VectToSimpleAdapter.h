@@ -64,8 +64,8 @@ public:
   void start_vector_section(const GDIRECTtag& bounds, unsigned int hdpi, unsigned int vdpi, bool xIsLeft, bool yIsUp,
                             unsigned int imageFlags, const Brush& background) override;
   void end_vector_section() override;
-  void objectTransformChanged(const TransformStack*, const TransformStack*) override {}
-  void generalTransformChanged(const TransformStack*, const TransformStack*) override {}
+  void objectTransformChanged(const TransformStack* object, const TransformStack* current) override;
+  void generalTransformChanged(const TransformStack* general, const TransformStack* current) override;
   void flipTransformChanged(const TransformStack* flip, const TransformStack* current) override;
   void line(int x1, int y1, int x2, int y2, const Pen* pen, const TransformStack* transform) override;
   void rect(int x1, int y1, int x2, int y2, const Pen* pen, const Brush* brush,
@@ -160,6 +160,8 @@ private:
   const TransformStack* onDevice() const { return &onDevice_; }
   /// The transform already ends in the page's: it is the chunker's current one, or one that the adapter built.
   bool endsOnPage(const TransformStack& transform) const;
+  /// Remembers a stack that the chunker announced, so that its drawing calls are known by their transforms.
+  void announced(const TransformStack* stack, const TransformStack*& source, zvt::Matrix& own);
   /// The points of a poly-polygon, over all its polygons.
   static long long totalPoints(const unsigned int* counts, unsigned int polygons);
   /// The bound receiver; code 9 while none is bound.
@@ -238,9 +240,15 @@ private:
   // Stacks built by the adapter itself, kept so that building them again allocates nothing.
   TransformStack offset_;
   TransformStack rotation_;
-  // The page's mirror and turn as the chunker last announced them (pageSource_ is its stack, only compared, never
-  // read); composed_ is a caller's transform followed by them.
+  // The page's mirror and turn, the open groups' transforms and the object transform as the chunker last announced
+  // them. The sources are its stacks, only compared, never read: a call whose transform runs through one of them
+  // comes from the chunker and holds them all already. composed_ is another caller's transform followed by the
+  // object's, the groups' and the page's.
   const TransformStack* pageSource_ = nullptr;
+  const TransformStack* generalSource_ = nullptr;
+  const TransformStack* objectSource_ = nullptr;
+  zvt::Matrix general_;
+  zvt::Matrix object_;
   TransformStack page_;
   TransformStack composed_;
   const TransformStack onDevice_;

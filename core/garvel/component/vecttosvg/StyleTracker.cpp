@@ -31,11 +31,9 @@ constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
 constexpr std::uint32_t kRadialHigh = 2;
 constexpr int kDegreesPerTurn = 360;
 constexpr int kTenthsPerDegree = 10;
-constexpr std::uint32_t kBilevelScale = 1000;  // thresholds are thousandths
-// A discrete table of n values splits the channel into n equal steps; with two, everything below one half turns black
-// and the rest white, and the gain puts the threshold grey at one half.
+// A discrete table of n values splits the channel into n equal steps; with two, everything below the midpoint of one
+// half turns black and the rest white, and the gain puts the threshold grey at the midpoint.
 constexpr const char* kBilevelTable = "0 1";
-constexpr double kQuarterPi = 0.785398;
 
 bool isRadialGradient(const Brush& brush) {
   if (brush.style() != BrushStyle::Gradient) return false;
@@ -531,11 +529,9 @@ void StyleTracker::writeGrayscale(zvt::ZVSVG& defs, const zvt::RenderEffect&) {
 }
 
 void StyleTracker::writeBiLevel(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
-  const auto& given = effect.bilevelThreshold();
-  if (!given) return;
+  if (!effect.bilevelThreshold()) return;
   writeGrayscale(defs, effect);
-  const std::uint32_t threshold = std::max<std::uint32_t>(*given, 1);  // 0 counts as 1
-  const float gain = 0.5f / (static_cast<float>(threshold) / kBilevelScale);
+  const float gain = zvt::bilevelGain(effect);
   defs.colorMatrix("matrix", colourMatrix(gain, gain, gain).c_str(), nullptr, nullptr);
   defs.beginComponentTransfer(nullptr, nullptr);
   for (const char channel : {'R', 'G', 'B'}) defs.transferFunction(channel, "discrete", kBilevelTable);
@@ -559,20 +555,7 @@ void StyleTracker::writeDuotone(zvt::ZVSVG& defs, const zvt::RenderEffect& effec
 }
 
 void StyleTracker::writeLuminance(zvt::ZVSVG& defs, const zvt::RenderEffect& effect) {
-  float slope = 1;
-  float intercept = 0;
-  const auto& brightness = effect.brightnessPercent();
-  if (const auto& given = effect.contrastPercent()) {
-    const int contrast = *given;
-    const double t = std::tan((contrast + 100.0) / 100.0 * kQuarterPi);
-    const int grey = effect.greyLevel().value_or(0);
-    // In 64 bits: a document can give any brightness and grey level.
-    const auto offset = static_cast<double>(brightness ? (std::int64_t{255} - grey) * *brightness / 100 : 0);
-    intercept = static_cast<float>(contrast > 0 ? ((offset - 127) * t + 127) / 255 : (127 - 127 * t + offset) / 255);
-    slope = static_cast<float>(t);
-  } else if (brightness) {
-    intercept = static_cast<float>(*brightness) / 100;
-  }
+  const auto [slope, intercept] = zvt::luminanceTransfer(effect);
   defs.beginComponentTransfer(nullptr, nullptr);
   for (const char channel : {'R', 'G', 'B'}) defs.linearTransferFunction(channel, slope, intercept);
   defs.endComponentTransfer();

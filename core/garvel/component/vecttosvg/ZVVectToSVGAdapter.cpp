@@ -1339,7 +1339,7 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   record.pageInformation = block_->displayContext;
   record.chunker = block_->chunker;
   record.one = 1;
-  record.rasterEvent = kPlaceholderGrey;
+  record.rasterEvent = kUndrawnGrey;
   zvt::PageInfo(block_).set(zvt::PageField::CurrentEmbedding, std::uint32_t{id});
   // The border is the host's to draw; the graphic goes inside it.
   if (frame.top.width || frame.left.width || frame.bottom.width || frame.right.width) {
@@ -1458,7 +1458,7 @@ bool ZVVectToSVGAdapter::beginEffectGroup(const zvt::RenderEffect* effect, unsig
 
 void ZVVectToSVGAdapter::endEffectGroup(const zvt::RenderEffect& effect, ColorRef drawn, unsigned int id) {
   zvt::RenderEffect copy = effect;
-  copy.setGreyLevel(static_cast<std::uint8_t>(((drawn & 0xFF) + ((drawn >> 8) & 0xFF) + ((drawn >> 16) & 0xFF)) / 3));
+  copy.setGreyLevel(zvt::greyLevelOf(drawn));
   styles_.writeRenderEffect(svg_, copy, id);
   svg_.endGroup();
 }

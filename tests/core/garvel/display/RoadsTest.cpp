@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Pictures.h"
@@ -67,12 +68,24 @@ std::string radialGradient(const std::string& transform, const std::string& stop
          transform + R"(]}, ["Rectangle", [3000, 200, 5400, 2600]]]]})";
 }
 
-/// A drawing embedded in a frame near the page's top-left corner, on a page of those image flags.
-std::string framedDrawing(int imageFlags) {
+/// The parts of render effect 7, as the items of its tag, which the documents below draw through when given one.
+const char* const kGrayscale = R"(["RenderEffectsGrayscale"])";
+const char* const kDuotone = R"(["RenderEffectsDuotone", {"color1": "#1F3864", "color2": "#FFE699"}])";
+const char* const kLuminance = R"(["RenderEffectsBrightness", 30], ["RenderEffectsContrast", 40])";
+
+/// The tag of render effect 7 with these parts, and a comma after it; nothing without parts.
+std::string effectTag(const std::string& parts) {
+  return parts.empty() ? "" : R"(["RenderEffect", {"id": 7}, )" + parts + "], ";
+}
+
+/// A drawing embedded in a frame near the page's top-left corner, on a page of those image flags, through render
+/// effect 7 when it has parts.
+std::string framedDrawing(int imageFlags, const std::string& effect = "") {
   return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
-         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+         std::to_string(imageFlags) + R"(, "items": [)" + effectTag(effect) + R"(["SelectPen", {"style": 5}],
              ["SelectBrush", {"color": "#DDEEFF"}], ["Rectangle", [300, 300, 1500, 1100]],
-             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000}]]}],
+             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000)" +
+         (effect.empty() ? "" : R"(, "effect": 7)") + R"(}]]}],
          "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
              ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF9933"}], ["Ellipse", [100, 100, 1900, 1900]],
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
@@ -390,6 +403,9 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"frame-grayscale", framedDrawing(0, kGrayscale)},
+    {"frame-duotone-mirrored-x", framedDrawing(0x8, kDuotone)},
+    {"frame-luminance-turned", framedDrawing(0x80, kLuminance)},
     {"filled-rectangles", page(kFilledRectangles)},
     {"filled-rectangles-mirrored-y", page(kFilledRectangles, 0x4)},
     {"filled-rectangles-turned", page(kFilledRectangles, 0x80)},
@@ -477,17 +493,27 @@ const std::vector<Road> kRoads = {
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
-class ThreeRoads : public testing::TestWithParam<Road> {
+/// A case's name as a test's: its dashes become underscores.
+template <typename Param>
+std::string testName(const testing::TestParamInfo<Param>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+/// A test of documents drawn by the command in a directory of its own, which it removes when done.
+template <typename Param>
+class DrawingTest : public testing::TestWithParam<Param> {
 protected:
   void SetUp() override { fs::create_directories(work_); }
   void TearDown() override { fs::remove_all(work_); }
 
-  /// Draws the road's document to `output` with any further arguments; false with a test failure when it fails.
-  bool draw(const fs::path& output, std::vector<std::string> more = {}) {
-    const fs::path document = work_ / "document.json";
-    std::ofstream(document) << GetParam().document;
-    std::vector<std::string> arguments = {"render", document, "-o", output};
-    if (GetParam().page) arguments.insert(arguments.end(), {"--page", std::to_string(*GetParam().page)});
+  /// Writes the document beside `output` and draws it there with any further arguments; false with a test failure
+  /// when that fails.
+  bool drawDocument(const std::string& document, const fs::path& output, std::vector<std::string> more) {
+    const fs::path written = fs::path(output).replace_extension(".json");
+    std::ofstream(written) << document;
+    std::vector<std::string> arguments = {"render", written, "-o", output};
     arguments.insert(arguments.end(), more.begin(), more.end());
     std::string said;
     if (pictures::garvel(arguments, &said) == 0) return true;
@@ -495,7 +521,31 @@ protected:
     return false;
   }
 
-  const fs::path work_ = fs::temp_directory_path() / ("garvel-three-roads-" + std::to_string(::getpid()));
+  /// The page as a window a little larger than it shows it, whole at its own size and in the middle: the window's
+  /// middle, of the page's size. Null with a test failure when drawing fails; a test failure too for any pixel drawn
+  /// on the margin around the page.
+  pictures::Surface window(const std::string& document, int width, int height, std::vector<std::string> more = {}) {
+    const std::string size =
+        std::to_string(width + 2 * kWindowMargin) + "x" + std::to_string(height + 2 * kWindowMargin);
+    more.insert(more.end(), {"--window", size});
+    if (!drawDocument(document, work_ / "window.png", std::move(more))) return nullptr;
+    const pictures::Surface shown = pictures::readPng(work_ / "window.png");
+    if (shown == nullptr) return nullptr;
+    const GDIRECTtag page{kWindowMargin, kWindowMargin, kWindowMargin + width, kWindowMargin + height};
+    EXPECT_EQ(pictures::pixelsUnlikeOutside(shown.get(), page, kMarginColour), 0) << "pixels drawn on the margin";
+    return pictures::crop(shown.get(), kWindowMargin, kWindowMargin, width, height);
+  }
+
+  const fs::path work_ = fs::temp_directory_path() / ("garvel-roads-" + std::to_string(::getpid()));
+};
+
+class ThreeRoads : public DrawingTest<Road> {
+protected:
+  /// Draws the road's document to `output` with any further arguments.
+  bool draw(const fs::path& output, std::vector<std::string> more = {}) {
+    if (GetParam().page) more.insert(more.begin(), {"--page", std::to_string(*GetParam().page)});
+    return drawDocument(GetParam().document, output, std::move(more));
+  }
 };
 
 TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
@@ -511,23 +561,132 @@ TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
   EXPECT_LE(pictures::differingShare(picture.get(), drawing.get()), pictures::kDifferingShare) << "PNG and SVG";
 
   if (GetParam().reducedOnPng) return;
-  // A window a little larger than the page shows it whole at its own size, in the middle, and nothing else.
-  const std::string window =
-      std::to_string(width + 2 * kWindowMargin) + "x" + std::to_string(height + 2 * kWindowMargin);
-  ASSERT_TRUE(draw(work_ / "window.png", {"--window", window}));
-  const pictures::Surface shown = pictures::readPng(work_ / "window.png");
-  ASSERT_NE(shown, nullptr);
-  const pictures::Surface page = pictures::crop(shown.get(), kWindowMargin, kWindowMargin, width, height);
+  std::vector<std::string> more;
+  if (GetParam().page) more = {"--page", std::to_string(*GetParam().page)};
+  const pictures::Surface page = window(GetParam().document, width, height, more);
+  ASSERT_NE(page, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), page.get()), pictures::kDifferingShare) << "PNG and window";
-  const GDIRECTtag onPage{kWindowMargin, kWindowMargin, kWindowMargin + width, kWindowMargin + height};
-  EXPECT_EQ(pictures::pixelsUnlikeOutside(shown.get(), onPage, kMarginColour), 0) << "pixels drawn on the margin";
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, ThreeRoads, testing::ValuesIn(kRoads),
-                         [](const testing::TestParamInfo<Road>& road) {
-                           std::string name = road.param.name;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Documents, ThreeRoads, testing::ValuesIn(kRoads), testName<Road>);
+
+/// A column chart with a title, axis labels and a legend, on a page of 6 by 4 inches.
+const char* const kTitledChart = R"(["Chart", ["GraphType", 2], ["GraphSubtype", 33], ["GraphForm", 1],
+    ["FrameAttributes", {"brush": {"style": 1}}],
+    ["SelectFont", {"name": "Liberation Sans", "height": 320, "weight": 700}],
+    ["Title", {"rect": [2000, 100, 6640, 500], "type": 0, "brush": {"style": 1}}, ["Label", "Revenue by region"]],
+    ["SelectFont", {"name": "Liberation Sans", "height": 220, "weight": 400}],
+    ["Legend", ["LegendFrame", {"brush": {"style": 1}}], ["LegendPosition", 16]],
+    ["Axis", {"type": 0}, ["AxisClass", 1], ["Label", "Q1"], ["Label", "Q2"], ["Label", "Q3"]],
+    ["Axis", {"type": 2}, ["AxisClass", 0]],
+    ["Series", {"index": 0}, ["SeriesName", "North"], ["SeriesPlotAxis", 2], ["SeriesCatAxis", 0],
+      ["SeriesBrush", {"color": "#4472C4"}], ["SeriesData", 30, 50, 40]],
+    ["Series", {"index": 1}, ["SeriesName", "South"], ["SeriesPlotAxis", 2], ["SeriesCatAxis", 0],
+      ["SeriesBrush", {"color": "#ED7D31"}], ["SeriesData", 40, 20, 10]]])";
+
+/// A process diagram of three boxes joined by arrows, each box with its text, on a page of 7 by 2 inches.
+const char* const kProcessDiagram = R"(["Diagram", {"id": 1, "rect": [0, 0, 10080, 2880]},
+    ["Node", {"id": 1, "kind": 4}],
+    ["Node", {"id": 100, "kind": 2}], ["Node", {"id": 200, "kind": 3}],
+    ["Node", {"id": 10, "kind": 1, "parent": 1, "order": 0, "parTrans": 100, "sibTrans": 200}, "Gather"],
+    ["Node", {"id": 101, "kind": 2}], ["Node", {"id": 201, "kind": 3}],
+    ["Node", {"id": 11, "kind": 1, "parent": 1, "order": 1, "parTrans": 101, "sibTrans": 201}, "Sort"],
+    ["Node", {"id": 102, "kind": 2}], ["Node", {"id": 202, "kind": 3}],
+    ["Node", {"id": 12, "kind": 1, "parent": 1, "order": 2, "parTrans": 102, "sibTrans": 202}, "Ship"],
+    ["Layout", {"type": 7},
+      ["ColorStyle", {"id": 1}, ["FillColors", {"method": 2}, ["Palette", ["#4472C4", "#5B9BD5"]]]],
+      ["ColorStyle", {"id": 2}, ["FillColors", {"method": 2}, ["Palette", ["#A5A5A5"]]]],
+      ["LayoutNode", ["Algorithm", {"type": 6}],
+        ["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "node"],
+          ["AttrRefConstraintType", 35], ["AttrFactor", 2400]],
+        ["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "node"],
+          ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 6000]],
+        ["Constraint", ["AttrConstraintType", 35], ["AttrFor", 3], ["AttrForName", "sibTrans"],
+          ["AttrRefConstraintType", 35], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 2500]],
+        ["Constraint", ["AttrConstraintType", 16], ["AttrFor", 3], ["AttrForName", "sibTrans"],
+          ["AttrRefConstraintType", 16], ["AttrRefFor", 3], ["AttrRefForName", "node"], ["AttrFactor", 4000]],
+        ["Constraint", ["AttrConstraintType", 22], ["AttrFor", 3], ["AttrForName", "node"], ["AttrOperator", 1],
+          ["AttrValue", 240000]],
+        ["ForEach", ["AttrAxis", 3], ["AttrPointType", 5],
+          ["LayoutNode", {"colorStyle": 1}, ["AttrName", "node"], ["Algorithm", {"type": 10}],
+            ["Shape", ["Rectangle", [0, 0, 0, 0]]], ["PresOf", ["AttrAxis", 12]],
+            ["Constraint", ["AttrConstraintType", 20], ["AttrRefConstraintType", 22], ["AttrFactor", 3000]],
+            ["Constraint", ["AttrConstraintType", 25], ["AttrRefConstraintType", 22], ["AttrFactor", 3000]],
+            ["Constraint", ["AttrConstraintType", 33], ["AttrRefConstraintType", 22], ["AttrFactor", 3000]],
+            ["Constraint", ["AttrConstraintType", 6], ["AttrRefConstraintType", 22], ["AttrFactor", 3000]]],
+          ["ForEach", ["AttrAxis", 7], ["AttrPointType", 11], ["AttrCount", 1],
+            ["LayoutNode", {"colorStyle": 2}, ["AttrName", "sibTrans"], ["Algorithm", {"type": 9}],
+              ["Shape", ["PresetShape", {"type": 833, "rect": [0, 0, 0, 0]}]]]]]]]])";
+
+/// A chart or a diagram on a page of its size, plain or inside a group that halves it about the page's left top and
+/// moves it to the page's middle.
+struct GroupedContent {
+  const char* name;
+  const char* items;
+  int width;
+  int height;
+  int imageFlags;
+};
+
+std::string contentPage(const GroupedContent& content, bool grouped) {
+  const std::string rect = "[0, 0, " + std::to_string(content.width) + ", " + std::to_string(content.height) + "]";
+  const std::string group = R"(["Group", {"rect": )" + rect + R"(, "transforms": [{"origin": [0, 0],
+      "scale": [32768, 32768], "offset": [)" +
+                            std::to_string(content.width / 4) + ", " + std::to_string(content.height / 4) + "]}]}, " +
+                            content.items + "]";
+  return oneSection(R"({"type": 6, "rect": )" + rect + R"(, "dpi": [1440, 1440], "imageFlags": )" +
+                    std::to_string(content.imageFlags) + R"(, "items": [)" + (grouped ? group : content.items) + "]}");
+}
+
+const std::vector<GroupedContent> kGroupedContents = {
+    {"chart", kTitledChart, 8640, 5760, 0},
+    {"chart-mirrored-x", kTitledChart, 8640, 5760, 0x8},
+    {"chart-turned-quarter", kTitledChart, 8640, 5760, 0x80},
+    {"diagram", kProcessDiagram, 10080, 2880, 0},
+    {"diagram-mirrored-y", kProcessDiagram, 10080, 2880, 0x4},
+    {"diagram-turned-half", kProcessDiagram, 10080, 2880, 0x100},
+};
+
+void PrintTo(const GroupedContent& content, std::ostream* out) { *out << content.name; }
+
+class GroupedRoads : public DrawingTest<GroupedContent> {
+protected:
+  /// Draws the content, in its group or alone, to `output` with any further arguments.
+  bool draw(bool grouped, const fs::path& output, std::vector<std::string> more = {}) {
+    return drawDocument(contentPage(GetParam(), grouped), output, std::move(more));
+  }
+};
+
+// A group scales and moves a chart or a diagram as it does a rectangle, texts included: the middle of the page is the
+// content drawn alone at half the size, on the screen, in a window and in SVG, on plain, mirrored and turned pages.
+TEST_P(GroupedRoads, ScaleAndMoveTheContentWithItsTexts) {
+  ASSERT_TRUE(draw(true, work_ / "grouped.png"));
+  const pictures::Surface grouped = pictures::readPng(work_ / "grouped.png");
+  ASSERT_NE(grouped, nullptr);
+  const int width = pictures::width(grouped.get());
+  const int height = pictures::height(grouped.get());
+  ASSERT_TRUE(draw(false, work_ / "alone.png", {"--width", std::to_string(width / 2)}));
+  const pictures::Surface alone = pictures::readPng(work_ / "alone.png");
+  ASSERT_NE(alone, nullptr);
+  const int halfWidth = pictures::width(alone.get());
+  const int halfHeight = pictures::height(alone.get());
+  const pictures::Surface middle = pictures::crop(grouped.get(), width / 4, height / 4, halfWidth, halfHeight);
+  EXPECT_LE(pictures::differingShare(middle.get(), alone.get()), pictures::kDifferingShare) << "PNG";
+
+  ASSERT_TRUE(draw(true, work_ / "grouped.svg"));
+  ASSERT_TRUE(draw(false, work_ / "alone.svg"));
+  const pictures::Surface groupedSvg = pictures::rasterize(work_ / "grouped.svg", width, height);
+  const pictures::Surface aloneSvg = pictures::rasterize(work_ / "alone.svg", halfWidth, halfHeight);
+  ASSERT_NE(groupedSvg, nullptr);
+  ASSERT_NE(aloneSvg, nullptr);
+  const pictures::Surface middleSvg = pictures::crop(groupedSvg.get(), width / 4, height / 4, halfWidth, halfHeight);
+  EXPECT_LE(pictures::differingShare(middleSvg.get(), aloneSvg.get()), pictures::kDifferingShare) << "SVG";
+  EXPECT_LE(pictures::differingShare(grouped.get(), groupedSvg.get()), pictures::kDifferingShare) << "PNG and SVG";
+  const pictures::Surface shown = window(contentPage(GetParam(), true), width, height);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_LE(pictures::differingShare(grouped.get(), shown.get()), pictures::kDifferingShare) << "PNG and window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedContents), testName<GroupedContent>);
 
 }  // namespace

@@ -27,7 +27,6 @@ const std::map<std::string, std::string> kExceptions = {
     {"diagram",
      "its node's hairline outline runs along the page's edges: the screen draws it on the outermost "
      "pixels, the SVG half outside the page, and the edge leaves no neighbour to forgive it"},
-    {"render-effects", "the display road drops render effects on purpose; only the SVG writer turns them into filters"},
 };
 
 /// The ids that an SVG file gives to more than one element: a reference to one of them may bind to the wrong one.

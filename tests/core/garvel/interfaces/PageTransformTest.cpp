@@ -117,6 +117,46 @@ TEST(PageTransform, KeepsATurnedTextsTurnAsReadAndMovesItsMiddle) {
   }
 }
 
+TEST(PageTransform, TakesTextThroughItsGroupsAndShowsTheirTurnMirroredOverAMirror) {
+  // A group that halves about the left top, moves by (100, 20) and turns by a twelfth counter-clockwise.
+  const Matrix groups = Matrix::translation(100, 20) * Matrix::rotation(0.5235988) * Matrix::scaling(0.5, 0.5);
+  const struct {
+    unsigned int flags;
+    GDIPOINTtag middle;
+    float angle;
+  } cases[] = {{0, {156, 17}, 0.5235988f},
+               {0x8, {244, 17}, -0.5235988f},
+               {0x4, {156, 83}, -0.5235988f},
+               {0xC, {244, 83}, 0.5235988f}};
+  for (const auto& [flags, middle, angle] : cases) {
+    SCOPED_TRACE(flags);
+    VRect text({60, 40, 140, 60}, 0x10001, nullptr, nullptr);  // its middle at (100, 50), level
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeText(text, groups);
+    EXPECT_EQ(text.width(), 40) << "the groups' scale";
+    EXPECT_EQ(text.height(), 10);
+    text.setAlignPoint(0x30003);
+    EXPECT_NEAR(text.origin().x, middle.x, 1);
+    EXPECT_NEAR(text.origin().y, middle.y, 1);
+    EXPECT_NEAR(text.angle(), angle, 1e-4f) << "the groups' turn, as their shapes show it";
+  }
+}
+
+TEST(PageTransform, ScalesTextInAnUnevenGroupByItsSmallerScaleAboutTheMovedMiddle) {
+  // Half as wide and a quarter as high: the text's font, and so its sides, take the quarter, so that it fits.
+  const Matrix groups = Matrix::scaling(0.5, 0.25);
+  EXPECT_DOUBLE_EQ(PageTransform::textScale(groups), 0.25);
+  EXPECT_DOUBLE_EQ(PageTransform::textScale(Matrix::scaling(0, 1)), 1) << "flattened text is left as it is";
+  VRect text({60, 40, 140, 60}, 0x10001, nullptr, nullptr);  // its middle at (100, 50), left top at the origin
+  PageTransform(GDIRECTtag{0, 0, 400, 100}, 0).placeText(text, groups);
+  EXPECT_EQ(text.width(), 20);
+  EXPECT_EQ(text.height(), 5);
+  EXPECT_EQ(text.alignPoint(), 0x10001u);
+  text.setAlignPoint(0x30003);
+  EXPECT_EQ(text.origin().x, 50);
+  EXPECT_NEAR(text.origin().y, 13, 1);
+  EXPECT_FLOAT_EQ(text.angle(), 0);
+}
+
 /// The mirror and turn of a square page of those flags, without the move that brings it back onto the page, in whole
 /// numbers: the turns are computed from their angles.
 Matrix linearPart(unsigned int flags) {

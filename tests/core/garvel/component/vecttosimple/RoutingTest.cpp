@@ -44,32 +44,54 @@ TEST_F(RoutingTest, ForwardsCallsAsTheyAreWithoutTransformOrWithTheIdentity) {
   }
 }
 
-TEST_F(RoutingTest, DrawsEveryCallOnThePageOnceAndKeepsSymbolsInTheirOwnCoordinates) {
-  // A page 100 wide mirrored in x, as the chunker announces it; its current stacks hang below that flip stack.
+TEST_F(RoutingTest, DrawsEveryCallInItsGroupsAndOnThePageOnceAndKeepsSymbolsInTheirOwnCoordinates) {
+  // A page 100 wide mirrored in x and a group that moves down by 10, as the chunker announces them; its object stack
+  // hangs below the group's, and that below the flip stack.
   zvt::TransformStack flip;
   SOTRANSFORMtag mirror{};
   mirror.flags = 0x14;
   mirror.xDisplacement = 100;
   mirror.xFactor = -65535;
   flip.pushTransforms(std::span(&mirror, 1));
+  zvt::TransformStack group;
+  group.setParent(&flip);
+  group.pushTranslationTransform(0, 10);
   zvt::TransformStack current;
-  current.setParent(&flip);
+  current.setParent(&group);
   current.pushTranslationTransform(0, 5);
-  zvt::TransformStack own;  // a component's own stack, which knows nothing of the page
+  zvt::TransformStack own;  // a component's own stack, which knows nothing of the page or the groups
   own.pushTranslationTransform(0, 5);
   adapter.flipTransformChanged(&flip, &current);
+  adapter.generalTransformChanged(&group, &current);
+  adapter.objectTransformChanged(&current, &current);
   const GDIPOINTtag from{10, 0}, to{20, 0};
   const zvt::TransformStack* const transforms[] = {nullptr, &own, &current};
   for (const zvt::TransformStack* t : transforms) adapter.line(from.x, from.y, to.x, to.y, &pen, t);
   adapter.beginSymbol(7, 0, 0, 20, 20, &pen, nullptr, nullptr);
   adapter.line(from.x, from.y, to.x, to.y, &pen, nullptr);
   adapter.endSymbol(7, nullptr, nullptr);
-  EXPECT_THAT(lines(), ElementsAre("line (90,0) (80,0) pen(0,0,#000000)", "line (90,5) (80,5) pen(0,0,#000000)",
-                                   "line (90,5) (80,5) pen(0,0,#000000)", "symbol 7/7 [0,0,20,20]",
+  EXPECT_THAT(lines(), ElementsAre("line (90,15) (80,15) pen(0,0,#000000)", "line (90,20) (80,20) pen(0,0,#000000)",
+                                   "line (90,15) (80,15) pen(0,0,#000000)", "symbol 7/7 [0,0,20,20]",
                                    "polyPolygon {2} (10,0) (20,0) pen(0,0,#000000) nobrush"));
+  // The groups close and the page is plain again: the identity comes as null, and the chunker's stacks stay its own.
+  adapter.objectTransformChanged(nullptr, nullptr);
+  adapter.generalTransformChanged(nullptr, nullptr);
   adapter.flipTransformChanged(nullptr, nullptr);
   transcript.clear();
+  flip.reset();
+  group.reset();
   adapter.line(from.x, from.y, to.x, to.y, &pen, nullptr);
+  adapter.line(from.x, from.y, to.x, to.y, &pen, &current);
+  EXPECT_THAT(lines(), ElementsAre("line (10,0) (20,0) pen(0,0,#000000)", "line (10,5) (20,5) pen(0,0,#000000)"));
+}
+
+TEST_F(RoutingTest, ForgetsTheGroupsOfASectionWithIt) {
+  // A section that ends in a group, whose closing the chunker had no drawing to announce before.
+  const zvt::TransformStack moved = shift(0, 10);
+  adapter.generalTransformChanged(&moved, nullptr);
+  adapter.end_vector_section();
+  transcript.clear();
+  adapter.line(10, 0, 20, 0, &pen, nullptr);
   EXPECT_THAT(lines(), ElementsAre("line (10,0) (20,0) pen(0,0,#000000)"));
 }
 
@@ -102,7 +124,7 @@ TEST_F(RoutingTest, PassesSectionsGroupsAndClippingOn) {
                           "symbol 0/4294967295 [0,0,0,0]", "polyPolygon {} () nopen nobrush", "end_vector_section"));
 }
 
-TEST_F(RoutingTest, IgnoresAnnouncementsAndBrackets) {
+TEST_F(RoutingTest, DrawsNothingOfAnnouncementsAndBrackets) {
   const zvt::TransformStack moved = shift(5, 5);
   adapter.objectTransformChanged(&moved, &moved);
   adapter.generalTransformChanged(&moved, &moved);
