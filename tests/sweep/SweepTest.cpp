@@ -44,8 +44,8 @@ constexpr int kDefaultJobs = 4;
 /// one as well, one of each kind of page (drawings, text, charts flat and 3D, diagrams, embedded documents).
 const char* const kRunsOfOneSample[] = {"shapes-basic",    "text",    "column-chart",     "chart-3d-pie",
                                         "diagram-process", "symbols", "embedded-drawing", "cells"};
-/// And these in a window too, at their own run length: those kinds again, and what a window alone may show wrong,
-/// a pointer that leaves the page and the hotspots that the window draws.
+/// And these in a window too, in runs of one as well where they are above: those kinds again, and what a window alone
+/// may show wrong, a pointer that leaves the page and the hotspots that the window draws.
 const char* const kWindowSample[] = {"shapes-basic",
                                      "text",
                                      "column-chart",
@@ -97,8 +97,9 @@ std::vector<Unit> units(bool everything, const std::string& filter) {
   std::vector<Unit> result;
   for (const fs::path& document : documents(filter)) {
     const std::string name = document.stem().string();
-    result.push_back({document, std::nullopt, everything || sampled(name, kWindowSample)});
-    if (everything || sampled(name, kRunsOfOneSample)) result.push_back({document, kRunsOfOne, everything});
+    const bool window = everything || sampled(name, kWindowSample);
+    result.push_back({document, std::nullopt, window});
+    if (everything || sampled(name, kRunsOfOneSample)) result.push_back({document, kRunsOfOne, window});
   }
   return result;
 }
