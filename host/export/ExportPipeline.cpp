@@ -15,6 +15,9 @@
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
+#include "host/screen/DeviceContext.h"
+#include "host/screen/Driver.h"
+#include "host/screen/DriverRender.h"
 #include "host/svg/BitmapProcessor.h"
 #include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
@@ -132,13 +135,28 @@ const std::array<Win32VOperation, HostHandleEntry::Count> kHostObjectOperations 
   return operations;
 }();
 
+/// Pictures of drawings for the processor of bitmap sections, drawn by the engine's display as the screen draws them.
+host::svg::BitmapProcessor::DrawingPicture drawingPictures(Engine::DisplayEntry entry) {
+  return [entry](const Document& graphic, std::uint32_t section, int width, int height) -> std::optional<std::string> {
+    DeviceContext picture(width, height);
+    if (DisplayHost::drawGraphicSection(entry, graphic, section, picture) != 0) return std::nullopt;
+    try {
+      return encodePng(picture);
+    } catch (const RenderError&) {
+      return std::nullopt;
+    }
+  };
+}
+
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
+  explicit HostParts(Engine::DisplayEntry entry) : bitmaps(output.document(), drawingPictures(entry)) {}
+
   /// The SVG document, which is also the style map, with the text device and the display context that bring the
   /// host's text into it.
   host::svg::SvgOutput output;
-  host::svg::BitmapProcessor bitmaps{output.document()};
+  host::svg::BitmapProcessor bitmaps;
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
 };
@@ -245,7 +263,7 @@ std::vector<std::uint32_t> unknownSections(const host::Document& document) {
 
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings) {
-  HostParts parts;
+  HostParts parts(engine.displayEntry());
   const HostComponentInfo hostInfo(parts);
   host::OpenDocument open(document);  // its annotations are the host's to keep
   ZQRDGENINFOtag block{};

@@ -3,7 +3,8 @@
 // the end; beside them the frame wrapper and the host's objects that it and the SVG writer bind.
 //
 // The host's part is real: its SVG document receives the drawing, its style map the style classes, and the host
-// object behind the host handle the interfaces that the frame wrapper hands it.
+// object behind the host handle the interfaces that the frame wrapper hands it, and its processor of bitmap sections
+// the graphics of embeddings and image tiles, whose drawings the engine's display draws as pictures for it.
 #pragma once
 
 #include <cstdint>

@@ -90,10 +90,10 @@ void CairoLayer::setBounds(const GDIRECTtag& bounds) {
                        pixel(std::max(a.y, b.y))};
 }
 
-bool CairoLayer::setFillSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) const {
-  if (brush.style() == zvt::BrushStyle::ImageTile) return setImageTileSource(cairo, brush, device_.mapping(), box);
+bool CairoLayer::setFillSource(cairo_t* cairo, const zvt::Brush& brush, const Outline& fill) const {
+  if (brush.style() == zvt::BrushStyle::ImageTile) return setImageTileSource(cairo, brush, device_.mapping(), fill);
   if (brush.gradientFrame()) return setFramedGradient(cairo, brush, device_.mapping());
-  return setBrushSource(cairo, brush, box);
+  return setBrushSource(cairo, brush, boundingBox(fill));
 }
 
 void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pen* pen, const zvt::Brush* brush) {
@@ -112,7 +112,7 @@ void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pe
   cairo_save(cairo);
   device_.applyClip();
   cairo_new_path(cairo);
-  if (brushPaints(brush) && setFillSource(cairo, *brush, boundingBox(fill))) {
+  if (brushPaints(brush) && setFillSource(cairo, *brush, fill)) {
     addFillPath(cairo, fill, guard);
     cairo_set_fill_rule(cairo, fillRule(brush));
     cairo_fill(cairo);

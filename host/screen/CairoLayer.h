@@ -84,7 +84,7 @@ private:
   /// Fills the first outline and strokes the second, within the clip.
   void paint(const Outline& fill, const Outline& stroke, const zvt::Pen* pen, const zvt::Brush* brush);
   /// The brush as the fill's source; an image tile is drawn from the document at this layer's mapping.
-  bool setFillSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) const;
+  bool setFillSource(cairo_t* cairo, const zvt::Brush& brush, const Outline& fill) const;
   void paintArc(const zvt::VArc& arc, const zvt::Pen* pen, const zvt::Brush* brush, bool toCentre, bool closed);
 
   DeviceContext& device_;

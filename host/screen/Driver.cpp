@@ -121,8 +121,6 @@ void DisplayHost::startAt(std::uint32_t section, std::uint32_t firstItem) {
 
 namespace {
 
-bool isDrawing(SectionType type) { return type >= SectionType::Vector && type <= SectionType::VectorDrawing; }
-
 GDIRECTtag ordered(const GDIRECTtag& rect) {
   return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
           std::max(rect.top, rect.bottom)};
@@ -286,6 +284,12 @@ std::optional<TileGraphic> DisplayHost::tileGraphic(const ZQRDGENINFOtag* block,
   if (const std::optional<SectionExtent> measured = firstExtent(*graphic, 0)) size = *measured;
   return TileGraphic{static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height), scales->first,
                      scales->second};
+}
+
+std::uint32_t DisplayHost::drawGraphicSection(DEProcFunction entry, const Document& graphic, std::uint32_t section,
+                                              DeviceContext& picture) {
+  DisplayHost host(entry, reinterpret_cast<std::uint64_t>(graphic.handle()));
+  return host.drawEmbeddedDrawing(graphic, section, picture, picture.bounds());
 }
 
 std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uint32_t section, DeviceContext& device,

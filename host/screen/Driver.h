@@ -120,6 +120,11 @@ public:
   /// of this program has that block or the document has no such graphic or page.
   static std::optional<TileGraphic> tileGraphic(const ZQRDGENINFOtag* block, std::uint32_t objectId,
                                                 GDIPOINTtag natural);
+  /// Draws drawing section `section` of `graphic` over the whole of `picture` with the engine behind `entry`, as a
+  /// host draws a graphic that no page of its own holds: an export, for the picture of an image tile. 0, or the code
+  /// of the drawing's failure.
+  static std::uint32_t drawGraphicSection(DEProcFunction entry, const Document& graphic, std::uint32_t section,
+                                          DeviceContext& picture);
   /// The open document whose options configure the engine's components.
   void setDocumentOptions(HDOCUMENT document) { displayContext_->documentOptions = document; }
 

@@ -1,6 +1,7 @@
 #include "host/svg/BitmapProcessor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,17 @@ std::optional<std::vector<ColorRef>> decode(const tagSOBITMAPHEADER& header, con
   return pixels;
 }
 
+/// The pixels of a drawing's picture over `area`: as many as the area takes in the whole picture at `pixelsPerUnit`,
+/// or one a unit outside a drawing, reduced to at most kMaxPictureSide a side with the picture's shape kept.
+std::pair<int, int> pictureSize(const Area& area, std::optional<std::pair<double, double>> pixelsPerUnit) {
+  const auto [xScale, yScale] = pixelsPerUnit.value_or(std::pair{1.0, 1.0});
+  const double width = static_cast<double>(area.right - area.left) * xScale;
+  const double height = static_cast<double>(area.bottom - area.top) * yScale;
+  const double reduction = std::min(1.0, BitmapProcessor::kMaxPictureSide / std::max(width, height));
+  const auto pixels = [reduction](double side) { return std::max(1, static_cast<int>(std::lround(side * reduction))); };
+  return {pixels(width), pixels(height)};
+}
+
 }  // namespace
 
 void BitmapProcessor::start_embedding(int x, int y, int width, int height, const GDIRECTtag* crop, unsigned int flags,
@@ -75,11 +87,17 @@ void BitmapProcessor::end_embedding() {
 }
 
 unsigned int BitmapProcessor::startChunkerSection(unsigned long long, unsigned long long, void* chunks, unsigned int,
-                                                  unsigned int, unsigned int, const unsigned short*, unsigned int run,
-                                                  unsigned int changeItem) {
+                                                  unsigned int section, unsigned int, const unsigned short*,
+                                                  unsigned int run, unsigned int changeItem) {
   extent_ = {};
   // Outside an embedding, or deeper than it may nest, there is nowhere to draw: the walk passes over the section.
   chunker_ = targets_.size() == depth_ && !targets_.empty() ? chunks : nullptr;
+  const Document* graphic = Document::from(static_cast<HCHUNKER>(chunks));
+  if (chunker_ && graphic && section < graphic->sections().size() && isDrawing(graphic->sections()[section].type)) {
+    // A drawing is drawn whole at its start; its runs hold nothing more for this processor.
+    drawDrawing(*graphic, section);
+    chunker_ = nullptr;
+  }
   // The section's first run comes with its start; later ones come as data runs.
   return chunker_ ? chunkerDataRun(chunks, run, changeItem) : kFinished;
 }
@@ -131,17 +149,39 @@ bool BitmapProcessor::drawBitmap(std::span<const std::uint8_t> bytes) {
   const std::optional<Area> placed = placeBitmap(bitmap->destination, extent_, onPage.unturned);
   if (!placed) return false;
 
-  zvt::ZVHTML5Drawing* drawing = document_.currentDrawing();
-  if (!drawing) return false;
-  zvt::String reference;
-  zvt::OutputStream* stream = document_.openResource(zvt::ResourceType::Png, "image", &reference);
-  if (!stream) return false;
-  const bool written = zvt::PNGWriter::writeRgb(*stream, static_cast<std::uint32_t>(bitmap->header.width),
-                                                static_cast<std::uint32_t>(bitmap->header.height), *pixels);
-  document_.closeResource(stream);
-  if (!written) return false;
+  const zvt::String reference = writeResource([&](zvt::OutputStream& stream) {
+    return zvt::PNGWriter::writeRgb(stream, static_cast<std::uint32_t>(bitmap->header.width),
+                                    static_cast<std::uint32_t>(bitmap->header.height), *pixels);
+  });
+  if (reference.empty()) return false;
   writeImage(target, reference.c_str(), *placed, onPage.toPage);
   return true;
+}
+
+bool BitmapProcessor::drawDrawing(const Document& graphic, std::uint32_t section) {
+  const Target& target = targets_.back();
+  if (!drawings_ || !target.whole) return false;
+  const auto [width, height] = pictureSize(*target.whole, document_.pixelsPerUnit());
+  const std::optional<std::string> png = drawings_(graphic, section, width, height);
+  if (!png) return false;
+  const zvt::String reference = writeResource([&](zvt::OutputStream& stream) {
+    stream.write(std::as_bytes(std::span(png->data(), png->size())));
+    return true;
+  });
+  if (reference.empty()) return false;
+  // The drawing has drawn itself with its own mirror and turn: the picture stands upright over the whole graphic.
+  writeImage(target, reference.c_str(), *target.whole, zvt::Matrix{});
+  return true;
+}
+
+zvt::String BitmapProcessor::writeResource(const std::function<bool(zvt::OutputStream&)>& write) {
+  if (!document_.currentDrawing()) return {};
+  zvt::String reference;
+  zvt::OutputStream* stream = document_.openResource(zvt::ResourceType::Png, "image", &reference);
+  if (!stream) return {};
+  const bool written = write(*stream);
+  document_.closeResource(stream);
+  return written ? reference : zvt::String{};
 }
 
 void BitmapProcessor::writeImage(const Target& target, const char* reference, const Area& placed,

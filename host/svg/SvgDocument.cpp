@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -535,6 +537,25 @@ void SvgDocument::closeResource(zvt::OutputStream* stream) {
   if (found == openResources_.end()) return;
   resources_[(*found)->reference()] = "data:image/png;base64," + base64((*found)->bytes());
   openResources_.erase(found);
+}
+
+std::optional<std::pair<double, double>> SvgDocument::pixelsPerUnit() {
+  if (drawings_.empty()) return std::nullopt;
+  // Every drawing's viewBox is its own size, so only the groups' transforms scale; each is a matrix, as written here.
+  zvt::Matrix toPicture;
+  for (pugi::xml_node node = drawings_.back()->writer().container(); node; node = node.parent()) {
+    // A pattern whose content takes the size of each shape it fills has its content scaled down to one unit for
+    // the shape's box, which only the shape knows. Taken in the shape's own units instead, the content is as large
+    // as a graphic that fills a shape no larger than itself.
+    if (std::string_view(node.name()) == "pattern" &&
+        std::string_view(node.attribute("patternContentUnits").value()) == "objectBoundingBox")
+      toPicture = zvt::Matrix{};
+    const char* transform = node.attribute("transform").value();
+    zvt::Matrix m;
+    if (std::sscanf(transform, "matrix(%lf %lf %lf %lf %lf %lf)", &m.a, &m.b, &m.c, &m.d, &m.tx, &m.ty) == 6)
+      toPicture = m * toPicture;
+  }
+  return std::pair{std::hypot(toPicture.a, toPicture.b), std::hypot(toPicture.c, toPicture.d)};
 }
 
 pugi::xml_node SvgDocument::addPlacedElement(const char* name) {

@@ -10,7 +10,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "garvel/interfaces/ZVHTML5Document.h"
@@ -38,6 +40,11 @@ public:
   /// A new element where text and links go in the current drawing: outside its transform groups, whose work the
   /// text's own placement has done. Empty without a drawing.
   pugi::xml_node addPlacedElement(const char* name);
+
+  /// How many pixels of the whole picture one unit takes, along x and along y, where the current drawing writes
+  /// next: the scales of the groups that hold that place. Inside a pattern whose content takes the size of whichever
+  /// shape it fills, the units are those of the shape's own space. None without a drawing.
+  std::optional<std::pair<double, double>> pixelsPerUnit();
 
   /// The document as standalone SVG. Drawings still open are written as they stand.
   std::string text() const;

@@ -65,6 +65,8 @@ constexpr std::uint32_t operator+(SectionType type) { return static_cast<std::ui
 constexpr bool isKnownSectionType(std::uint32_t type) {
   return type != +SectionType::Unused && type <= +SectionType::LastKnown;
 }
+/// Whether a section is a drawing, which the engine draws, rather than a kind that a host draws itself.
+constexpr bool isDrawing(SectionType type) { return type >= SectionType::Vector && type <= SectionType::VectorDrawing; }
 
 /// Section flags.
 enum class SectionFlag : std::uint32_t {

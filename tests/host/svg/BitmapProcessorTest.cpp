@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "abi/Chunk.h"
 #include "abi/Result.h"
@@ -96,6 +98,86 @@ TEST_F(ProcessorTest, SkipsBitmapsWhoseBytesDisagreeWithTheirHeader) {
     local.endDrawing();
     EXPECT_EQ(local.text().find("<image"), std::string::npos) << bitmap;
   }
+}
+
+/// A drawing of 600 × 300 units, a tile's graphic, and a PNG file of one pixel that stands for its picture.
+constexpr const char* kDrawingDocument = R"({"sections": [{"type": 6, "rect": [0, 0, 600, 300], "dpi": [1440, 1440],
+  "items": [["Ellipse", [0, 0, 600, 300]]]}]})";
+const std::string kOnePixelPng = "\x89PNG\r\n\x1a\n";
+
+struct DrawingCase {
+  const char* name;
+  /// The group that holds the embedding, and whether it sits in a pattern whose content takes its shape's box.
+  zvt::Matrix group;
+  bool boundingBoxContent;
+  int width;
+  int height;
+};
+
+/// A drawing that the format switch hands over as a bitmap section, as a tile's graphic comes, is drawn once over
+/// the embedding's rectangle, as many pixels as that rectangle takes in the whole picture.
+TEST(DrawingPictureTest, DrawsTheDrawingAsOnePictureOfThePixelsItTakes) {
+  const DrawingCase cases[] = {
+      {"unscaled", zvt::Matrix{}, false, 400, 200},
+      {"scaled and turned", zvt::Matrix::rotation(0.5) * zvt::Matrix::scaling(0.5, 0.25), false, 200, 50},
+      // In a pattern whose content is scaled to one unit for each shape's box, in the shape's own units.
+      {"in a shape's box", zvt::Matrix::scaling(0.5, 0.5), true, 200, 100},
+  };
+  const auto document = loadDocument(kDrawingDocument);
+  for (const DrawingCase& test : cases) {
+    SvgDocument svg;
+    struct Asked {
+      const Document* graphic;
+      std::uint32_t section;
+      int width;
+      int height;
+    };
+    std::vector<Asked> asked;
+    BitmapProcessor processor(svg, [&](const Document& graphic, std::uint32_t section, int width, int height) {
+      asked.push_back({&graphic, section, width, height});
+      return std::optional<std::string>(kOnePixelPng);
+    });
+    svg.beginDrawing(0, 0, 1000, 1000, false, 96, false, zvt::TransformStack{}, u"Page");
+    zvt::ZVSVG& writer = svg.currentDrawing()->svg();
+    writer.beginGroup(&test.group, nullptr, nullptr);
+    if (test.boundingBoxContent) {
+      writer.beginPattern(1, 1, "tile");
+      writer.setAttribute(zvt::SVGAttribute::PatternContentUnits, "objectBoundingBox");
+      const zvt::Matrix toBox = zvt::Matrix::scaling(1.0 / 400, 1.0 / 200);
+      writer.beginGroup(&toBox, nullptr, nullptr);
+    }
+    processor.start_embedding(0, 0, 400, 200, nullptr, 0, 1, 0);
+    EXPECT_EQ(processor.startChunkerSection(0, 0, document->handle(), 4, 0, 0, nullptr, 0, chunk::itemId(0, 0)),
+              kFinished)
+        << test.name;
+    processor.endChunkerSection(document->handle());
+    processor.end_embedding();
+    svg.endDrawing();
+
+    ASSERT_EQ(asked.size(), 1u) << test.name;
+    EXPECT_EQ(asked[0].graphic, document.get()) << test.name;
+    EXPECT_EQ(asked[0].section, 0u) << test.name;
+    EXPECT_EQ(asked[0].width, test.width) << test.name;
+    EXPECT_EQ(asked[0].height, test.height) << test.name;
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(svg.text().c_str()));
+    const pugi::xml_node image = xml.select_node("//image").node();
+    ASSERT_TRUE(image) << test.name;
+    EXPECT_STREQ(image.attribute("width").value(), "400") << test.name;
+    EXPECT_STREQ(image.attribute("height").value(), "200") << test.name;
+  }
+}
+
+TEST(DrawingPictureTest, PassesADrawingOverWithoutAWayToDrawIt) {
+  const auto document = loadDocument(kDrawingDocument);
+  SvgDocument svg;
+  BitmapProcessor processor{svg};
+  svg.beginDrawing(0, 0, 1000, 1000, false, 96, false, zvt::TransformStack{}, u"Page");
+  processor.start_embedding(0, 0, 400, 200, nullptr, 0, 1, 0);
+  EXPECT_EQ(processor.startChunkerSection(0, 0, document->handle(), 4, 0, 0, nullptr, 0, 0), kFinished);
+  processor.end_embedding();
+  svg.endDrawing();
+  EXPECT_EQ(svg.text().find("<image"), std::string::npos);
 }
 
 }  // namespace

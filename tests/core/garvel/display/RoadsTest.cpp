@@ -94,12 +94,26 @@ std::string framedDrawing(int imageFlags, const std::string& effect = "") {
 /// A page resolution at which a pixel is a whole power of two of units.
 constexpr int kTileDpi = 1536;
 
-/// A square and an ellipse filled with tiles of a bitmap of four by four pixels, on a page of those image flags. A
-/// tile is as many pixels of the page, so that librsvg, which smooths a stretched bitmap, shows it as the screen does.
-/// The tile record is given as its flags, width and height: a side that the flags take from the graphic's own size
-/// of four pixels comes out as those four pixels at 1536 units to the inch, 16 units to the pixel, where the
-/// single-precision division that takes it loses nothing.
-std::string imageTiles(int imageFlags, const std::string& tile = "0, 60, 60", int dpi = 1440) {
+/// A bitmap of four by four pixels.
+const char* const kTileBitmap = R"({"sections": [{"type": 4, "rect": [0, 0, 4, 4], "items": [
+    ["InlineBitmap", {"rect": [0, 0, 4, 4], "width": 4, "height": 4, "bitsPerPixel": 32,
+     "pixels": [192, 12632064, 49152, 8405184, 49152, 192, 8405184, 12632064,
+                12632064, 8405184, 192, 49152, 8405184, 49152, 12632064, 192]}]]}]})";
+
+/// A drawing twice as wide as it is high: an outlined ellipse over the whole of it and a square in its top left
+/// corner, which shows which way the tile is mirrored or turned.
+const char* const kTileDrawing = R"({"sections": [{"type": 6, "rect": [0, 0, 1200, 600], "dpi": [1440, 1440],
+    "items": [["SelectPen", {"width": 30, "color": "#000000"}], ["SelectBrush", {"color": "#FFCC00"}],
+              ["Ellipse", [30, 30, 1170, 570]], ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#2060A0"}],
+              ["Rectangle", [0, 0, 300, 300]]]}]})";
+
+/// A square and an ellipse filled with tiles of a graphic, by default the bitmap of four by four pixels, on a page of
+/// those image flags. A tile of the bitmap is as many pixels of the page, so that librsvg, which smooths a stretched
+/// bitmap, shows it as the screen does. The tile record is given as its flags, width and height: a side that the
+/// flags take from the graphic's own size of four pixels comes out as those four pixels at 1536 units to the inch, 16
+/// units to the pixel, where the single-precision division that takes it loses nothing.
+std::string imageTiles(int imageFlags, const std::string& tile = "0, 60, 60", int dpi = 1440,
+                       const std::string& graphic = kTileBitmap) {
   // The tile record, the embedded-object record with the graphic's size, and the graphic's id.
   constexpr int kObjectWords = 49;
   constexpr int kSizeWord = 5;
@@ -110,10 +124,13 @@ std::string imageTiles(int imageFlags, const std::string& tile = "0, 60, 60", in
          std::to_string(dpi) + R"(], "imageFlags": )" + std::to_string(imageFlags) + R"(, "items": [
              ["SelectPen", {"style": 5}], ["SelectBrushEx", {"style": "imagetile", "color": "#FFFFFF", "extra": [)" +
          extra + R"(]}], ["Rectangle", [300, 300, 2700, 2700]], ["Ellipse", [3000, 200, 5600, 2700]]]}],
-         "embedded": {"1": {"sections": [{"type": 4, "rect": [0, 0, 4, 4], "items": [
-             ["InlineBitmap", {"rect": [0, 0, 4, 4], "width": 4, "height": 4, "bitsPerPixel": 32,
-              "pixels": [192, 12632064, 49152, 8405184, 49152, 192, 8405184, 12632064,
-                         12632064, 8405184, 192, 49152, 8405184, 49152, 12632064, 192]}]]}]}}})";
+         "embedded": {"1": )" +
+         graphic + "}}";
+}
+
+/// Tiles of the drawing, 40 by 20 pixels of the page, or as wide as the drawing's shape makes them 20 pixels high.
+std::string drawingTiles(int imageFlags, const std::string& tile = "0, 600, 300") {
+  return imageTiles(imageFlags, tile, 1440, kTileDrawing);
 }
 
 std::string oneSection(const std::string& section) { return R"({"sections": [)" + section + "]}"; }
@@ -443,6 +460,13 @@ const std::vector<Road> kRoads = {
     {"image-tiles-of-the-graphics-size", imageTiles(0, "3, 999, 999", kTileDpi)},
     {"image-tiles-of-the-graphics-width", imageTiles(0, "1, 999, 64", kTileDpi)},
     {"image-tiles-of-the-graphics-height-mirrored-y", imageTiles(0x4, "2, 64, 999", kTileDpi)},
+    {"drawing-tiles", drawingTiles(0)},
+    {"drawing-tiles-of-the-drawings-width", drawingTiles(0, "1, 999, 300")},
+    {"drawing-tiles-mirrored-y", drawingTiles(0x4)},
+    {"drawing-tiles-turned-three-quarters", drawingTiles(0x200)},
+    // A tile that fills the shape turns with the page as the shape does, and fits the shape as it lay unturned.
+    {"drawing-tiles-filling-the-shape-turned", drawingTiles(0x80, "48, 600, 300")},
+    {"drawing-tiles-of-the-shapes-height-turned", drawingTiles(0x200, "16, 600, 300")},
     {"thin-dashes", page(hairlineDashes())},
     {"uneven-scales", page(kUnevenScales)},
     {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
