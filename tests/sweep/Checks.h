@@ -5,7 +5,9 @@
 // - mirror: on flags 0x4, 0x8 and 0xC the text-free document gives the flag-0 text-free picture mirrored, on each
 //           road; not held where the engine makes up text of its own (axis numbers), which the document cannot empty;
 // - text:   on those flags, each block of text ink stands upright: see TextInk.h;
-// - roads:  the PNG and the SVG drawn by librsvg agree on every flag.
+// - roads:  the PNG and the SVG drawn by librsvg agree on every flag;
+// - window: where asked, a window that shows the page at its own size centres the PNG's picture in its margin and
+//           draws nothing else, on every flag.
 #pragma once
 
 #include <filesystem>
@@ -36,8 +38,8 @@ struct Sweep {
   std::vector<std::string> notHeld;
 };
 
-/// Draws the document's variants into `work` and runs every check on them.
+/// Draws the document's variants into `work` and runs every check on them, the window check only when `window`.
 Sweep sweepDocument(const std::filesystem::path& document, const std::optional<int>& runLength,
-                    const std::filesystem::path& work);
+                    const std::filesystem::path& work, bool window);
 
 }  // namespace sweep

@@ -1,5 +1,5 @@
-// The two roads a page is drawn on by the garvel command: into a rectangle as a PNG, and exported as SVG, which
-// librsvg turns into pixels so that the two can be held against each other.
+// The roads a page is drawn on by the garvel command: into a rectangle as a PNG, and exported as SVG, which librsvg
+// turns into pixels so that the two can be held against each other; and as a window shows it, around the page.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +29,10 @@ struct Drawing {
 
 /// Draws the document on that road into `file` (without its extension), as the command does without --page.
 Drawing draw(const std::filesystem::path& document, Road road, const std::filesystem::path& file);
+
+/// The window road: the document drawn as a window of that size shows it, which centres the page in the window's
+/// margin. The picture is the whole window.
+Drawing drawWindow(const std::filesystem::path& document, const std::filesystem::path& file, GDIPOINTtag size);
 
 /// Whether the SVG holds any text that is not empty: text that the engine made up itself, as axis numbers are,
 /// which no change to the document's texts takes away.
