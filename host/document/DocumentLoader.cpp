@@ -82,18 +82,29 @@ void appendInts(Bytes& bytes, const std::vector<std::int32_t>& values) {
 /// An embedded object's record: its size, and how it is drawn.
 constexpr std::size_t kEmbeddedObjectCropOffset = offsetof(SOEMBEDDEDOBJECTtag, cropTop);
 
+/// How an embedded object is drawn in its frame: its own flips and turns, and its render effect.
+struct ObjectLook {
+  std::uint32_t flags = 0;
+  std::int32_t rotation = 0;  ///< Tenths of a degree.
+  std::uint32_t effect = 0;
+};
+
 /// An embedded object of that natural size, with crops (left, top, right, bottom) in the same units.
 std::vector<std::uint8_t> embeddedObject(std::uint32_t height, std::uint32_t width,
-                                         const std::vector<std::int32_t>& crop, std::uint32_t effect) {
+                                         const std::vector<std::int32_t>& crop, const ObjectLook& look) {
   Bytes embedded;
-  embedded.zeros(20);
+  embedded.zeros(offsetof(SOEMBEDDEDOBJECTtag, flags));
+  embedded.u32(look.flags);
+  embedded.zeros(offsetof(SOEMBEDDEDOBJECTtag, rotation) - embedded.size());
+  embedded.i32(look.rotation);
+  embedded.zeros(offsetof(SOEMBEDDEDOBJECTtag, naturalHeight) - embedded.size());
   embedded.u32(height);
   embedded.u32(width);
   embedded.zeros(kEmbeddedObjectCropOffset - embedded.size());
   // The object keeps its crops top, left, bottom, right.
   for (const std::size_t side : {1, 0, 3, 2}) embedded.i32(crop[side]);
   embedded.zeros(kEmbeddedObjectRenderEffectOffset - embedded.size());
-  embedded.u32(effect);
+  embedded.u32(look.effect);
   embedded.zeros(kEmbeddedObjectSize - embedded.size());
   return embedded.take();
 }
@@ -833,14 +844,17 @@ void Loader::frame(const SpecialItem& item) {
     return item.fields.contains(name) ? word(item.fields.at(name), item.spec.fields[1], item.where + "." + name) : 0u;
   };
   const std::uint32_t object = natural("object");
-  const std::uint32_t effect = natural("effect");
+  ObjectLook look;
+  look.effect = natural("effect");
+  look.flags = natural("flags");
+  if (item.fields.contains("rotation")) look.rotation = int32(item.fields.at("rotation"), item.where + ".rotation");
   std::vector<std::int32_t> rect(4);
   if (item.fields.contains("rect")) rect = ints(item.fields.at("rect"), 4, item.where + ".rect");
   const std::uint32_t height = natural("height");
   const std::uint32_t width = natural("width");
   std::vector<std::int32_t> crop(4);
   if (item.fields.contains("crop")) crop = ints(item.fields.at("crop"), 4, item.where + ".crop");
-  std::vector<std::uint8_t> embedded = embeddedObject(height, width, crop, effect);
+  std::vector<std::uint8_t> embedded = embeddedObject(height, width, crop, look);
   builder_.beginTag(+TagId::EmbeddedFrame, tag, {});
   builder_.nameEmbedded(builder_.nextItemId(), object);
   builder_.changeItem(+ItemKind::EmbeddedObject, builder_.addTypedItem(ItemType::EmbeddedObject, std::move(embedded)));

@@ -89,7 +89,9 @@ std::vector<ItemSpec> build() {
                {"width", U32},
                {"height", U32},
                {"border", Pen},
-               {"crop", Rect}}),
+               {"crop", Rect},
+               {"flags", U32},
+               {"rotation", I32}}),
 
       // Pens, brushes and the other vector styles.
       record("SelectFont", ItemKind::SelectFont,

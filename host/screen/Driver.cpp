@@ -8,6 +8,7 @@
 
 #include "abi/Chunk.h"
 #include "abi/HostUtility.h"
+#include "garvel/interfaces/ObjectPlacement.h"
 #include "host/document/Document.h"
 #include "host/document/HostUtility.h"
 #include "host/document/InlineBitmap.h"
@@ -33,6 +34,11 @@ constexpr std::uint32_t kKeepTarget = 2;
 constexpr std::int32_t kEmbeddedDpi = 96;
 /// The colour of what stands in the frame of an embedded graphic that failed, the export's too.
 constexpr ColorRef kPlaceholder = 0x7F7F7F;
+/// Display sizes below this are none, and the natural size counts, as an export reckons them.
+constexpr std::uint32_t kLeastDisplaySize = 2;
+/// The most pixels along a side of the picture that an object turned in its frame is drawn on; a larger one is
+/// drawn at less than the device's resolution, so that no picture takes more than 64 MiB.
+constexpr double kLargestPicture = 4096;
 
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
@@ -214,14 +220,17 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   // A picture the host draws itself; a drawing is drawn by an engine of its own on the same device. Either way the
   // device's state is the drawing's again afterwards.
   const std::int16_t state = device->saveState();
-  if (clipsToFrame(crop, record.object.embeddingFlags)) {
+  const std::optional<zvt::RenderEffect> effect = frameEffect(*document, record);
+  // An object that flips or turns itself is cut to its own box, wherever that lies in the frame.
+  const bool turned = zvt::turnsItself(record.object);
+  if (!turned && clipsToFrame(crop, record.object.embeddingFlags)) {
     Region clip = device->reachable();
     clip.combine(Region(frame), zvt::RegionMode::Intersect);
     device->setClip(std::move(clip));
   }
-  const std::optional<zvt::RenderEffect> effect = frameEffect(*document, record);
-  const std::uint32_t result =
-      effect ? drawThroughEffect(*graphic, *device, *whole, *effect) : drawSections(*graphic, *device, *whole);
+  const std::uint32_t result = turned   ? drawTurned(*graphic, *device, frame, record.object, effect)
+                               : effect ? drawThroughEffect(*graphic, *device, *whole, *effect)
+                                        : drawSections(*graphic, *device, *whole);
   if (result != 0) {
     drawPlaceholder(*device, frame);
     embeddingFailures_.push_back({record.objectId, result, document, graphic});
@@ -243,6 +252,35 @@ std::uint32_t DisplayHost::drawThroughEffect(const Document& graphic, DeviceCont
   if (const std::uint32_t result = drawSections(graphic, picture, onPicture); result != 0) return result;
   mapThroughEffect(picture.surface(), effect);
   paintPicture(device, picture.surface(), box.left, box.top);
+  return 0;
+}
+
+std::uint32_t DisplayHost::drawTurned(const Document& graphic, DeviceContext& device, const GDIRECTtag& frame,
+                                      const SOEMBEDDEDOBJECTtag& object,
+                                      const std::optional<zvt::RenderEffect>& effect) {
+  // The object's box in its own units, as an export sizes it: the natural size where no display size is given.
+  SOEMBEDDEDOBJECTtag sized = object;
+  if (sized.displayWidth < kLeastDisplaySize) sized.displayWidth = sized.naturalWidth;
+  if (sized.displayHeight < kLeastDisplaySize) sized.displayHeight = sized.naturalHeight;
+  const zvt::ObjectPlacement placed = zvt::placeObject(sized, frame);
+  if (placed.width == 0 || placed.height == 0) return 0;
+  const zvt::Matrix toFrame = placed.toTarget();
+  // The picture has as many pixels along each side of the box as that side covers on the device, up to a limit.
+  const double across = std::hypot(toFrame.a, toFrame.b) * placed.width;
+  const double down = std::hypot(toFrame.c, toFrame.d) * placed.height;
+  if (!std::isfinite(across) || !std::isfinite(down)) return 0;
+  const double reduced = std::min(1.0, kLargestPicture / std::max({across, down, 1.0}));
+  const int width = static_cast<int>(std::lround(across * reduced));
+  const int height = static_cast<int>(std::lround(down * reduced));
+  if (width < 1 || height < 1) return 0;
+  DeviceContext picture(width, height);
+  const std::optional<Area> whole = uncroppedArea({0, 0, width, height}, cropPercent(object));
+  if (!whole) return 0;
+  if (const std::uint32_t result = drawSections(graphic, picture, *whole); result != 0) return result;
+  if (effect) mapThroughEffect(picture.surface(), *effect);
+  const zvt::Matrix fromPixels = toFrame * zvt::Matrix::scaling(static_cast<double>(placed.width) / width,
+                                                                static_cast<double>(placed.height) / height);
+  paintPicture(device, picture.surface(), fromPixels);
   return 0;
 }
 

@@ -143,6 +143,11 @@ private:
   /// code of the first drawing that fails, when nothing is painted.
   std::uint32_t drawThroughEffect(const Document& graphic, DeviceContext& device, const Area& whole,
                                   const zvt::RenderEffect& effect);
+  /// Draws an object that flips or turns itself in its device `frame`: its graphic upright on a picture of its own,
+  /// through the effect when there is one, and the picture flipped, turned and stretched over the frame as the
+  /// object's placement puts it there, within the device's clip; 0, or the code of the first drawing that fails.
+  std::uint32_t drawTurned(const Document& graphic, DeviceContext& device, const GDIRECTtag& frame,
+                           const SOEMBEDDEDOBJECTtag& object, const std::optional<zvt::RenderEffect>& effect);
   /// Draws every section of the graphic over `whole`; 0, or the code of the first drawing that fails.
   std::uint32_t drawSections(const Document& graphic, DeviceContext& device, const Area& whole);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);

@@ -69,4 +69,20 @@ void paintPicture(DeviceContext& device, cairo_surface_t* picture, int left, int
   cairo_restore(cairo);
 }
 
+void paintPicture(DeviceContext& device, cairo_surface_t* picture, const zvt::Matrix& toDevice) {
+  cairo_matrix_t fromDevice;
+  cairo_matrix_init(&fromDevice, toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty);
+  if (cairo_matrix_invert(&fromDevice) != CAIRO_STATUS_SUCCESS) return;
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture);
+  cairo_pattern_set_matrix(pattern, &fromDevice);
+  cairo_t* cairo = device.cairo();
+  cairo_save(cairo);
+  device.applyClip();
+  cairo_identity_matrix(cairo);
+  cairo_set_source(cairo, pattern);
+  cairo_paint(cairo);
+  cairo_restore(cairo);
+  cairo_pattern_destroy(pattern);
+}
+
 }  // namespace host

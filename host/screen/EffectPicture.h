@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include "zvt/geometry/Matrix.h"
 #include "zvt/style/RenderEffect.h"
 
 namespace host {
@@ -15,5 +16,7 @@ class DeviceContext;
 void mapThroughEffect(cairo_surface_t* picture, const zvt::RenderEffect& effect);
 /// Paints the picture on the device with its top left corner at device pixel (left, top), within the clip.
 void paintPicture(DeviceContext& device, cairo_surface_t* picture, int left, int top);
+/// Paints the picture on the device through `toDevice`, which maps its pixels onto the device's, within the clip.
+void paintPicture(DeviceContext& device, cairo_surface_t* picture, const zvt::Matrix& toDevice);
 
 }  // namespace host

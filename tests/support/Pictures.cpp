@@ -161,4 +161,20 @@ double differingShare(cairo_surface_t* first, cairo_surface_t* second) {
   return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
+long pixelsUnlikeOutside(cairo_surface_t* picture, const GDIRECTtag& rect, std::uint32_t colour) {
+  cairo_surface_flush(picture);
+  const unsigned char* data = cairo_image_surface_get_data(picture);
+  const int stride = cairo_image_surface_get_stride(picture);
+  long unlike = 0;
+  for (int y = 0; y < height(picture); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t{y} * stride);
+    for (int x = 0; x < width(picture); ++x) {
+      const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+      // An image surface's pixel is one word, 0xAARRGGBB.
+      if (!inside && (row[x] & 0xFFFFFF) != colour) ++unlike;
+    }
+  }
+  return unlike;
+}
+
 }  // namespace pictures

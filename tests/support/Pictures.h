@@ -52,4 +52,8 @@ int height(cairo_surface_t* picture);
 /// The share of pixels of either picture that the other has nowhere near; 1 when their sizes differ.
 double differingShare(cairo_surface_t* first, cairo_surface_t* second);
 
+/// How many pixels of the picture outside the rectangle (right and bottom outside it) are not of that colour
+/// (0xRRGGBB): what a window drew on its margin around the page.
+long pixelsUnlikeOutside(cairo_surface_t* picture, const GDIRECTtag& rect, std::uint32_t colour);
+
 }  // namespace pictures

@@ -19,6 +19,11 @@ namespace {
 constexpr int kTurnFlags[] = {ImageFlag::kTurnQuarter, ImageFlag::kTurnHalf, ImageFlag::kTurnThreeQuarters};
 constexpr int kMirrorFlags[] = {ImageFlag::kMirrorY, ImageFlag::kMirrorX, ImageFlag::kMirrorBoth};
 
+/// A window shows a page at its own size and centres it, leaving this many pixels on each side of it in the margin's
+/// colour (the engine's compiled-in paddings and window colours).
+constexpr int kWindowMargin = 15;
+constexpr std::uint32_t kMarginColour = 0x404040;
+
 /// Both roads' drawings of one variant.
 struct Drawn {
   Drawing png;
@@ -37,12 +42,13 @@ int engineCode(const std::string& said) {
 
 class DocumentSweep {
 public:
-  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, const fs::path& work,
+  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, const fs::path& work, bool window,
                 const fs::path& inklessFonts)
       : document_(document),
         name_(document.stem().string()),
         runLength_(runLength),
         work_(work),
+        window_(window),
         inklessFonts_(inklessFonts) {}
 
   Sweep run() {
@@ -53,18 +59,26 @@ public:
     }
     checkMirrors();
     for (const int flags : kSweptFlags) checkRoads(flags);
+    if (window_) {
+      for (const int flags : kSweptFlags) checkWindow(flags);
+    }
     return std::move(sweep_);
   }
 
 private:
+  /// The files of a variant, without their extension.
+  fs::path fileOf(int flags, Text text) const { return work_ / Variant{flags, runLength_, text}.name(); }
+  static fs::path documentOf(const fs::path& file) {
+    fs::path json = file;
+    return json += ".json";
+  }
+
   const Drawn& drawnAs(int flags, Text text) {
     const auto key = std::make_pair(flags, text);
     if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
-    const Variant variant{flags, runLength_, text};
-    const fs::path file = work_ / variant.name();
-    fs::path json = file;
-    json += ".json";
-    writeVariant(document_, variant, json);
+    const fs::path file = fileOf(flags, text);
+    const fs::path json = documentOf(file);
+    writeVariant(document_, Variant{flags, runLength_, text}, json);
     const fs::path fonts = text == Text::Inkless ? inklessFonts_ : fs::path();
     Drawn both{draw(json, Road::Png, file, fonts), draw(json, Road::Svg, file, fonts)};
     return drawn_.emplace(key, std::move(both)).first->second;
@@ -152,10 +166,39 @@ private:
            passed ? "" : drawn.png.file.string() + " against " + drawn.svg.file.string());
   }
 
+  /// Draws the variant in a window that leaves the window's margin around the PNG's picture, and holds the page in
+  /// it against that picture and the rest against the margin's colour.
+  void checkWindow(int flags) {
+    const Drawing& png = drawnAs(flags, Text::Kept).png;
+    const fs::path file = fileOf(flags, Text::Kept);
+    const int width = png.picture ? pictures::width(png.picture.get()) : 1;
+    const int height = png.picture ? pictures::height(png.picture.get()) : 1;
+    const Drawing window = drawWindow(documentOf(file), file, {width + 2 * kWindowMargin, height + 2 * kWindowMargin});
+    const CaseKey caseKey = key(flags, "window", "window");
+    if (png.picture == nullptr || window.picture == nullptr) {
+      const bool same = png.status == window.status;
+      record(caseKey, same, 0,
+             same ? ""
+                  : "png: " + std::to_string(png.status) + " " + png.said +
+                        "; window: " + std::to_string(window.status) + " " + window.said);
+      return;
+    }
+    const GDIRECTtag page{kWindowMargin, kWindowMargin, kWindowMargin + width, kWindowMargin + height};
+    const pictures::Surface shown = pictures::crop(window.picture.get(), page.left, page.top, width, height);
+    const double share = pictures::differingShare(shown.get(), png.picture.get());
+    const long outside = pictures::pixelsUnlikeOutside(window.picture.get(), page, kMarginColour);
+    const bool passed = share <= pictures::kDifferingShare && outside == 0;
+    record(caseKey, passed, share,
+           passed ? ""
+                  : window.file.string() + " against " + png.file.string() + ", " + std::to_string(outside) +
+                        " pixels off the page not of the margin's colour");
+  }
+
   fs::path document_;
   std::string name_;
   std::optional<int> runLength_;
   fs::path work_;
+  bool window_;
   fs::path inklessFonts_;
   std::map<std::pair<int, Text>, Drawn> drawn_;
   Sweep sweep_;
@@ -163,10 +206,10 @@ private:
 
 }  // namespace
 
-Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, const fs::path& work,
+Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, const fs::path& work, bool window,
                     const fs::path& inklessFonts) {
   fs::create_directories(work);
-  return DocumentSweep(document, runLength, work, inklessFonts).run();
+  return DocumentSweep(document, runLength, work, window, inklessFonts).run();
 }
 
 }  // namespace sweep

@@ -6,7 +6,9 @@
 //           road: the document with its texts made empty, or, where the engine makes up text of its own (a chart's
 //           axis numbers), which the document cannot empty, the document drawn in inkless fonts;
 // - text:   on those flags, each block of text ink stands upright: see TextInk.h;
-// - roads:  the PNG and the SVG drawn by librsvg agree on every flag.
+// - roads:  the PNG and the SVG drawn by librsvg agree on every flag;
+// - window: where asked, a window that shows the page at its own size centres the PNG's picture in its margin and
+//           draws nothing else, on every flag.
 #pragma once
 
 #include <filesystem>
@@ -35,9 +37,9 @@ struct Sweep {
   std::vector<Outcome> outcomes;
 };
 
-/// Draws the document's variants into `work` and runs every check on them; `inklessFonts` is the font configuration
-/// that InklessFonts.h writes.
+/// Draws the document's variants into `work` and runs every check on them, the window check only when `window`;
+/// `inklessFonts` is the font configuration that InklessFonts.h writes.
 Sweep sweepDocument(const std::filesystem::path& document, const std::optional<int>& runLength,
-                    const std::filesystem::path& work, const std::filesystem::path& inklessFonts);
+                    const std::filesystem::path& work, bool window, const std::filesystem::path& inklessFonts);
 
 }  // namespace sweep

@@ -16,9 +16,9 @@ struct CaseKey {
   int imageFlags = 0;
   /// Items per run; none for the document's own.
   std::optional<int> runLength;
-  /// "png", "svg", or "both" for the checks that hold the roads against each other.
+  /// "png", "svg", "both" for the checks that hold the two roads against each other, or "window".
   std::string road;
-  /// "draw", "turn", "mirror", "text" or "roads".
+  /// "draw", "turn", "mirror", "text", "roads" or "window".
   std::string check;
 
   std::string describe() const;
@@ -32,7 +32,7 @@ struct Exception {
   std::vector<std::string> documents;  // shell patterns of document names
   std::vector<int> flags;              // none for any flags
   std::string runs;                    // `*`, `default` or a run length
-  std::string road;                    // `*`, png, svg or both
+  std::string road;                    // `*`, png, svg, both or window
   std::string check;
   std::string reason;
 

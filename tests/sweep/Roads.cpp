@@ -33,6 +33,17 @@ Drawing draw(const fs::path& document, Road road, const fs::path& file, const fs
   return drawing;
 }
 
+Drawing drawWindow(const fs::path& document, const fs::path& file, GDIPOINTtag size) {
+  Drawing drawing;
+  drawing.file = file;
+  drawing.file += "-window.png";
+  fs::remove(drawing.file);
+  const std::string window = std::to_string(size.x) + "x" + std::to_string(size.y);
+  drawing.status = pictures::garvel({"render", document, "--window", window, "-o", drawing.file}, &drawing.said);
+  if (drawing.status == 0) drawing.picture = pictures::readPng(drawing.file);
+  return drawing;
+}
+
 bool holdsText(const fs::path& svg) {
   std::ifstream in(svg);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

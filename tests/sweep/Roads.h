@@ -1,5 +1,5 @@
-// The two roads a page is drawn on by the garvel command: into a rectangle as a PNG, and exported as SVG, which
-// librsvg turns into pixels so that the two can be held against each other.
+// The roads a page is drawn on by the garvel command: into a rectangle as a PNG, and exported as SVG, which librsvg
+// turns into pixels so that the two can be held against each other; and as a window shows it, around the page.
 #pragma once
 
 #include <filesystem>
@@ -31,6 +31,10 @@ struct Drawing {
 /// `inklessFonts`, the configuration of InklessFonts.h, the page is drawn without ink for its text on either road.
 Drawing draw(const std::filesystem::path& document, Road road, const std::filesystem::path& file,
              const std::filesystem::path& inklessFonts = {});
+
+/// The window road: the document drawn as a window of that size shows it, which centres the page in the window's
+/// margin. The picture is the whole window.
+Drawing drawWindow(const std::filesystem::path& document, const std::filesystem::path& file, GDIPOINTtag size);
 
 /// Whether the SVG holds any text that is not empty: text that the engine made up itself, as axis numbers are,
 /// which no change to the document's texts takes away.

@@ -1,10 +1,11 @@
 // The sweep: every sample and every document the tests keep, drawn on both roads with each image flag the engine
-// knows, at the document's own run length and in runs of one, and held to what the flags mean (see Checks.h).
+// knows, at the document's own run length and in runs of one, and held to what the flags mean (see Checks.h); and
+// drawn in a window, held to the PNG.
 // Known faults pass as named in exceptions.txt; a fault not named there fails, and so does an exception that no
 // longer fails, so that a mend removes it.
 //
 // CTest runs a fixed sample; scripts/sweep runs it all. The environment chooses:
-//   GARVEL_SWEEP=all            every document at both run lengths, rather than the sample
+//   GARVEL_SWEEP=all            every document at both run lengths and in a window, rather than the sample
 //   GARVEL_SWEEP_FILTER=PATTERN only the documents whose names match one of these shell patterns, comma-separated
 //   GARVEL_SWEEP_JOBS=N         documents drawn at once (4 unless given: the machine may be shared)
 //   GARVEL_SWEEP_OUTPUT=FOLDER  keep the pictures and write report.txt there, rather than removing them
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iomanip>
 #include <set>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -43,6 +45,21 @@ constexpr int kDefaultJobs = 4;
 /// one as well, one of each kind of page (drawings, text, charts flat and 3D, diagrams, embedded documents).
 const char* const kRunsOfOneSample[] = {"shapes-basic",    "text",    "column-chart",     "chart-3d-pie",
                                         "diagram-process", "symbols", "embedded-drawing", "cells"};
+/// And these in a window too, in runs of one as well where they are above: those kinds again, and what a window alone
+/// may show wrong, a pointer that leaves the page and the hotspots that the window draws.
+const char* const kWindowSample[] = {"shapes-basic",
+                                     "text",
+                                     "column-chart",
+                                     "chart-3d-pie",
+                                     "diagram-process",
+                                     "embedded-drawing",
+                                     "cells",
+                                     "shapes-callouts-flowcharts",
+                                     "links"};
+
+bool sampled(const std::string& name, std::span<const char* const> sample) {
+  return std::find(sample.begin(), sample.end(), name) != sample.end();
+}
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -74,17 +91,16 @@ std::vector<fs::path> documents(const std::string& filter) {
 struct Unit {
   fs::path document;
   std::optional<int> runLength;
+  bool window = false;
 };
 
 std::vector<Unit> units(bool everything, const std::string& filter) {
   std::vector<Unit> result;
   for (const fs::path& document : documents(filter)) {
-    result.push_back({document, std::nullopt});
     const std::string name = document.stem().string();
-    if (everything ||
-        std::find(std::begin(kRunsOfOneSample), std::end(kRunsOfOneSample), name) != std::end(kRunsOfOneSample)) {
-      result.push_back({document, kRunsOfOne});
-    }
+    const bool window = everything || sampled(name, kWindowSample);
+    result.push_back({document, std::nullopt, window});
+    if (everything || sampled(name, kRunsOfOneSample)) result.push_back({document, kRunsOfOne, window});
   }
   return result;
 }
@@ -100,7 +116,7 @@ std::vector<Sweep> sweepAll(const std::vector<Unit>& all, int jobs, const fs::pa
       for (std::size_t at = next++; at < all.size(); at = next++) {
         const Unit& unit = all[at];
         const fs::path work = output / unit.document.stem() / (unit.runLength ? "runs-1" : "runs-default");
-        results[at] = sweepDocument(unit.document, unit.runLength, work, inklessFonts);
+        results[at] = sweepDocument(unit.document, unit.runLength, work, unit.window, inklessFonts);
       }
     });
   }

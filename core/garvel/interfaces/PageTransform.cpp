@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
 #include "abi/ChunkRecords.h"
+#include "garvel/interfaces/ObjectPlacement.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/VRect.h"
@@ -221,24 +223,65 @@ void PageTransform::throughGroups(VRect& rect, const Matrix& groups) const {
   rect.setAlignPoint(align);
 }
 
-void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
-  // An object whose sizes and crops follow the drawing transform has them turned with the page already.
-  if (isIdentity() || (object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0)
-    return;
-  // Each side by the way out of the object across it: left, top, right, bottom.
-  constexpr ZVTDPOINTtag kOutward[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-  const Matrix m = stack_.ownMatrix();
-  const auto sideOf = [](double x, double y) { return x < 0 ? 0 : (y < 0 ? 1 : (x > 0 ? 2 : 3)); };
-  const std::int32_t crops[] = {object.cropLeft, object.cropTop, object.cropRight, object.cropBottom};
-  std::int32_t shown[4] = {};
-  for (int side = 0; side < 4; ++side) {
-    const ZVTDPOINTtag out = kOutward[side];
-    shown[sideOf(m.a * out.x + m.c * out.y, m.b * out.x + m.d * out.y)] = crops[side];
+namespace {
+
+constexpr std::uint32_t kFlipH = static_cast<std::uint32_t>(EmbeddedObjectFlag::FlipHorizontal);
+constexpr std::uint32_t kFlipV = static_cast<std::uint32_t>(EmbeddedObjectFlag::FlipVertical);
+constexpr EmbeddedObjectFlag kObjectTurns[] = {EmbeddedObjectFlag::QuarterTurn, EmbeddedObjectFlag::HalfTurn,
+                                               EmbeddedObjectFlag::ThreeQuarterTurn};
+constexpr std::int32_t kFullTurn = 3600;
+
+/// An object's turn in quarters, counter-clockwise: the first of its turn flags that is set counts.
+int objectQuarters(std::uint32_t flags) {
+  for (int quarters = 1; quarters < kQuarters; ++quarters)
+    if ((flags & static_cast<std::uint32_t>(kObjectTurns[quarters - 1])) != 0) return quarters;
+  return 0;
+}
+
+std::uint32_t withObjectQuarters(std::uint32_t flags, int quarters) {
+  for (const EmbeddedObjectFlag turn : kObjectTurns) flags &= ~static_cast<std::uint32_t>(turn);
+  return quarters == 0 ? flags : flags | static_cast<std::uint32_t>(kObjectTurns[quarters - 1]);
+}
+
+/// An object's rotation the other way round. A turn by exactly 90 or 270 degrees exchanges the object's sides where
+/// other values do not, so those two go to each other and their negatives to turns that exchange nothing.
+std::int32_t reversedRotation(std::int32_t tenths) {
+  if (tenths == kRightAngle || tenths == kThreeQuarterTurn) return kFullTurn - tenths;
+  if (tenths == -kRightAngle || tenths == -kThreeQuarterTurn) return -tenths - kFullTurn;
+  return tenths == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : -tenths;
+}
+
+}  // namespace
+
+void PageTransform::showObjectTurns(SOEMBEDDEDOBJECTtag& object) const {
+  // The object's own flip and turn act in its frame; the page shows them as it shows the frame: its own mirror and
+  // turn undone, the object's, then the page's again. A quarter turn of the page takes a flip across one axis to
+  // the other; a mirror of one axis makes every turn go the other way round.
+  if (exchangesSides(imageFlags_)) {
+    const std::uint32_t flips = object.flags & (kFlipH | kFlipV);
+    const std::uint32_t exchanged = ((flips & kFlipH) != 0 ? kFlipV : 0) | ((flips & kFlipV) != 0 ? kFlipH : 0);
+    object.flags = (object.flags & ~(kFlipH | kFlipV)) | exchanged;
   }
-  object.cropLeft = shown[0];
-  object.cropTop = shown[1];
-  object.cropRight = shown[2];
-  object.cropBottom = shown[3];
+  if (xMirrored_ == yMirrored_) return;
+  object.rotation = reversedRotation(object.rotation);
+  object.flags = withObjectQuarters(object.flags, (kQuarters - objectQuarters(object.flags)) % kQuarters);
+}
+
+void PageTransform::showObject(SOEMBEDDEDOBJECTtag& object) const {
+  if (isIdentity()) return;
+  showObjectTurns(object);
+  // An object whose sizes and crops follow the drawing transform has them turned with the page already.
+  if ((object.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) == 0) showSizes(object);
+}
+
+void PageTransform::showMeasuredObject(SOEMBEDDEDOBJECTtag& object) const {
+  if (isIdentity()) return;
+  showObjectTurns(object);
+  showSizes(object);
+}
+
+void PageTransform::showSizes(SOEMBEDDEDOBJECTtag& object) const {
+  turnCrops(object, stack_.ownMatrix());
   if (exchangesSides(imageFlags_)) {
     std::swap(object.naturalWidth, object.naturalHeight);
     std::swap(object.displayWidth, object.displayHeight);

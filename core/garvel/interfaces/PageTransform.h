@@ -83,7 +83,11 @@ public:
   double turnRadians() const;
   /// Shows an embedded object as the page shows it: each crop moves to the side that the page takes its side to,
   /// and a quarter turn exchanges the object's widths and heights, unless they follow the drawing transform.
+  /// Its own flips and turns, which act in its frame, go as the page shows them too.
   void showObject(SOEMBEDDEDOBJECTtag& object) const;
+  /// The same for an object whose sizes and crops the embedded document's own measure gave, as it lies before the
+  /// page moves it: they move with the page even when they follow the drawing transform.
+  void showMeasuredObject(SOEMBEDDEDOBJECTtag& object) const;
   /// Lays text at a point, placed by its align point at the mirrored anchor, over its mirrored place: its box is
   /// mirrored about the anchor and stays upright. Upright text is its mirror image mirrored back in its own frame,
   /// whatever its turn, so a mirror in x reverses it along its lines and one in y across them. The edge that stood at
@@ -92,6 +96,8 @@ public:
   void placeOverMirror(VRect& text) const;
 
 private:
+  void showObjectTurns(SOEMBEDDEDOBJECTtag& object) const;
+  void showSizes(SOEMBEDDEDOBJECTtag& object) const;
   void throughGroups(VRect& rect, const Matrix& groups) const;
 
   GDIRECTtag page_{};

@@ -217,16 +217,26 @@ void ZVSimpleVectToGdi::addClip(const GDIPOINTtag* points, const unsigned int* c
       modeValue >= 2 && modeValue <= 5 ? static_cast<zvt::RegionMode>(modeValue) : zvt::RegionMode::Intersect;
   const ZVPolyFillModetag fill =
       fillMode == ZVPolyFillModetag::Winding ? ZVPolyFillModetag::Winding : ZVPolyFillModetag::Alternate;
-  if (!baseRegion_) {
-    baseRegion_ = target.regionFactory().createRegion(target);
-    target.saveClipRegion(*baseRegion_);
+  if (!clipRegion_) {
     clipRegion_ = target.regionFactory().createRegion(target);
-    clipRegion_->combineRegion(*baseRegion_, zvt::RegionMode::Copy);
+    clipRegion_->combineRegion(baseRegion(), zvt::RegionMode::Copy);
   }
   clipRegion_->combinePolyPolygon(target, points, counts, polygons, fill, combine, 0);
+  // A copy or a union would reach past the clip the device brought, onto a window's margin. Kept within it after each
+  // combination, the region is what it would be unconfined, confined: every combination distributes over the cut.
+  clipRegion_->combineRegion(baseRegion(), zvt::RegionMode::Intersect);
   target.selectClipRegion(*clipRegion_, zvt::RegionMode::Copy);
   clipActive_ = true;
   clippingOff_ = false;
+}
+
+zvt::GdiRegion& ZVSimpleVectToGdi::baseRegion() {
+  if (!baseRegion_) {
+    zvt::GdiLayer& target = layer();
+    baseRegion_ = target.regionFactory().createRegion(target);
+    target.saveClipRegion(*baseRegion_);
+  }
+  return *baseRegion_;
 }
 
 void ZVSimpleVectToGdi::addClipRegion(const GDIPOINTtag* points, unsigned int count, ZVClipModetag mode,
@@ -249,7 +259,9 @@ void ZVSimpleVectToGdi::clearClipRegion() {
 void ZVSimpleVectToGdi::setClipping(unsigned int on) {
   zvt::GdiLayer& target = layer();
   clippingOff_ = on == 0;
-  if (on == 0) return target.removeClipRegion();
+  // Off, the picture's own clip gives way to the one the device brought, which keeps a window's margin clear of a
+  // callout's pointer that leaves the page.
+  if (on == 0) return target.selectClipRegion(baseRegion(), zvt::RegionMode::Copy);
   if (clipRegion_)
     target.selectClipRegion(*clipRegion_, zvt::RegionMode::Copy);
   else if (baseRegion_)

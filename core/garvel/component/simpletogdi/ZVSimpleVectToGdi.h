@@ -201,6 +201,7 @@ private:
   bool isThinPolygon(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen, const zvt::Brush* brush) const;
   void addClip(const GDIPOINTtag* points, const unsigned int* counts, unsigned int polygons, ZVClipModetag mode,
                ZVPolyFillModetag fillMode);
+  zvt::GdiRegion& baseRegion();
   void renderMarker(int x, int y, unsigned int type, unsigned int color, int size);
   void renderSymbol(const KeptSymbol& kept, const GDIPOINTtag& offset);
   void deleteRegions();
@@ -242,6 +243,8 @@ private:
   zvt::ArrayList<bool> hiddenGroups_;
   bool suppressed_ = false;
 
+  /// The clip that the device brought to the section, kept when the picture first clips or switches its clipping off:
+  /// a window's page, or a rectangle's target. The picture's clip regions narrow it, and nothing it does widens it.
   std::unique_ptr<zvt::GdiRegion> baseRegion_;
   std::unique_ptr<zvt::GdiRegion> clipRegion_;
   bool clipActive_ = false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "garvel/component/vecttosimple/VectToSimpleAdapter.h"
+#include "garvel/interfaces/ObjectPlacement.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "zvt/base/Exception.h"
@@ -25,14 +26,6 @@ void transformPoint(const TransformStack* transform, int& x, int& y) {
   transform->transformPoint(point, point);
   x = point.x;
   y = point.y;
-}
-
-/// The length of a transformed vector along each axis, larger coordinate minus smaller.
-void turnExtent(const TransformStack& transform, std::int32_t& x, std::int32_t& y) {
-  GDIPOINTtag ends[2] = {{0, 0}, {x, y}};
-  transform.transformPoints(ends, ends, 2, false);
-  x = zvt::saturate(std::llabs(std::int64_t{ends[1].x} - ends[0].x));
-  y = zvt::saturate(std::llabs(std::int64_t{ends[1].y} - ends[0].y));
 }
 
 /// A point the given length along one axis, in the host's 32-bit arithmetic, which wraps.
@@ -252,8 +245,9 @@ void VectToSimpleAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDO
                     movedObject.naturalHeight);
       transformRect({0, 0}, object.displayWidth, object.displayHeight, *t, unused, movedObject.displayWidth,
                     movedObject.displayHeight);
-      turnExtent(*t, movedObject.cropLeft, movedObject.cropTop);
-      turnExtent(*t, movedObject.cropRight, movedObject.cropBottom);
+      zvt::Matrix linear = t->matrix();
+      linear.tx = linear.ty = 0;
+      zvt::turnCrops(movedObject, linear);
     }
   }
   simple().objectFrame(movedFrame, movedObject, objectId);

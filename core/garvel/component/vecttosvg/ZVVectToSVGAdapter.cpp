@@ -11,6 +11,7 @@
 
 #include "abi/DrawingLayer.h"
 #include "garvel/component/vecttosvg/DrawGraphic.h"
+#include "garvel/interfaces/ObjectPlacement.h"
 #include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/PageInfo.h"
 #include "garvel/support/QualitySettings.h"
@@ -39,7 +40,6 @@ constexpr std::uint32_t kFrameLocation = 2;  // the only frame location an embed
 constexpr ColorRef kPlaceholderGrey = 0x7F7F7F;
 constexpr std::uint32_t kDrawnByHost = 0;
 constexpr std::uint32_t kDrawnByHostToo = 270;
-constexpr int kTenthsPerHalfTurn = 1800;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kThreeHalvesPi = 4.712389f;
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -197,59 +197,6 @@ std::size_t pointsIn(const Figures& figures) {
 }
 
 // --- embedded graphics -------------------------------------------------------------------------------------------
-
-/// The steps that place a graphic's display rectangle in its own space: embedding scale, flips and rotation.
-struct Embedding {
-  std::vector<Matrix> steps;
-  bool quarterTurn = false;  ///< the graphic stands on its side, so its width and height trade places
-};
-
-Embedding embeddingSteps(const SOEMBEDDEDOBJECTtag& shown, GDIPOINTtag c0, float scaleX, float scaleY) {
-  Embedding embedding;
-  std::vector<Matrix>& steps = embedding.steps;
-  if (scaleX != 1 || scaleY != 1) steps.push_back(Matrix::scaling(scaleX, scaleY));
-  const bool flipH = has(shown.flags, EmbeddedObjectFlag::FlipHorizontal);
-  const bool flipV = has(shown.flags, EmbeddedObjectFlag::FlipVertical);
-  if (flipH || flipV) steps.push_back(Matrix::about(c0.x, c0.y, Matrix::scaling(flipH ? -1 : 1, flipV ? -1 : 1)));
-  const double dw = shown.displayWidth;
-  const double dh = shown.displayHeight;
-  if (shown.rotation == 0) {
-    if (has(shown.flags, EmbeddedObjectFlag::QuarterTurn)) {
-      steps.push_back(Matrix::rotation(kHalfPi));
-      steps.push_back(Matrix::translation(0, dw));
-      embedding.quarterTurn = true;
-    } else if (has(shown.flags, EmbeddedObjectFlag::HalfTurn)) {
-      steps.push_back(Matrix::rotation(kPi));
-      steps.push_back(Matrix::translation(dw, dh));
-    } else if (has(shown.flags, EmbeddedObjectFlag::ThreeQuarterTurn)) {
-      steps.push_back(Matrix::rotation(kThreeHalvesPi));
-      steps.push_back(Matrix::translation(dh, 0));
-      embedding.quarterTurn = true;
-    }
-  } else {
-    const float radians = static_cast<float>(shown.rotation) * kPi / kTenthsPerHalfTurn;
-    steps.push_back(Matrix::about(c0.x, c0.y, Matrix::rotation(radians)));
-    embedding.quarterTurn = shown.rotation == 900 || shown.rotation == 2700;
-  }
-  return embedding;
-}
-
-/// The steps that bring a graphic of size w0 by h0, centred on its own centre, onto the frame's target rectangle.
-std::vector<Matrix> framingSteps(const GDIRECTtag& target, std::int64_t w0, std::int64_t h0) {
-  std::vector<Matrix> framing;
-  const GDIPOINTtag c1{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
-  const std::int64_t targetWidth = std::abs(std::int64_t{target.right} - target.left);
-  const std::int64_t targetHeight = std::abs(std::int64_t{target.bottom} - target.top);
-  if ((targetWidth != w0 || targetHeight != h0) && w0 > 0 && h0 > 0)
-    framing.push_back(Matrix::about(c1.x, c1.y,
-                                    Matrix::scaling(static_cast<double>(targetWidth) / static_cast<double>(w0),
-                                                    static_cast<double>(targetHeight) / static_cast<double>(h0))));
-  const std::int64_t centreX = (std::int64_t{target.left} + target.right) / 2;
-  const std::int64_t centreY = (std::int64_t{target.top} + target.bottom) / 2;
-  if (centreX != c1.x || centreY != c1.y)
-    framing.push_back(Matrix::translation(static_cast<double>(centreX - c1.x), static_cast<double>(centreY - c1.y)));
-  return framing;
-}
 
 /// A push acts on the graphic before those pushed earlier, so the steps go on in the reverse of their order.
 void pushSteps(const std::vector<Matrix>& steps, TransformStack& stack) {
@@ -1302,6 +1249,22 @@ void ZVVectToSVGAdapter::transformRect(const GDIPOINTtag& origin, unsigned width
   heightOut = static_cast<unsigned>(std::int64_t{box.bottom} - box.top);
 }
 
+void ZVVectToSVGAdapter::followTransform(SOEMBEDDEDOBJECTtag& object, const TransformStack& transform) const {
+  // The page's own mirror and turn are left out: the size query measures the embedded document as it lies before
+  // the page moves it, and the page shows the object's sizes and crops once they are measured (drawFramedGraphic).
+  TransformStack inside;
+  inside.pushMatrix(chunkerInfo_ ? zvt::PageTransform(*chunkerInfo_).fromPage() * transform.matrix()
+                                 : transform.matrix());
+  GDIPOINTtag ignored;
+  transformRect({0, 0}, object.naturalWidth, object.naturalHeight, inside, ignored, object.naturalWidth,
+                object.naturalHeight);
+  transformRect({0, 0}, object.displayWidth, object.displayHeight, inside, ignored, object.displayWidth,
+                object.displayHeight);
+  Matrix linear = inside.matrix();
+  linear.tx = linear.ty = 0;
+  zvt::turnCrops(object, linear);
+}
+
 bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEMBEDDEDOBJECTtag& objectIn,
                                            unsigned int id, const TransformStack* transform,
                                            ZQRDDRAWGRAPHICtag& record) {
@@ -1310,24 +1273,7 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   GDIPOINTtag origin{frame.originX, frame.originY};
   if (transform) {
     transformRect(origin, frame.width, frame.height, *transform, origin, frame.width, frame.height);
-    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) {
-      GDIPOINTtag ignored;
-      transformRect({0, 0}, object.naturalWidth, object.naturalHeight, *transform, ignored, object.naturalWidth,
-                    object.naturalHeight);
-      transformRect({0, 0}, object.displayWidth, object.displayHeight, *transform, ignored, object.displayWidth,
-                    object.displayHeight);
-      const Matrix linear = [&] {
-        Matrix m = transform->matrix();
-        m.tx = m.ty = 0;
-        return m;
-      }();
-      const ZVTDPOINTtag leading = linear.apply(object.cropLeft, object.cropTop);
-      const ZVTDPOINTtag trailing = linear.apply(object.cropRight, object.cropBottom);
-      object.cropLeft = zvt::saturate(std::abs(leading.x));
-      object.cropTop = zvt::saturate(std::abs(leading.y));
-      object.cropRight = zvt::saturate(std::abs(trailing.x));
-      object.cropBottom = zvt::saturate(std::abs(trailing.y));
-    }
+    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) followTransform(object, *transform);
   }
   if (frame.width == 0 || frame.height == 0) return false;
 
@@ -1391,20 +1337,18 @@ void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned 
                                            const zvt::RenderEffect* effect) {
   SOEMBEDDEDOBJECTtag& shown = record.object;
   // The embedded document draws with the page's mirror and turn itself; its frame takes it as the page shows it.
-  if (chunkerInfo_) zvt::PageTransform(*chunkerInfo_).showObject(shown);
-  std::int64_t w0 = shown.displayWidth;
-  std::int64_t h0 = shown.displayHeight;
-  const GDIPOINTtag c0{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
-  cropToAvailable(shown, w0, h0);
-  const Embedding embedding = embeddingSteps(shown, c0, embedScaleX_, embedScaleY_);
-  if (embedding.quarterTurn) std::swap(w0, h0);
-  const std::vector<Matrix> framing = framingSteps(record.target, w0, h0);
+  if (chunkerInfo_) zvt::PageTransform(*chunkerInfo_).showMeasuredObject(shown);
+  const zvt::ObjectPlacement placed = zvt::placeObject(shown, record.target);
+  embedScaleX_ = placed.scaleX;
+  embedScaleY_ = placed.scaleY;
+  shown.displayWidth = placed.width;
+  shown.displayHeight = placed.height;
   record.target = {0, 0, static_cast<int>(shown.displayWidth), static_cast<int>(shown.displayHeight)};
 
   TransformStack embeddingStack;
   TransformStack frameStack;
-  pushSteps(embedding.steps, embeddingStack);
-  pushSteps(framing, frameStack);
+  pushSteps(placed.embedding, embeddingStack);
+  pushSteps(placed.framing, frameStack);
 
   const bool plainGroup = clippingEnabled_ && !clipPaths_.empty();
   if (plainGroup) svg_.beginGroup(nullptr, nullptr, nullptr);
@@ -1417,20 +1361,6 @@ void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned 
   if (framed) endPlacementGroup();
   if (plainGroup) svg_.endGroup();
   embedScaleX_ = embedScaleY_ = 1;
-}
-
-void ZVVectToSVGAdapter::cropToAvailable(SOEMBEDDEDOBJECTtag& shown, std::int64_t w0, std::int64_t h0) {
-  const std::int64_t availableWidth = std::int64_t{shown.naturalWidth} - shown.cropLeft - shown.cropRight;
-  const std::int64_t availableHeight = std::int64_t{shown.naturalHeight} - shown.cropTop - shown.cropBottom;
-  // An axis whose available size is not positive keeps its scale: there is nothing to divide by.
-  if (availableWidth > 0 && availableWidth < w0) {
-    embedScaleX_ = static_cast<float>(w0) / static_cast<float>(availableWidth);
-    shown.displayWidth = static_cast<std::uint32_t>(availableWidth);
-  }
-  if (availableHeight > 0 && availableHeight < h0) {
-    embedScaleY_ = static_cast<float>(h0) / static_cast<float>(availableHeight);
-    shown.displayHeight = static_cast<std::uint32_t>(availableHeight);
-  }
 }
 
 bool ZVVectToSVGAdapter::beginPlacementGroup(const TransformStack& stack, const char* groupId) {

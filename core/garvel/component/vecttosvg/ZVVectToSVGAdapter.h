@@ -240,12 +240,12 @@ private:
   void setActiveClipPath(std::unique_ptr<SVGClipPath> clip);
   void enableClipPath(bool on);
 
+  /// Turns and scales the object's sizes and crops with the drawing transform inside the page.
+  void followTransform(SOEMBEDDEDOBJECTtag& object, const zvt::TransformStack& transform) const;
   bool createDrawGraphic(const SOFRAMEtag& frame, const SOEMBEDDEDOBJECTtag& object, unsigned int id,
                          const zvt::TransformStack* transform, ZQRDDRAWGRAPHICtag& record);
   void drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned int id, const zvt::TransformStack* transform,
                          const zvt::RenderEffect* effect);
-  /// Shows only the part of the graphic left by its crop, scaling it up by as much as the crop took away.
-  void cropToAvailable(SOEMBEDDEDOBJECTtag& shown, std::int64_t w0, std::int64_t h0);
   /// Opens a group that places the graphic, unless the stack does nothing; true when one was opened.
   bool beginPlacementGroup(const zvt::TransformStack& stack, const char* groupId);
   void endPlacementGroup();

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 /// Room around the page in a window, so that the window shows all of the page at its own size.
 constexpr int kWindowMargin = 20;
+/// The colour of a window around its page.
+constexpr std::uint32_t kMarginColour = 0x404040;
 
 /// A page of 4 by 2 inches with something in each corner that shows which way it is turned.
 std::string asymmetricPage(int imageFlags) {
@@ -87,6 +89,24 @@ std::string framedDrawing(int imageFlags, const std::string& effect = "") {
          "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
              ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF9933"}], ["Ellipse", [100, 100, 1900, 1900]],
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
+}
+
+/// An arrow pointing up and the word "Up" beside it, embedded in a frame twice as wide as high, on a page of those
+/// image flags: the object flips and turns itself in its frame by its `look` (its flags and rotation as fields).
+std::string turnedObject(const std::string& look, int imageFlags = 0) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrush", {"color": "#DDEEFF"}], ["Rectangle", [600, 300, 3000, 1500]],
+             ["Frame", {"rect": [600, 300, 3000, 1500], "object": 1, "width": 2000, "height": 1000, )" +
+         look + R"(}]]}],
+         "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 1000], "dpi": [1440, 1440], "items": [
+             ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#C00000"}],
+             ["StartPoly", {"type": "polygon"}],
+             ["Points", [[300, 100], [550, 450], [400, 450], [400, 900], [200, 900], [200, 450], [50, 450]]],
+             ["EndPoly"],
+             ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [1500, 700, 1900, 900]],
+             ["SelectFont", {"name": "Liberation Sans", "height": 400, "weight": 700}],
+             ["TextFrame", {"rect": [700, 200, 1400, 700]}, "Up"]]}]}}})";
 }
 
 /// A page resolution at which a pixel is a whole power of two of units.
@@ -330,6 +350,15 @@ const std::string kUnionReplacing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 2}, ["Path", {}, ["Ellipse", [3000, 200, 5400, 2600]]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// A clip that reaches past the page's left and top edges, copied and united, and a callout at its left edge whose
+/// pointer leaves the page: a window shows them on the page alone.
+const std::string kClipPastThePage = R"(["SelectPen", {"style": 5}],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Ellipse", [-1000, -1000, 2000, 2000]]]],
+    ["ClipRegion", {"mode": 18}, ["Path", {}, ["Rectangle", [-800, 2200, 6800, 3600]]]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [-2000, -2000, 8000, 4000]])";
+const std::string kPointerPastThePage = R"(["SelectPen", {"width": 30, "color": "#1F3864"}],
+    ["SelectBrush", {"color": "#4472C4"}], ["PresetShape", {"type": 887, "rect": [300, 600, 2800, 2200]}])";
+
 const std::string kUnionAfterDrawing = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [200, 200, 2600, 2600]]]],
     ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [400, 400, 1400, 1400]],
@@ -386,6 +415,8 @@ struct Road {
   const char* name;
   std::string document;
   std::optional<int> page;
+  /// The PNG is reduced below the page's own size, at which a window shows it, so the two are not held together.
+  bool reducedOnPng = false;
 };
 
 const std::vector<Road> kRoads = {
@@ -398,7 +429,8 @@ const std::vector<Road> kRoads = {
     // Without a resolution, where the engine chooses one, and a slide, which it shows at most ten inches wide.
     {"no-resolution",
      oneSection(R"({"type": 6, "rect": [0, 0, 14400, 7200], "items": [["Ellipse", [0, 0, 14400, 7200]]]})")},
-    {"slide", oneSection(R"({"type": 7, "rect": [0, 0, 1440, 720], "items": [["Ellipse", [0, 0, 1440, 720]]]})")},
+    {"slide", oneSection(R"({"type": 7, "rect": [0, 0, 1440, 720], "items": [["Ellipse", [0, 0, 1440, 720]]]})"),
+     std::nullopt, true},
     {"radial-mirrored", oneSection(radialGradient(R"({"origin": [4200, 1400], "scale": [-65535, 65535]})"))},
     {"radial-turned", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 900})"))},
     {"radial-turned-30", oneSection(radialGradient(R"({"origin": [4200, 1400], "angle": 300})", kSharpStops))},
@@ -406,6 +438,16 @@ const std::vector<Road> kRoads = {
     {"frame-mirrored-x", framedDrawing(0x8)},
     {"frame-mirrored-both", framedDrawing(0xC)},
     {"frame-turned", framedDrawing(0x80)},
+    {"object-turned-a-quarter", turnedObject(R"("flags": 64)")},
+    {"object-turned-half", turnedObject(R"("flags": 128)")},
+    {"object-turned-three-quarters", turnedObject(R"("flags": 256)")},
+    {"object-flipped-top-to-bottom", turnedObject(R"("flags": 512)")},
+    {"object-flipped-left-to-right", turnedObject(R"("flags": 1024)")},
+    {"object-flipped-and-turned", turnedObject(R"("flags": 1088)")},
+    {"object-rotated-30", turnedObject(R"("rotation": 300)")},
+    {"object-turned-a-quarter-mirrored-x", turnedObject(R"("flags": 64)", 0x8)},
+    {"object-flipped-left-to-right-turned", turnedObject(R"("flags": 1024)", 0x80)},
+    {"object-rotated-30-mirrored-y", turnedObject(R"("rotation": 300)", 0x4)},
     {"frame-grayscale", framedDrawing(0, kGrayscale)},
     {"frame-duotone-mirrored-x", framedDrawing(0x8, kDuotone)},
     {"frame-luminance-turned", framedDrawing(0x80, kLuminance)},
@@ -474,6 +516,10 @@ const std::vector<Road> kRoads = {
     {"union-of-crossing-figures", page(kUnionOfCrossingFigures)},
     {"union-of-crossing-figures-mirrored-x", page(kUnionOfCrossingFigures, 0x8)},
     {"many-cornered-union", page(manyCorneredUnion())},
+    {"clip-past-the-page", page(kClipPastThePage)},
+    {"clip-past-the-page-turned", page(kClipPastThePage, 0x80)},
+    {"pointer-past-the-page", page(kPointerPastThePage)},
+    {"pointer-past-the-page-mirrored-x", page(kPointerPastThePage, 0x8)},
     {"many-runs", boxes(4)},
     {"runs-of-one", boxes(1)},
     // Sections of the host's own kinds stand between the pages and are left out.
@@ -528,7 +574,8 @@ protected:
   }
 
   /// The page as a window a little larger than it shows it, whole at its own size and in the middle: the window's
-  /// middle, of the page's size. Null with a test failure when drawing fails.
+  /// middle, of the page's size. Null with a test failure when drawing fails; a test failure too for any pixel drawn
+  /// on the margin around the page.
   pictures::Surface window(const std::string& document, int width, int height, std::vector<std::string> more = {}) {
     const std::string size =
         std::to_string(width + 2 * kWindowMargin) + "x" + std::to_string(height + 2 * kWindowMargin);
@@ -536,6 +583,8 @@ protected:
     if (!drawDocument(document, work_ / "window.png", std::move(more))) return nullptr;
     const pictures::Surface shown = pictures::readPng(work_ / "window.png");
     if (shown == nullptr) return nullptr;
+    const GDIRECTtag page{kWindowMargin, kWindowMargin, kWindowMargin + width, kWindowMargin + height};
+    EXPECT_EQ(pictures::pixelsUnlikeOutside(shown.get(), page, kMarginColour), 0) << "pixels drawn on the margin";
     return pictures::crop(shown.get(), kWindowMargin, kWindowMargin, width, height);
   }
 
@@ -563,6 +612,7 @@ TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
   ASSERT_NE(drawing, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), drawing.get()), pictures::kDifferingShare) << "PNG and SVG";
 
+  if (GetParam().reducedOnPng) return;
   std::vector<std::string> more;
   if (GetParam().page) more = {"--page", std::to_string(*GetParam().page)};
   const pictures::Surface page = window(GetParam().document, width, height, more);

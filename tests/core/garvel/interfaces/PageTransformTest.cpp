@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "abi/ChunkRecords.h"
+#include "garvel/interfaces/ObjectPlacement.h"
 #include "garvel/interfaces/PageTransform.h"
 #include "support/StreamInfo.h"
 #include "zvt/geometry/VRect.h"
@@ -209,6 +210,44 @@ TEST(PageTransform, ShowsAnEmbeddedObjectsCropsOnTheSidesThatThePageTakesThemTo)
   PageTransform(GDIRECTtag{0, 0, 400, 100}, 0x88).showObject(following);
   EXPECT_EQ(following.cropLeft, 1);
   EXPECT_EQ(following.naturalWidth, 200u);
+}
+
+/// How an object of a square box flips and turns itself in a frame of the same size, rounded to a tolerance that a
+/// single-precision turn leaves.
+Matrix ownTurn(const SOEMBEDDEDOBJECTtag& object) {
+  const Matrix m = placeObject(object, GDIRECTtag{0, 0, 100, 100}).toTarget();
+  const auto near = [](double v) { return std::round(v * 1000) / 1000; };
+  return {near(m.a), near(m.b), near(m.c), near(m.d), 0, 0};
+}
+
+TEST(PageTransform, ShowsAnEmbeddedObjectsOwnFlipsAndTurnsAsThePageShowsThem) {
+  const unsigned int pages[] = {0x4, 0x8, 0xC, 0x80, 0x100, 0x200, 0x84, 0x108, 0x20C};
+  const struct {
+    unsigned int flags;
+    std::int32_t rotation;
+  } looks[] = {{0x40, 0},  {0x80, 0},  {0x100, 0}, {0x200, 0}, {0x400, 0}, {0x440, 0},
+               {0x700, 0}, {0x140, 0}, {0, 300},   {0, 900},   {0, -900},  {0x600, 2700}};
+  for (const unsigned int page : pages) {
+    const Matrix onPage = linearPart(page);
+    for (const auto& [flags, rotation] : looks) {
+      SCOPED_TRACE(testing::Message() << "page " << page << ", object " << flags << ", rotation " << rotation);
+      SOEMBEDDEDOBJECTtag object;
+      object.flags = flags;
+      object.rotation = rotation;
+      object.naturalWidth = object.displayWidth = object.naturalHeight = object.displayHeight = 100;
+      SOEMBEDDEDOBJECTtag shown = object;
+      PageTransform(GDIRECTtag{0, 0, 100, 100}, page).showObject(shown);
+      // The page's map after the object's is the shown object's after the page's.
+      const Matrix expected = onPage * ownTurn(object) * *onPage.inverse();
+      const Matrix got = ownTurn(shown);
+      EXPECT_NEAR(got.a, expected.a, 1e-3);
+      EXPECT_NEAR(got.b, expected.b, 1e-3);
+      EXPECT_NEAR(got.c, expected.c, 1e-3);
+      EXPECT_NEAR(got.d, expected.d, 1e-3);
+      // A turn that lays the object on its side still does so, and one that does not still does not.
+      EXPECT_EQ(placeObject(shown, {0, 0, 100, 100}).quarterTurn, placeObject(object, {0, 0, 100, 100}).quarterTurn);
+    }
+  }
 }
 
 }  // namespace

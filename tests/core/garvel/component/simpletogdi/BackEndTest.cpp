@@ -165,6 +165,62 @@ TEST_F(BackEndTest, ClippingSwitchedOffStaysOffAcrossSteps) {
   gdi->endExecute();
 }
 
+// A window confines the picture to the page by a clip of its own: here the device's left half. The picture's clip
+// regions, in every mode, and its clipping switched off (a callout's pointer leaving its node) keep within it.
+class BroughtClipTest : public BackEndTest {
+protected:
+  void bringClip() {
+    device.clear(kWhite);
+    const auto page = layer.regionFactory().createRegion(layer);
+    page->combineRect(layer, {0, 0, kSize / 2, kSize}, zvt::RegionMode::Copy);
+    layer.selectClipRegion(*page, zvt::RegionMode::Copy);
+    startSection();
+  }
+  void fill() {
+    device.clear(kWhite);
+    gdi->rect(0, 0, kSize, kSize, nullptr, &red);
+  }
+  /// A band along the top, across both halves.
+  static constexpr GDIPOINTtag kBand[] = {{0, 0}, {kSize, 0}, {kSize, 10}, {0, 10}};
+};
+
+TEST_F(BroughtClipTest, ClipRegionsStayInsideIt) {
+  struct Case {
+    ZVClipModetag mode;
+    ColorRef inBandOnThePage;
+    ColorRef belowTheBandOnThePage;
+  };
+  for (const Case& c : {Case{ZVClipModetag::Copy, kRed, kWhite}, Case{ZVClipModetag::Union, kRed, kRed},
+                        Case{ZVClipModetag::Xor, kWhite, kRed}, Case{ZVClipModetag::Intersect, kRed, kWhite}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    bringClip();
+    gdi->addClipRegion(kBand, 4, c.mode, ZVPolyFillModetag::Alternate);
+    fill();
+    EXPECT_EQ(at(20, 5), c.inBandOnThePage);
+    EXPECT_EQ(at(20, 30), c.belowTheBandOnThePage);
+    EXPECT_EQ(at(40, 5), kWhite);
+    EXPECT_EQ(at(40, 30), kWhite);
+  }
+}
+
+TEST_F(BroughtClipTest, ClippingSwitchedOffKeepsIt) {
+  for (const bool pictureClips : {false, true}) {
+    SCOPED_TRACE(pictureClips ? "after a clip of the picture" : "without a clip of the picture");
+    bringClip();
+    if (pictureClips) gdi->addClipRegion(kBand, 4, ZVClipModetag::Copy, ZVPolyFillModetag::Alternate);
+    gdi->setClipping(0);
+    fill();
+    EXPECT_EQ(at(20, 30), kRed);
+    EXPECT_EQ(at(40, 30), kWhite);
+
+    gdi->setClipping(1);
+    fill();
+    EXPECT_EQ(at(20, 5), kRed);
+    EXPECT_EQ(at(20, 30), pictureClips ? kWhite : kRed);
+    EXPECT_EQ(at(40, 5), kWhite);
+  }
+}
+
 TEST_F(BackEndTest, SetClippingBeforeAnyRegionSelectsNothing) {
   startSection();
   gdi->setClipping(1);

@@ -118,10 +118,11 @@ TEST_F(PassThroughTest, TurnsAnObjectFrameToTheBoundsOfItsTransformedRectangle) 
   EXPECT_EQ(turned.naturalHeight, 40u);
   EXPECT_EQ(turned.displayWidth, 10u);
   EXPECT_EQ(turned.displayHeight, 20u);
+  // The crops turn with the graphic, counter-clockwise: its top to the left, its left to the bottom.
   EXPECT_EQ(turned.cropLeft, 2);
-  EXPECT_EQ(turned.cropTop, 4);
+  EXPECT_EQ(turned.cropTop, 6);
   EXPECT_EQ(turned.cropRight, 8);
-  EXPECT_EQ(turned.cropBottom, 6);
+  EXPECT_EQ(turned.cropBottom, 4);
 
   // A page whose x runs leftward puts the frame left of its origin.
   info.xDirection = -1;

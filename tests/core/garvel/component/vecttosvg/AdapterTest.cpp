@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -544,6 +545,21 @@ TEST_F(ObjectFrameTest, PlacesTheGraphicAndStandsInGreyWhenTheHostCannotDrawIt) 
   EXPECT_STREQ(grey.parent().attribute("id").value(), "zvt-framescale-3") << "the third frame's group";
   EXPECT_STREQ(grey.parent().attribute("transform").value(), "matrix(1 0 0 1 10 20)");
   EXPECT_NE(document.text().find("fill:#7f7f7f"), std::string::npos);
+}
+
+TEST_F(ObjectFrameTest, TurnsCropsThatFollowTheTransformWithTheGraphic) {
+  zvt::TransformStack turn;
+  turn.pushRotationTransform(GDIPOINTtag{0, 0}, std::numbers::pi_v<float> / 2);
+  object.flags = static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform);
+  object.cropLeft = 4;
+  object.cropTop = 2;
+  object.cropRight = 6;
+  object.cropBottom = 8;
+  adapter->objectFrame(frame, object, 9, &turn, nullptr);
+  // Counter-clockwise: the graphic's top goes to the left, its left to the bottom.
+  const SOEMBEDDEDOBJECTtag& turned = state.drawn.object;
+  EXPECT_EQ((std::array{turned.cropLeft, turned.cropTop, turned.cropRight, turned.cropBottom}),
+            (std::array{2, 6, 8, 4}));
 }
 
 TEST_F(ObjectFrameTest, ScalesACroppedObjectAndRefusesWhatItCannotPlace) {
