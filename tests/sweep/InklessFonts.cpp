@@ -81,14 +81,17 @@ fs::path writeInklessFonts(const fs::path& folder) {
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // A font left out falls back to another inkless one, which the text check then finds laid out otherwise.
     if (!emptyGlyphs(bytes)) continue;
-    std::ofstream(folder / font.filename(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    const fs::path copy = folder / font.filename();
+    if (!std::ofstream(copy, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size())))
+      throw std::runtime_error(copy.string() + ": not written");
   }
-  // The usual rules come from the configuration's conf.d, found where fontconfig keeps its own.
+  // The usual rules come from the configuration's conf.d, found where fontconfig keeps its own; the font folders
+  // that they name (a user's own among them) are forgotten after them, so that only the inkless copies are offered.
   const fs::path config = folder / "fonts.conf";
   std::ofstream out(config);
-  out << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" << folder.string() << "</dir>\n  <cachedir>"
-      << (folder / "cache").string()
-      << "</cachedir>\n  <include ignore_missing=\"yes\">conf.d</include>\n</fontconfig>\n";
+  out << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include ignore_missing=\"yes\">conf.d</include>\n  <reset-dirs/>\n"
+      << "  <dir>" << folder.string() << "</dir>\n  <cachedir>" << (folder / "cache").string()
+      << "</cachedir>\n</fontconfig>\n";
   if (!out) throw std::runtime_error(config.string() + ": not written");
   return config;
 }
