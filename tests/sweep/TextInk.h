@@ -12,6 +12,9 @@
 // - a block that the mirror lays across other ink runs into it, and glyphs shaded on other pixels may join other
 //   blocks than on the flag-0 page: the block is then looked for as ink that covers all but a small share of its
 //   own at a place the mirror allows, anywhere along the mirrored axis (inside a larger block when both are);
+// - texts that stand a few pixels apart on the flag-0 page are one block there, which the mirror may part (a value
+//   axis' lowest number over the first category's name): a block without a copy is looked for in its parts, between
+//   the rows that hold none of its ink, else between such columns, each part as a block of its own;
 // - the mirrored page has no text ink that the flag-0 page lacks.
 #pragma once
 
