@@ -105,8 +105,8 @@ const GdiObject* stockObject(std::int32_t index) {
 }
 
 DeviceContext::DeviceContext(int width, int height) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, 32767), std::clamp(height, 1, 32767));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, kMaxDeviceSide),
+                                                        std::clamp(height, 1, kMaxDeviceSide));
   adopt(surface);
   cairo_surface_destroy(surface);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "abi/Chunk.h"
@@ -54,7 +55,7 @@ std::uint64_t DisplayHost::uniqueHandle() const {
 }
 
 DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width, int height)
-    : entry_(entry), displayContext_(std::make_unique<ZQRDUCONTEXTtag>()) {
+    : entry_(entry), displayContext_(std::make_unique<ZQRDUCONTEXTtag>()), windowSize_{width, height} {
   hosts()[&block_] = this;
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
@@ -368,7 +369,18 @@ Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::u
   }
 }
 
+namespace {
+
+bool drawableSide(int pixels) { return pixels >= 1 && pixels <= kMaxDeviceSide; }
+
+}  // namespace
+
 Outcome DisplayHost::openWindow() {
+  // The engine would size its view and draw on a window that is not there, or on a smaller one than it was told of.
+  if (!window_ || !drawableSide(windowSize_.x) || !drawableSide(windowSize_.y)) {
+    throw RenderError("a window of " + std::to_string(windowSize_.x) + " by " + std::to_string(windowSize_.y) +
+                      " pixels cannot be drawn: each side is from 1 to " + std::to_string(kMaxDeviceSide) + " pixels");
+  }
   // Each of these messages answers 0; any other answer, like a bail-out, ends the drawing.
   if (const Outcome opened = send(DisplayMessage::Open); opened != Outcome{}) return opened;
   GDIRECTtag client = window_->clientRect();

@@ -85,7 +85,8 @@ public:
   }
 
   /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first failure, a bail-out or an
-  /// answer other than 0, if any.
+  /// answer other than 0, if any. Throws RenderError, before it sends anything, for a host without a window or with
+  /// one of a size that it cannot draw: each side is from 1 to kMaxDeviceSide pixels.
   Outcome openWindow();
   /// Repaints every invalid area and lets the engine draw at idle time until it is done.
   Outcome paint();
@@ -162,6 +163,8 @@ private:
   CairoTextDevice textDevice_{block_};
   Options options_;
   std::unique_ptr<Window> window_;
+  /// The size that the window was asked for; 0 by 0 for a host without one.
+  GDIPOINTtag windowSize_;
   std::vector<ParentMessage> parentMessages_;
   std::vector<EmbeddingFailure> embeddingFailures_;
   /// How many drawing brackets the engine has opened: the begin-draw callback counts them.

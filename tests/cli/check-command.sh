@@ -32,8 +32,10 @@ grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
 expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
 expect 2 'only a \.png output shows the engine' render "$samples/hello.json" -o "$work/a.svg" --show-log
 expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
-expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window 10by10
-grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
+for size in 10by10 10x0 0x10 16385x10 10x16385 x10; do
+  expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window $size
+  grep -q 'Usage:' "$work/err" || fail "a bad window $size gives no usage text"
+done
 
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
