@@ -179,6 +179,12 @@ host::ExportRequest exportRequest(const host::Document& document, std::optional<
   return request;
 }
 
+/// What an export tells of the page of `section`, for a picture of that page: a document whose walk gives no page
+/// alone is told of whole.
+host::ExportRequest exportRequestForPicture(const host::Document& document, std::uint32_t section) {
+  return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
+}
+
 /// Warns of each frame, in the sections drawn of `document` (`section`, or all) and in the documents that they
 /// embed, that names an object its own document does not embed: the frame stays empty on every road.
 void warnOfMissingObjects(const host::Document& document, std::optional<std::uint32_t> section,
@@ -209,6 +215,9 @@ void renderSvg(const RenderOptions& options) {
     svg = host::exportSvg(engine, *document, request, warnings);
   } catch (const host::ExportError& error) {
     throw engineFailure(options, document->lastRead(), error.what());
+  } catch (const host::ExportRequestError& error) {
+    throw CommandError(options.document.filename().string() + ": page " + std::to_string(*options.page) + ": " +
+                       error.what());
   }
   writeOutput(options.output, svg);
   std::cerr << cli::warningsInPlainWords(warnings.str());
@@ -252,7 +261,7 @@ void warnAsTheExportDoes(const host::Engine& engine, const host::Document& docum
                          std::ostream& warnings) {
   std::ostringstream logged;
   try {
-    host::exportSvg(engine, document, exportRequest(document, section), logged);
+    host::exportSvg(engine, document, exportRequestForPicture(document, section), logged);
   } catch (const host::ExportError&) {
     return;
   }
@@ -288,7 +297,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     // what went wrong; when it fails alike on the same page, its words are the engine's.
     try {
       std::ostringstream ignored;
-      host::exportSvg(engine, *document, exportRequest(*document, page), ignored);
+      host::exportSvg(engine, *document, exportRequestForPicture(*document, page), ignored);
     } catch (const host::ExportError& exported) {
       if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
     }

@@ -102,6 +102,8 @@ public:
   std::optional<std::uint32_t> sectionOfPage(std::uint32_t page) const;
   /// The number that the engine's walk gives section `section` as a page: unshown sections count there.
   std::uint32_t walkPageOf(std::uint32_t section) const;
+  /// Whether the engine's walk can give one page of this document alone (walkKeepsToPages).
+  bool walkChoosesPages() const { return sections_.empty() || walkKeepsToPages(sections_.front().type); }
 
   /// Where item `id` comes from in the document's spelling: "sections[0].items[3]", or the section alone for the
   /// items that the loader adds around its items. Empty for a document that was not spelled.

@@ -263,6 +263,12 @@ std::vector<std::uint32_t> unknownSections(const host::Document& document) {
 
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings) {
+  // The walk would hold every page where one was asked for.
+  if (request.page && !document.walkChoosesPages()) {
+    throw ExportRequestError("an export of a document that opens with a section of type " +
+                             std::to_string(+document.sections().front().type) +
+                             " holds every page; it cannot hold one alone");
+  }
   HostParts parts(engine.displayEntry());
   const HostComponentInfo hostInfo(parts);
   host::OpenDocument open(document);  // its annotations are the host's to keep

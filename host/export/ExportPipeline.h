@@ -33,6 +33,12 @@ private:
   std::string words_;
 };
 
+/// An export that cannot give what was asked of it, whatever the engine does; the message says why.
+class ExportRequestError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 struct ExportRequest {
   /// A page counted from 1; none draws every page.
   std::optional<std::uint32_t> page;
@@ -40,7 +46,8 @@ struct ExportRequest {
 
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
 /// the place in the document that the engine had read last when it logged it.
-/// ExportError when the engine fails; EngineError when it lacks a component that the road needs.
+/// ExportError when the engine fails; EngineError when it lacks a component that the road needs; ExportRequestError,
+/// before the engine runs, for a page of a document whose walk gives no page alone (Document::walkChoosesPages).
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);
 

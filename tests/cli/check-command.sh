@@ -199,6 +199,18 @@ for output in host-sections.svg host-sections.png; do
   "$garvel" render "$work/host-sections.json" -o "$work/$output" 2>"$work/err" ||
     fail "$output: $(head -n 1 "$work/err")"
 done
+# An export of a document that opens with a word-processing section holds every page: an SVG of one page alone is
+# refused in one line, while a picture of that page is drawn.
+for type in 0 11 12; do
+  echo "{\"sections\": [{\"type\": $type, \"items\": [[\"Text\", \"hello\"]]}, $page, $page]}" >"$work/opens.json"
+  expect 1 "^garvel: opens\\.json: page 2: an export of a document that opens with a section of type $type holds every page; it cannot hold one alone$" \
+    render "$work/opens.json" -o "$work/kept.svg" --page 2
+  for output in opens.png "opens.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    "$garvel" render "$work/opens.json" -o "$work/"$output --page 2 2>"$work/err" || fail "type $type $output --page 2: $(head -n 1 "$work/err")"
+  done
+done
+[[ $(cat "$work/kept.svg") == kept ]] || fail "a page that an export cannot hold alone changed the existing output"
 
 # pixel-size FILE: the width and height of a PNG or SVG file, as "WxH".
 pixel-size() {
