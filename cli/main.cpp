@@ -24,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-#include "EngineWords.h"
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
 #include "host/export/ExportPipeline.h"
@@ -220,7 +219,7 @@ void renderSvg(const RenderOptions& options) {
                        error.what());
   }
   writeOutput(options.output, svg);
-  std::cerr << cli::warningsInPlainWords(warnings.str());
+  std::cerr << warnings.str();
 }
 
 /// Whether the text is a decimal number, digits alone, from 1 to `most`.
@@ -304,7 +303,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
-  std::cerr << cli::warningsInPlainWords(warnings.str());
+  std::cerr << warnings.str();
 }
 
 /// The output's ending in lower case: an ending names the kind of file whatever its case.

@@ -240,7 +240,7 @@ public:
     if (severity == zvt::Severity::Error) lastError = firstLine;
     const std::string where = document_.lastRead();
     out_ << (severity == zvt::Severity::Error ? "error: " : "warning: ") << (where.empty() ? "" : where + ": ")
-         << firstLine << '\n';
+         << inPlainWords(std::string(firstLine)) << '\n';
   }
 
   std::string lastError;

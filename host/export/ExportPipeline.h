@@ -14,14 +14,17 @@
 
 #include "host/document/Document.h"
 #include "host/export/Engine.h"
+#include "host/export/EngineWords.h"
 
 namespace host {
 
-/// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last.
+/// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last. Its message
+/// puts them in the document's words where the host has words for them.
 class ExportError : public std::runtime_error {
 public:
   ExportError(std::uint32_t code, const std::string& words)
-      : std::runtime_error("the engine failed with code " + std::to_string(code) + (words.empty() ? "" : ": " + words)),
+      : std::runtime_error("the engine failed with code " + std::to_string(code) +
+                           (words.empty() ? "" : ": " + inPlainWords(words))),
         code_(code),
         words_(words) {}
   std::uint32_t code() const { return code_; }
@@ -45,7 +48,8 @@ struct ExportRequest {
 };
 
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
-/// the place in the document that the engine had read last when it logged it.
+/// the place in the document that the engine had read last when it logged it, in the document's words where the host
+/// has words for it (inPlainWords).
 /// ExportError when the engine fails; EngineError when it lacks a component that the road needs; ExportRequestError,
 /// before the engine runs, for a page of a document whose walk gives no page alone (Document::walkChoosesPages).
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,

@@ -83,6 +83,21 @@ for output in kept.svg kept.png; do
   expect 1 'lone-end\.json: sections\[0\]: the engine failed with code 137: During processing of change item 0000-0002: An EndGroup without its Group$' \
     render "$work/lone-end.json" -o "$work/$output"
 done
+# A failure whose engine message speaks of the engine's insides says first, on every road, what in the document is
+# wrong: a diagram without its layout, a chart type that is none, a symbol inside a symbol.
+while IFS='|' read -r items words; do
+  echo "{\"sections\": [{\"type\": 6, \"rect\": [0, 0, 1440, 1440], \"dpi\": [1440, 1440], \"items\": [$items]}]}" \
+    >"$work/inside.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 "^garvel: inside\\.json: sections\\[0\\]: the engine failed with code [0-9]+: During processing of change item [0-9A-F-]+: $words\$" \
+      render "$work/inside.json" -o "$work/"$output
+  done
+done <<'EOF'
+["Diagram", {"id": 1, "rect": [0, 0, 1000, 1000]}, ["Node", {"id": 1, "kind": 4}]]|a Diagram needs a Layout item, which says how its nodes are drawn \(engine: ZVSmartArtToZVVect::endDiagram: Layout doesn't exist\)
+["Chart", ["GraphType", 99], ["GraphSubtype", 33], ["GraphForm", 1]]|the Chart's GraphType 99 is no chart type \(engine: Invalid graph type: 0x63\)
+["Symbol", {"rect": [0, 0, 10, 10]}, ["Symbol", {"rect": [0, 0, 10, 10]}, ["Rectangle", [0, 0, 5, 5]]]]|a Symbol stands inside another Symbol, which a symbol cannot hold \(engine: ChunkerState::beginSymbol\(\): Already in a symbol\)
+EOF
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"

@@ -24,5 +24,12 @@ for document in "$samples"/*.json; do
   "$export_svg" "$document" "$work/$name-example.svg" 2>/dev/null || fail "$name: export-svg fails"
   cmp -s "$work/$name.svg" "$work/$name-example.svg" || fail "$name: export-svg writes another SVG than the command"
 done
+# A host built on the export road warns in the document's words as the command does.
+sed -e 's/"AxisClass", 1\]/"AxisClass", 1], ["AxisPosition", 1]/' "$samples/chart-pie-legend.json" >"$work/warns.json"
+"$garvel" render "$work/warns.json" -o "$work/warns.svg" 2>"$work/command.err"
+"$export_svg" "$work/warns.json" "$work/warns-example.svg" 2>"$work/example.err"
+grep -q '^warning: sections\[0\][^ ]*: a pie chart places no Axis.*(engine: Axis position must be SOC_POSITION_NONE for pie charts)$' \
+  "$work/example.err" || fail "export-svg does not warn in the document's words: $(head -n 1 "$work/example.err")"
+cmp -s "$work/command.err" "$work/example.err" || fail "export-svg warns otherwise than the command"
 [ $failures -eq 0 ] && echo "the examples draw every sample as the command does"
 exit $((failures > 0))
