@@ -320,7 +320,7 @@ int render(const RenderOptions& options) {
     return 0;
   }
   if (extension != ".svg") {
-    throw CommandError(options.output.string() + ": the output must be an .svg or a .png file");
+    throw CLI::ValidationError("--output", options.output.string() + ": the output must be an .svg or a .png file");
   }
   if (options.width || options.window) {
     throw CLI::ValidationError("--width, --window", "only a .png output takes a width or a window");

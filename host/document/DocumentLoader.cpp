@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -1054,8 +1055,13 @@ std::unique_ptr<Document> loadDocumentFile(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
     throw DocumentError(path.string() + ": cannot be read: it is a folder");
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw DocumentError(path.string() + ": cannot be read");
+  if (!file) {
+    const int reason = errno;
+    throw DocumentError(path.string() + ": cannot be read" +
+                        (reason != 0 ? ": " + std::generic_category().message(reason) : std::string()));
+  }
   std::ostringstream text;
   text << file.rdbuf();
   try {

@@ -39,7 +39,8 @@ done
 
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
-expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
+expect 1 '^garvel: .*missing\.json: cannot be read: No such file or directory$' render "$work/missing.json" -o "$work/kept.svg"
+expect 1 '^garvel: .*kept\.svg/in\.json: cannot be read: Not a directory$' render "$work/kept.svg/in.json" -o "$work/kept.svg"
 mkdir "$work/folder.json"
 expect 1 '^garvel: .*folder\.json: cannot be read: it is a folder$' render "$work/folder.json" -o "$work/kept.svg"
 expect 1 'nowhere/out\.svg: cannot write the output: No such file or directory$' render "$samples/hello.json" \
@@ -58,7 +59,10 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "item
 # The engine's message begins with the change item (run-item) that it stopped at.
 expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During processing of change item 0000-0002: Record too short' \
   render "$work/short.json" -o "$work/kept.svg"
-expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
+for output in kept.txt kept.jpg kept; do
+  expect 2 "$output: the output must be an \\.svg or a \\.png file" render "$samples/hello.json" -o "$work/$output"
+  grep -q 'Usage:' "$work/err" || fail "an output $output gives no usage text"
+done
 "$garvel" render "$samples/hello.json" -o "$work/upper.PNG" && [[ $(head -c 4 "$work/upper.PNG" | tail -c 3) == PNG ]] ||
   fail "an output ending in .PNG is not a PNG file"
 echo kept >"$work/kept.png"
@@ -264,6 +268,11 @@ done
   fail "a large page is $(pixel-size "$work/large.svg") and $(pixel-size "$work/large.png")"
 expect 0 '^warning: sections\[0\]: the page is larger than 4096 pixels at 96 dpi; its picture is reduced to fit$' \
   render "$work/large.json" -o "$work/large.png"
+
+# A picture that would be larger than a picture may be says how large, and the limit.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 1440, 144000], "dpi": [1440, 1440], "items": []}]}' >"$work/tall.json"
+expect 1 '^garvel: tall\.json: sections\[0\]: the picture would be 200 by 20000 pixels, more than the 16384 a side that a picture may have$' \
+  render "$work/tall.json" -o "$work/kept.png" --width 200
 
 # Turned on its side, the page's sides exchange their resolutions with their lengths.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 360], "imageFlags": 128, "items": []}]}' \
