@@ -184,22 +184,6 @@ host::ExportRequest exportRequestForPicture(const host::Document& document, std:
   return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
 }
 
-/// Warns of each frame, in the sections drawn of `document` (`section`, or all) and in the documents that they
-/// embed, that names an object its own document does not embed: the frame stays empty on every road.
-void warnOfMissingObjects(const host::Document& document, std::optional<std::uint32_t> section,
-                          std::ostream& warnings) {
-  for (const auto& [item, object] : document.embeddedNames()) {
-    const host::Run* run = document.run(chunk::runOf(item));
-    if (section && (run == nullptr || run->section != *section)) continue;
-    if (const host::Document* graphic = document.embedded(object)) {
-      warnOfMissingObjects(*graphic, std::nullopt, warnings);
-    } else {
-      warnings << "warning: " << document.origin(item) << ": the frame names object " << object
-               << ", which its document does not embed\n";
-    }
-  }
-}
-
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
@@ -209,7 +193,6 @@ void renderSvg(const RenderOptions& options) {
   std::string svg;
   // A failure is one line, so the warnings are told only of an export that succeeds.
   std::ostringstream warnings;
-  warnOfMissingObjects(*document, options.page ? std::optional(section) : std::nullopt, warnings);
   try {
     svg = host::exportSvg(engine, *document, request, warnings);
   } catch (const host::ExportError& error) {
@@ -277,7 +260,6 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   std::unique_ptr<host::DeviceContext> image;
   // A failure is one line, so the warnings are told only of a picture that is written.
   std::ostringstream warnings;
-  warnOfMissingObjects(*document, page, warnings);
   try {
     if (window) {
       image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);

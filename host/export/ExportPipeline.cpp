@@ -1,9 +1,11 @@
 #include "host/export/ExportPipeline.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <span>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVFrameClip.h"
 #include "host/document/DataAccess.h"
+#include "host/export/DocumentWarnings.h"
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Driver.h"
 #include "host/screen/DriverRender.h"
@@ -228,26 +231,52 @@ private:
   mutable zvt::Component* instance_ = nullptr;
 };
 
+/// What the engine says of a frame that it finds no size to draw at.
+constexpr std::string_view kNoSizeToDraw = "webrend/HandleDrawGraphic: Skipping 0 height/width graphic";
+/// What the engine says of an embedded graphic that failed: the graphic by its frame's change item, then the code.
+const std::regex kGraphicFailed(R"(^Embedded graphic ([0-9]+) failed with code ([0-9]+))");
+
 /// Passes the engine's warnings and errors on, each after the place in the document that the engine had last read
-/// when it logged it, and keeps the last error for the failure's message.
+/// when it logged it and in the document's words, and keeps the last error for the failure's message. The host has
+/// warned already of each frame whose object is missing; the engine's word that such a frame has no size to be drawn
+/// at is passed over, since it is that.
 class Messages final : public zvt::Log {
 public:
-  Messages(std::ostream& out, const host::Document& document) : out_(out), document_(document) {}
+  Messages(std::ostream& out, const host::Document& document, std::size_t sizelessFrames)
+      : out_(out), document_(document), sizelessFrames_(sizelessFrames) {}
 
   void log(zvt::Severity severity, std::string_view message) override {
     if (severity == zvt::Severity::Info) return;
     const std::string_view firstLine = message.substr(0, message.find('\n'));
     if (severity == zvt::Severity::Error) lastError = firstLine;
+    if (firstLine == kNoSizeToDraw && sizelessFrames_ > 0) {
+      --sizelessFrames_;
+      return;
+    }
     const std::string where = document_.lastRead();
     out_ << (severity == zvt::Severity::Error ? "error: " : "warning: ") << (where.empty() ? "" : where + ": ")
-         << inPlainWords(std::string(firstLine)) << '\n';
+         << inDocumentWords(std::string(firstLine)) << '\n';
   }
 
   std::string lastError;
 
 private:
+  /// The line in the document's words: an embedded graphic by the object that its frame names.
+  std::string inDocumentWords(const std::string& line) const {
+    std::smatch found;
+    if (std::regex_search(line, found, kGraphicFailed)) {
+      const auto item = static_cast<ItemId>(std::stoul(found[1].str()));
+      if (const std::optional<std::uint32_t> object = objectOfFrame(document_, item)) {
+        return "object " + std::to_string(*object) + " of a Frame failed to draw with code " + found[2].str() +
+               ", and a grey box stands in its place (engine: " + line + ")";
+      }
+    }
+    return inPlainWords(line);
+  }
+
   std::ostream& out_;
   const host::Document& document_;
+  std::size_t sizelessFrames_;
 };
 
 /// The sections of a type that no walk knows, in the order that a walk of the whole document meets them.
@@ -257,6 +286,15 @@ std::vector<std::uint32_t> unknownSections(const host::Document& document) {
     if (!isKnownSectionType(+document.sections()[index].type)) sections.push_back(index);
   }
   return sections;
+}
+
+/// The section that the request's page is, or none for a request of every page.
+std::optional<std::uint32_t> sectionOf(const host::Document& document, const ExportRequest& request) {
+  if (!request.page) return std::nullopt;
+  for (std::uint32_t index = 0; index < document.sections().size(); ++index) {
+    if (countsAsPage(document.sections()[index].flags) && document.walkPageOf(index) == *request.page) return index;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -281,7 +319,11 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
     return first ? source->executeFirst() : source->executeNext();
   });
-  Messages messages(warnings, document);
+  const std::optional<std::uint32_t> section = sectionOf(document, request);
+  warnOfDocument(document, section, warnings);
+  const std::vector<MissingObject> missing = missingObjects(document, section);
+  Messages messages(warnings, document,
+                    static_cast<std::size_t>(std::ranges::count_if(missing, &MissingObject::unsized)));
   pipeline.log().addLogListener(messages);
   pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 

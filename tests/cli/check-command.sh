@@ -282,14 +282,15 @@ for output in turned.svg turned.png; do
   [[ $(pixel-size "$work/$output") == 384x192 ]] || fail "turned: $output is $(pixel-size "$work/$output"), not 384x192"
 done
 
-# An embedded graphic that fails is no failure of its page, but every road says which one failed and why.
+# An embedded graphic that fails is no failure of its page, but every road says which one failed, by the object that
+# its frame names, and why.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
-  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
-  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 7, "width": 2000, "height": 2000}]]}],
+  "embedded": {"7": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
     ["Rectangle", [100, 100, 500, 500]], ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/failed-graphic.json"
 for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window 90x90"; do
   # shellcheck disable=SC2086 # the window's option is two words
-  expect 0 '^warning: sections\[0\]\.items\[0\]: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
+  expect 0 '^warning: sections\[0\]\.items\[0\]: object 7 of a Frame failed to draw with code 15, and a grey box stands in its place \(engine: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
     render "$work/failed-graphic.json" -o "$work/"$output
   [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
 done
@@ -318,10 +319,37 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440],
       ["Frame", {"rect": [100, 100, 1900, 1900], "object": 2, "width": 2000, "height": 2000}]]}]},
     "2": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": []}]}}}' \
   >"$work/foreign-object.json"
-for output in foreign-object.svg foreign-object.png "foreign-object.png --window 90x90"; do
+# A frame that gives its missing object no size of its own warns once, of what is missing, at any depth.
+sed -e 's/"object": 2, "width": 2000, "height": 2000/"object": 2/' "$work/foreign-object.json" >"$work/sizeless-object.json"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 3}]]}]}' >"$work/sizeless-top.json"
+for document in foreign-object sizeless-object; do
+  for output in $document.svg $document.png "$document.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 0 '^warning: embedded\.1\.sections\[0\]\.items\[0\]: the frame names object 2, which its document does not embed$' \
+      render "$work/$document.json" -o "$work/"$output
+    [[ $(wc -l <"$work/err") == 1 ]] || fail "$document $output: did not warn exactly once"
+  done
+done
+for output in sizeless-top.svg sizeless-top.png "sizeless-top.png --window 90x90"; do
   # shellcheck disable=SC2086 # the window's option is two words
-  expect 0 '^warning: embedded\.1\.sections\[0\]\.items\[0\]: the frame names object 2, which its document does not embed$' \
-    render "$work/foreign-object.json" -o "$work/"$output
+  expect 0 '^warning: sections\[0\]\.items\[0\]: the frame names object 3, which its document does not embed$' \
+    render "$work/sizeless-top.json" -o "$work/"$output
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "sizeless-top $output: did not warn exactly once"
+done
+
+# A text among a drawing's items or a group's, outside any frame, is drawn nowhere, and every road says so; a text in
+# a frame and one of speaker notes are not.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440], "items": [
+  ["Text", "lonely"], ["Group", {"rect": [0, 0, 100, 100]}, "inner"],
+  ["TextFrame", {"rect": [100, 100, 1300, 1300]}, "framed"]]},
+  {"type": 7, "flags": 8, "rect": [0, 0, 1, 1], "items": [["Text", "a note"]]}]}' >"$work/loose.json"
+for output in loose.svg loose.png "loose.png --window 90x90"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  "$garvel" render "$work/loose.json" -o "$work/"$output 2>"$work/err" || fail "loose $output: $(head -n 1 "$work/err")"
+  diff <(printf '%s\n' "warning: sections[0].items[0]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere" \
+    "warning: sections[0].items[1][2]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere") \
+    "$work/err" >/dev/null || fail "loose $output: warned '$(cat "$work/err")'"
 done
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
