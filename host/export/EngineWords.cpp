@@ -42,6 +42,9 @@ constexpr std::array kKnownMessages = {
     KnownMessage{R"(Received a 'seriesLabel(Format|Angle)' message outside of a series)",
                  "a SeriesLabelFormat or SeriesLabelAngle stands outside any Series; it is ignored"},
     KnownMessage{R"(Invalid graph type: 0x([0-9A-Fa-f]+))", "the Chart's GraphType {hex} is no chart type"},
+    KnownMessage{R"(Axis doesn't exist)",
+                 "a Grid names an axis type that no Axis before it in the Chart has; a Grid goes inside its Axis or "
+                 "after it"},
     KnownMessage{R"(ZVSmartArtToZVVect::endDiagram: Layout doesn't exist)",
                  "a Diagram needs a Layout item, which says how its nodes are drawn"},
     KnownMessage{R"(ChunkerState::beginSymbol\(\): Already in a symbol)",

@@ -88,7 +88,7 @@ for output in kept.svg kept.png; do
     render "$work/lone-end.json" -o "$work/$output"
 done
 # A failure whose engine message speaks of the engine's insides says first, on every road, what in the document is
-# wrong: a diagram without its layout, a chart type that is none, a symbol inside a symbol.
+# wrong: a diagram without its layout, a chart type that is none, a grid before its axis, a symbol inside a symbol.
 while IFS='|' read -r items words; do
   echo "{\"sections\": [{\"type\": 6, \"rect\": [0, 0, 1440, 1440], \"dpi\": [1440, 1440], \"items\": [$items]}]}" \
     >"$work/inside.json"
@@ -100,6 +100,7 @@ while IFS='|' read -r items words; do
 done <<'EOF'
 ["Diagram", {"id": 1, "rect": [0, 0, 1000, 1000]}, ["Node", {"id": 1, "kind": 4}]]|a Diagram needs a Layout item, which says how its nodes are drawn \(engine: ZVSmartArtToZVVect::endDiagram: Layout doesn't exist\)
 ["Chart", ["GraphType", 99], ["GraphSubtype", 33], ["GraphForm", 1]]|the Chart's GraphType 99 is no chart type \(engine: Invalid graph type: 0x63\)
+["Chart", ["GraphType", 2], ["GraphSubtype", 33], ["GraphForm", 1], ["Grid", {"axis": 2, "flags": 1}]]|a Grid names an axis type that no Axis before it in the Chart has; a Grid goes inside its Axis or after it \(engine: Axis doesn't exist\)
 ["Symbol", {"rect": [0, 0, 10, 10]}, ["Symbol", {"rect": [0, 0, 10, 10]}, ["Rectangle", [0, 0, 5, 5]]]]|a Symbol stands inside another Symbol, which a symbol cannot hold \(engine: ChunkerState::beginSymbol\(\): Already in a symbol\)
 EOF
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
