@@ -102,6 +102,8 @@ public:
 
   /// Fills the whole device with one opaque colour, ignoring the clip.
   void clear(ColorRef color);
+  /// Paints `area`, in device pixels, with the colour, whatever clip or mapping is selected.
+  void fill(const GDIRECTtag& area, ColorRef color);
   /// The colour of a device pixel as 0x00BBGGRR, with its alpha (0 opaque, 255 transparent) in the top byte;
   /// pixels outside the device answer 0xFF000000.
   std::uint32_t pixel(int x, int y);
