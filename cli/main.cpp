@@ -170,26 +170,13 @@ CommandError engineFailure(const RenderOptions& options, const std::string& wher
   return CommandError(options.document.filename().string() + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-/// The export request for the page of `section`, or for every page.
-host::ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
-  host::ExportRequest request;
-  // The walk numbers its pages its own way: it counts unshown sections.
-  if (section) request.page = document.walkPageOf(*section);
-  return request;
-}
-
-/// What an export tells of the page of `section`, for a picture of that page: a document whose walk gives no page
-/// alone is told of whole.
-host::ExportRequest exportRequestForPicture(const host::Document& document, std::uint32_t section) {
-  return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
-}
-
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
   const std::uint32_t section = pageToDraw(*document, options);
   const host::Engine engine;
-  const host::ExportRequest request = exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
+  const host::ExportRequest request =
+      host::exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
   std::string svg;
   // A failure is one line, so the warnings are told only of an export that succeeds.
   std::ostringstream warnings;
@@ -236,20 +223,6 @@ GDIPOINTtag windowSize(const std::string& spelling) {
   return {width, height};
 }
 
-/// Passes on what the engine logs of the page on the export road, where the display messages answer codes alone and
-/// no host function hears what the display pipeline logs: the same components read the same stream, so every road
-/// warns alike, of embedded graphics that failed too. An export that fails where the picture did not tells nothing.
-void warnAsTheExportDoes(const host::Engine& engine, const host::Document& document, std::uint32_t section,
-                         std::ostream& warnings) {
-  std::ostringstream logged;
-  try {
-    host::exportSvg(engine, document, exportRequestForPicture(document, section), logged);
-  } catch (const host::ExportError&) {
-    return;
-  }
-  warnings << logged.str();
-}
-
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
@@ -270,7 +243,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
                  << host::kPageDpi << " dpi; its picture is reduced to fit\n";
       }
     }
-    warnAsTheExportDoes(engine, *document, page, warnings);
+    host::warnOfPicture(engine, *document, page, warnings);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();
@@ -278,7 +251,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     // what went wrong; when it fails alike on the same page, its words are the engine's.
     try {
       std::ostringstream ignored;
-      host::exportSvg(engine, *document, exportRequestForPicture(*document, page), ignored);
+      host::exportSvg(engine, *document, host::pictureRequest(*document, page), ignored);
     } catch (const host::ExportError& exported) {
       if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
     }

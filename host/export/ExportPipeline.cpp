@@ -7,6 +7,7 @@
 #include <ostream>
 #include <regex>
 #include <span>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -299,8 +300,12 @@ std::optional<std::uint32_t> sectionOf(const host::Document& document, const Exp
 
 }  // namespace
 
-std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
-                      std::ostream& warnings) {
+namespace {
+
+/// Runs the export of `request` and answers what `made` makes of the SVG document that it wrote, while it lives.
+template <typename Made>
+auto runExport(const Engine& engine, const host::Document& document, const ExportRequest& request,
+               std::ostream& warnings, const Made& made) {
   // The walk would hold every page where one was asked for.
   if (request.page && !document.walkChoosesPages()) {
     throw ExportRequestError("an export of a document that opens with a section of type " +
@@ -387,7 +392,36 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
   finish();
   if (result != kFinished) throw ExportError(result, messages.lastError);
-  return parts.output.document().text();
+  return made(parts.output.document());
+}
+
+}  // namespace
+
+std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
+                      std::ostream& warnings) {
+  return runExport(engine, document, request, warnings, [](svg::SvgDocument& written) { return written.text(); });
+}
+
+ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
+  ExportRequest request;
+  if (section) request.page = document.walkPageOf(*section);
+  return request;
+}
+
+ExportRequest pictureRequest(const host::Document& document, std::uint32_t section) {
+  return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
+}
+
+void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section,
+                   std::ostream& warnings) {
+  std::ostringstream logged;
+  try {
+    // Only what the export says counts; the SVG text that it would make of its drawing is not made.
+    runExport(engine, document, pictureRequest(document, section), logged, [](const svg::SvgDocument&) { return 0; });
+  } catch (const ExportError&) {
+    return;
+  }
+  warnings << logged.str();
 }
 
 }  // namespace host

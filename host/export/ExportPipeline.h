@@ -47,6 +47,13 @@ struct ExportRequest {
   std::optional<std::uint32_t> page;
 };
 
+/// The export request for the page of `section`, or for every page: the walk numbers its pages its own way, counting
+/// unshown sections.
+ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section);
+/// The export request whose warnings are those of a picture of the page of `section`: of that page, or of the whole
+/// document where the walk gives no page alone (Document::walkChoosesPages).
+ExportRequest pictureRequest(const host::Document& document, std::uint32_t section);
+
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
 /// the place in the document that the engine had read last when it logged it, in the document's words where the host
 /// has words for it (inPlainWords).
@@ -54,5 +61,11 @@ struct ExportRequest {
 /// before the engine runs, for a page of a document whose walk gives no page alone (Document::walkChoosesPages).
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);
+
+/// Writes what the engine warns of the page of `section`, as its export says it, for a host that draws a picture of
+/// the page: the display messages answer codes alone, and no host function hears what the display pipeline logs.
+/// The same components read the same stream, so a picture warns as its export does, of embedded graphics that failed
+/// too. An export that fails where the picture did not tells nothing.
+void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
 
 }  // namespace host
