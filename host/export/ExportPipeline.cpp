@@ -298,10 +298,6 @@ std::optional<std::uint32_t> sectionOf(const host::Document& document, const Exp
   return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 /// Runs the export of `request` and answers what `made` makes of the SVG document that it wrote, while it lives.
 template <typename Made>
 auto runExport(const Engine& engine, const host::Document& document, const ExportRequest& request,

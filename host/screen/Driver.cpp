@@ -418,13 +418,16 @@ zvt::MappingMode mappingFrom(const ZQRDDRAWTORECTtag& request, GDIPOINTtag origi
 
 int targetWidth(const ZQRDDRAWTORECTtag& request) { return request.targetRight - request.targetLeft; }
 int targetHeight(const ZQRDDRAWTORECTtag& request) { return request.targetBottom - request.targetTop; }
+GDIRECTtag targetOf(const ZQRDDRAWTORECTtag& request) {
+  return {request.targetLeft, request.targetTop, request.targetRight, request.targetBottom};
+}
 
-/// The mapped rectangle over the whole target.
-zvt::MappingMode stretched(const ZQRDDRAWTORECTtag& request) {
-  zvt::MappingMode mapping = mappingFrom(request, {request.targetLeft, request.targetTop});
+/// The mapped rectangle over `area` of the device.
+zvt::MappingMode mappedOnto(const ZQRDDRAWTORECTtag& request, const GDIRECTtag& area) {
+  zvt::MappingMode mapping = mappingFrom(request, {area.left, area.top});
   mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
                           zvt::subSat(request.mappedBottom, request.mappedTop));
-  mapping.setViewportExtent(targetWidth(request), targetHeight(request));
+  mapping.setViewportExtent(area.right - area.left, area.bottom - area.top);
   return mapping;
 }
 
@@ -441,8 +444,7 @@ GDIRECTtag DisplayHost::proportionalArea(const ZQRDDRAWTORECTtag& request) const
   }
   const double across = std::abs(static_cast<double>(request.mappedRight) - request.mappedLeft) * unit.first;
   const double down = std::abs(static_cast<double>(request.mappedBottom) - request.mappedTop) * unit.second;
-  const GDIRECTtag whole{request.targetLeft, request.targetTop, request.targetRight, request.targetBottom};
-  if (across <= 0 || down <= 0) return whole;
+  if (across <= 0 || down <= 0) return targetOf(request);
   const double scale = std::min(targetWidth(request) / across, targetHeight(request) / down);
   const int width = static_cast<int>(std::lround(across * scale));
   const int height = static_cast<int>(std::lround(down * scale));
@@ -453,13 +455,7 @@ GDIRECTtag DisplayHost::proportionalArea(const ZQRDDRAWTORECTtag& request) const
 
 Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, Fit fit) {
   return drawMapped(target, request, [this, fit](const ZQRDDRAWTORECTtag& mapped) {
-    if (fit == Fit::Stretch) return stretched(mapped);
-    const GDIRECTtag area = proportionalArea(mapped);
-    zvt::MappingMode mapping = mappingFrom(mapped, {area.left, area.top});
-    mapping.setWindowExtent(zvt::subSat(mapped.mappedRight, mapped.mappedLeft),
-                            zvt::subSat(mapped.mappedBottom, mapped.mappedTop));
-    mapping.setViewportExtent(area.right - area.left, area.bottom - area.top);
-    return mapping;
+    return mappedOnto(mapped, fit == Fit::Stretch ? targetOf(mapped) : proportionalArea(mapped));
   });
 }
 
@@ -484,10 +480,10 @@ Outcome DisplayHost::drawMapped(DeviceContext& target, ZQRDDRAWTORECTtag& reques
   if (!outcome.bailOut && outcome.result == 0) {
     // The host shows the mapped rectangle of the picture, in its units, in the target rectangle of the device.
     const zvt::MappingMode shown = mapping(request);
-    if (paper)
-      target.fill(
-          shown.LPtoDP(GDIRECTtag{request.mappedLeft, request.mappedTop, request.mappedRight, request.mappedBottom}),
-          *paper);
+    if (paper) {
+      const GDIRECTtag page{request.mappedLeft, request.mappedTop, request.mappedRight, request.mappedBottom};
+      target.fill(shown.LPtoDP(page), *paper);
+    }
     target.setMapping(shown);
     outcome = send(DisplayMessage::DrawToRectDraw, 0, &request);
   }

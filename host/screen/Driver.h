@@ -102,9 +102,6 @@ public:
   Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, Fit fit = Fit::KeepProportions);
   /// The same, with the mapped rectangle drawn at `scales` (pixels per unit, x and y) from its top left corner.
   Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, std::pair<float, float> scales);
-  /// Where a drawing into the rectangle `request` puts the mapped rectangle when it keeps the page's proportions,
-  /// in device units: the part of the target that the page takes. Valid once the map message has answered.
-  GDIRECTtag proportionalArea(const ZQRDDRAWTORECTtag& request) const;
 
   ZQRDGENINFOtag& block() { return block_; }
   Options& options() { return options_; }
@@ -166,6 +163,9 @@ private:
                            const SOEMBEDDEDOBJECTtag& object, const std::optional<zvt::RenderEffect>& effect);
   /// Draws every section of the graphic over `whole`; 0, or the code of the first drawing that fails.
   std::uint32_t drawSections(const Document& graphic, DeviceContext& device, const Area& whole);
+  /// Where a drawing into the rectangle `request` puts the mapped rectangle when it keeps the page's proportions,
+  /// in device units: the part of the target that the page takes. Valid once the map message has answered.
+  GDIRECTtag proportionalArea(const ZQRDDRAWTORECTtag& request) const;
   /// The rectangle messages, with the host's mapping of the mapped rectangle that `mapping` makes once it is mapped.
   Outcome drawMapped(DeviceContext& target, ZQRDDRAWTORECTtag& request,
                      const std::function<zvt::MappingMode(const ZQRDDRAWTORECTtag&)>& mapping);
