@@ -40,12 +40,16 @@ for name in hello column-chart chart-pie-legend chart-titles diagram-text-shrink
     [ "$(pixel-size "$work/$name-wide.png")" = 900x300 ] || fail "$name: draw-into-rect draws no 900x300 picture"
 done
 
-# A host built on the export road warns in the document's words as the command does.
+# A host built on the host layers warns in the document's words as the command does, of a picture as of an export.
 sed -e 's/"AxisClass", 1\]/"AxisClass", 1], ["AxisPosition", 1]/' "$samples/chart-pie-legend.json" >"$work/warns.json"
 "$garvel" render "$work/warns.json" -o "$work/warns.svg" 2>"$work/command.err"
 "$export_svg" "$work/warns.json" "$work/warns-example.svg" 2>"$work/example.err"
 grep -q '^warning: sections\[0\][^ ]*: a pie chart places no Axis.*(engine: Axis position must be SOC_POSITION_NONE for pie charts)$' \
   "$work/example.err" || fail "export-svg does not warn in the document's words: $(head -n 1 "$work/example.err")"
 cmp -s "$work/command.err" "$work/example.err" || fail "export-svg warns otherwise than the command"
+"$garvel" render "$work/warns.json" -o "$work/warns.png" 2>"$work/command.err"
+"$draw_png" "$work/warns.json" "$work/warns-example.png" 2>"$work/example.err"
+grep -q '(engine: Axis position must be SOC_POSITION_NONE for pie charts)$' "$work/example.err" &&
+  cmp -s "$work/command.err" "$work/example.err" || fail "draw-png warns otherwise than the command: $(head -n 1 "$work/example.err")"
 [ $failures -eq 0 ] && echo "the examples draw every sample as the command does"
 exit $((failures > 0))
