@@ -338,6 +338,11 @@ TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
           "th"]]]])",
        chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
               "endLabel", "endCategoryNames", "endCategory"})},
+      // A redaction inside another, of another id or the same, leaves the outer one open until it ends.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", "N", ["Redacted", {"id": 1}, "S1", ["Redacted", {"id": 2}, "S2"],
+          "S3"], "t", ["Redacted", {"id": 4}, "S4", ["Redacted", {"id": 4}, "S5"], "S6"], "h"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
+              "endLabel", "endCategoryNames", "endCategory"})},
       // A label of concealed text alone is still a datum, so that the next name stays the next category's.
       {R"(["Chart", ["Category", ["CatNames", ["Label", ["Redacted", {"id": 3}, "SECRET"]], ["Label", "B"]]]])",
        chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"\" charstyle nopen nobrush 0 0",
