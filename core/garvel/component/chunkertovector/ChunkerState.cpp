@@ -110,6 +110,7 @@ void ChunkerState::reset() {
   dataLabelAngle.reset();
   labelText.clear();
   labelConcealed = false;
+  seriesName.reset();
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
@@ -629,6 +630,19 @@ void ChunkerState::beginChartScope(Scope scope) {
 void ChunkerState::endChartScope(Scope scope) {
   set(scope, false);
   updateCurrentStyle();
+}
+
+void ChunkerState::addToSeriesName(std::span<const std::uint16_t> characters) {
+  if (!seriesName) seriesName.emplace();
+  seriesName->append(characters.begin(), characters.end());
+}
+
+void ChunkerState::endSeriesName() {
+  if (zvt::ZVChart* named = chart(); named && seriesName) {
+    const auto* text = reinterpret_cast<const unsigned short*>(seriesName->data());
+    named->seriesName(seriesName->empty() ? nullptr : text, static_cast<unsigned int>(seriesName->size()));
+  }
+  seriesName.reset();
 }
 
 void ChunkerState::beginLabel() {

@@ -78,11 +78,7 @@ Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   } else if (state.inAny(dataScopes) && item.value2 != 0) {
     appendDatumText(state, reader.text(item.value1, item.value2));
   } else if (state.in(Scope::SeriesName)) {
-    const std::span<const std::uint16_t> characters =
-        item.value2 == 0 ? std::span<const std::uint16_t>() : reader.text(item.value1, item.value2);
-    if (zvt::ZVChart* chart = state.chart()) {
-      chart->seriesName(characters.empty() ? nullptr : characters.data(), static_cast<unsigned int>(characters.size()));
-    }
+    state.addToSeriesName(item.value2 == 0 ? std::span<const std::uint16_t>() : reader.text(item.value1, item.value2));
   }
   resetCellReference(state);
   return Result::Ok;
@@ -352,12 +348,10 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
       }
       contents = findCellContents(chunker, itemAfter(chunker, contents));
     }
-    if (count > 0 && chart) {
-      if (seriesName) {
-        chart->seriesName(buffer, count);
-      } else {
-        chart->textDatum(buffer, count, nullptr, with.pen, with.brush, with.angle, with.flags);
-      }
+    if (count > 0 && seriesName) {
+      state.addToSeriesName(std::span(buffer, count));
+    } else if (count > 0 && chart) {
+      chart->textDatum(buffer, count, nullptr, with.pen, with.brush, with.angle, with.flags);
     }
     return done();
   }
@@ -374,9 +368,10 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
   // A negative length is the formatter's failure: the number goes without text.
   const auto count = static_cast<unsigned int>(std::max(length, 0));
   const std::uint16_t* text = count ? buffer : nullptr;
-  if (!chart) return done();
   if (seriesName) {
-    chart->seriesName(text, count);
+    state.addToSeriesName(std::span(buffer, count));
+  } else if (!chart) {
+    return done();
   } else if (charset == kNoCharset) {
     chart->numberDatum(value, text, count, nullptr, with.pen, with.brush, with.angle, with.flags);
   } else {

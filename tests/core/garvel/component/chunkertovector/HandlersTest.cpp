@@ -352,6 +352,24 @@ TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
 
+// A series name of several runs is all its visible runs, in order, told to the chart once.
+TEST(Handlers, NameASeriesByAllTheVisibleRunsOfItsName) {
+  const struct {
+    const char* name;
+    const char* told;
+  } cases[] = {
+      {R"("South ", "region")", "South region"},
+      {R"("North ", ["Redacted", {"id": 1}, "SECRET"], " region")", "North  region"},
+      {R"("North ", ["CharAttributes", {"attribute": 256}], "SECRET", ["CharAttributes", {"attribute": 256, "on": false}],
+          " wind")",
+       "North  wind"},
+  };
+  for (const auto& [name, told] : cases) {
+    const std::string items = R"(["Chart", ["Series", {"index": 0}, ["SeriesName", )" + std::string(name) + "]]]";
+    EXPECT_EQ(bodyOf(items), chart({"beginSeries 0", "seriesName \"" + std::string(told) + "\"", "endSeries"})) << name;
+  }
+}
+
 // A chart that gives neither subtype nor form takes its subtype from its graph class, which may also swap bars
 // and columns or lines and 3D lines.
 TEST(Handlers, ChartGraphClassPicksTheSubtype) {
