@@ -309,13 +309,17 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
   const bool seriesName = state.in(Scope::SeriesName);
   zvt::ZVChart* chart = state.chart();
   const HCHUNKER chunker = reader.chunker();
+  // A cell that holds nothing, or nothing that may be shown, is one datum of no value.
+  const auto empty = [&] {
+    if (!seriesName && chart) chart->nullDatum();
+    return done();
+  };
   ItemId cell = kNoItem;
   DUSSCELLtag description;
   // Without a block there is no host to ask, and so no cell.
   if (!state.gen || DUGetSSCell(state.gen, item.value1, item.value3, item.value2, &cell, &description) != Result::Ok ||
       description.kind == +CellKind::Empty) {
-    if (!seriesName && chart) chart->nullDatum();
-    return done();
+    return empty();
   }
   if (description.kind != +CellKind::Number && description.kind != +CellKind::Text) return done();
 
@@ -338,16 +342,20 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
 
   if (description.kind == +CellKind::Text) {
     std::uint32_t count = 0;
+    bool withheld = false;
     ConcealedText concealed;
     ItemId followed = itemAfter(chunker, cell);
     while (contents != kNoItem && count < kFormattedLength) {
       followed = followUpTo(chunker, followed, contents, concealed);
       const std::uint32_t room = kFormattedLength - count;
-      if (!concealed.concealed()) {
+      if (concealed.concealed()) {
+        withheld = true;
+      } else {
         count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
       }
       contents = findCellContents(chunker, itemAfter(chunker, contents));
     }
+    if (count == 0 && withheld) return empty();
     if (count > 0 && seriesName) {
       state.addToSeriesName(std::span(buffer, count));
     } else if (count > 0 && chart) {
@@ -356,6 +364,10 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
     return done();
   }
 
+  // A number under a redaction or in hidden type is withheld whole: its value would tell what its text does.
+  ConcealedText concealed;
+  if (contents != kNoItem) followUpTo(chunker, itemAfter(chunker, cell), contents, concealed);
+  if (concealed.concealed()) return empty();
   double value = 0.0;
   if (contents != kNoItem) FMTDataVal(chunker, contents, &value);
   if (formatReference != ChunkerState::kNone) formatId = reader.getTagChangeId(+TagId::NumberFormat, formatReference);

@@ -242,6 +242,33 @@ TEST(HostServices, LeavesTheRedactedAndHiddenTextOfACellOutOfTheChart) {
   EXPECT_NE(std::find(harness.lines().begin(), harness.lines().end(), R"(seriesName "North")"), harness.lines().end());
 }
 
+// A cell whose number is withheld goes to the chart as an empty cell does: no name, no value, and the data after it
+// keep their places.
+TEST(HostServices, WithholdsTheRedactedAndHiddenNumberOfACellAsAnEmptyCell) {
+  const auto document = load(R"({"sections": [
+      {"type": 1, "items": [
+        ["Cell", {"row": 0, "column": 0}, ["Redacted", {"id": 1}, 31415926]],
+        ["Cell", {"row": 1, "column": 0}, ["CharAttributes", {"attribute": 256}], 27182818,
+          ["CharAttributes", {"attribute": 256, "on": false}]],
+        ["Cell", {"row": 2, "column": 0}, ["Redacted", {"id": 2}, "SECRET"]],
+        ["Cell", {"row": 3, "column": 0}, 4242]]},
+      {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
+        ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
+        ["SeriesData", ["CellRefId", {"section": 0, "column": 0, "row": 1}],
+          ["CellRefId", {"section": 0, "column": 0, "row": 2}], ["CellRefId", {"section": 0, "column": 0, "row": 3}]]]]]}]})");
+  HostBlock block(*document);
+  Harness harness(&block);
+  harness.run(*document, 1);
+  harness.component().endChunkerSection(nullptr);
+  std::vector<std::string> told;
+  for (const std::string& line : harness.lines()) {
+    for (const char* secret : {"31415926", "27182818", "3.14", "2.71", "SECRET", "seriesName"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    if (line.find("Datum") != std::string::npos) told.push_back(line.substr(0, line.find(' ')));
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"nullDatum", "nullDatum", "numberDatum"}));
+}
+
 TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {
   const auto document = section(R"(["AreaHyperlink", {"url": "https://a.example/", "rect": [0, 0, 10, 10]}],
                                    ["AreaHyperlink", {"url": "https://b.example/", "rect": [20, 0, 30, 10]}])");
