@@ -512,7 +512,9 @@ zvt::ZVVect* ChunkerState::vect() {
 }
 zvt::ZVText* ChunkerState::text() {
   flushFilledRect();
-  return text_;
+  // A symbol's definition draws only when a frame uses it, from the drawing calls it kept, which hold no text: text
+  // set inside it would stand at the definition's place, which is on no page.
+  return in(Scope::Symbol) ? nullptr : text_;
 }
 zvt::ZVChart* ChunkerState::chart() {
   flushFilledRect();

@@ -317,8 +317,9 @@ void announceLink(ChunkerState& state, ItemId record) {
 
 Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto link = item.record.read<SOAREAHYPERLINKtag>();
-  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly.
-  if (state.inHiddenGroup()) return Result::Ok;
+  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly. Nor is one
+  // inside a symbol's definition, whose area lies where nothing of the symbol is drawn.
+  if (state.inHiddenGroup() || state.in(Scope::Symbol)) return Result::Ok;
   const zvt::WString url = reader.readLocatorUrlString(link.url);
   zvt::WString tooltip;
   if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {

@@ -352,6 +352,20 @@ TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
 }
 
+// A symbol is a definition: the frames that use it draw its shapes, but the text and the links inside it belong to
+// no place on the page, and go nowhere.
+TEST(Handlers, DrawNoTextNorLinkOfASymbolsDefinition) {
+  const Lines lines = bodyOf(R"(["Symbol", {"rect": [0, 0, 10, 10]}, ["Line", {}],
+      ["TextFrame", {"rect": [0, 0, 10, 10]}, "SECRET"], ["TextAtPoint", {"point": [0, 0]}], ["Label", "SECRET"],
+      ["AreaHyperlink", {"url": "https://example.com/SECRET", "tooltip": "SECRET", "rect": [0, 0, 10, 10]}]])");
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Frame"), std::string::npos) << line;
+    EXPECT_EQ(line.find("text"), std::string::npos) << line;
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "line (0,0) (0,0) pen(0,0,#000000)"), lines.end());
+}
+
 // A series name of several runs is all its visible runs, in order, told to the chart once.
 TEST(Handlers, NameASeriesByAllTheVisibleRunsOfItsName) {
   const struct {
