@@ -435,6 +435,7 @@ struct Shape {
   std::vector<std::string> copied;    ///< words that a drag over the ink copies, in order
   std::vector<std::string> exported;  ///< texts that the SVG keeps
   std::vector<std::string> notes;     ///< words that the speaker notes keep, in order
+  std::vector<std::string> unsaid;    ///< what the SVG must not hold besides the canary
 };
 
 std::string spelt(std::string text, const std::string& canary) {
@@ -516,7 +517,8 @@ const std::vector<Shape>& shapes() {
             frame(R"("Before ", ["Redacted", {"id": 1}, "in ", ["TextSymbol", {"symbol": 0}], " {C}"], " after")")),
        {"Before ", " after"},
        {"Before ", " after"},
-       {}},
+       {},
+       {"<symbol"}},
       {"run over lines of its own",
        page(frame(R"("First line then ", ["Redacted", {"id": 1}, "{C} {C} {C} {C} {C} {C}"],
                     " public tail words here ok")",
@@ -562,6 +564,8 @@ TEST(Canary, ReachesNoOutputInAnyShapeOfWithheldText) {
           << "the drag copied \"" << sweep.dragged().narrow << "\"";
       EXPECT_EQ(sweep.dragged().narrow, std::string(sweep.dragged().wide.begin(), sweep.dragged().wide.end()));
     }
+    for (const std::string& text : shape.unsaid)
+      EXPECT_EQ(sweep.exported().find(text), std::string::npos) << "the SVG holds \"" << text << "\"";
     for (const std::string& text : shape.exported)
       EXPECT_NE(sweep.exported().find(">" + text), std::string::npos) << "the SVG lost \"" << text << "\"";
     EXPECT_TRUE(holdsInOrder(sweep.notesHeard(), shape.notes))

@@ -111,6 +111,8 @@ void ChunkerState::reset() {
   labelText.clear();
   labelConcealed = false;
   seriesName.reset();
+  symbolUses.reset();
+  symbolWithheld = false;
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
@@ -508,7 +510,8 @@ void ChunkerState::flushFilledRect() {
 
 zvt::ZVVect* ChunkerState::vect() {
   flushFilledRect();
-  return vect_;
+  // A symbol that only withheld text uses is never shown: nothing of its definition may reach an output.
+  return symbolWithheld ? nullptr : vect_;
 }
 zvt::ZVText* ChunkerState::text() {
   flushFilledRect();
@@ -546,6 +549,7 @@ void ChunkerState::endSymbol() {
   if (!in(Scope::Symbol)) throw Exception(Result::BadState, "ChunkerState::endSymbol(): Not in a symbol");
   flushFilledRect();
   set(Scope::Symbol, false);
+  symbolWithheld = false;
   updateCurrentTransform();
 }
 

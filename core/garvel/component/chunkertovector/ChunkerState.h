@@ -277,7 +277,12 @@ public:
   zvt::WString labelText;
   bool labelConcealed = false;             ///< The open label's text, or some of it, is concealed.
   std::optional<zvt::WString> seriesName;  ///< The open series name's visible text, once some was given.
-  ConcealedText redactions;                ///< Follows the redaction items alone; the style keeps the hidden type.
+  /// Each symbol that the section's text uses from the first symbol on, and whether a use of it shows: read once a
+  /// section, when its first symbol begins.
+  std::optional<std::map<ItemId, bool>> symbolUses;
+  /// The open symbol's every use is withheld: its definition reaches no drawing interface.
+  bool symbolWithheld = false;
+  ConcealedText redactions;  ///< Follows the redaction items alone; the style keeps the hidden type.
   ItemId labelStart = kNoItem;
 
   // Diagram and tag values.

@@ -366,6 +366,27 @@ TEST(Handlers, DrawNoTextNorLinkOfASymbolsDefinition) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "line (0,0) (0,0) pen(0,0,#000000)"), lines.end());
 }
 
+// A symbol that only withheld text uses is never shown, so its definition goes nowhere either; one use that shows
+// keeps it, and so does no use at all (a definition that nothing uses yet).
+TEST(Handlers, DefineNoSymbolThatOnlyWithheldTextUses) {
+  const auto drawn = [](const char* uses) {
+    const Lines lines = bodyOf(std::string(R"(["Symbol", {"rect": [0, 0, 10, 10]}, ["Line", {}]], )") + uses);
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("beginSymbol") || line.starts_with("line") || line.starts_with("endSymbol");
+    });
+  };
+  const char* const withheld[] = {
+      R"(["TextFrame", {"rect": [0, 0, 10, 10]}, ["Redacted", {"id": 1}, ["TextSymbol", {"symbol": 0}]]])",
+      R"(["TextFrame", {"rect": [0, 0, 10, 10]}, ["CharAttributes", {"attribute": 256}], ["TextSymbol", {"symbol": 0}],
+          ["CharAttributes", {"attribute": 256, "on": false}]])",
+  };
+  for (const char* uses : withheld) EXPECT_EQ(drawn(uses), 0) << uses;
+  EXPECT_EQ(drawn(R"(["TextFrame", {"rect": [0, 0, 10, 10]}, ["Redacted", {"id": 1}, ["TextSymbol", {"symbol": 0}]],
+                      ["TextSymbol", {"symbol": 0}]])"),
+            3);
+  EXPECT_EQ(drawn(R"(["Rectangle", [0, 0, 1, 1]])"), 3);
+}
+
 // A series name of several runs is all its visible runs, in order, told to the chart once.
 TEST(Handlers, NameASeriesByAllTheVisibleRunsOfItsName) {
   const struct {
