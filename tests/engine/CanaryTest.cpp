@@ -1,8 +1,8 @@
 // The canary sweep: every sample with all of its text runs redacted, then all in hidden type, then all of its groups
 // and text frames hidden, each time with a canary word in place of everything withheld, drawn on every road. The
 // canary must reach no SVG byte, no speaker notes that the export hears, no warning or failure, no copied text (all
-// of the page selected, or a drag from the first ink in the window to the last, which copies the same text as the
-// document with the other canary), no link that the host hears of, and no pixel: the same document with a canary
+// of the page selected, or a drag over the page's ink from its first line to its last, which copies the same text as
+// the document with the other canary), no link that the host hears of, and no pixel: the same document with a canary
 // of other digits, as wide as these, draws the very same pictures, also with the mouse over the page where tooltips
 // would show.
 //
