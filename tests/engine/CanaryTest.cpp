@@ -551,27 +551,37 @@ bool holdsInOrder(const Text& text, const std::vector<std::string>& words) {
   return true;
 }
 
+/// Sweeps the shape at a run length (0 for the document's own) and holds what must remain of its text.
+void sweepShape(Sweep& sweep, const Shape& shape, int runLength) {
+  Json withCanary = Json::parse(spelt(shape.document, kCanary));
+  Json withOther = Json::parse(spelt(shape.document, kOtherCanary));
+  if (runLength > 0) withCanary["runLength"] = withOther["runLength"] = runLength;
+  sweep.both(withCanary, withOther);
+  // The visible words around the canary stay where they are, on every road that takes text out.
+  if (!shape.copied.empty()) {
+    EXPECT_FALSE(sweep.dragged().wide.empty()) << "the drag copied nothing";
+    EXPECT_TRUE(holdsInOrder(sweep.dragged().wide, shape.copied))
+        << "the drag copied \"" << sweep.dragged().narrow << "\"";
+    EXPECT_EQ(sweep.dragged().narrow, std::string(sweep.dragged().wide.begin(), sweep.dragged().wide.end()));
+  }
+  for (const std::string& text : shape.unsaid)
+    EXPECT_EQ(sweep.exported().find(text), std::string::npos) << "the SVG holds \"" << text << "\"";
+  for (const std::string& text : shape.exported)
+    EXPECT_NE(sweep.exported().find(">" + text), std::string::npos) << "the SVG lost \"" << text << "\"";
+  EXPECT_TRUE(holdsInOrder(sweep.notesHeard(), shape.notes))
+      << "the notes heard \"" << std::string(sweep.notesHeard().begin(), sweep.notesHeard().end()) << "\"";
+  for (const std::string& move : sweep.stoppedShort()) ADD_FAILURE() << "a caret moved by " << move << " stopped short";
+}
+
 TEST(Canary, ReachesNoOutputInAnyShapeOfWithheldText) {
   const host::Engine engine;
   Sweep sweep(engine);
   for (const Shape& shape : shapes()) {
     SCOPED_TRACE(shape.name);
-    sweep.both(Json::parse(spelt(shape.document, kCanary)), Json::parse(spelt(shape.document, kOtherCanary)));
-    // The visible words around the canary stay where they are, on every road that takes text out.
-    if (!shape.copied.empty()) {
-      EXPECT_FALSE(sweep.dragged().wide.empty()) << "the drag copied nothing";
-      EXPECT_TRUE(holdsInOrder(sweep.dragged().wide, shape.copied))
-          << "the drag copied \"" << sweep.dragged().narrow << "\"";
-      EXPECT_EQ(sweep.dragged().narrow, std::string(sweep.dragged().wide.begin(), sweep.dragged().wide.end()));
-    }
-    for (const std::string& text : shape.unsaid)
-      EXPECT_EQ(sweep.exported().find(text), std::string::npos) << "the SVG holds \"" << text << "\"";
-    for (const std::string& text : shape.exported)
-      EXPECT_NE(sweep.exported().find(">" + text), std::string::npos) << "the SVG lost \"" << text << "\"";
-    EXPECT_TRUE(holdsInOrder(sweep.notesHeard(), shape.notes))
-        << "the notes heard \"" << std::string(sweep.notesHeard().begin(), sweep.notesHeard().end()) << "\"";
-    for (const std::string& move : sweep.stoppedShort())
-      ADD_FAILURE() << "a caret moved by " << move << " stopped short";
+    sweepShape(sweep, shape, 0);
+    // In runs of one item, every withheld run also spans runs of the stream.
+    SCOPED_TRACE("in runs of one item");
+    sweepShape(sweep, shape, 1);
   }
 }
 
