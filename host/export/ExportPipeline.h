@@ -15,6 +15,10 @@
 #include "host/document/Document.h"
 #include "host/export/Engine.h"
 
+namespace zvt {
+class ZVNotesSink;
+}
+
 namespace host {
 
 /// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last.
@@ -36,6 +40,8 @@ private:
 struct ExportRequest {
   /// A page counted from 1; none draws every page.
   std::optional<std::uint32_t> page;
+  /// Hears the speaker notes of the slides, as a host's export that keeps them does; none leaves them out.
+  zvt::ZVNotesSink* notes = nullptr;
 };
 
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
