@@ -14,12 +14,14 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -82,16 +84,29 @@ mode_t newFileMode() {
 /// The mode of the file that the output replaces, or a new file's.
 mode_t outputMode(const fs::path& path) {
   struct stat existing {};
-  constexpr mode_t kPermissionBits = 07777;
+  // Read, write and run for each class alone: a new output never takes set-user, set-group or sticky bits.
+  constexpr mode_t kPermissionBits = 0777;
   return ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & kPermissionBits
                                                                            : newFileMode();
+}
+
+/// A name for the file that is made beside the output: the output's own with a unique ending, shortened where the
+/// output's name is too long for the folder to hold the ending too.
+std::string temporaryName(const fs::path& path) {
+  constexpr std::string_view kUnique = ".XXXXXX";  // mkstemp's template
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const auto longest = static_cast<std::size_t>(limit > 0 ? limit : NAME_MAX);
+  std::string name = path.filename().string();
+  if (name.size() + kUnique.size() > longest) name.resize(longest - kUnique.size());
+  return (folder / name).string() + std::string(kUnique);
 }
 
 /// A file of the command's own beside the output, made new under a name that nothing had (so that no file or link
 /// that is there is written through or destroyed), and removed again unless it is kept.
 class PartialOutput {
 public:
-  explicit PartialOutput(const fs::path& path) : name_(path.string() + ".XXXXXX") {
+  explicit PartialOutput(const fs::path& path) : name_(temporaryName(path)) {
     fd_ = ::mkstemp(name_.data());  // creates with O_CREAT | O_EXCL
     if (fd_ < 0) cannotWrite(path, std::generic_category().message(errno));
   }

@@ -1040,15 +1040,58 @@ void checkDepth(std::string_view json) {
 
 }  // namespace
 
+/// Reads the text again only to find where the parser gave up: the library names the place of a syntax error in its
+/// message, but not of a number too large for a double.
+class FailurePlace : public nlohmann::json_sax<Json> {
+public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    byte_ = position;
+    return false;
+  }
+
+  /// "at line L, column C" of the byte at which the parser stopped in `text`.
+  static std::string of(std::string_view text) {
+    FailurePlace place;
+    Json::sax_parse(text, &place);
+    const std::string_view before = text.substr(0, std::min(place.byte_, text.size()));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const std::size_t column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+    return "at line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+private:
+  std::size_t byte_ = 0;
+};
+
+/// The library's message without its own prefix ("[json.exception.parse_error.101] ").
+std::string withoutPrefix(const std::string& message) {
+  const auto bracket = message.find("] ");
+  return bracket == std::string::npos ? message : message.substr(bracket + 2);
+}
+
 std::unique_ptr<Document> loadDocument(std::string_view text) {
   checkDepth(text);
   Json json;
   try {
     json = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    std::string message = e.what();
-    if (const auto bracket = message.find("] "); bracket != std::string::npos) message = message.substr(bracket + 2);
-    fail("", "invalid JSON: " + message);
+    fail("", "invalid JSON: " + withoutPrefix(e.what()));
+  } catch (const Json::exception& e) {
+    // A number beyond the range of a double.
+    fail("", "invalid JSON: " + withoutPrefix(e.what()) + " " + FailurePlace::of(text));
   }
   std::uint32_t runLength = kDefaultRunLength;
   if (json.is_object() && json.contains("runLength")) {

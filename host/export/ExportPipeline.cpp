@@ -17,6 +17,7 @@
 #include "garvel/interfaces/DocumentFanOut.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVFrameClip.h"
+#include "garvel/interfaces/ZVNotesSink.h"
 #include "host/document/DataAccess.h"
 #include "host/export/DocumentWarnings.h"
 #include "host/screen/DeviceContext.h"
@@ -155,7 +156,8 @@ host::svg::BitmapProcessor::DrawingPicture drawingPictures(Engine::DisplayEntry 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
-  explicit HostParts(Engine::DisplayEntry entry) : bitmaps(output.document(), drawingPictures(entry)) {}
+  HostParts(Engine::DisplayEntry entry, zvt::ZVNotesSink* notesSink)
+      : bitmaps(output.document(), drawingPictures(entry)), notes(notesSink) {}
 
   /// The SVG document, which is also the style map, with the text device and the display context that bring the
   /// host's text into it.
@@ -163,6 +165,7 @@ struct HostParts {
   host::svg::BitmapProcessor bitmaps;
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
+  zvt::ZVNotesSink* notes;  ///< null when the export keeps no notes
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -180,6 +183,7 @@ public:
                      static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
     publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
                      static_cast<zvt::ZVDocument*>(&parts.bitmaps));
+    if (parts.notes) publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::NotesSink), parts.notes);
   }
 };
 
@@ -194,6 +198,7 @@ public:
     addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
     addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
     addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
+    if (parts.notes) addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::NotesSink));
     endSetup();
   }
 
@@ -308,7 +313,7 @@ auto runExport(const Engine& engine, const host::Document& document, const Expor
                              std::to_string(+document.sections().front().type) +
                              " holds every page; it cannot hold one alone");
   }
-  HostParts parts(engine.displayEntry());
+  HostParts parts(engine.displayEntry(), request.notes);
   const HostComponentInfo hostInfo(parts);
   host::OpenDocument open(document);  // its annotations are the host's to keep
   ZQRDGENINFOtag block{};

@@ -16,6 +16,10 @@
 #include "host/export/Engine.h"
 #include "host/export/EngineWords.h"
 
+namespace zvt {
+class ZVNotesSink;
+}
+
 namespace host {
 
 /// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last. Its message
@@ -45,6 +49,8 @@ public:
 struct ExportRequest {
   /// A page counted from 1; none draws every page.
   std::optional<std::uint32_t> page;
+  /// Hears the speaker notes of the slides, as a host's export that keeps them does; none leaves them out.
+  zvt::ZVNotesSink* notes = nullptr;
 };
 
 /// The export request for the page of `section`, or for every page: the walk numbers its pages its own way, counting

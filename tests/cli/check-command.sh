@@ -124,6 +124,27 @@ chmod 640 "$work/own/draft.svg"
 [[ $(stat -c %a "$work/own/draft.svg") == 640 ]] || fail "the output lost the mode of the file it replaced"
 [[ $(find "$work/own" | wc -l) == 6 ]] || fail "the command left files behind: $(ls -A "$work/own")"
 
+# Only the permission bits pass to the new output: set-user and set-group bits of the file it replaces do not.
+echo old >"$work/own/setid.svg"
+chmod 6750 "$work/own/setid.svg"
+"$garvel" render "$samples/hello.json" -o "$work/own/setid.svg" || fail "a set-id output stopped the command"
+[[ $(stat -c %a "$work/own/setid.svg") == 750 ]] || fail "the output took set-id bits: $(stat -c %a "$work/own/setid.svg")"
+
+# Every name that the folder can hold is taken, up to its longest (255 bytes here), and nothing is left beside it.
+mkdir "$work/long"
+for length in 5 248 249 255; do
+  name=$(printf 'n%.0s' $(seq 1 $((length - 4)))).svg
+  "$garvel" render "$samples/hello.json" -o "$work/long/$name" 2>"$work/err" ||
+    fail "an output name of $length bytes failed: $(cat "$work/err")"
+  [[ -s "$work/long/$name" ]] || fail "no output of a name of $length bytes"
+done
+[[ $(find "$work/long" -type f | wc -l) == 4 ]] || fail "long names left files behind: $(ls -A "$work/long")"
+
+# A number beyond a double's range is told as any other load error, with the file and the place.
+printf '{"sections": [{"type": 6,\n "rect": [0, 0, 1e400, 10], "items": []}]}' >"$work/huge.json"
+expect 1 '^garvel: .*huge\.json: invalid JSON: number overflow parsing .1e400. at line 2, column [0-9]+$' \
+  render "$work/huge.json" -o "$work/kept.svg"
+
 # A picture's failure is told in the engine's words for its own page, though an earlier section fails too.
 echo '{"sections": [
   {"type": 6, "flags": 9, "rect": [0, 0, 100, 100], "dpi": [96, 96], "items": [["Raw", {"id": 773, "hex": "01"}]]},
