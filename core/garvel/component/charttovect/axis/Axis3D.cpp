@@ -394,8 +394,9 @@ void Axis::build3D(Plot& plot) {
 }
 
 // The labels' room is the picture's: an axis seen end on, as a value axis is from straight above, brings them
-// together, down to one point. The thinning is the flat axis's, which coarsens the interval or the labels' step and
-// lays the axis out anew; what still crowds where nothing coarser is left shows nothing readable.
+// together, down to one point. The thinning is the flat axis's first, which coarsens the interval or the labels'
+// step and lays the axis out anew. Where nothing coarser is left, labels are left out of the picture as they are:
+// every other one, then all but the first and the last, then all but one, so that what fits stays.
 bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
   if (!neighboursOverlap(drawn)) return false;
   showFewerLabels();
@@ -403,12 +404,23 @@ bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
     layout();
     return true;
   }
-  bool shown = false;
-  for (const auto& label : labelObjects_) {
-    shown = shown || label->visible;
-    label->visible = false;
+  leaveOutAlternate3D(drawn);
+  return true;
+}
+
+// Of n labels shown, the first stays and every second one after it, and the last takes the place of the one before
+// it, so that both ends of the axis stay labelled. Of two that still crowd, a name axis keeps its first; a value
+// axis keeps its last, since its first stands on the floor where the other axes' names meet it.
+void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
+  const std::size_t n = drawn.size();
+  const std::size_t last = n - 1;
+  if (n == 2) {
+    labelObjects_[drawn[showsNames() ? 1 : 0].label]->visible = false;
+    return;
   }
-  return shown;
+  for (std::size_t i = 1; i < last; ++i) {
+    if (i % 2 != 0 || i + 1 == last) labelObjects_[drawn[i].label]->visible = false;
+  }
 }
 
 // Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis built
@@ -425,7 +437,21 @@ bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<
       taken.push_back(d.box);
     }
   }
+  if (leftOut && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
   return leftOut;
+}
+
+// A scale that gave way everywhere would leave its axis unread; one of the labels that thinning left out may stand
+// clear of the names, so the next build tries it alone, from the top of the scale down, each once.
+void Axis::showAnotherAlone3D(const std::vector<DrawnLabel>& drawn) {
+  triedAlone3D_.resize(labelObjects_.size(), false);
+  for (const DrawnLabel& d : drawn) triedAlone3D_[d.label] = true;
+  for (std::size_t k = labelObjects_.size(); k-- > 0;) {
+    if (triedAlone3D_[k]) continue;
+    triedAlone3D_[k] = true;
+    labelObjects_[k]->visible = true;
+    return;
+  }
 }
 
 }  // namespace charttovect

@@ -313,6 +313,7 @@ void Axis::layout() {
     ~Leave() { flag = false; }
   } leave{inLayout_};
   if (layoutDirty) setup();
+  triedAlone3D_.clear();
   positionTitles();
   clearAbsentTicks();
   LabelFit fit{setWidth_.isSet() ? setWidth_.value() : chart_.plot.width(),
@@ -345,6 +346,10 @@ bool Axis::labelPass(LabelFit& fit, bool firstPass) {
   fit.extent = labelExtent(fit);
   layoutLabels(fit.extent, fit.wrap);
   if (axisType(type_) == AxisType::RadarCategory) return false;
+  // A series axis runs into the depth, which the picture foreshortens or stretches by the view: its length says
+  // nothing of the room its labels have there. They keep their size, and the 3D layout thins those that crowd in
+  // the picture; shrunk to the depth of many categories' rows, they would be too small to read.
+  if (isZType(type_)) return false;
   const int w = layoutWidth();
   const int h = layoutHeight();
   const double wide = static_cast<double>(w) / fit.availW;

@@ -220,7 +220,8 @@ std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
 
 // Each axis's labels are measured where the picture, fitted into the room the plot area keeps for the scene as
 // render fits it, draws them. Each axis first thins its own; once none crowd, labels of different axes that cover
-// one another are left out.
+// one another are left out: a number rather than a name, since the next number tells what it was and nothing tells
+// a lost category or series; between two of a kind, that of the axis built later.
 bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
   std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
@@ -236,8 +237,11 @@ bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   for (std::size_t i = 0; i < chart_.axes.size(); ++i) changed = chart_.axes[i]->thinCrowded3D(drawn[i]) || changed;
   if (changed) return true;
   std::vector<GDIRECTtag> taken;
-  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
-    changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
+  for (const bool names : {true, false}) {
+    for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
+      if (chart_.axes[i]->showsNames() == names)
+        changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
+    }
   }
   return changed;
 }

@@ -23,6 +23,8 @@ namespace {
 constexpr auto ClusteredColumn3D = static_cast<ZVGraphSubtypetag>(0x22);
 // Only the X-Y-Z layout keeps a Z axis.
 constexpr auto XYZColumns = static_cast<ZVGraphSubtypetag>(0x10002);
+// Lines and areas in 3D stand in rows along the series axis.
+constexpr auto Lines3D = static_cast<ZVGraphSubtypetag>(0x12);
 constexpr ZVAxisTypetag Z1 = axisType(AxisType::Z1);
 constexpr unsigned int Walls = 0x07;  // back wall, left wall and floor
 
@@ -82,10 +84,12 @@ protected:
     component->endChart();
   }
 
-  /// A new 3D chart of the type and subtype in a 600 by 400 section, seen in the view, begun and not yet ended.
-  void begin3D(const View& v, GraphType type, ZVGraphSubtypetag subtype, int depthGap, unsigned int walls) {
+  /// A new 3D chart of the type and subtype in a section of the size, by default 600 by 400, seen in the view,
+  /// begun and not yet ended.
+  void begin3D(const View& v, GraphType type, ZVGraphSubtypetag subtype, int depthGap, unsigned int walls,
+               const GDIRECTtag& section = {0, 0, 600, 400}) {
     recorder.clear();
-    info.bounds = {0, 0, 600, 400};
+    info.bounds = section;
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
     begin();
@@ -645,6 +649,72 @@ TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
         const GDIRECTtag& b = boxes[j];
         EXPECT_TRUE(apart(a, b)) << at << ": " << name(i) << " at " << a.left << "," << a.top << " and " << name(j)
                                  << " at " << b.left << "," << b.top;
+      }
+    }
+  }
+}
+
+// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
+// axis keeps labels: a category or series axis at least its first and its last, or its first alone where the two
+// fall on one another, and so never a name for a number where the axes meet; a value axis at least one, unless it
+// points nearly straight at the viewer.
+TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
+  const std::vector<std::u16string> regions{u"North America", u"South America", u"Western Europe", u"Eastern Europe"};
+  std::vector<std::u16string> days;
+  for (int d = 1; d <= 50; ++d) {
+    const std::string name = "D" + std::to_string(d);
+    days.emplace_back(name.begin(), name.end());
+  }
+  const struct {
+    const char* name;
+    GraphType type;
+    ZVGraphSubtypetag subtype;
+    std::uint32_t form;
+    const std::vector<std::u16string>& categories;
+    std::vector<std::u16string> series;
+  } kinds[] = {
+      {"columns", GraphType::Column, ClusteredColumn3D, 1, regions, {}},
+      {"x-y-z columns", GraphType::Column, XYZColumns, 1, regions, {u"North", u"South", u"West"}},
+      {"ribbons", GraphType::Line, Lines3D, GraphForm::LinesAndMarkers, days, {u"North", u"South"}},
+  };
+  const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}};
+  for (const auto& kind : kinds) {
+    for (const GDIRECTtag& size : sizes) {
+      for (int elevation = -900; elevation <= 900; elevation += 100) {
+        for (int rotation = 0; rotation < 3600; rotation += 100) {
+          const View v{0, elevation, rotation};
+          begin3D(v, kind.type, kind.subtype, 0, Walls, size);
+          component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+          axis(X1, AxisClass::Category, kind.categories);
+          axis(Y1, AxisClass::Value);
+          if (!kind.series.empty()) axis(Z1, AxisClass::Series, kind.series);
+          const std::size_t rows = std::max<std::size_t>(kind.series.size(), 1);
+          for (std::size_t k = 0; k < rows; ++k) {
+            std::vector<double> values;
+            for (std::size_t i = 0; i < kind.categories.size(); ++i)
+              values.push_back(static_cast<double>(10 + (i * 7 + k * 13) % 60));
+            series(values, Y1, X1);
+          }
+          component->endChart();
+          const std::string at = std::string(kind.name) + " " + std::to_string(size.right) + " " + named(v);
+          for (const auto& a : component->chart()->axes) {
+            const std::size_t count = a->labels().size();
+            if (count == 0) continue;
+            std::vector<std::size_t> shown;
+            for (const Axis::SceneLabel& label : a->labels3D()) shown.push_back(label.label);
+            const std::string which = at + " axis " + std::to_string(static_cast<int>(a->type()));
+            const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
+            // Seen from within ten degrees of straight above or below, a value axis points at the viewer: its labels
+            // fall within a line of one another, at the corner where names keep their place over them.
+            const bool endOn = values && std::abs(elevation) >= 800;
+            EXPECT_TRUE(!shown.empty() || endOn) << which;
+            if (shown.empty() || values) continue;
+            EXPECT_EQ(shown.front(), 0u) << which;
+            if (shown.size() > 1) {
+              EXPECT_EQ(shown.back(), count - 1) << which;
+            }
+          }
+        }
       }
     }
   }
