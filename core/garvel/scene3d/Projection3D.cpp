@@ -147,7 +147,8 @@ public:
       looks_.push_back({{}, {}, line->style->pen(), {}});
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
       const PicturePoint at = project(label->at);
-      if (isFinite(at)) set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset});
+      if (isFinite(at))
+        set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset, label->slides});
     }
   }
 

@@ -189,7 +189,10 @@ struct Build {
     return factory.styleRegistry().createStyle(&pen.value(), nullptr, 0u);
   }
   zvt::Label3D& label(const zvt::TextObject& text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
-    zvt::TextObject& kept = plot.keepText(copyOf(text));
+    return label(copyOf(text), at, anchor);
+  }
+  zvt::Label3D& label(std::unique_ptr<zvt::TextObject> text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
+    zvt::TextObject& kept = plot.keepText(std::move(text));
     zvt::Label3D& made = factory.createXYLabel(at, anchor, &kept, -1.0f);
     group.addObject(made);
     return made;
@@ -344,6 +347,37 @@ Heading acrossAxis(const Build& b, const zvt::Point3D& middle, std::uint32_t anc
   return n;
 }
 
+/// An upright title wraps to this part of the height of the room the scene is drawn in.
+constexpr int UprightTitleParts = 2;
+
+/// A title turned upright runs down the picture beside its axis's middle: longer than half the room's height, it
+/// would reach past the room, and the picture, fitted to hold it, would shrink the scene to a stamp. It wraps to
+/// that length instead, as a text frame wraps to its width. Returns whether the text is upright.
+bool wrapUpright(zvt::TextObject& text, const GDIRECTtag& room) {
+  if (text.rotationAngle != HalfPi && text.rotationAngle != ThreeHalfPi) return false;
+  const int length = std::abs(room.bottom - room.top) / UprightTitleParts;
+  if (length <= 0 || text.getBoundingBoxHeight() <= length) return true;
+  text.enableWrap();
+  text.setFormatWidth(length);
+  text.layout(nullptr);
+  return true;
+}
+
+/// The offset that puts a text's box, hung by `hang`, beyond `beyond` along the heading by the corner that faces
+/// the labels, or by the side where the heading runs along the picture's x or y: every point of the box then lies
+/// beyond. Stepped by its middle across a slanted axis, a tall upright box would go its half height further down.
+GDIPOINTtag cornerBeyond(const zvt::TextObject& text, ZVAlignPointtag hang, Heading across, float beyond) {
+  GDIRECTtag box{};
+  text.getBoundingBox(0, 0, hang, box);
+  const auto step = [&](float towards, int a, int b) {
+    const float low = static_cast<float>(std::min(a, b)), high = static_cast<float>(std::max(a, b));
+    const float target = towards * beyond;
+    const float from = std::fabs(towards) < LeastAcross ? 0.5f * (low + high) : towards > 0 ? low : high;
+    return zvt::saturate<int>(std::round(target - from));
+  };
+  return {step(across.x, box.left, box.right), step(across.y, box.top, box.bottom)};
+}
+
 void build3DTitle(const Build& b) {
   Axis& axis = b.axis;
   const zvt::TextObject* title = axis.titleLabel();
@@ -365,13 +399,20 @@ void build3DTitle(const Build& b) {
   beyond += static_cast<float>(axis.labelGap());
   const auto place = [&](const zvt::TextObject& text) {
     const ZVAlignPointtag hang = titleAnchor(anchor, text.rotationAngle);
-    const auto [nearest, farthest] = reachOf(text, hang, across);
+    std::unique_ptr<zvt::TextObject> shown = copyOf(text);
+    const bool upright = wrapUpright(*shown, b.plot.chart().plotArea.clientBox());
+    const auto [nearest, farthest] = reachOf(*shown, hang, across);
     const float distance = beyond - nearest;
-    zvt::Label3D& label = b.label(text, p, hang);
-    label.setHorizontalOffset(zvt::saturate<int>(std::round(across.x * distance)));
-    label.setVerticalOffset(zvt::saturate<int>(std::round(across.y * distance)));
+    const GDIPOINTtag offset = upright ? cornerBeyond(*shown, hang, across, beyond)
+                                       : GDIPOINTtag{zvt::saturate<int>(std::round(across.x * distance)),
+                                                     zvt::saturate<int>(std::round(across.y * distance))};
+    zvt::Label3D& label = b.label(std::move(shown), p, hang);
+    label.setHorizontalOffset(offset.x);
+    label.setVerticalOffset(offset.y);
+    label.slides = upright;
     // What follows stands beyond this text.
-    beyond = distance + farthest + static_cast<float>(axis.labelGap());
+    beyond = across.dot(static_cast<float>(offset.x), static_cast<float>(offset.y)) + farthest +
+             static_cast<float>(axis.labelGap());
   };
   if (units != nullptr) place(*units);
   if (title != nullptr) place(*title);

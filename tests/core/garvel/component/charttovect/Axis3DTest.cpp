@@ -276,6 +276,75 @@ TEST_F(Axis3DTest, AnUprightSeriesTitleStandsBesideItsLabels) {
   EXPECT_GT(title->xOffset, 0);
 }
 
+// A long upright series title in a small chart: wrapped to half the chart's height and slid up or down to stay in
+// it, it stands within the chart beside the series names, both of whose ends stay, and the scene keeps most of the
+// size it has without the title.
+TEST_F(Axis3DTest, ALongUprightSeriesTitleKeepsTheNamesAndTheScene) {
+  const struct {
+    const char* name;
+    GraphType type;
+    ZVGraphSubtypetag subtype;
+    std::uint32_t form;
+  } kinds[] = {
+      {"ribbons", GraphType::Line, Lines3D, GraphForm::LinesAndMarkers},
+      {"areas", GraphType::Line, Lines3D, GraphForm::Area},
+      {"columns", GraphType::Column, XYZColumns, 1},
+  };
+  constexpr GDIRECTtag Section{0, 0, 450, 300};
+  // The chart, with the title or without; the drawn extent of its walls and solids.
+  const auto draw = [&](const auto& kind, bool titled) {
+    recorder.text.setFrameText(7, u"Sales region of the company");
+    begin3D({0, 150, 200}, kind.type, kind.subtype, 0, Walls, Section);
+    component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+    axis(X1, AxisClass::Category, {u"Jan", u"Feb", u"Mar", u"Apr"});
+    axis(Y1, AxisClass::Value);
+    axis(Z1, AxisClass::Series, {u"North", u"South", u"West"});
+    constexpr auto ZTitle = static_cast<ZVChartTitleTypetag>(6);
+    if (titled) {
+      component->title(7, ZTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                       ZVVertAligntag::Middle, style);
+    }
+    series({20, 45, 30, 60}, Y1, X1);
+    series({50, 25, 55, 20}, Y1, X1);
+    series({35, 60, 15, 40}, Y1, X1);
+    component->endChart();
+    GDIRECTtag extent{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                      std::numeric_limits<int>::min()};
+    for (const auto& outline : drawnOutlines()) {
+      for (const GDIPOINTtag& p : outline) {
+        extent = {std::min(extent.left, p.x), std::min(extent.top, p.y), std::max(extent.right, p.x),
+                  std::max(extent.bottom, p.y)};
+      }
+    }
+    return extent;
+  };
+  for (const auto& kind : kinds) {
+    const GDIRECTtag alone = draw(kind, false);
+    const GDIRECTtag scene = draw(kind, true);
+    const Chart& c = *component->chart();
+    const zvt::FigureSet3D& figures = *c.plot.figureSet();
+    const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(c.plotArea.clientBox());
+    std::vector<std::string> names;
+    std::optional<GDIRECTtag> title;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const zvt::TextObject& text = *figures.labels[i].text;
+      if (text.showsChangeItem()) title = boxes[i];
+      names.emplace_back(text.chars.begin(), text.chars.end());
+    }
+    ASSERT_TRUE(title.has_value()) << kind.name;
+    EXPECT_GE(title->top, Section.top) << kind.name;
+    EXPECT_LE(title->bottom, Section.bottom) << kind.name;
+    EXPECT_LE(title->right, Section.right) << kind.name;
+    for (const char* end : {"North", "West"}) {
+      EXPECT_TRUE(std::find(names.begin(), names.end(), end) != names.end()) << kind.name << " " << end;
+    }
+    // The title takes a column beside the names, and the picture, one scale for both directions, gives up as much
+    // of its height: at most 30 in a hundred.
+    EXPECT_GE((scene.right - scene.left) * 10, (alone.right - alone.left) * 7) << kind.name;
+    EXPECT_GE((scene.bottom - scene.top) * 10, (alone.bottom - alone.top) * 7) << kind.name;
+  }
+}
+
 // The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
 // make 100 a category, and two series 200 deep. Without a category or date axis it cannot.
 TEST_F(Axis3DTest, ASeriesAxisIsAsDeepAsItsSeriesTakeCategoryWidths) {
