@@ -49,20 +49,33 @@ bool seesFloorFromBelow(const ThreeDView& view) {
 
 bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
+/// The quarter of a turn that the rotation r (radians, within one turn) lies in. One decision gives both an axis's
+/// edge and the walls its grid runs over: decided apart, in radians and in tenths of a degree, they part at a quarter
+/// or half turn exactly, where r in single precision falls just below the turn, and the grid stands off the box.
+/// A rotation that is not a number counts as the last quarter.
+enum class Quarter { First, Second, Third, Fourth };
+
+Quarter quarterOf(float r) {
+  if (r < HalfPi) return Quarter::First;
+  if (r < Pi) return Quarter::Second;
+  if (r < ThreeHalfPi) return Quarter::Third;
+  return Quarter::Fourth;
+}
+
 /// Where an X axis lies: on the floor's edge nearest the viewer, its grid across the floor and up the far wall; or,
 /// seen from below, on the far edge, its grid straight up the wall there.
-void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
-  const float r = zvt::Math::tenthsToRadians(tenths);
+void placeX(Placement& p, const zvt::Box3D& b, Quarter quarter, bool fromBelow) {
   const float dy = b.y1 - b.y0, dz = b.z1 - b.z0;
-  const bool near = r < HalfPi || r >= ThreeHalfPi || std::isnan(r);
+  const bool near = quarter == Quarter::First || quarter == Quarter::Fourth;
   const bool front = near != fromBelow;
   const float z = front ? b.z0 : b.z1;
   p.start = {b.x0, b.y0, z};
   p.end = {b.x1, b.y0, z};
   p.direction = {0, 0, front ? -1.0f : 1.0f};
-  const bool back = tenths >= 900 && tenths <= 2699;
-  p.g1 = {0, 0, back ? -dz : dz};
-  p.g2 = {0, dy, back ? -dz : dz};
+  // The grid runs across the floor from the axis's edge to the other one.
+  const float across = front ? dz : -dz;
+  p.g1 = {0, 0, across};
+  p.g2 = {0, dy, across};
   if (fromBelow) {
     p.g2 = {0, dy, 0};
     p.firstLeg = false;
@@ -71,15 +84,14 @@ void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
 
 /// Where a series axis lies: on the floor's side edge nearest the viewer, its grid across the floor and up the far
 /// side wall; or, seen from below, on the far side edge, its grid straight up the wall there.
-void placeZ(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
-  const float r = zvt::Math::tenthsToRadians(tenths);
+void placeZ(Placement& p, const zvt::Box3D& b, Quarter quarter, bool fromBelow) {
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0;
-  const bool right = (r < Pi) != fromBelow;
+  const bool right = (quarter == Quarter::First || quarter == Quarter::Second) != fromBelow;
   const float x = right ? b.x1 : b.x0;
   p.start = {x, b.y0, b.z0};
   p.end = {x, b.y0, b.z1};
   p.direction = {right ? 1.0f : -1.0f, 0, 0};
-  const float side = tenths <= 1799 ? -dx : dx;
+  const float side = right ? -dx : dx;
   p.g1 = {side, 0, 0}, p.g2 = {side, dy, 0};
   if (fromBelow) {
     p.g2 = {0, dy, 0};
@@ -87,37 +99,42 @@ void placeZ(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
   }
 }
 
+/// Where a value axis stands: on the corner of the floor that the quarter turns towards the viewer, its labels
+/// pointing away from the box, and its grid along the two walls behind.
+void placeY(Placement& p, const zvt::Box3D& b, Quarter quarter, float r) {
+  const float dx = b.x1 - b.x0, dz = b.z1 - b.z0;
+  float x = b.x1, z = b.z0, k = -1;
+  switch (quarter) {
+    case Quarter::First:
+      x = b.x0;
+      p.g1 = {0, 0, dz}, p.g2 = {dx, 0, dz};
+      break;
+    case Quarter::Second: p.g1 = {-dx, 0, 0}, p.g2 = {-dx, 0, dz}; break;
+    case Quarter::Third:
+      z = b.z1;
+      p.g1 = {0, 0, -dz}, p.g2 = {-dx, 0, -dz};
+      break;
+    case Quarter::Fourth:
+      k = 1;
+      p.g1 = {0, 0, dz}, p.g2 = {-dx, 0, dz};
+      break;
+  }
+  p.start = {x, b.y0, z};
+  p.end = {x, b.y1, z};
+  p.direction = {k * std::cos(r), 0, k * std::sin(r)};
+}
+
 /// Where an axis of the box lies in the view, whose rotation is within one turn.
 Placement place(const Axis& axis, const zvt::Box3D& b, const ThreeDView& view) {
-  const int tenths = view.rotation;
-  const float r = zvt::Math::tenthsToRadians(tenths);
+  const float r = zvt::Math::tenthsToRadians(view.rotation);
+  const Quarter quarter = quarterOf(r);
   Placement p;
-  const float dx = b.x1 - b.x0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {
-    placeX(p, b, tenths, seesFloorFromBelow(view));
+    placeX(p, b, quarter, seesFloorFromBelow(view));
   } else if (isYType(axis.type())) {
-    float x = b.x1, z = b.z0, k = -1;
-    if (r < HalfPi) {
-      x = b.x0;
-    } else if (r >= Pi && r < ThreeHalfPi) {
-      z = b.z1;
-    } else if (!(r < Pi)) {
-      k = 1;
-    }
-    p.start = {x, b.y0, z};
-    p.end = {x, b.y1, z};
-    p.direction = {k * std::cos(r), 0, k * std::sin(r)};
-    if (tenths <= 899) {
-      p.g1 = {0, 0, dz}, p.g2 = {dx, 0, dz};
-    } else if (tenths <= 1799) {
-      p.g1 = {-dx, 0, 0}, p.g2 = {-dx, 0, dz};
-    } else if (tenths <= 2699) {
-      p.g1 = {0, 0, -dz}, p.g2 = {-dx, 0, -dz};
-    } else {
-      p.g1 = {0, 0, dz}, p.g2 = {-dx, 0, dz};
-    }
+    placeY(p, b, quarter, r);
   } else if (isZType(axis.type())) {
-    placeZ(p, b, tenths, seesFloorFromBelow(view));
+    placeZ(p, b, quarter, seesFloorFromBelow(view));
   }
   return p;
 }

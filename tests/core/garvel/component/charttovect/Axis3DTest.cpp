@@ -183,6 +183,36 @@ TEST_F(Axis3DTest, EachAxisTakesTheEdgeThatTheRotationTurnsTowardsTheViewer) {
   }
 }
 
+// Each axis's grid runs over the walls of the box from the edge the axis takes, at every rotation: at a quarter or a
+// half turn exactly, where single precision puts the turn just below itself, too.
+TEST_F(Axis3DTest, GridLinesStayOnTheBoxAtEveryRotation) {
+  constexpr ColorRef Grid = 0x00FF00;
+  for (const int rotation : {0, 899, 900, 901, 1799, 1800, 1801, 2699, 2700, 2701, 3599}) {
+    axisGroups(rotation);
+    Chart& c = *component->chart();
+    for (const auto& a : c.axes) a->majorStyle.gridPen.set(zvt::Pen(Grid, 0));
+    c.plot.layout();
+    const zvt::Box3D& b = c.plot.scene().box;
+    const auto inside = [&](const zvt::Point3D& p) {
+      constexpr float Slack = 0.01f;
+      return p.x >= b.x0 - Slack && p.x <= b.x1 + Slack && p.y >= b.y0 - Slack && p.y <= b.y1 + Slack &&
+             p.z >= b.z0 - Slack && p.z <= b.z1 + Slack;
+    };
+    int grids = 0;
+    for (const zvt::ComplexObject3D* group : groupsOf(c)) {
+      for (int i = 0; i < group->objectCount(); ++i) {
+        const auto* l = dynamic_cast<const zvt::Line3D*>(&group->objectAt(i));
+        if (l == nullptr || l->style->pen().color() != Grid) continue;
+        ++grids;
+        EXPECT_TRUE(inside(l->from) && inside(l->to))
+            << rotation << ": " << l->from.x << "," << l->from.y << "," << l->from.z << " to " << l->to.x << ","
+            << l->to.y << "," << l->to.z;
+      }
+    }
+    EXPECT_GT(grids, 0) << rotation;
+  }
+}
+
 TEST_F(Axis3DTest, AReversedAxisRunsBackwardsAndAnAxisWithoutPositionBuildsNothing) {
   const auto reversed = axisGroups(0, true);
   ASSERT_EQ(reversed.size(), 3u);
