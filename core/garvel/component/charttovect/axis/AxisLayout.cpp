@@ -453,7 +453,9 @@ void Axis::showFewerLabels() {
   switch (static_cast<AxisClass>(axisClass())) {
     case AxisClass::Value:
     case AxisClass::X: {
-      if (!(majorInterval > 0)) break;
+      // A surface's bands run between the value axis's major ticks, and its legend names them: a coarser interval
+      // would recolour the data at a size or a view where the labels crowd. Its labels are left out instead.
+      if (!(majorInterval > 0) || chart_.type() == GraphType::Contour) break;
       const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
       if (high - low > 2 * coarser) {
         setMajorInterval(coarser, false);

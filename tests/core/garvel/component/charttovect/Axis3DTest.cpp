@@ -753,6 +753,45 @@ TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
   }
 }
 
+// A surface's bands run between the value axis's major ticks and its legend names them: however the view or the
+// chart's size crowds the value labels, the interval stays, so the bands keep their colours and the legend its
+// entries, and labels that crowd are left out instead.
+TEST_F(Axis3DTest, ASurfaceKeepsItsBandsAndLegendInEveryView) {
+  const struct {
+    View view;
+    GDIRECTtag section;
+  } cases[] = {{{0, 250, 400}, {0, 0, 600, 400}},
+               {{0, 600, 400}, {0, 0, 600, 400}},
+               {{0, 750, 400}, {0, 0, 600, 400}},
+               {{0, 250, 400}, {0, 0, 300, 200}}};
+  std::optional<double> interval;
+  std::optional<std::size_t> entries;
+  for (const auto& [v, section] : cases) {
+    begin3D(v, GraphType::Contour, Lines3D, 0, Walls, section);
+    axis(X1, AxisClass::Category, {u"0", u"10", u"20", u"30", u"40"});
+    axis(Y1, AxisClass::Value);
+    axis(Z1, AxisClass::Series, {u"R0", u"R1", u"R2"});
+    component->beginLegend();
+    component->endLegend();
+    series({29, 37, 40, 38, 31}, Y1, X1);
+    series({33, 43, 48, 45, 36}, Y1, X1);
+    series({35, 45, 50, 47, 38}, Y1, X1);
+    component->endChart();
+    const Chart& c = *component->chart();
+    const std::string at = named(v) + " " + std::to_string(section.right);
+    const double now = c.axisByType(Y1)->majorInterval;
+    const std::size_t listed = c.legend->entries().size();
+    if (!interval) interval = now, entries = listed;
+    EXPECT_EQ(now, *interval) << at;
+    EXPECT_EQ(listed, *entries) << at;
+    // The scale keeps labels of its own.
+    std::size_t shown = 0;
+    for (const auto& label : c.axisByType(Y1)->labelObjects()) shown += label->visible;
+    EXPECT_GE(shown, 1u) << at;
+  }
+  EXPECT_GT(*entries, 2u);
+}
+
 // In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
 // axis keeps labels: a category or series axis at least its first and its last, or its first alone where the two
 // fall on one another, and so never a name for a number where the axes meet; a value axis at least one, unless it
