@@ -291,18 +291,20 @@ std::vector<Axis::SceneLabel> build3DTicks(const Build& b) {
   return built;
 }
 
-/// Labels whose boxes share no more than this part of the smaller one's width or height still read apart: a
-/// label's text keeps clear of its box's edges, and a flat axis, too, lets its labels take a tenth more than their
-/// room.
+/// Labels whose boxes share no more than this part of the smaller one's height still read apart: a line keeps
+/// clear of the top and bottom of its box.
 constexpr int ReadableOverlapParts = 10;
+/// Side by side on a line, two labels need this part of a line's height between them to read as two: the texts
+/// reach their boxes' sides, and labels that abut read as one ("1020", not "10" and "20").
+constexpr int GapParts = 5;
 
-/// Whether two labels' boxes cover one another beyond the edges that their texts keep clear.
+/// Whether two labels' boxes, side by side, stand too close to read apart, or, one above the other, cover one
+/// another beyond the edges that their lines keep clear.
 bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
   const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
   const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  const int width = std::min(a.right - a.left, b.right - b.left);
   const int height = std::min(a.bottom - a.top, b.bottom - b.top);
-  return across > 0 && down > 0 && across * ReadableOverlapParts > width && down * ReadableOverlapParts > height;
+  return across > -(height / GapParts) && down > 0 && down * ReadableOverlapParts > height;
 }
 
 /// Whether two labels next to one another in tick order cover one another in the picture.

@@ -835,12 +835,26 @@ TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
           }
           component->endChart();
           const std::string at = std::string(kind.name) + " " + std::to_string(size.right) + " " + named(v);
-          for (const auto& a : component->chart()->axes) {
+          const Chart& drawn = *component->chart();
+          const zvt::FigureSet3D& figures = *drawn.plot.figureSet();
+          const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(drawn.plotArea.clientBox());
+          std::map<const zvt::TextObject*, GDIRECTtag> boxOf;
+          for (std::size_t i = 0; i < boxes.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
+          for (const auto& a : drawn.axes) {
             const std::size_t count = a->labels().size();
             if (count == 0) continue;
             std::vector<std::size_t> shown;
             for (const Axis::SceneLabel& label : a->labels3D()) shown.push_back(label.label);
             const std::string which = at + " axis " + std::to_string(static_cast<int>(a->type()));
+            // Neighbours side by side keep a gap of a fifth of a line, so that they do not read as one.
+            for (std::size_t k = 1; k < a->labels3D().size(); ++k) {
+              const GDIRECTtag& p = boxOf[a->labels3D()[k - 1].text];
+              const GDIRECTtag& q = boxOf[a->labels3D()[k].text];
+              const int line = std::min(p.bottom - p.top, q.bottom - q.top);
+              const bool sideBySide = std::min(p.bottom, q.bottom) - std::max(p.top, q.top) > line / 10;
+              const int gap = std::max(p.left, q.left) - std::min(p.right, q.right);
+              EXPECT_TRUE(!sideBySide || gap >= line / 5) << which << ": labels " << k - 1 << " and " << k;
+            }
             const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
             // Seen from within ten degrees of straight above or below, a value axis points at the viewer: its labels
             // fall within a line of one another, at the corner where names keep their place over them.
