@@ -11,6 +11,7 @@
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
 #include "garvel/component/charttovect/series/Bars3D.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Projection3D.h"
@@ -148,8 +149,22 @@ void Plot::clear3D() {
   scene_->removeLightsources();
 }
 
+// A 3D pie labels its slices; the bars, ribbons, areas and surfaces of a 3D chart have no labels to draw, and a
+// chart that asks for them says so rather than leave them out without a word.
+void Plot::warnOfUndrawnLabels() const {
+  for (const auto& series : chart_.seriesList.drawableSeries()) {
+    if (dynamic_cast<const PieSeries*>(series.get()) != nullptr) continue;
+    const auto& members = series->members();
+    if (std::any_of(members.begin(), members.end(), [](const DataSeries* s) { return s->labelFlags() != 0; })) {
+      chart_.log.logWarning("Data labels are not drawn on the bars, lines, areas or surfaces of a 3D chart");
+      return;
+    }
+  }
+}
+
 void Plot::layout() {
   if (!chart_.is3D()) return;
+  warnOfUndrawnLabels();
   // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
   const std::size_t oldLabels = labels3D_.size();
   const std::size_t oldTexts = texts3D_.size();

@@ -227,7 +227,11 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
   const zvt::Box3D& box = scene.box;
   const std::vector<zvt::Style3D*> styles = memberStyles(*this, scene.factory().styleRegistry());
   const Sizes s = sizesOf(*this, *categoryAxis, plot.view3D().depthGap, true);
-  if (members().front()->type() != ColumnSeriesType) return;
+  // Rows one behind the other stand upright; bars lying along the values have no such layout.
+  if (members().front()->type() != ColumnSeriesType) {
+    chart().log.logWarning("3D bars on three axes are drawn as columns only; these bars are not drawn");
+    return;
+  }
   const auto form = static_cast<std::uint32_t>(chart().graphForm);
   const float top = isSlice(form) ? taperTop(plot, members(), true) : 0;
   const float rowPitch = static_cast<float>(std::abs(zAxis->majorIntervalWidth()));

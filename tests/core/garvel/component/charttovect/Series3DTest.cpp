@@ -2,6 +2,7 @@
 // members, and what odd data and settings do to every 3D kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -216,6 +217,46 @@ TEST_F(Series3DTest, XYZSolidsStandCentredInTheirRow) {
     EXPECT_FLOAT_EQ(first.y1, 100) << c.form;
     // The second value, 8, ends at the top of the range; put beyond it, it is cut there.
     EXPECT_FLOAT_EQ(scene.root().objectAt(before + 1).boundingBox().y1, 200) << c.form;
+  }
+}
+
+// A 3D chart says what it leaves undrawn: bars on three axes, which stand only as columns, and the data labels of
+// bars, ribbons and areas, which have none in 3D; a 3D pie draws its labels and says nothing.
+TEST_F(Series3DTest, WhatA3DChartLeavesUndrawnIsWarnedOf) {
+  const struct {
+    const char* name;
+    GraphType type;
+    unsigned int subtype, form;
+    ZVSeriesTypetag seriesType;
+    bool labels;
+    const char* warning;  ///< null: neither warning
+  } cases[] = {
+      {"x-y-z bars", GraphType::Bar, 0x10002, 1, role(1), false, "drawn as columns only"},
+      {"labelled columns", GraphType::Column, 0x22, 1, role(2), true, "Data labels are not drawn"},
+      {"labelled ribbons", GraphType::Line, 0x12, GraphForm::LinesAndMarkers, role(4), true,
+       "Data labels are not drawn"},
+      {"labelled pie", GraphType::Pie, 0x12, 0, role(256), true, nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = context.warnings().size();
+    open(c.type, static_cast<ZVGraphSubtypetag>(c.subtype), c.form);
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    valueAxis(Y1, 0, 8);
+    if (c.type != GraphType::Pie) axis(Z1, AxisClass::Series, {u"s"});
+    DataSeries& s = series({4, 8}, Y1, X1);
+    s.seriesType.set(c.seriesType);
+    if (c.labels) s.seriesFlags.set(1);
+    component->endChart();
+    const std::vector<std::string> warnings = context.warnings();
+    const auto says = [&](const char* text) {
+      return std::any_of(warnings.begin() + static_cast<std::ptrdiff_t>(before), warnings.end(),
+                         [&](const std::string& w) { return w.find(text) != std::string::npos; });
+    };
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(says(c.warning)) << c.name;
+    } else {
+      EXPECT_FALSE(says("Data labels are not drawn")) << c.name;
+    }
   }
 }
 
