@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
@@ -236,7 +237,7 @@ std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
 // Each axis's labels are measured where the picture, fitted into the room the plot area keeps for the scene as
 // render fits it, draws them. Each axis first thins its own; once none crowd, labels of different axes that cover
 // one another are left out: a number rather than a name, since the next number tells what it was and nothing tells
-// a lost category or series; between two of a kind, that of the axis built later.
+// a lost category or series.
 bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
   std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
@@ -251,13 +252,17 @@ bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   bool changed = false;
   for (std::size_t i = 0; i < chart_.axes.size(); ++i) changed = chart_.axes[i]->thinCrowded3D(drawn[i]) || changed;
   if (changed) return true;
+  // Names before numbers; among names, the axis that shows fewer first, since each of its names is a larger part
+  // of what it tells; otherwise in axis order.
+  std::vector<std::size_t> order(chart_.axes.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto rank = [&](std::size_t i) {
+    const bool names = chart_.axes[i]->showsNames();
+    return std::pair{names ? 0 : 1, names ? drawn[i].size() : 0};
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   std::vector<GDIRECTtag> taken;
-  for (const bool names : {true, false}) {
-    for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
-      if (chart_.axes[i]->showsNames() == names)
-        changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
-    }
-  }
+  for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
   return changed;
 }
 
