@@ -204,7 +204,8 @@ public:
   /// two, one. Returns whether the labels changed, so that the scene must be built again.
   bool thinCrowded3D(const std::vector<DrawnLabel>& drawn);
   /// Leaves out each of the `drawn` labels that would cover one of the boxes `taken` by the labels of other axes,
-  /// and adds the boxes of the others to them. Returns whether any was left out.
+  /// and adds the boxes of the others to them; a value axis left with none tries one of its other labels alone
+  /// in the next build. Returns whether any was left out.
   bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken);
 
   /// A value in the label format or the general one; unless `plain`, a percent axis shows whole percentages

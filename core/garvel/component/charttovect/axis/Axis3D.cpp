@@ -483,8 +483,9 @@ void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
   }
 }
 
-// Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis built
-// later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it.
+// Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis that
+// comes later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it. The plot
+// brings the axes in the order in which they keep their labels.
 bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken) {
   const std::size_t others = taken.size();
   bool leftOut = false;
