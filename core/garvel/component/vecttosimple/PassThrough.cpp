@@ -233,12 +233,16 @@ void VectToSimpleAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDO
                                       const TransformStack* transform, const zvt::RenderEffect*) {
   SOFRAMEtag movedFrame = frame;
   SOEMBEDDEDOBJECTtag movedObject = object;
-  if (const TransformStack* t = present(transform)) {
-    GDIPOINTtag origin;
-    transformRect({frame.originX, frame.originY}, frame.width, frame.height, *t, origin, movedFrame.width,
-                  movedFrame.height);
-    movedFrame.originX = origin.x;
-    movedFrame.originY = origin.y;
+  // A frame's origin is the corner where the section's directions start, the right or bottom edge along a mirrored
+  // axis; it becomes the left top corner even when the transform leaves every point where it is, as a page's two
+  // mirrors under its half turn do.
+  const TransformStack* t = present(transform);
+  GDIPOINTtag origin;
+  transformRect({frame.originX, frame.originY}, frame.width, frame.height, t != nullptr ? *t : TransformStack(), origin,
+                movedFrame.width, movedFrame.height);
+  movedFrame.originX = origin.x;
+  movedFrame.originY = origin.y;
+  if (t != nullptr) {
     if ((movedObject.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0) {
       GDIPOINTtag unused;
       transformRect({0, 0}, object.naturalWidth, object.naturalHeight, *t, unused, movedObject.naturalWidth,

@@ -1271,10 +1271,11 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
   SOFRAMEtag frame = frameIn;
   SOEMBEDDEDOBJECTtag object = objectIn;
   GDIPOINTtag origin{frame.originX, frame.originY};
-  if (transform) {
-    transformRect(origin, frame.width, frame.height, *transform, origin, frame.width, frame.height);
-    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) followTransform(object, *transform);
-  }
+  // The origin is the corner where the section's directions start (see transformRect); it becomes the left top one
+  // even without a transform, as where a page's two mirrors and its half turn cancel.
+  transformRect(origin, frame.width, frame.height, transform ? *transform : TransformStack(), origin, frame.width,
+                frame.height);
+  if (transform && has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) followTransform(object, *transform);
   if (frame.width == 0 || frame.height == 0) return false;
 
   record = ZQRDDRAWGRAPHICtag{};
