@@ -1295,8 +1295,8 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
     request.flags = kBorderAllSides;
     request.block = block_;
     request.scratch = scratch.data();
-    const int hres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorHDPI()) : 1;
-    const int vres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorVDPI()) : 1;
+    const int hres = chunkerInfo_ ? static_cast<int>(zvt::ownHDPI(*chunkerInfo_)) : 1;
+    const int vres = chunkerInfo_ ? static_cast<int>(zvt::ownVDPI(*chunkerInfo_)) : 1;
     request.hres = request.hres2 = hres;
     request.vres = request.vres2 = vres;
     request.rect = record.target;
