@@ -38,17 +38,8 @@ pictures::Surface changed(cairo_surface_t* picture, Change change) {
   const double width = pictures::width(picture);
   const double height = pictures::height(picture);
   const bool quarter = change.quarters % 2 != 0;
-  pictures::Surface result(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(quarter ? height : width),
-                                                      static_cast<int>(quarter ? width : height)));
-  const cairo_matrix_t matrix = matrixOf(change, width, height);
-  cairo_t* cairo = cairo_create(result.get());
-  cairo_transform(cairo, &matrix);
-  cairo_set_source_surface(cairo, picture, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-  cairo_paint(cairo);
-  cairo_destroy(cairo);
-  cairo_surface_flush(result.get());
-  return result;
+  return pictures::mapped(picture, matrixOf(change, width, height), static_cast<int>(quarter ? height : width),
+                          static_cast<int>(quarter ? width : height));
 }
 
 }  // namespace sweep

@@ -747,21 +747,12 @@ INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedConte
 pictures::Surface turnedAsPage(cairo_surface_t* picture, int imageFlags) {
   const double width = pictures::width(picture);
   const double height = pictures::height(picture);
-  pictures::Surface result(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(height), static_cast<int>(width)));
   cairo_matrix_t matrix;
   if (imageFlags == 0x80)
     cairo_matrix_init(&matrix, 0, -1, 1, 0, 0, width);
   else
     cairo_matrix_init(&matrix, 0, 1, -1, 0, height, 0);
-  cairo_t* cairo = cairo_create(result.get());
-  cairo_transform(cairo, &matrix);
-  cairo_set_source_surface(cairo, picture, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-  cairo_paint(cairo);
-  cairo_destroy(cairo);
-  cairo_surface_flush(result.get());
-  return result;
+  return pictures::mapped(picture, matrix, static_cast<int>(height), static_cast<int>(width));
 }
 
 /// A text, a chart and a diagram on pages whose two resolutions differ, twice as fine across or down.
