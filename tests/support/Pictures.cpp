@@ -145,6 +145,18 @@ Surface crop(cairo_surface_t* picture, int x, int y, int width, int height) {
   return part;
 }
 
+Surface mapped(cairo_surface_t* picture, const cairo_matrix_t& matrix, int width, int height) {
+  Surface result(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  cairo_t* cairo = cairo_create(result.get());
+  cairo_transform(cairo, &matrix);
+  cairo_set_source_surface(cairo, picture, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+  cairo_paint(cairo);
+  cairo_destroy(cairo);
+  cairo_surface_flush(result.get());
+  return result;
+}
+
 int width(cairo_surface_t* picture) { return cairo_image_surface_get_width(picture); }
 int height(cairo_surface_t* picture) { return cairo_image_surface_get_height(picture); }
 

@@ -45,6 +45,9 @@ Surface rasterize(const std::filesystem::path& svg, int width, int height);
 GDIPOINTtag svgSize(const std::filesystem::path& svg);
 /// The part of a picture at (x, y) of that size.
 Surface crop(cairo_surface_t* picture, int x, int y, int width, int height);
+/// The picture moved by `matrix`, which takes a pixel's place in it to its place in a picture of that size, whole
+/// pixels to whole pixels so that nothing is resampled: a mirror or a turn.
+Surface mapped(cairo_surface_t* picture, const cairo_matrix_t& matrix, int width, int height);
 
 int width(cairo_surface_t* picture);
 int height(cairo_surface_t* picture);

@@ -1,6 +1,7 @@
 #include "Checks.h"
 
 #include <map>
+#include <span>
 #include <utility>
 
 #include "Comparisons.h"
@@ -15,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTurnFlags[] = {ImageFlag::kTurnQuarter, ImageFlag::kTurnHalf, ImageFlag::kTurnThreeQuarters};
-constexpr int kMirrorFlags[] = {ImageFlag::kMirrorY, ImageFlag::kMirrorX, ImageFlag::kMirrorBoth};
 
 /// Both roads' drawings of one variant.
 struct Drawn {
@@ -27,25 +26,27 @@ struct Drawn {
 
 class DocumentSweep {
 public:
-  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, const fs::path& work, bool window,
-                const fs::path& inklessFonts)
+  DocumentSweep(const fs::path& document, const std::optional<int>& runLength, std::span<const int> orientations,
+                const fs::path& work, bool window, const fs::path& inklessFonts)
       : document_(document),
         name_(document.stem().string()),
         runLength_(runLength),
+        orientations_(orientations),
         work_(work),
         window_(window),
         inklessFonts_(inklessFonts) {}
 
   Sweep run() {
-    for (const int flags : kSweptFlags) drawnAs(flags, Text::Kept);
-    for (const int flags : kSweptFlags) checkDraw(flags);
-    for (const int flags : kTurnFlags) {
+    for (const int flags : orientations_) drawnAs(flags, Text::Kept);
+    for (const int flags : orientations_) checkDraw(flags);
+    for (const int flags : orientations_) {
+      if (quarterTurns(flags) == 0) continue;
       for (const Road road : kRoads) checkTurn(flags, road);
     }
     checkMirrors();
-    for (const int flags : kSweptFlags) checkRoads(flags);
+    for (const int flags : orientations_) checkRoads(flags);
     if (window_) {
-      for (const int flags : kSweptFlags) checkWindow(flags);
+      for (const int flags : orientations_) checkWindow(flags);
     }
     return std::move(sweep_);
   }
@@ -94,31 +95,34 @@ private:
 
   /// Holds the picture against the flag-0 one changed as the flags say; left out when neither was drawn, which the
   /// draw check holds.
-  void compareChanged(int flags, Road road, const std::string& check, const Drawing& plain, const Drawing& picture) {
+  void compareChanged(int flags, Road road, const std::string& check, const Drawing& plain, const Drawing& picture,
+                      Change change) {
     if (plain.picture == nullptr && picture.picture == nullptr) return;
     if (plain.picture == nullptr || picture.picture == nullptr) {
       const Drawing& failed = plain.picture == nullptr ? plain : picture;
       record(key(flags, roadName(road), check), false, 1, failed.file.string() + " not drawn: " + failed.said);
       return;
     }
-    const pictures::Surface expected = changed(plain.picture.get(), changeOf(flags));
+    const pictures::Surface expected = changed(plain.picture.get(), change);
     const double share = pictures::differingShare(picture.picture.get(), expected.get());
     const bool passed = share <= kChangedShare;
     record(key(flags, roadName(road), check), passed, share,
            passed ? "" : picture.file.string() + " against " + plain.file.string() + " changed");
   }
 
+  /// A turned page is the page with its mirrors alone turned, texts and all: the turn acts on what the mirrors made.
   void checkTurn(int flags, Road road) {
-    compareChanged(flags, road, "turn", drawnAs(ImageFlag::kNone, Text::Kept).on(road),
-                   drawnAs(flags, Text::Kept).on(road));
+    compareChanged(flags, road, "turn", drawnAs(flags & ImageFlag::kMirrors, Text::Kept).on(road),
+                   drawnAs(flags, Text::Kept).on(road), changeOf(flags).turn());
   }
 
   void checkMirrors() {
     const Text bare = textFreeVariant();
     const Drawn& plain = drawnAs(ImageFlag::kNone, bare);
-    for (const int flags : kMirrorFlags) {
+    for (const int flags : orientations_) {
+      if (flags == ImageFlag::kNone || (flags & ImageFlag::kTurns) != 0) continue;
       for (const Road road : kRoads) {
-        compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, bare).on(road));
+        compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, bare).on(road), changeOf(flags));
         checkText(flags, road, bare);
       }
     }
@@ -179,6 +183,7 @@ private:
   fs::path document_;
   std::string name_;
   std::optional<int> runLength_;
+  std::span<const int> orientations_;
   fs::path work_;
   bool window_;
   fs::path inklessFonts_;
@@ -188,10 +193,10 @@ private:
 
 }  // namespace
 
-Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, const fs::path& work, bool window,
-                    const fs::path& inklessFonts) {
+Sweep sweepDocument(const fs::path& document, const std::optional<int>& runLength, std::span<const int> orientations,
+                    const fs::path& work, bool window, const fs::path& inklessFonts) {
   fs::create_directories(work);
-  return DocumentSweep(document, runLength, work, window, inklessFonts).run();
+  return DocumentSweep(document, runLength, orientations, work, window, inklessFonts).run();
 }
 
 }  // namespace sweep

@@ -1,19 +1,22 @@
-// The sweep's checks of one document at one run length, on every image flag and both roads:
+// The sweep's checks of one document at one run length, on each orientation it is given and both roads:
 //
 // - draw:   both roads draw the variant: a document that no road draws is a fault like any other, named in the
 //           exception list with its reason if it is known;
-// - turn:   flags 0x80, 0x100 and 0x200 give the flag-0 picture turned, on each road;
+// - turn:   a page turned by 0x80, 0x100 or 0x200 is the page with its mirrors alone (none, 0x4, 0x8 or 0xC) turned,
+//           texts and all, on each road; with the mirror and text checks this holds every orientation to the flag-0
+//           picture under the composed transform;
 // - mirror: on flags 0x4, 0x8 and 0xC the text-free document gives the flag-0 text-free picture mirrored, on each
 //           road: the document with its texts made empty, or, where the engine makes up text of its own (a chart's
 //           axis numbers), which the document cannot empty, the document drawn in inkless fonts;
-// - text:   on those flags, each block of text ink stands upright: see TextInk.h;
-// - roads:  the PNG and the SVG drawn by librsvg agree on every flag;
+// - text:   on those flags, each block of text ink stands upright over its mirrored box: see TextInk.h;
+// - roads:  the PNG and the SVG drawn by librsvg agree on every orientation;
 // - window: where asked, a window that shows the page at its own size centres the PNG's picture in its margin and
-//           draws nothing else, on every flag: see WindowCheck.h.
+//           draws nothing else, on every orientation: see WindowCheck.h.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +41,11 @@ struct Sweep {
   std::vector<Outcome> outcomes;
 };
 
-/// Draws the document's variants into `work` and runs every check on them, the window check only when `window`;
-/// `inklessFonts` is the font configuration that InklessFonts.h writes.
+/// Draws the document's variants on those orientations (image flags, which hold the mirrors alone of each turned
+/// one) into `work` and runs every check on them, the window check only when `window`; `inklessFonts` is the font
+/// configuration that InklessFonts.h writes.
 Sweep sweepDocument(const std::filesystem::path& document, const std::optional<int>& runLength,
-                    const std::filesystem::path& work, bool window, const std::filesystem::path& inklessFonts);
+                    std::span<const int> orientations, const std::filesystem::path& work, bool window,
+                    const std::filesystem::path& inklessFonts);
 
 }  // namespace sweep

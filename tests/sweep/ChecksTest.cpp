@@ -87,7 +87,7 @@ TEST(DrawCheck, FailsADocumentThatNeitherRoadDraws) {
   fs::create_directories(work);
   const fs::path document = work / "undrawable.json";
   std::ofstream(document) << kUndrawable;
-  const Sweep sweep = sweepDocument(document, std::nullopt, work / "pictures", true, {});
+  const Sweep sweep = sweepDocument(document, std::nullopt, kSampledOrientations, work / "pictures", true, {});
   int draws = 0;
   for (const Outcome& outcome : sweep.outcomes) {
     if (outcome.key.check != "draw") continue;
@@ -95,7 +95,7 @@ TEST(DrawCheck, FailsADocumentThatNeitherRoadDraws) {
     EXPECT_FALSE(outcome.passed) << outcome.key.describe();
     EXPECT_NE(outcome.detail.find("code 15"), std::string::npos) << outcome.detail;
   }
-  EXPECT_EQ(draws, static_cast<int>(std::size(kSweptFlags)));
+  EXPECT_EQ(draws, static_cast<int>(std::size(kSampledOrientations)));
   fs::remove_all(work);
 }
 

@@ -6,13 +6,26 @@
 
 namespace sweep {
 
-/// The change to a picture that an image flag asks of its page.
-enum class Change { MirrorX, MirrorY, MirrorBoth, TurnQuarter, TurnHalf, TurnThreeQuarters };
+/// The change to a picture that a page's image flags ask of it: the mirrors act first, then the turn, as the page's
+/// own records do. Any of the sixteen orientations is one.
+struct Change {
+  bool mirrorX = false;
+  bool mirrorY = false;
+  /// Quarter turns counter-clockwise, 0 to 3.
+  int quarters = 0;
 
-/// What the flag does to the picture of the page as flag 0 draws it.
+  bool mirrors() const { return mirrorX || mirrorY; }
+  /// The mirrors alone, without the turn.
+  Change mirror() const { return {mirrorX, mirrorY, 0}; }
+  /// The turn alone, without the mirrors.
+  Change turn() const { return {false, false, quarters}; }
+  bool operator==(const Change&) const = default;
+};
+
+/// What the flags do to the picture of the page as flag 0 draws it.
 Change changeOf(int imageFlags);
 
-/// The picture changed so: mirrored about its middle, or turned counter-clockwise by a quarter, a half or three
+/// The picture changed so: mirrored about its middle, then turned counter-clockwise by a quarter, a half or three
 /// quarters (a quarter turn takes the top-left corner to the bottom-left one, as flag 0x80 turns a page).
 pictures::Surface changed(cairo_surface_t* picture, Change change);
 

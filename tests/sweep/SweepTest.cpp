@@ -1,11 +1,12 @@
-// The sweep: every sample and every document the tests keep, drawn on both roads with each image flag the engine
-// knows, at the document's own run length and in runs of one, and held to what the flags mean (see Checks.h); and
-// drawn in a window, held to the PNG.
-// Known faults pass as named in exceptions.txt; a fault not named there fails, and so does an exception that no
-// longer fails, so that a mend removes it.
+// The sweep: every sample and every document the tests keep, drawn on both roads in each of the sixteen orientations
+// of a page (each mirror setting with each turn), at the document's own run length and in runs of one, and held to what
+// the flags mean (see Checks.h); and drawn in a window, held to the PNG. Known faults pass as named in exceptions.txt;
+// a fault not named there fails, and so does an exception that no longer fails, so that a mend removes it.
 //
-// CTest runs a fixed sample; scripts/sweep runs it all. The environment chooses:
-//   GARVEL_SWEEP=all            every document at both run lengths and in a window, rather than the sample
+// CTest runs a fixed sample, on the orientations of kSampledOrientations; scripts/sweep runs it all. The environment
+// chooses:
+//   GARVEL_SWEEP=all            every document at both run lengths, on every orientation and in a window, rather than
+//                               the sample
 //   GARVEL_SWEEP_FILTER=PATTERN only the documents whose names match one of these shell patterns, comma-separated
 //   GARVEL_SWEEP_JOBS=N         documents drawn at once (4 unless given: the machine may be shared)
 //   GARVEL_SWEEP_OUTPUT=FOLDER  keep the pictures and write report.txt there, rather than removing them
@@ -106,7 +107,8 @@ std::vector<Unit> units(bool everything, const std::string& filter) {
 }
 
 /// Runs every unit on `jobs` threads, each drawing through child processes of the command.
-std::vector<Sweep> sweepAll(const std::vector<Unit>& all, int jobs, const fs::path& output) {
+std::vector<Sweep> sweepAll(const std::vector<Unit>& all, std::span<const int> orientations, int jobs,
+                            const fs::path& output) {
   const fs::path inklessFonts = writeInklessFonts(output / "inkless-fonts");
   std::vector<Sweep> results(all.size());
   std::atomic<std::size_t> next = 0;
@@ -116,7 +118,7 @@ std::vector<Sweep> sweepAll(const std::vector<Unit>& all, int jobs, const fs::pa
       for (std::size_t at = next++; at < all.size(); at = next++) {
         const Unit& unit = all[at];
         const fs::path work = output / unit.document.stem() / (unit.runLength ? "runs-1" : "runs-default");
-        results[at] = sweepDocument(unit.document, unit.runLength, work, unit.window, inklessFonts);
+        results[at] = sweepDocument(unit.document, unit.runLength, orientations, work, unit.window, inklessFonts);
       }
     });
   }
@@ -143,7 +145,9 @@ TEST(Sweep, EveryPageOnEveryFlagAndRoad) {
   ASSERT_FALSE(all.empty()) << "no document matches " << filter;
 
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<Sweep> results = sweepAll(all, std::max(1, jobs), output);
+  const std::span<const int> orientations =
+      everything ? std::span<const int>(kOrientations) : std::span<const int>(kSampledOrientations);
+  const std::vector<Sweep> results = sweepAll(all, orientations, std::max(1, jobs), output);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   // Each document and flag of an exception that applies to a case this run held, and whether any of them failed.

@@ -121,9 +121,8 @@ private:
 /// Whether a copy of the block may stand with its corner at (left, top): the mirror in x leaves rows where they are,
 /// the mirror in y columns.
 bool allowed(const Box& block, int left, int top, Change change) {
-  if (change == Change::MirrorX) return std::abs(top - block.top) <= kPlaceSlack;
-  if (change == Change::MirrorY) return std::abs(left - block.left) <= kPlaceSlack;
-  return true;
+  if (!change.mirrorY && std::abs(top - block.top) > kPlaceSlack) return false;
+  return change.mirrorX || std::abs(left - block.left) <= kPlaceSlack;
 }
 
 /// Where a copy of the block stands alone: its left edge at a mirrored page's block's, its top at the top of a block
@@ -155,8 +154,8 @@ std::vector<std::pair<int, int>> corners(const Box& block, const std::vector<Box
 std::vector<std::pair<int, int>> inside(const Box& block, const std::vector<Box>& copies, const Ink& to,
                                         Change change) {
   std::vector<std::pair<int, int>> result;
-  if (change == Change::MirrorX || change == Change::MirrorY) {
-    const bool across = change == Change::MirrorX;
+  if (change.mirrorX != change.mirrorY) {
+    const bool across = change.mirrorX;
     const int last = across ? to.width() - block.width() : to.height() - block.height();
     for (int along = 0; along <= last; ++along) {
       for (int d = -kPlaceSlack; d <= kPlaceSlack; ++d) {

@@ -43,6 +43,10 @@ const Word kNameOverNumberMoved{{12, 40, 28, 48}, {16, 56, 24, 64}};
 const Word kTitleBesideNumber{{20, 10, 25, 40}, {27, 20, 34, 26}};
 const Word kNumberBesideTitle{{50, 20, 57, 26}, {60, 10, 65, 40}};
 
+constexpr Change kMirrorX{true, false, 0};
+constexpr Change kMirrorY{false, true, 0};
+constexpr Change kMirrorBoth{true, true, 0};
+
 struct Case {
   const char* name;
   Change change;
@@ -76,15 +80,15 @@ TEST_P(TextInkTest, FindsTheWordWhereverItsGlyphsPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, TextInkTest,
-    testing::Values(Case{"PartedMovedDown", Change::MirrorY, 0, 40, kShortThenTall, kPartedShortThenTall, true},
-                    Case{"PartedMovedAcross", Change::MirrorX, 40, 0, kShortThenTall, kPartedShortThenTall, true},
-                    Case{"PartedMovedBothWays", Change::MirrorBoth, 40, 40, kShortThenTall, kPartedShortThenTall, true},
-                    Case{"JoinedOtherwise", Change::MirrorX, 40, 0, kOneThenTwo, kTwoThenOne, true},
-                    Case{"PartedByAMirrorInY", Change::MirrorY, 0, 0, kNumberOverName, kNameOverNumber, true},
-                    Case{"PartedByAMirrorInX", Change::MirrorX, 0, 0, kTitleBesideNumber, kNumberBesideTitle, true},
-                    Case{"PartedAndMovedAside", Change::MirrorY, 0, 0, kNumberOverName, kNameOverNumberMoved, false},
-                    Case{"MovedAcrossAndUp", Change::MirrorX, 40, 6, kShortThenTall, kPartedShortThenTall, false},
-                    Case{"LackingAGlyph", Change::MirrorY, 0, 40, kShortThenTall, kPartedShortAlone, false}),
+    testing::Values(Case{"PartedMovedDown", kMirrorY, 0, 40, kShortThenTall, kPartedShortThenTall, true},
+                    Case{"PartedMovedAcross", kMirrorX, 40, 0, kShortThenTall, kPartedShortThenTall, true},
+                    Case{"PartedMovedBothWays", kMirrorBoth, 40, 40, kShortThenTall, kPartedShortThenTall, true},
+                    Case{"JoinedOtherwise", kMirrorX, 40, 0, kOneThenTwo, kTwoThenOne, true},
+                    Case{"PartedByAMirrorInY", kMirrorY, 0, 0, kNumberOverName, kNameOverNumber, true},
+                    Case{"PartedByAMirrorInX", kMirrorX, 0, 0, kTitleBesideNumber, kNumberBesideTitle, true},
+                    Case{"PartedAndMovedAside", kMirrorY, 0, 0, kNumberOverName, kNameOverNumberMoved, false},
+                    Case{"MovedAcrossAndUp", kMirrorX, 40, 6, kShortThenTall, kPartedShortThenTall, false},
+                    Case{"LackingAGlyph", kMirrorY, 0, 40, kShortThenTall, kPartedShortAlone, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -137,4 +137,45 @@ void turnCrops(SOEMBEDDEDOBJECTtag& object, const Matrix& linear) {
 
 bool turnsItself(const SOEMBEDDEDOBJECTtag& object) { return (object.flags & kOwnTurns) != 0 || object.rotation != 0; }
 
+namespace {
+
+constexpr double kTenthsPerRadian = kTenthsPerHalfTurn / std::numbers::pi;
+constexpr std::int32_t kFullRotation = 2 * kTenthsPerHalfTurn;
+/// A turn smaller than this, in tenths of a degree, leaves the frame level.
+constexpr double kLevelTenths = 0.5;
+/// How far the groups' two axes may stand from square, as the cosine between them, and be no slant.
+constexpr double kSquareCosine = 1e-6;
+
+}  // namespace
+
+std::optional<GDIRECTtag> turnWithGroups(const GDIRECTtag& frame, const Matrix& groups, SOEMBEDDEDOBJECTtag& object) {
+  const double across = std::hypot(groups.a, groups.b);
+  const double down = std::hypot(groups.c, groups.d);
+  const bool mirrors = groups.a * groups.d - groups.b * groups.c <= 0;
+  const bool slants =
+      across == 0 || down == 0 || std::abs(groups.a * groups.c + groups.b * groups.d) > kSquareCosine * across * down;
+  const std::uint32_t quarterFlags = static_cast<std::uint32_t>(EmbeddedObjectFlag::QuarterTurn) |
+                                     static_cast<std::uint32_t>(EmbeddedObjectFlag::ThreeQuarterTurn);
+  // Counter-clockwise on the page, as the object's own rotation turns: the image of the x axis, y growing downward.
+  const double tenths = std::atan2(-groups.b, groups.a) * kTenthsPerRadian;
+  if (mirrors || slants || std::abs(tenths) < kLevelTenths) return std::nullopt;
+  if (object.rotation == 0 && (object.flags & quarterFlags) != 0) return std::nullopt;
+  std::int32_t own = object.rotation;
+  if (own == 0 && has(object.flags, EmbeddedObjectFlag::HalfTurn)) own = kTenthsPerHalfTurn;
+  const auto sum = static_cast<std::int64_t>(own) + std::lround(tenths);
+  const auto turned = static_cast<std::int32_t>(((sum % kFullRotation) + kFullRotation) % kFullRotation);
+  // A turn that comes to nothing leaves the object level, and the frame its own shape.
+  object.rotation = turned == 0 ? kFullRotation : turned;
+  const ZVTDPOINTtag middle = groups.apply((static_cast<double>(frame.left) + frame.right) / 2,
+                                           (static_cast<double>(frame.top) + frame.bottom) / 2);
+  const double width = across * (static_cast<double>(frame.right) - frame.left);
+  const double height = down * (static_cast<double>(frame.bottom) - frame.top);
+  // A frame turned by a quarter in all lays the box's width along its height, as a quarter turn of its own does.
+  const bool quarter = object.rotation == kQuarterRotation || object.rotation == kThreeQuarterRotation;
+  const double halfWidth = (quarter ? height : width) / 2;
+  const double halfHeight = (quarter ? width : height) / 2;
+  return GDIRECTtag{saturate(std::lround(middle.x - halfWidth)), saturate(std::lround(middle.y - halfHeight)),
+                    saturate(std::lround(middle.x + halfWidth)), saturate(std::lround(middle.y + halfHeight))};
+}
+
 }  // namespace zvt

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "abi/Gdi.h"
@@ -39,5 +40,13 @@ ObjectPlacement placeObject(const SOEMBEDDEDOBJECTtag& object, const GDIRECTtag&
 void turnCrops(SOEMBEDDEDOBJECTtag& object, const Matrix& linear);
 /// Whether the object flips or turns itself in its frame.
 bool turnsItself(const SOEMBEDDEDOBJECTtag& object);
+
+/// A frame in groups that turn it. Its graphic turns with the groups as their shapes do: the frame keeps its own
+/// shape, scaled as the groups scale its sides, about the point where they take its middle, and the object takes
+/// their turn as a turn of its own, which the placement above makes about the box's middle. `frame` is the frame's
+/// rectangle and `groups` the groups' transform, both in the page's own coordinates; the result is the frame's
+/// rectangle there, before the page moves it. The object keeps the box around its turned frame (none is answered)
+/// where the groups turn it by nothing, mirror or slant it, or where it turns itself by a quarter by its flags.
+std::optional<GDIRECTtag> turnWithGroups(const GDIRECTtag& frame, const Matrix& groups, SOEMBEDDEDOBJECTtag& object);
 
 }  // namespace zvt

@@ -301,4 +301,18 @@ void PageTransform::placeText(VRect& rect) const {
   rect.setAlignPoint(align);
 }
 
+std::pair<unsigned int, unsigned int> ownResolutions(unsigned int turnedX, unsigned int turnedY,
+                                                     std::uint32_t imageFlags) {
+  if (exchangesSides(imageFlags)) return {turnedY, turnedX};
+  return {turnedX, turnedY};
+}
+
+unsigned int ownHDPI(const ZVChunkerInfo& info) {
+  return ownResolutions(info.vectorHDPI(), info.vectorVDPI(), info.vectorImageFlags()).first;
+}
+
+unsigned int ownVDPI(const ZVChunkerInfo& info) {
+  return ownResolutions(info.vectorHDPI(), info.vectorVDPI(), info.vectorImageFlags()).second;
+}
+
 }  // namespace zvt

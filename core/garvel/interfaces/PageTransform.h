@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "abi/Gdi.h"
 #include "abi/Records.h"
@@ -106,5 +107,13 @@ private:
   bool xMirrored_ = false;
   bool yMirrored_ = false;
 };
+
+/// The resolutions along the page's own x and y axes, before it turns, where components lay out what they draw. The
+/// chunker answers those of the page once turned: a quarter turn exchanges them with the sides they measure.
+unsigned int ownHDPI(const ZVChunkerInfo& info);
+unsigned int ownVDPI(const ZVChunkerInfo& info);
+/// The same from the turned page's resolutions and the section's image flags: {x, y}.
+std::pair<unsigned int, unsigned int> ownResolutions(unsigned int turnedX, unsigned int turnedY,
+                                                     std::uint32_t imageFlags);
 
 }  // namespace zvt

@@ -752,8 +752,8 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   zvt::ZVText* text = state.text();
   if (!text) return;
   // The label's text is the document's, from the label on.
-  zvt::TextObject object(reader.currentItemId(), *text, 1, 1, shape.aspect, static_cast<int>(state.vectorHDPI()),
-                         static_cast<int>(state.vectorVDPI()));
+  zvt::TextObject object(reader.currentItemId(), *text, 1, 1, shape.aspect, static_cast<int>(zvt::ownHDPI(state)),
+                         static_cast<int>(zvt::ownVDPI(state)));
   object.disableWrap();
   object.rotationAngle = shape.rotation;
   object.disableAutoRotate();

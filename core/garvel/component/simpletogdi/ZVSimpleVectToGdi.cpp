@@ -1,5 +1,7 @@
 #include "garvel/component/simpletogdi/ZVSimpleVectToGdi.h"
 
+#include <tuple>
+
 #include "garvel/support/PageInfo.h"
 #include "zvt/base/Exception.h"
 #include "zvt/device/DeviceContext.h"
@@ -173,8 +175,8 @@ void ZVSimpleVectToGdi::start_vector_section(const GDIRECTtag& rect, unsigned in
   deleteRegions();
   clippingOff_ = false;
   sectionRect_ = rect;
-  hres_ = hres;
-  vres_ = vres;
+  // Text, markers and borders are laid out in the page's own coordinates, measured by its own resolutions.
+  std::tie(hres_, vres_) = zvt::ownResolutions(hres, vres, flags);
   flags_ = flags;
   background_ = background;
   xDirection_ = xIsLeft ? -1 : 1;

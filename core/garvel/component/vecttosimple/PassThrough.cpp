@@ -7,6 +7,7 @@
 
 #include "garvel/component/vecttosimple/VectToSimpleAdapter.h"
 #include "garvel/interfaces/ObjectPlacement.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "zvt/base/Exception.h"
@@ -49,6 +50,29 @@ void VectToSimpleAdapter::transformRect(const GDIPOINTtag& origin, std::uint32_t
   originOut = {left, top};
   widthOut = static_cast<std::uint32_t>(std::int64_t{rightmost} - left);
   heightOut = static_cast<std::uint32_t>(std::int64_t{lowest} - top);
+}
+
+void VectToSimpleAdapter::turnWithGroups(const SOFRAMEtag& frame, const TransformStack& transform, GDIPOINTtag& origin,
+                                         SOFRAMEtag& moved, SOEMBEDDEDOBJECTtag& object) const {
+  if (chunkerInfo_ == nullptr) return;
+  // The groups' part of the transform, in the page's own coordinates, turns the frame's graphic with them; the page
+  // then moves the frame as it moves every rectangle.
+  const zvt::PageTransform page(*chunkerInfo_);
+  GDIPOINTtag own;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  transformRect({frame.originX, frame.originY}, frame.width, frame.height, TransformStack(), own, width, height);
+  const GDIRECTtag rect{own.x, own.y, zvt::saturate(std::int64_t{own.x} + width),
+                        zvt::saturate(std::int64_t{own.y} + height)};
+  const std::optional<GDIRECTtag> turned = zvt::turnWithGroups(rect, page.fromPage() * transform.matrix(), object);
+  if (!turned) return;
+  GDIPOINTtag corners[RectCorners];
+  transformRect(turned->left, turned->top, turned->right, turned->bottom, corners, &page.stack());
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  origin = {left, top};
+  moved.width = static_cast<std::uint32_t>(std::int64_t{right} - left);
+  moved.height = static_cast<std::uint32_t>(std::int64_t{bottom} - top);
 }
 
 // --- Hotspots -------------------------------------------------------------------------------------------------
@@ -233,12 +257,17 @@ void VectToSimpleAdapter::objectFrame(const SOFRAMEtag& frame, const SOEMBEDDEDO
                                       const TransformStack* transform, const zvt::RenderEffect*) {
   SOFRAMEtag movedFrame = frame;
   SOEMBEDDEDOBJECTtag movedObject = object;
-  if (const TransformStack* t = present(transform)) {
-    GDIPOINTtag origin;
-    transformRect({frame.originX, frame.originY}, frame.width, frame.height, *t, origin, movedFrame.width,
-                  movedFrame.height);
-    movedFrame.originX = origin.x;
-    movedFrame.originY = origin.y;
+  // A frame's origin is the corner where the section's directions start, the right or bottom edge along a mirrored
+  // axis; it becomes the left top corner even when the transform leaves every point where it is, as a page's two
+  // mirrors under its half turn do.
+  const TransformStack* t = present(transform);
+  GDIPOINTtag origin;
+  transformRect({frame.originX, frame.originY}, frame.width, frame.height, t != nullptr ? *t : TransformStack(), origin,
+                movedFrame.width, movedFrame.height);
+  if (t != nullptr) turnWithGroups(frame, *t, origin, movedFrame, movedObject);
+  movedFrame.originX = origin.x;
+  movedFrame.originY = origin.y;
+  if (t != nullptr) {
     if ((movedObject.flags & static_cast<std::uint32_t>(EmbeddedObjectFlag::SizesFollowTransform)) != 0) {
       GDIPOINTtag unused;
       transformRect({0, 0}, object.naturalWidth, object.naturalHeight, *t, unused, movedObject.naturalWidth,

@@ -180,6 +180,10 @@ private:
                               long long count);
   /// The corners (x1, y1), (x2, y1), (x2, y2), (x1, y2), moved by the transform when there is one.
   static void transformRect(int x1, int y1, int x2, int y2, GDIPOINTtag (&corners)[4], const TransformStack* transform);
+  /// A frame in groups that turn it: its box on the page and its object's turn, as ObjectPlacement's turnWithGroups
+  /// gives them; left as they are otherwise.
+  void turnWithGroups(const SOFRAMEtag& frame, const TransformStack& transform, GDIPOINTtag& origin, SOFRAMEtag& moved,
+                      SOEMBEDDEDOBJECTtag& object) const;
   /// The bounding box of a transformed frame rectangle that extends from its origin along the page's directions.
   void transformRect(const GDIPOINTtag& origin, std::uint32_t width, std::uint32_t height,
                      const TransformStack& transform, GDIPOINTtag& originOut, std::uint32_t& widthOut,

@@ -366,8 +366,9 @@ void* VectorSection::createTextAtPoint(int width, const unsigned short* text, un
     zvt::GenInfo& gen = settings_.gen->gen();
     wrapper->applyStyle(gen, style, angleTenths(rect.angle()));
     void* made = nullptr;
-    result = wrapper->createTextAtPoint(gen, width, text, length, static_cast<int>(settings_.chunkerInfo->vectorHDPI()),
-                                        static_cast<int>(settings_.chunkerInfo->vectorVDPI()), align, rect, &made);
+    result =
+        wrapper->createTextAtPoint(gen, width, text, length, static_cast<int>(zvt::ownHDPI(*settings_.chunkerInfo)),
+                                   static_cast<int>(zvt::ownVDPI(*settings_.chunkerInfo)), align, rect, &made);
     return made;
   });
   if (result == static_cast<std::uint32_t>(Result::NoValidFonts))
@@ -419,8 +420,8 @@ void* VectorSection::createTextFrame(unsigned int changeItem, unsigned int flags
   if (!wrapper || !settings_.gen) return nullptr;
   std::uint32_t result = 0;
   void* handle = bracketed("createTextFrame", static_cast<void*>(nullptr), [&]() -> void* {
-    const int hdpi = xUnits != 0 ? xUnits : static_cast<int>(settings_.chunkerInfo->vectorHDPI());
-    const int vdpi = yUnits != 0 ? yUnits : static_cast<int>(settings_.chunkerInfo->vectorVDPI());
+    const int hdpi = xUnits != 0 ? xUnits : static_cast<int>(zvt::ownHDPI(*settings_.chunkerInfo));
+    const int vdpi = yUnits != 0 ? yUnits : static_cast<int>(zvt::ownVDPI(*settings_.chunkerInfo));
     laidOut = rect;
     zvt::GenInfo& gen = settings_.gen->gen();
     wrapper->applyStyle(gen, style, angleTenths(rect.angle()));

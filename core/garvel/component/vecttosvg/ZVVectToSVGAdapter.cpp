@@ -1265,16 +1265,44 @@ void ZVVectToSVGAdapter::followTransform(SOEMBEDDEDOBJECTtag& object, const Tran
   zvt::turnCrops(object, linear);
 }
 
+void ZVVectToSVGAdapter::turnWithGroups(const GDIPOINTtag& given, const SOFRAMEtag& frameIn,
+                                        const TransformStack& transform, GDIPOINTtag& origin, SOFRAMEtag& frame,
+                                        SOEMBEDDEDOBJECTtag& object) const {
+  // The groups' part of the transform, in the page's own coordinates, turns the frame's graphic with them; the page
+  // then moves the frame as it moves every rectangle.
+  const zvt::PageTransform page(*chunkerInfo_);
+  GDIPOINTtag own;
+  unsigned width = 0;
+  unsigned height = 0;
+  transformRect(given, frameIn.width, frameIn.height, TransformStack(), own, width, height);
+  const GDIRECTtag rect{own.x, own.y, zvt::saturate(std::int64_t{own.x} + width),
+                        zvt::saturate(std::int64_t{own.y} + height)};
+  const std::optional<GDIRECTtag> turned = zvt::turnWithGroups(rect, page.fromPage() * transform.matrix(), object);
+  if (!turned) return;
+  GDIPOINTtag corners[] = {{turned->left, turned->top},
+                           {turned->right, turned->top},
+                           {turned->right, turned->bottom},
+                           {turned->left, turned->bottom}};
+  page.stack().transformPoints(corners, corners, 4);
+  const GDIRECTtag box = boundsOf(corners, 4);
+  origin = {box.left, box.top};
+  frame.width = static_cast<unsigned>(std::int64_t{box.right} - box.left);
+  frame.height = static_cast<unsigned>(std::int64_t{box.bottom} - box.top);
+}
+
 bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEMBEDDEDOBJECTtag& objectIn,
                                            unsigned int id, const TransformStack* transform,
                                            ZQRDDRAWGRAPHICtag& record) {
   SOFRAMEtag frame = frameIn;
   SOEMBEDDEDOBJECTtag object = objectIn;
   GDIPOINTtag origin{frame.originX, frame.originY};
-  if (transform) {
-    transformRect(origin, frame.width, frame.height, *transform, origin, frame.width, frame.height);
-    if (has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) followTransform(object, *transform);
-  }
+  // The origin is the corner where the section's directions start (see transformRect); it becomes the left top one
+  // even without a transform, as where a page's two mirrors and its half turn cancel.
+  const GDIPOINTtag given = origin;
+  transformRect(given, frame.width, frame.height, transform ? *transform : TransformStack(), origin, frame.width,
+                frame.height);
+  if (transform && chunkerInfo_) turnWithGroups(given, frameIn, *transform, origin, frame, object);
+  if (transform && has(object.flags, EmbeddedObjectFlag::SizesFollowTransform)) followTransform(object, *transform);
   if (frame.width == 0 || frame.height == 0) return false;
 
   record = ZQRDDRAWGRAPHICtag{};
@@ -1294,8 +1322,8 @@ bool ZVVectToSVGAdapter::createDrawGraphic(const SOFRAMEtag& frameIn, const SOEM
     request.flags = kBorderAllSides;
     request.block = block_;
     request.scratch = scratch.data();
-    const int hres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorHDPI()) : 1;
-    const int vres = chunkerInfo_ ? static_cast<int>(chunkerInfo_->vectorVDPI()) : 1;
+    const int hres = chunkerInfo_ ? static_cast<int>(zvt::ownHDPI(*chunkerInfo_)) : 1;
+    const int vres = chunkerInfo_ ? static_cast<int>(zvt::ownVDPI(*chunkerInfo_)) : 1;
     request.hres = request.hres2 = hres;
     request.vres = request.vres2 = vres;
     request.rect = record.target;

@@ -253,6 +253,10 @@ private:
   /// Writes the effect's filter with the grey level of the colour that the host says it drew, and closes its group.
   void endEffectGroup(const zvt::RenderEffect& effect, ColorRef drawn, unsigned int id);
   void drawGraphicOrPlaceholder(ZQRDDRAWGRAPHICtag& record, const zvt::TransformStack* transform);
+  /// A frame in groups that turn it: its box on the page and its object's turn, as ObjectPlacement's turnWithGroups
+  /// gives them; left as they are otherwise. `given` is the frame's origin as the stream gives it.
+  void turnWithGroups(const GDIPOINTtag& given, const SOFRAMEtag& frameIn, const zvt::TransformStack& transform,
+                      GDIPOINTtag& origin, SOFRAMEtag& frame, SOEMBEDDEDOBJECTtag& object) const;
   void transformRect(const GDIPOINTtag& origin, unsigned width, unsigned height, const zvt::TransformStack& transform,
                      GDIPOINTtag& originOut, unsigned& widthOut, unsigned& heightOut) const;
 

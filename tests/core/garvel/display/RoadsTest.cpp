@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <ostream>
@@ -740,5 +741,58 @@ TEST_P(GroupedRoads, ScaleAndMoveTheContentWithItsTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedContents), testName<GroupedContent>);
+
+/// The picture turned as a page's image flags turn it: a quarter counter-clockwise for 0x80, (x, y) to
+/// (y, width - x), and three quarters for 0x200, (x, y) to (height - y, x).
+pictures::Surface turnedAsPage(cairo_surface_t* picture, int imageFlags) {
+  const double width = pictures::width(picture);
+  const double height = pictures::height(picture);
+  cairo_matrix_t matrix;
+  if (imageFlags == 0x80)
+    cairo_matrix_init(&matrix, 0, -1, 1, 0, 0, width);
+  else
+    cairo_matrix_init(&matrix, 0, 1, -1, 0, height, 0);
+  return pictures::mapped(picture, matrix, static_cast<int>(height), static_cast<int>(width));
+}
+
+/// A text, a chart and a diagram on pages whose two resolutions differ, twice as fine across or down.
+const char* const kUnequalResolutions[] = {"tests/sweep/documents/unequal-resolutions-across.json",
+                                           "tests/sweep/documents/unequal-resolutions-down.json"};
+
+class QuarterTurns : public DrawingTest<int> {};
+
+TEST_P(QuarterTurns, TurnTextChartsAndDiagramsWithTheResolutionsOfTheirAxes) {
+  // The page's own x keeps its own resolution when it turns to stand upright: the text, the chart and the diagram
+  // are the flag-0 ones turned, not laid out again with the resolutions exchanged.
+  for (const char* file : kUnequalResolutions) {
+    SCOPED_TRACE(file);
+    std::ifstream in(file);
+    const std::string document{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t header = document.find("\"dpi\"");
+    ASSERT_NE(header, std::string::npos);
+    const std::string turned =
+        document.substr(0, header) + "\"imageFlags\": " + std::to_string(GetParam()) + ", " + document.substr(header);
+    for (const char* road : {"png", "svg"}) {
+      SCOPED_TRACE(road);
+      const fs::path plainFile = work_ / (std::string("plain.") + road);
+      const fs::path turnedFile = work_ / (std::string("turned.") + road);
+      ASSERT_TRUE(drawDocument(document, plainFile, {}));
+      ASSERT_TRUE(drawDocument(turned, turnedFile, {}));
+      const auto read = [&](const fs::path& file) {
+        if (file.extension() == ".png") return pictures::readPng(file);
+        const GDIPOINTtag size = pictures::svgSize(file);
+        return pictures::rasterize(file, size.x, size.y);
+      };
+      const pictures::Surface plain = read(plainFile);
+      const pictures::Surface picture = read(turnedFile);
+      ASSERT_NE(plain, nullptr);
+      ASSERT_NE(picture, nullptr);
+      const pictures::Surface expected = turnedAsPage(plain.get(), GetParam());
+      EXPECT_LE(pictures::differingShare(picture.get(), expected.get()), pictures::kDifferingShare);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, QuarterTurns, testing::Values(0x80, 0x200));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "garvel/interfaces/ObjectPlacement.h"
 
@@ -122,6 +123,42 @@ TEST(ObjectPlacement, DrawsWhatTheCropsLeaveOverTheWholeFrame) {
   EXPECT_NEAR(map.apply(0, 0).y, 200, 1);
   EXPECT_NEAR(map.apply(1000, 750).x, 2100, 1);
   EXPECT_NEAR(map.apply(1000, 750).y, 1200, 1);
+}
+
+TEST(ObjectPlacement, TurnsAFrameWithTheGroupsThatTurnIt) {
+  // A frame of 200 by 100 about (100, 50), in groups that turn it about its middle and may scale it; the object
+  // takes their turn, counter-clockwise in tenths of a degree, and the frame keeps its shape, scaled.
+  constexpr double kThirty = 3.141592653589793 / 6;
+  const GDIRECTtag frame{0, 0, 200, 100};
+  const struct {
+    const char* name;
+    Matrix groups;
+    std::int32_t ownRotation;
+    std::optional<GDIRECTtag> frameShown;
+    std::int32_t rotation;
+  } cases[] = {
+      {"level", Matrix::translation(10, 0), 0, std::nullopt, 0},
+      {"thirty degrees", Matrix::about(100, 50, Matrix::rotation(kThirty)), 0, GDIRECTtag{0, 0, 200, 100}, 300},
+      {"and scaled twice", Matrix::about(100, 50, Matrix::rotation(kThirty) * Matrix::scaling(2, 2)), 0,
+       GDIRECTtag{-100, -50, 300, 150}, 300},
+      {"a quarter, across its height", Matrix::about(100, 50, Matrix::rotation(kThirty * 3)), 0,
+       GDIRECTtag{50, -50, 150, 150}, 900},
+      {"back to level with its own turn", Matrix::about(100, 50, Matrix::rotation(kThirty)), -300,
+       GDIRECTtag{0, 0, 200, 100}, 3600},
+      {"mirrored", Matrix::about(100, 50, Matrix::scaling(-1, 1)), 0, std::nullopt, 0},
+      {"slanted", Matrix{1, 0, 0.5, 1, 0, 0}, 0, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SOEMBEDDEDOBJECTtag object{};
+    object.rotation = c.ownRotation;
+    const std::optional<GDIRECTtag> shown = turnWithGroups(frame, c.groups, object);
+    ASSERT_EQ(shown.has_value(), c.frameShown.has_value());
+    if (shown) {
+      EXPECT_EQ(*shown, *c.frameShown);
+    }
+    EXPECT_EQ(object.rotation, c.frameShown ? c.rotation : c.ownRotation);
+  }
 }
 
 }  // namespace

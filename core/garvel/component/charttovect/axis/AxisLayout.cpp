@@ -13,6 +13,7 @@
 #include "garvel/component/charttovect/axis/Scaling.h"
 #include "garvel/component/charttovect/layout/Title.h"
 #include "garvel/glyph/TextObject.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
 
@@ -67,7 +68,7 @@ std::unique_ptr<zvt::TextObject> literalText(zvt::ZVText& text, const zvt::WStri
 // What the style leaves unset comes from the defaults, with the default font sized for the chart's section.
 zvt::BasicStyle completed(const zvt::BasicStyle& style, const Chart& chart) {
   zvt::BasicStyle full;
-  full.setDefaults(chart.chunkerInfo.vectorVDPI());
+  full.setDefaults(zvt::ownVDPI(chart.chunkerInfo));
   full.copy(style, false);
   return full;
 }

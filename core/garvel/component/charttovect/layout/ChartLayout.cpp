@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/glyph/GlyphUtils.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 
@@ -81,7 +82,7 @@ void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAR
 
 void Chart::layout() {
   noRoom = false;
-  const int m = static_cast<int>(chunkerInfo.vectorHDPI() / MarginDivisor);
+  const int m = static_cast<int>(zvt::ownHDPI(chunkerInfo) / MarginDivisor);
   // Everything stands inside the chart's frame, relative to the frame's inside.
   // A frame wider than the chart leaves no inside, rather than one of negative size.
   const int W = std::max(border.getClientWidth(width_), 0);

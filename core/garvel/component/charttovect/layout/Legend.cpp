@@ -7,6 +7,7 @@
 #include "garvel/component/charttovect/series/PieSeries.h"
 #include "garvel/component/charttovect/series/SeriesDrawing.h"
 #include "garvel/glyph/GlyphUtils.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/device/Marker.h"
@@ -100,7 +101,7 @@ int LegendEntry::clientWidthOf(int outside) { return border().clientWidth(outsid
 int LegendEntry::clientHeightOf(int outside) { return border().clientHeight(outside); }
 
 int LegendEntry::gap() {
-  const unsigned int dpi = legend_.chart().chunkerInfo.vectorHDPI();
+  const unsigned int dpi = zvt::ownHDPI(legend_.chart().chunkerInfo);
   if (drawLine_ && series_ != nullptr && !nullPen(linePen(*series_))) return static_cast<int>(dpi / LineGapDivisor);
   return markerHeight_ / 3;
 }
@@ -146,18 +147,18 @@ void LegendEntry::setSeries(const DataSeries& series) {
   }
   const int textFifths = lineHeight(0) * SwatchFifths / Fifths;
   const int h = drawMarker_ && series.marker.size != 0 ? series.marker.size : textFifths;
-  const int w = drawLine_ ? static_cast<int>(chart.chunkerInfo.vectorHDPI() * LineSampleTenths / InchTenths) : h;
+  const int w = drawLine_ ? static_cast<int>(zvt::ownHDPI(chart.chunkerInfo) * LineSampleTenths / InchTenths) : h;
   if (w != markerWidth_ || h != markerHeight_) {
     markerWidth_ = w;
     markerHeight_ = h;
     sizeChanged();
   }
-  editBorder()->setPadding(zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, chart.chunkerInfo.vectorVDPI()));
+  editBorder()->setPadding(zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, zvt::ownVDPI(chart.chunkerInfo)));
 }
 
 // While the text has no line height, a line of the default font is assumed.
 int LegendEntry::fallbackLineHeight() const {
-  return zvt::BasicStyle::defaultFontSize(legend_.chart().chunkerInfo.vectorVDPI());
+  return zvt::BasicStyle::defaultFontSize(zvt::ownVDPI(legend_.chart().chunkerInfo));
 }
 
 void LegendEntry::setMarkerBrush(const zvt::Brush& brush) {
@@ -310,7 +311,7 @@ void Legend::setup() {
   entries_.clear();
   if (flags == 0) flags = LegendFlags::Rows;
   textStyle.reset();
-  textStyle.setDefaults(chart_.chunkerInfo.vectorVDPI());
+  textStyle.setDefaults(zvt::ownVDPI(chart_.chunkerInfo));
 
   switch (chart_.type()) {
     case GraphType::Contour: makeContourEntries(); break;

@@ -14,6 +14,7 @@
 #include "garvel/component/charttovect/series/ScatterSeries.h"
 #include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "garvel/component/charttovect/series/StackedLineSeries.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -97,7 +98,7 @@ void SeriesList::addDefaultContourColours() {
 
 // The labels' default font is ten points at the section's resolution, which a series on its own does not know.
 void SeriesList::setLabelDefaults(DataSeries& series) const {
-  series.labelStyle.setDefaults(chart_.chunkerInfo.vectorVDPI());
+  series.labelStyle.setDefaults(zvt::ownVDPI(chart_.chunkerInfo));
 }
 
 DataSeries& SeriesList::createDataSeries(int index) {
@@ -267,7 +268,7 @@ void SeriesList::resolveSeries(DataSeries& series, int i) {
     // Three fifths of the label font, or of a twentieth of an inch when the font has no size.
     const zvt::Font* font = series.labelStyle.font();
     const int base = font != nullptr && font->absSize() != 0 ? font->absSize()
-                                                             : static_cast<int>(chart_.chunkerInfo.vectorVDPI() / 20);
+                                                             : static_cast<int>(zvt::ownVDPI(chart_.chunkerInfo) / 20);
     series.marker.size = base * 3 / 5;
   }
   createDrawableSeries(series);

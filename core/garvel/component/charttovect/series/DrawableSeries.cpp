@@ -5,6 +5,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 
 namespace charttovect {
@@ -197,7 +198,7 @@ void DrawableSeries::build3D(Plot&) { chart_.log.logWarning("This series may not
 int DrawableSeries::optimized3DSteps(int size) const {
   const unsigned int least = zvt::QualitySettings::MIN_SHAPE3D_STEPS;
   const unsigned int steps = std::max(static_cast<unsigned int>(std::max(chart_.quality->shape3DSteps, 0)), least);
-  const unsigned int inch = chart_.chunkerInfo.vectorHDPI();
+  const unsigned int inch = zvt::ownHDPI(chart_.chunkerInfo);
   const auto wanted = static_cast<unsigned int>(std::max(size, 0));
   if (inch <= wanted) return static_cast<int>(steps);
   return static_cast<int>(least + wanted * (steps - least) / inch);

@@ -7,6 +7,7 @@
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/series/SeriesDrawing.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -387,9 +388,9 @@ void drawLeaderLine(const PieLabel& label, int radius, int gap, const zvt::Pen& 
 /// series asks for them.
 void drawPieLabels(const Chart& owner, const DataSeries& series, std::vector<PieLabel>& labels, int radius,
                    const zvt::Pen& pen, zvt::ZVVect& vect) {
-  separateOutsideLabels(labels, static_cast<int>(owner.chunkerInfo.vectorVDPI() / 20), owner.location.y,
+  separateOutsideLabels(labels, static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20), owner.location.y,
                         owner.location.y + owner.height());
-  const int gap = static_cast<int>(owner.chunkerInfo.vectorHDPI() / 20);
+  const int gap = static_cast<int>(zvt::ownHDPI(owner.chunkerInfo) / 20);
   const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
   for (PieLabel& label : labels) {
     label.render();

@@ -8,6 +8,7 @@
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/component/charttovect/model/DataSeries.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/support/Poly.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Saturate.h"
@@ -445,7 +446,7 @@ void BarFrame::lineAcross(zvt::ZVVect& vect, int acrossFrom, int acrossTo, int a
 }
 
 int BarFrame::labelInset(const Chart& chart) const {
-  const unsigned int resolution = columns_ ? chart.chunkerInfo.vectorVDPI() : chart.chunkerInfo.vectorHDPI();
+  const unsigned int resolution = columns_ ? zvt::ownVDPI(chart.chunkerInfo) : zvt::ownHDPI(chart.chunkerInfo);
   return static_cast<int>(resolution >> LabelInsetShift);
 }
 
@@ -544,7 +545,7 @@ std::unique_ptr<zvt::TextObject> makeLabel(const Chart& chart, const DataSeries&
   } else if (series.plotAxis != nullptr) {
     label->charStyle.copy(series.plotAxis->tickLabelStyle, true);
   } else {
-    label->charStyle.setDefaults(chart.chunkerInfo.vectorVDPI());
+    label->charStyle.setDefaults(zvt::ownVDPI(chart.chunkerInfo));
   }
   if (ownStyle != nullptr) label->charStyle.copy(*ownStyle, false);
   label->layout(nullptr);
@@ -569,14 +570,14 @@ std::unique_ptr<zvt::TextObject> makeDataLabel(Chart& chart, DataSeries& series,
 }
 
 int pointLabelDistance(const Chart& chart) {
-  return static_cast<int>(chart.chunkerInfo.vectorHDPI() * PointLabelInches);
+  return static_cast<int>(zvt::ownHDPI(chart.chunkerInfo) * PointLabelInches);
 }
 
 void drawLabels(Chart& chart, const Plot& plot, DataSeries& series, int x, int y, const Points& points, double inches,
                 zvt::ZVText& text) {
   if (series.labelFlags() == 0 || points.empty()) return;
   if (points.size() > static_cast<std::size_t>(series.data.count())) throwIndexError();
-  const int d = static_cast<int>(chart.chunkerInfo.vectorHDPI() * inches) + markerAllowance(series.marker);
+  const int d = static_cast<int>(zvt::ownHDPI(chart.chunkerInfo) * inches) + markerAllowance(series.marker);
   for (std::size_t k = 0; k < points.size(); ++k) {
     const GDIPOINTtag& p = points[k];
     if (!plot.pointInBounds(p)) continue;

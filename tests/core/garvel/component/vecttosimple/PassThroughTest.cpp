@@ -124,21 +124,24 @@ TEST_F(PassThroughTest, TurnsAnObjectFrameToTheBoundsOfItsTransformedRectangle) 
   EXPECT_EQ(turned.cropRight, 8);
   EXPECT_EQ(turned.cropBottom, 4);
 
-  // A page whose x runs leftward puts the frame left of its origin.
+  // A page whose x runs leftward puts the frame left of its origin, also where the transform moves nothing (a page's
+  // two mirrors under its half turn).
   info.xDirection = -1;
   adapter.objectFrame(frame, object, 7, &identity, nullptr);
+  adapter.objectFrame(frame, object, 7, nullptr, nullptr);
   adapter.objectFrame(frame, object, 7, &quarter, nullptr);
   EXPECT_THAT(lines(), ElementsAre("objectFrame (10,10) 100x50 item=7", "objectFrame (10,-110) 50x100 item=7",
-                                   "objectFrame (10,-110) 50x100 item=7", "objectFrame (10,10) 100x50 item=7",
-                                   "objectFrame (10,-10) 50x100 item=7"));
+                                   "objectFrame (10,-110) 50x100 item=7", "objectFrame (-90,10) 100x50 item=7",
+                                   "objectFrame (-90,10) 100x50 item=7", "objectFrame (10,-10) 50x100 item=7"));
 }
 
-TEST_F(PassThroughTest, AsksForTheHeaderToPlaceATransformedFrame) {
+TEST_F(PassThroughTest, AsksForTheHeaderToPlaceAFrame) {
+  // The section's directions say which corner a frame's origin is, with a transform or without one.
   info.headerRead = false;
   const zvt::TransformStack moved = shift(1, 1);
-  adapter.objectFrame({}, {}, 1, nullptr, nullptr);
+  EXPECT_THROW(adapter.objectFrame({}, {}, 1, nullptr, nullptr), zvt::Exception);
   EXPECT_THROW(adapter.objectFrame({}, {}, 1, &moved, nullptr), zvt::Exception);
-  EXPECT_THAT(lines(), ElementsAre("objectFrame (0,0) 0x0 item=1"));
+  EXPECT_THAT(lines(), ElementsAre());
 }
 
 }  // namespace

@@ -547,6 +547,17 @@ TEST_F(ObjectFrameTest, PlacesTheGraphicAndStandsInGreyWhenTheHostCannotDrawIt) 
   EXPECT_NE(document.text().find("fill:#7f7f7f"), std::string::npos);
 }
 
+TEST_F(ObjectFrameTest, PutsTheFrameBeforeItsOriginAlongAxesThatRunBackwardWithOrWithoutATransform) {
+  chunker.left = true;
+  chunker.up = true;
+  const zvt::TransformStack none;
+  adapter->objectFrame(frame, object, 9, nullptr, nullptr);
+  adapter->objectFrame(frame, object, 9, &none, nullptr);
+  const pugi::xml_document xml = result();
+  for (const char* group : {"zvt-framescale", "zvt-framescale-2"})
+    EXPECT_STREQ(byId(xml, group).attribute("transform").value(), "matrix(1 0 0 1 -90 -30)") << group;
+}
+
 TEST_F(ObjectFrameTest, TurnsCropsThatFollowTheTransformWithTheGraphic) {
   zvt::TransformStack turn;
   turn.pushRotationTransform(GDIPOINTtag{0, 0}, std::numbers::pi_v<float> / 2);
