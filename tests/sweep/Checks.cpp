@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 /// Both roads' drawings of one variant.
 struct Drawn {
   Drawing png;
