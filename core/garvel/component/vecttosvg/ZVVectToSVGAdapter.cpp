@@ -99,6 +99,12 @@ ShapeBox boxOf(const GDIRECTtag& rect) {
           zvt::absSat(zvt::subSat(rect.right, rect.left)), zvt::absSat(zvt::subSat(rect.bottom, rect.top))};
 }
 
+/// A shape's box as the groups of `toPage` carry it onto the page: a brush keeps to the box and follows the groups.
+ShapeBox pageBox(ShapeBox box, const Matrix& toPage) {
+  box.placement = toPage * box.placement;
+  return box;
+}
+
 ShapeBox ellipseBox(int cx, int cy, int rx, int ry) {
   return {zvt::subSat(cx, rx), zvt::subSat(cy, ry), zvt::mulSat(rx, 2), zvt::mulSat(ry, 2)};
 }
@@ -380,18 +386,22 @@ bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brus
   mapped.objectTransformChanged(&groups);
   addShape(mapped);
   if (!count(1, mapped.outline().pointCount())) return true;
+  writeOnPage(mapped.path(), pen, brush, mappedBox(mapped, brush, withObject, addShape), transform);
+  return true;
+}
+
+void ZVVectToSVGAdapter::writeOnPage(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush,
+                                     const ShapeBox& box, const TransformStack* transform) {
   StyleTracker::Context* context = styles_.current();
   if (context) context->setPenScale(1);
   penScale_ = 0;  // the groups' scale holds again for the next element
-  if (styles_.buildStyle(pen, brush, mappedBox(mapped, brush, withObject, addShape), transform, svg_)) {
-    enableObjectTransforms(false);
-    enableGeneralTransforms(false);
-    enableClipPath(true);
-    enableFlipTransforms(true);
-    svg_.path(mapped.path());
-    finishElement();
-  }
-  return true;
+  if (!styles_.buildStyle(pen, brush, box, transform, svg_)) return;
+  enableObjectTransforms(false);
+  enableGeneralTransforms(false);
+  enableClipPath(true);
+  enableFlipTransforms(true);
+  svg_.path(path);
+  finishElement();
 }
 
 bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
@@ -929,9 +939,13 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
     zvt::LineEndToPoly(*start, unitsPerInch).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
   if (end && !line.back().empty())
     zvt::LineEndToPoly(*end, unitsPerInch).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
-  if (fromPage) {
+  // Groups that would stretch the pen along one direction are left out: the line and its decorations stay on the
+  // page, where the pen has its own width along every side, as the other shapes under such groups do.
+  const bool onPage = fromPage && strokesUnevenly(&pen, withObject);
+  if (fromPage && !onPage) {
     for (Figures* figures : {&line, &startShape, &endShape}) mapFigures(*figures, *fromPage);
   }
+  const ShapeBox lineBox = onPage ? pageBox(box, toPage) : box;
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;
@@ -939,14 +953,15 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
       for (std::size_t i = 0; i < figure.size(); ++i)
         i == 0 ? path.moveTo(figure[i].x, figure[i].y, false) : path.lineTo(figure[i].x, figure[i].y, false);
     }
-    writePath(path, &pen, brush, box, nullptr, withObject);
+    onPage ? writeOnPage(path, &pen, brush, lineBox, nullptr)
+           : writePath(path, &pen, brush, lineBox, nullptr, withObject);
   }
-  renderLineEnd(startShape, startPen, pen.brush(), withObject);
-  renderLineEnd(endShape, endPen, pen.brush(), withObject);
+  renderLineEnd(startShape, startPen, pen.brush(), withObject, onPage);
+  renderLineEnd(endShape, endPen, pen.brush(), withObject, onPage);
 }
 
 void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen& pen, const zvt::Brush& brush,
-                                       bool withObject) {
+                                       bool withObject, bool onPage) {
   const std::size_t total = pointsIn(decoration);
   if (total == 0) return;
   zvt::SVGWriter::Path path;
@@ -959,8 +974,8 @@ void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen
     all.insert(all.end(), figure.begin(), figure.end());
   }
   if (!count(1, static_cast<std::int64_t>(total))) return;
-  const GDIRECTtag box = boundsOf(all.data(), static_cast<unsigned>(all.size()));
-  writePath(path, &pen, &brush, boxOf(box), nullptr, withObject);
+  const ShapeBox box = boxOf(boundsOf(all.data(), static_cast<unsigned>(all.size())));
+  onPage ? writeOnPage(path, &pen, &brush, box, nullptr) : writePath(path, &pen, &brush, box, nullptr, withObject);
 }
 
 // --- paths -------------------------------------------------------------------------------------------------------
@@ -1024,6 +1039,16 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   enableObjectTransforms(false);
   restoreTransformsAndClipping(false);
   const bool moved = dx != 0 || dy != 0;
+  if (decorated && strokesUnevenly(pen, false)) {
+    // The line leaves the groups for the page, so the move cannot enclose it: it moves the points instead.
+    Figures figures = figuresOf(lastEnded_->outline());
+    mapFigures(figures, Matrix::translation(dx, dy));
+    ShapeBox box = boxOf(bounds);
+    box.left = zvt::addSat(box.left, dx);
+    box.top = zvt::addSat(box.top, dy);
+    polylineWithLineEnds(figures, *pen, brush, box, false);
+    return;
+  }
   if (moved) {
     const Matrix shift = Matrix::translation(dx, dy);
     svg_.beginGroup(&shift, nullptr, nullptr);

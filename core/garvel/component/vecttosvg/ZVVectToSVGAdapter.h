@@ -191,8 +191,9 @@ public:
                             const zvt::Brush* brush, const ShapeBox& box, bool withObject);
 
 private:
+  /// A decoration as a closed path, inside the groups or, with `onPage`, on the page outside them.
   void renderLineEnd(const std::vector<std::vector<GDIPOINTtag>>& decoration, const zvt::Pen& pen,
-                     const zvt::Brush& brush, bool withObject);
+                     const zvt::Brush& brush, bool withObject, bool onPage);
   bool suppressed() const { return limitExceeded() || hidden_; }
   /// Adds to the counters; false when the element must not be written.
   bool count(int shapes, std::int64_t points);
@@ -203,6 +204,9 @@ private:
   void finishElement() { styles_.applyStyle(svg_); }
   void writePath(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
                  const zvt::TransformStack* transform, bool withObject);
+  /// Writes path data that lies in the page's units outside the transform groups, under the pen's own width.
+  void writeOnPage(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
+                   const zvt::TransformStack* transform);
   void warn(std::string_view message) const;
   void unimplemented(std::string_view operation) const;
   /// Makes `clip` the exclusive-or of itself and the clip region in force, which it then replaces.

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 /// Room around the page in a window, so that the window shows all of the page at its own size.
 constexpr int kWindowMargin = 20;
+/// How many times its own size a page is drawn enlarged.
+constexpr int kEnlargement = 3;
 /// The colour of a window around its page.
 constexpr std::uint32_t kMarginColour = 0x404040;
 
@@ -316,6 +318,17 @@ const std::string kUnevenScales =
                "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
       ["Ellipse", [3000, 600, 4000, 2200]]])";
 
+/// A plain polyline and decorated lines, a polyline, a line and a curve with arrow heads, in a group scaled two by a
+/// half: every one keeps the pen's width, heads included.
+const std::string kUnevenDecoratedLines = R"(["Group", {"rect": [0, 0, 5760, 2880],
+      "transforms": [{"origin": [0, 0], "scale": [131070, 32768]}]},
+    ["SelectPen", {"width": 60, "color": "#000000"}],
+    ["StartPoly", 1], ["Points", [[200, 400], [1200, 400], [1200, 1600]]], ["EndPoly"],
+    ["SelectPenEx", {"width": 60, "color": "#C00000", "lineEnd": 1}],
+    ["StartPoly", 1], ["Points", [[200, 2400], [1200, 2400], [1200, 3600]]], ["EndPoly"],
+    ["Line", {"from": [1500, 400], "to": [2600, 400]}],
+    ["StartPoly", 3], ["Points", [[1500, 5000], [1500, 2000], [2600, 2000], [2600, 5000]]], ["EndPoly"]])";
+
 /// Gradients in shapes with an outline, in groups that scale unequally and slant: the shapes are laid out on the page
 /// so that their outlines keep the pen's width, and their gradients stay in their own boxes under the groups.
 const std::string kUnevenGradients =
@@ -417,6 +430,8 @@ struct Road {
   std::optional<int> page;
   /// The PNG is reduced below the page's own size, at which a window shows it, so the two are not held together.
   bool reducedOnPng = false;
+  /// Also drawn at three times the page's own size, where what the roads size apart shows.
+  bool enlarged = false;
 };
 
 const std::vector<Road> kRoads = {
@@ -499,6 +514,8 @@ const std::vector<Road> kRoads = {
     {"uneven-scales", page(kUnevenScales)},
     {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
     {"uneven-scales-turned", page(kUnevenScales, 0x200)},
+    {"uneven-decorated-lines", page(kUnevenDecoratedLines), std::nullopt, false, true},
+    {"uneven-decorated-lines-turned", page(kUnevenDecoratedLines, 0x80), std::nullopt, false, true},
     {"uneven-gradients", page(kUnevenGradients)},
     {"uneven-gradients-mirrored-x", page(kUnevenGradients, 0x8)},
     {"ellipse-clip-mirrored-x", page(kEllipseClip, 0x8)},
@@ -611,6 +628,18 @@ TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
   const pictures::Surface drawing = pictures::rasterize(work_ / "page.svg", width, height);
   ASSERT_NE(drawing, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), drawing.get()), pictures::kDifferingShare) << "PNG and SVG";
+
+  if (GetParam().enlarged) {
+    const int wide = kEnlargement * width;
+    ASSERT_TRUE(draw(work_ / "enlarged.png", {"--width", std::to_string(wide)}));
+    const pictures::Surface enlarged = pictures::readPng(work_ / "enlarged.png");
+    ASSERT_NE(enlarged, nullptr);
+    const pictures::Surface enlargedSvg =
+        pictures::rasterize(work_ / "page.svg", pictures::width(enlarged.get()), pictures::height(enlarged.get()));
+    ASSERT_NE(enlargedSvg, nullptr);
+    EXPECT_LE(pictures::differingShare(enlarged.get(), enlargedSvg.get()), pictures::kDifferingShare)
+        << "PNG and SVG enlarged";
+  }
 
   if (GetParam().reducedOnPng) return;
   std::vector<std::string> more;

@@ -632,19 +632,70 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
       << document.text();
 }
 
-// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there.
+// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there. Under an even
+// scale it goes back inside the groups; under an uneven one it stays on the page with its line, outside the groups,
+// where the pen keeps its own width along every side.
 TEST_F(AdapterTest, SizesDecorationsOnThePage) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* head;
+    const char* groups;
+  } cases[] = {
+      // A head 120 long and 120 wide on the page is 40 long and 40 wide inside a scale of 3.
+      {zvt::Matrix::scaling(3, 3), "M100 0L60 -20L60 20L100 0Z", "zvt-xfobject"},
+      {zvt::Matrix::scaling(3, 1), "M300 0L180 -60L180 60L300 0Z", ""},
+      {zvt::Matrix::scaling(2, 0.5), "M200 0L80 -60L80 60L200 0Z", ""},
+  };
   zvt::Pen arrow = pen;
   arrow.setWidth(40);
   arrow.setLineEnd(zvt::LineEndStyle{});
-  zvt::TransformStack wide;
-  wide.pushMatrix(zvt::Matrix::scaling(3, 1));
-  adapter->objectTransformChanged(&wide, nullptr);
-  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  for (const auto& [matrix, head, groups] : cases) {
+    zvt::TransformStack object;
+    object.pushMatrix(matrix);
+    adapter->objectTransformChanged(&object, nullptr);
+    adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  }
+  adapter->end_vector_section();
   const pugi::xml_document xml = result();
-  ASSERT_EQ(count(xml, "path"), 2) << document.text();
-  // A head 120 long and 120 wide on the page is 40 long and 120 wide inside the scale.
-  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M100 0L60 -60L60 60L100 0Z");
+  const pugi::xpath_node_set paths = xml.select_nodes("//path");
+  ASSERT_EQ(paths.size(), 2 * std::size(cases)) << document.text();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].head);
+    EXPECT_STREQ(paths[2 * i + 1].node().attribute("d").value(), cases[i].head);
+    EXPECT_EQ(groupsAround(paths[2 * i].node()), cases[i].groups);
+    EXPECT_EQ(groupsAround(paths[2 * i + 1].node()), cases[i].groups);
+  }
+  EXPECT_NE(document.text().find("stroke-width:13;"), std::string::npos) << "the even scale's pen, inside it";
+  EXPECT_NE(document.text().find("stroke-width:40;"), std::string::npos) << "the uneven scales' pen, on the page";
+}
+
+// Every shape whose pen has line ends goes the decorated way; under an uneven scale each keeps the pen's width.
+TEST_F(AdapterTest, KeepsThePenOfADecoratedLineUnderAnUnevenScale) {
+  zvt::Pen arrow = pen;
+  arrow.setWidth(60);
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  zvt::TransformStack uneven;
+  uneven.pushMatrix(zvt::Matrix::scaling(2, 0.5));
+  adapter->generalTransformChanged(&uneven, nullptr);
+  const GDIPOINTtag points[] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  adapter->polyline(points, 3, &arrow, nullptr);
+  adapter->cubicBezierLine(points, 4, &arrow, nullptr);
+  adapter->arc(zvt::VArc(GDIPOINTtag{50, 50}, 0.0f, std::numbers::pi_v<float>, 50, 50, 0.0f), &arrow, nullptr);
+  adapter->beginPath(nullptr);
+  adapter->polyline(points, 3, nullptr, nullptr);
+  adapter->endPath();
+  adapter->drawPath(10, 10, &arrow, nullptr, nullptr);
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  const pugi::xpath_node_set paths = xml.select_nodes("//path");
+  ASSERT_EQ(paths.size(), 10u) << document.text();
+  for (const pugi::xpath_node& path : paths)
+    EXPECT_EQ(groupsAround(path.node()), "") << path.node().attribute("d").value();
+  EXPECT_NE(document.text().find("stroke-width:60;"), std::string::npos) << document.text();
+  EXPECT_EQ(document.text().find("stroke-width:30;"), std::string::npos) << document.text();
+  // The moved path's line starts where its first point lands on the page: (10, 110) doubled across, halved down.
+  EXPECT_TRUE(std::string(paths[8].node().attribute("d").value()).starts_with("M20 55")) << document.text();
 }
 
 std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {
