@@ -93,7 +93,7 @@ void CairoLayer::setBounds(const GDIRECTtag& bounds) {
 bool CairoLayer::setFillSource(cairo_t* cairo, const zvt::Brush& brush, const Outline& fill) const {
   if (brush.style() == zvt::BrushStyle::ImageTile) return setImageTileSource(cairo, brush, device_.mapping(), fill);
   if (brush.gradientFrame()) return setFramedGradient(cairo, brush, device_.mapping());
-  return setBrushSource(cairo, brush, boundingBox(fill));
+  return setBrushSource(cairo, brush, boundingBox(fill), {device_.mapping(), device_.zoom()});
 }
 
 void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pen* pen, const zvt::Brush* brush) {
@@ -117,7 +117,7 @@ void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pe
     cairo_set_fill_rule(cairo, fillRule(brush));
     cairo_fill(cairo);
   }
-  if (penPaints(pen) && setPenStroke(cairo, *pen, scale(), boundingBox(stroke))) {
+  if (penPaints(pen) && setPenStroke(cairo, *pen, scale(), boundingBox(stroke), {device_.mapping(), device_.zoom()})) {
     addStrokePath(cairo, stroke, guard);
     cairo_stroke(cairo);
   }

@@ -126,8 +126,11 @@ public:
 private:
   void buildGradient(const zvt::Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg);
   void buildPattern(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
-  void buildHatch(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
-  void drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2, const zvt::String& colour, int width);
+  /// A hatch's pattern by the one rule of HatchTile.h; `box.placement` lays its tiles out under groups that a shape
+  /// written on the page has left.
+  void buildHatch(const zvt::Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg);
+  /// One colour of a hatch's tile: a rectangle of it in the pattern.
+  void hatchBand(zvt::ZVSVG& svg, int x, int y, int width, int height, const zvt::String& colour, double opacity);
   void buildPlaytag(const zvt::Brush& brush, int id, int width, int height, const zvt::TransformStack* transform,
                     zvt::ZVSVG& svg);
   void drawPlaytagContents(zvt::ZVSVG& svg, const zvt::Brush& brush, ZQRDGENINFOtag* block, ZQRDDRAWGRAPHICtag& record,

@@ -359,11 +359,13 @@ bool ZVVectToSVGAdapter::strokesUnevenly(const zvt::Pen* pen, bool withObject) c
 }
 
 // An image tile is laid out over the box of the shape as it is written; a gradient keeps to the shape's own box,
-// which the groups map onto the page with the shape.
+// which the groups map onto the page with the shape, and a hatch's tiles follow the groups as inside them.
 template <typename AddShape>
 ShapeBox ZVVectToSVGAdapter::mappedBox(SVGPath& mapped, const zvt::Brush* brush, bool withObject,
                                        AddShape addShape) const {
-  if (!brush || brush->style() != zvt::BrushStyle::Gradient) return boxOf(mapped.objectBoundingRect());
+  const bool followsGroups =
+      brush && (brush->style() == zvt::BrushStyle::Gradient || brush->style() == zvt::BrushStyle::Hatched);
+  if (!followsGroups) return boxOf(mapped.objectBoundingRect());
   SVGPath own;
   addShape(own);
   ShapeBox box = boxOf(own.objectBoundingRect());

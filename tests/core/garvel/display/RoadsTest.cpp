@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -329,6 +330,19 @@ const std::string kUnevenDecoratedLines = R"(["Group", {"rect": [0, 0, 5760, 288
     ["Line", {"from": [1500, 400], "to": [2600, 400]}],
     ["StartPoly", 3], ["Points", [[1500, 5000], [1500, 2000], [2600, 2000], [2600, 5000]]], ["EndPoly"]])";
 
+/// Every hatch style, one in a group turned by 30 degrees, a cross with translucent lines over an opaque background
+/// and a diagonal cross over a translucent one: a hatch turns and mirrors with its page and its group.
+const std::string kHatches = R"(["SelectPen", {"style": 5}],
+    ["SelectBrush", {"style": 2, "color": "#000080", "hatch": 1}], ["Rectangle", [100, 100, 1800, 1300]],
+    ["SelectBrush", {"style": 2, "color": "#800000", "hatch": 2}], ["Rectangle", [2000, 100, 3700, 1300]],
+    ["SelectBrush", {"style": 2, "color": "#008000", "hatch": 3}], ["Rectangle", [3900, 100, 5600, 1300]],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [950, 2100], "angle": 300}]},
+      ["SelectBrush", {"style": 2, "color": "#000000", "hatch": 4}], ["Rectangle", [300, 1600, 1600, 2600]]],
+    ["SelectBrushEx", {"style": 2, "color": "#0000C0", "hatch": 5, "alpha": 128, "backgroundAlpha": 0}],
+    ["Rectangle", [2000, 1500, 3700, 2700]],
+    ["SelectBrushEx", {"style": 2, "color": "#C00000", "hatch": 6, "alpha": 0, "backgroundAlpha": 128}],
+    ["Ellipse", [3900, 1500, 5600, 2700]])";
+
 /// Gradients in shapes with an outline, in groups that scale unequally and slant: the shapes are laid out on the page
 /// so that their outlines keep the pen's width, and their gradients stay in their own boxes under the groups.
 const std::string kUnevenGradients =
@@ -516,6 +530,10 @@ const std::vector<Road> kRoads = {
     {"uneven-scales-turned", page(kUnevenScales, 0x200)},
     {"uneven-decorated-lines", page(kUnevenDecoratedLines), std::nullopt, false, true},
     {"uneven-decorated-lines-turned", page(kUnevenDecoratedLines, 0x80), std::nullopt, false, true},
+    {"hatches", page(kHatches), std::nullopt, false, true},
+    {"hatches-turned-quarter", page(kHatches, 0x80), std::nullopt, false, true},
+    {"hatches-mirrored-x", page(kHatches, 0x8), std::nullopt, false, true},
+    {"hatches-mirrored-y-turned-half", page(kHatches, 0x10C), std::nullopt, false, true},
     {"uneven-gradients", page(kUnevenGradients)},
     {"uneven-gradients-mirrored-x", page(kUnevenGradients, 0x8)},
     {"ellipse-clip-mirrored-x", page(kEllipseClip, 0x8)},
@@ -769,5 +787,142 @@ TEST_P(GroupedRoads, ScaleAndMoveTheContentWithItsTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedContents), testName<GroupedContent>);
+
+/// A hatch style, and what its lines look like on a page: the directions they run in, and how far apart they lie
+/// along a row of pixels (along a column for the horizontal style), in pixels of the page at its own size.
+struct HatchLook {
+  const char* name;
+  int style;
+  bool across, down, falling, rising;  ///< runs along (1, 0), (0, 1), (1, 1) and (1, -1): '-', '|', '\', '/'
+  double period;
+};
+
+// Lines 8 pixels apart; the diagonal ones cross a row every 8 times the square root of 2, and of a diagonal cross
+// there are two in that length.
+const std::vector<HatchLook> kHatchLooks = {
+    {"horizontal", 1, true, false, false, false, 8},
+    {"vertical", 2, false, true, false, false, 8},
+    {"forward-diagonal", 3, false, false, true, false, 8 * std::numbers::sqrt2},
+    {"backward-diagonal", 4, false, false, false, true, 8 * std::numbers::sqrt2},
+    {"cross", 5, true, true, false, false, 8},
+    {"diagonal-cross", 6, false, false, true, true, 4 * std::numbers::sqrt2},
+};
+
+void PrintTo(const HatchLook& look, std::ostream* out) { *out << look.name; }
+
+/// Whether a pixel is darker than middle grey: a hatch line, black on white paper.
+bool inked(cairo_surface_t* picture, int x, int y) {
+  cairo_surface_flush(picture);
+  const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+  std::uint32_t pixel;
+  std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+  const int luminance = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+  return luminance < 128;
+}
+
+/// The share of the inked pixels in the box whose neighbour `step` pixels along (dx, dy) is inked too: near 1 along
+/// the lines of a hatch, near 0 across them.
+double persistence(cairo_surface_t* picture, const GDIRECTtag& box, int dx, int dy, int step) {
+  long inkedPixels = 0, persisting = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) {
+      if (!inked(picture, x, y)) continue;
+      ++inkedPixels;
+      if (inked(picture, x + step * dx, y + step * dy)) ++persisting;
+    }
+  return inkedPixels > 0 ? static_cast<double>(persisting) / inkedPixels : 0;
+}
+
+/// How far apart the runs of inked pixels lie along the rows of the box (its columns with `columns`), by the median
+/// count of runs over them; 0 when none has a run.
+double runPeriod(cairo_surface_t* picture, const GDIRECTtag& box, bool columns) {
+  std::vector<int> counts;
+  const int lines = columns ? box.right - box.left : box.bottom - box.top;
+  const int length = columns ? box.bottom - box.top : box.right - box.left;
+  for (int line = 0; line < lines; ++line) {
+    int runs = 0;
+    bool before = false;
+    for (int at = 0; at < length; ++at) {
+      const bool now =
+          columns ? inked(picture, box.left + line, box.top + at) : inked(picture, box.left + at, box.top + line);
+      if (now && !before) ++runs;
+      before = now;
+    }
+    counts.push_back(runs);
+  }
+  std::nth_element(counts.begin(), counts.begin() + counts.size() / 2, counts.end());
+  const int median = counts[counts.size() / 2];
+  return median > 0 ? static_cast<double>(length) / median : 0;
+}
+
+/// How far a measured distance between lines may stray from the rule's.
+constexpr double kPeriodTolerance = 0.1;
+/// The least share of a hatch's inked pixels that persist along its lines, and the most that persist across them.
+constexpr double kAlongLines = 0.35;
+constexpr double kAcrossLines = 0.15;
+
+class HatchRoads : public DrawingTest<HatchLook> {
+protected:
+  /// A page of 4 by 2 inches filled with the style's hatch, black on white.
+  std::string document() const {
+    return page(R"(["SelectPen", {"style": 5}], ["SelectBrush", {"style": 2, "color": "#000000", "hatch": )" +
+                std::to_string(GetParam().style) + R"(}], ["Rectangle", [0, 0, 5760, 2880]])");
+  }
+
+  /// Holds one road's picture, drawn `zoom` times the page's own size, to the style's look.
+  void expectLook(cairo_surface_t* picture, int zoom, const char* road) {
+    SCOPED_TRACE(std::string(road) + " at " + std::to_string(zoom) + " times");
+    const HatchLook& look = GetParam();
+    const int margin = 16 * zoom;
+    const GDIRECTtag box{margin, margin, pictures::width(picture) - margin, pictures::height(picture) - margin};
+    const int step = 3 * zoom;
+    const struct {
+      bool expected;
+      int dx, dy;
+      const char* direction;
+    } directions[] = {{look.across, 1, 0, "across"},
+                      {look.down, 0, 1, "down"},
+                      {look.falling, 1, 1, "falling"},
+                      {look.rising, 1, -1, "rising"}};
+    for (const auto& [expected, dx, dy, direction] : directions) {
+      const double share = persistence(picture, box, dx, dy, step);
+      if (expected)
+        EXPECT_GE(share, kAlongLines) << "lines " << direction;
+      else
+        EXPECT_LE(share, kAcrossLines) << "no lines " << direction;
+    }
+    const double period = runPeriod(picture, box, look.style == 1) / zoom;
+    EXPECT_NEAR(period, look.period, look.period * kPeriodTolerance) << "the lines' distance";
+  }
+};
+
+// Each hatch style draws its lines in its own direction, 8 pixels of the page apart, on the screen, in a window and in
+// SVG, at the page's own size and at three times it.
+TEST_P(HatchRoads, DrawEachStyleInItsDirectionAndSpacing) {
+  ASSERT_TRUE(drawDocument(document(), work_ / "page.png", {}));
+  ASSERT_TRUE(drawDocument(document(), work_ / "page.svg", {}));
+  const pictures::Surface picture = pictures::readPng(work_ / "page.png");
+  ASSERT_NE(picture, nullptr);
+  const int width = pictures::width(picture.get());
+  const int height = pictures::height(picture.get());
+  expectLook(picture.get(), 1, "PNG");
+  const pictures::Surface drawing = pictures::rasterize(work_ / "page.svg", width, height);
+  ASSERT_NE(drawing, nullptr);
+  expectLook(drawing.get(), 1, "SVG");
+  const pictures::Surface shown = window(document(), width, height);
+  ASSERT_NE(shown, nullptr);
+  expectLook(shown.get(), 1, "window");
+
+  ASSERT_TRUE(drawDocument(document(), work_ / "enlarged.png", {"--width", std::to_string(kEnlargement * width)}));
+  const pictures::Surface enlarged = pictures::readPng(work_ / "enlarged.png");
+  ASSERT_NE(enlarged, nullptr);
+  expectLook(enlarged.get(), kEnlargement, "PNG");
+  const pictures::Surface enlargedSvg =
+      pictures::rasterize(work_ / "page.svg", pictures::width(enlarged.get()), pictures::height(enlarged.get()));
+  ASSERT_NE(enlargedSvg, nullptr);
+  expectLook(enlargedSvg.get(), kEnlargement, "SVG");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HatchRoads, testing::ValuesIn(kHatchLooks), testName<HatchLook>);
 
 }  // namespace

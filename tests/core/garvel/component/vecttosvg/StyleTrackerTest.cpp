@@ -64,7 +64,7 @@ TEST_F(StyleTrackerTest, SharesOneHatchPerContextAndNumbersDefinitionsInIt) {
   EXPECT_STREQ(pattern.attribute("width").value(), "8");
   EXPECT_STREQ(pattern.attribute("height").value(), "8");
   EXPECT_STREQ(pattern.attribute("patternTransform").value(), "rotate(45 4 4)");
-  EXPECT_EQ(count(xml, "pattern/line"), 2);
+  EXPECT_EQ(count(xml, "pattern/rect"), 2) << "the two lines as bands";
 
   const pugi::xml_node grad = byId(xml, "grad1.2");
   EXPECT_FALSE(grad.attribute("x1"));
@@ -96,9 +96,36 @@ TEST_F(StyleTrackerTest, GivesANestedContextItsOwnDefinitionsAndTheParentItsScal
 
   const pugi::xml_document xml = result();
   EXPECT_STREQ(byId(xml, "pat2.1").attribute("width").value(), "4");
-  EXPECT_STREQ(byId(xml, "pat2.1").child("line").attribute("stroke-width").value(), "0");
+  EXPECT_STREQ(byId(xml, "pat2.1").child("rect").attribute("height").value(), "1") << "a line is never thinner";
   EXPECT_STREQ(byId(xml, "pat1.2").attribute("width").value(), "8");
-  EXPECT_STREQ(byId(xml, "pat1.2").child("line").attribute("stroke-width").value(), "1");
+  EXPECT_STREQ(byId(xml, "pat1.2").child("rect").attribute("width").value(), "1");
+}
+
+// Each colour of a hatch shows with its own alpha inside the pattern, which the shape then fills with in full; a
+// shape written on the page outside its groups takes their map along into its pattern.
+TEST_F(StyleTrackerTest, GivesEachColourOfAHatchItsOwnAlphaAndPlacesItsTiles) {
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, 0x00FFFF, zvt::HatchStyle{1}, 128, 0);
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  zvt::Brush faint;
+  faint.setHatchedBrush(0x000000, 0x00FFFF, zvt::HatchStyle{3}, 255, 128);
+  ShapeBox placed;
+  placed.placement = zvt::Matrix::scaling(2, 0.5);
+  ASSERT_TRUE(tracker.buildStyle(nullptr, &faint, placed, nullptr, *svg));
+  svg->rect(0, 0, 10, 10);
+  tracker.applyStyle(*svg);
+
+  const pugi::xml_document xml = result();
+  const pugi::xml_node half = byId(xml, "pat1.1");
+  EXPECT_STREQ(half.first_child().attribute("fill").value(), "#ffff00");
+  EXPECT_FALSE(half.first_child().attribute("fill-opacity")) << "an opaque background";
+  EXPECT_STREQ(half.last_child().attribute("fill-opacity").value(), "0.498");
+  EXPECT_FALSE(xml.select_node("//rect[@fill='url(#pat1.1)']").node().attribute("fill-opacity"));
+  const pugi::xml_node clear = byId(xml, "pat1.2");
+  EXPECT_STREQ(clear.first_child().attribute("fill-opacity").value(), "0.498");
+  EXPECT_STREQ(clear.last_child().attribute("fill-opacity").value(), "0");
+  EXPECT_STREQ(clear.attribute("patternTransform").value(),
+               "matrix(1.4142136 0.3535534 -1.4142136 0.3535534 8 -0.828)");
 }
 
 TEST_F(StyleTrackerTest, WritesTheFillRuleOpacityAndClassOfPlainFills) {
