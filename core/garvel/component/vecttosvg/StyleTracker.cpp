@@ -246,6 +246,7 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const Sha
   fillOpacity_ = 1;
 
   const bool stroked = pen && !pen->isNull() && pen->drawMode() != zvt::DrawMode::NoOperation;
+  style.setHairline(false);
   if (!stroked) {
     style.setPen(zvt::Pen());
   } else {
@@ -253,13 +254,19 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const Sha
     zvt::Pen& written = style.editPen();
     const int minimum = current_ ? current_->minPenWidth_ : 1;
     const float scale = current_ ? current_->penScale_ : 1;
+    bool widened = false;
     if (scale != 1) {
-      written.setWidth(std::max(minimum, zvt::saturate(static_cast<float>(pen->width()) / scale)));
+      const int width = zvt::saturate(static_cast<float>(pen->width()) / scale);
+      widened = width < minimum;
+      written.setWidth(std::max(minimum, width));
       written.setHeight(std::max(minimum, zvt::saturate(static_cast<float>(pen->height()) / scale)));
     } else if (pen->width() < minimum) {
+      widened = true;
       written.setWidth(minimum);
     }
+    // A solid pen that had to be widened is a hairline; a dashed one keeps its pattern in the page's units.
     if (current_) spellThinPattern(written, current_->pixel());
+    style.setHairline(widened && written.style() == zvt::PenStyle::Solid);
   }
 
   if (!brush || brush->isNull() || brush->drawMode() == zvt::DrawMode::NoOperation) {

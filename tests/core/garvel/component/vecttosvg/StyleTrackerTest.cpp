@@ -128,6 +128,31 @@ TEST_F(StyleTrackerTest, GivesEachColourOfAHatchItsOwnAlphaAndPlacesItsTiles) {
                "matrix(1.4142136 0.3535534 -1.4142136 0.3535534 8 -0.828)");
 }
 
+// A solid pen thinner than the least width written is a hairline: written that wide, and a device pixel wide at any
+// size in the readers that can keep it so. A pen as wide as that, or a dashed one, stays as it is written.
+TEST_F(StyleTrackerTest, KeepsAHairlineADevicePixelWhereTheReaderCan) {
+  tracker.current()->setObjectScale(96.0f / 1440);  // the least width is then 7 units, half a pixel
+  const zvt::Pen hairline{0x000000, 0};
+  zvt::Pen thin{0x0000FF, 0};
+  thin.setWidth(5);
+  zvt::Pen broad{0x000000, 0};
+  broad.setWidth(7);
+  zvt::Pen dotted{0x000000, 0};
+  dotted.setStyle(zvt::PenStyle::Dot);
+  for (const zvt::Pen* pen : std::initializer_list<const zvt::Pen*>{&hairline, &thin, &broad, &dotted})
+    ASSERT_TRUE(shape(pen, nullptr));
+  result();
+  const std::string text = document.text();
+  EXPECT_NE(text.find(".zvt1{stroke:#000000;stroke-width:7;"), std::string::npos) << text;
+  EXPECT_NE(text.find(".zvt2{stroke:#ff0000;stroke-width:7;"), std::string::npos) << text;
+  EXPECT_NE(text.find("@supports (vector-effect:non-scaling-stroke){"
+                      ".zvt1{stroke-width:1px;vector-effect:non-scaling-stroke}"
+                      ".zvt2{stroke-width:1px;vector-effect:non-scaling-stroke}}"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(".zvt3{stroke:#000000;stroke-width:7;"), std::string::npos) << "a pen as wide, its own class";
+}
+
 TEST_F(StyleTrackerTest, WritesTheFillRuleOpacityAndClassOfPlainFills) {
   zvt::Brush solid(0x00FF00, 0);
   solid.setPolyFillMode(ZVPolyFillModetag::Alternate);
