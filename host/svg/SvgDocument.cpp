@@ -292,6 +292,8 @@ public:
     set(image, "href", source);
     setBox(image, x, y, width, height);
     set(image, "preserveAspectRatio", "none");
+    // An enlarged bitmap keeps its pixels sharp, as the screen draws it.
+    set(image, "image-rendering", "pixelated");
   }
   void path(const SVGWriter::Path& path) override { set(leaf("path"), "d", path.data()); }
   void rect(int x, int y, int width, int height) override { setBox(leaf("rect"), x, y, width, height); }
