@@ -954,6 +954,8 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
     for (const auto& figure : line) {
       for (std::size_t i = 0; i < figure.size(); ++i)
         i == 0 ? path.moveTo(figure[i].x, figure[i].y, false) : path.lineTo(figure[i].x, figure[i].y, false);
+      // A figure of one point is the dot that its pen's caps draw, as on the screen: a segment of no length.
+      if (figure.size() == 1) path.lineTo(figure[0].x, figure[0].y, false);
     }
     onPage ? writeOnPage(path, &pen, brush, lineBox, nullptr)
            : writePath(path, &pen, brush, lineBox, nullptr, withObject);

@@ -609,9 +609,13 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   arrow.setLineEnd(zvt::LineEndStyle{});
   adapter->line(0, 0, 100, 0, &arrow, nullptr);
   adapter->line(0, 0, 0, 0, &arrow, nullptr);  // one point left: no segment to put a decoration on
+  const GDIPOINTtag same[] = {{50, 50}, {50, 50}, {50, 50}, {50, 50}, {50, 50}};
+  adapter->polyline(same, 5, &arrow, nullptr);
   const pugi::xml_document xml = result();
-  ASSERT_EQ(count(xml, "path"), 3) << document.text();
-  EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0");
+  ASSERT_EQ(count(xml, "path"), 4) << document.text();
+  // The dot that the pen draws without decorations, which readers draw for a segment of no length.
+  EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0L0 0");
+  EXPECT_STREQ(xml.select_node("//path[4]").node().attribute("d").value(), "M50 50L50 50L50 50L50 50L50 50");
   // The line stops inside its arrow head, whose tip stands on its end.
   EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L78 0");
   EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 0"));
