@@ -204,6 +204,19 @@ void CairoLayer::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen* pen, co
 }
 
 void CairoLayer::polyline(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen) {
+  const bool squared = penPaints(pen) && pen->endCap() == zvt::PenEndCap::Square;
+  if (squared && points && count > 0 && std::all_of(points, points + count, [&](auto& p) { return p == points[0]; })) {
+    // Cairo gives a line of no length no square caps, having no direction to square them along: the square its caps
+    // make is filled instead, along the device's axes, as the SVG output writes it along the page's.
+    const DevicePoint centre = toDevice(points[0].x, points[0].y);
+    const double half = penDeviceWidth(*pen, scale()) / 2;
+    const Figure square{{{centre.x - half, centre.y - half},
+                         {centre.x + half, centre.y - half},
+                         {centre.x + half, centre.y + half},
+                         {centre.x - half, centre.y + half}},
+                        true};
+    return paint({square}, {}, nullptr, &pen->brush());
+  }
   paint({}, {figure(points, count, false, strokeOffset(pen))}, pen, nullptr);
 }
 

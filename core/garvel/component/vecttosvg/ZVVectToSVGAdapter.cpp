@@ -587,6 +587,8 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.line(x1, y1, x2, y2); })) return;
+  const GDIPOINTtag ends[] = {{x1, y1}, {x2, y2}};
+  if (writeSquareDot(ends, 2, pen)) return;
   if (!count(1, 2) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
@@ -854,6 +856,7 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.polyline(points, n); })) return;
+  if (writeSquareDot(points, n, pen)) return;
   if (!count(1, n) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
@@ -907,6 +910,26 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
 void ZVVectToSVGAdapter::endPolygon() {
   // Ends the figure of the open path, so that the next one does not join it with a line.
   if (SVGPath* path = openPath()) path->finishSubpath();
+}
+
+bool ZVVectToSVGAdapter::writeSquareDot(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen) {
+  if (!pen || pen->isNull() || pen->endCap() != zvt::PenEndCap::Square || !points || n == 0) return false;
+  if (!std::all_of(points, points + n, [&](const GDIPOINTtag& p) { return p == points[0]; })) return false;
+  if (suppressed() || !count(1, 4)) return true;
+  // Readers give a line of no length no square caps: the square they make is filled instead, along the axes of the
+  // units it is written in, as wide as the pen is written.
+  applyPenScale(true);
+  const double scale = penScale_ != 0 ? penScale_ : 1;
+  const auto half = static_cast<float>(std::max(pen->width() / scale, 1.0) / 2);
+  const auto x = static_cast<float>(points[0].x), y = static_cast<float>(points[0].y);
+  zvt::SVGWriter::Path path;
+  path.moveTo(x - half, y - half, false);
+  path.lineTo(x + half, y - half, false);
+  path.lineTo(x + half, y + half, false);
+  path.lineTo(x - half, y + half, false);
+  path.closepath();
+  writePath(path, nullptr, &pen->brush(), {}, nullptr, true);
+  return true;
 }
 
 void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt::Pen& pen, const zvt::Brush* brush,

@@ -191,6 +191,9 @@ public:
                             const zvt::Brush* brush, const ShapeBox& box, bool withObject);
 
 private:
+  /// A line or polyline whose points all coincide, under a pen with square caps, as the square its caps make; false
+  /// (nothing written) for any other.
+  bool writeSquareDot(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen);
   /// A decoration as a closed path, inside the groups or, with `onPage`, on the page outside them.
   void renderLineEnd(const std::vector<std::vector<GDIPOINTtag>>& decoration, const zvt::Pen& pen,
                      const zvt::Brush& brush, bool withObject, bool onPage);

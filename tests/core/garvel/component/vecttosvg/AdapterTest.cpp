@@ -636,6 +636,22 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
       << document.text();
 }
 
+// A line of no length under square caps is the square they make, which readers leave out of a stroke: it is filled
+// in the pen's colour, as wide as the pen.
+TEST_F(AdapterTest, FillsTheSquareOfALineOfNoLengthUnderSquareCaps) {
+  zvt::Pen square = pen;
+  square.setPen(0x000080, 0, 40, 40, zvt::PenStyle::Solid, zvt::PenEndCap::Square);
+  adapter->line(100, 100, 100, 100, &square, nullptr);
+  const GDIPOINTtag same[] = {{50, 60}, {50, 60}, {50, 60}};
+  adapter->polyline(same, 3, &square, nullptr);
+  adapter->line(0, 0, 0, 0, &pen, nullptr);  // round caps: the stroke's own dot
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M80 80L120 80L120 120L80 120Z");
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M30 40L70 40L70 80L30 80Z");
+  EXPECT_NE(document.text().find("{stroke:none;fill:#800000}"), std::string::npos) << document.text();
+  EXPECT_EQ(count(xml, "line"), 1);
+}
+
 // Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there. Under an even
 // scale it goes back inside the groups; under an uneven one it stays on the page with its line, outside the groups,
 // where the pen keeps its own width along every side.
