@@ -1159,6 +1159,7 @@ void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
 void ZVVectToSVGAdapter::joinExclusively(SVGClipPath& clip) {
   const bool onePath = clipPaths_.size() == 1 && clipPaths_.front()->paths.size() == 1;
   if (onePath) {
+    clipPaths_.front()->paths.front()->windOnce();
     clip.joinEvenOdd(*clipPaths_.front()->paths.front());
     clearClipRegion();
     return;

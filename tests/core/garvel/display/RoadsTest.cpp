@@ -421,6 +421,21 @@ const std::string kUnionOfCrossingFigures = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 18}, ["Path", {}, ["Rectangle", [3900, 1200, 4700, 2800]]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// A five-pointed star that winds twice around its middle, filled nonzero, taken exclusively with a rounded rectangle
+/// and from a square: its middle is in the star's region, and so out of both clips.
+const std::string kWindingStarClips = R"(["SelectPen", {"style": 5}], ["PolyFillMode", 2],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["RoundRect", {"rect": [300, 300, 2600, 2600], "width": 600,
+      "height": 600}]]],
+    ["ClipRegion", {"mode": 19},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[1450, 100], [2220, 2500], [170, 1020], [2730, 1020], [680, 2500]]],
+      ["EndPoly"]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 2880, 2880]],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [3000, 100, 5700, 2800]]]],
+    ["ClipRegion", {"mode": 20},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[4350, 100], [5120, 2500], [3070, 1020], [5630, 1020], [3580, 2500]]],
+      ["EndPoly"]]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [2880, 0, 5760, 2880]])";
+
 /// A clip united from a disc and a ring whose outer edge has many corners, crossing it.
 std::string manyCorneredUnion() {
   constexpr int kCorners = 6000;
@@ -551,6 +566,8 @@ const std::vector<Road> kRoads = {
     {"union-of-crossing-figures", page(kUnionOfCrossingFigures)},
     {"union-of-crossing-figures-mirrored-x", page(kUnionOfCrossingFigures, 0x8)},
     {"many-cornered-union", page(manyCorneredUnion())},
+    {"winding-star-clips", page(kWindingStarClips), std::nullopt, false, true},
+    {"winding-star-clips-turned", page(kWindingStarClips, 0x80)},
     {"clip-past-the-page", page(kClipPastThePage)},
     {"clip-past-the-page-turned", page(kClipPastThePage, 0x80)},
     {"pointer-past-the-page", page(kPointerPastThePage)},
