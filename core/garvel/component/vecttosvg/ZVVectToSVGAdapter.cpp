@@ -19,6 +19,7 @@
 #include "zvt/base/Saturate.h"
 #include "zvt/device/BitmapPixels.h"
 #include "zvt/device/LineEnds.h"
+#include "zvt/geometry/ClipSegment.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
 
@@ -36,6 +37,11 @@ constexpr char kFlipGroup[] = "zvt-xfinvert";
 constexpr char kSymbolGroup[] = "zvt-xfsymbol";
 constexpr char kFrameGroup[] = "zvt-framescale";
 constexpr char kEmbedGroup[] = "zvt-embedscale";
+/// How far a flattened arc may stray from the true one, in pixels of the page at its own size, as on the screen.
+constexpr double kArcFlatnessPixels = 0.2;
+constexpr double kPixelsPerInch = 96;
+/// The most points per whole turn that an arc is flattened to.
+constexpr int kMostArcSteps = 1 << 16;
 constexpr std::uint32_t kFrameLocation = 2;  // the only frame location an embedded object can be placed at
 constexpr ColorRef kPlaceholderGrey = 0x7F7F7F;
 constexpr std::uint32_t kDrawnByHost = 0;
@@ -588,7 +594,7 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.line(x1, y1, x2, y2); })) return;
   const GDIPOINTtag ends[] = {{x1, y1}, {x2, y2}};
-  if (writeSquareDot(ends, 2, pen)) return;
+  if (writeSquareDot(ends, 2, pen) || writeCut(ends, 2, pen)) return;
   if (!count(1, 2) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
@@ -648,6 +654,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.arc(arc); })) return;
+  if (writeCutArc(arc, pen)) return;
   if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
@@ -856,7 +863,7 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.polyline(points, n); })) return;
-  if (writeSquareDot(points, n, pen)) return;
+  if (writeSquareDot(points, n, pen) || writeCut(points, n, pen)) return;
   if (!count(1, n) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
@@ -910,6 +917,75 @@ void ZVVectToSVGAdapter::polyPolygon(const GDIPOINTtag* points, const unsigned i
 void ZVVectToSVGAdapter::endPolygon() {
   // Ends the figure of the open path, so that the next one does not join it with a line.
   if (SVGPath* path = openPath()) path->finishSubpath();
+}
+
+std::optional<ZVVectToSVGAdapter::Box> ZVVectToSVGAdapter::strokeCover() const {
+  if (!chunkerInfo_ || currentSymbol_) return std::nullopt;
+  const GDIRECTtag page = coverOf(chunkerInfo_->vectorBoundingRect());
+  const Matrix toPage = groupsMap(true);
+  const std::optional<Matrix> fromPage = toPage.isIdentity() ? Matrix{} : inverseOf(toPage);
+  if (!fromPage) return std::nullopt;
+  // The cover as the groups' units hold it: the box around its corners taken back through them.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  Box box{kNone, kNone, -kNone, -kNone};
+  for (const GDIPOINTtag corner : {GDIPOINTtag{page.left, page.top}, GDIPOINTtag{page.right, page.top},
+                                   GDIPOINTtag{page.left, page.bottom}, GDIPOINTtag{page.right, page.bottom}}) {
+    const ZVTDPOINTtag p = fromPage->apply(static_cast<double>(corner.x), static_cast<double>(corner.y));
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
+bool ZVVectToSVGAdapter::writeCut(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen) {
+  const std::optional<Box> cover = strokeCover();
+  if (!cover || !points || n < 2) return false;
+  const auto inside = [&](const GDIPOINTtag& p) {
+    return p.x >= cover->left && p.x <= cover->right && p.y >= cover->top && p.y <= cover->bottom;
+  };
+  if (std::all_of(points, points + n, inside)) return false;
+  if (suppressed()) return true;
+  // Readers that keep coordinates in single precision or in fixed point lose a segment that reaches too far past the
+  // page: each is cut to the cover, where the part of it that shows lies, as the screen cuts it to the device.
+  zvt::SVGWriter::Path path;
+  bool open = false;
+  ZVTDPOINTtag last{};
+  std::int64_t written = 0;
+  for (unsigned int i = 0; i + 1 < n; ++i) {
+    ZVTDPOINTtag a{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+    ZVTDPOINTtag b{static_cast<double>(points[i + 1].x), static_cast<double>(points[i + 1].y)};
+    const bool whole = inside(points[i + 1]);
+    if (!zvt::clipSegment(a, b, *cover)) {
+      open = false;
+      continue;
+    }
+    if (!open || a.x != last.x || a.y != last.y) path.moveTo(static_cast<float>(a.x), static_cast<float>(a.y), false);
+    path.lineTo(static_cast<float>(b.x), static_cast<float>(b.y), false);
+    written += 2;
+    open = whole;
+    last = b;
+  }
+  if (written == 0 || !count(1, written)) return true;
+  writePath(path, pen, nullptr, {}, nullptr, true);
+  return true;
+}
+
+bool ZVVectToSVGAdapter::writeCutArc(const zvt::VArc& arc, const zvt::Pen* pen) {
+  const std::optional<Box> cover = strokeCover();
+  if (!cover) return false;
+  const GDIPOINTtag& centre = arc.centre();
+  const double radius = std::max(arc.radiusX(), arc.radiusY());
+  const bool within = centre.x - radius >= cover->left && centre.x + radius <= cover->right &&
+                      centre.y - radius >= cover->top && centre.y + radius <= cover->bottom;
+  if (within) return false;
+  // An arc that reaches past the cover is flattened as finely as the screen flattens it at the page's own size, and
+  // cut: readers rebuild an arc from its end points, and ends that single precision puts a little off an ellipse
+  // this large give another ellipse.
+  const double tolerance = kArcFlatnessPixels * (chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0) / kPixelsPerInch;
+  const double step = 2 * std::sqrt(2 * std::max(tolerance, 1.0) / std::max(radius, 1.0));
+  const int steps = static_cast<int>(std::min(std::ceil(2 * std::numbers::pi / step), double{kMostArcSteps}));
+  zvt::StyledPoly flattened;
+  flattened.addArc(arc, std::max(steps, kArcSteps));
+  return writeCut(flattened.points(), static_cast<unsigned>(flattened.pointCount()), pen);
 }
 
 bool ZVVectToSVGAdapter::writeSquareDot(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen) {
@@ -1172,8 +1248,11 @@ void ZVVectToSVGAdapter::joinExclusively(SVGClipPath& clip) {
 }
 
 GDIRECTtag ZVVectToSVGAdapter::clipCover(SVGClipPath& clip) const {
+  return coverOf(chunkerInfo_ ? chunkerInfo_->vectorBoundingRect() : clip.objectBoundingRect());
+}
+
+GDIRECTtag ZVVectToSVGAdapter::coverOf(const GDIRECTtag& bounds) {
   // Whatever the section draws, turned or mirrored on its page: its bounds, and as much again on every side.
-  const GDIRECTtag bounds = chunkerInfo_ ? chunkerInfo_->vectorBoundingRect() : clip.objectBoundingRect();
   const int margin = std::max(zvt::absSat(zvt::subSat(bounds.right, bounds.left)),
                               zvt::absSat(zvt::subSat(bounds.bottom, bounds.top)));
   return {zvt::subSat(std::min(bounds.left, bounds.right), margin),

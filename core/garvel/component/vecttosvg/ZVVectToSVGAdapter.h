@@ -191,6 +191,19 @@ public:
                             const zvt::Brush* brush, const ShapeBox& box, bool withObject);
 
 private:
+  /// A box in the units that elements are written in, with fractions.
+  struct Box {
+    double left, top, right, bottom;
+  };
+  /// What the section may show and as much again on every side, in the units inside the transform groups; none in a
+  /// symbol or under groups that flatten the plane.
+  std::optional<Box> strokeCover() const;
+  /// A line or polyline that reaches past the cover, cut to it; false (nothing written) for one that lies within.
+  bool writeCut(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen);
+  /// An arc that reaches past the cover, flattened and cut to it; false (nothing written) for one within it.
+  bool writeCutArc(const zvt::VArc& arc, const zvt::Pen* pen);
+  /// The bounds of what a section draws, and as much again on every side.
+  static GDIRECTtag coverOf(const GDIRECTtag& bounds);
   /// A line or polyline whose points all coincide, under a pen with square caps, as the square its caps make; false
   /// (nothing written) for any other.
   bool writeSquareDot(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen);

@@ -262,6 +262,15 @@ const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#
     ["StartPoly", 4], ["Points", [[4400, 1800], [4400, 1800], [4400, 1800], [4400, 1800]]], ["EndPoly"],
     ["Line", {"from": [4800, 800], "to": [4800, 800]}])";
 
+/// An arc over the top of an ellipse four thousand million units wide, and a line and a polyline to the ends of the
+/// integer range: what of them lies on the page draws in every reader.
+const char* const kExtremeCoordinates = R"(["SelectPen", {"width": 60, "color": "#000080"}],
+    ["ArcAngle", {"rect": [-1999996400, 1000, 2000003600, 2000], "angle1": 0, "angle2": 1800}],
+    ["SelectPen", {"width": 60, "color": "#800000"}],
+    ["Line", {"from": [-2147483648, -2147483648], "to": [2147483647, 2147483647]}],
+    ["SelectPen", {"width": 60, "color": "#008000"}],
+    ["StartPoly", 1], ["Points", [[300, 2700], [2147483647, 2147483647]]], ["EndPoly"])";
+
 /// A rounded rectangle over the whole integer range, which covers the page.
 const char* const kWholeRangeRoundRect = R"(["SelectBrush", {"color": "#80C0FF"}],
     ["RoundRect", {"rect": [-2147483648, -2147483648, 2147483647, 2147483647], "width": 400, "height": 400}])";
@@ -509,6 +518,7 @@ const std::vector<Road> kRoads = {
     {"degenerate-shapes", page(kDegenerateShapes)},
     {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
+    {"extreme-coordinates", page(kExtremeCoordinates), std::nullopt, false, true},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
     {"closed-angle-arcs", page(kClosedAngleArcs)},
     {"bitmap-turned-30", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})")},

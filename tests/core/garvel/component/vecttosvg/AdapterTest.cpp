@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -634,6 +635,50 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
   // The cubic arch ends going straight down onto (100,100); its head points there.
   EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 100"))
       << document.text();
+}
+
+/// The numbers of path data, in order.
+std::vector<double> numbersOf(const std::string& data) {
+  std::vector<double> numbers;
+  const char* at = data.c_str();
+  while (*at) {
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    numbers.push_back(value);
+    at = end;
+  }
+  return numbers;
+}
+
+// Readers that keep coordinates in single precision or in fixed point lose what reaches too far past the page: a
+// line, a polyline and an arc that do are cut to the section's bounds and as much again on every side (the chunker's
+// bounds are 0 to 14400 both ways), an arc flattened first; what lies within is written as it is.
+TEST_F(AdapterTest, CutsWhatReachesFarPastThePageToWhatReadersKeep) {
+  constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  adapter->line(kLow, kLow, kHigh, kHigh, &pen, nullptr);
+  const GDIPOINTtag through[] = {{300, 2700}, {kHigh, kHigh}};
+  adapter->polyline(through, 2, &pen, nullptr);
+  adapter->arc(zvt::VArc(3600 - 2000000000, 1000, 3600 + 2000000000, 2000, 0.0f, std::numbers::pi_v<float>, 0.0f), &pen,
+               nullptr);
+  adapter->line(0, 0, 14400, 14400, &pen, nullptr);
+  const pugi::xml_document xml = result();
+  const pugi::xpath_node_set paths = xml.select_nodes("//path");
+  ASSERT_EQ(paths.size(), 3u) << document.text();
+  EXPECT_STREQ(paths[0].node().attribute("d").value(), "M-14400 -14400L28800 28800");
+  EXPECT_STREQ(paths[1].node().attribute("d").value(), "M300 2700L26400.029 28800");
+  const std::vector<double> arc = numbersOf(paths[2].node().attribute("d").value());
+  ASSERT_FALSE(arc.empty());
+  for (std::size_t i = 0; i < arc.size(); ++i) {
+    EXPECT_LE(std::abs(arc[i]), 28800) << i;
+    if (i % 2 == 1) {
+      EXPECT_NEAR(arc[i], 2000, 1) << "the bottom of an ellipse 4e9 wide and 1000 high, which it turns through";
+    }
+  }
+  EXPECT_EQ(count(xml, "line"), 1) << "the line within, as it is";
 }
 
 // A line of no length under square caps is the square they make, which readers leave out of a stroke: it is filled
