@@ -177,6 +177,11 @@ void StyleTracker::startContext(zvt::ZVSVG&) {
   }
   context->savedXScale_ = xScale_;
   context->savedYScale_ = yScale_;
+  if (current_) {
+    // A section drawn in a frame shows its units through the frame and the enclosing section's pixels.
+    context->outerXScale_ = current_->outerXScale_ * xScale_ * frameXScale_;
+    context->outerYScale_ = current_->outerYScale_ * yScale_ * frameYScale_;
+  }
   contexts_.push_back(std::move(context));
   current_ = contexts_.back().get();
 }
@@ -416,7 +421,10 @@ zvt::String StyleTracker::imageResource(const zvt::BitmapPixels& bitmap) {
 }
 
 void StyleTracker::buildHatch(const Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg) {
-  const std::optional<zvt::HatchTile> tile = zvt::hatchTile(brush, xScale_, yScale_);
+  // The tile is the outermost page's own pixels, as the screen draws it in an embedded drawing too.
+  const float outerX = current_ ? current_->outerXScale_ : 1;
+  const float outerY = current_ ? current_->outerYScale_ : 1;
+  const std::optional<zvt::HatchTile> tile = zvt::hatchTile(brush, xScale_ * outerX, yScale_ * outerY);
   if (!tile) {
     log_.logWarning("Filter produced a 0 width and/or 0 height hatch brush");
     return;

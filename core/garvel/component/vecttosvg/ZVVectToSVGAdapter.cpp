@@ -1487,7 +1487,12 @@ void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned 
   const bool framed = beginPlacementGroup(frameStack, kFrameGroup);
   const bool embedded = beginPlacementGroup(embeddingStack, kEmbedGroup);
   const bool filtered = beginEffectGroup(effect, id);
+  // What the embedded sections reckon in pixels of the page goes through the groups, the frame and the embedding.
+  const Matrix toPage = groupsMap(true) * frameStack.matrix() * embeddingStack.matrix();
+  styles_.setFrameScales(static_cast<float>(std::hypot(toPage.a, toPage.b)),
+                         static_cast<float>(std::hypot(toPage.c, toPage.d)));
   drawGraphicOrPlaceholder(record, transform);
+  styles_.setFrameScales(1, 1);
   if (filtered) endEffectGroup(*effect, record.rasterEvent, id);
   if (embedded) endPlacementGroup();
   if (framed) endPlacementGroup();

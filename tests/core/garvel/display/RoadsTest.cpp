@@ -94,6 +94,18 @@ std::string framedDrawing(int imageFlags, const std::string& effect = "") {
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
 }
 
+/// A diagonal hatch on the page and a cross hatch in a drawing that its frame shrinks unevenly, on a page of those
+/// image flags: the drawing's hatch is the page's own pixels too.
+std::string framedHatch(int imageFlags) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrush", {"style": 2, "color": "#000080", "hatch": 3}], ["Rectangle", [2000, 300, 4500, 2100]],
+             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000}]]}],
+         "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+             ["SelectPen", {"style": 5}], ["SelectBrush", {"style": 2, "color": "#C00000", "hatch": 5}],
+             ["Ellipse", [100, 100, 1900, 1900]]]}]}}})";
+}
+
 /// An arrow pointing up and the word "Up" beside it, embedded in a frame twice as wide as high, on a page of those
 /// image flags: the object flips and turns itself in its frame by its `look` (its flags and rotation as fields).
 std::string turnedObject(const std::string& look, int imageFlags = 0) {
@@ -559,6 +571,8 @@ const std::vector<Road> kRoads = {
     {"hatches-turned-quarter", page(kHatches, 0x80), std::nullopt, false, true},
     {"hatches-mirrored-x", page(kHatches, 0x8), std::nullopt, false, true},
     {"hatches-mirrored-y-turned-half", page(kHatches, 0x10C), std::nullopt, false, true},
+    {"hatches-in-a-frame", framedHatch(0), std::nullopt, false, true},
+    {"hatches-in-a-frame-mirrored-x", framedHatch(0x8), std::nullopt, false, true},
     {"uneven-gradients", page(kUnevenGradients)},
     {"uneven-gradients-mirrored-x", page(kUnevenGradients, 0x8)},
     {"ellipse-clip-mirrored-x", page(kEllipseClip, 0x8)},

@@ -101,6 +101,25 @@ TEST_F(StyleTrackerTest, GivesANestedContextItsOwnDefinitionsAndTheParentItsScal
   EXPECT_STREQ(byId(xml, "pat1.2").child("rect").attribute("width").value(), "1");
 }
 
+// A section drawn in a frame reckons a hatch's tile in pixels of the outermost page: through the enclosing section's
+// scale and the frame's, which shrinks the drawing to a half across and a quarter down here.
+TEST_F(StyleTrackerTest, SizesAHatchInAFrameByThePagesOwnPixels) {
+  tracker.setXScale(0.5f);
+  tracker.setYScale(0.5f);
+  tracker.setFrameScales(0.5f, 0.25f);
+  tracker.startContext(*svg);
+  tracker.setFrameScales(1, 1);
+  tracker.setXScale(1);
+  tracker.setYScale(1);
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, zvt::HatchStyle{1});
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  tracker.endContext();
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(byId(xml, "pat2.1").attribute("width").value(), "32");
+  EXPECT_STREQ(byId(xml, "pat2.1").attribute("height").value(), "64");
+}
+
 // Each colour of a hatch shows with its own alpha inside the pattern, which the shape then fills with in full; a
 // shape written on the page outside its groups takes their map along into its pattern.
 TEST_F(StyleTrackerTest, GivesEachColourOfAHatchItsOwnAlphaAndPlacesItsTiles) {
