@@ -531,6 +531,7 @@ const std::vector<Road> kRoads = {
     {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
     {"extreme-coordinates", page(kExtremeCoordinates), std::nullopt, false, true},
+    {"extreme-coordinates-mirrored-x", page(kExtremeCoordinates, 0x8), std::nullopt, false, true},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
     {"closed-angle-arcs", page(kClosedAngleArcs)},
     {"bitmap-turned-30", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})")},
