@@ -830,6 +830,49 @@ TEST_P(GroupedRoads, ScaleAndMoveTheContentWithItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Contents, GroupedRoads, testing::ValuesIn(kGroupedContents), testName<GroupedContent>);
 
+/// A page of a few pixels drawn much larger, for what a browser shows as the screen does where librsvg cannot: a
+/// hairline stays a pixel wide at any size, and an enlarged bitmap keeps its pixels sharp.
+struct BrowsedPage {
+  const char* name;
+  std::string document;
+  int zoom;
+};
+
+const std::vector<BrowsedPage> kBrowsedPages = {
+    {"hairlines-fifteen-times", oneSection(R"({"type": 6, "rect": [0, 0, 1000, 500], "dpi": [1440, 1440], "items": [
+         ["SelectPen", {"width": 0, "color": "#000000"}], ["SelectBrush", {"color": "#C0E0FF"}],
+         ["Rectangle", [50, 50, 450, 450]], ["Ellipse", [500, 50, 950, 450]],
+         ["Line", {"from": [0, 250], "to": [1000, 260]}]]})"),
+     15},
+    {"enlarged-bitmap", page(R"(["InlineBitmap", {"rect": [200, 200, 2600, 2600], "width": 4, "height": 4,
+         "bitsPerPixel": 32, "pixels": [0, 16777215, 0, 16777215, 16777215, 0, 16777215, 0,
+                                        0, 16777215, 0, 16777215, 16777215, 0, 16777215, 0]}])"),
+     3},
+};
+
+void PrintTo(const BrowsedPage& page, std::ostream* out) { *out << page.name; }
+
+class BrowserRoad : public DrawingTest<BrowsedPage> {};
+
+TEST_P(BrowserRoad, ShowsWhatTheScreenShowsAtAnySize) {
+  const BrowsedPage& shown = GetParam();
+  ASSERT_TRUE(drawDocument(shown.document, work_ / "page.png", {}));
+  ASSERT_TRUE(drawDocument(shown.document, work_ / "page.svg", {}));
+  const pictures::Surface own = pictures::readPng(work_ / "page.png");
+  ASSERT_NE(own, nullptr);
+  const int width = shown.zoom * pictures::width(own.get());
+  ASSERT_TRUE(drawDocument(shown.document, work_ / "large.png", {"--width", std::to_string(width)}));
+  const pictures::Surface large = pictures::readPng(work_ / "large.png");
+  ASSERT_NE(large, nullptr);
+  const pictures::Surface browsed =
+      pictures::browse(work_ / "page.svg", pictures::width(large.get()), pictures::height(large.get()));
+  if (browsed == nullptr && !HasFailure()) GTEST_SKIP() << "no browser installed";
+  ASSERT_NE(browsed, nullptr);
+  EXPECT_LE(pictures::differingShare(large.get(), browsed.get()), pictures::kDifferingShare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BrowserRoad, testing::ValuesIn(kBrowsedPages), testName<BrowsedPage>);
+
 /// A hatch style, and what its lines look like on a page: the directions they run in, and how far apart they lie
 /// along a row of pixels (along a column for the horizontal style), in pixels of the page at its own size.
 struct HatchLook {
