@@ -364,6 +364,16 @@ const std::string kHatches = R"(["SelectPen", {"style": 5}],
     ["SelectBrushEx", {"style": 2, "color": "#C00000", "hatch": 6, "alpha": 0, "backgroundAlpha": 128}],
     ["Ellipse", [3900, 1500, 5600, 2700]])";
 
+/// A hatched path of an ellipse and a rectangle, a rounded rectangle and a pie, in a group turned by 30 degrees: the
+/// path's hatch turns with the group as the shapes' do.
+const std::string kTurnedHatchedPath = R"(["SelectPen", {"width": 30, "color": "#000000"}],
+    ["SelectBrush", {"style": 2, "color": "#008000", "hatch": 1}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [2880, 1440], "angle": 300}]},
+      ["Path", {}, ["Ellipse", [500, 500, 2500, 2400]], ["Rectangle", [3000, 400, 5400, 2500]]],
+      ["DrawPath", {"flags": 3}],
+      ["RoundRect", {"rect": [2600, 1000, 3200, 1800], "width": 200, "height": 200}],
+      ["PieAngle", {"rect": [4000, 1800, 5000, 2800], "angle1": 0, "angle2": 900}]])";
+
 /// Gradients in shapes with an outline, in groups that scale unequally and slant: the shapes are laid out on the page
 /// so that their outlines keep the pen's width, and their gradients stay in their own boxes under the groups.
 const std::string kUnevenGradients =
@@ -573,6 +583,8 @@ const std::vector<Road> kRoads = {
     {"hatches-mirrored-x", page(kHatches, 0x8), std::nullopt, false, true},
     {"hatches-mirrored-y-turned-half", page(kHatches, 0x10C), std::nullopt, false, true},
     {"hatches-in-a-frame", framedHatch(0), std::nullopt, false, true},
+    {"hatched-path-turned", page(kTurnedHatchedPath), std::nullopt, false, true},
+    {"hatched-path-turned-on-a-mirrored-page", page(kTurnedHatchedPath, 0x8)},
     {"hatches-in-a-frame-mirrored-x", framedHatch(0x8), std::nullopt, false, true},
     {"uneven-gradients", page(kUnevenGradients)},
     {"uneven-gradients-mirrored-x", page(kUnevenGradients, 0x8)},
