@@ -93,7 +93,7 @@ void CairoLayer::setBounds(const GDIRECTtag& bounds) {
 bool CairoLayer::setFillSource(cairo_t* cairo, const zvt::Brush& brush, const Outline& fill) const {
   if (brush.style() == zvt::BrushStyle::ImageTile) return setImageTileSource(cairo, brush, device_.mapping(), fill);
   if (brush.gradientFrame()) return setFramedGradient(cairo, brush, device_.mapping());
-  return setBrushSource(cairo, brush, boundingBox(fill));
+  return setBrushSource(cairo, brush, boundingBox(fill), {device_.mapping(), device_.zoom()});
 }
 
 void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pen* pen, const zvt::Brush* brush) {
@@ -117,7 +117,7 @@ void CairoLayer::paint(const Outline& fill, const Outline& stroke, const zvt::Pe
     cairo_set_fill_rule(cairo, fillRule(brush));
     cairo_fill(cairo);
   }
-  if (penPaints(pen) && setPenStroke(cairo, *pen, scale(), boundingBox(stroke))) {
+  if (penPaints(pen) && setPenStroke(cairo, *pen, scale(), boundingBox(stroke), {device_.mapping(), device_.zoom()})) {
     addStrokePath(cairo, stroke, guard);
     cairo_stroke(cairo);
   }
@@ -204,6 +204,19 @@ void CairoLayer::ellipse(int cx, int cy, int rx, int ry, const zvt::Pen* pen, co
 }
 
 void CairoLayer::polyline(const GDIPOINTtag* points, unsigned int count, const zvt::Pen* pen) {
+  const bool squared = penPaints(pen) && pen->endCap() == zvt::PenEndCap::Square;
+  if (squared && points && count > 0 && std::all_of(points, points + count, [&](auto& p) { return p == points[0]; })) {
+    // Cairo gives a line of no length no square caps, having no direction to square them along: the square its caps
+    // make is filled instead, along the device's axes, as the SVG output writes it along the page's.
+    const DevicePoint centre = toDevice(points[0].x, points[0].y);
+    const double half = penDeviceWidth(*pen, scale()) / 2;
+    const Figure square{{{centre.x - half, centre.y - half},
+                         {centre.x + half, centre.y - half},
+                         {centre.x + half, centre.y + half},
+                         {centre.x - half, centre.y + half}},
+                        true};
+    return paint({square}, {}, nullptr, &pen->brush());
+  }
   paint({}, {figure(points, count, false, strokeOffset(pen))}, pen, nullptr);
 }
 

@@ -75,6 +75,10 @@ public:
 
   const zvt::MappingMode& mapping() const { return state_.mapping; }
   void setMapping(const zvt::MappingMode& mapping) { state_.mapping = mapping; }
+  /// How many times its own size the picture on this device is drawn: what repeats in tiles of the page's own pixels
+  /// (a hatch) grows with it. 1 unless the host that made the device says otherwise.
+  double zoom() const { return zoom_; }
+  void setZoom(double zoom) { zoom_ = zoom; }
   std::int32_t drawMode() const { return state_.drawMode; }
   std::uint32_t textAlign() const { return state_.textAlign; }
   const GdiObject* pen() const { return state_.pen; }
@@ -138,6 +142,7 @@ private:
   std::vector<State> saved_;
   /// Not part of the state: saving and restoring leave it as it is.
   std::optional<Region> paintArea_;
+  double zoom_ = 1;
 };
 
 }  // namespace host

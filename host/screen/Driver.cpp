@@ -249,6 +249,7 @@ std::uint32_t DisplayHost::drawThroughEffect(const Document& graphic, DeviceCont
   if (reach.isEmpty()) return 0;
   const GDIRECTtag box = reach.bounds();
   DeviceContext picture(box.right - box.left, box.bottom - box.top);
+  picture.setZoom(device.zoom());
   const Area onPicture{whole.left - box.left, whole.top - box.top, whole.right - box.left, whole.bottom - box.top};
   if (const std::uint32_t result = drawSections(graphic, picture, onPicture); result != 0) return result;
   mapThroughEffect(picture.surface(), effect);
@@ -275,6 +276,7 @@ std::uint32_t DisplayHost::drawTurned(const Document& graphic, DeviceContext& de
   const int height = static_cast<int>(std::lround(down * reduced));
   if (width < 1 || height < 1) return 0;
   DeviceContext picture(width, height);
+  picture.setZoom(device.zoom() * reduced);
   const std::optional<Area> whole = uncroppedArea({0, 0, width, height}, cropPercent(object));
   if (!whole) return 0;
   if (const std::uint32_t result = drawSections(graphic, picture, *whole); result != 0) return result;

@@ -173,6 +173,8 @@ std::unique_ptr<DeviceContext> drawPage(DEProcFunction entry, const Document& do
   const GDIPOINTtag size = picture.size;
   auto image = std::make_unique<DeviceContext>(size.x, size.y);
   image->clear(kPaper);
+  if (width)
+    image->setZoom(static_cast<double>(picture.scales.first) / pagePicture(document, page, std::nullopt).scales.first);
 
   DisplayHost host(entry, handleOf(document));
   startAt(host, document, page);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "zvt/geometry/ClipSegment.h"
+
 namespace host {
 
 namespace {
@@ -57,30 +59,6 @@ std::vector<DevicePoint> clipPolygon(std::vector<DevicePoint> polygon, const Dev
   return polygon;
 }
 
-/// Liang and Barsky's segment clipping: the part of a to b inside the guard, false when none.
-bool clipSegment(DevicePoint& a, DevicePoint& b, const DeviceBox& guard) {
-  double from = 0, to = 1;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x - guard.left, guard.right - a.x, a.y - guard.top, guard.bottom - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0)
-      from = std::max(from, t);
-    else
-      to = std::min(to, t);
-    if (from > to) return false;
-  }
-  const DevicePoint start{a.x + dx * from, a.y + dy * from};
-  b = {a.x + dx * to, a.y + dy * to};
-  a = start;
-  return true;
-}
-
 std::vector<DevicePoint> finitePoints(const Figure& figure) {
   std::vector<DevicePoint> points;
   std::copy_if(figure.points.begin(), figure.points.end(), std::back_inserter(points), finite);
@@ -129,7 +107,7 @@ void addStrokePath(cairo_t* cairo, const Outline& outline, const DeviceBox& guar
     DevicePoint last;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
       DevicePoint a = points[i], b = points[i + 1];
-      if (!clipSegment(a, b, guard)) {
+      if (!zvt::clipSegment(a, b, guard)) {
         open = false;
         continue;
       }

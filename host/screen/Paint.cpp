@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "zvt/style/Gradient.h"
+#include "zvt/style/HatchTile.h"
 
 namespace host {
 
 namespace {
 
-/// A hatch tile is this many device pixels square.
-constexpr int kHatchTile = 8;
 /// The largest pattern bitmap drawn, in pixels along either side.
 constexpr std::uint32_t kMaxPatternSide = 4096;
 /// Pens are never drawn wider than this many pixels: wider ones cover any device anyway.
@@ -103,38 +103,56 @@ cairo_pattern_t* tilePattern(int width, int height, Draw draw) {
   return pattern;
 }
 
-bool setHatch(cairo_t* cairo, const zvt::Brush& brush) {
-  using Hatch = zvt::HatchStyle;
-  const Hatch hatch = brush.hatch();
-  const bool known = hatch >= Hatch::Horizontal && hatch <= Hatch::DiagonalCross;
-  cairo_pattern_t* pattern = tilePattern(kHatchTile, kHatchTile, [&](cairo_t* tile) {
-    if (!known) {
-      setColor(tile, brush.color(), brush.alpha());
-      cairo_paint(tile);
-      return;
-    }
-    if (brush.hasBackground()) {
-      setColor(tile, brush.backgroundColor(), brush.backgroundAlpha());
-      cairo_paint(tile);
-    }
-    setColor(tile, brush.color(), brush.alpha());
-    const bool across = hatch == Hatch::Horizontal || hatch == Hatch::ForwardDiagonal || hatch == Hatch::Cross ||
-                        hatch == Hatch::DiagonalCross;
-    const bool down = hatch == Hatch::Vertical || hatch == Hatch::BackwardDiagonal || hatch == Hatch::Cross ||
-                      hatch == Hatch::DiagonalCross;
-    if (across) cairo_rectangle(tile, 0, 0, kHatchTile, 1);
-    if (down) cairo_rectangle(tile, 0, 0, 1, kHatchTile);
-    cairo_set_fill_rule(tile, CAIRO_FILL_RULE_WINDING);
-    cairo_fill(tile);
+/// The map of a hatch tile's units onto the device: the page's units through the transforms that moved the shape,
+/// then a diagonal style's turn about the tile's centre.
+zvt::Matrix hatchToDevice(const zvt::Brush& brush, const DevicePage& page, const zvt::HatchTile& tile) {
+  const zvt::MappingMode& mapping = page.mapping;
+  const zvt::Matrix onPage =
+      zvt::Matrix{mapping.xScale(), 0, 0, mapping.yScale(), mapping.xToDevice(0), mapping.yToDevice(0)} *
+      brush.playtagPlacement();
+  return onPage * tile.turn();
+}
+
+/// A side of a hatch tile's picture: as many pixels as the side covers on the device, within the pattern limits.
+int hatchPictureSide(double pixels) {
+  if (!std::isfinite(pixels)) return 1;
+  return static_cast<int>(std::clamp(std::ceil(pixels), 1.0, static_cast<double>(kMaxPatternSide)));
+}
+
+bool setHatch(cairo_t* cairo, const zvt::Brush& brush, const DevicePage& page) {
+  // The tile is the page's own pixels, which the device shows `zoom` times as large (HatchTile.h).
+  const auto xScale = static_cast<float>(std::abs(page.mapping.xScale()) / page.zoom);
+  const auto yScale = static_cast<float>(std::abs(page.mapping.yScale()) / page.zoom);
+  const std::optional<zvt::HatchTile> tile = zvt::hatchTile(brush, xScale, yScale);
+  if (!tile) return false;
+  const zvt::Matrix toDevice = hatchToDevice(brush, page, *tile);
+  const int width = hatchPictureSide(std::hypot(toDevice.a, toDevice.b) * tile->width);
+  const int height = hatchPictureSide(std::hypot(toDevice.c, toDevice.d) * tile->height);
+  cairo_pattern_t* pattern = tilePattern(width, height, [&](cairo_t* picture) {
+    cairo_scale(picture, static_cast<double>(width) / tile->width, static_cast<double>(height) / tile->height);
+    const auto band = [&](ColorRef color, double opacity, double x, double y, double w, double h) {
+      cairo_set_source_rgba(picture, red(color), green(color), blue(color), opacity);
+      cairo_rectangle(picture, x, y, w, h);
+      cairo_fill(picture);
+    };
+    if (tile->solid) return band(brush.color(), tile->lineOpacity, 0, 0, tile->width, tile->height);
+    if (tile->backgroundOpacity > 0)
+      band(brush.backgroundColor(), tile->backgroundOpacity, 0, 0, tile->width, tile->height);
+    if (tile->acrossBand > 0) band(brush.color(), tile->lineOpacity, 0, 0, tile->width, tile->acrossBand);
+    if (tile->downBand > 0)
+      band(brush.color(), tile->lineOpacity, 0, tile->acrossBand, tile->downBand, tile->height - tile->acrossBand);
   });
-  if (hatch == Hatch::ForwardDiagonal || hatch == Hatch::BackwardDiagonal || hatch == Hatch::DiagonalCross) {
-    // The tile turns by 45 degrees about its centre; the pattern matrix maps the page onto the tile, so it turns back.
-    cairo_matrix_t matrix;
-    cairo_matrix_init_translate(&matrix, kHatchTile / 2.0, kHatchTile / 2.0);
-    cairo_matrix_rotate(&matrix, -std::numbers::pi / 4);
-    cairo_matrix_translate(&matrix, -kHatchTile / 2.0, -kHatchTile / 2.0);
-    cairo_pattern_set_matrix(pattern, &matrix);
+  const zvt::Matrix fromPicture = toDevice * zvt::Matrix::scaling(static_cast<double>(tile->width) / width,
+                                                                  static_cast<double>(tile->height) / height);
+  cairo_matrix_t matrix;
+  cairo_matrix_init(&matrix, fromPicture.a, fromPicture.b, fromPicture.c, fromPicture.d, fromPicture.tx,
+                    fromPicture.ty);
+  // The pattern's matrix maps the device onto the picture; a transform that flattens the tile shows nothing.
+  if (cairo_matrix_invert(&matrix) != CAIRO_STATUS_SUCCESS) {
+    cairo_pattern_destroy(pattern);
+    return false;
   }
+  cairo_pattern_set_matrix(pattern, &matrix);
   setSource(cairo, pattern);
   return true;
 }
@@ -214,11 +232,11 @@ bool penPaints(const zvt::Pen* pen) {
          pen->brush().drawMode() != zvt::DrawMode::NoOperation;
 }
 
-bool setBrushSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box) {
+bool setBrushSource(cairo_t* cairo, const zvt::Brush& brush, const DeviceBox& box, const DevicePage& page) {
   using Style = zvt::BrushStyle;
   switch (brush.style()) {
     case Style::Null: return false;
-    case Style::Hatched: return setHatch(cairo, brush);
+    case Style::Hatched: return setHatch(cairo, brush, page);
     case Style::Pattern: return setPattern(cairo, brush);
     case Style::Gradient: return setGradient(cairo, brush, box);
     // An image tile's graphic comes from the document, which the drawing layer asks for it (ImageTile.h).
@@ -232,8 +250,8 @@ double penDeviceWidth(const zvt::Pen& pen, double scale) {
   return std::clamp(width, 1.0, kMaxPenWidth);
 }
 
-bool setPenStroke(cairo_t* cairo, const zvt::Pen& pen, double scale, const DeviceBox& box) {
-  if (!penPaints(&pen) || !setBrushSource(cairo, pen.brush(), box)) return false;
+bool setPenStroke(cairo_t* cairo, const zvt::Pen& pen, double scale, const DeviceBox& box, const DevicePage& page) {
+  if (!penPaints(&pen) || !setBrushSource(cairo, pen.brush(), box, page)) return false;
   const double width = penDeviceWidth(pen, scale);
   cairo_set_line_width(cairo, width);
   switch (pen.endCap()) {

@@ -60,6 +60,8 @@ const char* attributeName(SVGAttribute id) {
   return found->name;
 }
 
+/// The rules for hairlines stand under this condition, which a reader without the property passes over whole.
+constexpr const char* kHairlineCondition = "@supports (vector-effect:non-scaling-stroke)";
 constexpr std::size_t kMaxNesting = 16;  // drawings inside drawings; far beyond any real document
 
 std::string number(double value) { return SVGWriter::number(value); }
@@ -187,17 +189,31 @@ std::string cssDeclarations(const zvt::BasicStyle& style) {
   return css;
 }
 
+namespace {
+
+/// A hairline's stroke, one device pixel at any size, for the readers that can draw it so.
+std::string hairlineDeclarations(const zvt::BasicStyle& style) {
+  if (!style.hairline() || !style.isPenSet() || !style.pen() || style.pen()->isNull()) return {};
+  return "stroke-width:1px;vector-effect:non-scaling-stroke";
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------------------------
 
 class SvgDocument::StyleClass final : public zvt::ZVStyleClass {
 public:
-  StyleClass(unsigned number, std::string declarations) : number_(number), declarations_(std::move(declarations)) {}
+  StyleClass(unsigned number, std::string declarations, std::string hairline)
+      : number_(number), declarations_(std::move(declarations)), hairline_(std::move(hairline)) {}
   unsigned number() const override { return number_; }
   const std::string& declarations() const { return declarations_; }
+  /// What a reader that keeps strokes a device pixel wide puts in place of the width, or nothing.
+  const std::string& hairline() const { return hairline_; }
 
 private:
   unsigned number_;
   std::string declarations_;
+  std::string hairline_;
 };
 
 class SvgDocument::Resource final : public zvt::OutputStream {
@@ -276,6 +292,8 @@ public:
     set(image, "href", source);
     setBox(image, x, y, width, height);
     set(image, "preserveAspectRatio", "none");
+    // An enlarged bitmap keeps its pixels sharp, as the screen draws it.
+    set(image, "image-rendering", "pixelated");
   }
   void path(const SVGWriter::Path& path) override { set(leaf("path"), "d", path.data()); }
   void rect(int x, int y, int width, int height) override { setBox(leaf("rect"), x, y, width, height); }
@@ -578,10 +596,14 @@ std::string SvgDocument::imageSource(std::string_view reference) const {
 const zvt::ZVStyleClass* SvgDocument::classOfWorkingStyle() {
   std::string declarations = cssDeclarations(working_);
   if (declarations.empty()) return nullptr;
-  if (const auto found = classes_.find(declarations); found != classes_.end()) return found->second.get();
-  auto entry = std::make_unique<StyleClass>(static_cast<unsigned>(classOrder_.size() + 1), declarations);
+  std::string hairline = hairlineDeclarations(working_);
+  // A hairline's class differs from that of a pen written as wide: the key holds both.
+  std::string key = declarations + (hairline.empty() ? "" : "|" + hairline);
+  if (const auto found = classes_.find(key); found != classes_.end()) return found->second.get();
+  auto entry = std::make_unique<StyleClass>(static_cast<unsigned>(classOrder_.size() + 1), std::move(declarations),
+                                            std::move(hairline));
   classOrder_.push_back(entry.get());
-  return classes_.emplace(std::move(declarations), std::move(entry)).first->second.get();
+  return classes_.emplace(std::move(key), std::move(entry)).first->second.get();
 }
 
 std::string SvgDocument::text() const {
@@ -598,8 +620,14 @@ std::string SvgDocument::text() const {
   set(root, "viewBox", "0 0 " + number(std::max(width_, 1)) + " " + number(std::max(height_, 1)));
   if (!classOrder_.empty()) {
     std::string rules;
-    for (const StyleClass* entry : classOrder_)
-      rules += ".zvt" + std::to_string(entry->number()) + "{" + entry->declarations() + "}\n";
+    std::string hairlines;
+    for (const StyleClass* entry : classOrder_) {
+      const std::string selector = ".zvt" + std::to_string(entry->number());
+      rules += selector + "{" + entry->declarations() + "}\n";
+      if (!entry->hairline().empty()) hairlines += selector + "{" + entry->hairline() + "}";
+    }
+    // A reader without the property keeps the width written; one with it, a device pixel at any size.
+    if (!hairlines.empty()) rules += std::string(kHairlineCondition) + "{" + hairlines + "}\n";
     sheet = root.prepend_child("style");
     sheet.append_child(pugi::node_pcdata).set_value(rules.c_str());
   }

@@ -120,6 +120,31 @@ Surface rasterize(const fs::path& svg, int width, int height) {
   return surface;
 }
 
+Surface browse(const fs::path& svg, int width, int height) {
+  constexpr const char* kBrowser = "chromium";
+  if (std::system((std::string("command -v ") + kBrowser + " >/dev/null 2>&1").c_str()) != 0) return nullptr;
+  const fs::path page = fs::path(svg).replace_extension(".html");
+  const fs::path shot = fs::path(svg).replace_extension(".browsed.png");
+  const std::string size = std::to_string(width) + "px;height:" + std::to_string(height) + "px";
+  std::ofstream(page) << "<html><body style=\"margin:0;background:white\"><img src=\""
+                      << fs::absolute(svg).filename().string() << "\" style=\"display:block;width:" << size
+                      << "\"></body></html>";
+  const std::string line = std::string(kBrowser) +
+                           " --headless --no-sandbox --disable-gpu --hide-scrollbars --force-device-scale-factor=1"
+                           " --window-size=" +
+                           std::to_string(width) + "," + std::to_string(height) +
+                           " --screenshot=" + quoted(fs::absolute(shot).string()) + " " +
+                           quoted("file://" + fs::absolute(page).string()) + " >/dev/null 2>&1";
+  if (std::system(line.c_str()) != 0 || !fs::exists(shot)) {
+    ADD_FAILURE() << svg << ": the browser drew nothing";
+    return nullptr;
+  }
+  Surface picture = readPng(shot);
+  fs::remove(page);
+  fs::remove(shot);
+  return picture;
+}
+
 GDIPOINTtag svgSize(const fs::path& svg) {
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(svg.c_str(), &error);

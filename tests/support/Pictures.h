@@ -41,6 +41,9 @@ int garvel(const std::vector<std::string>& arguments, std::string* said = nullpt
 Surface readPng(const std::filesystem::path& png);
 /// The SVG as librsvg draws it at that size, over white paper as the PNG road draws; null with a test failure.
 Surface rasterize(const std::filesystem::path& svg, int width, int height);
+/// The SVG as a browser shows it in a page at that size, over white paper; null, without a failure, when no browser
+/// that the tests know of is installed, and with a test failure when it cannot draw it.
+Surface browse(const std::filesystem::path& svg, int width, int height);
 /// The size in pixels that the SVG gives itself; 0 by 0 with a test failure when it gives none.
 GDIPOINTtag svgSize(const std::filesystem::path& svg);
 /// The part of a picture at (x, y) of that size.

@@ -121,7 +121,7 @@ Matrix affineOf(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, doubl
 
 bool Brush::transformWith(const std::function<GDIPOINTtag(const GDIPOINTtag&)>& map, Brush& out,
                           const GDIRECTtag* box) const {
-  if (style_ == BrushStyle::ImageTile) return placeTiles(map, out);
+  if (style_ == BrushStyle::ImageTile || style_ == BrushStyle::Hatched) return placeTiles(map, out);
   if (style_ != BrushStyle::Gradient) return false;
   if (box || hasFrame_) return frameGradient(affineOf(map, kFollowedLength), box ? *box : GDIRECTtag{}, out);
   const std::uint32_t type = gradient_.flags & kGradientTypeMask;

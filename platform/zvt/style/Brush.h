@@ -49,7 +49,7 @@ struct ImageTile {
   std::array<std::uint8_t, kEmbeddedObjectSize> object{};  ///< the host's embedded-object record
   SOIMAGETILEtag tile;
   /// Where the tiles lie on the page: what the transforms that moved the shape since the brush was chosen do to
-  /// the page. The identity for a brush as the stream gives it.
+  /// the page. The identity for a brush as the stream gives it. A hatched brush keeps its tiles' place here too.
   Matrix placement;
 
   /// The render-effect id that the embedded-object record names; 0 for none.
@@ -113,8 +113,8 @@ public:
   void setDrawMode(DrawMode mode) { drawMode_ = mode; }
 
   /// Turns what in the brush has a direction or a place along with a shape that a transform stack moves: the angle of
-  /// a linear gradient, the centre of a radial one, the tiles of an image tile. True when it wrote such a changed copy
-  /// into `out`; false (and `out` untouched) when the transform leaves the brush as it is. Any stack with
+  /// a linear gradient, the centre of a radial one, the tiles of an image tile or a hatch. True when it wrote such a
+  /// changed copy into `out`; false (and `out` untouched) when the transform leaves the brush as it is. Any stack with
   /// `transformPoint(in, out)` on points will do.
   template <typename Stack>
   bool transform(const Stack& stack, Brush& out) const {

@@ -103,13 +103,15 @@ std::vector<double> strokedDashes(std::span<const double> lengths, double width,
   // A dash of no length at all is dropped by some strokers; the least one stands for it, caps and all.
   constexpr double kLeastDash = 1.0 / 100;
   const double reach = cap == PenEndCap::Flat ? 0 : width;
+  // A pattern that has no length is no pattern: the line is solid, as SVG defines such a pattern.
+  if (std::all_of(lengths.begin(), lengths.end(), [](double length) { return length == 0; })) return {};
   std::vector<double> stroked(lengths.begin(), lengths.end());
   // An odd count repeats with dashes and gaps swapped; spelled out twice, every entry keeps its part.
   if (stroked.size() % 2 != 0) stroked.insert(stroked.end(), lengths.begin(), lengths.end());
   for (std::size_t i = 0; i + 1 < stroked.size(); i += 2) {
     const double period = stroked[i] + stroked[i + 1];
     stroked[i] = std::max(stroked[i] - reach, kLeastDash * width);
-    stroked[i + 1] = period - stroked[i];
+    stroked[i + 1] = std::max(period - stroked[i], 0.0);  // a gap is never negative, which no stroker takes
   }
   return stroked;
 }

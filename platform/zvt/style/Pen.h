@@ -98,7 +98,8 @@ inline constexpr double kLeastDashUnitPixels = 2;
 
 /// The lengths to give a stroker for that pattern of dashes and gaps, drawn `width` wide with `cap`. A round or square
 /// cap reaches half a width past each end of a dash, so each dash is given one width shorter (a dot becomes the least
-/// dash, which its caps make round) and each gap as much longer: the pattern shows as it reads at every width.
+/// dash, which its caps make round) and each gap as much longer: the pattern shows as it reads at every width. A
+/// pattern whose lengths are all 0 gives none: the line is solid.
 std::vector<double> strokedDashes(std::span<const double> lengths, double width, PenEndCap cap);
 
 }  // namespace zvt

@@ -37,6 +37,7 @@ void BasicStyle::reset() {
   backgroundBrush_.reset();
   charset_.reset();
   palette_.reset();
+  hairline_ = false;
 }
 
 int BasicStyle::pointsToUnits(int points, unsigned int unitsPerInch) {

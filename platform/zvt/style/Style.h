@@ -88,6 +88,11 @@ public:
   Brush& editBackgroundBrush() { return edit(backgroundBrush_, &Style::backgroundBrush); }
   Palette& editPalette() { return edit(palette_, &Style::palette); }
 
+  /// The pen stands for one thinner than the least width that a written picture keeps visible at its own size: a
+  /// reader that can keep a stroke one device pixel wide at any size draws it so, as the screen draws such a pen.
+  bool hairline() const { return hairline_; }
+  void setHairline(bool hairline) { hairline_ = hairline; }
+
   void clearPen() { pen_.reset(); }
   void clearBrush() { brush_.reset(); }
   void clearFont() { font_.reset(); }
@@ -147,6 +152,7 @@ private:
   std::optional<std::uint32_t> charset_;
   std::optional<Palette> palette_;
   std::uint32_t styleId_ = 0;
+  bool hairline_ = false;
 };
 
 class InheritingStyle : public BasicStyle {

@@ -57,6 +57,33 @@ TEST_F(LayerTest, AWideDashedPenLeavesItsGapsOpen) {
   expectHealthy();
 }
 
+// A line of no length shows what its caps make: a square along the device's axes, a dot, or nothing; a pattern of
+// dashes that has no length is a solid line.
+TEST_F(LayerTest, ALineOfNoLengthShowsWhatItsCapsMake) {
+  const struct {
+    zvt::PenEndCap cap;
+    ColorRef middle, corner;
+  } cases[] = {{zvt::PenEndCap::Square, kBlack, kBlack},
+               {zvt::PenEndCap::Round, kBlack, kWhite},
+               {zvt::PenEndCap::Flat, kWhite, kWhite}};
+  int x = 10;
+  for (const auto& [cap, middle, corner] : cases) {
+    zvt::Pen pen(kBlack, 0);
+    pen.setPen(kBlack, 0, 10, 10, zvt::PenStyle::Solid, cap);
+    layer.line(x, 10, x, 10, &pen);
+    EXPECT_EQ(at(x, 10), middle) << x;
+    EXPECT_EQ(at(x - 5, 5), corner) << x;
+    EXPECT_EQ(at(x + 6, 10), kWhite) << x;
+    x += 20;
+  }
+  zvt::Pen undashed(kBlack, 0);
+  undashed.setPen(kBlack, 0, 4, 4, zvt::PenStyle::UserDash);
+  undashed.setDashes({0, 0});
+  layer.line(2, 40, 62, 40, &undashed);
+  EXPECT_EQ(at(32, 40), kBlack);
+  expectHealthy();
+}
+
 TEST_F(LayerTest, FillRulesDecideOverlappingParts) {
   // Two squares, one inside the other and wound the same way.
   const GDIPOINTtag points[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};

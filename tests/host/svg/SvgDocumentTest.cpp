@@ -170,7 +170,7 @@ TEST_F(DocumentTest, WritesDashesInPenWidths) {
   EXPECT_NE(cssDeclarations(style).find("stroke-dasharray:6,6,0.02,5.98"), std::string::npos);
 }
 
-TEST_F(DocumentTest, StoresResourcesAsDataUrisAndRefusesOtherImages) {
+TEST_F(DocumentTest, StoresResourcesAsDataUrisKeepsTheirPixelsSharpAndRefusesOtherImages) {
   zvt::String reference;
   zvt::OutputStream* stream = document.openResource(zvt::ResourceType::Png, "pat<\"", &reference);
   EXPECT_EQ(reference, "resource:pat1");
@@ -188,6 +188,8 @@ TEST_F(DocumentTest, StoresResourcesAsDataUrisAndRefusesOtherImages) {
   pugi::xml_document xml = parse(document.text());
   const pugi::xml_node drawing = xml.child("svg").child("svg");
   EXPECT_STREQ(drawing.child("image").attribute("href").value(), "data:image/png;base64,UE5H");
+  EXPECT_STREQ(drawing.child("image").attribute("image-rendering").value(), "pixelated")
+      << "enlarged pixels stay sharp, as on the screen";
   EXPECT_FALSE(drawing.child("image").next_sibling("image"));
   EXPECT_FALSE(drawing.child("use"));
 }

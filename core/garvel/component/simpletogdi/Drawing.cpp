@@ -147,6 +147,8 @@ void ZVSimpleVectToGdi::polylineWithLineEnds(std::span<const GDIPOINTtag> points
   if (const auto& end = pen.lineEnd())
     zvt::LineEndToPoly(*end, info_ ? info_->vectorHDPI() : 0)
         .renderLineEnd(line, endShape, endPen, 1.0, xIsLeft, yIsUp);
+  // A line of one point has no direction to put decorations on: it is the dot that its pen draws without them.
+  if (line.size() == 1) line.push_back(line.front());
   layer().polyline(line.empty() ? nullptr : line.data(), static_cast<unsigned int>(line.size()), &pen);
   const zvt::Brush& brush = pen.brush();
   const auto drawShape = [&](const zvt::LineEndShape& shape, const zvt::Pen& shapePen) {

@@ -97,9 +97,15 @@ void VectToSimpleAdapter::endPath() {
   endPolyContext();
 }
 
-void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* brush, const TransformStack*) {
+void VectToSimpleAdapter::drawPath(int dx, int dy, const Pen* pen, const Brush* brush,
+                                   const TransformStack* transform) {
   if (lastPath_.pointCount() < MinDrawnPoints) return;
   const Outline* path = &lastPath_;
+  // The path's points were moved as they were collected; what a brush lays out in tiles moves with the transform in
+  // force when it is drawn, as each shape's own brush does.
+  const bool tiled =
+      brush && (brush->style() == zvt::BrushStyle::Hatched || brush->style() == zvt::BrushStyle::ImageTile);
+  if (const TransformStack* t = present(transform); t && tiled) brush = transformBrush(brush, *t, GDIRECTtag{});
   if (dx != 0 || dy != 0) {
     offset_.reset();
     offset_.pushTranslationTransform(dx, dy);

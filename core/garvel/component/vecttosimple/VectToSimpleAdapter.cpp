@@ -3,13 +3,41 @@
 #include "garvel/component/vecttosimple/VectToSimpleAdapter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/Log.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/geometry/ClipSegment.h"
 
 namespace vecttosimple {
+
+namespace {
+
+/// The range of whole device units.
+struct WholeRange {
+  double left = std::numeric_limits<std::int32_t>::min();
+  double top = std::numeric_limits<std::int32_t>::min();
+  double right = std::numeric_limits<std::int32_t>::max();
+  double bottom = std::numeric_limits<std::int32_t>::max();
+};
+
+/// Moves the segment's ends through the transform. An end that the transform takes beyond the whole units (a mirror
+/// of a line to the end of the range) is moved along the segment to where it leaves them, so that the segment keeps
+/// its direction where a saturated end would turn it; false when no part of it lies within.
+bool moveSegment(const TransformStack& transform, GDIPOINTtag& from, GDIPOINTtag& to) {
+  const zvt::Matrix m = transform.matrix();
+  ZVTDPOINTtag a = m.apply(static_cast<double>(from.x), static_cast<double>(from.y));
+  ZVTDPOINTtag b = m.apply(static_cast<double>(to.x), static_cast<double>(to.y));
+  if (!zvt::clipSegment(a, b, WholeRange{})) return false;
+  from = {zvt::saturate(std::round(a.x)), zvt::saturate(std::round(a.y))};
+  to = {zvt::saturate(std::round(b.x)), zvt::saturate(std::round(b.y))};
+  return true;
+}
+
+}  // namespace
 
 VectToSimpleAdapter::VectToSimpleAdapter(zvt::Log& log) : log_(log) { transformedBrush_.setNull(); }
 
@@ -188,8 +216,7 @@ void VectToSimpleAdapter::line(int x1, int y1, int x2, int y2, const Pen* pen, c
   GDIPOINTtag from{x1, y1};
   GDIPOINTtag to{x2, y2};
   if (const TransformStack* t = present(transform)) {
-    t->transformPoint(from, from);
-    t->transformPoint(to, to);
+    if (!moveSegment(*t, from, to)) return;
   }
   if (PolyContext* c = context()) {
     // A line continues the figure before it, even in a symbol.

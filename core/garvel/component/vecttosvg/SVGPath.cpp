@@ -649,8 +649,15 @@ void SVGClipPath::beginClipPath(ZVClipModetag clipMode, ZVPolyFillModetag fillMo
 }
 
 void SVGClipPath::joinEvenOdd(const SVGPath& other) {
+  windOnce();
   append(other);
   fillMode_ = ZVPolyFillModetag::Alternate;
+}
+
+void SVGClipPath::windOnce() {
+  if (fillMode_ != ZVPolyFillModetag::Winding || !canFillNonzero()) return;
+  fillNonzeroRunning(true);
+  pieces_.clear();  // the pieces of the region alone, which a join goes beyond
 }
 
 bool SVGClipPath::isNestedFigures() const {

@@ -139,9 +139,13 @@ public:
   void finishClipSubpath() { finishSubpath(); }
   void endClipPath() { endPath(); }
 
-  /// Adds the subpaths of `other` to this path's and fills the two even-odd: the region then holds what
-  /// lies in exactly one of them, as long as neither overlaps itself.
+  /// Adds the subpaths of `other` to this path's and fills the two even-odd: the region then holds what lies in
+  /// exactly one of them, as long as `other` does not overlap itself (windOnce first makes this path so).
   void joinEvenOdd(const SVGPath& other);
+  /// A region filled nonzero is written anew around its edges, winding once around every point of it, which even-odd
+  /// fills alike: a figure that winds twice around a part keeps it when the region is joined even-odd. Too many
+  /// corners to trace keep the region as it is.
+  void windOnce();
   /// Turns the region inside out within `cover`: it then holds what of `cover` lies outside it.
   void invertWithin(const GDIRECTtag& cover);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "garvel/component/vecttosvg/DrawGraphic.h"
 #include "zvt/base/Exception.h"
@@ -12,6 +13,7 @@
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/Matrix.h"
 #include "zvt/style/Gradient.h"
+#include "zvt/style/HatchTile.h"
 #include "zvt/style/TileSize.h"
 #include "zvt/svg/PNGWriter.h"
 
@@ -25,8 +27,6 @@ using zvt::SVGAttribute;
 namespace {
 
 constexpr float kHalfPixel = 0.5f;       // the thinnest pen written, in output pixels
-constexpr float kHatchTilePixels = 8;    // a hatch tile is 8 by 8 output pixels
-constexpr int kHatchLinesPerTile = 8;    // its lines are an eighth of the tile wide
 constexpr std::uint32_t kRadialLow = 1;  // gradient types 1 and 2 are radial
 constexpr std::uint32_t kRadialHigh = 2;
 constexpr int kDegreesPerTurn = 360;
@@ -177,6 +177,11 @@ void StyleTracker::startContext(zvt::ZVSVG&) {
   }
   context->savedXScale_ = xScale_;
   context->savedYScale_ = yScale_;
+  if (current_) {
+    // A section drawn in a frame shows its units through the frame and the enclosing section's pixels.
+    context->outerXScale_ = current_->outerXScale_ * xScale_ * frameXScale_;
+    context->outerYScale_ = current_->outerYScale_ * yScale_ * frameYScale_;
+  }
   contexts_.push_back(std::move(context));
   current_ = contexts_.back().get();
 }
@@ -246,6 +251,7 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const Sha
   fillOpacity_ = 1;
 
   const bool stroked = pen && !pen->isNull() && pen->drawMode() != zvt::DrawMode::NoOperation;
+  style.setHairline(false);
   if (!stroked) {
     style.setPen(zvt::Pen());
   } else {
@@ -253,13 +259,19 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const Sha
     zvt::Pen& written = style.editPen();
     const int minimum = current_ ? current_->minPenWidth_ : 1;
     const float scale = current_ ? current_->penScale_ : 1;
+    bool widened = false;
     if (scale != 1) {
-      written.setWidth(std::max(minimum, zvt::saturate(static_cast<float>(pen->width()) / scale)));
+      const int width = zvt::saturate(static_cast<float>(pen->width()) / scale);
+      widened = width < minimum;
+      written.setWidth(std::max(minimum, width));
       written.setHeight(std::max(minimum, zvt::saturate(static_cast<float>(pen->height()) / scale)));
     } else if (pen->width() < minimum) {
+      widened = true;
       written.setWidth(minimum);
     }
+    // A solid pen that had to be widened is a hairline; a dashed one keeps its pattern in the page's units.
     if (current_) spellThinPattern(written, current_->pixel());
+    style.setHairline(widened && written.style() == zvt::PenStyle::Solid);
   }
 
   if (!brush || brush->isNull() || brush->drawMode() == zvt::DrawMode::NoOperation) {
@@ -277,22 +289,24 @@ bool StyleTracker::buildStyle(const zvt::Pen* pen, const Brush* brush, const Sha
 
   // The fill is the definition; the class must not set one, since CSS would win over the attribute.
   style.clearBrush();
-  const bool placedGradient = brush->style() == BrushStyle::Gradient && !box.placement.isIdentity();
-  const bool ownDefinition = brush->style() == BrushStyle::ImageTile || isRadialGradient(*brush) || placedGradient;
+  const bool placed =
+      (brush->style() == BrushStyle::Gradient || brush->style() == BrushStyle::Hatched) && !box.placement.isIdentity();
+  const bool ownDefinition = brush->style() == BrushStyle::ImageTile || isRadialGradient(*brush) || placed;
   int id = ownDefinition ? 0 : getBrushId(*brush, true);
   if (id == 0) {
     id = registerBrush(*brush, true);
     switch (brush->style()) {
       case BrushStyle::Gradient: buildGradient(*brush, id, box, svg); break;
       case BrushStyle::Pattern: buildPattern(*brush, id, svg); break;
-      case BrushStyle::Hatched: buildHatch(*brush, id, svg); break;
+      case BrushStyle::Hatched: buildHatch(*brush, id, box, svg); break;
       default: buildPlaytag(*brush, id, box.width, box.height, transform, svg); break;
     }
   }
   fill_ = "url(#";
   getBrushIdString(id, fill_);
   fill_ += ')';
-  const std::uint8_t alpha = brush->alpha();
+  // A hatch's tile holds the transparency of each of its colours (HatchTile.h).
+  const std::uint8_t alpha = brush->style() == BrushStyle::Hatched ? Brush::kOpaque : brush->alpha();
   fillOpacity_ = alpha == Brush::kOpaque ? 1.0f : alpha == Brush::kTransparent ? 0.0f : (255 - alpha) / 255.0f;
   return true;
 }
@@ -406,44 +420,47 @@ zvt::String StyleTracker::imageResource(const zvt::BitmapPixels& bitmap) {
   return reference;
 }
 
-void StyleTracker::buildHatch(const Brush& brush, int id, zvt::ZVSVG& svg) {
-  const int w = static_cast<int>(kHatchTilePixels / xScale_);
-  const int h = static_cast<int>(kHatchTilePixels / yScale_);
-  if (w == 0 || h == 0) {
+void StyleTracker::buildHatch(const Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg) {
+  // The tile is the outermost page's own pixels, as the screen draws it in an embedded drawing too.
+  const float outerX = current_ ? current_->outerXScale_ : 1;
+  const float outerY = current_ ? current_->outerYScale_ : 1;
+  const std::optional<zvt::HatchTile> tile = zvt::hatchTile(brush, xScale_ * outerX, yScale_ * outerY);
+  if (!tile) {
     log_.logWarning("Filter produced a 0 width and/or 0 height hatch brush");
     return;
   }
-  using zvt::HatchStyle;
-  const auto style = static_cast<std::uint32_t>(brush.hatch());
-  const bool lines = style >= 1 && style <= 6;
   zvt::ZVSVG& defs = svg.definitions();
   String name;
   getBrushIdString(id, name);
-  defs.beginPattern(w, h, name.c_str());
+  defs.beginPattern(tile->width, tile->height, name.c_str());
   defs.setAttribute(SVGAttribute::PatternUnits, "userSpaceOnUse");
-  if (style == 3 || style == 4 || style == 6)
-    defs.setAttribute(SVGAttribute::PatternTransform, "rotate(45 " + text(w / 2) + " " + text(h / 2) + ")");
-  if (brush.backgroundAlpha() != Brush::kTransparent && style != 0) {
-    defs.rect(0, 0, w, h);
-    defs.setAttribute(SVGAttribute::Fill, zvt::RGBColor(brush.backgroundColor(), 0).toInternetString());
-    defs.setAttribute(SVGAttribute::Stroke, "none");
-  }
+  // A shape written on the page outside its groups takes their map along, so that its tiles lie as inside them.
+  if (!box.placement.isIdentity())
+    defs.setMatrixAttribute(SVGAttribute::PatternTransform, box.placement * tile->turn());
+  else if (tile->turned)
+    defs.setAttribute(SVGAttribute::PatternTransform, "rotate(" + text(zvt::HatchTile::kDiagonalTurn) + " " +
+                                                          text(tile->centreX()) + " " + text(tile->centreY()) + ")");
   const String colour = zvt::RGBColor(brush.color(), 0).toInternetString();
-  const int lineWidth = w / kHatchLinesPerTile;
-  if (!lines) {
-    defs.rect(0, 0, w, h);
-    defs.setAttribute(SVGAttribute::Fill, colour);
-    defs.setAttribute(SVGAttribute::Stroke, "none");
+  if (tile->solid) {
+    hatchBand(defs, 0, 0, tile->width, tile->height, colour, tile->lineOpacity);
+  } else {
+    if (tile->backgroundOpacity > 0)
+      hatchBand(defs, 0, 0, tile->width, tile->height, zvt::RGBColor(brush.backgroundColor(), 0).toInternetString(),
+                tile->backgroundOpacity);
+    // The bands meet without overlapping, so that a translucent cross is as transparent where they cross.
+    if (tile->acrossBand > 0) hatchBand(defs, 0, 0, tile->width, tile->acrossBand, colour, tile->lineOpacity);
+    if (tile->downBand > 0)
+      hatchBand(defs, 0, tile->acrossBand, tile->downBand, tile->height - tile->acrossBand, colour, tile->lineOpacity);
   }
-  if (style == 1 || style == 3 || style == 5 || style == 6) drawHatchLine(defs, 0, 0, w, 0, colour, lineWidth);
-  if (style == 2 || style == 4 || style == 5 || style == 6) drawHatchLine(defs, 0, 0, 0, h, colour, lineWidth);
   defs.endPattern();
 }
 
-void StyleTracker::drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2, const String& colour, int width) {
-  svg.line(x1, y1, x2, y2);
-  svg.setAttribute(SVGAttribute::Stroke, colour);
-  svg.setIntegerAttribute(SVGAttribute::StrokeWidth, width);
+void StyleTracker::hatchBand(zvt::ZVSVG& svg, int x, int y, int width, int height, const String& colour,
+                             double opacity) {
+  svg.rect(x, y, width, height);
+  svg.setAttribute(SVGAttribute::Fill, colour);
+  if (opacity != 1) svg.setDoubleAttribute(SVGAttribute::FillOpacity, opacity);
+  svg.setAttribute(SVGAttribute::Stroke, "none");
 }
 
 void StyleTracker::buildPlaytag(const Brush& brush, int id, int width, int height, const zvt::TransformStack* transform,

@@ -71,6 +71,10 @@ public:
     std::vector<std::unique_ptr<zvt::Brush>> brushes_;
     float savedXScale_ = 1;  ///< the tracker's scales when this context began, given back when it ends
     float savedYScale_ = 1;
+    /// Pixels of the outermost page at its own size per unit that the enclosing sections and the frame this one is
+    /// drawn in make of one unit of the tracker's scales here: 1 for a section of its own.
+    float outerXScale_ = 1;
+    float outerYScale_ = 1;
   };
 
   // The definitions are written in the shapes' own boxes, which the page's groups mirror and turn with the shapes, so
@@ -91,6 +95,12 @@ public:
   void setYScale(float scale) { yScale_ = scale; }
   float xScale() const { return xScale_; }
   float yScale() const { return yScale_; }
+  /// The scale, along each axis, of the units of the frame that the next context is drawn into onto the units of the
+  /// context now open; 1 outside a frame.
+  void setFrameScales(float x, float y) {
+    frameXScale_ = x;
+    frameYScale_ = y;
+  }
 
   /// Fills the working style for a shape and writes what a definition brush needs. `box` and `transform` describe
   /// the shape; image tiles and radial gradients use them. False when the shape would show nothing.
@@ -126,8 +136,11 @@ public:
 private:
   void buildGradient(const zvt::Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg);
   void buildPattern(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
-  void buildHatch(const zvt::Brush& brush, int id, zvt::ZVSVG& svg);
-  void drawHatchLine(zvt::ZVSVG& svg, int x1, int y1, int x2, int y2, const zvt::String& colour, int width);
+  /// A hatch's pattern by the one rule of HatchTile.h; `box.placement` lays its tiles out under groups that a shape
+  /// written on the page has left.
+  void buildHatch(const zvt::Brush& brush, int id, const ShapeBox& box, zvt::ZVSVG& svg);
+  /// One colour of a hatch's tile: a rectangle of it in the pattern.
+  void hatchBand(zvt::ZVSVG& svg, int x, int y, int width, int height, const zvt::String& colour, double opacity);
   void buildPlaytag(const zvt::Brush& brush, int id, int width, int height, const zvt::TransformStack* transform,
                     zvt::ZVSVG& svg);
   void drawPlaytagContents(zvt::ZVSVG& svg, const zvt::Brush& brush, ZQRDGENINFOtag* block, ZQRDDRAWGRAPHICtag& record,
@@ -155,6 +168,8 @@ private:
   std::unordered_set<std::uint32_t> writtenFilters_;
   float xScale_ = 1;
   float yScale_ = 1;
+  float frameXScale_ = 1;
+  float frameYScale_ = 1;
 };
 
 /// A number of a filter's matrix text: "%f", then trailing zeros and a trailing point dropped.

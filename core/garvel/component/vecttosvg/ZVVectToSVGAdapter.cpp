@@ -19,6 +19,7 @@
 #include "zvt/base/Saturate.h"
 #include "zvt/device/BitmapPixels.h"
 #include "zvt/device/LineEnds.h"
+#include "zvt/geometry/ClipSegment.h"
 #include "zvt/geometry/Geometry.h"
 #include "zvt/geometry/VArc.h"
 
@@ -36,6 +37,11 @@ constexpr char kFlipGroup[] = "zvt-xfinvert";
 constexpr char kSymbolGroup[] = "zvt-xfsymbol";
 constexpr char kFrameGroup[] = "zvt-framescale";
 constexpr char kEmbedGroup[] = "zvt-embedscale";
+/// How far a flattened arc may stray from the true one, in pixels of the page at its own size, as on the screen.
+constexpr double kArcFlatnessPixels = 0.2;
+constexpr double kPixelsPerInch = 96;
+/// The most points per whole turn that an arc is flattened to.
+constexpr int kMostArcSteps = 1 << 16;
 constexpr std::uint32_t kFrameLocation = 2;  // the only frame location an embedded object can be placed at
 constexpr ColorRef kPlaceholderGrey = 0x7F7F7F;
 constexpr std::uint32_t kDrawnByHost = 0;
@@ -97,6 +103,12 @@ GDIRECTtag boundsOf(const GDIPOINTtag* points, unsigned count) {
 ShapeBox boxOf(const GDIRECTtag& rect) {
   return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
           zvt::absSat(zvt::subSat(rect.right, rect.left)), zvt::absSat(zvt::subSat(rect.bottom, rect.top))};
+}
+
+/// A shape's box as the groups of `toPage` carry it onto the page: a brush keeps to the box and follows the groups.
+ShapeBox pageBox(ShapeBox box, const Matrix& toPage) {
+  box.placement = toPage * box.placement;
+  return box;
 }
 
 ShapeBox ellipseBox(int cx, int cy, int rx, int ry) {
@@ -353,11 +365,13 @@ bool ZVVectToSVGAdapter::strokesUnevenly(const zvt::Pen* pen, bool withObject) c
 }
 
 // An image tile is laid out over the box of the shape as it is written; a gradient keeps to the shape's own box,
-// which the groups map onto the page with the shape.
+// which the groups map onto the page with the shape, and a hatch's tiles follow the groups as inside them.
 template <typename AddShape>
 ShapeBox ZVVectToSVGAdapter::mappedBox(SVGPath& mapped, const zvt::Brush* brush, bool withObject,
                                        AddShape addShape) const {
-  if (!brush || brush->style() != zvt::BrushStyle::Gradient) return boxOf(mapped.objectBoundingRect());
+  const bool followsGroups =
+      brush && (brush->style() == zvt::BrushStyle::Gradient || brush->style() == zvt::BrushStyle::Hatched);
+  if (!followsGroups) return boxOf(mapped.objectBoundingRect());
   SVGPath own;
   addShape(own);
   ShapeBox box = boxOf(own.objectBoundingRect());
@@ -380,18 +394,22 @@ bool ZVVectToSVGAdapter::writeMapped(const zvt::Pen* pen, const zvt::Brush* brus
   mapped.objectTransformChanged(&groups);
   addShape(mapped);
   if (!count(1, mapped.outline().pointCount())) return true;
+  writeOnPage(mapped.path(), pen, brush, mappedBox(mapped, brush, withObject, addShape), transform);
+  return true;
+}
+
+void ZVVectToSVGAdapter::writeOnPage(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush,
+                                     const ShapeBox& box, const TransformStack* transform) {
   StyleTracker::Context* context = styles_.current();
   if (context) context->setPenScale(1);
   penScale_ = 0;  // the groups' scale holds again for the next element
-  if (styles_.buildStyle(pen, brush, mappedBox(mapped, brush, withObject, addShape), transform, svg_)) {
-    enableObjectTransforms(false);
-    enableGeneralTransforms(false);
-    enableClipPath(true);
-    enableFlipTransforms(true);
-    svg_.path(mapped.path());
-    finishElement();
-  }
-  return true;
+  if (!styles_.buildStyle(pen, brush, box, transform, svg_)) return;
+  enableObjectTransforms(false);
+  enableGeneralTransforms(false);
+  enableClipPath(true);
+  enableFlipTransforms(true);
+  svg_.path(path);
+  finishElement();
 }
 
 bool ZVVectToSVGAdapter::prepareElement(const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
@@ -575,6 +593,8 @@ void ZVVectToSVGAdapter::line(int x1, int y1, int x2, int y2, const zvt::Pen* pe
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.line(x1, y1, x2, y2); })) return;
+  const GDIPOINTtag ends[] = {{x1, y1}, {x2, y2}};
+  if (writeSquareDot(ends, 2, pen) || writeCut(ends, 2, pen)) return;
   if (!count(1, 2) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.line(x1, y1, x2, y2);
   finishElement();
@@ -634,6 +654,7 @@ void ZVVectToSVGAdapter::arc(const zvt::VArc& arc, const zvt::Pen* pen, const Tr
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.arc(arc); })) return;
+  if (writeCutArc(arc, pen)) return;
   if (!count(1, 2)) return;
   zvt::SVGWriter::Path path;
   path.moveTo(arc.startPoint().x, arc.startPoint().y, false);
@@ -842,6 +863,7 @@ void ZVVectToSVGAdapter::polyline(const GDIPOINTtag* points, unsigned int n, con
     return;
   }
   if (writeMapped(pen, nullptr, nullptr, true, [&](SVGPath& p) { p.polyline(points, n); })) return;
+  if (writeSquareDot(points, n, pen) || writeCut(points, n, pen)) return;
   if (!count(1, n) || !prepareElement(pen, nullptr, {}, nullptr, true)) return;
   svg_.beginPolyline();
   finishElement();
@@ -897,6 +919,95 @@ void ZVVectToSVGAdapter::endPolygon() {
   if (SVGPath* path = openPath()) path->finishSubpath();
 }
 
+std::optional<ZVVectToSVGAdapter::Box> ZVVectToSVGAdapter::strokeCover() const {
+  if (!chunkerInfo_ || currentSymbol_) return std::nullopt;
+  const GDIRECTtag page = coverOf(chunkerInfo_->vectorBoundingRect());
+  const Matrix toPage = groupsMap(true);
+  const std::optional<Matrix> fromPage = toPage.isIdentity() ? Matrix{} : inverseOf(toPage);
+  if (!fromPage) return std::nullopt;
+  // The cover as the groups' units hold it: the box around its corners taken back through them.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  Box box{kNone, kNone, -kNone, -kNone};
+  for (const GDIPOINTtag corner : {GDIPOINTtag{page.left, page.top}, GDIPOINTtag{page.right, page.top},
+                                   GDIPOINTtag{page.left, page.bottom}, GDIPOINTtag{page.right, page.bottom}}) {
+    const ZVTDPOINTtag p = fromPage->apply(static_cast<double>(corner.x), static_cast<double>(corner.y));
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
+bool ZVVectToSVGAdapter::writeCut(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen) {
+  const std::optional<Box> cover = strokeCover();
+  if (!cover || !points || n < 2) return false;
+  const auto inside = [&](const GDIPOINTtag& p) {
+    return p.x >= cover->left && p.x <= cover->right && p.y >= cover->top && p.y <= cover->bottom;
+  };
+  if (std::all_of(points, points + n, inside)) return false;
+  if (suppressed()) return true;
+  // Readers that keep coordinates in single precision or in fixed point lose a segment that reaches too far past the
+  // page: each is cut to the cover, where the part of it that shows lies, as the screen cuts it to the device.
+  zvt::SVGWriter::Path path;
+  bool open = false;
+  ZVTDPOINTtag last{};
+  std::int64_t written = 0;
+  for (unsigned int i = 0; i + 1 < n; ++i) {
+    ZVTDPOINTtag a{static_cast<double>(points[i].x), static_cast<double>(points[i].y)};
+    ZVTDPOINTtag b{static_cast<double>(points[i + 1].x), static_cast<double>(points[i + 1].y)};
+    const bool whole = inside(points[i + 1]);
+    if (!zvt::clipSegment(a, b, *cover)) {
+      open = false;
+      continue;
+    }
+    if (!open || a.x != last.x || a.y != last.y) path.moveTo(static_cast<float>(a.x), static_cast<float>(a.y), false);
+    path.lineTo(static_cast<float>(b.x), static_cast<float>(b.y), false);
+    written += 2;
+    open = whole;
+    last = b;
+  }
+  if (written == 0 || !count(1, written)) return true;
+  writePath(path, pen, nullptr, {}, nullptr, true);
+  return true;
+}
+
+bool ZVVectToSVGAdapter::writeCutArc(const zvt::VArc& arc, const zvt::Pen* pen) {
+  const std::optional<Box> cover = strokeCover();
+  if (!cover) return false;
+  const GDIPOINTtag& centre = arc.centre();
+  const double radius = std::max(arc.radiusX(), arc.radiusY());
+  const bool within = centre.x - radius >= cover->left && centre.x + radius <= cover->right &&
+                      centre.y - radius >= cover->top && centre.y + radius <= cover->bottom;
+  if (within) return false;
+  // An arc that reaches past the cover is flattened as finely as the screen flattens it at the page's own size, and
+  // cut: readers rebuild an arc from its end points, and ends that single precision puts a little off an ellipse
+  // this large give another ellipse.
+  const double tolerance = kArcFlatnessPixels * (chunkerInfo_ ? chunkerInfo_->vectorHDPI() : 0) / kPixelsPerInch;
+  const double step = 2 * std::sqrt(2 * std::max(tolerance, 1.0) / std::max(radius, 1.0));
+  const int steps = static_cast<int>(std::min(std::ceil(2 * std::numbers::pi / step), double{kMostArcSteps}));
+  zvt::StyledPoly flattened;
+  flattened.addArc(arc, std::max(steps, kArcSteps));
+  return writeCut(flattened.points(), static_cast<unsigned>(flattened.pointCount()), pen);
+}
+
+bool ZVVectToSVGAdapter::writeSquareDot(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen) {
+  if (!pen || pen->isNull() || pen->endCap() != zvt::PenEndCap::Square || !points || n == 0) return false;
+  if (!std::all_of(points, points + n, [&](const GDIPOINTtag& p) { return p == points[0]; })) return false;
+  if (suppressed() || !count(1, 4)) return true;
+  // Readers give a line of no length no square caps: the square they make is filled instead, along the axes of the
+  // units it is written in, as wide as the pen is written.
+  applyPenScale(true);
+  const double scale = penScale_ != 0 ? penScale_ : 1;
+  const auto half = static_cast<float>(std::max(pen->width() / scale, 1.0) / 2);
+  const auto x = static_cast<float>(points[0].x), y = static_cast<float>(points[0].y);
+  zvt::SVGWriter::Path path;
+  path.moveTo(x - half, y - half, false);
+  path.lineTo(x + half, y - half, false);
+  path.lineTo(x + half, y + half, false);
+  path.lineTo(x - half, y + half, false);
+  path.closepath();
+  writePath(path, nullptr, &pen->brush(), {}, nullptr, true);
+  return true;
+}
+
 void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt::Pen& pen, const zvt::Brush* brush,
                                               const ShapeBox& box, bool withObject) {
   if (suppressed() || pointsIn(figures) == 0) return;
@@ -929,24 +1040,31 @@ void ZVVectToSVGAdapter::polylineWithLineEnds(const Figures& figures, const zvt:
     zvt::LineEndToPoly(*start, unitsPerInch).renderLineStart(line.front(), startShape, startPen, scale, xIsLeft, yIsUp);
   if (end && !line.back().empty())
     zvt::LineEndToPoly(*end, unitsPerInch).renderLineEnd(line.back(), endShape, endPen, scale, xIsLeft, yIsUp);
-  if (fromPage) {
+  // Groups that would stretch the pen along one direction are left out: the line and its decorations stay on the
+  // page, where the pen has its own width along every side, as the other shapes under such groups do.
+  const bool onPage = fromPage && strokesUnevenly(&pen, withObject);
+  if (fromPage && !onPage) {
     for (Figures* figures : {&line, &startShape, &endShape}) mapFigures(*figures, *fromPage);
   }
+  const ShapeBox lineBox = onPage ? pageBox(box, toPage) : box;
 
   if (count(1, static_cast<std::int64_t>(pointsIn(line)))) {
     zvt::SVGWriter::Path path;
     for (const auto& figure : line) {
       for (std::size_t i = 0; i < figure.size(); ++i)
         i == 0 ? path.moveTo(figure[i].x, figure[i].y, false) : path.lineTo(figure[i].x, figure[i].y, false);
+      // A figure of one point is the dot that its pen's caps draw, as on the screen: a segment of no length.
+      if (figure.size() == 1) path.lineTo(figure[0].x, figure[0].y, false);
     }
-    writePath(path, &pen, brush, box, nullptr, withObject);
+    onPage ? writeOnPage(path, &pen, brush, lineBox, nullptr)
+           : writePath(path, &pen, brush, lineBox, nullptr, withObject);
   }
-  renderLineEnd(startShape, startPen, pen.brush(), withObject);
-  renderLineEnd(endShape, endPen, pen.brush(), withObject);
+  renderLineEnd(startShape, startPen, pen.brush(), withObject, onPage);
+  renderLineEnd(endShape, endPen, pen.brush(), withObject, onPage);
 }
 
 void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen& pen, const zvt::Brush& brush,
-                                       bool withObject) {
+                                       bool withObject, bool onPage) {
   const std::size_t total = pointsIn(decoration);
   if (total == 0) return;
   zvt::SVGWriter::Path path;
@@ -959,8 +1077,8 @@ void ZVVectToSVGAdapter::renderLineEnd(const Figures& decoration, const zvt::Pen
     all.insert(all.end(), figure.begin(), figure.end());
   }
   if (!count(1, static_cast<std::int64_t>(total))) return;
-  const GDIRECTtag box = boundsOf(all.data(), static_cast<unsigned>(all.size()));
-  writePath(path, &pen, &brush, boxOf(box), nullptr, withObject);
+  const ShapeBox box = boxOf(boundsOf(all.data(), static_cast<unsigned>(all.size())));
+  onPage ? writeOnPage(path, &pen, &brush, box, nullptr) : writePath(path, &pen, &brush, box, nullptr, withObject);
 }
 
 // --- paths -------------------------------------------------------------------------------------------------------
@@ -1024,6 +1142,16 @@ void ZVVectToSVGAdapter::drawPath(int dx, int dy, const zvt::Pen* pen, const zvt
   enableObjectTransforms(false);
   restoreTransformsAndClipping(false);
   const bool moved = dx != 0 || dy != 0;
+  if (decorated && strokesUnevenly(pen, false)) {
+    // The line leaves the groups for the page, so the move cannot enclose it: it moves the points instead.
+    Figures figures = figuresOf(lastEnded_->outline());
+    mapFigures(figures, Matrix::translation(dx, dy));
+    ShapeBox box = boxOf(bounds);
+    box.left = zvt::addSat(box.left, dx);
+    box.top = zvt::addSat(box.top, dy);
+    polylineWithLineEnds(figures, *pen, brush, box, false);
+    return;
+  }
   if (moved) {
     const Matrix shift = Matrix::translation(dx, dy);
     svg_.beginGroup(&shift, nullptr, nullptr);
@@ -1107,6 +1235,7 @@ void ZVVectToSVGAdapter::setActiveClipPath(std::unique_ptr<SVGClipPath> clip) {
 void ZVVectToSVGAdapter::joinExclusively(SVGClipPath& clip) {
   const bool onePath = clipPaths_.size() == 1 && clipPaths_.front()->paths.size() == 1;
   if (onePath) {
+    clipPaths_.front()->paths.front()->windOnce();
     clip.joinEvenOdd(*clipPaths_.front()->paths.front());
     clearClipRegion();
     return;
@@ -1119,8 +1248,11 @@ void ZVVectToSVGAdapter::joinExclusively(SVGClipPath& clip) {
 }
 
 GDIRECTtag ZVVectToSVGAdapter::clipCover(SVGClipPath& clip) const {
+  return coverOf(chunkerInfo_ ? chunkerInfo_->vectorBoundingRect() : clip.objectBoundingRect());
+}
+
+GDIRECTtag ZVVectToSVGAdapter::coverOf(const GDIRECTtag& bounds) {
   // Whatever the section draws, turned or mirrored on its page: its bounds, and as much again on every side.
-  const GDIRECTtag bounds = chunkerInfo_ ? chunkerInfo_->vectorBoundingRect() : clip.objectBoundingRect();
   const int margin = std::max(zvt::absSat(zvt::subSat(bounds.right, bounds.left)),
                               zvt::absSat(zvt::subSat(bounds.bottom, bounds.top)));
   return {zvt::subSat(std::min(bounds.left, bounds.right), margin),
@@ -1383,7 +1515,12 @@ void ZVVectToSVGAdapter::drawFramedGraphic(ZQRDDRAWGRAPHICtag& record, unsigned 
   const bool framed = beginPlacementGroup(frameStack, kFrameGroup);
   const bool embedded = beginPlacementGroup(embeddingStack, kEmbedGroup);
   const bool filtered = beginEffectGroup(effect, id);
+  // What the embedded sections reckon in pixels of the page goes through the groups, the frame and the embedding.
+  const Matrix toPage = groupsMap(true) * frameStack.matrix() * embeddingStack.matrix();
+  styles_.setFrameScales(static_cast<float>(std::hypot(toPage.a, toPage.b)),
+                         static_cast<float>(std::hypot(toPage.c, toPage.d)));
   drawGraphicOrPlaceholder(record, transform);
+  styles_.setFrameScales(1, 1);
   if (filtered) endEffectGroup(*effect, record.rasterEvent, id);
   if (embedded) endPlacementGroup();
   if (framed) endPlacementGroup();

@@ -191,8 +191,25 @@ public:
                             const zvt::Brush* brush, const ShapeBox& box, bool withObject);
 
 private:
+  /// A box in the units that elements are written in, with fractions.
+  struct Box {
+    double left, top, right, bottom;
+  };
+  /// What the section may show and as much again on every side, in the units inside the transform groups; none in a
+  /// symbol or under groups that flatten the plane.
+  std::optional<Box> strokeCover() const;
+  /// A line or polyline that reaches past the cover, cut to it; false (nothing written) for one that lies within.
+  bool writeCut(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen);
+  /// An arc that reaches past the cover, flattened and cut to it; false (nothing written) for one within it.
+  bool writeCutArc(const zvt::VArc& arc, const zvt::Pen* pen);
+  /// The bounds of what a section draws, and as much again on every side.
+  static GDIRECTtag coverOf(const GDIRECTtag& bounds);
+  /// A line or polyline whose points all coincide, under a pen with square caps, as the square its caps make; false
+  /// (nothing written) for any other.
+  bool writeSquareDot(const GDIPOINTtag* points, unsigned int n, const zvt::Pen* pen);
+  /// A decoration as a closed path, inside the groups or, with `onPage`, on the page outside them.
   void renderLineEnd(const std::vector<std::vector<GDIPOINTtag>>& decoration, const zvt::Pen& pen,
-                     const zvt::Brush& brush, bool withObject);
+                     const zvt::Brush& brush, bool withObject, bool onPage);
   bool suppressed() const { return limitExceeded() || hidden_; }
   /// Adds to the counters; false when the element must not be written.
   bool count(int shapes, std::int64_t points);
@@ -203,6 +220,9 @@ private:
   void finishElement() { styles_.applyStyle(svg_); }
   void writePath(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
                  const zvt::TransformStack* transform, bool withObject);
+  /// Writes path data that lies in the page's units outside the transform groups, under the pen's own width.
+  void writeOnPage(const zvt::SVGWriter::Path& path, const zvt::Pen* pen, const zvt::Brush* brush, const ShapeBox& box,
+                   const zvt::TransformStack* transform);
   void warn(std::string_view message) const;
   void unimplemented(std::string_view operation) const;
   /// Makes `clip` the exclusive-or of itself and the clip region in force, which it then replaces.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 
 /// Room around the page in a window, so that the window shows all of the page at its own size.
 constexpr int kWindowMargin = 20;
+/// How many times its own size a page is drawn enlarged.
+constexpr int kEnlargement = 3;
 /// The colour of a window around its page.
 constexpr std::uint32_t kMarginColour = 0x404040;
 
@@ -90,6 +93,18 @@ std::string framedDrawing(int imageFlags, const std::string& effect = "") {
          "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
              ["SelectPen", {"style": 5}], ["SelectBrush", {"color": "#FF9933"}], ["Ellipse", [100, 100, 1900, 1900]],
              ["SelectBrush", {"color": "#2060A0"}], ["Rectangle", [100, 100, 700, 700]]]}]}}})";
+}
+
+/// A diagonal hatch on the page and a cross hatch in a drawing that its frame shrinks unevenly, on a page of those
+/// image flags: the drawing's hatch is the page's own pixels too.
+std::string framedHatch(int imageFlags) {
+  return R"({"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "imageFlags": )" +
+         std::to_string(imageFlags) + R"(, "items": [["SelectPen", {"style": 5}],
+             ["SelectBrush", {"style": 2, "color": "#000080", "hatch": 3}], ["Rectangle", [2000, 300, 4500, 2100]],
+             ["Frame", {"rect": [300, 300, 1500, 1100], "object": 1, "width": 2000, "height": 2000}]]}],
+         "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+             ["SelectPen", {"style": 5}], ["SelectBrush", {"style": 2, "color": "#C00000", "hatch": 5}],
+             ["Ellipse", [100, 100, 1900, 1900]]]}]}}})";
 }
 
 /// An arrow pointing up and the word "Up" beside it, embedded in a frame twice as wide as high, on a page of those
@@ -260,6 +275,15 @@ const char* const kDegenerateShapes = R"(["SelectPen", {"width": 80, "color": "#
     ["StartPoly", 4], ["Points", [[4400, 1800], [4400, 1800], [4400, 1800], [4400, 1800]]], ["EndPoly"],
     ["Line", {"from": [4800, 800], "to": [4800, 800]}])";
 
+/// An arc over the top of an ellipse four thousand million units wide, and a line and a polyline to the ends of the
+/// integer range: what of them lies on the page draws in every reader.
+const char* const kExtremeCoordinates = R"(["SelectPen", {"width": 60, "color": "#000080"}],
+    ["ArcAngle", {"rect": [-1999996400, 1000, 2000003600, 2000], "angle1": 0, "angle2": 1800}],
+    ["SelectPen", {"width": 60, "color": "#800000"}],
+    ["Line", {"from": [-2147483648, -2147483648], "to": [2147483647, 2147483647]}],
+    ["SelectPen", {"width": 60, "color": "#008000"}],
+    ["StartPoly", 1], ["Points", [[300, 2700], [2147483647, 2147483647]]], ["EndPoly"])";
+
 /// A rounded rectangle over the whole integer range, which covers the page.
 const char* const kWholeRangeRoundRect = R"(["SelectBrush", {"color": "#80C0FF"}],
     ["RoundRect", {"rect": [-2147483648, -2147483648, 2147483647, 2147483647], "width": 400, "height": 400}])";
@@ -316,6 +340,40 @@ const std::string kUnevenScales =
     ["Group", {"rect": [0, 0, 5760, 2880],
                "transforms": [{"origin": [3500, 1400], "angle": 300, "scale": [131070, 32768]}]},
       ["Ellipse", [3000, 600, 4000, 2200]]])";
+
+/// A plain polyline and decorated lines, a polyline, a line and a curve with arrow heads, in a group scaled two by a
+/// half: every one keeps the pen's width, heads included.
+const std::string kUnevenDecoratedLines = R"(["Group", {"rect": [0, 0, 5760, 2880],
+      "transforms": [{"origin": [0, 0], "scale": [131070, 32768]}]},
+    ["SelectPen", {"width": 60, "color": "#000000"}],
+    ["StartPoly", 1], ["Points", [[200, 400], [1200, 400], [1200, 1600]]], ["EndPoly"],
+    ["SelectPenEx", {"width": 60, "color": "#C00000", "lineEnd": 1}],
+    ["StartPoly", 1], ["Points", [[200, 2400], [1200, 2400], [1200, 3600]]], ["EndPoly"],
+    ["Line", {"from": [1500, 400], "to": [2600, 400]}],
+    ["StartPoly", 3], ["Points", [[1500, 5000], [1500, 2000], [2600, 2000], [2600, 5000]]], ["EndPoly"]])";
+
+/// Every hatch style, one in a group turned by 30 degrees, a cross with translucent lines over an opaque background
+/// and a diagonal cross over a translucent one: a hatch turns and mirrors with its page and its group.
+const std::string kHatches = R"(["SelectPen", {"style": 5}],
+    ["SelectBrush", {"style": 2, "color": "#000080", "hatch": 1}], ["Rectangle", [100, 100, 1800, 1300]],
+    ["SelectBrush", {"style": 2, "color": "#800000", "hatch": 2}], ["Rectangle", [2000, 100, 3700, 1300]],
+    ["SelectBrush", {"style": 2, "color": "#008000", "hatch": 3}], ["Rectangle", [3900, 100, 5600, 1300]],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [950, 2100], "angle": 300}]},
+      ["SelectBrush", {"style": 2, "color": "#000000", "hatch": 4}], ["Rectangle", [300, 1600, 1600, 2600]]],
+    ["SelectBrushEx", {"style": 2, "color": "#0000C0", "hatch": 5, "alpha": 128, "backgroundAlpha": 0}],
+    ["Rectangle", [2000, 1500, 3700, 2700]],
+    ["SelectBrushEx", {"style": 2, "color": "#C00000", "hatch": 6, "alpha": 0, "backgroundAlpha": 128}],
+    ["Ellipse", [3900, 1500, 5600, 2700]])";
+
+/// A hatched path of an ellipse and a rectangle, a rounded rectangle and a pie, in a group turned by 30 degrees: the
+/// path's hatch turns with the group as the shapes' do.
+const std::string kTurnedHatchedPath = R"(["SelectPen", {"width": 30, "color": "#000000"}],
+    ["SelectBrush", {"style": 2, "color": "#008000", "hatch": 1}],
+    ["Group", {"rect": [0, 0, 5760, 2880], "transforms": [{"origin": [2880, 1440], "angle": 300}]},
+      ["Path", {}, ["Ellipse", [500, 500, 2500, 2400]], ["Rectangle", [3000, 400, 5400, 2500]]],
+      ["DrawPath", {"flags": 3}],
+      ["RoundRect", {"rect": [2600, 1000, 3200, 1800], "width": 200, "height": 200}],
+      ["PieAngle", {"rect": [4000, 1800, 5000, 2800], "angle1": 0, "angle2": 900}]])";
 
 /// Gradients in shapes with an outline, in groups that scale unequally and slant: the shapes are laid out on the page
 /// so that their outlines keep the pen's width, and their gradients stay in their own boxes under the groups.
@@ -395,6 +453,21 @@ const std::string kUnionOfCrossingFigures = R"(["SelectPen", {"style": 5}],
     ["ClipRegion", {"mode": 18}, ["Path", {}, ["Rectangle", [3900, 1200, 4700, 2800]]]],
     ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 5760, 2880]])";
 
+/// A five-pointed star that winds twice around its middle, filled nonzero, taken exclusively with a rounded rectangle
+/// and from a square: its middle is in the star's region, and so out of both clips.
+const std::string kWindingStarClips = R"(["SelectPen", {"style": 5}], ["PolyFillMode", 2],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["RoundRect", {"rect": [300, 300, 2600, 2600], "width": 600,
+      "height": 600}]]],
+    ["ClipRegion", {"mode": 19},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[1450, 100], [2220, 2500], [170, 1020], [2730, 1020], [680, 2500]]],
+      ["EndPoly"]]],
+    ["SelectBrush", {"color": "#0000C0"}], ["Rectangle", [0, 0, 2880, 2880]],
+    ["ClipRegion", {"mode": 5}, ["Path", {}, ["Rectangle", [3000, 100, 5700, 2800]]]],
+    ["ClipRegion", {"mode": 20},
+     ["Path", {}, ["StartPoly", 2], ["Points", [[4350, 100], [5120, 2500], [3070, 1020], [5630, 1020], [3580, 2500]]],
+      ["EndPoly"]]],
+    ["SelectBrush", {"color": "#C00000"}], ["Rectangle", [2880, 0, 5760, 2880]])";
+
 /// A clip united from a disc and a ring whose outer edge has many corners, crossing it.
 std::string manyCorneredUnion() {
   constexpr int kCorners = 6000;
@@ -418,6 +491,8 @@ struct Road {
   std::optional<int> page;
   /// The PNG is reduced below the page's own size, at which a window shows it, so the two are not held together.
   bool reducedOnPng = false;
+  /// Also drawn at three times the page's own size, where what the roads size apart shows.
+  bool enlarged = false;
 };
 
 const std::vector<Road> kRoads = {
@@ -466,6 +541,8 @@ const std::vector<Road> kRoads = {
     {"degenerate-shapes", page(kDegenerateShapes)},
     {"degenerate-shapes-mirrored-x", page(kDegenerateShapes, 0x8)},
     {"whole-range-round-rectangle", page(kWholeRangeRoundRect)},
+    {"extreme-coordinates", page(kExtremeCoordinates), std::nullopt, false, true},
+    {"extreme-coordinates-mirrored-x", page(kExtremeCoordinates, 0x8), std::nullopt, false, true},
     {"closed-arcs-turned", page(kClosedArcs, 0x80)},
     {"closed-angle-arcs", page(kClosedAngleArcs)},
     {"bitmap-turned-30", turnedBitmap(R"({"origin": [2880, 1440], "angle": 300})")},
@@ -500,6 +577,16 @@ const std::vector<Road> kRoads = {
     {"uneven-scales", page(kUnevenScales)},
     {"uneven-scales-mirrored-y", page(kUnevenScales, 0x4)},
     {"uneven-scales-turned", page(kUnevenScales, 0x200)},
+    {"uneven-decorated-lines", page(kUnevenDecoratedLines), std::nullopt, false, true},
+    {"uneven-decorated-lines-turned", page(kUnevenDecoratedLines, 0x80), std::nullopt, false, true},
+    {"hatches", page(kHatches), std::nullopt, false, true},
+    {"hatches-turned-quarter", page(kHatches, 0x80), std::nullopt, false, true},
+    {"hatches-mirrored-x", page(kHatches, 0x8), std::nullopt, false, true},
+    {"hatches-mirrored-y-turned-half", page(kHatches, 0x10C), std::nullopt, false, true},
+    {"hatches-in-a-frame", framedHatch(0), std::nullopt, false, true},
+    {"hatched-path-turned", page(kTurnedHatchedPath), std::nullopt, false, true},
+    {"hatched-path-turned-on-a-mirrored-page", page(kTurnedHatchedPath, 0x8)},
+    {"hatches-in-a-frame-mirrored-x", framedHatch(0x8), std::nullopt, false, true},
     {"uneven-gradients", page(kUnevenGradients)},
     {"uneven-gradients-mirrored-x", page(kUnevenGradients, 0x8)},
     {"ellipse-clip-mirrored-x", page(kEllipseClip, 0x8)},
@@ -517,6 +604,8 @@ const std::vector<Road> kRoads = {
     {"union-of-crossing-figures", page(kUnionOfCrossingFigures)},
     {"union-of-crossing-figures-mirrored-x", page(kUnionOfCrossingFigures, 0x8)},
     {"many-cornered-union", page(manyCorneredUnion())},
+    {"winding-star-clips", page(kWindingStarClips), std::nullopt, false, true},
+    {"winding-star-clips-turned", page(kWindingStarClips, 0x80)},
     {"clip-past-the-page", page(kClipPastThePage)},
     {"clip-past-the-page-turned", page(kClipPastThePage, 0x80)},
     {"pointer-past-the-page", page(kPointerPastThePage)},
@@ -612,6 +701,18 @@ TEST_P(ThreeRoads, DrawTheSamePageEveryWay) {
   const pictures::Surface drawing = pictures::rasterize(work_ / "page.svg", width, height);
   ASSERT_NE(drawing, nullptr);
   EXPECT_LE(pictures::differingShare(picture.get(), drawing.get()), pictures::kDifferingShare) << "PNG and SVG";
+
+  if (GetParam().enlarged) {
+    const int wide = kEnlargement * width;
+    ASSERT_TRUE(draw(work_ / "enlarged.png", {"--width", std::to_string(wide)}));
+    const pictures::Surface enlarged = pictures::readPng(work_ / "enlarged.png");
+    ASSERT_NE(enlarged, nullptr);
+    const pictures::Surface enlargedSvg =
+        pictures::rasterize(work_ / "page.svg", pictures::width(enlarged.get()), pictures::height(enlarged.get()));
+    ASSERT_NE(enlargedSvg, nullptr);
+    EXPECT_LE(pictures::differingShare(enlarged.get(), enlargedSvg.get()), pictures::kDifferingShare)
+        << "PNG and SVG enlarged";
+  }
 
   if (GetParam().reducedOnPng) return;
   std::vector<std::string> more;
@@ -794,5 +895,185 @@ TEST_P(QuarterTurns, TurnTextChartsAndDiagramsWithTheResolutionsOfTheirAxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, QuarterTurns, testing::Values(0x80, 0x200));
+
+/// A page of a few pixels drawn much larger, for what a browser shows as the screen does where librsvg cannot: a
+/// hairline stays a pixel wide at any size, and an enlarged bitmap keeps its pixels sharp.
+struct BrowsedPage {
+  const char* name;
+  std::string document;
+  int zoom;
+};
+
+const std::vector<BrowsedPage> kBrowsedPages = {
+    {"hairlines-fifteen-times", oneSection(R"({"type": 6, "rect": [0, 0, 1000, 500], "dpi": [1440, 1440], "items": [
+         ["SelectPen", {"width": 0, "color": "#000000"}], ["SelectBrush", {"color": "#C0E0FF"}],
+         ["Rectangle", [50, 50, 450, 450]], ["Ellipse", [500, 50, 950, 450]],
+         ["Line", {"from": [0, 250], "to": [1000, 260]}]]})"),
+     15},
+    {"enlarged-bitmap", page(R"(["InlineBitmap", {"rect": [200, 200, 2600, 2600], "width": 4, "height": 4,
+         "bitsPerPixel": 32, "pixels": [0, 16777215, 0, 16777215, 16777215, 0, 16777215, 0,
+                                        0, 16777215, 0, 16777215, 16777215, 0, 16777215, 0]}])"),
+     3},
+};
+
+void PrintTo(const BrowsedPage& page, std::ostream* out) { *out << page.name; }
+
+class BrowserRoad : public DrawingTest<BrowsedPage> {};
+
+TEST_P(BrowserRoad, ShowsWhatTheScreenShowsAtAnySize) {
+  const BrowsedPage& shown = GetParam();
+  ASSERT_TRUE(drawDocument(shown.document, work_ / "page.png", {}));
+  ASSERT_TRUE(drawDocument(shown.document, work_ / "page.svg", {}));
+  const pictures::Surface own = pictures::readPng(work_ / "page.png");
+  ASSERT_NE(own, nullptr);
+  const int width = shown.zoom * pictures::width(own.get());
+  ASSERT_TRUE(drawDocument(shown.document, work_ / "large.png", {"--width", std::to_string(width)}));
+  const pictures::Surface large = pictures::readPng(work_ / "large.png");
+  ASSERT_NE(large, nullptr);
+  const pictures::Surface browsed =
+      pictures::browse(work_ / "page.svg", pictures::width(large.get()), pictures::height(large.get()));
+  if (browsed == nullptr && !HasFailure()) GTEST_SKIP() << "no browser installed";
+  ASSERT_NE(browsed, nullptr);
+  EXPECT_LE(pictures::differingShare(large.get(), browsed.get()), pictures::kDifferingShare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BrowserRoad, testing::ValuesIn(kBrowsedPages), testName<BrowsedPage>);
+
+/// A hatch style, and what its lines look like on a page: the directions they run in, and how far apart they lie
+/// along a row of pixels (along a column for the horizontal style), in pixels of the page at its own size.
+struct HatchLook {
+  const char* name;
+  int style;
+  bool across, down, falling, rising;  ///< runs along (1, 0), (0, 1), (1, 1) and (1, -1): '-', '|', '\', '/'
+  double period;
+};
+
+// Lines 8 pixels apart; the diagonal ones cross a row every 8 times the square root of 2, and of a diagonal cross
+// there are two in that length.
+const std::vector<HatchLook> kHatchLooks = {
+    {"horizontal", 1, true, false, false, false, 8},
+    {"vertical", 2, false, true, false, false, 8},
+    {"forward-diagonal", 3, false, false, true, false, 8 * std::numbers::sqrt2},
+    {"backward-diagonal", 4, false, false, false, true, 8 * std::numbers::sqrt2},
+    {"cross", 5, true, true, false, false, 8},
+    {"diagonal-cross", 6, false, false, true, true, 4 * std::numbers::sqrt2},
+};
+
+void PrintTo(const HatchLook& look, std::ostream* out) { *out << look.name; }
+
+/// Whether a pixel is darker than middle grey: a hatch line, black on white paper.
+bool inked(cairo_surface_t* picture, int x, int y) {
+  cairo_surface_flush(picture);
+  const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+  std::uint32_t pixel;
+  std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+  const int luminance = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+  return luminance < 128;
+}
+
+/// The share of the inked pixels in the box whose neighbour `step` pixels along (dx, dy) is inked too: near 1 along
+/// the lines of a hatch, near 0 across them.
+double persistence(cairo_surface_t* picture, const GDIRECTtag& box, int dx, int dy, int step) {
+  long inkedPixels = 0, persisting = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) {
+      if (!inked(picture, x, y)) continue;
+      ++inkedPixels;
+      if (inked(picture, x + step * dx, y + step * dy)) ++persisting;
+    }
+  return inkedPixels > 0 ? static_cast<double>(persisting) / inkedPixels : 0;
+}
+
+/// How far apart the runs of inked pixels lie along the rows of the box (its columns with `columns`), by the median
+/// count of runs over them; 0 when none has a run.
+double runPeriod(cairo_surface_t* picture, const GDIRECTtag& box, bool columns) {
+  std::vector<int> counts;
+  const int lines = columns ? box.right - box.left : box.bottom - box.top;
+  const int length = columns ? box.bottom - box.top : box.right - box.left;
+  for (int line = 0; line < lines; ++line) {
+    int runs = 0;
+    bool before = false;
+    for (int at = 0; at < length; ++at) {
+      const bool now =
+          columns ? inked(picture, box.left + line, box.top + at) : inked(picture, box.left + at, box.top + line);
+      if (now && !before) ++runs;
+      before = now;
+    }
+    counts.push_back(runs);
+  }
+  std::nth_element(counts.begin(), counts.begin() + counts.size() / 2, counts.end());
+  const int median = counts[counts.size() / 2];
+  return median > 0 ? static_cast<double>(length) / median : 0;
+}
+
+/// How far a measured distance between lines may stray from the rule's.
+constexpr double kPeriodTolerance = 0.1;
+/// The least share of a hatch's inked pixels that persist along its lines, and the most that persist across them.
+constexpr double kAlongLines = 0.35;
+constexpr double kAcrossLines = 0.15;
+
+class HatchRoads : public DrawingTest<HatchLook> {
+protected:
+  /// A page of 4 by 2 inches filled with the style's hatch, black on white.
+  std::string document() const {
+    return page(R"(["SelectPen", {"style": 5}], ["SelectBrush", {"style": 2, "color": "#000000", "hatch": )" +
+                std::to_string(GetParam().style) + R"(}], ["Rectangle", [0, 0, 5760, 2880]])");
+  }
+
+  /// Holds one road's picture, drawn `zoom` times the page's own size, to the style's look.
+  void expectLook(cairo_surface_t* picture, int zoom, const char* road) {
+    SCOPED_TRACE(std::string(road) + " at " + std::to_string(zoom) + " times");
+    const HatchLook& look = GetParam();
+    const int margin = 16 * zoom;
+    const GDIRECTtag box{margin, margin, pictures::width(picture) - margin, pictures::height(picture) - margin};
+    const int step = 3 * zoom;
+    const struct {
+      bool expected;
+      int dx, dy;
+      const char* direction;
+    } directions[] = {{look.across, 1, 0, "across"},
+                      {look.down, 0, 1, "down"},
+                      {look.falling, 1, 1, "falling"},
+                      {look.rising, 1, -1, "rising"}};
+    for (const auto& [expected, dx, dy, direction] : directions) {
+      const double share = persistence(picture, box, dx, dy, step);
+      if (expected)
+        EXPECT_GE(share, kAlongLines) << "lines " << direction;
+      else
+        EXPECT_LE(share, kAcrossLines) << "no lines " << direction;
+    }
+    const double period = runPeriod(picture, box, look.style == 1) / zoom;
+    EXPECT_NEAR(period, look.period, look.period * kPeriodTolerance) << "the lines' distance";
+  }
+};
+
+// Each hatch style draws its lines in its own direction, 8 pixels of the page apart, on the screen, in a window and in
+// SVG, at the page's own size and at three times it.
+TEST_P(HatchRoads, DrawEachStyleInItsDirectionAndSpacing) {
+  ASSERT_TRUE(drawDocument(document(), work_ / "page.png", {}));
+  ASSERT_TRUE(drawDocument(document(), work_ / "page.svg", {}));
+  const pictures::Surface picture = pictures::readPng(work_ / "page.png");
+  ASSERT_NE(picture, nullptr);
+  const int width = pictures::width(picture.get());
+  const int height = pictures::height(picture.get());
+  expectLook(picture.get(), 1, "PNG");
+  const pictures::Surface drawing = pictures::rasterize(work_ / "page.svg", width, height);
+  ASSERT_NE(drawing, nullptr);
+  expectLook(drawing.get(), 1, "SVG");
+  const pictures::Surface shown = window(document(), width, height);
+  ASSERT_NE(shown, nullptr);
+  expectLook(shown.get(), 1, "window");
+
+  ASSERT_TRUE(drawDocument(document(), work_ / "enlarged.png", {"--width", std::to_string(kEnlargement * width)}));
+  const pictures::Surface enlarged = pictures::readPng(work_ / "enlarged.png");
+  ASSERT_NE(enlarged, nullptr);
+  expectLook(enlarged.get(), kEnlargement, "PNG");
+  const pictures::Surface enlargedSvg =
+      pictures::rasterize(work_ / "page.svg", pictures::width(enlarged.get()), pictures::height(enlarged.get()));
+  ASSERT_NE(enlargedSvg, nullptr);
+  expectLook(enlargedSvg.get(), kEnlargement, "SVG");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, HatchRoads, testing::ValuesIn(kHatchLooks), testName<HatchLook>);
 
 }  // namespace

@@ -368,6 +368,9 @@ TEST(Pen, StrokesDashesSoThatCapsLeaveThePatternAsItReads) {
       {{10, 10}, PenEndCap::Round, {0.1, 19.9}},                      // a dot is the least dash and its caps
       {{30}, PenEndCap::Round, {20, 40}},                             // one length is dash and gap alike
       {{40, 20, 10}, PenEndCap::Round, {30, 30, 0.1, 49.9, 10, 20}},  // an odd count swaps its parts each time round
+      {{0, 0}, PenEndCap::Round, {}},                                 // a pattern of no length is a solid line
+      {{0, 0, 0}, PenEndCap::Flat, {}},
+      {{0, 0.05}, PenEndCap::Flat, {0.1, 0}},  // a period shorter than the least dash
   };
   for (const auto& [lengths, cap, stroked] : cases) {
     EXPECT_THAT(strokedDashes(lengths, 10, cap), testing::Pointwise(testing::DoubleNear(1e-9), stroked));

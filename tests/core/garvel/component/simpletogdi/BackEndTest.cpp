@@ -263,6 +263,16 @@ TEST_F(BackEndTest, RotatedPiesAreFlattenedAndArrowsDrawnAtLineEnds) {
   EXPECT_EQ(at(20, 10), kBlack);
   EXPECT_EQ(at(44, 8), kBlack);  // the head is wider than the line
   EXPECT_EQ(at(20, 8), kWhite);
+
+  // A line whose points coincide has no direction for its decorations: it is the dot its pen draws without them.
+  device.clear(kWhite);
+  arrow.setWidth(8);
+  gdi->line(30, 30, 30, 30, &arrow);
+  const GDIPOINTtag same[] = {{50, 30}, {50, 30}, {50, 30}, {50, 30}, {50, 30}};
+  gdi->polyline(same, 5, &arrow);
+  EXPECT_EQ(at(30, 30), kBlack);
+  EXPECT_EQ(at(50, 30), kBlack);
+  EXPECT_EQ(at(30, 37), kWhite);
 }
 
 TEST_F(BackEndTest, MarkersAreASixteenthOfAnInch) {

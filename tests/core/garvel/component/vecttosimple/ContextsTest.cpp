@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 
 #include "Fixture.h"
@@ -41,6 +42,23 @@ TEST_F(ContextsTest, DrawsAnOpenPathAsAFillWithoutPenThenItsOutline) {
   adapter.drawPath(0, 0, &pen, &brush, nullptr);
   EXPECT_THAT(lines(), ElementsAre("polygon (0,0) (10,0) (10,10) nopen brush(0,#4472C4)",
                                    "polyline (0,0) (10,0) (10,10) pen(0,0,#000000)"));
+}
+
+// A path's points were moved as they were collected; a hatch's tiles move with the transform in force when the path
+// is drawn, and then with the path's own move, as a shape's own brush moves with its shape.
+TEST_F(ContextsTest, MovesTheTilesOfAPathsHatchWithItsTransformAndMove) {
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, zvt::HatchStyle::Horizontal);
+  const zvt::TransformStack quarter = turn(900);
+  path({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
+  adapter.drawPath(0, 0, nullptr, &hatch, &quarter);
+  ASSERT_NE(sink.lastBrush, nullptr);
+  const zvt::Matrix turned = sink.lastBrush->playtagPlacement();
+  EXPECT_NEAR(turned.a, 0, 1e-6);
+  EXPECT_NEAR(std::abs(turned.b), 1, 1e-6) << "the tiles turn a quarter";
+  adapter.drawPath(5, 7, nullptr, &hatch, nullptr);
+  ASSERT_NE(sink.lastBrush, nullptr);
+  EXPECT_EQ(sink.lastBrush->playtagPlacement(), zvt::Matrix::translation(5, 7)) << "and move with the path";
 }
 
 TEST_F(ContextsTest, DrawsClosedPathsWithPenAndBrushInOneCall) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "Fixture.h"
 #include "zvt/style/RectBorderStyle.h"
 
@@ -65,6 +67,18 @@ TEST_F(PassThroughTest, MovesPointsCornersAndClipRegions) {
                                    "rect [5,5,15,15] border", "addClipRegion (5,5) (15,5) (10,13) mode=1 fill=1",
                                    "addClipRegion {3,3} (5,5) (15,5) (10,13) (25,5) (35,5) (30,13) mode=2 fill=2",
                                    "addClipRegion {3,3} (0,0) (10,0) (5,8) (20,0) (30,0) (25,8) mode=2 fill=2"));
+}
+
+// A mirror takes a line's end at the bottom of the integer range past its top: the end moves along the line to where
+// it leaves the range, so that the line keeps its direction where a saturated end would turn it.
+TEST_F(PassThroughTest, KeepsTheDirectionOfALineThatAMirrorTakesPastTheIntegers) {
+  constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  zvt::TransformStack mirror;
+  mirror.pushMatrix(zvt::Matrix{-1, 0, 0, 1, 5760, 0});
+  adapter.line(kLow, kLow, kHigh, kHigh, &pen, &mirror);
+  adapter.line(0, 0, 100, 50, &pen, &mirror);
+  EXPECT_THAT(lines(), ElementsAre("line (2147483647,-2147477887) (-2147477887,2147483647) pen(0,0,#000000)",
+                                   "line (5760,0) (5660,50) pen(0,0,#000000)"));
 }
 
 // A turned bitmap reaches the device upright: a quarter turn moves its pixels, any other turn lays them out again

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -620,9 +621,13 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfALineAsPathsOfTheirOwn) {
   arrow.setLineEnd(zvt::LineEndStyle{});
   adapter->line(0, 0, 100, 0, &arrow, nullptr);
   adapter->line(0, 0, 0, 0, &arrow, nullptr);  // one point left: no segment to put a decoration on
+  const GDIPOINTtag same[] = {{50, 50}, {50, 50}, {50, 50}, {50, 50}, {50, 50}};
+  adapter->polyline(same, 5, &arrow, nullptr);
   const pugi::xml_document xml = result();
-  ASSERT_EQ(count(xml, "path"), 3) << document.text();
-  EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0");
+  ASSERT_EQ(count(xml, "path"), 4) << document.text();
+  // The dot that the pen draws without decorations, which readers draw for a segment of no length.
+  EXPECT_STREQ(xml.select_node("//path[3]").node().attribute("d").value(), "M0 0L0 0");
+  EXPECT_STREQ(xml.select_node("//path[4]").node().attribute("d").value(), "M50 50L50 50L50 50L50 50L50 50");
   // The line stops inside its arrow head, whose tip stands on its end.
   EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M0 0L78 0");
   EXPECT_TRUE(std::string(xml.select_node("//path[2]").node().attribute("d").value()).starts_with("M100 0"));
@@ -643,19 +648,130 @@ TEST_F(AdapterTest, DrawsTheDecorationsOfACurve) {
       << document.text();
 }
 
-// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there.
+/// The numbers of path data, in order.
+std::vector<double> numbersOf(const std::string& data) {
+  std::vector<double> numbers;
+  const char* at = data.c_str();
+  while (*at) {
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    numbers.push_back(value);
+    at = end;
+  }
+  return numbers;
+}
+
+// Readers that keep coordinates in single precision or in fixed point lose what reaches too far past the page: a
+// line, a polyline and an arc that do are cut to the section's bounds and as much again on every side (the chunker's
+// bounds are 0 to 14400 both ways), an arc flattened first; what lies within is written as it is.
+TEST_F(AdapterTest, CutsWhatReachesFarPastThePageToWhatReadersKeep) {
+  constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  adapter->line(kLow, kLow, kHigh, kHigh, &pen, nullptr);
+  const GDIPOINTtag through[] = {{300, 2700}, {kHigh, kHigh}};
+  adapter->polyline(through, 2, &pen, nullptr);
+  adapter->arc(zvt::VArc(3600 - 2000000000, 1000, 3600 + 2000000000, 2000, 0.0f, std::numbers::pi_v<float>, 0.0f), &pen,
+               nullptr);
+  adapter->line(0, 0, 14400, 14400, &pen, nullptr);
+  const pugi::xml_document xml = result();
+  const pugi::xpath_node_set paths = xml.select_nodes("//path");
+  ASSERT_EQ(paths.size(), 3u) << document.text();
+  EXPECT_STREQ(paths[0].node().attribute("d").value(), "M-14400 -14400L28800 28800");
+  EXPECT_STREQ(paths[1].node().attribute("d").value(), "M300 2700L26400.029 28800");
+  const std::vector<double> arc = numbersOf(paths[2].node().attribute("d").value());
+  ASSERT_FALSE(arc.empty());
+  for (std::size_t i = 0; i < arc.size(); ++i) {
+    EXPECT_LE(std::abs(arc[i]), 28800) << i;
+    if (i % 2 == 1) {
+      EXPECT_NEAR(arc[i], 2000, 1) << "the bottom of an ellipse 4e9 wide and 1000 high, which it turns through";
+    }
+  }
+  EXPECT_EQ(count(xml, "line"), 1) << "the line within, as it is";
+}
+
+// A line of no length under square caps is the square they make, which readers leave out of a stroke: it is filled
+// in the pen's colour, as wide as the pen.
+TEST_F(AdapterTest, FillsTheSquareOfALineOfNoLengthUnderSquareCaps) {
+  zvt::Pen square = pen;
+  square.setPen(0x000080, 0, 40, 40, zvt::PenStyle::Solid, zvt::PenEndCap::Square);
+  adapter->line(100, 100, 100, 100, &square, nullptr);
+  const GDIPOINTtag same[] = {{50, 60}, {50, 60}, {50, 60}};
+  adapter->polyline(same, 3, &square, nullptr);
+  adapter->line(0, 0, 0, 0, &pen, nullptr);  // round caps: the stroke's own dot
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(xml.select_node("//path[1]").node().attribute("d").value(), "M80 80L120 80L120 120L80 120Z");
+  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M30 40L70 40L70 80L30 80Z");
+  EXPECT_NE(document.text().find("{stroke:none;fill:#800000}"), std::string::npos) << document.text();
+  EXPECT_EQ(count(xml, "line"), 1);
+}
+
+// Under a scale of one axis a decoration keeps the size and shape it has on the page: it is sized there. Under an even
+// scale it goes back inside the groups; under an uneven one it stays on the page with its line, outside the groups,
+// where the pen keeps its own width along every side.
 TEST_F(AdapterTest, SizesDecorationsOnThePage) {
+  const struct {
+    zvt::Matrix matrix;
+    const char* head;
+    const char* groups;
+  } cases[] = {
+      // A head 120 long and 120 wide on the page is 40 long and 40 wide inside a scale of 3.
+      {zvt::Matrix::scaling(3, 3), "M100 0L60 -20L60 20L100 0Z", "zvt-xfobject"},
+      {zvt::Matrix::scaling(3, 1), "M300 0L180 -60L180 60L300 0Z", ""},
+      {zvt::Matrix::scaling(2, 0.5), "M200 0L80 -60L80 60L200 0Z", ""},
+  };
   zvt::Pen arrow = pen;
   arrow.setWidth(40);
   arrow.setLineEnd(zvt::LineEndStyle{});
-  zvt::TransformStack wide;
-  wide.pushMatrix(zvt::Matrix::scaling(3, 1));
-  adapter->objectTransformChanged(&wide, nullptr);
-  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  for (const auto& [matrix, head, groups] : cases) {
+    zvt::TransformStack object;
+    object.pushMatrix(matrix);
+    adapter->objectTransformChanged(&object, nullptr);
+    adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  }
+  adapter->end_vector_section();
   const pugi::xml_document xml = result();
-  ASSERT_EQ(count(xml, "path"), 2) << document.text();
-  // A head 120 long and 120 wide on the page is 40 long and 120 wide inside the scale.
-  EXPECT_STREQ(xml.select_node("//path[2]").node().attribute("d").value(), "M100 0L60 -60L60 60L100 0Z");
+  const pugi::xpath_node_set paths = xml.select_nodes("//path");
+  ASSERT_EQ(paths.size(), 2 * std::size(cases)) << document.text();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].head);
+    EXPECT_STREQ(paths[2 * i + 1].node().attribute("d").value(), cases[i].head);
+    EXPECT_EQ(groupsAround(paths[2 * i].node()), cases[i].groups);
+    EXPECT_EQ(groupsAround(paths[2 * i + 1].node()), cases[i].groups);
+  }
+  EXPECT_NE(document.text().find("stroke-width:13;"), std::string::npos) << "the even scale's pen, inside it";
+  EXPECT_NE(document.text().find("stroke-width:40;"), std::string::npos) << "the uneven scales' pen, on the page";
+}
+
+// Every shape whose pen has line ends goes the decorated way; under an uneven scale each keeps the pen's width.
+TEST_F(AdapterTest, KeepsThePenOfADecoratedLineUnderAnUnevenScale) {
+  zvt::Pen arrow = pen;
+  arrow.setWidth(60);
+  arrow.setLineEnd(zvt::LineEndStyle{});
+  zvt::TransformStack uneven;
+  uneven.pushMatrix(zvt::Matrix::scaling(2, 0.5));
+  adapter->generalTransformChanged(&uneven, nullptr);
+  const GDIPOINTtag points[] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+  adapter->line(0, 0, 100, 0, &arrow, nullptr);
+  adapter->polyline(points, 3, &arrow, nullptr);
+  adapter->cubicBezierLine(points, 4, &arrow, nullptr);
+  adapter->arc(zvt::VArc(GDIPOINTtag{50, 50}, 0.0f, std::numbers::pi_v<float>, 50, 50, 0.0f), &arrow, nullptr);
+  adapter->beginPath(nullptr);
+  adapter->polyline(points, 3, nullptr, nullptr);
+  adapter->endPath();
+  adapter->drawPath(10, 10, &arrow, nullptr, nullptr);
+  adapter->end_vector_section();
+  const pugi::xml_document xml = result();
+  const pugi::xpath_node_set paths = xml.select_nodes("//path");
+  ASSERT_EQ(paths.size(), 10u) << document.text();
+  for (const pugi::xpath_node& path : paths)
+    EXPECT_EQ(groupsAround(path.node()), "") << path.node().attribute("d").value();
+  EXPECT_NE(document.text().find("stroke-width:60;"), std::string::npos) << document.text();
+  EXPECT_EQ(document.text().find("stroke-width:30;"), std::string::npos) << document.text();
+  // The moved path's line starts where its first point lands on the page: (10, 110) doubled across, halved down.
+  EXPECT_TRUE(std::string(paths[8].node().attribute("d").value()).starts_with("M20 55")) << document.text();
 }
 
 std::uint32_t sizeNothing(ZQRDGENINFOtag*, std::uint32_t message, std::uint16_t, void*) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "garvel/component/vecttosvg/RegionLoops.h"
 #include "garvel/component/vecttosvg/SVGPath.h"
 
 namespace vecttosvg {
@@ -235,6 +236,43 @@ TEST(SVGClipPath, MovesACopiedPathByItsTransform) {
 
   SVGClipPath same(ended, ZVClipModetag::Union, ZVPolyFillModetag::Alternate, false, nullptr);
   EXPECT_EQ(same.path().data(), ended.path().data());
+}
+
+/// Whether even-odd fills the point: an odd number of the outline's figures enclose it.
+bool filledEvenOdd(const SVGPath& path, const GDIPOINTtag& point) {
+  const GDIPOINTtag* points = path.outline().points();
+  int around = 0;
+  for (const int count : path.outline().countSpan()) {
+    if (encloses(std::vector<GDIPOINTtag>(points, points + count), point)) ++around;
+    points += count;
+  }
+  return around % 2 != 0;
+}
+
+// A star drawn in one stroke winds twice around its middle: nonzero fills it, even-odd leaves it out. Wound once
+// around its region, the star means the same to either rule, and an exclusive-or keeps the middle out of the clip.
+TEST(SVGClipPath, WindsANonzeroRegionOnceSoThatEvenOddFillsItAlike) {
+  const GDIPOINTtag star[] = {{1450, 100}, {2220, 2500}, {170, 1020}, {2730, 1020}, {680, 2500}};
+  const GDIPOINTtag middle{1450, 1500}, arm{1450, 600}, outside{300, 300};
+  SVGPath drawn;
+  drawn.polygon(star, 5);
+  drawn.closeSubpath();
+  EXPECT_FALSE(filledEvenOdd(drawn, middle)) << "as drawn";
+
+  SVGClipPath clip(drawn, ZVClipModetag::Xor, ZVPolyFillModetag::Winding, true, nullptr);
+  clip.windOnce();
+  EXPECT_TRUE(filledEvenOdd(clip, middle));
+  EXPECT_TRUE(filledEvenOdd(clip, arm));
+  EXPECT_FALSE(filledEvenOdd(clip, outside));
+
+  SVGPath square;
+  square.rect(0, 0, 2880, 2880);
+  SVGClipPath joined(drawn, ZVClipModetag::Xor, ZVPolyFillModetag::Winding, true, nullptr);
+  joined.joinEvenOdd(square);
+  EXPECT_EQ(joined.fillMode(), ZVPolyFillModetag::Alternate);
+  EXPECT_FALSE(filledEvenOdd(joined, middle)) << "in the star, and so out of the exclusive-or";
+  EXPECT_FALSE(filledEvenOdd(joined, arm));
+  EXPECT_TRUE(filledEvenOdd(joined, outside));
 }
 
 }  // namespace

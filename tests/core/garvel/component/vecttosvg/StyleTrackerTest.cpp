@@ -64,7 +64,7 @@ TEST_F(StyleTrackerTest, SharesOneHatchPerContextAndNumbersDefinitionsInIt) {
   EXPECT_STREQ(pattern.attribute("width").value(), "8");
   EXPECT_STREQ(pattern.attribute("height").value(), "8");
   EXPECT_STREQ(pattern.attribute("patternTransform").value(), "rotate(45 4 4)");
-  EXPECT_EQ(count(xml, "pattern/line"), 2);
+  EXPECT_EQ(count(xml, "pattern/rect"), 2) << "the two lines as bands";
 
   const pugi::xml_node grad = byId(xml, "grad1.2");
   EXPECT_FALSE(grad.attribute("x1"));
@@ -96,9 +96,80 @@ TEST_F(StyleTrackerTest, GivesANestedContextItsOwnDefinitionsAndTheParentItsScal
 
   const pugi::xml_document xml = result();
   EXPECT_STREQ(byId(xml, "pat2.1").attribute("width").value(), "4");
-  EXPECT_STREQ(byId(xml, "pat2.1").child("line").attribute("stroke-width").value(), "0");
+  EXPECT_STREQ(byId(xml, "pat2.1").child("rect").attribute("height").value(), "1") << "a line is never thinner";
   EXPECT_STREQ(byId(xml, "pat1.2").attribute("width").value(), "8");
-  EXPECT_STREQ(byId(xml, "pat1.2").child("line").attribute("stroke-width").value(), "1");
+  EXPECT_STREQ(byId(xml, "pat1.2").child("rect").attribute("width").value(), "1");
+}
+
+// A section drawn in a frame reckons a hatch's tile in pixels of the outermost page: through the enclosing section's
+// scale and the frame's, which shrinks the drawing to a half across and a quarter down here.
+TEST_F(StyleTrackerTest, SizesAHatchInAFrameByThePagesOwnPixels) {
+  tracker.setXScale(0.5f);
+  tracker.setYScale(0.5f);
+  tracker.setFrameScales(0.5f, 0.25f);
+  tracker.startContext(*svg);
+  tracker.setFrameScales(1, 1);
+  tracker.setXScale(1);
+  tracker.setYScale(1);
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, zvt::HatchStyle{1});
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  tracker.endContext();
+  const pugi::xml_document xml = result();
+  EXPECT_STREQ(byId(xml, "pat2.1").attribute("width").value(), "32");
+  EXPECT_STREQ(byId(xml, "pat2.1").attribute("height").value(), "64");
+}
+
+// Each colour of a hatch shows with its own alpha inside the pattern, which the shape then fills with in full; a
+// shape written on the page outside its groups takes their map along into its pattern.
+TEST_F(StyleTrackerTest, GivesEachColourOfAHatchItsOwnAlphaAndPlacesItsTiles) {
+  zvt::Brush hatch;
+  hatch.setHatchedBrush(0x000000, 0x00FFFF, zvt::HatchStyle{1}, 128, 0);
+  ASSERT_TRUE(shape(nullptr, &hatch));
+  zvt::Brush faint;
+  faint.setHatchedBrush(0x000000, 0x00FFFF, zvt::HatchStyle{3}, 255, 128);
+  ShapeBox placed;
+  placed.placement = zvt::Matrix::scaling(2, 0.5);
+  ASSERT_TRUE(tracker.buildStyle(nullptr, &faint, placed, nullptr, *svg));
+  svg->rect(0, 0, 10, 10);
+  tracker.applyStyle(*svg);
+
+  const pugi::xml_document xml = result();
+  const pugi::xml_node half = byId(xml, "pat1.1");
+  EXPECT_STREQ(half.first_child().attribute("fill").value(), "#ffff00");
+  EXPECT_FALSE(half.first_child().attribute("fill-opacity")) << "an opaque background";
+  EXPECT_STREQ(half.last_child().attribute("fill-opacity").value(), "0.498");
+  EXPECT_FALSE(xml.select_node("//rect[@fill='url(#pat1.1)']").node().attribute("fill-opacity"));
+  const pugi::xml_node clear = byId(xml, "pat1.2");
+  EXPECT_STREQ(clear.first_child().attribute("fill-opacity").value(), "0.498");
+  EXPECT_STREQ(clear.last_child().attribute("fill-opacity").value(), "0");
+  EXPECT_STREQ(clear.attribute("patternTransform").value(),
+               "matrix(1.4142136 0.3535534 -1.4142136 0.3535534 8 -0.828)");
+}
+
+// A solid pen thinner than the least width written is a hairline: written that wide, and a device pixel wide at any
+// size in the readers that can keep it so. A pen as wide as that, or a dashed one, stays as it is written.
+TEST_F(StyleTrackerTest, KeepsAHairlineADevicePixelWhereTheReaderCan) {
+  tracker.current()->setObjectScale(96.0f / 1440);  // the least width is then 7 units, half a pixel
+  const zvt::Pen hairline{0x000000, 0};
+  zvt::Pen thin{0x0000FF, 0};
+  thin.setWidth(5);
+  zvt::Pen broad{0x000000, 0};
+  broad.setWidth(7);
+  zvt::Pen dotted{0x000000, 0};
+  dotted.setStyle(zvt::PenStyle::Dot);
+  for (const zvt::Pen* pen : std::initializer_list<const zvt::Pen*>{&hairline, &thin, &broad, &dotted})
+    ASSERT_TRUE(shape(pen, nullptr));
+  result();
+  const std::string text = document.text();
+  EXPECT_NE(text.find(".zvt1{stroke:#000000;stroke-width:7;"), std::string::npos) << text;
+  EXPECT_NE(text.find(".zvt2{stroke:#ff0000;stroke-width:7;"), std::string::npos) << text;
+  EXPECT_NE(text.find("@supports (vector-effect:non-scaling-stroke){"
+                      ".zvt1{stroke-width:1px;vector-effect:non-scaling-stroke}"
+                      ".zvt2{stroke-width:1px;vector-effect:non-scaling-stroke}}"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(".zvt3{stroke:#000000;stroke-width:7;"), std::string::npos) << "a pen as wide, its own class";
 }
 
 TEST_F(StyleTrackerTest, WritesTheFillRuleOpacityAndClassOfPlainFills) {
