@@ -225,6 +225,28 @@ TEST_F(SeriesKinds, HundredPercentLabelsGiveTheShareOfTheStack) {
   EXPECT_EQ(label(2, 1), "80%");
 }
 
+// A 100% chart fills its plot on a value axis that the document leaves plain: the axis reads 0 to 100%, and the
+// tallest stack reaches the plot's top edge.
+TEST_F(SeriesKinds, HundredPercentStacksFillTheirPlotOnAPlainAxis) {
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+  axis(X1, AxisClass::Category, {u"A"});
+  axis(Y1, AxisClass::Value);
+  for (double v : {1.0, 3.0, 2.0}) series({v}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  const Axis& values = *component->chart()->axisByType(Y1);
+  EXPECT_TRUE(values.percentMode());
+  EXPECT_DOUBLE_EQ(values.effectiveMin(), 0);
+  EXPECT_DOUBLE_EQ(values.effectiveMax(), 1);
+  const auto rects = linesStartingWith("rect");
+  // A rectangle reads [left,top,right,bottom]; the plot's top edge is at 100.
+  const bool reachesTop = std::any_of(rects.begin(), rects.end(),
+                                      [](const std::string& r) { return r.find(",100,") != std::string::npos; });
+  EXPECT_TRUE(reachesTop) << ::testing::PrintToString(rects);
+}
+
 // Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.
 TEST_F(SeriesKinds, StackedColumnsPileOnBothSides) {
   begin();
