@@ -103,6 +103,8 @@ void Chart::layout() {
   // The other chart titles, centred at the top, in at most half the height that is left.
   if (titleStack.childCount() > 0) {
     const int width = std::min(titleStack.preferredWidth(0), widthOf(free));
+    // A title that wraps is as tall as its lines at the width it gets.
+    for (int i = 0; i < titleStack.childCount(); ++i) titleStack.childAt(i)->setWidth(width);
     const int height = std::min(titleStack.preferredHeight(0), heightOf(free) / 2);
     titleStack.setSize(width, height);
     titleStackPos.setPos(free.left + (widthOf(free) - width) / 2, free.top, ZVAlignPointtag::TopLeft);

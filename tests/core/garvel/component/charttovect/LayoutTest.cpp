@@ -281,6 +281,27 @@ TEST_F(TitleLayoutTest, TheTitleStackTakesAtMostHalfTheFreeHeight) {
   EXPECT_EQ(static_cast<Title*>(c.titleStack.childAt(1))->changeItemId, 7u);
 }
 
+// A title wider than the chart wraps to the chart's width and takes the height of all its lines there: the
+// subtitle stands below its last line, and the plot below the subtitle.
+TEST_F(TitleLayoutTest, AWrappingTitleTakesTheHeightOfItsLines) {
+  std::u16string wide;
+  for (int i = 0; i < 12; ++i) wide += u"words ";  // 720 wide in one line, two lines in the 400 that are free
+  recorder.text.setFrameText(6, wide);
+  recorder.text.setFrameText(7, u"sub");
+  info.bounds = {0, 0, 500, 1000};
+  chart([&] {
+    title(6, 0, {0, 0, 100, 20}, false);
+    title(7, 1, {0, 0, 100, 20}, false);
+  });
+  Chart& c = *component->chart();
+  ASSERT_EQ(c.titleStack.childCount(), 2);
+  const int titleHeight = c.titleStack.childAt(0)->height();
+  EXPECT_EQ(titleHeight, 2 * 20);
+  EXPECT_GE(c.titleStack.childPosAt(1).y, titleHeight);
+  EXPECT_EQ(c.titleStack.height(), 2 * 20 + 20);
+  EXPECT_GE(c.plotAreaBox().top, c.titleStackPos.y + 60);
+}
+
 TEST_F(TitleLayoutTest, ASizeFromTheEmbeddingForgetsEveryGivenPlace) {
   component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
   chart([&] {
