@@ -28,6 +28,9 @@ constexpr std::array kKnownMessages = {
                  "the flag is ignored"},
     KnownMessage{R"(Chart\.layout\(\): No room left for the plot area; the chart is not drawn)",
                  "the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn"},
+    KnownMessage{R"(Chart\.layout\(\): The values of an axis span more than a double holds; the chart is not drawn)",
+                 "the values on one of the Chart's axes, or its AxisMin and AxisMax, lie further apart than a number "
+                 "can hold; the chart is not drawn"},
     KnownMessage{R"(Graph form 0x([0-9A-F]+) names no 3D bars; the bars are not drawn)",
                  "the Chart's GraphForm {hex} names no shape of 3D bars; the bars are not drawn"},
     KnownMessage{R"((Date)?Axis\.createIntervalTicks\(\): Exceeded maximum number of (date )?axis tick marks)",

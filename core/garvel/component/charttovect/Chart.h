@@ -141,6 +141,9 @@ public:
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
   /// What the log says when the titles and the legend leave the plot no room, so that nothing of the chart is drawn.
   static constexpr const char* NoRoomWarning = "Chart.layout(): No room left for the plot area; the chart is not drawn";
+  /// What the log says when the values of an axis lie further apart than a double holds.
+  static constexpr const char* SpanBeyondDoublesWarning =
+      "Chart.layout(): The values of an axis span more than a double holds; the chart is not drawn";
 
   zvt::Log& log;
   zvt::ZVChunkerInfo& chunkerInfo;
@@ -189,7 +192,7 @@ private:
 
   int width_ = 0, height_ = 0;
   void layoutLegend(AVAILABLEAREAtag& area, int margin, bool givenPlot, const GDIRECTtag& box);
-  void leaveOut();
+  void leaveOut(const char* warning = NoRoomWarning);
 };
 
 /// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.

@@ -91,6 +91,7 @@ void NumericAxis::setup() {
   if (scale.majorRefused) autoMajor = true;
   if (scale.minorRefused) autoMinor = true;
   tinyRange = scale.tinyRange;
+  spanBeyondDoubles = scale.spanBeyondDoubles;
   logMin = scale.logMin;
   logMax = scale.logMax;
   valueRange = scale.range;

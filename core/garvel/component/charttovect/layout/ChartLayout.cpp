@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/axis/NumericAxis.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/glyph/GlyphUtils.h"
 #include "zvt/base/Exception.h"
@@ -81,6 +82,11 @@ void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAR
 
 void Chart::layout() {
   noRoom = false;
+  const auto unplaceable = [](const auto& axis) {
+    const auto* numeric = dynamic_cast<const NumericAxis*>(axis.get());
+    return numeric != nullptr && numeric->spanBeyondDoubles;
+  };
+  if (std::any_of(axes.begin(), axes.end(), unplaceable)) return leaveOut(SpanBeyondDoublesWarning);
   const int m = static_cast<int>(chunkerInfo.vectorHDPI() / MarginDivisor);
   // Everything stands inside the chart's frame, relative to the frame's inside.
   // A frame wider than the chart leaves no inside, rather than one of negative size.
@@ -138,10 +144,11 @@ void Chart::layout() {
   plot.layout();
 }
 
-// A chart without room for its plot is not drawn at all, which the host hears of rather than finds out.
-void Chart::leaveOut() {
+// A chart without room for its plot, or whose values no axis can place, is not drawn at all, which the host hears
+// of rather than finds out; the rest of the page is drawn.
+void Chart::leaveOut(const char* warning) {
   noRoom = true;
-  log.logWarning(NoRoomWarning);
+  log.logWarning(warning);
 }
 
 // The legend takes the room its position asks for: beside the free area or across it, narrowed to the band on its

@@ -183,6 +183,29 @@ TEST_F(ChartTest, NoRoomForThePlotDrawsNothing) {
   EXPECT_EQ(context.warnings(), std::vector<std::string>{Chart::NoRoomWarning});
 }
 
+// Values further apart than a double holds leave the chart out with one warning, where they used to fail the page;
+// values that only just fit are drawn.
+TEST_F(ChartTest, ValuesBeyondTheDoublesLeaveTheChartOut) {
+  const struct {
+    std::vector<double> values;
+    bool leftOut;
+  } cases[] = {{{-1e308, 2, 3}, false}, {{1e308, -1e308}, true}, {{-1.7e308, 1.7e308, 4}, true}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category);
+    axis(Y1, AxisClass::Value);
+    series(c.values, Y1, X1);
+    recorder.clear();
+    ASSERT_NO_THROW(component->endChart()) << c.values[0];
+    EXPECT_EQ(component->chart()->noRoom, c.leftOut) << c.values[0];
+    EXPECT_EQ(recorder.lines().empty(), c.leftOut) << c.values[0];
+  }
+  EXPECT_EQ(context.warnings(),
+            (std::vector<std::string>{Chart::SpanBeyondDoublesWarning, Chart::SpanBeyondDoublesWarning}));
+}
+
 // The default font is ten points at the section's resolution, for the legend's text and for the series' labels
 // alike, and the legend's entries are padded by a point, so that a legend of default text at 96 units to the inch is
 // a line of the chart, not two inches of it.
