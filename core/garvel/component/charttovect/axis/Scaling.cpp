@@ -160,7 +160,9 @@ void scalePlain(Working& w) {
     } else {
       step = tenthOfSpan(w.out.min, w.out.max);
     }
-    const bool tiny = step < TinyStep;
+    // Data that are tiny themselves step by their own size; a range only counts as too narrow to step through
+    // beside values of 1 or more.
+    const bool tiny = !(step > 0) || step < TinyStep * std::min(1.0, std::max(std::fabs(lo), std::fabs(hi)));
     if (w.autoMajor) {
       if (tiny) {
         w.out.tinyRange = true;

@@ -485,6 +485,33 @@ TEST_F(AxisLayoutTest, DisplayUnitsDivideTheTickLabelsAlone) {
   }
 }
 
+// Tick labels carry the digits that tell neighbouring ticks apart, and data labels the digits their values need,
+// however small or however far from zero the values are.
+TEST_F(AxisLayoutTest, LabelsKeepTheDigitsThatTellThemApart) {
+  const struct {
+    std::vector<double> values;
+    std::u16string dataLabel;
+  } cases[] = {{{1000000.001, 1000000.002, 1000000.003}, u"1000000.002"}, {{1e-15, 2e-15, 3e-15}, u"2E-15"}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a", u"b", u"c"});
+    axis(Y1, AxisClass::Value);
+    DataSeries& s = series(c.values, Y1, X1);
+    s.seriesFlags.set(LabelValueFlag);
+    component->endChart();
+    Chart& chart = *component->chart();
+    const auto texts = tickTexts(*chart.axisByType(Y1));
+    ASSERT_GE(texts.size(), 2u) << c.values[0];
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+      EXPECT_NE(texts[i], texts[i - 1]) << c.values[0] << ": " << ::testing::PrintToString(texts);
+    }
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(s.labelAt(1, chart))), c.dataLabel);
+  }
+}
+
 // A percent axis shows whole percentages before any host format would show the shares themselves; its data labels
 // and other axes keep the format.
 TEST_F(AxisLayoutTest, APercentAxisShowsPercentagesWhateverItsFormat) {

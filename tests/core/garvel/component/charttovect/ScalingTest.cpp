@@ -128,6 +128,16 @@ TEST(NumericScale, TinyRangesGetFixedSlack) {
   EXPECT_DOUBLE_EQ(s.minor, 0.00005);
 }
 
+// Data whose own size is tiny scale by their size, not by the fixed slack of a range too narrow to step through.
+TEST(NumericScale, TinyDataScaleByTheirSize) {
+  const NumericScale s = scaleNumeric(columns(1e-15, 3e-15));
+  EXPECT_FALSE(s.tinyRange);
+  EXPECT_LE(s.min, 1e-15);
+  EXPECT_GE(s.max, 3e-15);
+  EXPECT_LT(s.max, 1e-14);
+  EXPECT_LE(tickValues(s.firstTick, s.lastTick, s.major).size(), 30u);
+}
+
 TEST(NumericScale, PercentMode) {
   NumericScaleInput full;
   full.percentMode = true;
