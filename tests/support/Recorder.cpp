@@ -885,6 +885,9 @@ void ChartRecorder::beginLabel() { record(out_, "beginLabel"); }
 void ChartRecorder::labelDatum(unsigned int labelItemId, const CharStyle* style, int angle, unsigned int flags) {
   record(out_, "labelDatum", labelItemId, style, angle, flags);
 }
+void ChartRecorder::labelDatumText(const unsigned short* text, unsigned int length) {
+  record(out_, "labelDatumText", Text{text, length});
+}
 void ChartRecorder::textDatum(const unsigned short* text, unsigned int length, const CharStyle* style, const Pen* pen,
                               const Brush* brush, int angle, unsigned int flags) {
   record(out_, "textDatum", Text{text, length}, style, pen, brush, angle, flags);

@@ -190,6 +190,20 @@ TEST(ChunkerToVector, EndsASeriesOnlyAfterItsBubbleSizesAndLabels) {
   EXPECT_LT(at("endSeries"), static_cast<long>(lines.size()));
 }
 
+// An axis label shows its change item, and the chart hears its text too, for the data labels that name it; a label
+// of concealed text gives no text.
+TEST(ChunkerToVector, GivesTheChartTheTextOfEachAxisLabel) {
+  const Lines lines = body(drawn(R"(["Chart", ["Axis", {"type": 0}, ["AxisClass", 1], ["Label", "North"],
+                                    ["Label", ["CharAttributes", {"attribute": 256}], "Hidden"], ["Label", "South"]]])"));
+  std::vector<std::string> labels;
+  for (const std::string& line : lines) {
+    if (line.starts_with("labelDatum")) labels.push_back(line);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"labelDatum 5 charstyle 0 0", "labelDatumText \"North\"",
+                                              "labelDatum 8 charstyle 0 0", "labelDatum 12 charstyle 0 0",
+                                              "labelDatumText \"South\""}));
+}
+
 TEST(ChunkerToVector, StartsEachChartOfASectionAfresh) {
   const Lines lines = body(drawn(R"(["Chart", ["GraphType", 4], ["FrameFlags", 3]], ["Chart"])"));
   std::vector<std::string> types;
