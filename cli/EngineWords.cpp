@@ -18,8 +18,7 @@ struct KnownMessage {
 
 constexpr std::array kKnownMessages = {
     KnownMessage{R"(Axis position must be SOC_POSITION_NONE for pie charts)",
-                 "a pie chart places no Axis, though its AxisPosition or, without one, its type gives it a place; the "
-                 "axis has none"},
+                 "a pie chart places no Axis, though its AxisPosition gives it a place; the axis has none"},
     KnownMessage{R"(Category and series axes may not have SOC_AXISTYPE_LOG set)",
                  "the AxisFlags of a category or series Axis ask for a logarithmic scale, which only a value axis has; "
                  "the flag is ignored"},

@@ -242,6 +242,17 @@ TEST_F(LegendTest, APieWithoutACategoryNamesItsSlicesByTheAxisLabels) {
     component->endChart();
     EXPECT_EQ(texts(), c.entries);
   }
+  // The axis that names the slices stands nowhere without a word; one that the document places is told it cannot.
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{});
+  begin(item++);
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Bottom));
+  component->endAxis();
+  series({1, 2, 3}, Y1, X1).seriesType.set(static_cast<ZVSeriesTypetag>(256));
+  type(7);
+  component->endChart();
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{"Axis position must be SOC_POSITION_NONE for pie charts"});
 }
 
 TEST(CollectPointText, JoinsTheLastPartFirst) {
