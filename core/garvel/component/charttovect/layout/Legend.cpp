@@ -43,6 +43,10 @@ zvt::WString seriesLabel(const DataSeries& series) {
   return u"Series" + formatGeneral(series.index + 1);
 }
 
+int entryPadding(const Chart& chart) {
+  return zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, chart.chunkerInfo.vectorVDPI());
+}
+
 bool hasOwnText(const DataPoint& point) { return !point.text.empty() || point.hasLabelItem(); }
 
 }  // namespace
@@ -152,7 +156,13 @@ void LegendEntry::setSeries(const DataSeries& series) {
     markerHeight_ = h;
     sizeChanged();
   }
-  editBorder()->setPadding(zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, chart.chunkerInfo.vectorVDPI()));
+  editBorder()->setPadding(entryPadding(chart));
+}
+
+void LegendEntry::setTrailingGap(int gap) {
+  const int padding = series_ != nullptr ? entryPadding(legend_.chart()) : 0;
+  editBorder()->editRight().setPadding(zvt::addSat(padding, gap));
+  sizeChanged();
 }
 
 // While the text has no line height, a line of the default font is assumed.
@@ -327,6 +337,9 @@ void Legend::setup() {
   }
   for (const auto& entry : entries_) entry->setMarkerWidth(widest);
   editBorder()->setPadding(tallest / LegendPaddingDivisor);
+  // A legend that flows in rows asks for the room its entries keep between them.
+  const ZVLinearDirectiontag primary = primaryDirection();
+  if (primary == ZVLinearDirectiontag::LeftToRight || primary == ZVLinearDirectiontag::RightToLeft) keepEntriesApart();
   layoutSuspended = suspended;
 }
 
@@ -486,8 +499,15 @@ void Legend::hideEntriesBeyond(int limit, bool alongX) {
   }
 }
 
+// Entries side by side keep a line's height between the end of one's text and the next one's sample.
+void Legend::keepEntriesApart() {
+  if (entries_.size() < 2) return;
+  for (const auto& entry : entries_) entry->setTrailingGap(entry->lineHeight(entry->fallbackLineHeight()));
+}
+
 void Legend::layoutRows(int W, int H, int& w, int& h) {
   const int count = childCount();
+  keepEntriesApart();
   const Extent across = entryExtent(true);
   hAlign = ZVHorizAligntag::Justify;
   if (across.largest > 0 && (W > across.largest * count || W < across.total)) {
