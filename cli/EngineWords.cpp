@@ -25,6 +25,8 @@ constexpr std::array kKnownMessages = {
     KnownMessage{R"(Category and series axes may not have SOC_AXISTYPE_PERCENT set)",
                  "the AxisFlags of a category or series Axis ask for a percent scale, which only a value axis has; "
                  "the flag is ignored"},
+    KnownMessage{R"(Axis\.layout\(\): Exceeded maximum number of layout iterations)",
+                 "an Axis has more labels than its length keeps apart; they are drawn as they stand"},
     KnownMessage{R"(Chart\.layout\(\): No room left for the plot area; the chart is not drawn)",
                  "the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn"},
     KnownMessage{R"(Chart\.layout\(\): The values of an axis span more than a double holds; the chart is not drawn)",

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "abi/ChartRecords.h"
@@ -146,6 +148,8 @@ public:
       "Chart.layout(): The values of an axis span more than a double holds; the chart is not drawn";
 
   zvt::Log& log;
+  /// Logs a warning unless this chart has logged it already: a setup or layout that runs again tells nothing new.
+  void warnOnce(const std::string& message);
   zvt::ZVChunkerInfo& chunkerInfo;
   zvt::ZVVect& vect;
   zvt::ZVText& text;
@@ -183,6 +187,7 @@ public:
   PlotArea plotArea;
 
 private:
+  std::set<std::string> warned_;
   void setupZAxis();
   void setupDefaults();
   void exchangeXAndY();

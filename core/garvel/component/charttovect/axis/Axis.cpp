@@ -43,7 +43,7 @@ Axis::Axis(Chart& chart) : chart_(chart) { crossValue = zvt::SettableValue<doubl
 
 Axis::~Axis() = default;
 
-void Axis::logWarning(const std::string& message) const { chart_.log.logWarning(message); }
+void Axis::logWarning(const std::string& message) const { chart_.warnOnce(message); }
 
 namespace {
 
@@ -139,7 +139,8 @@ void Axis::createIntervalTicks(std::vector<AxisTick>& ticks) {
     if (!(following > current)) break;
     current = following;
     if (ticks.size() > MaxTicks) {
-      logWarning(TooManyTicksWarning);
+      // Intervals the engine chose (a tick for each of thousands of categories) are its own affair.
+      if (!autoMajor || !autoMinor) logWarning(TooManyTicksWarning);
       break;
     }
   }

@@ -144,6 +144,10 @@ void Chart::layout() {
   plot.layout();
 }
 
+void Chart::warnOnce(const std::string& message) {
+  if (warned_.insert(message).second) log.logWarning(message);
+}
+
 // A chart without room for its plot, or whose values no axis can place, is not drawn at all, which the host hears
 // of rather than finds out; the rest of the page is drawn.
 void Chart::leaveOut(const char* warning) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "Fixture.h"
@@ -775,6 +776,35 @@ TEST_F(AxisLayoutTest, AHiddenAxisKeepsOnlyItsGrid) {
 // A given interval that would need more ticks than an axis makes counts as automatic, with the tick warning, rather
 // than labelling only the start of the axis and laying out thousands of labels in every pass; one within the limit
 // stays.
+// A category axis of more categories than an axis has ticks cuts its list without a word: the document asked for
+// no interval. An interval that the document gives, and that makes too many ticks, is told of once.
+TEST_F(AxisLayoutTest, TicksTheEngineChoseAreCutWithoutAWord) {
+  const std::vector<double> many(2500, 1.0);
+  const struct {
+    std::optional<double> interval;
+    std::size_t warnings;
+  } cases[] = {{std::nullopt, 0}, {0.5, 1}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    if (c.interval) {
+      component->axisMinorInterval(*c.interval);
+      component->axisFlags(AxisFlags::MinorGiven);
+    }
+    component->endAxis();
+    axis(Y1, AxisClass::Value);
+    series(many, Y1, X1);
+    const auto before = context.warnings().size();
+    component->endChart();
+    const auto warnings = context.warnings();
+    EXPECT_EQ(warnings.size() - before, c.warnings) << ::testing::PrintToString(warnings);
+  }
+}
+
 TEST_F(AxisLayoutTest, AnIntervalTooFineForTheAxisCountsAsAutomatic) {
   const struct {
     double interval, top;
