@@ -159,9 +159,11 @@ void LegendEntry::setSeries(const DataSeries& series) {
   editBorder()->setPadding(entryPadding(chart));
 }
 
-void LegendEntry::setTrailingGap(int gap) {
-  const int padding = series_ != nullptr ? entryPadding(legend_.chart()) : 0;
-  editBorder()->editRight().setPadding(zvt::addSat(padding, gap));
+// Half the gap on each side keeps the entry the same seen in a mirror, where its sides change places.
+void LegendEntry::setSideGap(int gap) {
+  const int padding = zvt::addSat(series_ != nullptr ? entryPadding(legend_.chart()) : 0, gap / 2);
+  editBorder()->editLeft().setPadding(padding);
+  editBorder()->editRight().setPadding(padding);
   sizeChanged();
 }
 
@@ -502,7 +504,7 @@ void Legend::hideEntriesBeyond(int limit, bool alongX) {
 // Entries side by side keep a line's height between the end of one's text and the next one's sample.
 void Legend::keepEntriesApart() {
   if (entries_.size() < 2) return;
-  for (const auto& entry : entries_) entry->setTrailingGap(entry->lineHeight(entry->fallbackLineHeight()));
+  for (const auto& entry : entries_) entry->setSideGap(entry->lineHeight(entry->fallbackLineHeight()));
 }
 
 void Legend::layoutRows(int W, int H, int& w, int& h) {

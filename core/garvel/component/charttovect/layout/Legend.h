@@ -48,8 +48,8 @@ public:
   const DataSeries* series() const { return series_; }
   /// The room between sample and text.
   int gap();
-  /// Room after the text, so that the next entry of a row does not run into it.
-  void setTrailingGap(int gap);
+  /// Room on each side, half the gap, so that the entries of a row keep the gap between them.
+  void setSideGap(int gap);
   /// The height of the text's first line, else of its font, else of the series' label font, else the fallback.
   int lineHeight(int fallback);
   int fallbackLineHeight() const;

@@ -161,8 +161,10 @@ TEST_F(LegendTest, EntriesInARowStandApart) {
   for (int i = 0; i + 1 < l.childCount(); ++i) {
     auto& entry = static_cast<LegendEntry&>(*l.childAt(i));
     ASSERT_EQ(l.recordAt(i).y, l.recordAt(i + 1).y) << "one row";
+    auto& next = static_cast<LegendEntry&>(*l.childAt(i + 1));
     const int textEnd = l.recordAt(i).x + entry.clientLeft() + entry.markerWidth() + entry.gap() + entry.text().width();
-    EXPECT_GE(l.recordAt(i + 1).x - textEnd, entry.lineHeight(0)) << i;
+    const int nextSample = l.recordAt(i + 1).x + next.clientLeft();
+    EXPECT_GE(nextSample - textEnd, entry.lineHeight(0)) << i;
   }
 }
 
