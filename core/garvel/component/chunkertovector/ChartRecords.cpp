@@ -214,9 +214,9 @@ Result bracket(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
 void clearChartScratch(ChunkerState& state) {
   state.graphType = state.graphSubtype = state.graphForm = state.graphClass = 0;
   state.subtypeSet = state.formSet = false;
-  state.plotFrame = {};
+  state.plotFrame = ChunkerState::unfilledFrame();
   state.plotFrameFlags = 0;
-  state.legendFrame = {};
+  state.legendFrame = ChunkerState::unfilledFrame();
   state.legendFrameFlags = 0;
 }
 
