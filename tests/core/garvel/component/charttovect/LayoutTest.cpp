@@ -87,6 +87,37 @@ TEST_F(ChartTest, BarChartsExchangeXAndY) {
   EXPECT_EQ(s.plotAxis, chart.axes[1].get()) << "X2 falls back to its partner X1";
 }
 
+// A series that names no axes is drawn as its chart's kind says: columns up along Y1 over X1, bars across along X1
+// over Y1.
+TEST_F(ChartTest, ASeriesWithoutAxesFollowsItsChartsKind) {
+  const struct {
+    GraphType type;
+    DrawableType drawn;
+    ZVAxisTypetag plot, category;
+  } cases[] = {{GraphType::Column, DrawableType::Column, Y1, X1}, {GraphType::Bar, DrawableType::Bar, X1, Y1}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(c.type));
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    axis(Y1, AxisClass::Value);
+    component->beginSeries(0);
+    component->beginSeriesData();
+    number(1);
+    number(2);
+    component->endSeriesData();
+    component->endSeries();
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const DataSeries& s = *chart.seriesList.dataSeries()[0];
+    EXPECT_EQ(static_cast<DrawableType>(s.type()), c.drawn) << static_cast<int>(c.type);
+    EXPECT_EQ(s.plotAxisType.value(), c.plot) << static_cast<int>(c.type);
+    EXPECT_EQ(s.catAxisType.value(), c.category) << static_cast<int>(c.type);
+    ASSERT_NE(s.plotAxis, nullptr);
+    EXPECT_EQ(static_cast<AxisClass>(s.plotAxis->axisClass()), AxisClass::Value) << static_cast<int>(c.type);
+  }
+}
+
 TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
   info.dpi = 96;
   const struct {
