@@ -270,6 +270,26 @@ TEST_F(AxisLayoutTest, LabelsAtThePlotsEndsStayInsideTheBox) {
   }
 }
 
+// An X axis that crosses inside the plot (a scatter with values below zero) keeps its end labels inside the box as
+// one at the plot's edge does.
+TEST_F(AxisLayoutTest, EndLabelsOfAnAxisCrossingInsideThePlotStayInsideTheBox) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));  // x across, as documents draw them
+  axis(X1, AxisClass::X);
+  axis(Y1, AxisClass::Value);
+  category({1, 2.5, 4, 7.3});
+  series({3, -5, 4, 8}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const Axis& across = *chart.axisByType(X1);
+  ASSERT_EQ(static_cast<AxisPosition>(across.axisPosition()), AxisPosition::Relative);
+  const Axis::Overhang overhang = across.labelOverhang();
+  EXPECT_GT(overhang.after, 0);
+  EXPECT_LE(chart.plotBox().right + overhang.after, chart.plotArea.box().right);
+  EXPECT_GE(chart.plotBox().left - overhang.before, chart.plotArea.box().left);
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
