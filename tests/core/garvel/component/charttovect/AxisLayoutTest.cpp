@@ -590,6 +590,37 @@ TEST_F(AxisLayoutTest, AnAxisTitleKeepsItsFrame) {
   EXPECT_EQ(widths[1] - widths[0], framed.leftInset() + framed.rightInset());
 }
 
+// A level axis title longer than its axis wraps within the axis's length rather than running past the chart.
+TEST_F(AxisLayoutTest, ALongLevelAxisTitleWrapsWithinItsAxis) {
+  info.bounds = {0, 0, 600, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  std::u16string words;
+  for (int i = 0; i < 20; ++i) words += u"word ";  // 1000 wide in one line
+  recorder.text.setFrameText(70, words);
+  component->title(70, static_cast<ZVChartTitleTypetag>(TitleType::FirstAxis), {0, 0, 0, 0}, false, false,
+                   zvt::RectBorderStyle{}, ZVHorizAligntag::Centre, ZVVertAligntag::Middle, zvt::BasicStyle());
+  series({4}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  ASSERT_FALSE(recorder.text.displayed.empty());
+  GDIRECTtag title{};
+  bool found = false;
+  for (const zvt::VRect& shown : recorder.text.displayed) {
+    GDIRECTtag box;
+    shown.getBoundingRect(box);
+    if (box.bottom - box.top > 20) {  // the only text of more than one line
+      title = box;
+      found = true;
+    }
+  }
+  ASSERT_TRUE(found);
+  EXPECT_LE(title.right - title.left, chart.axisByType(X1)->length());
+  EXPECT_LE(title.right, 600);
+}
+
 // Label data whose points chain a second row: the second row's labels stand centred over their runs.
 TEST_F(AxisLayoutTest, SecondLabelRowsCentreOverTheirRuns) {
   Chart& chart = columns({u"a", u"b", u"c", u"d"}, {1, 2, 3, 4});
