@@ -27,6 +27,10 @@ constexpr std::array kKnownMessages = {
                  "the flag is ignored"},
     KnownMessage{R"(Axis\.layout\(\): Exceeded maximum number of layout iterations)",
                  "an Axis has more labels than its length keeps apart; they are drawn as they stand"},
+    KnownMessage{R"(Chart\.layout\(\): The plot is too small for all the chart's text; data labels, axis titles or )"
+                 R"(the legend are left out)",
+                 "the Chart is too small for all its text; its data labels, then its axis Titles, then its Legend are "
+                 "left out until its plot has room"},
     KnownMessage{R"(Chart\.layout\(\): No room left for the plot area; the chart is not drawn)",
                  "the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn"},
     KnownMessage{R"(Chart\.layout\(\): The values of an axis span more than a double holds; the chart is not drawn)",

@@ -430,4 +430,9 @@ void Axis::setTitle(Title& newTitle) {
   title = &newTitle;
 }
 
+void Axis::leaveOutTitle() {
+  title = nullptr;
+  titleLabel_.reset();
+}
+
 }  // namespace charttovect

@@ -16,6 +16,9 @@ namespace charttovect {
 
 namespace {
 
+/// The least height and width of a plot, in lines of the chart's titles, before other text gives way to it.
+constexpr int MinPlotLines = 3;
+
 constexpr unsigned int MarginDivisor = 10;
 
 int widthOf(const GDIRECTtag& r) { return r.right - r.left; }
@@ -81,6 +84,44 @@ void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAR
 }
 
 void Chart::layout() {
+  do {
+    layoutOnce();
+  } while (!noRoom && giveWayToThePlot());
+}
+
+bool Chart::giveWayToThePlot() {
+  // A plot that the document places keeps the room it is given; a 3D scene fits its own.
+  if (is3D() || (graphLocation.isSet() && graphSize.isSet())) return false;
+  // A line of the chart's titles, as they are laid out, is the measure of its text.
+  int line = 0;
+  for (const auto& title : titles) {
+    const zvt::TextObject& text = title->textObject();
+    if (text.lineCount() > 0) line = std::max(line, text.lineHeight(0));
+  }
+  const GDIRECTtag plotAt = plotBox();
+  const std::int64_t least = std::int64_t{line} * MinPlotLines;
+  if (std::int64_t{plotAt.right} - plotAt.left >= least && std::int64_t{plotAt.bottom} - plotAt.top >= least) {
+    return false;
+  }
+  const bool titled = std::any_of(axes.begin(), axes.end(), [](const auto& axis) { return axis->title != nullptr; });
+  if (!dataLabelsLeftOut) {
+    dataLabelsLeftOut = true;
+    warnOnce(CrampedWarning);
+    // Data labels take no room of their own: what is left out next is the next thing to give way.
+  }
+  if (!axisTitlesLeftOut && titled) {
+    axisTitlesLeftOut = true;
+    for (const auto& axis : axes) axis->leaveOutTitle();
+    return true;
+  }
+  if (!legendLeftOut && legend) {
+    legendLeftOut = true;
+    return true;
+  }
+  return false;
+}
+
+void Chart::layoutOnce() {
   noRoom = false;
   const auto unplaceable = [](const auto& axis) {
     const auto* numeric = dynamic_cast<const NumericAxis*>(axis.get());
@@ -133,7 +174,7 @@ void Chart::layout() {
     area.bottomBand.top = std::max(area.bottomBand.top, box.bottom);
   }
 
-  if (legend) layoutLegend(area, m, givenPlot, box);
+  if (legend && !legendLeftOut) layoutLegend(area, m, givenPlot, box);
 
   if (givenPlot) return;
   if (widthOf(free) <= 0 || heightOf(free) <= 0) return leaveOut();
@@ -242,7 +283,7 @@ void Chart::render(int x, int y) {
     position->glyph->render(cx + position->x, cy + position->y, position->anchor);
   }
   plotArea.render(cx, cy);
-  if (legend) legend->render(cx + legendPos->x, cy + legendPos->y, legendPos->anchor);
+  if (legend && !legendLeftOut) legend->render(cx + legendPos->x, cy + legendPos->y, legendPos->anchor);
 }
 
 }  // namespace charttovect

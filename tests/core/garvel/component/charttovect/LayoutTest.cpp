@@ -356,6 +356,46 @@ TEST_F(TitleLayoutTest, AWrappingTitleTakesTheHeightOfItsLines) {
   EXPECT_GE(c.plotAreaBox().top, c.titleStackPos.y + 60);
 }
 
+// A chart too small for all its text gives its plot room by leaving out its data labels, then its axis titles,
+// then its legend, with one warning; a chart of room enough keeps them all.
+TEST_F(TitleLayoutTest, ATinyChartLeavesOutWhatCannotFitInItsOrder) {
+  const struct {
+    int side;
+    bool labels, axisTitles, legend;
+  } cases[] = {{1000, true, true, true}, {190, false, false, true}, {160, false, false, false}};
+  recorder.text.setFrameText(6, u"Title");
+  recorder.text.setFrameText(7, u"Along");
+  recorder.text.setFrameText(8, u"Up");
+  info.dpi = 72;  // margins of a few units
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, c.side, c.side};
+    begin(next++);
+    title(6, 0, {0, 0, 100, 20}, false);
+    title(7, TitleType::FirstAxis, {0, 0, 100, 20}, false);
+    title(8, TitleType::FirstAxis + 2, {0, 0, 100, 20}, false);
+    component->beginLegend();
+    component->endLegend();
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1}, Y1, X1).seriesFlags.set(0x1);
+    const auto before = context.warnings().size();
+    component->endChart();
+    const Chart& chart = *component->chart();
+    EXPECT_EQ(!chart.dataLabelsLeftOut, c.labels) << c.side;
+    EXPECT_EQ(!chart.axisTitlesLeftOut, c.axisTitles) << c.side;
+    EXPECT_EQ(!chart.legendLeftOut, c.legend) << c.side;
+    const auto warnings = context.warnings();
+    const auto cramped = std::count(warnings.begin() + static_cast<std::ptrdiff_t>(before), warnings.end(),
+                                    std::string(Chart::CrampedWarning));
+    EXPECT_EQ(cramped, c.labels ? 0 : 1) << c.side;
+    // What stays has the room it was left for.
+    const GDIRECTtag plot = chart.plotBox();
+    if (!c.labels) {
+      EXPECT_GE(std::min(plot.right - plot.left, plot.bottom - plot.top), 3 * 20) << c.side;
+    }
+  }
+}
+
 TEST_F(TitleLayoutTest, ASizeFromTheEmbeddingForgetsEveryGivenPlace) {
   component->start_embedding(0, 0, 400, 300, nullptr, 0, 0, 0);
   chart([&] {
