@@ -23,7 +23,7 @@ constexpr EnumName kPolyTypes[] = {{"polyline", 1}, {"polygon", 2},     {"bezier
 constexpr EnumName kNumberFormats[] = {{"general", 0}, {"fixed", 1}, {"thousands", 2}, {"percent", 3}, {"date", 4}};
 
 constexpr std::uint32_t kUnset = 0xFFFFFFFF;
-/// A layout's fill: none unless the document gives one.
+/// A layout's fill, and a chart frame's: none unless the document gives one.
 constexpr std::int64_t kNullBrush = 1;
 
 FieldSpec penStyle() { return {"style", U32, 0, 0, kPenStyles}; }
@@ -31,7 +31,7 @@ FieldSpec brushStyle() { return {"style", U32, 0, 0, kBrushStyles}; }
 std::vector<FieldSpec> penFields() { return {penStyle(), {"width", Width, 1}, {"color", Color}}; }
 std::vector<FieldSpec> brushFields() { return {brushStyle(), {"color", Color}, {"hatch", U32}}; }
 /// A chart frame: its border, its fill, and two words.
-std::vector<FieldSpec> frameFields() { return {{"rect", Border}, {"brush", Brush}, {"reserved", Pad, 8}}; }
+std::vector<FieldSpec> frameFields() { return {{"rect", Border}, {"brush", Brush, kNullBrush}, {"reserved", Pad, 8}}; }
 std::vector<FieldSpec> word(std::string_view name) { return {{name, U32}}; }
 std::vector<FieldSpec> signedWord(std::string_view name) { return {{name, I32}}; }
 
@@ -305,7 +305,7 @@ std::vector<ItemSpec> build() {
       pair("Title", ItemKind::BeginTitle, ItemKind::EndTitle,
            {{"type", U32},
             {"rect", Border},
-            {"brush", Brush},
+            {"brush", Brush, kNullBrush},
             {"brushWord2", U32},
             {"brushWord1", U32},
             {"flags", U32}}),

@@ -17,16 +17,24 @@ struct KnownMessage {
 
 constexpr std::array kKnownMessages = {
     KnownMessage{R"(Axis position must be SOC_POSITION_NONE for pie charts)",
-                 "a pie chart places no Axis, though its AxisPosition or, without one, its type gives it a place; the "
-                 "axis has none"},
+                 "a pie chart places no Axis, though its AxisPosition gives it a place; the axis has none"},
     KnownMessage{R"(Category and series axes may not have SOC_AXISTYPE_LOG set)",
                  "the AxisFlags of a category or series Axis ask for a logarithmic scale, which only a value axis has; "
                  "the flag is ignored"},
     KnownMessage{R"(Category and series axes may not have SOC_AXISTYPE_PERCENT set)",
                  "the AxisFlags of a category or series Axis ask for a percent scale, which only a value axis has; "
                  "the flag is ignored"},
+    KnownMessage{R"(Axis\.layout\(\): Exceeded maximum number of layout iterations)",
+                 "an Axis has more labels than its length keeps apart; they are drawn as they stand"},
+    KnownMessage{R"(Chart\.layout\(\): The plot is too small for all the chart's text; data labels, axis titles or )"
+                 R"(the legend are left out)",
+                 "the Chart is too small for all its text; its data labels, then its axis Titles, then its Legend are "
+                 "left out until its plot has room"},
     KnownMessage{R"(Chart\.layout\(\): No room left for the plot area; the chart is not drawn)",
                  "the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn"},
+    KnownMessage{R"(Chart\.layout\(\): The values of an axis span more than a double holds; the chart is not drawn)",
+                 "the values on one of the Chart's axes, or its AxisMin and AxisMax, lie further apart than a number "
+                 "can hold; the chart is not drawn"},
     KnownMessage{R"(Graph form 0x([0-9A-F]+) names no 3D bars; the bars are not drawn)",
                  "the Chart's GraphForm {hex} names no shape of 3D bars; the bars are not drawn"},
     KnownMessage{R"((Date)?Axis\.createIntervalTicks\(\): Exceeded maximum number of (date )?axis tick marks)",

@@ -330,7 +330,7 @@ while IFS='|' read -r sample edit warning; do
 done <<'EOF'
 column-3d.json|s/"rect": \[0, 0, 8640, 5760\], "dpi": \[1440, 1440\]/"rect": [0, 0, 100, 100], "dpi": [600, 600]/|the Chart leaves no room on its page or in its frame for its plot area; the chart is not drawn \(engine: Chart\.layout\(\): No room left for the plot area; the chart is not drawn\)
 column-3d.json|s/"GraphForm", 1\]/"GraphForm", 262155]/|the Chart's GraphForm 262155 names no shape of 3D bars; the bars are not drawn \(engine: Graph form 0x4000B names no 3D bars; the bars are not drawn\)
-chart-pie-legend.json|s/"AxisClass", 1\]/"AxisClass", 1], ["AxisPosition", 1]/|a pie chart places no Axis, though its AxisPosition or, without one, its type gives it a place; the axis has none \(engine: Axis position must be SOC_POSITION_NONE for pie charts\)
+chart-pie-legend.json|s/"AxisClass", 1\]/"AxisClass", 1], ["AxisPosition", 1]/|a pie chart places no Axis, though its AxisPosition gives it a place; the axis has none \(engine: Axis position must be SOC_POSITION_NONE for pie charts\)
 column-chart.json|s/"AxisClass", 1\]/"AxisClass", 1], ["AxisFlags", 1]/|the AxisFlags of a category or series Axis ask for a logarithmic scale, which only a value axis has; the flag is ignored \(engine: Category and series axes may not have SOC_AXISTYPE_LOG set\)
 EOF
 

@@ -9,8 +9,11 @@
 
 namespace {
 
-/// A pie chart whose axis position draws a warning from the chart component.
-constexpr const char* kWarningSample = "samples/pie-chart.json";
+/// A pie chart whose axis is given a position, which draws a warning from the chart component.
+constexpr const char* kWarningDocument = R"({"sections": [{"type": 6, "rect": [0, 0, 4320, 2880], "dpi": [1440, 1440],
+  "items": [["Chart", ["GraphType", 7], ["GraphSubtype", 17], ["GraphForm", 1],
+    ["Axis", {"type": 0}, ["AxisClass", 1], ["AxisPosition", 16], ["Label", "North"], ["Label", "South"]],
+    ["Series", {"index": 0}, ["SeriesType", 256], ["SeriesData", 40, 60]]]]}]})";
 /// The report's background colour for warnings only, as a device pixel (0x00BBGGRR).
 constexpr std::uint32_t kWarningBackground = 0x2F2F2F;
 /// Inside the report's margin: the window's report starts at (5, 5), the rectangle's at the paddings (15, 15).
@@ -21,7 +24,7 @@ constexpr int kPageWidth = 400;
 
 TEST(Switches, DisplayErrorsDrawsTheLogReportOnBothDisplayRoads) {
   host::Engine engine;
-  const auto document = host::loadDocumentFile(kWarningSample);
+  const auto document = host::loadDocument(kWarningDocument);
   const auto reportShown = [&] {
     const auto page = host::drawPage(engine.displayEntry(), *document, 0, kPageWidth);
     const auto window = host::drawWindow(engine.displayEntry(), *document, 0, kWindowSide, kWindowSide);

@@ -768,11 +768,14 @@ void ChartRecorder::chartBorder(const RectBorderStyle& border) { record(out_, "c
 void ChartRecorder::endChart() { record(out_, "endChart"); }
 void ChartRecorder::plotLocation(int x, int y) { record(out_, "plotLocation", x, y); }
 void ChartRecorder::plotSize(int width, int height) { record(out_, "plotSize", width, height); }
-void ChartRecorder::plotBorder(const RectBorderStyle& border) { record(out_, "plotBorder", border); }
+// A chart's frames show their fill, which a frame that the stream leaves out must not have.
+void ChartRecorder::plotBorder(const RectBorderStyle& border) { record(out_, "plotBorder", border, border.brush()); }
 void ChartRecorder::beginLegend() { record(out_, "beginLegend"); }
 void ChartRecorder::legendLocation(int x, int y) { record(out_, "legendLocation", x, y); }
 void ChartRecorder::legendSize(int width, int height) { record(out_, "legendSize", width, height); }
-void ChartRecorder::legendBorder(const RectBorderStyle& border) { record(out_, "legendBorder", border); }
+void ChartRecorder::legendBorder(const RectBorderStyle& border) {
+  record(out_, "legendBorder", border, border.brush());
+}
 void ChartRecorder::legendFlags(unsigned int flags) { record(out_, "legendFlags", flags); }
 void ChartRecorder::legendItemCount(int count) { record(out_, "legendItemCount", count); }
 void ChartRecorder::legendPosition(unsigned int position) { record(out_, "legendPosition", position); }
@@ -884,6 +887,9 @@ void ChartRecorder::bubbleInfo(const SOBUBBLEINFOtag& info) { record(out_, "bubb
 void ChartRecorder::beginLabel() { record(out_, "beginLabel"); }
 void ChartRecorder::labelDatum(unsigned int labelItemId, const CharStyle* style, int angle, unsigned int flags) {
   record(out_, "labelDatum", labelItemId, style, angle, flags);
+}
+void ChartRecorder::labelDatumText(const unsigned short* text, unsigned int length) {
+  record(out_, "labelDatumText", Text{text, length});
 }
 void ChartRecorder::textDatum(const unsigned short* text, unsigned int length, const CharStyle* style, const Pen* pen,
                               const Brush* brush, int angle, unsigned int flags) {

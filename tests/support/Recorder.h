@@ -445,6 +445,7 @@ public:
   void bubbleInfo(const SOBUBBLEINFOtag& info) override;
   void beginLabel() override;
   void labelDatum(unsigned int labelItemId, const CharStyle* style, int angle, unsigned int flags) override;
+  void labelDatumText(const unsigned short* text, unsigned int length) override;
   void textDatum(const unsigned short* text, unsigned int length, const CharStyle* style, const Pen* pen,
                  const Brush* brush, int angle, unsigned int flags) override;
   void numberDatum(double value, const unsigned short* text, unsigned int length, const CharStyle* style,

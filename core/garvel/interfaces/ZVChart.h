@@ -131,6 +131,9 @@ public:
   virtual void formatDatum(const Pen* pen, const Brush* brush, int angle, unsigned int flags) = 0;
   virtual void nullDatum() = 0;
   virtual void endLabel() = 0;
+  /// The plain text of the change item that the label datum just sent shows, for what the chart quotes of it (a
+  /// data label that names its category); the datum goes on showing its change item.
+  virtual void labelDatumText(const unsigned short* text, unsigned int length) = 0;
 };
 
 }  // namespace zvt

@@ -245,6 +245,28 @@ TEST(DocumentLoader, SpellsBrushDescriptionsAndFrameBordersInPlace) {
   }
 }
 
+// A chart title's or frame's fill that the document leaves out is no fill; one that it gives is kept.
+TEST(DocumentLoader, LeavesChartFramesUnfilledUnlessTheyGiveABrush) {
+  const struct {
+    const char* item;
+    ItemKind kind;
+    std::size_t brushStyle;  // the word of the brush's style in the record
+    std::uint32_t style;
+  } cases[] = {
+      {R"(["Title", {"type": 0}])", ItemKind::BeginTitle, 25, 1},
+      {R"(["Title", {"type": 0, "brush": {"color": "#FF0000"}}])", ItemKind::BeginTitle, 25, 0},
+      {R"(["LegendFrame", {"rect": [0, 0, 1, 1]}])", ItemKind::LegendFrame, 24, 1},
+      {R"(["FrameAttributes", {"brush": {"style": 0}}])", ItemKind::FrameAttributes, 24, 0},
+  };
+  for (const auto& c : cases) {
+    const auto document = loadDocument(section(std::string(R"(["Chart", )") + c.item + "]"));
+    zvt::ChunkerReader reader(document->handle());
+    reader.setIdCurChange(chunk::itemId(0, 2));
+    while (!reader.item().is(c.kind)) ASSERT_TRUE(reader.advance()) << c.item;
+    EXPECT_EQ(reader.item().record.word(c.brushStyle), c.style) << c.item;
+  }
+}
+
 TEST(DocumentLoader, PutsAFramesOriginWhereTheSectionsDirectionsStart) {
   // The engine lays a frame out from its origin in the section's directions: a mirrored x starts at the right edge.
   const struct {

@@ -284,11 +284,12 @@ void Chart::setupRadarAndPieAxes() {
       }
     }
   } else if (type == GraphType::Pie) {
+    // A pie's axis only names its slices: it stands nowhere, and only a place that the document gives it is
+    // worth a word.
     for (const auto& axis : axes) {
-      if (static_cast<AxisPosition>(axis->axisPosition()) != AxisPosition::None) {
-        log.logWarning("Axis position must be SOC_POSITION_NONE for pie charts");
-        axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
-      }
+      if (static_cast<AxisPosition>(axis->axisPosition()) == AxisPosition::None) continue;
+      if (axis->positionGiven()) log.logWarning("Axis position must be SOC_POSITION_NONE for pie charts");
+      axis->setAxisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::None));
     }
   }
 }

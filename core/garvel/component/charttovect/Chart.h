@@ -8,6 +8,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "abi/ChartRecords.h"
@@ -130,6 +132,8 @@ public:
   /// Forgets the positions and sizes that the messages gave, so that the layout places everything itself.
   void resetLayout();
   void setup();
+  /// Lays the chart out; a plot too small for all the chart's text gets room by leaving out, in this order, the
+  /// data labels, the axis titles and the legend.
   void layout();
   void render(int x, int y);
 
@@ -141,13 +145,23 @@ public:
   static constexpr unsigned int ThreeDSubtypeBit = 0x2;
   /// What the log says when the titles and the legend leave the plot no room, so that nothing of the chart is drawn.
   static constexpr const char* NoRoomWarning = "Chart.layout(): No room left for the plot area; the chart is not drawn";
+  /// What the log says when the values of an axis lie further apart than a double holds.
+  static constexpr const char* CrampedWarning =
+      "Chart.layout(): The plot is too small for all the chart's text; data labels, axis titles or the legend are "
+      "left out";
+  static constexpr const char* SpanBeyondDoublesWarning =
+      "Chart.layout(): The values of an axis span more than a double holds; the chart is not drawn";
 
   zvt::Log& log;
+  /// Logs a warning unless this chart has logged it already: a setup or layout that runs again tells nothing new.
+  void warnOnce(const std::string& message);
   zvt::ZVChunkerInfo& chunkerInfo;
   zvt::ZVVect& vect;
   zvt::ZVText& text;
   const zvt::QualitySettings* quality;
   bool noRoom = false;
+  /// Left out of a chart too small for them, in this order.
+  bool dataLabelsLeftOut = false, axisTitlesLeftOut = false, legendLeftOut = false;
   ZVGraphTypetag graphType{};
   ZVGraphSubtypetag graphSubtype{};
   ZVGraphFormtag graphForm{};
@@ -180,6 +194,7 @@ public:
   PlotArea plotArea;
 
 private:
+  std::set<std::string> warned_;
   void setupZAxis();
   void setupDefaults();
   void exchangeXAndY();
@@ -189,7 +204,11 @@ private:
 
   int width_ = 0, height_ = 0;
   void layoutLegend(AVAILABLEAREAtag& area, int margin, bool givenPlot, const GDIRECTtag& box);
-  void leaveOut();
+  void layoutOnce();
+  /// Leaves out the next of the data labels, the axis titles and the legend when the plot is smaller than a few
+  /// lines of text; answers whether the chart must be laid out again.
+  bool giveWayToThePlot();
+  void leaveOut(const char* warning = NoRoomWarning);
 };
 
 /// Cuts a placed box out of the free room: the largest of the four pieces beside it is kept, and the bands move.

@@ -123,6 +123,7 @@ void ZVChartToZVVect::cleanup() {
   chart_.reset();
   labelHead_ = nullptr;
   labelTail_ = nullptr;
+  lastLabelDatum_ = nullptr;
   currentAxis_.reset();
   currentLegend_ = nullptr;
   currentSeries_ = nullptr;
@@ -385,6 +386,7 @@ void ZVChartToZVVect::endAxis() {
   // A label still open may have been filling the axis settings' label data, which go now.
   labelHead_ = nullptr;
   labelTail_ = nullptr;
+  lastLabelDatum_ = nullptr;
   currentAxis_.reset();
 }
 
@@ -695,6 +697,15 @@ void ZVChartToZVVect::labelDatum(unsigned int labelItemId, const zvt::CharStyle*
   DataPoint& point = incrementDataPoint();
   point.labelItemId.set(labelItemId);
   applyLook(point, style, nullptr, nullptr, angle, flags);
+  lastLabelDatum_ = &point;
+}
+
+// The point keeps showing its change item; its text is what data labels quote of it.
+void ZVChartToZVVect::labelDatumText(const unsigned short* text, unsigned int length) {
+  need("labelDatumText");
+  if (lastLabelDatum_ == nullptr) refuse("Received a 'labelDatumText' message without a label datum before it");
+  lastLabelDatum_->setText(text, length);
+  lastLabelDatum_ = nullptr;
 }
 
 void ZVChartToZVVect::textDatum(const unsigned short* text, unsigned int length, const zvt::CharStyle* style,

@@ -161,6 +161,7 @@ public:
 
   void beginLabel() override;
   void labelDatum(unsigned int labelItemId, const zvt::CharStyle* style, int angle, unsigned int flags) override;
+  void labelDatumText(const unsigned short* text, unsigned int length) override;
   void textDatum(const unsigned short* text, unsigned int length, const zvt::CharStyle* style, const zvt::Pen* pen,
                  const zvt::Brush* brush, int angle, unsigned int flags) override;
   void numberDatum(double value, const unsigned short* text, unsigned int length, const zvt::CharStyle* style,
@@ -211,6 +212,8 @@ private:
   /// The point of the open label and its part filled last; null when the chart they lay in is gone.
   DataPoint* labelHead_ = nullptr;
   DataPoint* labelTail_ = nullptr;
+  /// The point that the last label datum filled, until its text comes; null when the set it lay in is gone.
+  DataPoint* lastLabelDatum_ = nullptr;
   bool dataMode_ = false;
   bool labelMode_ = false;
   bool bubbleSizeMode_ = false;

@@ -216,9 +216,9 @@ Result bracket(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
 void clearChartScratch(ChunkerState& state) {
   state.graphType = state.graphSubtype = state.graphForm = state.graphClass = 0;
   state.subtypeSet = state.formSet = false;
-  state.plotFrame = {};
+  state.plotFrame = ChunkerState::unfilledFrame();
   state.plotFrameFlags = 0;
-  state.legendFrame = {};
+  state.legendFrame = ChunkerState::unfilledFrame();
   state.legendFrameFlags = 0;
 }
 
@@ -869,7 +869,15 @@ Result endLabel(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
       chart->labelDatum(labels ? kNoItem : state.labelStart, style, angle, flags);
     }
   } else if (chart && state.in(Scope::Axis)) {
-    datum ? chart->labelDatum(state.labelStart, style, 0, 0) : chart->nullDatum();
+    if (datum) {
+      chart->labelDatum(state.labelStart, style, 0, 0);
+      if (!state.labelText.empty()) {
+        chart->labelDatumText(reinterpret_cast<const unsigned short*>(state.labelText.data()),
+                              static_cast<unsigned int>(state.labelText.size()));
+      }
+    } else {
+      chart->nullDatum();
+    }
   }
   state.set(Scope::StyleInSeriesLabels, false);
   if (chart && state.in(Scope::Chart)) chart->endLabel();

@@ -96,9 +96,9 @@ void ChunkerState::reset() {
   labelFormatReference = 0;
   labelStart = kNoItem;
   redactions = {};
-  plotFrame = {};
+  plotFrame = unfilledFrame();
   plotFrameFlags = 0;
-  legendFrame = {};
+  legendFrame = unfilledFrame();
   legendFrameFlags = 0;
   title = {};
   graphType = graphSubtype = graphForm = graphClass = 0;

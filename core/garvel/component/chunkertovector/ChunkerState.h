@@ -261,9 +261,15 @@ public:
   SOCPTEXTATPOINTtag cpTextAtPoint{};
 
   // Chart and label scratch.
-  SOCHARTFRAMEtag plotFrame{};
+  /// A frame that the stream does not give has no fill.
+  static SOCHARTFRAMEtag unfilledFrame() {
+    SOCHARTFRAMEtag frame{};
+    frame.brush.lbStyle = static_cast<std::uint32_t>(ZVBrushStyletag::Null);
+    return frame;
+  }
+  SOCHARTFRAMEtag plotFrame = unfilledFrame();
   std::uint32_t plotFrameFlags = 0;
-  SOCHARTFRAMEtag legendFrame{};
+  SOCHARTFRAMEtag legendFrame = unfilledFrame();
   std::uint32_t legendFrameFlags = 0;
   SOTITLEtag title{};
   std::uint32_t labelFormat = kNone;

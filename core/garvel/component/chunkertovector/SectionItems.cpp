@@ -75,7 +75,8 @@ Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   if (state.textConcealed()) {
     // A chart draws its names and labels itself, where no redaction label covers them: concealed text is left out.
     if (state.in(Scope::Label)) state.labelConcealed = true;
-  } else if (state.inAny(dataScopes) && item.value2 != 0) {
+  } else if ((state.inAny(dataScopes) || (state.in(Scope::Axis) && state.in(Scope::Label))) && item.value2 != 0) {
+    // An axis label shows its change item, and the chart still hears its text, which data labels quote.
     appendDatumText(state, reader.text(item.value1, item.value2));
   } else if (state.in(Scope::SeriesName)) {
     state.addToSeriesName(item.value2 == 0 ? std::span<const std::uint16_t>() : reader.text(item.value1, item.value2));

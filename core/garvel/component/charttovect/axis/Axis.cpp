@@ -14,6 +14,10 @@ namespace charttovect {
 
 namespace {
 
+/// Of a major interval: what rounding hides as binary residue, and the least difference a tick's text shows.
+constexpr double TickResidue = 1e-9;
+constexpr double TickTextResolution = 0.01;
+
 /// The position each axis type stands at unless the messages say otherwise.
 ZVAxisPositiontag defaultPosition(ZVAxisTypetag type) {
   switch (axisType(type)) {
@@ -39,7 +43,7 @@ Axis::Axis(Chart& chart) : chart_(chart) { crossValue = zvt::SettableValue<doubl
 
 Axis::~Axis() = default;
 
-void Axis::logWarning(const std::string& message) const { chart_.log.logWarning(message); }
+void Axis::logWarning(const std::string& message) const { chart_.warnOnce(message); }
 
 namespace {
 
@@ -135,7 +139,8 @@ void Axis::createIntervalTicks(std::vector<AxisTick>& ticks) {
     if (!(following > current)) break;
     current = following;
     if (ticks.size() > MaxTicks) {
-      logWarning(TooManyTicksWarning);
+      // Intervals the engine chose (a tick for each of thousands of categories) are its own affair.
+      if (!autoMajor || !autoMinor) logWarning(TooManyTicksWarning);
       break;
     }
   }
@@ -263,10 +268,14 @@ zvt::WString Axis::formatIn(double units, double value, bool plain, unsigned int
       return text;
     }
   }
-  // Ticks are multiples of a round interval; rounding to well below it hides the binary residue of 0.1 steps.
-  const double grain = majorInterval > 0 ? majorInterval / units * 1e-9 : 0;
+  // A data label shows its value in the digits it needs, whatever the axis's interval.
+  if (plain) return formatGeneral(shown);
+  // Ticks are multiples of a round interval; rounding to well below it hides the binary residue of 0.1 steps, and
+  // a hundredth of it is the least difference that their texts must show.
+  const double step = majorInterval > 0 ? majorInterval / units : 0;
+  const double grain = step * TickResidue;
   const double tidy = grain > 0 ? std::round(shown / grain) * grain : shown;
-  return formatGeneral(tidy);
+  return formatGeneral(tidy, step * TickTextResolution);
 }
 
 double Axis::effectiveMin() const { return logMode() ? std::pow(logBase(), minValue) : minValue; }
@@ -424,6 +433,11 @@ void Axis::setLabelPosBetweenTicks(bool between, bool automatic) {
 void Axis::setTitle(Title& newTitle) {
   if (title != nullptr) throw zvt::Exception(Result::BadArgument, "An axis may not have more than one title");
   title = &newTitle;
+}
+
+void Axis::leaveOutTitle() {
+  title = nullptr;
+  titleLabel_.reset();
 }
 
 }  // namespace charttovect

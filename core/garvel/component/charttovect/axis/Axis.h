@@ -184,6 +184,8 @@ public:
   void setLabelPosBetweenTicks(bool between, bool automatic);
   /// A second title of one axis fails with 15.
   void setTitle(Title& title);
+  /// The axis draws no title and keeps no room for one.
+  void leaveOutTitle();
 
   /// Adds the axis to the plot's 3D scene: line, ticks, grid, tick labels and title. Nothing for position none.
   void build3D(Plot& plot);

@@ -254,6 +254,13 @@ void Axis::positionTitles() {
   if (position == AxisPosition::Relative) position = standsVertical() ? AxisPosition::Left : AxisPosition::Bottom;
   const bool flat =
       position == AxisPosition::Top || position == AxisPosition::Middle || position == AxisPosition::Bottom;
+  // A level title longer than its axis wraps within the axis's length, so that it neither runs past the chart's
+  // edge nor reaches under the axis beside it.
+  const int room = setWidth_.isSet() ? setWidth_.value() : chart_.plot.width();
+  if (titleLabel_ && flat && room > 0) {
+    titleLabel_->enableWrap();
+    titleLabel_->setFormatWidth(room);
+  }
   for (zvt::TextObject* label : {titleLabel_.get(), displayUnitLabel_.get()}) {
     if (label == nullptr) continue;
     label->rotationAngle = flat ? 0.0f : Upright;

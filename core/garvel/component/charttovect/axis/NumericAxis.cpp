@@ -7,6 +7,7 @@
 #include "garvel/component/charttovect/model/DataSeries.h"
 #include "garvel/component/charttovect/series/Bars3D.h"
 #include "garvel/component/charttovect/series/DrawableSeries.h"
+#include "garvel/component/charttovect/series/StackedBarSeries.h"
 #include "zvt/base/Exception.h"
 #include "zvt/geometry/Math.h"
 
@@ -28,6 +29,11 @@ std::optional<double> given(double value, bool automatic) {
 
 bool isAnyOf(DrawableType type, std::initializer_list<DrawableType> types) {
   return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+bool drawsHundredPercentStacks(const DrawableSeries* series) {
+  const auto* stacks = dynamic_cast<const StackedBarSeries*>(series);
+  return stacks != nullptr && stacks->hundredPercent();
 }
 
 }  // namespace
@@ -85,6 +91,7 @@ void NumericAxis::setup() {
   if (scale.majorRefused) autoMajor = true;
   if (scale.minorRefused) autoMinor = true;
   tinyRange = scale.tinyRange;
+  spanBeyondDoubles = scale.spanBeyondDoubles;
   logMin = scale.logMin;
   logMax = scale.logMax;
   valueRange = scale.range;
@@ -131,6 +138,9 @@ void ValueAxis::calcMinMax(DataRange& range) {
 }
 
 void ValueAxis::setup() {
+  // 100% stacks stand as fractions of their totals, so their axis counts in percent whether or not the document
+  // asks for it; a logarithmic axis stays as it is.
+  if (!log && std::any_of(drawables.begin(), drawables.end(), drawsHundredPercentStacks)) percent = true;
   const unsigned int form = static_cast<unsigned int>(chart().graphForm);
   for (DrawableSeries* series : drawables) {
     using enum DrawableType;

@@ -34,6 +34,8 @@ public:
   double zeroSnapRatio = 0;
   bool zeroBased = false;
   double logMin = 0, logMax = 0;
+  /// The bounds lie further apart than a double holds: no value has a place on the axis.
+  bool spanBeyondDoubles = false;
 
 protected:
   struct DataRange {

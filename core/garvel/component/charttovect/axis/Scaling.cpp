@@ -44,6 +44,14 @@ double lastTickTo(double max, double step) {
   return clearlyBelow(max, tick, step) ? tick - step : tick;
 }
 
+/// A tenth of the span from `low` to `high`, which no pair of doubles overflows however far apart they lie.
+double tenthOfSpan(double low, double high) {
+  const double span = high - low;
+  return std::isfinite(span) ? span / 10 : high / 10 - low / 10;
+}
+
+bool spanIsFinite(double low, double high) { return std::isfinite(high - low); }
+
 double up(double value, double step) { return zvt::Math::roundUp(value, step, true, false); }
 double down(double value, double step) { return zvt::Math::roundDown(value, step, true, false); }
 
@@ -114,6 +122,23 @@ void scalePercent(Working& w) {
   if (w.autoMinor) w.out.minor = w.out.major / 5;
 }
 
+/// A bound that rounding or headroom carried past the largest double falls back to the end of the data.
+double finiteBound(double bound, double data) { return std::isfinite(bound) ? bound : data; }
+
+/// Headroom that carries the span between the bounds past the largest double gives way: the automatic bounds fall
+/// back to the data rounded to the interval, and then to the data themselves. Data that span more than a double
+/// holds keep a span that is not finite, which the caller refuses.
+void keepSpanFinite(Working& w) {
+  if (spanIsFinite(w.out.min, w.out.max)) return;
+  const double high = up(w.in.dataMax, w.out.major);
+  const double low = down(w.in.dataMin, w.out.major);
+  if (w.autoMax) w.out.max = std::isfinite(high) && high >= w.in.dataMax ? high : w.in.dataMax;
+  if (w.autoMin) w.out.min = std::isfinite(low) && low <= w.in.dataMin ? low : w.in.dataMin;
+  if (spanIsFinite(w.out.min, w.out.max)) return;
+  if (w.autoMax) w.out.max = w.in.dataMax;
+  if (w.autoMin) w.out.min = w.in.dataMin;
+}
+
 void scalePlain(Working& w) {
   const double dataMin = w.in.dataMin;
   const double dataMax = w.in.dataMax;
@@ -133,9 +158,11 @@ void scalePlain(Working& w) {
       lo -= 0.5;
       hi += 0.5;
     } else {
-      step = (w.out.max - w.out.min) / 10;
+      step = tenthOfSpan(w.out.min, w.out.max);
     }
-    const bool tiny = step < TinyStep;
+    // Data that are tiny themselves step by their own size; a range only counts as too narrow to step through
+    // beside values of 1 or more.
+    const bool tiny = !(step > 0) || step < TinyStep * std::min(1.0, std::max(std::fabs(lo), std::fabs(hi)));
     if (w.autoMajor) {
       if (tiny) {
         w.out.tinyRange = true;
@@ -160,7 +187,7 @@ void scalePlain(Working& w) {
           m = r;
         }
       }
-      w.out.min = m;
+      w.out.min = finiteBound(m, dataMin);
     }
     if (w.autoMax) {
       double m = w.out.max + (tiny ? TinyMaxSlack : 0);
@@ -176,12 +203,13 @@ void scalePlain(Working& w) {
           m = r;
         }
       }
-      w.out.max = m;
+      w.out.max = finiteBound(m, dataMax);
     }
     if (w.out.max == w.out.min) w.out.max += 1.0;
     if (w.autoMinor) w.out.minor = major * 0.5;
     if (tiny) break;
   }
+  keepSpanFinite(w);
 }
 
 void validate(const Working& w) {
@@ -230,6 +258,7 @@ NumericScale scaleNumeric(const NumericScaleInput& in) {
     s.lastTick = w.effective(s.max);
   } else {
     s.range = s.max - s.min;
+    s.spanBeyondDoubles = !std::isfinite(s.range);
     s.firstTick = w.autoMin ? firstTickFrom(s.min, s.major) : s.min;
     s.lastTick = w.autoMax ? lastTickTo(s.max, s.major) : s.max;
   }

@@ -42,6 +42,8 @@ struct NumericScale {
   double range = 0;  ///< max - min, or in log mode base^(log max - log min).
   double logMin = 0, logMax = 0;
   bool tinyRange = false;
+  /// The bounds lie further apart than a double holds, so that no value has a place between them.
+  bool spanBeyondDoubles = false;
   /// Given values that were refused; the caller turns them automatic for good.
   bool boundsRefused = false, majorRefused = false, minorRefused = false;
   std::vector<std::string> warnings;

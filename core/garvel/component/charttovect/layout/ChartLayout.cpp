@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "garvel/component/charttovect/Chart.h"
+#include "garvel/component/charttovect/axis/NumericAxis.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/glyph/GlyphUtils.h"
 #include "garvel/interfaces/PageTransform.h"
@@ -15,6 +16,9 @@
 namespace charttovect {
 
 namespace {
+
+/// The least height and width of a plot, in lines of the chart's titles, before other text gives way to it.
+constexpr int MinPlotLines = 3;
 
 constexpr unsigned int MarginDivisor = 10;
 
@@ -81,7 +85,50 @@ void excludeGlyphRect(const zvt::GlyphPos& position, int dx, int dy, AVAILABLEAR
 }
 
 void Chart::layout() {
+  do {
+    layoutOnce();
+  } while (!noRoom && giveWayToThePlot());
+}
+
+bool Chart::giveWayToThePlot() {
+  // A plot that the document places keeps the room it is given; a 3D scene fits its own.
+  if (is3D() || (graphLocation.isSet() && graphSize.isSet())) return false;
+  // A line of the chart's titles, as they are laid out, is the measure of its text.
+  int line = 0;
+  for (const auto& title : titles) {
+    const zvt::TextObject& text = title->textObject();
+    if (text.lineCount() > 0) line = std::max(line, text.lineHeight(0));
+  }
+  const GDIRECTtag plotAt = plotBox();
+  const std::int64_t least = std::int64_t{line} * MinPlotLines;
+  if (std::int64_t{plotAt.right} - plotAt.left >= least && std::int64_t{plotAt.bottom} - plotAt.top >= least) {
+    return false;
+  }
+  const bool titled = std::any_of(axes.begin(), axes.end(), [](const auto& axis) { return axis->title != nullptr; });
+  if (!dataLabelsLeftOut) {
+    dataLabelsLeftOut = true;
+    warnOnce(CrampedWarning);
+    // Data labels take no room of their own: what is left out next is the next thing to give way.
+  }
+  if (!axisTitlesLeftOut && titled) {
+    axisTitlesLeftOut = true;
+    for (const auto& axis : axes) axis->leaveOutTitle();
+    return true;
+  }
+  if (!legendLeftOut && legend) {
+    legendLeftOut = true;
+    return true;
+  }
+  return false;
+}
+
+void Chart::layoutOnce() {
   noRoom = false;
+  const auto unplaceable = [](const auto& axis) {
+    const auto* numeric = dynamic_cast<const NumericAxis*>(axis.get());
+    return numeric != nullptr && numeric->spanBeyondDoubles;
+  };
+  if (std::any_of(axes.begin(), axes.end(), unplaceable)) return leaveOut(SpanBeyondDoublesWarning);
   const int m = static_cast<int>(zvt::ownHDPI(chunkerInfo) / MarginDivisor);
   // Everything stands inside the chart's frame, relative to the frame's inside.
   // A frame wider than the chart leaves no inside, rather than one of negative size.
@@ -104,6 +151,8 @@ void Chart::layout() {
   // The other chart titles, centred at the top, in at most half the height that is left.
   if (titleStack.childCount() > 0) {
     const int width = std::min(titleStack.preferredWidth(0), widthOf(free));
+    // A title that wraps is as tall as its lines at the width it gets.
+    for (int i = 0; i < titleStack.childCount(); ++i) titleStack.childAt(i)->setWidth(width);
     const int height = std::min(titleStack.preferredHeight(0), heightOf(free) / 2);
     titleStack.setSize(width, height);
     titleStackPos.setPos(free.left + (widthOf(free) - width) / 2, free.top, ZVAlignPointtag::TopLeft);
@@ -126,7 +175,7 @@ void Chart::layout() {
     area.bottomBand.top = std::max(area.bottomBand.top, box.bottom);
   }
 
-  if (legend) layoutLegend(area, m, givenPlot, box);
+  if (legend && !legendLeftOut) layoutLegend(area, m, givenPlot, box);
 
   if (givenPlot) return;
   if (widthOf(free) <= 0 || heightOf(free) <= 0) return leaveOut();
@@ -137,10 +186,15 @@ void Chart::layout() {
   plot.layout();
 }
 
-// A chart without room for its plot is not drawn at all, which the host hears of rather than finds out.
-void Chart::leaveOut() {
+void Chart::warnOnce(const std::string& message) {
+  if (warned_.insert(message).second) log.logWarning(message);
+}
+
+// A chart without room for its plot, or whose values no axis can place, is not drawn at all, which the host hears
+// of rather than finds out; the rest of the page is drawn.
+void Chart::leaveOut(const char* warning) {
   noRoom = true;
-  log.logWarning(NoRoomWarning);
+  log.logWarning(warning);
 }
 
 // The legend takes the room its position asks for: beside the free area or across it, narrowed to the band on its
@@ -230,7 +284,7 @@ void Chart::render(int x, int y) {
     position->glyph->render(cx + position->x, cy + position->y, position->anchor);
   }
   plotArea.render(cx, cy);
-  if (legend) legend->render(cx + legendPos->x, cy + legendPos->y, legendPos->anchor);
+  if (legend && !legendLeftOut) legend->render(cx + legendPos->x, cy + legendPos->y, legendPos->anchor);
 }
 
 }  // namespace charttovect

@@ -44,6 +44,10 @@ zvt::WString seriesLabel(const DataSeries& series) {
   return u"Series" + formatGeneral(series.index + 1);
 }
 
+int entryPadding(const Chart& chart) {
+  return zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, zvt::ownVDPI(chart.chunkerInfo));
+}
+
 bool hasOwnText(const DataPoint& point) { return !point.text.empty() || point.hasLabelItem(); }
 
 }  // namespace
@@ -153,7 +157,15 @@ void LegendEntry::setSeries(const DataSeries& series) {
     markerHeight_ = h;
     sizeChanged();
   }
-  editBorder()->setPadding(zvt::BasicStyle::pointsToUnits(EntryPaddingPoints, zvt::ownVDPI(chart.chunkerInfo)));
+  editBorder()->setPadding(entryPadding(chart));
+}
+
+// Half the gap on each side keeps the entry the same seen in a mirror, where its sides change places.
+void LegendEntry::setSideGap(int gap) {
+  const int padding = zvt::addSat(series_ != nullptr ? entryPadding(legend_.chart()) : 0, gap / 2);
+  editBorder()->editLeft().setPadding(padding);
+  editBorder()->editRight().setPadding(padding);
+  sizeChanged();
 }
 
 // While the text has no line height, a line of the default font is assumed.
@@ -328,6 +340,9 @@ void Legend::setup() {
   }
   for (const auto& entry : entries_) entry->setMarkerWidth(widest);
   editBorder()->setPadding(tallest / LegendPaddingDivisor);
+  // A legend that flows in rows asks for the room its entries keep between them.
+  const ZVLinearDirectiontag primary = primaryDirection();
+  if (primary == ZVLinearDirectiontag::LeftToRight || primary == ZVLinearDirectiontag::RightToLeft) keepEntriesApart();
   layoutSuspended = suspended;
 }
 
@@ -487,8 +502,15 @@ void Legend::hideEntriesBeyond(int limit, bool alongX) {
   }
 }
 
+// Entries side by side keep a line's height between the end of one's text and the next one's sample.
+void Legend::keepEntriesApart() {
+  if (entries_.size() < 2) return;
+  for (const auto& entry : entries_) entry->setSideGap(entry->lineHeight(entry->fallbackLineHeight()));
+}
+
 void Legend::layoutRows(int W, int H, int& w, int& h) {
   const int count = childCount();
+  keepEntriesApart();
   const Extent across = entryExtent(true);
   hAlign = ZVHorizAligntag::Justify;
   if (across.largest > 0 && (W > across.largest * count || W < across.total)) {

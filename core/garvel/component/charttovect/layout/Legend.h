@@ -48,6 +48,8 @@ public:
   const DataSeries* series() const { return series_; }
   /// The room between sample and text.
   int gap();
+  /// Room on each side, half the gap, so that the entries of a row keep the gap between them.
+  void setSideGap(int gap);
   /// The height of the text's first line, else of its font, else of the series' label font, else the fallback.
   int lineHeight(int fallback);
   int fallbackLineHeight() const;
@@ -136,6 +138,8 @@ private:
   void makeSeriesEntries();
   void chooseDirection();
   LegendEntry& addEntry(std::unique_ptr<LegendEntry> entry, bool flow = true);
+  /// Gives every entry room after its text for the entry beside it, when there are two or more.
+  void keepEntriesApart();
   /// The two flows mirror each other: rows follow the entries along x, columns along y.
   void layoutRows(int width, int height, int& flowedWidth, int& flowedHeight);
   void layoutColumns(int width, int height, int& flowedWidth, int& flowedHeight);

@@ -242,15 +242,19 @@ void PlotArea::placeOnSide(Axis& axis, GDIPOINTtag& at, bool alongX, bool farSid
   at = alongX ? GDIPOINTtag{room.left, pos} : GDIPOINTtag{pos, room.top};
 }
 
-// The labels at the ends of an axis beside the plot (the last value of a bar chart, a month on a line chart's last
-// tick) hang past the plot's ends by up to half their size. The plot gives way, still keeping half the box, so
-// that they stay inside the box rather than being cut at the chart's edge. Only inward moves: the passes end.
+// The labels at the ends of an axis beside the plot or across it (the last value of a bar chart, a month on a line
+// chart's last tick, the last x of a scatter whose x axis crosses at zero) hang past the plot's ends by up to half
+// their size. The plot gives way, still keeping half the box, so that they stay inside the box rather than being
+// cut at the chart's edge. Only inward moves: the passes end.
 void PlotArea::keepRoomForLabelEnds(Room& room) {
   if (chart_.is3D()) return;
   for (const auto& axis : chart_.axes) {
     const auto position = static_cast<AxisPosition>(axis->axisPosition());
-    const bool alongX = position == AxisPosition::Bottom || position == AxisPosition::Top;
-    if (!alongX && position != AxisPosition::Left && position != AxisPosition::Right) continue;
+    const bool across =
+        position == AxisPosition::Relative || position == AxisPosition::Middle || position == AxisPosition::Centre;
+    const bool alongX =
+        across ? !axis->standsVertical() : position == AxisPosition::Bottom || position == AxisPosition::Top;
+    if (!alongX && !across && position != AxisPosition::Left && position != AxisPosition::Right) continue;
     const Axis::Overhang overhang = axis->labelOverhang();
     int& start = alongX ? room.left : room.top;
     int& end = alongX ? room.right : room.bottom;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "abi/HostUtility.h"
 #include "garvel/component/charttovect/Chart.h"
@@ -17,6 +18,9 @@ constexpr std::array<unsigned int, 9> DefaultMarkerShapes = {3, 2, 7, 6, 9, 5, 4
 constexpr unsigned int MarkerShapeMask = 0xFFF;
 constexpr unsigned int PieGraphType = 7;
 constexpr std::size_t NumberBufferSize = 256;
+/// Significant digits of a general number, and all that a double holds.
+constexpr int GeneralDigits = 10;
+constexpr int MostDigits = 17;
 /// The host's word that, followed by its number, names a series without a name of its own.
 constexpr std::uint32_t SeriesWord = 86038;
 constexpr std::size_t WordBufferSize = 256;
@@ -44,7 +48,9 @@ LabelParts LabelParts::ofPoint(unsigned int flags) {
           .textAlone = (flags & 0x800000) != 0};
 }
 
-zvt::WString formatGeneral(double value) {
+zvt::WString formatGeneral(double value) { return formatGeneral(value, 0); }
+
+zvt::WString formatGeneral(double value, double resolution) {
   zvt::WString text;
   if (std::isnan(value)) {
     append(text, "NaN");
@@ -52,7 +58,10 @@ zvt::WString formatGeneral(double value) {
   }
   if (value == 0) value = 0;  // no "-0"
   std::array<char, 64> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.10G", value);
+  for (int digits = GeneralDigits; digits <= MostDigits; ++digits) {
+    std::snprintf(buffer.data(), buffer.size(), "%.*G", digits, value);
+    if (!(resolution > 0) || std::fabs(std::strtod(buffer.data(), nullptr) - value) <= resolution / 2) break;
+  }
   append(text, buffer.data());
   return text;
 }

@@ -100,5 +100,8 @@ public:
 
 /// The general number format: about ten significant digits, no trailing zeros and no "-0", whatever the locale.
 zvt::WString formatGeneral(double value);
+/// As formatGeneral, with as many more significant digits, up to all that a double has, as it takes for the text to
+/// read back within half of `resolution` of the value: ticks a small step apart far from zero stay apart.
+zvt::WString formatGeneral(double value, double resolution);
 
 }  // namespace charttovect

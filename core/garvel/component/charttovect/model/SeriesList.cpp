@@ -236,9 +236,13 @@ void SeriesList::resolveSeries(DataSeries& series, int i) {
     if (t == Line || t == Area) series.seriesType.set(seriesType(Radar));
     if (t == StackedLine || t == StackedArea) series.seriesType.set(seriesType(StackedRadar));
   }
-  // Bars run along the value axis's direction.
-  if (drawable(series.type()) == Bar && isYType(series.plotAxisType.value())) series.seriesType.set(seriesType(Column));
-  if (drawable(series.type()) == Column && isXType(series.plotAxisType.value())) series.seriesType.set(seriesType(Bar));
+  // Bars run along the direction of the value axis that the document names; a series that names none keeps the
+  // direction of its type, and gets the axes that direction asks for below.
+  if (series.plotAxisType.isSet()) {
+    const ZVAxisTypetag plotAxis = series.plotAxisType.value();
+    if (drawable(series.type()) == Bar && isYType(plotAxis)) series.seriesType.set(seriesType(Column));
+    if (drawable(series.type()) == Column && isXType(plotAxis)) series.seriesType.set(seriesType(Bar));
+  }
   if (graphType != value(GraphType::Pie)) {
     const bool plotGiven = series.plotAxisType.isSet();
     const bool catGiven = series.catAxisType.isSet();

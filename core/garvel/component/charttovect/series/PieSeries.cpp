@@ -31,14 +31,16 @@ constexpr int GridGapPercent = 30;
 constexpr int DefaultHolePercent = 50;
 constexpr int ArcSteps = 1800;
 constexpr unsigned int LeaderLineBit = 0x10000000;
-constexpr std::uint32_t CentreMiddle = 0x30003;
+constexpr std::uint32_t CentreMiddle = 0x30003, LeftMiddle = 0x30001, RightMiddle = 0x30002;
 constexpr int LabelMargin = 20;
 constexpr int MaxRadiusTries = 9;
-constexpr int MaxCollisionRounds = 10;
 constexpr double SliceTolerance = 0.07;
 constexpr int PieTolerance = 8;
 
 int toInt(double value) { return zvt::saturate<int>(value); }
+
+/// Outside labels stand at eight sevenths of the radius from their slice's centre.
+int outsideDistance(int radius) { return radius * 8 / 7; }
 
 /// The point at `distance` from c in the direction `angle`, each product truncated.
 GDIPOINTtag along(GDIPOINTtag c, double angle, double distance) {
@@ -157,6 +159,8 @@ struct PieLabel {
   std::uint32_t align = CentreMiddle;
   bool outside = false;
   GDIPOINTtag sliceCentre{};
+  /// Cleared for an outside label that the room beside the pie cannot hold clear of the others.
+  bool shown = true;
   int width() const { return label->getBoundingBoxWidth(); }
   int height() const { return label->getBoundingBoxHeight(); }
   GDIRECTtag box() const { return alignedBox(at, width(), height(), align); }
@@ -167,39 +171,111 @@ bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-/// Moves overlapping outside labels of one half of the pie apart vertically, within the chart's top and bottom.
-void separateOutsideLabels(std::vector<PieLabel>& labels, int unit, int chartTop, int chartBottom) {
+bool leftHalf(double mid) {
+  const double a = zvt::Math::normalizeAngle(mid, 0);
+  return a > Pi / 2 && a < 3 * Pi / 2;
+}
+
+bool anyOverlap(const std::vector<PieLabel*>& labels) {
+  for (std::size_t a = 0; a < labels.size(); ++a) {
+    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+      if (overlap(labels[a]->box(), labels[b]->box())) return true;
+    }
+  }
+  return false;
+}
+
+/// The tops of boxes of the given heights, in order down the page, each as near its wish as the boxes before and
+/// after it and the room from `top` to `bottom` allow, `unit` apart. Boxes that the room cannot hold run past its
+/// top.
+std::vector<int> stackedTops(const std::vector<int>& wishes, const std::vector<int>& heights, int unit, int top,
+                             int bottom) {
+  std::vector<int> tops(wishes.size());
+  int below = top;
+  for (std::size_t k = 0; k < wishes.size(); ++k) {
+    tops[k] = std::max(wishes[k], below);
+    below = zvt::addSat(zvt::addSat(tops[k], heights[k]), unit);
+  }
+  int above = bottom;
+  for (std::size_t k = wishes.size(); k-- > 0;) {
+    tops[k] = std::min(tops[k], zvt::subSat(above, heights[k]));
+    above = zvt::subSat(tops[k], unit);
+  }
+  return tops;
+}
+
+/// The height that labels take stacked `unit` apart.
+int stackHeight(const std::vector<PieLabel*>& labels, int unit) {
+  std::int64_t total = 0;
+  for (const PieLabel* label : labels) total += label->height() + unit;
+  return zvt::saturate<int>(total - unit);
+}
+
+/// The label of `side` whose slice lies nearest the vertical through the pie's centre, where either side is as near.
+std::vector<PieLabel*>::iterator nearestTheVertical(std::vector<PieLabel*>& side) {
+  return std::min_element(side.begin(), side.end(), [](const PieLabel* a, const PieLabel* b) {
+    return std::fabs(std::cos(a->mid)) < std::fabs(std::cos(b->mid));
+  });
+}
+
+/// Moves labels nearest the vertical from a side that the room's height cannot hold to the other while that one
+/// can; then leaves out, nearest the vertical first, what neither holds.
+void balanceSides(std::vector<PieLabel*>& from, std::vector<PieLabel*>& to, int unit, int height) {
+  while (from.size() > 1 && stackHeight(from, unit) > height) {
+    const auto nearest = nearestTheVertical(from);
+    to.push_back(*nearest);
+    if (stackHeight(to, unit) > height) {
+      to.pop_back();
+      break;
+    }
+    from.erase(nearest);
+  }
+  while (!from.empty() && stackHeight(from, unit) > height) {
+    const auto nearest = nearestTheVertical(from);
+    (*nearest)->shown = false;
+    from.erase(nearest);
+  }
+}
+
+/// Outside labels that cover one another stand instead in a column on each side of the pie, in the order of their
+/// slices down the page: each level with its slice where its neighbours leave room, moved up or down just enough to
+/// clear them within the room's top and bottom, and out on the circle of outside labels at its height, so that it
+/// covers no slice. A side that cannot hold its labels hands those nearest the vertical to the other side, and
+/// what neither holds is left out.
+void spreadOutsideLabels(std::vector<PieLabel>& labels, GDIPOINTtag centre, int outsideRadius, int unit,
+                         const GDIRECTtag& room) {
   std::vector<PieLabel*> outside;
   for (PieLabel& label : labels) {
     if (label.outside) outside.push_back(&label);
   }
-  if (outside.size() < 2) return;
-  const auto leftHalf = [](double mid) {
-    const double a = zvt::Math::normalizeAngle(mid, 0);
-    return a > Pi / 2 && a < 3 * Pi / 2;
-  };
-  const auto separate = [&](PieLabel& prev, PieLabel& next) {
-    const GDIRECTtag p = prev.box();
-    const GDIRECTtag n = next.box();
-    if (!overlap(p, n)) return false;
-    const bool pl = leftHalf(prev.mid);
-    if (pl != leftHalf(next.mid)) return false;
-    if (pl) {
-      const int shift = ((n.bottom - p.top) + 1 + unit) / 2;
-      prev.at.y += std::min(shift, chartBottom - p.bottom);
-      next.at.y -= std::min(shift, n.top - chartTop);
-    } else {
-      const int shift = ((p.bottom - n.top) + 1 + unit) / 2;
-      prev.at.y -= std::min(shift, p.top - chartTop);
-      next.at.y += std::min(shift, chartBottom - n.bottom);
+  if (outside.size() < 2 || !anyOverlap(outside)) return;
+  std::vector<PieLabel*> sides[2];
+  for (PieLabel* label : outside) sides[leftHalf(label->mid) ? 1 : 0].push_back(label);
+  const int height = zvt::subSat(room.bottom, room.top);
+  balanceSides(sides[1], sides[0], unit, height);
+  balanceSides(sides[0], sides[1], unit, height);
+  for (int s = 0; s < 2; ++s) {
+    const bool left = s == 1;
+    std::vector<PieLabel*>& side = sides[s];
+    const auto wish = [&](const PieLabel* label) {
+      return along(label->sliceCentre, label->mid, outsideRadius).y - label->height() / 2;
+    };
+    std::stable_sort(side.begin(), side.end(), [&](const PieLabel* a, const PieLabel* b) { return wish(a) < wish(b); });
+    std::vector<int> wishes, heights;
+    for (const PieLabel* label : side) {
+      wishes.push_back(wish(label));
+      heights.push_back(label->height());
     }
-    return true;
-  };
-  for (int round = 0; round < MaxCollisionRounds; ++round) {
-    bool moved = false;
-    for (std::size_t k = 1; k < outside.size(); ++k) moved = separate(*outside[k - 1], *outside[k]) || moved;
-    if (!moved) break;
-    separate(*outside.back(), *outside.front());
+    const std::vector<int> tops = stackedTops(wishes, heights, unit, room.top, room.bottom);
+    for (std::size_t k = 0; k < side.size(); ++k) {
+      PieLabel& label = *side[k];
+      const int middle = zvt::addSat(tops[k], heights[k] / 2);
+      const double dy = static_cast<double>(middle) - centre.y;
+      const double r = outsideRadius;
+      const int dx = toInt(std::sqrt(std::max(0.0, r * r - dy * dy)));
+      label.at = {left ? zvt::subSat(centre.x, dx) : zvt::addSat(centre.x, dx), middle};
+      label.align = left ? RightMiddle : LeftMiddle;
+    }
   }
 }
 
@@ -230,6 +306,8 @@ struct PieShape {
   float direction;
   /// Whether exploded slices move out from the centre; a pie of one slice stays put.
   bool moveSlices;
+  /// The box that outside labels keep within.
+  GDIRECTtag room;
 
   /// The centre of slice i, moved out along its mid angle by its explosion in percent of the radius.
   GDIPOINTtag sliceCentre(int i, double mid) const {
@@ -268,23 +346,22 @@ LabelSpot spotFor(Placement placement, const Slice& slice, int width, int height
       break;
   }
   if (spot.outside) {
-    spot.distance = r * 8 / 7;
+    spot.distance = outsideDistance(r);
     spot.align = outsideAlign(slice.mid);
   }
   return spot;
 }
 
-/// The radius at which an outside label's box, at angle `mid`, comes back within the chart's margin, found along the
-/// direction in which it overshoots more; the radius as it is when the box stays within.
-int radiusWithinChart(const Chart& chart, int radius, const GDIRECTtag& box, double mid) {
-  const GDIPOINTtag chartAt = chart.location;
-  const auto overshoot = [](int low, int high, int from, int size) {
+/// The radius at which an outside label's box, at angle `mid`, comes back within the room of the labels and its
+/// margin, found along the direction in which it overshoots more; the radius as it is when the box stays within.
+int radiusWithinRoom(const GDIRECTtag& room, int radius, const GDIRECTtag& box, double mid) {
+  const auto overshoot = [](int low, int high, int from, int to) {
     if (low < from - LabelMargin) return from - low;
-    if (high > from + LabelMargin + size) return high - from - size;
+    if (high > to + LabelMargin) return high - to;
     return 0;
   };
-  const int ox = overshoot(box.left, box.right, chartAt.x, chart.width());
-  const int oy = overshoot(box.top, box.bottom, chartAt.y, chart.height());
+  const int ox = overshoot(box.left, box.right, room.left, room.right);
+  const int oy = overshoot(box.top, box.bottom, room.top, room.bottom);
   if (oy < ox && ox != 0) {
     const double cosine = std::cos(mid);
     return cosine == 0 ? radius - ox : radius - toInt(std::fabs(ox / cosine));
@@ -344,14 +421,13 @@ std::vector<PieLabel> layOutLabels(Chart& owner, const DataSeries& series, PieSh
       const LabelSpot spot = spotFor(placement, slice, width, height, pie);
       if (spot.outside && !shrinking.final) {
         const GDIRECTtag box = alignedBox(along(c, mid, spot.distance), width, height, spot.align);
-        const int proposal = radiusWithinChart(owner, pie.radius, box, mid);
+        const int proposal = radiusWithinRoom(pie.room, pie.radius, box, mid);
         if (proposal != pie.radius) {
           again = shrinking.take(proposal, pie.radius);
           return false;
         }
       }
-      labels.push_back({std::move(label), mid, along(c, mid, spot.distance), spot.align,
-                        spot.outside && placement == Placement::BestFit, c});
+      labels.push_back({std::move(label), mid, along(c, mid, spot.distance), spot.align, spot.outside, c});
       return true;
     });
   }
@@ -384,17 +460,33 @@ void drawLeaderLine(const PieLabel& label, int radius, int gap, const zvt::Pen& 
   }
 }
 
-/// The labels over the slices, overlapping outside ones moved apart first, each with its leader line when the
-/// series asks for them.
-void drawPieLabels(const Chart& owner, const DataSeries& series, std::vector<PieLabel>& labels, int radius,
+/// The colour that the chart's area shows behind the pie: its own fill, else the page's background.
+ColorRef areaColour(const Chart& owner) {
+  const zvt::Brush* fill = owner.border.brush();
+  if (fill != nullptr && fill->style() != zvt::BrushStyle::Null) return fill->color();
+  return owner.chunkerInfo.vectorBackgroundBrush().color();
+}
+
+/// A leader line takes the slices' pen, unless that pen would not show on the chart's area (a white pen that parts
+/// the slices of a pie on white): then it is the thinnest line in the colour of its label's text.
+zvt::Pen leaderPen(const Chart& owner, const PieLabel& label, const zvt::Pen& slicePen) {
+  if (slicePen.style() != zvt::PenStyle::Null && slicePen.color() != areaColour(owner)) return slicePen;
+  const zvt::Pen* textPen = label.label->charStyle.textPen();
+  return zvt::Pen(textPen != nullptr ? textPen->color() : 0, 0);
+}
+
+/// The labels over the slices, crowded outside ones spread first, each with its leader line when the series asks
+/// for them.
+void drawPieLabels(const Chart& owner, const DataSeries& series, std::vector<PieLabel>& labels, const PieShape& pie,
                    const zvt::Pen& pen, zvt::ZVVect& vect) {
-  separateOutsideLabels(labels, static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20), owner.location.y,
-                        owner.location.y + owner.height());
+  spreadOutsideLabels(labels, pie.centre, outsideDistance(pie.radius),
+                      static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20), pie.room);
   const int gap = static_cast<int>(zvt::ownHDPI(owner.chunkerInfo) / 20);
   const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
   for (PieLabel& label : labels) {
+    if (!label.shown) continue;
     label.render();
-    if (leaders) drawLeaderLine(label, radius, gap, pen, vect);
+    if (leaders) drawLeaderLine(label, pie.radius, gap, leaderPen(owner, label, pen), vect);
   }
 }
 
@@ -555,6 +647,7 @@ void PieSeries::render(Plot& plot, int x, int y, zvt::ZVVect& vect, zvt::ZVText&
   DataSet* explosions = explosions_ != nullptr ? &explosions_->data : nullptr;
   radius_ =
       (info.flags & RadiusGivenFlag) != 0 ? zvt::saturate<int>(info.radius) : std::min(plot.width(), plot.height()) / 2;
+  labelRoom_ = {x, y, zvt::addSat(x, plot.width()), zvt::addSat(y, plot.height())};
   centre_ =
       (info.flags & CentreGivenFlag) != 0 ? info.centre : GDIPOINTtag{x + plot.width() / 2, y + plot.height() / 2};
   for (DataSeries* series : values_) {
@@ -603,7 +696,8 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
   Chart& owner = chart();
   const int n = values.count();
   const int r = explosions != nullptr ? reduced(radius, largestExplosion(*explosions, n)) : radius;
-  PieShape pie{values, explosions, {cx, cy}, r, start, sliceDirection(owner.pieInfo), explosions != nullptr && n > 1};
+  PieShape pie{values,    explosions, {cx, cy}, r, start, sliceDirection(owner.pieInfo), explosions != nullptr && n > 1,
+               labelRoom_};
   std::vector<PieLabel> labels;
   if (series.labelFlags() != 0) labels = layOutLabels(owner, series, pie);
   if (beforeSlices) beforeSlices(pie.radius);
@@ -621,7 +715,7 @@ void PieSeries::render2DPie(Plot&, const DataSeries& series, DataSet& values, Da
     }
     return true;
   });
-  if (!labels.empty()) drawPieLabels(owner, series, labels, pie.radius, pen, vect);
+  if (!labels.empty()) drawPieLabels(owner, series, labels, pie, pen, vect);
 }
 
 void PieSeries::render2DDoughnut(const std::vector<DataSeries*>& rings, DataSet* explosions, int cx, int cy, int radius,

@@ -98,6 +98,8 @@ private:
   DataSeries* fourth_ = nullptr;
   int radius_ = 0;
   GDIPOINTtag centre_{};
+  /// The plot's box, which the pie's outside labels keep within: clear of the titles and the legend.
+  GDIRECTtag labelRoom_{};
   PieGrid grid_;
   int breakoutCount_ = 0;
   DataSet mainValues_, mainExplosions_, secondValues_, secondExplosions_;

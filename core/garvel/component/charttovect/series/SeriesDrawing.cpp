@@ -521,6 +521,7 @@ std::optional<float> labelRadians(const DataSeries& series, int i) {
 std::unique_ptr<zvt::TextObject> makeLabel(const Chart& chart, const DataSeries& series, const DataPoint& point,
                                            const unsigned short* chars, const zvt::Style* ownStyle, zvt::ZVText& text,
                                            const LabelOptions& options) {
+  if (chart.dataLabelsLeftOut) return nullptr;
   std::unique_ptr<zvt::TextObject> label;
   if (chars != nullptr) {
     unsigned int length = 0;

@@ -302,11 +302,13 @@ void StackPainter::drawOutline(int i, Slot slot, const Stack& stack) {
 
 }  // namespace
 
-double StackedBarSeries::shareShown(DataSeries& member, int i) {
+bool StackedBarSeries::hundredPercent() const {
   const auto subtype = static_cast<std::uint32_t>(chart().graphSubtype);
-  if (subtype != GraphSubtype::HundredPercent && subtype != GraphSubtype::HundredPercent3D) {
-    return DrawableSeries::shareShown(member, i);
-  }
+  return subtype == GraphSubtype::HundredPercent || subtype == GraphSubtype::HundredPercent3D;
+}
+
+double StackedBarSeries::shareShown(DataSeries& member, int i) {
+  if (!hundredPercent()) return DrawableSeries::shareShown(member, i);
   if (i >= member.data.count() || !member.data.at(i).hasNumber()) return 0;
   double positive = 0;
   double negative = 0;

@@ -27,6 +27,8 @@ public:
   void build3D(Plot& plot) override;
   /// A 100% stack shows each segment as its magnitude over the magnitudes of its category's stack.
   double shareShown(DataSeries& member, int i) override;
+  /// Whether the chart's subtype draws every stack as 100% (flat or in 3D).
+  bool hundredPercent() const;
 };
 
 }  // namespace charttovect

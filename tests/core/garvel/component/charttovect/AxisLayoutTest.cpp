@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "Fixture.h"
@@ -269,6 +270,26 @@ TEST_F(AxisLayoutTest, LabelsAtThePlotsEndsStayInsideTheBox) {
   }
 }
 
+// An X axis that crosses inside the plot (a scatter with values below zero) keeps its end labels inside the box as
+// one at the plot's edge does.
+TEST_F(AxisLayoutTest, EndLabelsOfAnAxisCrossingInsideThePlotStayInsideTheBox) {
+  info.bounds = {0, 0, 1000, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));  // x across, as documents draw them
+  axis(X1, AxisClass::X);
+  axis(Y1, AxisClass::Value);
+  category({1, 2.5, 4, 7.3});
+  series({3, -5, 4, 8}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  const Axis& across = *chart.axisByType(X1);
+  ASSERT_EQ(static_cast<AxisPosition>(across.axisPosition()), AxisPosition::Relative);
+  const Axis::Overhang overhang = across.labelOverhang();
+  EXPECT_GT(overhang.after, 0);
+  EXPECT_LE(chart.plotBox().right + overhang.after, chart.plotArea.box().right);
+  EXPECT_GE(chart.plotBox().left - overhang.before, chart.plotArea.box().left);
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
@@ -485,6 +506,33 @@ TEST_F(AxisLayoutTest, DisplayUnitsDivideTheTickLabelsAlone) {
   }
 }
 
+// Tick labels carry the digits that tell neighbouring ticks apart, and data labels the digits their values need,
+// however small or however far from zero the values are.
+TEST_F(AxisLayoutTest, LabelsKeepTheDigitsThatTellThemApart) {
+  const struct {
+    std::vector<double> values;
+    std::u16string dataLabel;
+  } cases[] = {{{1000000.001, 1000000.002, 1000000.003}, u"1000000.002"}, {{1e-15, 2e-15, 3e-15}, u"2E-15"}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category, {u"a", u"b", u"c"});
+    axis(Y1, AxisClass::Value);
+    DataSeries& s = series(c.values, Y1, X1);
+    s.seriesFlags.set(LabelValueFlag);
+    component->endChart();
+    Chart& chart = *component->chart();
+    const auto texts = tickTexts(*chart.axisByType(Y1));
+    ASSERT_GE(texts.size(), 2u) << c.values[0];
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+      EXPECT_NE(texts[i], texts[i - 1]) << c.values[0] << ": " << ::testing::PrintToString(texts);
+    }
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(s.labelAt(1, chart))), c.dataLabel);
+  }
+}
+
 // A percent axis shows whole percentages before any host format would show the shares themselves; its data labels
 // and other axes keep the format.
 TEST_F(AxisLayoutTest, APercentAxisShowsPercentagesWhateverItsFormat) {
@@ -540,6 +588,37 @@ TEST_F(AxisLayoutTest, AnAxisTitleKeepsItsFrame) {
     EXPECT_EQ(filled, withFrame);
   }
   EXPECT_EQ(widths[1] - widths[0], framed.leftInset() + framed.rightInset());
+}
+
+// A level axis title longer than its axis wraps within the axis's length rather than running past the chart.
+TEST_F(AxisLayoutTest, ALongLevelAxisTitleWrapsWithinItsAxis) {
+  info.bounds = {0, 0, 600, 600};
+  begin();
+  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  std::u16string words;
+  for (int i = 0; i < 20; ++i) words += u"word ";  // 1000 wide in one line
+  recorder.text.setFrameText(70, words);
+  component->title(70, static_cast<ZVChartTitleTypetag>(TitleType::FirstAxis), {0, 0, 0, 0}, false, false,
+                   zvt::RectBorderStyle{}, ZVHorizAligntag::Centre, ZVVertAligntag::Middle, zvt::BasicStyle());
+  series({4}, Y1, X1);
+  component->endChart();
+  const Chart& chart = *component->chart();
+  ASSERT_FALSE(recorder.text.displayed.empty());
+  GDIRECTtag title{};
+  bool found = false;
+  for (const zvt::VRect& shown : recorder.text.displayed) {
+    GDIRECTtag box;
+    shown.getBoundingRect(box);
+    if (box.bottom - box.top > 20) {  // the only text of more than one line
+      title = box;
+      found = true;
+    }
+  }
+  ASSERT_TRUE(found);
+  EXPECT_LE(title.right - title.left, chart.axisByType(X1)->length());
+  EXPECT_LE(title.right, 600);
 }
 
 // Label data whose points chain a second row: the second row's labels stand centred over their runs.
@@ -748,6 +827,35 @@ TEST_F(AxisLayoutTest, AHiddenAxisKeepsOnlyItsGrid) {
 // A given interval that would need more ticks than an axis makes counts as automatic, with the tick warning, rather
 // than labelling only the start of the axis and laying out thousands of labels in every pass; one within the limit
 // stays.
+// A category axis of more categories than an axis has ticks cuts its list without a word: the document asked for
+// no interval. An interval that the document gives, and that makes too many ticks, is told of once.
+TEST_F(AxisLayoutTest, TicksTheEngineChoseAreCutWithoutAWord) {
+  const std::vector<double> many(2500, 1.0);
+  const struct {
+    std::optional<double> interval;
+    std::size_t warnings;
+  } cases[] = {{std::nullopt, 0}, {0.5, 1}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Line));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    if (c.interval) {
+      component->axisMinorInterval(*c.interval);
+      component->axisFlags(AxisFlags::MinorGiven);
+    }
+    component->endAxis();
+    axis(Y1, AxisClass::Value);
+    series(many, Y1, X1);
+    const auto before = context.warnings().size();
+    component->endChart();
+    const auto warnings = context.warnings();
+    EXPECT_EQ(warnings.size() - before, c.warnings) << ::testing::PrintToString(warnings);
+  }
+}
+
 TEST_F(AxisLayoutTest, AnIntervalTooFineForTheAxisCountsAsAutomatic) {
   const struct {
     double interval, top;

@@ -692,5 +692,44 @@ TEST_F(ChartTest, ComposesDataLabelsFromTheirFlags) {
   EXPECT_EQ(text(unnamed.labelAt(0, chart)), u"Series 6");
 }
 
+// Without a category a point is named by its category axis's label, which shows a change item and whose text the
+// chunk stream sends beside it.
+TEST_F(ChartTest, DataLabelsNameTheirCategoriesByTheAxisLabels) {
+  const struct {
+    GraphType type;
+    unsigned int flags;
+    const char16_t* expected;
+  } cases[] = {
+      {GraphType::Column, 0x4, u"South"},
+      {GraphType::Column, 0x5, u"South, 50"},
+      {GraphType::Column, 0x7, u"South, 50, 50%"},
+      {GraphType::Line, 0x805, u"South, 50"},
+  };
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(c.type));
+    component->beginAxis(X1);
+    component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+    for (const std::u16string name : {u"North", u"South"}) {
+      component->beginLabel();
+      component->labelDatum(100 + item, nullptr, 0, 0);
+      component->labelDatumText(reinterpret_cast<const unsigned short*>(name.c_str()),
+                                static_cast<unsigned int>(name.size()));
+      component->endLabel();
+    }
+    component->endAxis();
+    axis(Y1, AxisClass::Value);
+    series({50, 50}, Y1, X1).seriesFlags.set(c.flags);
+    component->endChart();
+    Chart& chart = *component->chart();
+    const unsigned short* label = chart.seriesList.dataSeries()[0]->labelAt(1, chart);
+    ASSERT_NE(label, nullptr) << c.flags;
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(label)), c.expected) << c.flags;
+    // The axis still shows the change items.
+    EXPECT_EQ(chart.axisByType(X1)->labels().at(1).changeItem, 100 + item) << c.flags;
+  }
+}
+
 }  // namespace
 }  // namespace charttovect::test

@@ -87,6 +87,37 @@ TEST_F(ChartTest, BarChartsExchangeXAndY) {
   EXPECT_EQ(s.plotAxis, chart.axes[1].get()) << "X2 falls back to its partner X1";
 }
 
+// A series that names no axes is drawn as its chart's kind says: columns up along Y1 over X1, bars across along X1
+// over Y1.
+TEST_F(ChartTest, ASeriesWithoutAxesFollowsItsChartsKind) {
+  const struct {
+    GraphType type;
+    DrawableType drawn;
+    ZVAxisTypetag plot, category;
+  } cases[] = {{GraphType::Column, DrawableType::Column, Y1, X1}, {GraphType::Bar, DrawableType::Bar, X1, Y1}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(c.type));
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    axis(Y1, AxisClass::Value);
+    component->beginSeries(0);
+    component->beginSeriesData();
+    number(1);
+    number(2);
+    component->endSeriesData();
+    component->endSeries();
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const DataSeries& s = *chart.seriesList.dataSeries()[0];
+    EXPECT_EQ(static_cast<DrawableType>(s.type()), c.drawn) << static_cast<int>(c.type);
+    EXPECT_EQ(s.plotAxisType.value(), c.plot) << static_cast<int>(c.type);
+    EXPECT_EQ(s.catAxisType.value(), c.category) << static_cast<int>(c.type);
+    ASSERT_NE(s.plotAxis, nullptr);
+    EXPECT_EQ(static_cast<AxisClass>(s.plotAxis->axisClass()), AxisClass::Value) << static_cast<int>(c.type);
+  }
+}
+
 TEST_F(ChartTest, MarkersWithoutASizeTakeThreeFifthsOfTheLabelFont) {
   info.dpi = 96;
   const struct {
@@ -181,6 +212,29 @@ TEST_F(ChartTest, NoRoomForThePlotDrawsNothing) {
   EXPECT_TRUE(recorder.lines().empty());
   // A chart that is left out says so.
   EXPECT_EQ(context.warnings(), std::vector<std::string>{Chart::NoRoomWarning});
+}
+
+// Values further apart than a double holds leave the chart out with one warning, where they used to fail the page;
+// values that only just fit are drawn.
+TEST_F(ChartTest, ValuesBeyondTheDoublesLeaveTheChartOut) {
+  const struct {
+    std::vector<double> values;
+    bool leftOut;
+  } cases[] = {{{-1e308, 2, 3}, false}, {{1e308, -1e308}, true}, {{-1.7e308, 1.7e308, 4}, true}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    axis(X1, AxisClass::Category);
+    axis(Y1, AxisClass::Value);
+    series(c.values, Y1, X1);
+    recorder.clear();
+    ASSERT_NO_THROW(component->endChart()) << c.values[0];
+    EXPECT_EQ(component->chart()->noRoom, c.leftOut) << c.values[0];
+    EXPECT_EQ(recorder.lines().empty(), c.leftOut) << c.values[0];
+  }
+  EXPECT_EQ(context.warnings(),
+            (std::vector<std::string>{Chart::SpanBeyondDoublesWarning, Chart::SpanBeyondDoublesWarning}));
 }
 
 // The default font is ten points at the section's resolution, for the legend's text and for the series' labels
@@ -279,6 +333,67 @@ TEST_F(TitleLayoutTest, TheTitleStackTakesAtMostHalfTheFreeHeight) {
   // The subtitle stands below the title, whatever their order.
   ASSERT_EQ(c.titleStack.childCount(), 2);
   EXPECT_EQ(static_cast<Title*>(c.titleStack.childAt(1))->changeItemId, 7u);
+}
+
+// A title wider than the chart wraps to the chart's width and takes the height of all its lines there: the
+// subtitle stands below its last line, and the plot below the subtitle.
+TEST_F(TitleLayoutTest, AWrappingTitleTakesTheHeightOfItsLines) {
+  std::u16string wide;
+  for (int i = 0; i < 12; ++i) wide += u"words ";  // 720 wide in one line, two lines in the 400 that are free
+  recorder.text.setFrameText(6, wide);
+  recorder.text.setFrameText(7, u"sub");
+  info.bounds = {0, 0, 500, 1000};
+  chart([&] {
+    title(6, 0, {0, 0, 100, 20}, false);
+    title(7, 1, {0, 0, 100, 20}, false);
+  });
+  Chart& c = *component->chart();
+  ASSERT_EQ(c.titleStack.childCount(), 2);
+  const int titleHeight = c.titleStack.childAt(0)->height();
+  EXPECT_EQ(titleHeight, 2 * 20);
+  EXPECT_GE(c.titleStack.childPosAt(1).y, titleHeight);
+  EXPECT_EQ(c.titleStack.height(), 2 * 20 + 20);
+  EXPECT_GE(c.plotAreaBox().top, c.titleStackPos.y + 60);
+}
+
+// A chart too small for all its text gives its plot room by leaving out its data labels, then its axis titles,
+// then its legend, with one warning; a chart of room enough keeps them all.
+TEST_F(TitleLayoutTest, ATinyChartLeavesOutWhatCannotFitInItsOrder) {
+  const struct {
+    int side;
+    bool labels, axisTitles, legend;
+  } cases[] = {{1000, true, true, true}, {190, false, false, true}, {160, false, false, false}};
+  recorder.text.setFrameText(6, u"Title");
+  recorder.text.setFrameText(7, u"Along");
+  recorder.text.setFrameText(8, u"Up");
+  info.dpi = 72;  // margins of a few units
+  for (const auto& c : cases) {
+    info.bounds = {0, 0, c.side, c.side};
+    begin(next++);
+    title(6, 0, {0, 0, 100, 20}, false);
+    title(7, TitleType::FirstAxis, {0, 0, 100, 20}, false);
+    title(8, TitleType::FirstAxis + 2, {0, 0, 100, 20}, false);
+    component->beginLegend();
+    component->endLegend();
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1}, Y1, X1).seriesFlags.set(0x1);
+    const auto before = context.warnings().size();
+    component->endChart();
+    const Chart& chart = *component->chart();
+    EXPECT_EQ(!chart.dataLabelsLeftOut, c.labels) << c.side;
+    EXPECT_EQ(!chart.axisTitlesLeftOut, c.axisTitles) << c.side;
+    EXPECT_EQ(!chart.legendLeftOut, c.legend) << c.side;
+    const auto warnings = context.warnings();
+    const auto cramped = std::count(warnings.begin() + static_cast<std::ptrdiff_t>(before), warnings.end(),
+                                    std::string(Chart::CrampedWarning));
+    EXPECT_EQ(cramped, c.labels ? 0 : 1) << c.side;
+    // What stays has the room it was left for.
+    const GDIRECTtag plot = chart.plotBox();
+    if (!c.labels) {
+      EXPECT_GE(std::min(plot.right - plot.left, plot.bottom - plot.top), 3 * 20) << c.side;
+    }
+  }
 }
 
 TEST_F(TitleLayoutTest, ASizeFromTheEmbeddingForgetsEveryGivenPlace) {

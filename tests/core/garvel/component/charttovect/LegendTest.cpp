@@ -136,6 +136,38 @@ TEST_F(LegendTest, RowsHoldAsManyEqualEntriesAsFit) {
   EXPECT_EQ(l.maxPerRow, 2);
 }
 
+// Entries side by side keep a line's height between the end of one's text and the next one's sample, even where
+// the rows widen every entry to the widest.
+TEST_F(LegendTest, EntriesInARowStandApart) {
+  info.dpi = 72;  // an entry's padding is one unit
+  begin();
+  legend({}, LegendFlags::Rows);
+  axis(X1, AxisClass::Category, {u"a"});
+  axis(Y1, AxisClass::Value);
+  for (const std::u16string name : {u"All negative", u"Gaps", u"C"}) {
+    component->beginSeries(static_cast<unsigned int>(name.size()));
+    component->seriesName(reinterpret_cast<const unsigned short*>(name.c_str()),
+                          static_cast<unsigned int>(name.size()));
+    component->seriesPlotAxis(Y1);
+    component->seriesCatAxis(X1);
+    component->beginSeriesData();
+    number(1);
+    component->endSeriesData();
+    component->endSeries();
+  }
+  component->endChart();
+  Legend& l = theLegend();
+  ASSERT_EQ(l.childCount(), 3);
+  for (int i = 0; i + 1 < l.childCount(); ++i) {
+    auto& entry = static_cast<LegendEntry&>(*l.childAt(i));
+    ASSERT_EQ(l.recordAt(i).y, l.recordAt(i + 1).y) << "one row";
+    auto& next = static_cast<LegendEntry&>(*l.childAt(i + 1));
+    const int textEnd = l.recordAt(i).x + entry.clientLeft() + entry.markerWidth() + entry.gap() + entry.text().width();
+    const int nextSample = l.recordAt(i + 1).x + next.clientLeft();
+    EXPECT_GE(nextSample - textEnd, entry.lineHeight(0)) << i;
+  }
+}
+
 // Entries too wide to stand side by side go into columns as high as the legend, here two entries each; the
 // columns that reach past the legend's right edge are hidden.
 TEST_F(LegendTest, ColumnsHoldAsManyEntriesAsFitBelowEachOther) {
@@ -242,6 +274,17 @@ TEST_F(LegendTest, APieWithoutACategoryNamesItsSlicesByTheAxisLabels) {
     component->endChart();
     EXPECT_EQ(texts(), c.entries);
   }
+  // The axis that names the slices stands nowhere without a word; one that the document places is told it cannot.
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{});
+  begin(item++);
+  component->beginAxis(X1);
+  component->axisClass(static_cast<ZVAxisClasstag>(AxisClass::Category));
+  component->axisPosition(static_cast<ZVAxisPositiontag>(AxisPosition::Bottom));
+  component->endAxis();
+  series({1, 2, 3}, Y1, X1).seriesType.set(static_cast<ZVSeriesTypetag>(256));
+  type(7);
+  component->endChart();
+  EXPECT_EQ(context.warnings(), std::vector<std::string>{"Axis position must be SOC_POSITION_NONE for pie charts"});
 }
 
 TEST(CollectPointText, JoinsTheLastPartFirst) {

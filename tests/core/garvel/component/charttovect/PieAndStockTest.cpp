@@ -188,6 +188,38 @@ TEST_F(PieTest, LabelsSitInsideAndLeaderLinesReachOutsideOnes) {
   EXPECT_EQ(linesStartingWith("polyline").size(), 2u);
 }
 
+// Outside labels of many small slices, crowded at the top of the pie, are spread so that none covers another, each
+// within the plot; a white pen that parts the slices on the white chart gives the leader lines the text's colour.
+TEST_F(PieTest, CrowdedOutsideLabelsSpreadApartWithinThePlot) {
+  info.bounds = {0, 0, 2000, 1000};
+  pieChart(1000, 1000);
+  DataSeries& s = values({40, 25, 20, 5, 2, 1, 1, 1, 1, 1, 1, 1});
+  s.seriesFlags.set(0x10000041);  // values outside, with leader lines
+  s.pen.set(zvt::Pen(0xFFFFFF, 10));
+  component->endChart();
+  const auto& shown = recorder.text.displayed;
+  ASSERT_EQ(shown.size(), 12u);
+  const auto boxOf = [](const zvt::VRect& rect) {
+    GDIRECTtag box;
+    rect.getBoundingRect(box);
+    return box;
+  };
+  for (std::size_t a = 0; a < shown.size(); ++a) {
+    const GDIRECTtag box = boxOf(shown[a]);
+    EXPECT_GE(box.top, -20) << a;
+    EXPECT_LE(box.bottom, 1020) << a;
+    for (std::size_t b = a + 1; b < shown.size(); ++b) {
+      const GDIRECTtag other = boxOf(shown[b]);
+      const bool covers =
+          box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+      EXPECT_FALSE(covers) << a << " and " << b;
+    }
+  }
+  const auto leaders = linesStartingWith("polyline");
+  ASSERT_FALSE(leaders.empty());
+  for (const auto& line : leaders) EXPECT_EQ(line.find("#FFFFFF"), std::string::npos) << line;
+}
+
 // An outside label that leaves the chart by more than 20 units shrinks the pie, never below half its radius. The
 // pie of a 1000 by 1000 plot has radius 500; a label of 180 units at the upper right pushes it in part of the way,
 // and one that could never fit leaves half the radius.

@@ -131,6 +131,16 @@ TEST(NumericScale, TinyRangesGetFixedSlack) {
   EXPECT_DOUBLE_EQ(s.minor, 0.00005);
 }
 
+// Data whose own size is tiny scale by their size, not by the fixed slack of a range too narrow to step through.
+TEST(NumericScale, TinyDataScaleByTheirSize) {
+  const NumericScale s = scaleNumeric(columns(1e-15, 3e-15));
+  EXPECT_FALSE(s.tinyRange);
+  EXPECT_LE(s.min, 1e-15);
+  EXPECT_GE(s.max, 3e-15);
+  EXPECT_LT(s.max, 1e-14);
+  EXPECT_LE(tickValues(s.firstTick, s.lastTick, s.major).size(), 30u);
+}
+
 TEST(NumericScale, PercentMode) {
   struct Case {
     const char* name;
@@ -189,6 +199,32 @@ TEST(NumericScale, SenselessDataEndInACodedError) {
   // Huge but finite data scale as any other.
   const NumericScale huge = scaleNumeric(data(0, 1e300));
   EXPECT_GE(huge.max, 1e300);
+}
+
+// Data near the ends of the doubles scale within them: the bounds, their span and the intervals stay finite, the
+// data lie within the bounds, and the ticks are few.
+TEST(NumericScale, DataNearTheLimitsOfTheDoublesScaleWithinThem) {
+  constexpr double Largest = std::numeric_limits<double>::max();
+  const std::pair<double, double> ranges[] = {{2, 1e308}, {-1e308, 3}, {0, Largest}, {-Largest, -1}, {-8e307, 8e307}};
+  for (const auto& [low, high] : ranges) {
+    for (NumericScaleInput in : {data(low, high), columns(low, high)}) {
+      NumericScale s;
+      ASSERT_NO_THROW(s = scaleNumeric(in)) << low << " to " << high;
+      EXPECT_FALSE(s.spanBeyondDoubles) << low << " to " << high;
+      EXPECT_TRUE(std::isfinite(s.range) && s.range > 0) << low << " to " << high << ": " << s.range;
+      EXPECT_LE(s.min, low) << high;
+      EXPECT_GE(s.max, high) << low;
+      EXPECT_TRUE(std::isfinite(s.major) && s.major > 0) << low << " to " << high;
+      EXPECT_TRUE(std::isfinite(s.minor) && s.minor > 0) << low << " to " << high;
+      EXPECT_LE(tickValues(s.firstTick, s.lastTick, s.major).size(), 30u) << low << " to " << high;
+    }
+  }
+  // Data further apart than a double holds have no span to place values in: the scale says so, and throws not.
+  for (const auto& [low, high] : {std::pair{-1e308, 1e308}, {-Largest, Largest}}) {
+    NumericScale s;
+    ASSERT_NO_THROW(s = scaleNumeric(columns(low, high))) << low << " to " << high;
+    EXPECT_TRUE(s.spanBeyondDoubles) << low << " to " << high;
+  }
 }
 
 TEST(UnitScale, CategoriesBetweenAndOnTicks) {

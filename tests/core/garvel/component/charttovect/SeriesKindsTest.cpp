@@ -75,6 +75,14 @@ protected:
     component->plotLocation(100, 100);
     component->plotSize(400, 200);
   }
+  /// A 100% stacked column chart over the given categories, its value axis plain.
+  void hundredPercentColumns(const std::vector<std::u16string>& categories) {
+    begin();
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
+    axis(X1, AxisClass::Category, categories);
+    axis(Y1, AxisClass::Value);
+  }
 };
 
 // A line 2, 4, null, 6 with markers and labels on an axis from 0 to 8: one polyline from (50, 150) to (150, 100)
@@ -183,11 +191,7 @@ TEST_F(SeriesKinds, ClusteredColumnsStandSideBySide) {
 
 // The labels of a 100% chart show the values themselves, not the values read as shares.
 TEST_F(SeriesKinds, HundredPercentLabelsShowTheValues) {
-  begin();
-  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
-  axis(X1, AxisClass::Category, {u"A"});
-  axis(Y1, AxisClass::Value);
+  hundredPercentColumns({u"A"});
   for (double v : {1.0, 3.0}) series({v}, Y1, X1).seriesFlags.set(0x1);
   givenPlot();
   component->endChart();
@@ -203,11 +207,7 @@ TEST_F(SeriesKinds, HundredPercentLabelsShowTheValues) {
 // A percentage label says the share that its segment's length shows: of the category's 100% stack, not of the
 // series.
 TEST_F(SeriesKinds, HundredPercentLabelsGiveTheShareOfTheStack) {
-  begin();
-  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-  component->graphSubtype(static_cast<ZVGraphSubtypetag>(0x81));
-  axis(X1, AxisClass::Category, {u"A", u"B"});
-  axis(Y1, AxisClass::Value);
+  hundredPercentColumns({u"A", u"B"});
   std::vector<DataSeries*> stack;
   for (const auto& values : {std::vector<double>{20, 10}, {60, 10}, {-20, 80}}) {
     stack.push_back(&series(values, Y1, X1));
@@ -223,6 +223,24 @@ TEST_F(SeriesKinds, HundredPercentLabelsGiveTheShareOfTheStack) {
   EXPECT_EQ(label(1, 0), "60%");
   EXPECT_EQ(label(2, 0), "20%");
   EXPECT_EQ(label(2, 1), "80%");
+}
+
+// A 100% chart fills its plot on a value axis that the document leaves plain: the axis reads 0 to 100%, and the
+// tallest stack reaches the plot's top edge.
+TEST_F(SeriesKinds, HundredPercentStacksFillTheirPlotOnAPlainAxis) {
+  hundredPercentColumns({u"A"});
+  for (double v : {1.0, 3.0, 2.0}) series({v}, Y1, X1);
+  givenPlot();
+  component->endChart();
+  const Axis& values = *component->chart()->axisByType(Y1);
+  EXPECT_TRUE(values.percentMode());
+  EXPECT_DOUBLE_EQ(values.effectiveMin(), 0);
+  EXPECT_DOUBLE_EQ(values.effectiveMax(), 1);
+  const auto rects = linesStartingWith("rect");
+  // A rectangle reads [left,top,right,bottom]; the plot's top edge is at 100.
+  const bool reachesTop = std::any_of(rects.begin(), rects.end(),
+                                      [](const std::string& r) { return r.find(",100,") != std::string::npos; });
+  EXPECT_TRUE(reachesTop) << ::testing::PrintToString(rects);
 }
 
 // Stacked columns 4, -2, 2 at category 0 with overlap 100 on an axis from -8 to 8.

@@ -190,6 +190,39 @@ TEST(ChunkerToVector, EndsASeriesOnlyAfterItsBubbleSizesAndLabels) {
   EXPECT_LT(at("endSeries"), static_cast<long>(lines.size()));
 }
 
+// An axis label shows its change item, and the chart hears its text too, for the data labels that name it; a label
+// of concealed text gives no text.
+TEST(ChunkerToVector, GivesTheChartTheTextOfEachAxisLabel) {
+  const Lines lines = body(drawn(R"(["Chart", ["Axis", {"type": 0}, ["AxisClass", 1], ["Label", "North"],
+                                    ["Label", ["CharAttributes", {"attribute": 256}], "Hidden"], ["Label", "South"]]])"));
+  std::vector<std::string> labels;
+  for (const std::string& line : lines) {
+    if (line.starts_with("labelDatum")) labels.push_back(line);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"labelDatum 5 charstyle 0 0", "labelDatumText \"North\"",
+                                              "labelDatum 8 charstyle 0 0", "labelDatum 12 charstyle 0 0",
+                                              "labelDatumText \"South\""}));
+}
+
+// A chart's plot and legend frames that the stream does not give have no fill; one that it gives keeps its own.
+TEST(ChunkerToVector, FramesThatAreNotGivenHaveNoFill) {
+  const auto frames = [](const std::string& chart) {
+    std::vector<std::string> found;
+    for (const std::string& line : body(drawn(chart))) {
+      if (line.starts_with("legendBorder") || line.starts_with("plotBorder")) found.push_back(line);
+    }
+    return found;
+  };
+  const auto given = frames(R"(["Chart", ["FrameAttributes", {"brush": {"color": "#FF0000"}}], ["Legend",
+                                ["LegendFrame", {"brush": {"color": "#00FF00"}}]]])");
+  const auto left = frames(R"(["Chart", ["Legend"]], ["Chart", ["Legend"]])");
+  EXPECT_EQ(given,
+            (std::vector<std::string>{"legendBorder border brush(0,#00FF00)", "plotBorder border brush(0,#FF0000)"}));
+  const std::string unfilled = "border brush(1,#000000)";
+  EXPECT_EQ(left, (std::vector<std::string>{"legendBorder " + unfilled, "plotBorder " + unfilled,
+                                            "legendBorder " + unfilled, "plotBorder " + unfilled}));
+}
+
 TEST(ChunkerToVector, StartsEachChartOfASectionAfresh) {
   const Lines lines = body(drawn(R"(["Chart", ["GraphType", 4], ["FrameFlags", 3]], ["Chart"])"));
   std::vector<std::string> types;

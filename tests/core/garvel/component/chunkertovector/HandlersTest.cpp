@@ -37,7 +37,8 @@ void expectDrawn(std::span<const Drawn> cases) {
 }
 
 // The chart's closing lines after its elements, when it had no type records.
-const Lines kEmptyChartEnd{"graphType 0", "graphSubtype 0", "graphForm 0", "plotBorder border", "endChart"};
+const Lines kEmptyChartEnd{"graphType 0", "graphSubtype 0", "graphForm 0", "plotBorder border brush(1,#000000)",
+                           "endChart"};
 
 /// The calls of a chart whose begin record is change item `item` of the section.
 Lines chart(Lines inside, int item = 2) {
@@ -245,7 +246,8 @@ TEST(Handlers, RelayChartLabelsAndTitles) {
               "endSeriesData", "endSeries"})},
       // A legend label that holds a null label is one null datum.
       {R"(["Chart", ["Legend", ["Label", ["NullLabel"]]]])",
-       chart({"beginLegend", "beginLabel", "nullDatum", "endLabel", "legendBorder border", "endLegend"})},
+       chart({"beginLegend", "beginLabel", "nullDatum", "endLabel", "legendBorder border brush(1,#000000)",
+              "endLegend"})},
       // A number in a label with a number format goes with its formatted text.
       {R"(["NumberFormat", {"id": 1, "kind": "fixed", "decimals": 2}],
           ["Chart", ["Series", {"index": 0}, ["SeriesData", ["Label", ["NumberFormatRef", {"format": 1}], 2.5]]]])",
@@ -421,7 +423,7 @@ TEST(Handlers, ChartGraphClassPicksTheSubtype) {
                          "graphType " + std::to_string(c.drawnType),
                          "graphSubtype " + std::to_string(c.drawnSubtype),
                          "graphForm 0",
-                         "plotBorder border",
+                         "plotBorder border brush(1,#000000)",
                          "endChart"};
     EXPECT_EQ(bodyOf(items.c_str()), expected) << items;
   }
