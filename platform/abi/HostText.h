@@ -145,14 +145,15 @@ enum class FrameFlag : std::uint32_t {
   FixedHeight = 0x4,
   DocumentFrame = 0x40,  ///< The text of one of the document's own text frames.
   MirroredImage = 0x800,
-  WrapOnWords = 0x800,  ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
-  /// A word wider than its line may be broken between two characters; without it the word stays whole and the
-  /// frame comes out wider than its width.
-  BreakWords = 0x1000,
+  WrapOnWords = 0x800,   ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
   NoBullet = 0x8000,     ///< Outline text without bullets.
   ResetState = 0x20000,  ///< Start from the default frame state.
   ShrinkToFit = 0x40000,
   EngineFrame = 0x100000,  ///< Always set by the engine.
+  /// A word wider than its line may be broken between two characters; without it the word stays whole and the
+  /// frame comes out wider than its width. Above every bit of a document's own frame flags, so that no frame of a
+  /// document asks for it by chance.
+  BreakWords = 0x200000,
 };
 
 /// The frame callback's messages.
