@@ -42,8 +42,8 @@ std::optional<std::uint16_t> copiedCode(const TextEntry& entry) {
 void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry) {
   if (!entries.empty() && zvt::isLowSurrogate(entry.code)) {
     TextEntry& first = entries.back();
-    if (zvt::isHighSurrogate(first.code) && first.trail == 0) {
-      first.trail = entry.code;
+    if (zvt::isHighSurrogate(first.code) && first.joined.empty()) {
+      first.joined.push_back(static_cast<char16_t>(entry.code));
       first.width += entry.width;
       return;
     }
@@ -275,20 +275,38 @@ unsigned int TextRecords::findTextCoords(const ZQRPOStag& position, GDIPOINTtag 
       std::find_if(records_.begin(), records_.end(), [&](const TextRecord& r) { return encloses(r, position); });
   if (record == records_.end() || record->rotated || record->lines.empty()) return kNotFound;
   const int r = static_cast<int>(record - records_.begin());
+  const auto answer = [&](const GDIRECTtag& rect) {
+    corners[0] = {rect.left, rect.top};
+    corners[1] = {rect.right, rect.bottom};
+    return kFound;
+  };
+  // A character's own box comes first: the end of a wrapped line carries the position of the next line's first
+  // character.
   for (int l = 0; l < static_cast<int>(record->lines.size()); ++l) {
     const TextLine& line = record->lines[static_cast<std::size_t>(l)];
     if (line.entries.size() < 2 || line.vertical) continue;
     for (int e = 0; e + 1 < static_cast<int>(line.entries.size()); ++e) {
       const TextEntry& entry = line.entries[static_cast<std::size_t>(e)];
-      if (entry.position == position && !isBreak(entry.code)) {
-        const GDIRECTtag rect = box({r, l, e});
-        corners[0] = {rect.left, rect.top};
-        corners[1] = {rect.right, rect.bottom};
-        return kFound;
-      }
+      if (entry.position == position && !isBreak(entry.code)) return answer(box({r, l, e}));
     }
   }
+  // A caret on a line's end, or on an empty line, would have nowhere to stand without a box of its own.
+  for (int l = 0; l < static_cast<int>(record->lines.size()); ++l) {
+    const TextLine& line = record->lines[static_cast<std::size_t>(l)];
+    if (line.entries.empty() || line.vertical || !(line.entries.back().position == position)) continue;
+    return answer(lineEndBox({r, l, static_cast<int>(line.entries.size()) - 1}));
+  }
   return kNotFound;
+}
+
+GDIRECTtag TextRecords::lineEndBox(const Place& end) const {
+  GDIRECTtag rect = box(end);
+  if (end.entry > 0) {
+    const GDIRECTtag last = box({end.record, end.line, end.entry - 1});
+    rect.left = entryAt({end.record, end.line, end.entry - 1}).rightToLeft ? last.left : last.right;
+  }
+  rect.right = rect.left;
+  return rect;
 }
 
 unsigned int TextRecords::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) const {
@@ -418,7 +436,7 @@ std::vector<std::uint16_t> TextRecords::selectedText(ZQRPOStag start, ZQRPOStag 
   const bool same = compare(start, end) == 0;
   const auto keep = [&](const TextEntry& entry) {
     if (const auto c = copiedCode(entry)) text.push_back(*c);
-    if (entry.trail != 0) text.push_back(entry.trail);
+    text.insert(text.end(), entry.joined.begin(), entry.joined.end());
   };
   bool first = true;
   do {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "abi/Gdi.h"
@@ -36,8 +37,11 @@ struct TextEntry {
   std::int32_t width = 0;
   std::int32_t offset = 0;  ///< From the line's x.
   ZQRPOStag position;
-  /// The second 16-bit unit of a character outside the basic plane, whose first unit `code` is; 0 for none.
-  std::uint16_t trail = 0;
+  /// The 16-bit units after `code` that the entry stands for, which a caret, a selection and a copy never part
+  /// from it: the second unit of a character outside the basic plane, and the marks and joined characters of its
+  /// cluster.
+  std::u16string joined;
+  bool rightToLeft = false;  ///< The character reads from right to left: its leading edge is its box's right.
 };
 
 struct TextLine {
@@ -104,6 +108,9 @@ private:
   const TextEntry& entryAt(const Place& place) const;
   GDIRECTtag box(const Place& place) const;
   int middle(const Place& place) const;
+  /// Where a caret on a line's end stands: a box of no width after the line's last character in its reading order,
+  /// or at the start of an empty line.
+  GDIRECTtag lineEndBox(const Place& end) const;
 
   /// The first entry, in storing order, whose position equals the one given.
   Place findEntry(const ZQRPOStag& position) const;
