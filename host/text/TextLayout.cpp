@@ -122,16 +122,21 @@ struct TextLayout::Block {
 
 namespace {
 
-/// The x of the leading edge of each character of a run, from the run's left edge, in Pango units and in the order
-/// of the text: one pass over the run, so that a line costs what its characters do. A cluster of several characters
-/// shares its width among them evenly, as Pango's own positions do; right-to-left runs count from their right edge.
-std::vector<int> leadingEdges(const std::string& text, PangoLayoutRun* run) {
-  const int count = run->item->num_chars;
-  std::vector<int> widths(static_cast<std::size_t>(count));
+/// The logical width of each character of a run, in Pango units and in the order of the text. A cluster of several
+/// characters shares its width among them evenly, as Pango's own positions do.
+std::vector<int> logicalWidths(const std::string& text, PangoLayoutRun* run) {
+  std::vector<int> widths(static_cast<std::size_t>(run->item->num_chars));
   pango_glyph_item_get_logical_widths(run, text.c_str(), widths.data());
+  return widths;
+}
+
+/// The x of the leading edge of each character of a run, from the run's left edge, in Pango units and in the order
+/// of the text: one pass over the run, so that a line costs what its characters do. Right-to-left runs count from
+/// their right edge.
+std::vector<int> leadingEdges(const std::vector<int>& widths, PangoLayoutRun* run) {
   const bool rightToLeft = run->item->analysis.level % 2 != 0;
   const int runWidth = pango_glyph_string_get_width(run->glyphs);
-  std::vector<int> edges(static_cast<std::size_t>(count));
+  std::vector<int> edges(widths.size());
   // Far-off sizes measure past an int of Pango units: the sums stop at its ends.
   int before = 0;
   for (std::size_t i = 0; i < edges.size(); ++i) {
@@ -270,9 +275,10 @@ int TextLayout::trailingBlanks(const Block& block, PangoLayoutLine* line, const 
       pango_layout_line_get_resolved_direction(line) != PANGO_DIRECTION_LTR)
     return 0;
   const int first = block.characterAt(line->start_index);
-  const int x = lineEdges(
-      block, line, first,
-      block.characterAt(line->start_index + line->length))[static_cast<std::size_t>(block.characterAt(blanks) - first)];
+  const int x = lineBoxes(block, line, first,
+                          block.characterAt(line->start_index +
+                                            line->length))[static_cast<std::size_t>(block.characterAt(blanks) - first)]
+                    .left;
   return zvt::saturate(std::max<std::int64_t>(0, std::int64_t{logical.width} - x));
 }
 
@@ -351,22 +357,23 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   pango_layout_line_get_extents(layoutLine, nullptr, &logical);
   const int first = block.characterAt(layoutLine->start_index);
   const int last = block.characterAt(layoutLine->start_index + layoutLine->length);
-  const std::vector<int> xs = lineEdges(block, layoutLine, first, last);
+  const std::vector<CharacterBox> boxes = lineBoxes(block, layoutLine, first, last);
   // A line without characters is an empty paragraph's, and ends where the paragraph does.
   ZQRPOStag end = block.end;
   for (int i = first; i < last; ++i) {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
-    const int x = xs[static_cast<std::size_t>(i - first)];
-    const std::uint16_t flags = withheld(block.formatAt(c.byte));
-    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code, flags});
-    // Each 16-bit unit of the text has its entry, so that every unit reaches the engine: both units of a pair stand
-    // at the pair's x.
+    const CharacterBox& box = boxes[static_cast<std::size_t>(i - first)];
+    std::uint16_t flags = withheld(block.formatAt(c.byte));
+    if (box.rightToLeft) flags |= static_cast<std::uint16_t>(CharacterFlag::RightToLeft);
+    const std::uint16_t joining = flags | static_cast<std::uint16_t>(CharacterFlag::JoinsPrevious);
+    const int x = unitsBetween(logical.x, box.left);
+    entries.push_back({c.position, x, ZVCHARENTRYtag::kNoAnnotation, c.code, box.joins ? joining : flags,
+                       zvt::subSat(unitsBetween(logical.x, zvt::addSat(box.left, box.width)), x)});
+    // Each 16-bit unit of the text has its entry, so that every unit reaches the engine: the second unit of a pair
+    // joins the first.
     if (c.trail != 0 && c.position.item != kNoItem)
-      entries.push_back({{c.position.item, c.position.offset + 1},
-                         unitsBetween(logical.x, x),
-                         ZVCHARENTRYtag::kNoAnnotation,
-                         c.trail,
-                         flags});
+      entries.push_back(
+          {{c.position.item, c.position.offset + 1}, x, ZVCHARENTRYtag::kNoAnnotation, c.trail, joining, 0});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
   const bool paragraphEnd =
@@ -386,27 +393,47 @@ bool TextLayout::joinsCharacters(const Block& block, int first, int last) {
   return false;
 }
 
-/// The x of each character from `first` to `last` of the block, which the line holds, from the line's start: where a
-/// caret before it stands, so that a mark that joins the character before it stands where that character does.
-std::vector<int> TextLayout::lineEdges(const Block& block, PangoLayoutLine* line, int first, int last) {
-  std::vector<int> xs(static_cast<std::size_t>(std::max(0, last - first)));
+/// The box of each character from `first` to `last` of the block, which the line holds, from the line's start, in
+/// the order of the text. A cluster of several characters is one box, its first character's: the others join it,
+/// with no width of their own, where it starts.
+std::vector<TextLayout::CharacterBox> TextLayout::lineBoxes(const Block& block, PangoLayoutLine* line, int first,
+                                                            int last) {
+  std::vector<CharacterBox> boxes(static_cast<std::size_t>(std::max(0, last - first)));
   int runX = 0;
   for (GSList* item = line->runs; item != nullptr; item = item->next) {
     auto* run = static_cast<PangoLayoutRun*>(item->data);
     const int start = block.characterAt(run->item->offset);
-    const std::vector<int> edges = leadingEdges(block.text, run);
+    const bool rightToLeft = run->item->analysis.level % 2 != 0;
+    const std::vector<int> widths = logicalWidths(block.text, run);
+    const std::vector<int> edges = leadingEdges(widths, run);
     for (std::size_t k = 0; k < edges.size(); ++k) {
       const int i = start + static_cast<int>(k) - first;
-      if (i >= 0 && i < static_cast<int>(xs.size())) xs[static_cast<std::size_t>(i)] = zvt::addSat(runX, edges[k]);
+      if (i < 0 || i >= static_cast<int>(boxes.size())) continue;
+      // A right-to-left character's leading edge is its right.
+      const int left = rightToLeft ? zvt::subSat(edges[k], widths[k]) : edges[k];
+      boxes[static_cast<std::size_t>(i)] = {zvt::addSat(runX, left), widths[k], rightToLeft, false};
     }
     runX = zvt::addSat(runX, pango_glyph_string_get_width(run->glyphs));
   }
   int count = 0;
   const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
-  for (int i = first + 1; i < last && i < count; ++i)
-    if (!attributes[i].is_cursor_position)
-      xs[static_cast<std::size_t>(i - first)] = xs[static_cast<std::size_t>(i - first - 1)];
-  return xs;
+  std::size_t base = 0;
+  for (int i = first + 1; i < last && i < count; ++i) {
+    CharacterBox& box = boxes[static_cast<std::size_t>(i - first)];
+    if (attributes[i].is_cursor_position) {
+      base = static_cast<std::size_t>(i - first);
+      continue;
+    }
+    CharacterBox& held = boxes[base];
+    const int right = std::max(zvt::addSat(held.left, held.width), zvt::addSat(box.left, box.width));
+    held.left = std::min(held.left, box.left);
+    held.width = zvt::subSat(right, held.left);
+    box = {held.left, 0, held.rightToLeft, true};
+  }
+  // A joined character stands where its whole cluster does.
+  for (std::size_t i = 1; i < boxes.size(); ++i)
+    if (boxes[i].joins) boxes[i].left = boxes[i - 1].left;
+  return boxes;
 }
 
 std::vector<std::uint32_t> TextLayout::redactions() const {
@@ -457,7 +484,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
 
       const std::string_view text(block->text.data() + start, static_cast<std::size_t>(run->item->length));
       std::vector<double> offsets;
-      for (const int edge : leadingEdges(block->text, run)) offsets.push_back(toDouble(edge));
+      for (const int edge : leadingEdges(logicalWidths(block->text, run), run)) offsets.push_back(toDouble(edge));
 
       PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
       TextRun out;

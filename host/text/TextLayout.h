@@ -77,7 +77,8 @@ public:
   ZQRPOStag firstPosition() const;
   ZQRPOStag lastPosition() const;
 
-  /// Each character of a line with the x of its start from the line's left, then one entry for the line's end.
+  /// Each character of a line with its box's left from the line's left and its width, then one entry for the line's
+  /// end. The second and later characters of a cluster join its first, which holds the cluster's whole box.
   std::vector<ZVCHARENTRYtag> characters(int line) const;
 
   /// The redactions of the text, each once, in the order they first appear.
@@ -102,7 +103,13 @@ private:
   static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
                          const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
-  static std::vector<int> lineEdges(const Block& block, PangoLayoutLine* line, int first, int last);
+  struct CharacterBox {
+    int left = 0;  ///< Pango units from the line's start.
+    int width = 0;
+    bool rightToLeft = false;
+    bool joins = false;  ///< Stands in one cluster with the character before it.
+  };
+  static std::vector<CharacterBox> lineBoxes(const Block& block, PangoLayoutLine* line, int first, int last);
   static bool joinsCharacters(const Block& block, int first, int last);
   /// Adds the lines of the block, which starts `top` layout units down, to the layout's lines.
   void addLines(const Block& block, int blockIndex, double top);

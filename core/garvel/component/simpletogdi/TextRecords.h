@@ -60,9 +60,10 @@ struct TextRecord {
   std::vector<TextLine> lines;
 };
 
-/// Appends the host's entry of one 16-bit unit of the text to a line. The second unit of a pair joins the first: a
-/// caret, a selection and a copy take the pair as the one character it is.
-void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry);
+/// Appends the host's entry of one 16-bit unit of the text to a line. The second unit of a pair joins the first, and
+/// so does a unit that the host says `joins` the cluster before it: a caret, a selection and a copy take the pair or
+/// the cluster as the one character it is.
+void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry, bool joins = false);
 
 /// Operations of findTextPos: the host's text moves among its position-search operations.
 using TextMove = FindOperation;
@@ -108,6 +109,11 @@ private:
   const TextEntry& entryAt(const Place& place) const;
   GDIRECTtag box(const Place& place) const;
   int middle(const Place& place) const;
+  /// Whether a point at `x` lies past the entry's middle, the way the entry reads.
+  bool passes(const Place& place, int x) const;
+  static bool readsRightToLeft(const TextLine& line);
+  /// The character whose box holds the point `dx` from the record's left, or the nearest one.
+  static unsigned int characterUnder(const TextLine& line, long long dx, ZQRPOStag& position);
   /// Where a caret on a line's end stands: a box of no width after the line's last character in its reading order,
   /// or at the start of an empty line.
   GDIRECTtag lineEndBox(const Place& end) const;
