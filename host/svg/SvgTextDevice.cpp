@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <string_view>
@@ -80,18 +81,27 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
     last_.attribute("x").set_value(xs.substr(0, xs.find(' ')).c_str());
     return;
   }
+  if (outOfSight(placement, run)) {
+    last_ = {};
+    return;
+  }
   pugi::xml_node text = document_.addPlacedElement("text");
   last_ = text;
   if (!text) return;
   placeAndPaint(text, placement, run.color);
-  // One x for each character, so that the viewer's fonts cannot move what the layout placed. A character that XML
-  // does not allow goes with its x, so that those after it keep theirs.
+  // A run is shaped as one: it has one x, at its start, which is all a viewer needs to draw it as the layout did,
+  // and a run of any length stays small. Only where a character that XML does not allow is left out does each
+  // character keep its own x, so that those after it keep their places.
   const std::u16string wide = zvt::toUtf16(run.text);
   std::string kept;
   std::string xs;
+  bool dropped = false;
   for (std::size_t i = 0, character = 0; i < wide.size(); ++character) {
     const char32_t c = zvt::nextCodePoint(wide, i);
-    if (!isXmlCharacter(c)) continue;
+    if (!isXmlCharacter(c)) {
+      dropped = true;
+      continue;
+    }
     zvt::appendUtf8(kept, c);
     if (character < run.offsets.size()) xs += (xs.empty() ? "" : " ") + number(run.x + run.offsets[character]);
   }
@@ -103,7 +113,7 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
     set(text, "direction", "rtl");
     set(text, "unicode-bidi", "bidi-override");
   } else {
-    set(text, "x", xs.empty() || run.joined ? number(run.x) : xs);
+    set(text, "x", !dropped || xs.empty() || run.joined ? number(run.x) : xs);
   }
   set(text, "y", number(run.baseline));
   set(text, "font-family", cssString(run.family) + ", " + genericFamily(run.family));
@@ -113,6 +123,18 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
   if (run.smallCaps) set(text, "font-variant", "small-caps");
   text.append_attribute("xml:space").set_value("preserve");
   text.text().set(kept.c_str());
+}
+
+// Viewers draw text placed hundreds of thousands of pixels off wrongly, over what is in sight. A run further from
+// its text's point than the point lies from the picture's origin, and the whole picture across beyond that, cannot
+// be seen whichever way its line turns.
+bool SvgTextDevice::outOfSight(const TextPlacement& placement, const TextRun& run) {
+  const auto pixels = document_.pixelsPerUnit();
+  if (!pixels) return false;
+  const double perUnit = std::max(pixels->first, pixels->second);
+  const double reach = std::hypot(placement.x, placement.y) * perUnit + document_.width() + document_.height();
+  const double scale = std::max(std::abs(placement.scaleX), std::abs(placement.scaleY)) * perUnit;
+  return run.x * scale > reach || (run.x + run.width) * scale < -reach;
 }
 
 void SvgTextDevice::fillRect(const TextPlacement& placement, double left, double top, double width, double height,

@@ -45,6 +45,15 @@ bool isSilentControl(char32_t code) {
   return g_unichar_type(code) == G_UNICODE_CONTROL && code != '\t' && code != '\n' && code != '\r';
 }
 
+constexpr char32_t kJoiner = 0x200D;
+
+/// Whether the character may stand in one cluster with the one before it: a mark, a joiner, a variation selector or
+/// a skin tone.
+bool joinsBefore(char32_t code) {
+  return g_unichar_ismark(code) || code == kJoiner || (code >= 0xFE00 && code <= 0xFE0F) ||
+         (code >= 0xE0100 && code <= 0xE01EF) || (code >= 0x1F3FB && code <= 0x1F3FF);
+}
+
 /// What opens a bulleted paragraph: the bullet, then a space that no line breaks at.
 constexpr std::u16string_view kBullet = u"\u2022\u00A0";
 
@@ -75,6 +84,12 @@ struct TextLayout::Block {
     std::uint16_t code;  ///< The first 16-bit unit of the character.
     /// The second unit of a character outside the basic plane, 0 for a character of one unit.
     std::uint16_t trail = 0;
+
+    char32_t codePoint() const {
+      const char16_t units[] = {code, trail};
+      std::size_t index = 0;
+      return zvt::nextCodePoint(std::u16string_view(units, trail == 0 ? 1 : 2), index);
+    }
   };
   struct RunBytes {
     int start;
@@ -144,6 +159,23 @@ std::vector<int> leadingEdges(const std::vector<int>& widths, PangoLayoutRun* ru
     before = zvt::addSat(before, widths[i]);
   }
   return edges;
+}
+
+/// The width of a line in Pango units: its runs' widths, each of which fits an int, added up.
+double lineWidth(const PangoLayoutLine* line) {
+  double width = 0;
+  for (const GSList* item = line->runs; item != nullptr; item = item->next)
+    width += pango_glyph_string_get_width(static_cast<const PangoLayoutRun*>(item->data)->glyphs);
+  return width;
+}
+
+/// Pango measures a line's place in an int of its units too: a line whose width comes near that end is too long
+/// for the place to be right, and stands at the layout's left.
+constexpr double kLongestPlacedLine = std::numeric_limits<int>::max() / 2.0;
+
+/// The left of the line, in Pango units, whose extents in the layout are `logical`.
+double lineLeft(const PangoLayoutLine* line, const PangoRectangle& logical) {
+  return lineWidth(line) < kLongestPlacedLine ? logical.x : 0;
 }
 
 /// Lets `attribute` cover the bytes from `start` to `end`, and hands it to the list.
@@ -220,6 +252,20 @@ void TextLayout::appendRuns(Block& block, PangoAttrList* attributes, const Parag
   splitItems(block, attributes);
 }
 
+/// Where a stretch that may end from character `from` on ends: at the first space of the next `stretch` characters,
+/// or, in a word longer than that, between the first two characters that no cluster joins, so that the word's width
+/// fits as well.
+std::size_t TextLayout::stretchEnd(const Block& block, std::size_t from, std::size_t stretch) {
+  const std::size_t count = block.characters.size();
+  const std::size_t last = std::min(count, from + stretch);
+  for (std::size_t i = from; i < last; ++i)
+    if (block.characters[i].code == u' ') return i;
+  std::size_t i = from;
+  while (i < count && (joinsBefore(block.characters[i].codePoint()) || block.characters[i - 1].codePoint() == kJoiner))
+    ++i;
+  return i;
+}
+
 /// Pango measures a stretch of text that it shapes as one in an int of its units, which a few tens of thousands of
 /// characters overflow, and a line that it cannot measure does not wrap. Every so many characters, at a space, the
 /// text is given a mark that changes nothing drawn but starts a new stretch.
@@ -233,7 +279,7 @@ void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
   int from = 0;
   bool marked = false;
   for (std::size_t i = stretch; i < block.characters.size(); i += stretch) {
-    while (i < block.characters.size() && block.characters[i].code != u' ') ++i;
+    i = stretchEnd(block, i, stretch);
     if (i >= block.characters.size()) break;
     const int to = block.characters[i].byte;
     if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, to);
@@ -317,16 +363,19 @@ void TextLayout::addLines(const Block& block, int blockIndex, double top) {
     const int baseline = pango_layout_iter_get_baseline(iter);
     const int trailing = trailingBlanks(block, pango_layout_iter_get_line_readonly(iter), logical);
 
+    logical.x = static_cast<int>(lineLeft(pango_layout_iter_get_line_readonly(iter), logical));
     ZVLINEINFOtag info;
     info.left = toUnits(logical.x);
     info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
-    info.width = toUnits(logical.width);
+    // Pango's own sum of the widths would overflow on a very long line.
+    const double width = lineWidth(pango_layout_iter_get_line_readonly(iter));
+    info.width = zvt::saturate(std::lround(width / PANGO_SCALE));
     info.height = toUnits(logical.height);
     info.ascent = unitsBetween(logical.y, baseline);
     info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
     lines_.push_back(info);
     refs_.push_back({blockIndex, index++});
-    width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + logical.width - trailing));
+    width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + width - trailing));
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
 }
@@ -449,26 +498,37 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
                       const RedactionPainter& redactions) const {
   for (const auto& block : blocks_) {
     PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
+    // Pango places a run in an int of its units from the line's start, which a line of some tens of thousands of
+    // characters overflows: runs are placed here, by adding up their widths, each of which fits.
+    const PangoLayoutLine* current = nullptr;
+    double runLeft = 0;
     do {
+      if (const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter); line != current) {
+        current = line;
+        PangoRectangle extents;
+        pango_layout_iter_get_line_extents(iter, nullptr, &extents);
+        runLeft = lineLeft(line, extents) / PANGO_SCALE;
+      }
       PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
       if (!run) continue;  // the end of a line
       PangoRectangle logical;
       pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+      const double left = runLeft;
+      runLeft += toDouble(pango_glyph_string_get_width(run->glyphs));
       const int start = run->item->offset;
       const CharFormat* format = block->formatAt(start);
       if (!format || has(*format, FontAttribute::Hidden)) continue;
       if (isSilentControl(g_utf8_get_char(block->text.data() + start))) continue;
       if (format->redaction != 0) {
         if (redactions)
-          redactions(format->redaction, toDouble(logical.x), block->top + toDouble(logical.y), toDouble(logical.width),
+          redactions(format->redaction, left, block->top + toDouble(logical.y), toDouble(logical.width),
                      toDouble(logical.height));
         continue;
       }
       // A symbol is its own run: the shape breaks the text around it.
       if (const InlineSymbol* symbol = block->symbolAt(start)) {
         if (symbols)
-          symbols(*symbol, toDouble(logical.x),
-                  block->top + toDouble(pango_layout_iter_get_baseline(iter)) - symbol->height);
+          symbols(*symbol, left, block->top + toDouble(pango_layout_iter_get_baseline(iter)) - symbol->height);
         continue;
       }
 
@@ -476,7 +536,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       double baseline = block->top + toDouble(pango_layout_iter_get_baseline(iter));
       if (has(*format, FontAttribute::Superscript)) baseline -= kSuperscriptRise * em;
       if (has(*format, FontAttribute::Subscript)) baseline += kSubscriptDrop * em;
-      const double x = toDouble(logical.x);
+      const double x = left;
       const double width = toDouble(logical.width);
       const double top = block->top + toDouble(logical.y);
       const double height = toDouble(logical.height);

@@ -100,6 +100,7 @@ private:
   static void appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex);
   static void appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale);
   static void splitItems(const Block& block, PangoAttrList* attributes);
+  static std::size_t stretchEnd(const Block& block, std::size_t from, std::size_t stretch);
   static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
                          const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);

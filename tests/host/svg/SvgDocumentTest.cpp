@@ -280,8 +280,8 @@ TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
 }
 
 TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
-  // Letters that join, marks on their letters and text that runs leftward keep one x, at their start; a mark in a
-  // font of its own joins the element of the letter before it.
+  // Every run keeps one x, at its start, text that runs leftward at its right; a mark in a font of its own joins
+  // the element of the letter before it.
   begin(300, 100);
   SvgTextDevice device(document);
   const double offsets[] = {0, 10, 20};
@@ -302,6 +302,12 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   draw("ée", false, true, false);
   draw("cafe", false, false, false);
   draw("́", false, false, true);
+  // A run that lies where no viewer could show it, on a line of any turn, is left out.
+  TextRun far;
+  far.text = "far";
+  far.x = 1e7;
+  far.width = 30;
+  device.drawRun({}, far);
   document.endDrawing();
   const pugi::xml_document xml = parse(document.text());
   const pugi::xpath_node_set texts = xml.select_nodes("//text");
@@ -309,7 +315,7 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   const auto attribute = [&](std::size_t i, const char* name) {
     return std::string(texts[i].node().attribute(name).value());
   };
-  EXPECT_EQ(attribute(0, "x"), "5 15 25");
+  EXPECT_EQ(attribute(0, "x"), "5") << "a run has one x, however long it is";
   EXPECT_EQ(attribute(0, "direction"), "");
   EXPECT_EQ(attribute(1, "x"), "35");
   EXPECT_EQ(attribute(1, "direction"), "rtl");

@@ -27,6 +27,7 @@
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
+#include "zvt/base/String.h"
 #include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
@@ -325,6 +326,33 @@ TEST(TextFrame, WrapsAParagraphOfAnyLength) {
   std::size_t characters = 0;
   for (int i = 0; i < frame.info.lineCount; ++i) characters += frame.characters(i).size() - 1;
   EXPECT_EQ(characters, text.size());
+}
+
+TEST(TextFrame, DrawsALineOfAnyLengthOnceFromItsStart) {
+  // A line far longer than Pango can place in its own units, of words and of one word, runs on from its start.
+  std::u16string words;
+  while (words.size() < 40000) words += u"w00000 ";
+  for (const std::u16string& text : {words, std::u16string(200000, u'x')}) {
+    FrameText frame([&](DocumentBuilder& b) {
+      b.changeItem(+ItemKind::CharHeight, 400);
+      b.text(text);
+    });
+    ASSERT_EQ(frame.make(0), 0u);
+    ASSERT_EQ(frame.info.lineCount, 1);
+    EXPECT_GT(frame.lines()[0].width, static_cast<std::int32_t>(text.size()) * 100);
+    EXPECT_EQ(frame.lines()[0].left, 0);
+    DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+    ASSERT_GT(frame.device.runs.size(), 1u);
+    EXPECT_EQ(frame.device.runs.front().x, 0);
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < frame.device.runs.size(); ++i) {
+      drawn += zvt::toUtf16(frame.device.runs[i].text).size();
+      if (i > 0) {
+        EXPECT_GT(frame.device.runs[i].x, frame.device.runs[i - 1].x) << i;
+      }
+    }
+    EXPECT_EQ(drawn, text.size());
+  }
 }
 
 TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {
