@@ -120,9 +120,49 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
   set(text, "font-size", number(run.size));
   if (run.weight != kNormalWeight) set(text, "font-weight", std::to_string(run.weight));
   if (run.italic) set(text, "font-style", "italic");
-  if (run.smallCaps) set(text, "font-variant", "small-caps");
   text.append_attribute("xml:space").set_value("preserve");
+  if (run.smallCaps && (run.smallCapsScale <= 0 || run.rightToLeft || run.joined || dropped)) {
+    set(text, "font-variant", "small-caps");
+  } else if (run.smallCaps) {
+    writeSmallCapitals(text, run);
+    return;
+  }
   text.text().set(kept.c_str());
+}
+
+// Not every viewer draws small capitals of its own: the text is written as the layout drew it, each stretch of
+// lower-case letters as capitals at the smaller size, each stretch an element of its own at its own x.
+void SvgTextDevice::writeSmallCapitals(pugi::xml_node text, const TextRun& run) {
+  const std::u16string wide = zvt::toUtf16(run.text);
+  std::string stretch;
+  bool small = false;
+  std::size_t start = 0;
+  pugi::xml_node element = text;
+  const auto flush = [&] {
+    if (stretch.empty()) return;
+    if (!element) {
+      element = document_.addPlacedElement("text");
+      for (const pugi::xml_attribute attribute : text.attributes())
+        element.append_attribute(attribute.name()).set_value(attribute.value());
+    }
+    if (start < run.offsets.size()) element.attribute("x").set_value(number(run.x + run.offsets[start]).c_str());
+    element.attribute("font-size").set_value(number(small ? run.size * run.smallCapsScale : run.size).c_str());
+    element.text().set(stretch.c_str());
+    last_ = element;
+    element = {};
+    stretch.clear();
+  };
+  for (std::size_t i = 0, character = 0; i < wide.size(); ++character) {
+    const char32_t c = zvt::nextCodePoint(wide, i);
+    const bool lower = g_unichar_islower(c);
+    if (lower != small) {
+      flush();
+      small = lower;
+      start = character;
+    }
+    zvt::appendUtf8(stretch, lower ? static_cast<char32_t>(g_unichar_toupper(c)) : c);
+  }
+  flush();
 }
 
 // Viewers draw text placed hundreds of thousands of pixels off wrongly, over what is in sight. A run further from

@@ -17,6 +17,7 @@ public:
 
 private:
   bool outOfSight(const TextPlacement& placement, const TextRun& run);
+  void writeSmallCapitals(pugi::xml_node text, const TextRun& run);
 
   SvgDocument& document_;
   /// The element of the run drawn last, which a run that continues its last cluster joins.

@@ -32,6 +32,9 @@ struct TextRun {
   int weight = 400;
   bool italic = false;
   bool smallCaps = false;  ///< The font's small capitals stand for the lower-case letters.
+  /// How large a small capital is, as a fraction of the em: the layout draws each as a capital scaled to stand as
+  /// high as the font's lower-case letters. 0 when the font does not say.
+  double smallCapsScale = 0;
   ColorRef color = 0;
   double x = 0;         ///< The run's left end.
   double baseline = 0;  ///< The y of its baseline.

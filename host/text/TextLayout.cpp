@@ -1,5 +1,7 @@
 #include "host/text/TextLayout.h"
 
+#include <hb-ot.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -176,6 +178,17 @@ constexpr double kLongestPlacedLine = std::numeric_limits<int>::max() / 2.0;
 /// The left of the line, in Pango units, whose extents in the layout are `logical`.
 double lineLeft(const PangoLayoutLine* line, const PangoRectangle& logical) {
   return lineWidth(line) < kLongestPlacedLine ? logical.x : 0;
+}
+
+/// The height of the font's lower-case letters to that of its capitals: the scale at which Pango sets a capital in
+/// place of a lower-case letter when the font has no small capitals of its own. 0 when the font does not say.
+double smallCapsScale(PangoFont* font) {
+  hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+  hb_position_t lower = 0, capital = 0;
+  if (!shaper || !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_X_HEIGHT, &lower) ||
+      !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_CAP_HEIGHT, &capital) || capital <= 0 || lower <= 0)
+    return 0;
+  return static_cast<double>(lower) / capital;
 }
 
 /// Lets `attribute` cover the bytes from `start` to `end`, and hands it to the list.
@@ -558,6 +571,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.weight = pango_font_description_get_weight(description);
       out.italic = pango_font_description_get_style(description) != PANGO_STYLE_NORMAL;
       out.smallCaps = has(*format, FontAttribute::SmallCaps);
+      if (out.smallCaps) out.smallCapsScale = smallCapsScale(run->item->analysis.font);
       out.color = format->color;
       out.x = x;
       out.baseline = baseline;

@@ -325,6 +325,32 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   EXPECT_STREQ(texts[3].node().text().get(), "café");
 }
 
+TEST_F(DocumentTest, WritesSmallCapitalsAsCapitalsAtTheirSize) {
+  begin(300, 100);
+  SvgTextDevice device(document);
+  const double offsets[] = {0, 10, 20, 30};
+  TextRun run;
+  run.text = "Ab1c";
+  run.offsets = offsets;
+  run.family = "Liberation Sans";
+  run.size = 40;
+  run.x = 5;
+  run.width = 40;
+  run.smallCaps = true;
+  run.smallCapsScale = 0.75;
+  device.drawRun({}, run);
+  document.endDrawing();
+  const pugi::xml_document xml = parse(document.text());
+  std::vector<std::string> written;
+  for (const pugi::xpath_node& text : xml.select_nodes("//text")) {
+    const pugi::xml_node node = text.node();
+    EXPECT_FALSE(node.attribute("font-variant"));
+    written.push_back(std::string(node.text().get()) + "@" + node.attribute("x").value() + "/" +
+                      node.attribute("font-size").value());
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"A@5/40", "B@15/30", "1@25/40", "C@35/30"}));
+}
+
 TEST_F(DocumentTest, FallsBackToTheGenericFamilyOfTheFace) {
   const struct {
     const char *face, *generic;

@@ -50,6 +50,7 @@ struct RecordedRun {
   ColorRef color;
   std::vector<double> offsets;
   bool rightToLeft = false, joined = false, continuesCluster = false;
+  double width = 0, smallCapsScale = 0;
 };
 
 class RecordingDevice final : public TextDevice {
@@ -65,7 +66,9 @@ public:
                     {run.offsets.begin(), run.offsets.end()},
                     run.rightToLeft,
                     run.joined,
-                    run.continuesCluster});
+                    run.continuesCluster,
+                    run.width,
+                    run.smallCapsScale});
   }
   void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef color) override {
     fills.push_back(width * height);
@@ -157,6 +160,38 @@ TEST(TextFrame, CasesRaisesAndHidesTextByItsAttributeItems) {
   EXPECT_EQ(frame.device.runs[1].text, "CAPS ");
   EXPECT_EQ(frame.device.runs[2].text, "2");
   EXPECT_LT(frame.device.runs[2].baseline, frame.device.runs[0].baseline);
+}
+
+TEST(TextFrame, EndsSmallCapitalsWhereTheirItemTurnsThemOff) {
+  // The frame opens in small capitals, which end before "plain": it is as wide as the same text with no small
+  // capitals at all, as a capital A is the same in both.
+  const auto width = [](bool smallCapitals) {
+    FrameText frame([&](DocumentBuilder& b) {
+      b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::SmallCaps), smallCapitals ? 1 : 0);
+      b.text(u"A");
+      b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::SmallCaps), 0);
+      b.text(u"plain text");
+    });
+    EXPECT_EQ(frame.make(0), 0u);
+    return frame.lines()[0].width;
+  };
+  EXPECT_EQ(width(true), width(false));
+
+  // A small capital is a capital at the scale that the run tells the devices.
+  FrameText frame([&](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 400);
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::SmallCaps), 1);
+    b.text(u"HHHHhhhh");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  ASSERT_EQ(frame.device.runs.size(), 2u);
+  const RecordedRun& capitals = frame.device.runs[0];
+  const RecordedRun& small = frame.device.runs[1];
+  EXPECT_EQ(small.text, "hhhh");
+  ASSERT_GT(small.smallCapsScale, 0.5);
+  EXPECT_LT(small.smallCapsScale, 1);
+  EXPECT_NEAR(small.width, capitals.width * small.smallCapsScale, 0.01 * capitals.width);
 }
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
