@@ -90,8 +90,8 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
   if (!text) return;
   placeAndPaint(text, placement, run.color);
   // A run is shaped as one: it has one x, at its start, which is all a viewer needs to draw it as the layout did,
-  // and a run of any length stays small. Only where a character that XML does not allow is left out does each
-  // character keep its own x, so that those after it keep their places.
+  // and a run of any length stays small. Only where its characters are spaced, or a character that XML does not
+  // allow is left out, does each character keep its own x, so that they keep their places.
   const std::u16string wide = zvt::toUtf16(run.text);
   std::string kept;
   std::string xs;
@@ -113,8 +113,10 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
     set(text, "direction", "rtl");
     set(text, "unicode-bidi", "bidi-override");
   } else {
-    set(text, "x", !dropped || xs.empty() || run.joined ? number(run.x) : xs);
+    set(text, "x", !(dropped || run.letterSpacing != 0) || xs.empty() || run.joined ? number(run.x) : xs);
   }
+  // For viewers that take one x only.
+  if (run.letterSpacing != 0) set(text, "letter-spacing", number(run.letterSpacing));
   set(text, "y", number(run.baseline));
   set(text, "font-family", cssString(run.family) + ", " + genericFamily(run.family));
   set(text, "font-size", number(run.size));

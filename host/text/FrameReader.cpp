@@ -104,6 +104,7 @@ public:
         break;
       }
       case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
+      case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
       case ItemKind::SpecialChar:
         if (const char16_t c = specialCharacter(item.value1)) addCharacters(id, &c, 1);
         break;

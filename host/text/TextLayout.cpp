@@ -280,8 +280,9 @@ std::size_t TextLayout::stretchEnd(const Block& block, std::size_t from, std::si
 }
 
 /// Pango measures a stretch of text that it shapes as one in an int of its units, which a few tens of thousands of
-/// characters overflow, and a line that it cannot measure does not wrap. Every so many characters, at a space, the
-/// text is given a mark that changes nothing drawn but starts a new stretch.
+/// characters overflow, and a line that it cannot measure does not wrap. Every so many characters, at a space or
+/// inside a word too long for a stretch, the text is given a mark that changes nothing drawn but starts a new
+/// stretch. The mark is a letter spacing: each run's own, which is laid on here too.
 void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
   double em = 0;
   for (const Block::RunBytes& run : block.runs) em = std::max(em, emSize(run.format, block.sizeScale));
@@ -289,17 +290,25 @@ void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
       em > 0 ? static_cast<std::size_t>(
                    std::clamp(kStretchEms / em, double{kFewestStretchCharacters}, double{kMostStretchCharacters}))
              : kMostStretchCharacters;
-  int from = 0;
-  bool marked = false;
+  std::vector<int> ends;  ///< Of the stretches, every other one marked.
   for (std::size_t i = stretch; i < block.characters.size(); i += stretch) {
     i = stretchEnd(block, i, stretch);
     if (i >= block.characters.size()) break;
-    const int to = block.characters[i].byte;
-    if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, to);
-    marked = !marked;
-    from = to;
+    ends.push_back(block.characters[i].byte);
   }
-  if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, static_cast<int>(block.text.size()));
+  ends.push_back(static_cast<int>(block.text.size()));
+  // The mark is the letter spacing of the run it lies in, which a run with spacing of its own has anyway: every
+  // character has one letter spacing at most.
+  std::size_t stretchIndex = 0;
+  for (const Block::RunBytes& run : block.runs) {
+    const int spacing = zvt::saturate(std::lround(run.format.spacing * block.sizeScale * PANGO_SCALE));
+    for (int start = run.start; start < run.end;) {
+      while (ends[stretchIndex] <= start) ++stretchIndex;
+      const int end = std::min(run.end, ends[stretchIndex]);
+      if (spacing != 0 || stretchIndex % 2 == 1) insert(attributes, pango_attr_letter_spacing_new(spacing), start, end);
+      start = end;
+    }
+  }
 }
 
 /// Gives the block its Pango layout: its text in the paragraph's opening format, broken to the width if one is set.
@@ -570,6 +579,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.size = em;
       out.weight = pango_font_description_get_weight(description);
       out.italic = pango_font_description_get_style(description) != PANGO_STYLE_NORMAL;
+      out.letterSpacing = format->spacing * block->sizeScale;
       out.smallCaps = has(*format, FontAttribute::SmallCaps);
       if (out.smallCaps) out.smallCapsScale = smallCapsScale(run->item->analysis.font);
       out.color = format->color;

@@ -302,6 +302,13 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   draw("ée", false, true, false);
   draw("cafe", false, false, false);
   draw("́", false, false, true);
+  // Spaced characters keep their own places, and say their spacing for viewers that take one x.
+  TextRun spaced;
+  spaced.text = "abc";
+  spaced.offsets = offsets;
+  spaced.x = 5;
+  spaced.letterSpacing = 4;
+  device.drawRun({}, spaced);
   // A run that lies where no viewer could show it, on a line of any turn, is left out.
   TextRun far;
   far.text = "far";
@@ -311,7 +318,7 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   document.endDrawing();
   const pugi::xml_document xml = parse(document.text());
   const pugi::xpath_node_set texts = xml.select_nodes("//text");
-  ASSERT_EQ(texts.size(), 4u);
+  ASSERT_EQ(texts.size(), 5u);
   const auto attribute = [&](std::size_t i, const char* name) {
     return std::string(texts[i].node().attribute(name).value());
   };
@@ -323,6 +330,8 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   EXPECT_EQ(attribute(2, "x"), "5");
   EXPECT_EQ(attribute(3, "x"), "5");
   EXPECT_STREQ(texts[3].node().text().get(), "café");
+  EXPECT_EQ(attribute(4, "x"), "5 15 25");
+  EXPECT_EQ(attribute(4, "letter-spacing"), "4");
 }
 
 TEST_F(DocumentTest, WritesSmallCapitalsAsCapitalsAtTheirSize) {

@@ -194,6 +194,24 @@ TEST(TextFrame, EndsSmallCapitalsWhereTheirItemTurnsThemOff) {
   EXPECT_NEAR(small.width, capitals.width * small.smallCapsScale, 0.01 * capitals.width);
 }
 
+TEST(TextFrame, SpacesItsCharactersAsTheirItemSays) {
+  constexpr int kSpacing = 50;
+  const auto width = [](int spacing) {
+    FrameText frame([&](DocumentBuilder& b) {
+      b.text(u"ab");
+      b.changeItem(+ItemKind::CharSpacing, static_cast<std::uint32_t>(spacing));
+      b.text(u"cdef");
+      b.changeItem(+ItemKind::CharSpacing, 0);
+      b.text(u"gh");
+    });
+    EXPECT_EQ(frame.make(0), 0u);
+    return frame.lines()[0].width;
+  };
+  // Four characters a spacing further apart each, or closer; the text around them as it was.
+  EXPECT_NEAR(width(kSpacing) - width(0), 4 * kSpacing, 1);
+  EXPECT_NEAR(width(0) - width(-kSpacing / 2), 2 * kSpacing, 1);
+}
+
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   FrameText frame([](DocumentBuilder& b) {
     b.text(u"Small ");
