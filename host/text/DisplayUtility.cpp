@@ -455,6 +455,8 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   const double sizeUnits = context && context->units[1] > 0 ? context->units[1] : frame->yRes;
   LayoutOptions options;
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
+  // Indents are lengths across the frame, as its width is.
+  options.lengthScale = 1 / xPerY;
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
   options.breakWords = (setup->flags & static_cast<std::uint32_t>(FrameFlag::BreakWords)) != 0;

@@ -109,6 +109,7 @@ struct TextLayout::Block {
   std::vector<PlacedSymbol> symbols;
   PangoLayout* layout = nullptr;
   double top = 0;
+  double left = 0;  ///< Layout units from the layout's left to the block's: its paragraph's indent.
   double sizeScale = 1;
   ZQRPOStag end;  ///< The paragraph's.
 
@@ -323,8 +324,20 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
   // A word broken inside a line shows its own characters and nothing more, as the text elements of an SVG hold them.
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(block.layout, attributes);
+  indent(block, paragraph, options, bulleted);
+}
+
+void TextLayout::indent(Block& block, const Paragraph& paragraph, const LayoutOptions& options, bool bulleted) {
+  const double left = paragraph.indents.left * options.lengthScale;
+  const double first = paragraph.indents.first * options.lengthScale;
+  const double right = paragraph.indents.right * options.lengthScale;
+  // Pango indents a first line only inward: a first line that stands out has the block start there, and the others
+  // move in by as much, back to the left indent.
+  block.left = left + std::min(first, 0.0);
   if (options.width > 0) {
-    pango_layout_set_width(block.layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
+    // However far in a paragraph stands, its lines keep room for some text.
+    const double width = std::max(1.0, options.width - block.left - right);
+    pango_layout_set_width(block.layout, zvt::saturate(width * PANGO_SCALE));
     pango_layout_set_wrap(block.layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   if (bulleted) {
@@ -332,6 +345,8 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
     PangoRectangle textStart;
     pango_layout_index_to_pos(block.layout, block.runs.front().end, &textStart);
     pango_layout_set_indent(block.layout, -textStart.x);
+  } else if (first != 0) {
+    pango_layout_set_indent(block.layout, zvt::saturate(first * PANGO_SCALE));
   }
 }
 
@@ -359,7 +374,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
     block->top = top;
     block->end = paragraph.end;
     // The bullet is text of the frame's own, in the format the paragraph opens with, at no document position.
-    const bool bulleted = options.bullets && hasText(paragraph);
+    const bool bulleted = (options.bullets || paragraph.listed) && hasText(paragraph);
     if (bulleted)
       paragraph.runs.insert(paragraph.runs.begin(),
                             FormattedRun{std::u16string(kBullet), paragraph.runs.front().format, {}, {}});
@@ -385,7 +400,7 @@ void TextLayout::addLines(const Block& block, int blockIndex, double top) {
     const int baseline = pango_layout_iter_get_baseline(iter);
     const int trailing = trailingBlanks(block, pango_layout_iter_get_line_readonly(iter), logical);
 
-    logical.x = static_cast<int>(lineLeft(pango_layout_iter_get_line_readonly(iter), logical));
+    logical.x = zvt::saturate(lineLeft(pango_layout_iter_get_line_readonly(iter), logical) + block.left * PANGO_SCALE);
     ZVLINEINFOtag info;
     info.left = toUnits(logical.x);
     info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
@@ -529,7 +544,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
         current = line;
         PangoRectangle extents;
         pango_layout_iter_get_line_extents(iter, nullptr, &extents);
-        runLeft = lineLeft(line, extents) / PANGO_SCALE;
+        runLeft = block->left + lineLeft(line, extents) / PANGO_SCALE;
       }
       PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
       if (!run) continue;  // the end of a line

@@ -48,10 +48,22 @@ struct Paragraph {
   /// Where the paragraph ends: at the item that breaks it, or that ends the frame. An empty paragraph's line ends
   /// there.
   ZQRPOStag end;
+  /// How far its lines stand in from the left and from the right, and its first line further in from the left
+  /// (out, when negative), in the units of the formats' sizes.
+  struct Indents {
+    int left = 0;
+    int first = 0;
+    int right = 0;
+    bool operator==(const Indents&) const = default;
+  } indents;
+  /// A paragraph of a list: it opens with a bullet, and its later lines hang level with the text after it.
+  bool listed = false;
 };
 
 struct LayoutOptions {
-  /// Layout units to a unit of the formats' sizes, the frame's font scale included.
+  /// Layout units to a unit of the formats' sizes, and to a unit of indents: the frame's font scale included in
+  /// the one and not in the other.
+  double lengthScale = 1;
   double sizeScale = 1;
   /// 0 or less: lines break only between paragraphs.
   int width = 0;
@@ -103,6 +115,9 @@ private:
   static std::size_t stretchEnd(const Block& block, std::size_t from, std::size_t stretch);
   static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
                          const LayoutOptions& options, bool bulleted);
+  /// Moves the block in from the left as its paragraph's indents say, and narrows it as much and by its right
+  /// indent.
+  static void indent(Block& block, const Paragraph& paragraph, const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
   struct CharacterBox {
     int left = 0;  ///< Pango units from the line's start.

@@ -212,6 +212,64 @@ TEST(TextFrame, SpacesItsCharactersAsTheirItemSays) {
   EXPECT_NEAR(width(0) - width(-kSpacing / 2), 2 * kSpacing, 1);
 }
 
+TEST(TextFrame, IndentsItsParagraphsAsTheirItemsSay) {
+  const std::u16string words = u"one two three four five six seven eight nine ten eleven twelve";
+  const int width = 2000;
+  struct Case {
+    std::int32_t left, first, right;
+  };
+  for (const Case c : {Case{300, 200, 400}, Case{600, -300, 0}}) {
+    SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.first) + " " + std::to_string(c.right));
+    FrameText frame([&](DocumentBuilder& b) {
+      b.text(u"plain");
+      b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+      b.changeItem(+ItemKind::ParagraphIndent, static_cast<std::uint32_t>(c.first), static_cast<std::uint32_t>(c.right),
+                   static_cast<std::uint32_t>(c.left));
+      b.text(words);
+      b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+      b.text(words);
+    });
+    ASSERT_EQ(frame.make(width), 0u);
+    const std::vector<ZVLINEINFOtag> lines = frame.lines();
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[0].left, 0);  // before the item
+    EXPECT_EQ(lines[1].left, c.left + c.first);
+    // The later lines of the paragraph stand at the left indent, and so do those of the paragraph after it but its
+    // first; all keep off the right.
+    int firstLines = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i].left == c.left + c.first)
+        ++firstLines;
+      else
+        EXPECT_EQ(lines[i].left, c.left) << i;
+      EXPECT_LE(lines[i].left + lines[i].width - lines[i].trailing, width - c.right) << i;
+    }
+    EXPECT_EQ(firstLines, 2);
+  }
+}
+
+TEST(TextFrame, BulletsTheParagraphsOfAList) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"plain");
+    b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+    b.changeItem(+ItemKind::Paragraph, 10, 0, 1);
+    b.text(u"listed");
+    b.changeItem(+ItemKind::Paragraph, 10, 0, 0);
+    b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+    b.text(u"after");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  std::vector<std::string> drawn;
+  for (const RecordedRun& run : frame.device.runs) drawn.push_back(run.text);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"plain", "\u2022\u00A0", "listed", "after"}));
+  // The bullet is the frame's own: no position of the text, nothing a copy takes.
+  const std::vector<ZVCHARENTRYtag> listed = frame.characters(1);
+  ASSERT_EQ(listed.size(), 9u);
+  EXPECT_EQ(listed[0].position.item, kNoItem);
+  EXPECT_EQ(listed[2].code, u'l');
+}
+
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
   FrameText frame([](DocumentBuilder& b) {
     b.text(u"Small ");
