@@ -479,6 +479,27 @@ TEST_P(Caret, PassesEveryLineWrap) {
   }
 }
 
+TEST_P(Caret, ShowsABarOnALinesEndAndOnAnEmptyLine) {
+  openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 2520]}, "first line", ["Break"], ["Break"], "third"])");
+  const ZQRPOStag end = moved(Move::NextCharacter, moved(Move::LineEnd, moved(Move::First, {})));
+  const ZQRPOStag empty = moved(Move::NextCharacter, end);
+  for (const ZQRPOStag& position : {end, empty}) {
+    ZQRVWDISPLAYPOSITION41tag show;
+    show.position = position;
+    ASSERT_EQ(host_->send(DisplayMessage::DisplayPosition, 0, &show), Outcome{});
+    repaint();
+    std::optional<GDIRECTtag> caret;
+    for (int i = 0; i < 11; ++i) {
+      host_->send(DisplayMessage::Background);
+      while (std::optional<GDIRECTtag> area = host_->window()->takeInvalid()) caret = caret.value_or(*area);
+    }
+    // A bar as high as the line.
+    ASSERT_TRUE(caret) << position.offset;
+    EXPECT_GE(caret->right - caret->left, 1);
+    EXPECT_GT(caret->bottom - caret->top, 5 * (caret->right - caret->left));
+  }
+}
+
 TEST_P(Caret, CrossesEmptyLinesBothWays) {
   openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 2520]}, "first line", ["Break"], ["Break"], "third line words",
               ["Break"], "fourth"])");
