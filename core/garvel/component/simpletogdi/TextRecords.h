@@ -78,7 +78,8 @@ public:
   void store(TextRecord record);
 
   unsigned int findTextPos(unsigned int operation, const ZQRPOStag* start, ZQRPOStag* result) const;
-  /// The box of the character at the position as top-left and bottom-right corners.
+  /// The box of the character at the position as top-left and bottom-right corners; for a line's end, a box of no
+  /// width where a caret on it stands.
   unsigned int findTextCoords(const ZQRPOStag& position, GDIPOINTtag corners[2]) const;
   unsigned int mapCoordsToTextPos(ZQRPOStag& position, int x, int y) const;
 
