@@ -1,14 +1,13 @@
 #include "Checks.h"
 
-#include <cctype>
 #include <map>
-#include <string_view>
 #include <utility>
 
 #include "Comparisons.h"
 #include "Roads.h"
 #include "TextInk.h"
 #include "Variants.h"
+#include "WindowCheck.h"
 
 namespace sweep {
 
@@ -19,26 +18,12 @@ namespace {
 constexpr int kTurnFlags[] = {ImageFlag::kTurnQuarter, ImageFlag::kTurnHalf, ImageFlag::kTurnThreeQuarters};
 constexpr int kMirrorFlags[] = {ImageFlag::kMirrorY, ImageFlag::kMirrorX, ImageFlag::kMirrorBoth};
 
-/// A window shows a page at its own size and centres it, leaving this many pixels on each side of it in the margin's
-/// colour (the engine's compiled-in paddings and window colours).
-constexpr int kWindowMargin = 15;
-constexpr std::uint32_t kMarginColour = 0x404040;
-
 /// Both roads' drawings of one variant.
 struct Drawn {
   Drawing png;
   Drawing svg;
   const Drawing& on(Road road) const { return road == Road::Png ? png : svg; }
 };
-
-/// The engine's code in a failure's line, "... failed with code 15: ...", or -1.
-int engineCode(const std::string& said) {
-  constexpr std::string_view kCode = "code ";
-  const std::size_t at = said.find(kCode);
-  if (at == std::string::npos) return -1;
-  const std::size_t digits = at + kCode.size();
-  return std::isdigit(static_cast<unsigned char>(said[digits])) != 0 ? std::stoi(said.substr(digits)) : -1;
-}
 
 class DocumentSweep {
 public:
@@ -92,14 +77,19 @@ private:
     sweep_.outcomes.push_back({std::move(key), passed, share, std::move(detail)});
   }
 
+  /// Every swept document must draw: one that fails on both roads alike is no more right than one that fails on one,
+  /// and would leave every other check without a picture.
   void checkDraw(int flags) {
     const Drawn& drawn = drawnAs(flags, Text::Kept);
-    const bool same = drawn.png.status == drawn.svg.status &&
-                      (drawn.png.status == 0 || engineCode(drawn.png.said) == engineCode(drawn.svg.said));
-    record(key(flags, "both", "draw"), same, 0,
-           same ? ""
-                : "png: " + std::to_string(drawn.png.status) + " " + drawn.png.said +
-                      "; svg: " + std::to_string(drawn.svg.status) + " " + drawn.svg.said);
+    const bool drew = drawn.png.picture != nullptr && drawn.svg.picture != nullptr;
+    record(key(flags, "both", "draw"), drew, 0,
+           drew ? "" : "png: " + outcomeOf(drawn.png) + "; svg: " + outcomeOf(drawn.svg));
+  }
+
+  /// What the command made of a road, in words: its status and what it said, or the file that holds no picture.
+  static std::string outcomeOf(const Drawing& drawing) {
+    if (drawing.status != 0) return std::to_string(drawing.status) + " " + drawing.said;
+    return drawing.picture != nullptr ? "drawn" : "no picture in " + drawing.file.string();
   }
 
   /// Holds the picture against the flag-0 one changed as the flags say; left out when neither was drawn, which the
@@ -167,31 +157,23 @@ private:
   }
 
   /// Draws the variant in a window that leaves the window's margin around the PNG's picture, and holds the page in
-  /// it against that picture and the rest against the margin's colour.
+  /// it against that picture and the rest against the margin's colour; left out when the PNG was not drawn, which the
+  /// draw check holds.
   void checkWindow(int flags) {
     const Drawing& png = drawnAs(flags, Text::Kept).png;
+    if (png.picture == nullptr) return;
     const fs::path file = fileOf(flags, Text::Kept);
-    const int width = png.picture ? pictures::width(png.picture.get()) : 1;
-    const int height = png.picture ? pictures::height(png.picture.get()) : 1;
-    const Drawing window = drawWindow(documentOf(file), file, {width + 2 * kWindowMargin, height + 2 * kWindowMargin});
+    const Drawing window = drawWindow(documentOf(file), file, windowAround(png.picture.get()));
     const CaseKey caseKey = key(flags, "window", "window");
-    if (png.picture == nullptr || window.picture == nullptr) {
-      const bool same = png.status == window.status;
-      record(caseKey, same, 0,
-             same ? ""
-                  : "png: " + std::to_string(png.status) + " " + png.said +
-                        "; window: " + std::to_string(window.status) + " " + window.said);
+    if (window.picture == nullptr) {
+      record(caseKey, false, 1, "window: " + std::to_string(window.status) + " " + window.said);
       return;
     }
-    const GDIRECTtag page{kWindowMargin, kWindowMargin, kWindowMargin + width, kWindowMargin + height};
-    const pictures::Surface shown = pictures::crop(window.picture.get(), page.left, page.top, width, height);
-    const double share = pictures::differingShare(shown.get(), png.picture.get());
-    const long outside = pictures::pixelsUnlikeOutside(window.picture.get(), page, kMarginColour);
-    const bool passed = share <= pictures::kDifferingShare && outside == 0;
-    record(caseKey, passed, share,
-           passed ? ""
-                  : window.file.string() + " against " + png.file.string() + ", " + std::to_string(outside) +
-                        " pixels off the page not of the margin's colour");
+    const WindowVerdict verdict = holdWindow(window.picture.get(), png.picture.get());
+    record(caseKey, verdict.passed, verdict.share,
+           verdict.passed ? ""
+                          : window.file.string() + " against " + png.file.string() + ", " +
+                                std::to_string(verdict.outside) + " pixels off the page not of the margin's colour");
   }
 
   fs::path document_;

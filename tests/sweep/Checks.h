@@ -1,6 +1,7 @@
 // The sweep's checks of one document at one run length, on every image flag and both roads:
 //
-// - draw:   both roads draw the variant, or both fail with the same status and engine code;
+// - draw:   both roads draw the variant: a document that no road draws is a fault like any other, named in the
+//           exception list with its reason if it is known;
 // - turn:   flags 0x80, 0x100 and 0x200 give the flag-0 picture turned, on each road;
 // - mirror: on flags 0x4, 0x8 and 0xC the text-free document gives the flag-0 text-free picture mirrored, on each
 //           road: the document with its texts made empty, or, where the engine makes up text of its own (a chart's
@@ -8,7 +9,7 @@
 // - text:   on those flags, each block of text ink stands upright: see TextInk.h;
 // - roads:  the PNG and the SVG drawn by librsvg agree on every flag;
 // - window: where asked, a window that shows the page at its own size centres the PNG's picture in its margin and
-//           draws nothing else, on every flag.
+//           draws nothing else, on every flag: see WindowCheck.h.
 #pragma once
 
 #include <filesystem>

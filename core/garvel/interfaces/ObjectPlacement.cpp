@@ -74,10 +74,9 @@ void embed(const SOEMBEDDEDOBJECTtag& object, GDIPOINTtag c0, ObjectPlacement& p
   }
 }
 
-/// The steps that bring a graphic of size w0 by h0, centred on its own centre, onto the frame's target rectangle.
-std::vector<Matrix> framingSteps(const GDIRECTtag& target, std::int64_t w0, std::int64_t h0) {
+/// The steps that bring a graphic of size w0 by h0, centred on c1, onto the frame's target rectangle.
+std::vector<Matrix> framingSteps(const GDIRECTtag& target, std::int64_t w0, std::int64_t h0, GDIPOINTtag c1) {
   std::vector<Matrix> framing;
-  const GDIPOINTtag c1{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
   const std::int64_t targetWidth = std::abs(std::int64_t{target.right} - target.left);
   const std::int64_t targetHeight = std::abs(std::int64_t{target.bottom} - target.top);
   if ((targetWidth != w0 || targetHeight != h0) && w0 > 0 && h0 > 0)
@@ -110,7 +109,11 @@ ObjectPlacement placeObject(const SOEMBEDDEDOBJECTtag& object, const GDIRECTtag&
   cropToAvailable(object, placed);
   embed(object, c0, placed);
   if (placed.quarterTurn) std::swap(w0, h0);
-  placed.framing = framingSteps(target, w0, h0);
+  // The turns by flags move the turned box to start at (0, 0); a rotation of its own turns it about its middle, which
+  // stays. Centred on (w0 / 2, h0 / 2) after a quarter turn that exchanges them, an object wider than high would be
+  // framed off its middle, out of its frame by half the difference of its sides.
+  const GDIPOINTtag c1 = object.rotation != 0 ? c0 : GDIPOINTtag{static_cast<int>(w0 / 2), static_cast<int>(h0 / 2)};
+  placed.framing = framingSteps(target, w0, h0, c1);
   return placed;
 }
 

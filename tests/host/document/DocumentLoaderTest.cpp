@@ -26,6 +26,20 @@ std::string section(const std::string& items) {
   return R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "items": [)" + items + "]}]}";
 }
 
+/// A document that embeds a document in each of its own, `depth` + 1 deep.
+std::string embeddedDeeperThan(int depth) {
+  std::string json = R"({"sections": []})";
+  for (int i = 0; i <= depth; ++i) json = R"({"sections": [], "embedded": {"1": )" + json + "}}";
+  return json;
+}
+
+/// Where the document `depth` embeddings down names its own embedded documents.
+std::string embeddedPath(int depth) {
+  std::string path;
+  for (int i = 0; i < depth; ++i) path += "embedded.1.";
+  return path;
+}
+
 TEST(DocumentLoader, RefusesWhatIsMalformedAndSaysWhere) {
   const struct {
     std::string json;
@@ -56,6 +70,87 @@ TEST(DocumentLoader, RefusesWhatIsMalformedAndSaysWhere) {
       {R"({"sections": [], "pages": 1})", R"(unknown field "pages")"},
       {R"({"sections": [], "runLength": 0})", "runLength: expected an integer from 1 to 65536"},
       {std::string(200, '[') + std::string(200, ']'), "at byte 128: nesting deeper than 128"},
+      // The document and its embedded documents.
+      {"[]", R"(expected a document {"sections": [...]})"},
+      {"{}", R"(expected "sections": [...])"},
+      {R"({"sections": [], "embedded": 5})", "embedded: expected an object of documents by id"},
+      {R"({"sections": [], "embedded": {"x": {"sections": []}}})",
+       "embedded.x: an embedded document's id is a decimal number"},
+      {R"({"sections": [], "embedded": {"1": {"sections": [], "runLength": 0}}})",
+       "embedded.1.runLength: 0 is out of range"},
+      {R"({"sections": [], "embedded": {"1": {"sections": [{"type": 6}]}}})",
+       R"(embedded.1.sections[0]: a vector section needs its "rect")"},
+      {embeddedDeeperThan(kMaxEmbeddingDepth),
+       embeddedPath(kMaxEmbeddingDepth) + "embedded: documents embed too deeply"},
+      // A section's own fields.
+      {R"({"sections": [5]})", "sections[0]: expected a section {type, rect, dpi, items}"},
+      {R"({"sections": [{"type": 6, "size": 1}]})", R"(sections[0]: unknown field "size" of a section)"},
+      {R"({"sections": [{}]})", R"(sections[0]: a section needs its "type")"},
+      {R"({"sections": [{"type": 256}]})", "sections[0].type: 256 is out of range"},
+      {R"({"sections": [{"type": 6, "flags": -1}]})", "sections[0].flags: -1 is out of range"},
+      {R"({"sections": [{"type": 6, "name": 5}]})", "sections[0].name: expected a string"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100]}]})", "sections[0].rect: expected 4 integers"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96]}]})", "sections[0].dpi: expected 2 integers"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [-1, 96]}]})",
+       "sections[0].dpi: resolutions cannot be negative"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, -1]}]})",
+       "sections[0].dpi: resolutions cannot be negative"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "imageFlags": -1}]})",
+       "sections[0].imageFlags: -1 is out of range"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "background": "white"}]})",
+       R"(sections[0].background: expected a colour "#RRGGBB", not "white")"},
+      {R"({"sections": [{"type": 6, "rect": [0, 0, 100, 100], "items": 5}]})",
+       "sections[0].items: expected a list of items"},
+      // Items and their fields, by the kind of value.
+      {section("true"), "sections[0].items[0]: expected an item, a string or a number"},
+      {section("[]"), "sections[0].items[0]: expected an item [name, fields, ...]"},
+      {section(R"(["GraphType", {"type": 1}, "text"])"), R"(sections[0].items[0]: "GraphType" takes no children)"},
+      {section(R"(["SelectPen", {"style": "dashed"}])"), R"(sections[0].items[0].style: unknown name "dashed")"},
+      {section(R"(["SelectPen", {"width": -1}])"), "sections[0].items[0].width: -1 is out of range"},
+      {section(R"(["SelectPenEx", {"alpha": 256}])"), "sections[0].items[0].alpha: 256 is out of range"},
+      {section(R"(["Line", {"from": [0]}])"), "sections[0].items[0].from: expected 2 integers"},
+      {section(R"(["TextAtDPoint", {"point": [0]}])"), "sections[0].items[0].point: expected 2 numbers"},
+      {section(R"(["TextAtDPoint", {"point": [0, "x"]}])"), "sections[0].items[0].point[1]: expected a number"},
+      {section(R"(["Font", {"name": 5}])"), "sections[0].items[0].name: expected a string"},
+      {section(R"(["SelectFont", {"name": "Thirty-three characters are a lot"}])"),
+       "sections[0].items[0].name: longer than 32 characters"},
+      {section(R"(["CharAttributes", {"on": "yes"}])"), "sections[0].items[0].on: expected true or false"},
+      {section(R"(["CharAttributes", {"on": 2}])"), "sections[0].items[0].on: 2 is out of range"},
+      {section(R"(["Grid", {"pen": 5}])"), "sections[0].items[0].pen: expected an object"},
+      {section(R"(["Grid", {"pen": {"colour": "#000000"}}])"),
+       R"(sections[0].items[0].pen: unknown field "colour" of "pen")"},
+      {section(R"(["EllipseRadii", {"values": 5}])"), "sections[0].items[0].values: expected a list of integers"},
+      {section(R"(["EllipseRadii", {"values": [1, 2, 3, 4, 5, 6, 7]}])"),
+       "sections[0].items[0].values: at most 6 values"},
+      {section(R"(["Points", {"points": 5}])"), "sections[0].items[0].points: expected a list of points"},
+      {section(R"(["Points", {"points": [[1, 2], [3]]}])"), "sections[0].items[0].points[1]: expected 2 integers"},
+      {section(R"(["ObjectTransform", {"transforms": 5}])"),
+       "sections[0].items[0].transforms: expected a list of transforms"},
+      {section(R"(["ObjectTransform", {"transforms": [5]}])"),
+       "sections[0].items[0].transforms[0]: expected a transform {origin, angle, scale, offset}"},
+      {section(R"(["ObjectTransform", {"transforms": [{"skew": 1}]}])"),
+       R"(sections[0].items[0].transforms[0].skew: unknown field "skew")"},
+      // The items that the loader spells in its own way.
+      {section(R"(["Text", "a", "b"])"), R"(sections[0].items[0]: expected ["Text", "..."])"},
+      {section(R"(["Number", 1, 2])"), R"(sections[0].items[0]: expected ["Number", value])"},
+      {section(R"(["Number", "one"])"), "sections[0].items[0][1]: expected a number"},
+      {section(R"(["Palette", {"colors": 5}])"), "sections[0].items[0].colors: expected a list of colours"},
+      {section(R"(["Palette", {"colors": ["#000000"]}, "text"])"),
+       R"(sections[0].items[0]: "Palette" takes no children)"},
+      {section(R"(["Redacted", {"id": 0}, "secret"])"), "sections[0].items[0].id: a redaction's id is not 0"},
+      {section(R"(["TextSymbol", {"symbol": 0}])"),
+       "sections[0].items[0].symbol: the section has no symbol 0 before this item"},
+      {section(R"(["PresetShape", {"rect": [0, 0, 1, 1]}])"),
+       R"(sections[0].items[0]: a preset shape needs its "type")"},
+      {section(R"(["PresetShape", {"type": 846, "adjust": [1, 2, 3, 4, 5, 6, 7, 8, 9]}])"),
+       "sections[0].items[0].adjust: expected at most 8 integers"},
+      {section(R"(["Raw", {"hex": "00"}])"), R"(sections[0].items[0]: a raw record needs its "id")"},
+      {section(R"(["Raw", {"id": 777, "hex": 5}])"),
+       "sections[0].items[0].hex: expected a string of hexadecimal digits"},
+      {section(R"(["NumberFormat", {"kind": 5}])"), "sections[0].items[0].kind: unknown number format 5"},
+      {section(R"(["Tag", {"id": 1}])"), R"(sections[0].items[0]: a tag needs its "tag" id)"},
+      {section(R"(["Frame", {"border": 5}])"), "sections[0].items[0].border: expected {width, color}"},
+      {section(R"(["Frame", {"crop": [0, 0]}])"), "sections[0].items[0].crop: expected 4 integers"},
   };
   for (const auto& [json, message] : cases) {
     const std::string what = failure(json);

@@ -26,6 +26,43 @@ private:
   unsigned int flags_;
 };
 
+// Where each orientation takes a page of 400 by 100 at (100, 50), worked from the maps: a mirror about the page's
+// middle, then a turn counter-clockwise about its left top, moved back to start there. Three corners fix the map.
+TEST(PageTransform, TakesThePagesCornersWhereItsMirrorAndTurnSay) {
+  struct Case {
+    std::uint32_t flags;
+    GDIPOINTtag leftTop, rightTop, leftBottom;
+    GDIRECTtag turned;
+  };
+  constexpr GDIRECTtag kPage{100, 50, 500, 150};
+  constexpr GDIRECTtag kStanding{100, 50, 200, 450};
+  const Case cases[] = {
+      {0, {100, 50}, {500, 50}, {100, 150}, kPage},
+      {0x8, {500, 50}, {100, 50}, {500, 150}, kPage},         // x -> 600 - x
+      {0x4, {100, 150}, {500, 150}, {100, 50}, kPage},        // y -> 200 - y
+      {0xC, {500, 150}, {100, 150}, {500, 50}, kPage},        // both
+      {0x80, {100, 450}, {100, 50}, {200, 450}, kStanding},   // (50 + y, 550 - x): the top edge runs up
+      {0x100, {500, 150}, {100, 150}, {500, 50}, kPage},      // (600 - x, 200 - y)
+      {0x200, {200, 50}, {200, 450}, {100, 50}, kStanding},   // (250 - y, x - 50): the top edge runs down
+      {0x84, {200, 450}, {200, 50}, {100, 450}, kStanding},   // y mirrored, then a quarter: (250 - y, 550 - x)
+      {0x108, {100, 150}, {500, 150}, {100, 50}, kPage},      // x mirrored and a half turn: y mirrored
+      {0x20C, {100, 450}, {100, 50}, {200, 450}, kStanding},  // both mirrored and three quarters: a quarter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "image flags " << std::hex << c.flags);
+    const PageTransform page(kPage, c.flags);
+    const auto expectAt = [&](GDIPOINTtag point, GDIPOINTtag expected) {
+      page.stack().transformPoint(point, point);
+      EXPECT_NEAR(point.x, expected.x, 1);
+      EXPECT_NEAR(point.y, expected.y, 1);
+    };
+    expectAt({100, 50}, c.leftTop);
+    expectAt({500, 50}, c.rightTop);
+    expectAt({100, 150}, c.leftBottom);
+    EXPECT_EQ(PageTransform::records(kPage, c.flags).turned, c.turned);
+  }
+}
+
 TEST(PageTransform, LaysComponentsOutOnThePageBeforeItTurns) {
   for (const unsigned int flags : {0u, 0x8u, 0x80u, 0x100u, 0x200u, 0x280u, 0x8Cu}) {
     SCOPED_TRACE(flags);

@@ -42,5 +42,35 @@ TEST(DevicePixels, TakeEachAxisByItsResolutionAndCutWhatIsNotWhole) {
   EXPECT_EQ(devicePixels(10, 96, 0), 960);
 }
 
+TEST(PageScales, FitThePageAndScaleYByItsOwnResolution) {
+  struct Case {
+    const char* what;
+    int W, H;             // the page's pixels
+    std::int64_t w, h;    // its units
+    unsigned hdpi, vdpi;  // its resolutions
+    float x, y;           // the scales
+  };
+  const Case cases[] = {
+      {"equal resolutions", 100, 100, 1000, 1000, 96, 96, 0.1f, 0.1f},
+      // A 2 by 2 inch page of 2880 by 1440 units at 1440 by 720 is 192 pixels each way; its units are twice as high.
+      {"units twice as high", 192, 192, 2880, 1440, 1440, 720, 192.0f / 2880, 2 * 192.0f / 2880},
+      {"units twice as wide", 192, 192, 1440, 2880, 720, 1440, 192.0f / 1440, 192.0f / 1440 / 2},
+      // 11800 units at 1440 are 786.7 pixels, cut to 786: the cut side's scale is the smaller, and both take it.
+      {"a side cut to whole pixels", 786, 800, 11800, 12000, 1440, 1440, 786.0f / 11800, 786.0f / 11800},
+      // Pixels of another shape than the page's: the page keeps its shape, at the scale of the side that fits.
+      {"pixels wider than the page", 200, 100, 1000, 1000, 96, 96, 0.1f, 0.1f},
+      {"pixels higher than the page", 100, 300, 1000, 1000, 96, 96, 0.1f, 0.1f},
+      {"the height fits, units twice as high", 400, 100, 1000, 1000, 200, 100, 0.05f, 0.1f},
+      // Nothing to divide by: a side of no units and a resolution of 0 count as 1.
+      {"a page without units", 10, 20, 0, 0, 96, 96, 10, 10},
+      {"no resolutions", 100, 100, 1000, 1000, 0, 0, 0.1f, 0.1f},
+  };
+  for (const Case& c : cases) {
+    const auto [x, y] = pageScales(c.W, c.H, c.w, c.h, c.hdpi, c.vdpi);
+    EXPECT_FLOAT_EQ(x, c.x) << c.what;
+    EXPECT_FLOAT_EQ(y, c.y) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zvt

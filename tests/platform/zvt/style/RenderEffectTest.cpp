@@ -79,6 +79,14 @@ TEST(RenderEffect, MapsAColourAsTheSvgFilterOfTheEffectDoes) {
        [](RenderEffect& e) { e.brightness(40), e.contrast(-30), e.setGreyLevel(127); },
        kOrange,
        {1.0f, 0.6 * 0.6128f + 0.3928f, 0.2 * 0.6128f + 0.3928f}},
+      // A positive contrast steepens about the middle grey: slope tan(1.3 · π/4) = 1.6319, intercept
+      // 127 · (1 − 1.6319) / 255 = −0.3147 alone, and ((51 − 127) · 1.6319 + 127) / 255 = 0.0117 with a brightness
+      // of 40 from grey 127, whose offset is (255 − 127) · 40 / 100, cut to 51.
+      {"positive contrast alone", [](RenderEffect& e) { e.contrast(30); }, kOrange, {1.0f, 0.6644f, 0.0117f}},
+      {"brightness and positive contrast",
+       [](RenderEffect& e) { e.brightness(40), e.contrast(30), e.setGreyLevel(127); },
+       kOrange,
+       {1.0f, 0.9908f, 0.3381f}},
       {"grayscale, then brightness",
        [](RenderEffect& e) { e.grayscale(), e.brightness(-50); },
        kOrange,
@@ -105,6 +113,7 @@ TEST(RenderEffect, GivesTheSvgFilterItsNumbers) {
   EXPECT_FLOAT_EQ(bilevelGain(bilevel), 2);
   EXPECT_EQ(greyLevelOf(0x7F7F7F), 127);
   EXPECT_EQ(greyLevelOf(0x0000FF), 85);
+  EXPECT_EQ(greyLevelOf(0x3C1E00), 30) << "the mean of 0, 30 and 60";
 }
 
 TEST(RenderEffect, ReadsEachPartFromItsItem) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 #include "garvel/component/smartarttovect/render/RenderNode.h"
 #include "zvt/base/Saturate.h"
@@ -13,6 +15,9 @@ namespace smartarttovect {
 namespace {
 
 constexpr int kQuarterTurn = 90;
+constexpr int kHalfTurn = 180;
+constexpr int kFullTurn = 360;
+constexpr int kTenthsPerDegree = 10;
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfTurnDegrees = 180.0f;
 constexpr float kOverlap = 0.5f;
@@ -32,11 +37,34 @@ void centreAt(RenderNode& n, int x, int y) {
   n.box().centerY().setValue(y);
 }
 
+GDIPOINTtag centreOf(RenderNode& n) { return {n.box().centerX().value(), n.box().centerY().value()}; }
+
+bool isTransition(RenderNode& n) { return n.isElementType(elementType(ElementType::SiblingTransition)); }
+
+/// The room between two children: the distance of their centres less their half diagonals.
+int gapBetween(RenderNode& a, RenderNode& b) {
+  const GDIPOINTtag pa = centreOf(a);
+  const GDIPOINTtag pb = centreOf(b);
+  return zvt::Geometry::distanceBetweenPoints(pa.x, pa.y, pb.x, pb.y) - halfDiagonal(a) - halfDiagonal(b);
+}
+
+/// The angular slots that the circle children share. A whole turn closes on itself, so n children take n slots;
+/// a span that stops short of a whole turn ends on its last child, so they take n - 1. A cycle of nodes and the
+/// transitions between them whose last transition is hidden keeps that transition's slot, so its last node stands
+/// as far from the first as every node from the next.
+bool closesOnItself(int span) { return span % kFullTurn == 0 && span != 0; }
+
+int slotsFor(std::span<ChildNodePosition> circle, int span) {
+  const auto count = static_cast<int>(circle.size());
+  if (!closesOnItself(span)) return std::max(count - 1, 1);
+  const bool hasTransitions = std::any_of(circle.begin(), circle.end(), [](auto& c) { return isTransition(c.node()); });
+  return hasTransitions && !circle.empty() && !isTransition(circle.back().node()) ? count + 1 : count;
+}
+
 }  // namespace
 
 CycleAlgorithm::CycleAlgorithm(LayoutAlgorithm& element, RenderNode& node) : Algorithm(element, node) {
-  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::StAng))
-    startAngle_ = zvt::addSat(number(text), kQuarterTurn);
+  if (const char* text = element.getParam(SODIAGRAM_PARAMtag::StAng)) startAngle_ = number(text);
   if (const char* text = element.getParam(SODIAGRAM_PARAMtag::SpanAng)) spanAngle_ = number(text);
   centreFirstNode_ = matches(element.getParam(SODIAGRAM_PARAMtag::CtrShpMap), "fNode");
   rotateAlongPath_ = matches(element.getParam(SODIAGRAM_PARAMtag::RotPath), "alongPath");
@@ -65,19 +93,15 @@ float CycleAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
   RenderNode* centre = centreFirstNode_ && !children.empty() ? &children.front().node() : nullptr;
   const std::size_t first = centre != nullptr ? 1 : 0;
 
+  const std::span<ChildNodePosition> circle(children.begin() + static_cast<std::ptrdiff_t>(first), children.end());
+  // The children that take room on the circle, in order; space nodes only hold their angular slots.
+  std::vector<RenderNode*> placed;
   int largest = 0;
-  int counted = 0;
-  RenderNode* a = nullptr;
-  RenderNode* b = nullptr;
-  for (std::size_t i = first; i < children.size(); ++i) {
-    RenderNode& n = children[i].node();
+  for (ChildNodePosition& child : circle) {
+    RenderNode& n = child.node();
     if (n.space) continue;
     largest = std::max({largest, n.box().width().value(), n.box().height().value()});
-    ++counted;
-    if (a == nullptr)
-      a = &n;
-    else if (b == nullptr)
-      b = &n;
+    placed.push_back(&n);
   }
   const int half = largest / 2;
   const int cx = static_cast<int>((std::int64_t{t.left} + t.right) / 2);
@@ -85,23 +109,31 @@ float CycleAlgorithm::layout(zvt::ZVVect&, zvt::ZVText&) {
   const int radius = std::min(zvt::subSat(t.right, t.left), zvt::subSat(t.bottom, t.top)) / 2;
   if (centre != nullptr) centreAt(*centre, cx, cy);
 
-  const auto count = static_cast<int>(children.size() - first);
+  // Angles are measured clockwise on the page from straight above the centre, in whole degrees; the children
+  // follow one another clockwise for a positive span.
+  const int slots = slotsFor(circle, spanAngle_);
   const auto r = static_cast<float>(zvt::subSat(radius, half));
-  for (int k = 0; k < count; ++k) {
-    RenderNode& n = children[first + static_cast<std::size_t>(k)].node();
-    const int offset = static_cast<int>(std::int64_t{k} * spanAngle_ / count);
-    const float theta = static_cast<float>(zvt::addSat(offset, startAngle_)) * kPi / kHalfTurnDegrees;
+  for (std::size_t k = 0; k < circle.size(); ++k) {
+    RenderNode& n = circle[k].node();
+    const int offset = static_cast<int>(static_cast<std::int64_t>(k) * spanAngle_ / slots);
+    const int angle = zvt::addSat(startAngle_, offset);
+    const float theta = static_cast<float>(zvt::subSat(kQuarterTurn, angle)) * kPi / kHalfTurnDegrees;
     centreAt(n, zvt::addSat(zvt::saturate(r * zvt::Math::cos(theta)), cx),
              zvt::subSat(cy, zvt::saturate(r * zvt::Math::sin(theta))));
-    if (rotateAlongPath_ && n.shape() != nullptr) n.shape()->setPathRotation(zvt::mulSat(-offset, 10));
+    // A shape turned along the path keeps its right-hand side pointing the way the cycle runs: clockwise turns
+    // are positive, and a negative span runs the other way round.
+    const int along = spanAngle_ < 0 ? zvt::addSat(angle, kHalfTurn) : angle;
+    if (rotateAlongPath_ && n.shape() != nullptr) n.shape()->setPathRotation(zvt::mulSat(along, kTenthsPerDegree));
   }
-  if (counted < 2) return kTouch;
+  if (placed.size() < 2) return kTouch;
 
-  const auto centreOf = [](RenderNode& n) { return GDIPOINTtag{n.box().centerX().value(), n.box().centerY().value()}; };
-  const GDIPOINTtag pa = centreOf(*a);
-  const GDIPOINTtag pb = centreOf(*b);
-  int measure = zvt::Geometry::distanceBetweenPoints(pa.x, pa.y, pb.x, pb.y) - halfDiagonal(*a) - halfDiagonal(*b);
+  // Every pair of neighbours that take room is measured, and the last with the first where the circle closes.
+  int measure = gapBetween(*placed[0], *placed[1]);
+  for (std::size_t i = 2; i < placed.size(); ++i) measure = std::min(measure, gapBetween(*placed[i - 1], *placed[i]));
+  if (placed.size() > 2 && closesOnItself(spanAngle_))
+    measure = std::min(measure, gapBetween(*placed.back(), *placed.front()));
   if (centre != nullptr) {
+    const GDIPOINTtag pa = centreOf(*placed.front());
     const int toCentre = zvt::Geometry::distanceBetweenPoints(pa.x, pa.y, cx, cy) - half -
                          std::max(centre->box().width().value(), centre->box().height().value()) / 2;
     measure = std::min(measure, toCentre);

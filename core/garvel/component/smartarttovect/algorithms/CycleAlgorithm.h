@@ -1,5 +1,5 @@
 // Places the node's children on a circle inside its area, at equal angular steps over a span from a start angle,
-// counter-clockwise on the page; optionally the first child sits at the centre, and each child's shape turns with
+// clockwise on the page from the top; optionally the first child sits at the centre, and each child's shape turns with
 // the circle. The fit ratio says whether neighbours overlap (0.5), touch (1.0) or leave a gap (1.5).
 //
 // Angles of the parameters are whole degrees.
@@ -20,7 +20,7 @@ public:
   float layout(zvt::ZVVect& vect, zvt::ZVText& text) override;
 
 private:
-  int startAngle_ = 90;  ///< the parameter plus a quarter turn: 0 puts the first child straight above the centre
+  int startAngle_ = 0;  ///< clockwise from straight above the centre
   int spanAngle_ = 360;
   bool centreFirstNode_ = false;
   bool rotateAlongPath_ = false;

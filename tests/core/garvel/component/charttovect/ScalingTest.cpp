@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "garvel/component/charttovect/axis/Axis.h"
 #include "garvel/component/charttovect/axis/Scaling.h"
@@ -129,22 +132,32 @@ TEST(NumericScale, TinyRangesGetFixedSlack) {
 }
 
 TEST(NumericScale, PercentMode) {
-  NumericScaleInput full;
-  full.percentMode = true;
-  full.percentRanges = {{0, 1}};
-  NumericScale s = scaleNumeric(full);
-  EXPECT_DOUBLE_EQ(s.min, 0);
-  EXPECT_DOUBLE_EQ(s.max, 1);
-  EXPECT_DOUBLE_EQ(s.major, 0.1);
-  EXPECT_DOUBLE_EQ(s.minor, 0.02);
-
-  NumericScaleInput wide = full;
-  wide.percentRanges = {{-0.3, 0.9}};
-  s = scaleNumeric(wide);
-  EXPECT_DOUBLE_EQ(s.min, -0.4);
-  EXPECT_DOUBLE_EQ(s.max, 1.0);
-  EXPECT_DOUBLE_EQ(s.major, 0.2);
-  EXPECT_NEAR(s.minor, 0.04, 1e-12);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> ranges;  // of percentages, as fractions
+    std::optional<double> givenMajor;
+    double min, max, major, minor;
+  };
+  const Case cases[] = {
+      {"the whole", {{0, 1}}, std::nullopt, 0, 1, 0.1, 0.02},
+      // More than the whole takes steps of a fifth, and bounds on them.
+      {"wider than the whole", {{-0.3, 0.9}}, std::nullopt, -0.4, 1.0, 0.2, 0.04},
+      {"the whole, below and above zero", {{-0.5, 0.5}}, std::nullopt, -0.5, 0.5, 0.1, 0.02},
+      // Each range rounded out to the step, and the bounds of them all.
+      {"several ranges", {{0.25, 0.55}, {-0.05, 0.31}}, std::nullopt, -0.1, 0.6, 0.1, 0.02},
+      {"a given step is kept, however wide", {{-0.3, 0.9}}, 0.25, -0.5, 1.0, 0.25, 0.05},
+  };
+  for (const Case& c : cases) {
+    NumericScaleInput in;
+    in.percentMode = true;
+    in.percentRanges = c.ranges;
+    in.major = c.givenMajor;
+    const NumericScale s = scaleNumeric(in);
+    EXPECT_NEAR(s.min, c.min, 1e-12) << c.name;
+    EXPECT_NEAR(s.max, c.max, 1e-12) << c.name;
+    EXPECT_DOUBLE_EQ(s.major, c.major) << c.name;
+    EXPECT_NEAR(s.minor, c.minor, 1e-12) << c.name;
+  }
 }
 
 TEST(NumericScale, LogMode) {

@@ -5,6 +5,7 @@
 
 #include "BackEndFixture.h"
 #include "abi/HostUtility.h"
+#include "abi/Result.h"
 
 namespace simpletogdi::test {
 namespace {
@@ -42,32 +43,42 @@ protected:
 };
 
 TEST_F(TextTest, CharactersAndLinesStepAcrossLineEnds) {
+  // "ab" at offsets 0 and 1 with its end entry at 2, then "cd" at 10 and 11 with its end at 12.
   text().store(frame({line(u"ab", kItem, 0), line(u"cd", kItem, 10, 20)}));
+  constexpr auto kFound = static_cast<unsigned int>(Result::Ok);
+  constexpr auto kNotFound = static_cast<unsigned int>(Result::NotFound);
+  struct Case {
+    const char* what;
+    TextMove operation;
+    ZQRPOStag from;
+    unsigned int result;
+    ZQRPOStag to;  // where the move lands, when it finds a place
+  };
+  const Case cases[] = {
+      {"next character", TextMove::NextCharacter, pos(0), kFound, pos(1)},
+      // The host's own words of a position do not tell positions apart.
+      {"from a position with the host's words", TextMove::NextCharacter, ZQRPOStag{kItem, 0, 7, 9}, kFound, pos(1)},
+      {"onto the line's end entry", TextMove::NextCharacter, pos(1), kFound, pos(2)},
+      {"from the end entry to the next line", TextMove::NextCharacter, pos(2), kFound, pos(10)},
+      {"back over the line end", TextMove::PreviousCharacter, pos(10), kFound, pos(1)},
+      {"the first position", TextMove::First, ZQRPOStag{}, kFound, pos(0)},
+      {"the last position", TextMove::Last, ZQRPOStag{}, kFound, pos(11)},
+      {"a line up", TextMove::LineUp, pos(11), kFound, pos(1)},
+      {"the line's end", TextMove::LineEnd, pos(0), kFound, pos(1)},
+      {"no line below the last", TextMove::LineDown, pos(11), kNotFound, {}},
+      {"a position on no line", TextMove::NextCharacter, pos(7), kNotFound, {}},
+      {"an operation with no name", static_cast<TextMove>(5), pos(0), kNotFound, {}},
+      {"no item", TextMove::NextCharacter, ZQRPOStag{kNoItem, 0}, kNotFound, {}},
+  };
+  for (const Case& c : cases) {
+    ZQRPOStag found;
+    EXPECT_EQ(move(c.operation, c.from, found), c.result) << c.what;
+    if (c.result == kFound) {
+      EXPECT_EQ(found, c.to) << c.what;
+    }
+  }
   ZQRPOStag found;
-  EXPECT_EQ(move(TextMove::NextCharacter, pos(0), found), 0u);
-  EXPECT_EQ(found, pos(1));
-  // The host's own words of a position do not tell positions apart.
-  EXPECT_EQ(move(TextMove::NextCharacter, ZQRPOStag{kItem, 0, 7, 9}, found), 0u);
-  EXPECT_EQ(found, pos(1));
-  EXPECT_EQ(move(TextMove::NextCharacter, pos(1), found), 0u);
-  EXPECT_EQ(found, pos(2));  // the line's end entry
-  EXPECT_EQ(move(TextMove::NextCharacter, pos(2), found), 0u);
-  EXPECT_EQ(found, pos(10));  // entry 0 of the next line
-  EXPECT_EQ(move(TextMove::PreviousCharacter, pos(10), found), 0u);
-  EXPECT_EQ(found, pos(1));
-  EXPECT_EQ(move(TextMove::First, ZQRPOStag{}, found), 0u);
-  EXPECT_EQ(found, pos(0));
-  EXPECT_EQ(move(TextMove::Last, ZQRPOStag{}, found), 0u);
-  EXPECT_EQ(found, pos(11));
-  EXPECT_EQ(move(TextMove::LineUp, pos(11), found), 0u);
-  EXPECT_EQ(found, pos(1));
-  EXPECT_EQ(move(TextMove::LineEnd, pos(0), found), 0u);
-  EXPECT_EQ(found, pos(1));
-  EXPECT_EQ(move(TextMove::LineDown, pos(11), found), 25u);
-  EXPECT_EQ(move(TextMove::NextCharacter, pos(7), found), 25u);
-  EXPECT_EQ(move(static_cast<TextMove>(5), pos(0), found), 25u);
-  EXPECT_EQ(move(TextMove::NextCharacter, ZQRPOStag{kNoItem, 0}, found), 25u);
-  EXPECT_EQ(gdi->findTextPos(4, nullptr, &found), 25u);
+  EXPECT_EQ(gdi->findTextPos(4, nullptr, &found), kNotFound) << "no position to move from";
 }
 
 TEST_F(TextTest, ACaretStandsOnTheEndOfAnEmptyLine) {

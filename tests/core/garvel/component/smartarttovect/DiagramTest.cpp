@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,8 +216,26 @@ TEST_F(TextLayoutTest, StacksBlocksFromTheLeft) {
   EXPECT_EQ(displays(), (Lines{"displayTextFrame #1 at (0,230)", "displayTextFrame #2 at (0,250)"}));
 }
 
-/// A layout of type 7 whose diagram node has `algorithm` and sizes every data node's rectangle to a tenth of its own
-/// width and height (or `widthFactor` of its width).
+constexpr std::uint32_t kCycle = 3;
+constexpr unsigned kCentreShapeMap = 290;
+constexpr unsigned kRotatePath = 315;
+constexpr unsigned kSpanAngle = 321;
+constexpr unsigned kStartAngle = 323;
+constexpr std::uint32_t kSpaceAlgorithm = 9;
+constexpr std::uint32_t kTextAlgorithm = 10;
+constexpr std::uint32_t kFollowingSiblings = 7;
+
+/// What the children of a layout are: each data node is a rectangle of these parts of the diagram's width and
+/// height; with `transitions` the sibling transition after it is one too, the last of them hidden unless
+/// `showLast` says otherwise.
+struct Children {
+  float height = 0.1f;
+  bool transitions = false;
+  std::optional<bool> showLast;
+};
+
+/// Lays out diagrams of type 7 whose diagram node has an algorithm and sizes every child's rectangle to a part of
+/// the diagram's width and height.
 class ArrangementTest : public DiagramTest {
 protected:
   void sizeChildren(std::uint32_t type, float factor) {
@@ -226,8 +247,9 @@ protected:
     send().endConstraint();
   }
 
-  void layout(std::uint32_t algorithm, const std::vector<std::pair<unsigned, std::string>>& params = {},
-              float widthFactor = 0.1f) {
+  using Params = std::vector<std::pair<unsigned, std::string>>;
+
+  void layout(std::uint32_t algorithm, const Params& params = {}, float widthFactor = 0.1f, Children children = {}) {
     send().beginLayout(1, 7, 0, 0, nullptr);
     send().beginLayoutNode({});
     send().beginAlgorithm(SODIAGRAM_ALGORITHMtag{algorithm});
@@ -237,19 +259,58 @@ protected:
     }
     send().endAlgorithm();
     sizeChildren(35, widthFactor);
-    sizeChildren(16, 0.1f);
+    sizeChildren(16, children.height);
     send().beginForEach();
     send().attrAxis(SODIAGRAM_AXISTYPEtag{3});
     send().attrPointType(SODIAGRAM_ELEMTYPEtag{5});
-    send().beginLayoutNode({});
-    send().beginShape();
-    send().shape(777, shapeInfo({}), style, nullptr, nullptr);
-    send().endShape();
-    send().endLayoutNode();
+    rectangleNode(kTextAlgorithm);
+    if (children.transitions) {
+      send().beginForEach();
+      send().attrAxis(SODIAGRAM_AXISTYPEtag{kFollowingSiblings});
+      send().attrPointType(SODIAGRAM_ELEMTYPEtag{ElementType::SiblingTransition});
+      send().attrCount(1);
+      if (children.showLast) send().attrHideLastTransition(!*children.showLast);
+      rectangleNode(kSpaceAlgorithm);
+      send().endForEach();
+    }
     send().endForEach();
     send().endLayoutNode();
     send().endLayout();
   }
+
+  void rectangleNode(std::uint32_t algorithm) {
+    send().beginLayoutNode({});
+    send().beginAlgorithm(SODIAGRAM_ALGORITHMtag{algorithm});
+    send().endAlgorithm();
+    send().beginShape();
+    send().shape(777, shapeInfo({}), style, nullptr, nullptr);
+    send().endShape();
+    send().endLayoutNode();
+  }
+
+  /// A rectangle drawn: its centre, its angle about the diagram's centre and the way its top edge runs, each in
+  /// degrees clockwise from straight up and from the right, and the length of its top edge.
+  struct Placed {
+    double x, y, angle, heading, side;
+  };
+
+  std::vector<Placed> placed() const {
+    std::vector<Placed> out;
+    for (const std::string& line : polygons()) {
+      double x[4], y[4];
+      std::sscanf(line.c_str(), "polygon (%lf,%lf) (%lf,%lf) (%lf,%lf) (%lf,%lf)", &x[0], &y[0], &x[1], &y[1], &x[2],
+                  &y[2], &x[3], &y[3]);
+      const double cx = (x[0] + x[2]) / 2;
+      const double cy = (y[0] + y[2]) / 2;
+      out.push_back({cx, cy, degrees(std::atan2(cx - 5000, 5000 - cy)), degrees(std::atan2(y[1] - y[0], x[1] - x[0])),
+                     std::hypot(x[1] - x[0], y[1] - y[0])});
+    }
+    return out;
+  }
+
+  static double degrees(double radians) { return radians * 180 / std::numbers::pi; }
+  /// The smallest turn from one angle to another, in degrees.
+  static double turnBetween(double from, double to) { return std::remainder(to - from, 360.0); }
 
   /// The centres of the rectangles drawn, in drawing order.
   std::vector<std::string> centres() const {
@@ -263,20 +324,82 @@ protected:
   }
 };
 
-TEST_F(ArrangementTest, PlacesFourNodesOnACircleCounterClockwiseFromTheTop) {
-  send().beginDiagram(1, {0, 0, 1000, 1000}, style);
-  dataNodes(4);
-  layout(3);
-  send().endDiagram();
-  EXPECT_EQ(centres(), (std::vector<std::string>{"(500,50)", "(50,500)", "(500,950)", "(950,500)"}));
+TEST_F(ArrangementTest, PlacesNodesOnACircleClockwiseFromTheirStartAngle) {
+  struct Case {
+    int nodes;
+    Params params;
+    std::vector<std::string> centres;
+  };
+  const std::vector<Case> cases = {
+      {4, {}, {"(500,50)", "(950,500)", "(500,950)", "(50,500)"}},
+      {4, {{kStartAngle, "90"}}, {"(950,500)", "(500,950)", "(50,500)", "(500,50)"}},
+      {3, {{kSpanAngle, "180"}}, {"(500,50)", "(950,500)", "(500,950)"}},
+      {5, {{kCentreShapeMap, "fNode"}}, {"(500,500)", "(500,50)", "(950,500)", "(500,950)", "(50,500)"}},
+  };
+  for (const Case& c : cases) {
+    recorder.clear();
+    send().beginDiagram(1, {0, 0, 1000, 1000}, style);
+    dataNodes(c.nodes);
+    layout(kCycle, c.params);
+    send().endDiagram();
+    EXPECT_EQ(centres(), c.centres) << c.nodes << " nodes, " << c.params.size() << " parameters";
+  }
 }
 
-TEST_F(ArrangementTest, PutsTheFirstNodeAtTheCentreOfTheCircle) {
-  send().beginDiagram(1, {0, 0, 1000, 1000}, style);
-  dataNodes(5);
-  layout(3, {{290, "fNode"}});
+// A cycle of nodes with the transitions between them: the nodes stand evenly from the start angle over the span,
+// the last as far from the first as any other neighbour where the circle closes, each drawn transition stands
+// midway between its two nodes, and turned along the path it points from the one to the next.
+TEST_F(ArrangementTest, RunsACycleEvenlyWithItsTransitionsPointingAlongIt) {
+  struct View {
+    std::string start;
+    int span;
+  };
+  for (int nodes = 2; nodes <= 10; ++nodes) {
+    for (const bool showLast : {false, true}) {
+      for (const bool turned : {false, true}) {
+        for (const View& view : {View{"0", 360}, View{"90", 360}, View{"0", 180}, View{"90", 180}}) {
+          if (view.span != 360 && showLast) continue;  // a half circle ends on its last node
+          const std::string name = std::to_string(nodes) + " nodes, last transition " +
+                                   (showLast ? "shown" : "hidden") + (turned ? ", turned" : "") + ", from " +
+                                   view.start + " over " + std::to_string(view.span);
+          recorder.clear();
+          send().beginDiagram(1, {0, 0, 10000, 10000}, style);
+          dataNodes(nodes);
+          Params params = {{kStartAngle, view.start}, {kSpanAngle, std::to_string(view.span)}};
+          if (turned) params.push_back({kRotatePath, "alongPath"});
+          layout(kCycle, params, 0.05f, {.height = 0.05f, .transitions = true, .showLast = showLast});
+          send().endDiagram();
+
+          const std::vector<Placed> drawn = placed();
+          ASSERT_EQ(drawn.size(), static_cast<std::size_t>(2 * nodes - (showLast ? 0 : 1))) << name;
+          constexpr double kWholeDegree = 1.0;  // each child's angle is cut to whole degrees
+          const double start = std::stod(view.start);
+          const double step = view.span == 360 ? 360.0 / nodes : double(view.span) / (nodes - 1);
+          for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const double slot = double(i) / 2;  // a transition stands half a step after its node
+            EXPECT_NEAR(turnBetween(start + slot * step, drawn[i].angle), 0, kWholeDegree) << name << ", child " << i;
+            if (turned) {
+              EXPECT_NEAR(turnBetween(drawn[i].angle, drawn[i].heading), 0, kWholeDegree) << name << ", child " << i;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ArrangementTest, ShrinksACycleWhoseLastNodeWouldMeetItsFirst) {
+  send().beginDiagram(1, {0, 0, 10000, 10000}, style);
+  dataNodes(8);
+  layout(kCycle, {}, 0.2f, {.height = 0.2f, .transitions = true});
   send().endDiagram();
-  EXPECT_EQ(centres(), (std::vector<std::string>{"(500,500)", "(500,50)", "(50,500)", "(500,950)", "(950,500)"}));
+  const std::vector<Placed> drawn = placed();
+  ASSERT_EQ(drawn.size(), 15u);
+  const auto apart = [&](const Placed& a, const Placed& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  for (std::size_t i = 0; i < drawn.size(); i += 2) {
+    const Placed& next = drawn[(i + 2) % (drawn.size() + 1)];
+    EXPECT_GE(apart(drawn[i], next), drawn[i].side) << "node " << i / 2;
+  }
 }
 
 TEST_F(ArrangementTest, RunsNodesInARowAndCentresTheBlock) {
