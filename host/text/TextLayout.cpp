@@ -111,7 +111,8 @@ struct TextLayout::Block {
   double top = 0;
   double left = 0;  ///< Layout units from the layout's left to the block's: its paragraph's indent.
   double sizeScale = 1;
-  ZQRPOStag end;  ///< The paragraph's.
+  double lengthScale = 1;  ///< Layout units to a unit of lengths across the text: character spacing and indents.
+  ZQRPOStag end;           ///< The paragraph's.
 
   ~Block() {
     if (layout) g_object_unref(layout);
@@ -302,7 +303,7 @@ void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
   // character has one letter spacing at most.
   std::size_t stretchIndex = 0;
   for (const Block::RunBytes& run : block.runs) {
-    const int spacing = zvt::saturate(std::lround(run.format.spacing * block.sizeScale * PANGO_SCALE));
+    const int spacing = zvt::saturate(std::lround(run.format.spacing * block.lengthScale * PANGO_SCALE));
     for (int start = run.start; start < run.end;) {
       while (ends[stretchIndex] <= start) ++stretchIndex;
       const int end = std::min(run.end, ends[stretchIndex]);
@@ -371,6 +372,7 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
   for (Paragraph& paragraph : paragraphs) {
     auto block = std::make_unique<Block>();
     block->sizeScale = options.sizeScale;
+    block->lengthScale = options.lengthScale;
     block->top = top;
     block->end = paragraph.end;
     // The bullet is text of the frame's own, in the format the paragraph opens with, at no document position.
@@ -594,7 +596,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.size = em;
       out.weight = pango_font_description_get_weight(description);
       out.italic = pango_font_description_get_style(description) != PANGO_STYLE_NORMAL;
-      out.letterSpacing = format->spacing * block->sizeScale;
+      out.letterSpacing = format->spacing * block->lengthScale;
       out.smallCaps = has(*format, FontAttribute::SmallCaps);
       if (out.smallCaps) out.smallCapsScale = smallCapsScale(run->item->analysis.font);
       out.color = format->color;

@@ -61,9 +61,9 @@ struct Paragraph {
 };
 
 struct LayoutOptions {
-  /// Layout units to a unit of the formats' sizes, and to a unit of indents: the frame's font scale included in
-  /// the one and not in the other.
+  /// Layout units to a unit of lengths across the text, as indents and character spacing give them.
   double lengthScale = 1;
+  /// Layout units to a unit of the formats' sizes, the frame's font scale included.
   double sizeScale = 1;
   /// 0 or less: lines break only between paragraphs.
   int width = 0;

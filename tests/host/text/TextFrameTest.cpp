@@ -100,11 +100,12 @@ public:
   }
 
   /// Lays the frame out `width` wide (0 for no limit); answers the host's code.
-  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits) {
+  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits, int xResolution = 0) {
     tagZVFRAMESETUPSPEC setup;
     setup.block = &block;
     setup.startItem = chunk::itemId(0, 0);
     setup.xResolution = setup.yResolution = resolution;
+    if (xResolution != 0) setup.xResolution = xResolution;
     setup.formatWidth = width;
     setup.flags = flags;
     setup.callback = endAtFrameEnd;
@@ -196,7 +197,7 @@ TEST(TextFrame, EndsSmallCapitalsWhereTheirItemTurnsThemOff) {
 
 TEST(TextFrame, SpacesItsCharactersAsTheirItemSays) {
   constexpr int kSpacing = 50;
-  const auto width = [](int spacing) {
+  const auto width = [](int spacing, int xResolution = 0) {
     FrameText frame([&](DocumentBuilder& b) {
       b.text(u"ab");
       b.changeItem(+ItemKind::CharSpacing, static_cast<std::uint32_t>(spacing));
@@ -204,12 +205,14 @@ TEST(TextFrame, SpacesItsCharactersAsTheirItemSays) {
       b.changeItem(+ItemKind::CharSpacing, 0);
       b.text(u"gh");
     });
-    EXPECT_EQ(frame.make(0), 0u);
+    EXPECT_EQ(frame.make(0, 0, kUnits, xResolution), 0u);
     return frame.lines()[0].width;
   };
   // Four characters a spacing further apart each, or closer; the text around them as it was.
   EXPECT_NEAR(width(kSpacing) - width(0), 4 * kSpacing, 1);
   EXPECT_NEAR(width(0) - width(-kSpacing / 2), 2 * kSpacing, 1);
+  // The spacing is a length across the text, in the units of its x resolution, whatever its y resolution.
+  EXPECT_NEAR(width(kSpacing, 2 * kUnits) - width(0, 2 * kUnits), 4 * kSpacing, 2);
 }
 
 TEST(TextFrame, IndentsItsParagraphsAsTheirItemsSay) {
