@@ -159,6 +159,14 @@ TEST_F(HostTextTest, DragsSelectHighlightAndCopyInReadingOrderAndKeepClustersWho
       // The first word of a right-to-left line, dragged from its right and from its left.
       {u"שלום עולם", 0, false, 3, true, {0, 1, 2, 3}, u"שלום"},
       {u"שלום עולם", 3, true, 0, false, {0, 1, 2, 3}, u"שלום"},
+      // And of an Arabic line, whose letters join.
+      {u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645",
+       0,
+       false,
+       4,
+       true,
+       {0, 1, 2, 3, 4},
+       u"\u0645\u0631\u062D\u0628\u0627"},
       // Into, inside and across the right-to-left words of a mixed line.
       {u"abc שלום עולם def", 1, false, 5, true, {1, 2, 3, 4, 5}, u"bc של"},
       {u"abc שלום עולם def", 10, false, 11, true, {10, 11}, u"ול"},
