@@ -483,7 +483,8 @@ TEST_P(Caret, ShowsABarOnALinesEndAndOnAnEmptyLine) {
   openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 2520]}, "first line", ["Break"], ["Break"], "third"])");
   const ZQRPOStag end = moved(Move::NextCharacter, moved(Move::LineEnd, moved(Move::First, {})));
   const ZQRPOStag empty = moved(Move::NextCharacter, end);
-  for (const ZQRPOStag& position : {end, empty}) {
+  const ZQRPOStag last = moved(Move::NextCharacter, moved(Move::Last, {}));  // the end of the frame's text
+  for (const ZQRPOStag& position : {end, empty, last}) {
     ZQRVWDISPLAYPOSITION41tag show;
     show.position = position;
     ASSERT_EQ(host_->send(DisplayMessage::DisplayPosition, 0, &show), Outcome{});
