@@ -133,6 +133,36 @@ std::string growthName(const Road& road, const Growth& growth, int size) {
   return std::string(road.name) + "/" + growth.name + "/" + std::to_string(size);
 }
 
+// ---- a picture's warnings ----
+
+/// The road's large documents, drawn as the command draws a PNG, at their own size, alone and with the warnings that
+/// the command prints of their page.
+struct Large {
+  const char* name;
+  std::string (*document)(int);
+  int size;
+};
+const std::vector<Large> kLarge = {
+    {"records", bench::recordPage, 100000},
+    {"frame_characters", bench::textFrame, 100000},
+    {"line_points", bench::lineChart, 100000},
+};
+
+std::string pictureName(const Large& large, bool warned) {
+  return std::string(warned ? "picture_warned/" : "picture/") + large.name + "/" + std::to_string(large.size);
+}
+
+void drawPicture(benchmark::State& state, const std::string& json, bool warned) {
+  const auto document = host::loadDocument(json);
+  Discard discard;
+  std::ostream warnings(&discard);
+  for (auto _ : state) {
+    const auto image = host::drawPage(engine().displayEntry(), *document, 0, std::nullopt);
+    if (warned) host::warnOfPicture(engine(), *document, 0, warnings);
+    benchmark::DoNotOptimize(image.get());
+  }
+}
+
 // ---- a kept chart drawn again ----
 
 void keptChartFirst(benchmark::State& state) {
@@ -261,6 +291,11 @@ std::vector<Goal> goals() {
                        [=](const Keeper& k) { return ratio(k, large, small); }, growth.goal});
     }
   }
+  for (const Large& large : kLarge) {
+    table.push_back({std::string(large.name) + " " + std::to_string(large.size) + " to PNG: with its warnings / alone",
+                     [=](const Keeper& k) { return ratio(k, pictureName(large, true), pictureName(large, false)); },
+                     1.05});
+  }
   table.push_back({"a kept chart drawn again: set-ups and layouts",
                    [](const Keeper& k) { return counter(k, "kept_chart/again", "set_ups"); }, 0});
   table.push_back({"column-chart.json to PNG: command / bare Cairo and Pango",
@@ -302,6 +337,13 @@ void registerAll() {
             growthName(road, growth, size).c_str(),
             [&growth, &road, size](benchmark::State& state) { road.draw(state, growth.document(size)); }));
       }
+    }
+  }
+  for (const Large& large : kLarge) {
+    for (const bool warned : {false, true}) {
+      real(benchmark::RegisterBenchmark(pictureName(large, warned).c_str(), [&large, warned](benchmark::State& state) {
+        drawPicture(state, large.document(large.size), warned);
+      }));
     }
   }
   real(benchmark::RegisterBenchmark("kept_chart/first", keptChartFirst));

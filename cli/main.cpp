@@ -14,17 +14,18 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include "EngineWords.h"
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
 #include "host/export/ExportPipeline.h"
@@ -83,16 +84,29 @@ mode_t newFileMode() {
 /// The mode of the file that the output replaces, or a new file's.
 mode_t outputMode(const fs::path& path) {
   struct stat existing {};
-  constexpr mode_t kPermissionBits = 07777;
+  // Read, write and run for each class alone: a new output never takes set-user, set-group or sticky bits.
+  constexpr mode_t kPermissionBits = 0777;
   return ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & kPermissionBits
                                                                            : newFileMode();
+}
+
+/// A name for the file that is made beside the output: the output's own with a unique ending, shortened where the
+/// output's name is too long for the folder to hold the ending too.
+std::string temporaryName(const fs::path& path) {
+  constexpr std::string_view kUnique = ".XXXXXX";  // mkstemp's template
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const auto longest = static_cast<std::size_t>(limit > 0 ? limit : NAME_MAX);
+  std::string name = path.filename().string();
+  if (name.size() + kUnique.size() > longest) name.resize(longest - kUnique.size());
+  return (folder / name).string() + std::string(kUnique);
 }
 
 /// A file of the command's own beside the output, made new under a name that nothing had (so that no file or link
 /// that is there is written through or destroyed), and removed again unless it is kept.
 class PartialOutput {
 public:
-  explicit PartialOutput(const fs::path& path) : name_(path.string() + ".XXXXXX") {
+  explicit PartialOutput(const fs::path& path) : name_(temporaryName(path)) {
     fd_ = ::mkstemp(name_.data());  // creates with O_CREAT | O_EXCL
     if (fd_ < 0) cannotWrite(path, std::generic_category().message(errno));
   }
@@ -171,47 +185,26 @@ CommandError engineFailure(const RenderOptions& options, const std::string& wher
   return CommandError(options.document.filename().string() + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-/// The export request for the page of `section`, or for every page.
-host::ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
-  host::ExportRequest request;
-  // The walk numbers its pages its own way: it counts unshown sections.
-  if (section) request.page = document.walkPageOf(*section);
-  return request;
-}
-
-/// Warns of each frame, in the sections drawn of `document` (`section`, or all) and in the documents that they
-/// embed, that names an object its own document does not embed: the frame stays empty on every road.
-void warnOfMissingObjects(const host::Document& document, std::optional<std::uint32_t> section,
-                          std::ostream& warnings) {
-  for (const auto& [item, object] : document.embeddedNames()) {
-    const host::Run* run = document.run(chunk::runOf(item));
-    if (section && (run == nullptr || run->section != *section)) continue;
-    if (const host::Document* graphic = document.embedded(object)) {
-      warnOfMissingObjects(*graphic, std::nullopt, warnings);
-    } else {
-      warnings << "warning: " << document.origin(item) << ": the frame names object " << object
-               << ", which its document does not embed\n";
-    }
-  }
-}
-
 /// The export road: the document through the engine's export pipeline into one SVG file.
 void renderSvg(const RenderOptions& options) {
   const auto document = host::loadDocumentFile(options.document);
   const std::uint32_t section = pageToDraw(*document, options);
   const host::Engine engine;
-  const host::ExportRequest request = exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
+  const host::ExportRequest request =
+      host::exportRequest(*document, options.page ? std::optional(section) : std::nullopt);
   std::string svg;
   // A failure is one line, so the warnings are told only of an export that succeeds.
   std::ostringstream warnings;
-  warnOfMissingObjects(*document, options.page ? std::optional(section) : std::nullopt, warnings);
   try {
     svg = host::exportSvg(engine, *document, request, warnings);
   } catch (const host::ExportError& error) {
     throw engineFailure(options, document->lastRead(), error.what());
+  } catch (const host::ExportRequestError& error) {
+    throw CommandError(options.document.filename().string() + ": page " + std::to_string(*options.page) + ": " +
+                       error.what());
   }
   writeOutput(options.output, svg);
-  std::cerr << cli::warningsInPlainWords(warnings.str());
+  std::cerr << warnings.str();
 }
 
 /// Whether the text is a decimal number, digits alone, from 1 to `most`.
@@ -245,20 +238,6 @@ GDIPOINTtag windowSize(const std::string& spelling) {
   return {width, height};
 }
 
-/// Passes on what the engine logs of the page on the export road, where the display messages answer codes alone and
-/// no host function hears what the display pipeline logs: the same components read the same stream, so every road
-/// warns alike, of embedded graphics that failed too. An export that fails where the picture did not tells nothing.
-void warnAsTheExportDoes(const host::Engine& engine, const host::Document& document, std::uint32_t section,
-                         std::ostream& warnings) {
-  std::ostringstream logged;
-  try {
-    host::exportSvg(engine, document, exportRequest(document, section), logged);
-  } catch (const host::ExportError&) {
-    return;
-  }
-  warnings << logged.str();
-}
-
 /// The display roads: the page drawn into a rectangle of an image, or as a window of the size shows it.
 void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) {
   const auto document = host::loadDocumentFile(options.document);
@@ -269,7 +248,6 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   std::unique_ptr<host::DeviceContext> image;
   // A failure is one line, so the warnings are told only of a picture that is written.
   std::ostringstream warnings;
-  warnOfMissingObjects(*document, page, warnings);
   try {
     if (window) {
       image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);
@@ -280,7 +258,7 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
                  << host::kPageDpi << " dpi; its picture is reduced to fit\n";
       }
     }
-    warnAsTheExportDoes(engine, *document, page, warnings);
+    host::warnOfPicture(engine, *document, page, warnings);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
     const std::string where = document->lastRead();
@@ -288,14 +266,14 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
     // what went wrong; when it fails alike on the same page, its words are the engine's.
     try {
       std::ostringstream ignored;
-      host::exportSvg(engine, *document, exportRequest(*document, page), ignored);
+      host::exportSvg(engine, *document, host::pictureRequest(*document, page), ignored);
     } catch (const host::ExportError& exported) {
       if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
     }
     throw engineFailure(options, where, error.what());
   }
   writeOutput(options.output, host::encodePng(*image));
-  std::cerr << cli::warningsInPlainWords(warnings.str());
+  std::cerr << warnings.str();
 }
 
 /// The output's ending in lower case: an ending names the kind of file whatever its case.
@@ -312,7 +290,7 @@ int render(const RenderOptions& options) {
     return 0;
   }
   if (extension != ".svg") {
-    throw CommandError(options.output.string() + ": the output must be an .svg or a .png file");
+    throw CLI::ValidationError("--output", options.output.string() + ": the output must be an .svg or a .png file");
   }
   if (options.width || options.window) {
     throw CLI::ValidationError("--width, --window", "only a .png output takes a width or a window");

@@ -9,6 +9,7 @@
 
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
 #include "host/screen/DriverRender.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     // 4. The rectangle messages into a device context over a Cairo image, at 96 pixels an inch.
     const auto image = host::drawPage(engine.displayEntry(), *document, *page, std::nullopt);
     host::writePng(*image, argv[2]);
+    // 5. The warnings: the display messages answer codes alone, so they are what an export of the page says, one a
+    //    line on stderr, in the document's words.
+    host::warnOfPicture(engine, *document, *page, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << argv[1] << ": " << error.what() << "\n";
     return 1;

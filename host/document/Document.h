@@ -96,12 +96,17 @@ public:
   const std::map<ItemId, std::uint32_t>& embeddedNames() const {
     return source_ ? source_->embeddedByItem_ : embeddedByItem_;
   }
+  /// The text items that stand among a drawing section's items or a group's, outside anything that holds a text: the
+  /// engine draws them nowhere.
+  const std::vector<ItemId>& looseTexts() const { return source_ ? source_->looseTexts_ : looseTexts_; }
 
   /// The section of page `page`, counted from 1, or none. A page is a section that the engine's walk counts as one
   /// and that is shown (isShownPage): skipped sections and unshown ones, speaker notes among them, are none.
   std::optional<std::uint32_t> sectionOfPage(std::uint32_t page) const;
   /// The number that the engine's walk gives section `section` as a page: unshown sections count there.
   std::uint32_t walkPageOf(std::uint32_t section) const;
+  /// Whether the engine's walk can give one page of this document alone (walkKeepsToPages).
+  bool walkChoosesPages() const { return sections_.empty() || walkKeepsToPages(sections_.front().type); }
 
   /// Where item `id` comes from in the document's spelling: "sections[0].items[3]", or the section alone for the
   /// items that the loader adds around its items. Empty for a document that was not spelled.
@@ -122,6 +127,7 @@ private:
   std::map<std::pair<std::uint32_t, std::uint32_t>, ItemId> tags_;  ///< (tag, instance) to its first begin item.
   std::map<std::uint32_t, std::unique_ptr<Document>> embedded_;
   std::map<ItemId, std::uint32_t> embeddedByItem_;
+  std::vector<ItemId> looseTexts_;
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, Cell> cells_;  ///< by section, row, column
   std::map<ItemId, std::string> origins_;  ///< by the first item that each place of the spelling gave
   mutable std::optional<std::pair<ItemId, ItemId>> lastRead_;
@@ -168,6 +174,8 @@ public:
   bool cell(std::uint32_t row, std::uint32_t column, std::uint32_t formatFlags, std::uint32_t formatReference);
   /// Names the embedded document `objectId` also by the change item `item`.
   void nameEmbedded(ItemId item, std::uint32_t objectId);
+  /// The open section's next item is a text that nothing holds (Document::looseTexts).
+  void looseText() { document_->looseTexts_.push_back(nextItemId()); }
   /// The items from the open section's next on come from this place of the document's spelling.
   void origin(std::string where);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "abi/ChunkRecords.h"
@@ -21,6 +23,7 @@
 #include "abi/StyleRecords.h"
 #include "host/document/ItemTable.h"
 #include "zvt/base/Saturate.h"
+#include "zvt/base/ScopeGuard.h"
 #include "zvt/base/String.h"
 
 namespace host {
@@ -235,6 +238,9 @@ private:
   Directions directions_;
   /// The begin-symbol items of the section so far, which text names its symbols by.
   std::vector<ItemId> symbols_;
+  /// Whether a text here would stand among drawing items, where nothing holds it: among a drawing section's own items
+  /// or a group's.
+  bool looseText_ = false;
   std::map<std::uint32_t, std::uint32_t> nextInstance_;
 };
 
@@ -548,6 +554,7 @@ std::uint32_t Loader::instance(const Json& fields, std::uint32_t tag, const std:
 
 void Loader::child(const Json& json, const std::string& where, int depth) {
   if (json.is_string()) {
+    if (looseText_) builder_.looseText();
     builder_.text(text(json, where));
   } else if (json.is_number()) {
     numberItem(json.get<double>());
@@ -577,6 +584,11 @@ void Loader::item(const Json& json, const std::string& where, int depth) {
   std::size_t childrenFrom = 1;
   const Json fields = fieldsOf(*spec, json, childrenFrom, where);
   const bool hasChildren = childrenFrom < json.size();
+  if (looseText_ && spec->shape == ItemShape::Special && spec->special == Special::Text) builder_.looseText();
+  // A group's children are drawing items as its section's are; any other item's are its own.
+  const bool loose =
+      std::exchange(looseText_, looseText_ && spec->shape == ItemShape::Pair && spec->id == +ItemKind::BeginGroup);
+  const zvt::ScopeExit restore([&] { looseText_ = loose; });
 
   switch (spec->shape) {
     case ItemShape::ChangeItem: {
@@ -954,6 +966,9 @@ void Loader::section(const Json& json, const std::string& where, std::uint32_t i
     const Json& list = json.at("items");
     if (!list.is_array()) fail(where + ".items", "expected a list of items");
     // A section's own items are the places that a failure is told by, and their children in them.
+    // The texts of an unshown section, as speaker notes are, are read for what they say and drawn nowhere anyway.
+    looseText_ = isDrawing(static_cast<SectionType>(type)) && isShown(flags);
+    const zvt::ScopeExit drawn([&] { looseText_ = false; });
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string at = where + ".items[" + std::to_string(i) + "]";
       builder_.origin(at);
@@ -1025,15 +1040,58 @@ void checkDepth(std::string_view json) {
 
 }  // namespace
 
+/// Reads the text again only to find where the parser gave up: the library names the place of a syntax error in its
+/// message, but not of a number too large for a double.
+class FailurePlace : public nlohmann::json_sax<Json> {
+public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    byte_ = position;
+    return false;
+  }
+
+  /// "at line L, column C" of the byte at which the parser stopped in `text`.
+  static std::string of(std::string_view text) {
+    FailurePlace place;
+    Json::sax_parse(text, &place);
+    const std::string_view before = text.substr(0, std::min(place.byte_, text.size()));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const std::size_t column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+    return "at line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+private:
+  std::size_t byte_ = 0;
+};
+
+/// The library's message without its own prefix ("[json.exception.parse_error.101] ").
+std::string withoutPrefix(const std::string& message) {
+  const auto bracket = message.find("] ");
+  return bracket == std::string::npos ? message : message.substr(bracket + 2);
+}
+
 std::unique_ptr<Document> loadDocument(std::string_view text) {
   checkDepth(text);
   Json json;
   try {
     json = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    std::string message = e.what();
-    if (const auto bracket = message.find("] "); bracket != std::string::npos) message = message.substr(bracket + 2);
-    fail("", "invalid JSON: " + message);
+    fail("", "invalid JSON: " + withoutPrefix(e.what()));
+  } catch (const Json::exception& e) {
+    // A number beyond the range of a double.
+    fail("", "invalid JSON: " + withoutPrefix(e.what()) + " " + FailurePlace::of(text));
   }
   std::uint32_t runLength = kDefaultRunLength;
   if (json.is_object() && json.contains("runLength")) {
@@ -1054,8 +1112,13 @@ std::unique_ptr<Document> loadDocumentFile(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
     throw DocumentError(path.string() + ": cannot be read: it is a folder");
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw DocumentError(path.string() + ": cannot be read");
+  if (!file) {
+    const int reason = errno;
+    throw DocumentError(path.string() + ": cannot be read" +
+                        (reason != 0 ? ": " + std::generic_category().message(reason) : std::string()));
+  }
   std::ostringstream text;
   text << file.rdbuf();
   try {

@@ -1,10 +1,13 @@
 #include "host/export/ExportPipeline.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <span>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -14,7 +17,9 @@
 #include "garvel/interfaces/DocumentFanOut.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVFrameClip.h"
+#include "garvel/interfaces/ZVNotesSink.h"
 #include "host/document/DataAccess.h"
+#include "host/export/DocumentWarnings.h"
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Driver.h"
 #include "host/screen/DriverRender.h"
@@ -151,7 +156,8 @@ host::svg::BitmapProcessor::DrawingPicture drawingPictures(Engine::DisplayEntry 
 /// What the host puts into the pipeline of its own: its SVG document with the style map, and the frame wrapper's
 /// host objects.
 struct HostParts {
-  explicit HostParts(Engine::DisplayEntry entry) : bitmaps(output.document(), drawingPictures(entry)) {}
+  HostParts(Engine::DisplayEntry entry, zvt::ZVNotesSink* notesSink)
+      : bitmaps(output.document(), drawingPictures(entry)), notes(notesSink) {}
 
   /// The SVG document, which is also the style map, with the text device and the display context that bring the
   /// host's text into it.
@@ -159,6 +165,7 @@ struct HostParts {
   host::svg::BitmapProcessor bitmaps;
   TextClip clip;
   HostObject object{{kHostObjectOperations.data()}};
+  zvt::ZVNotesSink* notes;  ///< null when the export keeps no notes
 };
 
 class HostComponent final : public zvt::ComponentImpl {
@@ -176,6 +183,7 @@ public:
                      static_cast<zvt::ZVChunkerSection*>(&parts.bitmaps));
     publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document),
                      static_cast<zvt::ZVDocument*>(&parts.bitmaps));
+    if (parts.notes) publishInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::NotesSink), parts.notes);
   }
 };
 
@@ -190,6 +198,7 @@ public:
     addInterface(ZVComponentPorttag::Side2, kZvt, id(InterfaceId::FrameHostClip));
     addInterface(ZVComponentPorttag::Upstream, kZvt, kBitmapProcessor);
     addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::Document));
+    if (parts.notes) addInterface(ZVComponentPorttag::Upstream, kZvt, id(InterfaceId::NotesSink));
     endSetup();
   }
 
@@ -228,26 +237,52 @@ private:
   mutable zvt::Component* instance_ = nullptr;
 };
 
+/// What the engine says of a frame that it finds no size to draw at.
+constexpr std::string_view kNoSizeToDraw = "webrend/HandleDrawGraphic: Skipping 0 height/width graphic";
+/// What the engine says of an embedded graphic that failed: the graphic by its frame's change item, then the code.
+const std::regex kGraphicFailed(R"(^Embedded graphic ([0-9]+) failed with code ([0-9]+))");
+
 /// Passes the engine's warnings and errors on, each after the place in the document that the engine had last read
-/// when it logged it, and keeps the last error for the failure's message.
+/// when it logged it and in the document's words, and keeps the last error for the failure's message. The host has
+/// warned already of each frame whose object is missing; the engine's word that such a frame has no size to be drawn
+/// at is passed over, since it is that.
 class Messages final : public zvt::Log {
 public:
-  Messages(std::ostream& out, const host::Document& document) : out_(out), document_(document) {}
+  Messages(std::ostream& out, const host::Document& document, std::size_t sizelessFrames)
+      : out_(out), document_(document), sizelessFrames_(sizelessFrames) {}
 
   void log(zvt::Severity severity, std::string_view message) override {
     if (severity == zvt::Severity::Info) return;
     const std::string_view firstLine = message.substr(0, message.find('\n'));
     if (severity == zvt::Severity::Error) lastError = firstLine;
+    if (firstLine == kNoSizeToDraw && sizelessFrames_ > 0) {
+      --sizelessFrames_;
+      return;
+    }
     const std::string where = document_.lastRead();
     out_ << (severity == zvt::Severity::Error ? "error: " : "warning: ") << (where.empty() ? "" : where + ": ")
-         << firstLine << '\n';
+         << inDocumentWords(std::string(firstLine)) << '\n';
   }
 
   std::string lastError;
 
 private:
+  /// The line in the document's words: an embedded graphic by the object that its frame names.
+  std::string inDocumentWords(const std::string& line) const {
+    std::smatch found;
+    if (std::regex_search(line, found, kGraphicFailed)) {
+      const auto item = static_cast<ItemId>(std::stoul(found[1].str()));
+      if (const std::optional<std::uint32_t> object = objectOfFrame(document_, item)) {
+        return "object " + std::to_string(*object) + " of a Frame failed to draw with code " + found[2].str() +
+               ", and a grey box stands in its place (engine: " + line + ")";
+      }
+    }
+    return inPlainWords(line);
+  }
+
   std::ostream& out_;
   const host::Document& document_;
+  std::size_t sizelessFrames_;
 };
 
 /// The sections of a type that no walk knows, in the order that a walk of the whole document meets them.
@@ -259,11 +294,26 @@ std::vector<std::uint32_t> unknownSections(const host::Document& document) {
   return sections;
 }
 
-}  // namespace
+/// The section that the request's page is, or none for a request of every page.
+std::optional<std::uint32_t> sectionOf(const host::Document& document, const ExportRequest& request) {
+  if (!request.page) return std::nullopt;
+  for (std::uint32_t index = 0; index < document.sections().size(); ++index) {
+    if (countsAsPage(document.sections()[index].flags) && document.walkPageOf(index) == *request.page) return index;
+  }
+  return std::nullopt;
+}
 
-std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
-                      std::ostream& warnings) {
-  HostParts parts(engine.displayEntry());
+/// Runs the export of `request` and answers what `made` makes of the SVG document that it wrote, while it lives.
+template <typename Made>
+auto runExport(const Engine& engine, const host::Document& document, const ExportRequest& request,
+               std::ostream& warnings, const Made& made) {
+  // The walk would hold every page where one was asked for.
+  if (request.page && !document.walkChoosesPages()) {
+    throw ExportRequestError("an export of a document that opens with a section of type " +
+                             std::to_string(+document.sections().front().type) +
+                             " holds every page; it cannot hold one alone");
+  }
+  HostParts parts(engine.displayEntry(), request.notes);
   const HostComponentInfo hostInfo(parts);
   host::OpenDocument open(document);  // its annotations are the host's to keep
   ZQRDGENINFOtag block{};
@@ -275,7 +325,11 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
     auto* source = static_cast<zvt::ZVActiveComponent*>(active);
     return first ? source->executeFirst() : source->executeNext();
   });
-  Messages messages(warnings, document);
+  const std::optional<std::uint32_t> section = sectionOf(document, request);
+  warnOfDocument(document, section, warnings);
+  const std::vector<MissingObject> missing = missingObjects(document, section);
+  Messages messages(warnings, document,
+                    static_cast<std::size_t>(std::ranges::count_if(missing, &MissingObject::unsized)));
   pipeline.log().addLogListener(messages);
   pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 
@@ -339,7 +393,36 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
   }
   finish();
   if (result != kFinished) throw ExportError(result, messages.lastError);
-  return parts.output.document().text();
+  return made(parts.output.document());
+}
+
+}  // namespace
+
+std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
+                      std::ostream& warnings) {
+  return runExport(engine, document, request, warnings, [](svg::SvgDocument& written) { return written.text(); });
+}
+
+ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
+  ExportRequest request;
+  if (section) request.page = document.walkPageOf(*section);
+  return request;
+}
+
+ExportRequest pictureRequest(const host::Document& document, std::uint32_t section) {
+  return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
+}
+
+void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section,
+                   std::ostream& warnings) {
+  std::ostringstream logged;
+  try {
+    // Only what the export says counts; the SVG text that it would make of its drawing is not made.
+    runExport(engine, document, pictureRequest(document, section), logged, [](const svg::SvgDocument&) { return 0; });
+  } catch (const ExportError&) {
+    return;
+  }
+  warnings << logged.str();
 }
 
 }  // namespace host

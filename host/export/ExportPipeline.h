@@ -14,14 +14,21 @@
 
 #include "host/document/Document.h"
 #include "host/export/Engine.h"
+#include "host/export/EngineWords.h"
+
+namespace zvt {
+class ZVNotesSink;
+}
 
 namespace host {
 
-/// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last.
+/// A failure of the engine, with its code and its own words for it: what it threw, or what it logged last. Its message
+/// puts them in the document's words where the host has words for them.
 class ExportError : public std::runtime_error {
 public:
   ExportError(std::uint32_t code, const std::string& words)
-      : std::runtime_error("the engine failed with code " + std::to_string(code) + (words.empty() ? "" : ": " + words)),
+      : std::runtime_error("the engine failed with code " + std::to_string(code) +
+                           (words.empty() ? "" : ": " + inPlainWords(words))),
         code_(code),
         words_(words) {}
   std::uint32_t code() const { return code_; }
@@ -33,15 +40,38 @@ private:
   std::string words_;
 };
 
+/// An export that cannot give what was asked of it, whatever the engine does; the message says why.
+class ExportRequestError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 struct ExportRequest {
   /// A page counted from 1; none draws every page.
   std::optional<std::uint32_t> page;
+  /// Hears the speaker notes of the slides, as a host's export that keeps them does; none leaves them out.
+  zvt::ZVNotesSink* notes = nullptr;
 };
 
+/// The export request for the page of `section`, or for every page: the walk numbers its pages its own way, counting
+/// unshown sections.
+ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section);
+/// The export request whose warnings are those of a picture of the page of `section`: of that page, or of the whole
+/// document where the walk gives no page alone (Document::walkChoosesPages).
+ExportRequest pictureRequest(const host::Document& document, std::uint32_t section);
+
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
-/// the place in the document that the engine had read last when it logged it.
-/// ExportError when the engine fails; EngineError when it lacks a component that the road needs.
+/// the place in the document that the engine had read last when it logged it, in the document's words where the host
+/// has words for it (inPlainWords).
+/// ExportError when the engine fails; EngineError when it lacks a component that the road needs; ExportRequestError,
+/// before the engine runs, for a page of a document whose walk gives no page alone (Document::walkChoosesPages).
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);
+
+/// Writes what the engine warns of the page of `section`, as its export says it, for a host that draws a picture of
+/// the page: the display messages answer codes alone, and no host function hears what the display pipeline logs.
+/// The same components read the same stream, so a picture warns as its export does, of embedded graphics that failed
+/// too. An export that fails where the picture did not tells nothing.
+void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
 
 }  // namespace host

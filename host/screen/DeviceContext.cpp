@@ -105,8 +105,8 @@ const GdiObject* stockObject(std::int32_t index) {
 }
 
 DeviceContext::DeviceContext(int width, int height) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, 32767), std::clamp(height, 1, 32767));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::clamp(width, 1, kMaxDeviceSide),
+                                                        std::clamp(height, 1, kMaxDeviceSide));
   adopt(surface);
   cairo_surface_destroy(surface);
 }
@@ -209,12 +209,16 @@ const GdiObject* DeviceContext::selectObject(const void* object) {
   return std::exchange(selected->kind == GdiObject::Kind::Pen ? state_.pen : state_.brush, selected);
 }
 
-void DeviceContext::clear(ColorRef color) {
+void DeviceContext::clear(ColorRef color) { fill(bounds(), color); }
+
+void DeviceContext::fill(const GDIRECTtag& area, ColorRef color) {
   cairo_save(cairo_);
   cairo_reset_clip(cairo_);
+  cairo_identity_matrix(cairo_);
   cairo_set_operator(cairo_, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgb(cairo_, (color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0);
-  cairo_paint(cairo_);
+  cairo_rectangle(cairo_, area.left, area.top, area.right - area.left, area.bottom - area.top);
+  cairo_fill(cairo_);
   cairo_restore(cairo_);
 }
 

@@ -34,9 +34,13 @@ struct GdiObject : Win32VObject {
 /// The stock object of that index of the output table, or null for one that the host lacks.
 const GdiObject* stockObject(std::int32_t index);
 
+/// The most pixels along a side of an image that Cairo makes: a context asked for more has this many.
+inline constexpr int kMaxDeviceSide = 32767;
+
 class DeviceContext : public HVDC__ {
 public:
-  /// A context that draws on its own image of this many pixels, transparent at first.
+  /// A context that draws on its own image of this many pixels, transparent at first, each side from 1 to
+  /// kMaxDeviceSide.
   DeviceContext(int width, int height);
   /// A context that draws on an existing image surface, which it keeps a reference to.
   explicit DeviceContext(cairo_surface_t* surface);
@@ -98,6 +102,8 @@ public:
 
   /// Fills the whole device with one opaque colour, ignoring the clip.
   void clear(ColorRef color);
+  /// Paints `area`, in device pixels, with the colour, whatever clip or mapping is selected.
+  void fill(const GDIRECTtag& area, ColorRef color);
   /// The colour of a device pixel as 0x00BBGGRR, with its alpha (0 opaque, 255 transparent) in the top byte;
   /// pixels outside the device answer 0xFF000000.
   std::uint32_t pixel(int x, int y);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "abi/Chunk.h"
@@ -54,7 +55,7 @@ std::uint64_t DisplayHost::uniqueHandle() const {
 }
 
 DisplayHost::DisplayHost(DEProcFunction entry, std::uint64_t chunker, int width, int height)
-    : entry_(entry), displayContext_(std::make_unique<ZQRDUCONTEXTtag>()) {
+    : entry_(entry), displayContext_(std::make_unique<ZQRDUCONTEXTtag>()), windowSize_{width, height} {
   hosts()[&block_] = this;
   block_.record = SYSNativeAlloc(kHostRecordSize);
   block_.chunker = chunker;
@@ -344,7 +345,8 @@ std::uint32_t DisplayHost::drawEmbeddedDrawing(const Document& graphic, std::uin
   DisplayHost nested(entry_, reinterpret_cast<std::uint64_t>(graphic.handle()));
   nested.startAt(section, info.firstItem);
   nested.options().set(static_cast<std::uint32_t>(HostOption::Placement), kKeepTarget);
-  const Outcome drawn = nested.drawToRect(device, request);
+  // The graphic fills its frame's area, which the frame's own proportions have decided.
+  const Outcome drawn = nested.drawToRect(device, request, Fit::Stretch);
   const std::vector<EmbeddingFailure>& deeper = nested.embeddingFailures();
   embeddingFailures_.insert(embeddingFailures_.end(), deeper.begin(), deeper.end());
   return drawn.bailOut ? *drawn.bailOut
@@ -368,7 +370,18 @@ Outcome DisplayHost::send(DisplayMessage message, std::uint32_t argument, std::u
   }
 }
 
+namespace {
+
+bool drawableSide(int pixels) { return pixels >= 1 && pixels <= kMaxDeviceSide; }
+
+}  // namespace
+
 Outcome DisplayHost::openWindow() {
+  // The engine would size its view and draw on a window that is not there, or on a smaller one than it was told of.
+  if (!window_ || !drawableSide(windowSize_.x) || !drawableSide(windowSize_.y)) {
+    throw RenderError("a window of " + std::to_string(windowSize_.x) + " by " + std::to_string(windowSize_.y) +
+                      " pixels cannot be drawn: each side is from 1 to " + std::to_string(kMaxDeviceSide) + " pixels");
+  }
   // Each of these messages answers 0; any other answer, like a bail-out, ends the drawing.
   if (const Outcome opened = send(DisplayMessage::Open); opened != Outcome{}) return opened;
   GDIRECTtag client = window_->clientRect();
@@ -392,8 +405,73 @@ Outcome DisplayHost::paint() {
   return {};
 }
 
-Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request,
-                                std::optional<std::pair<float, float>> scales) {
+namespace {
+
+/// The mapping that shows the mapped rectangle, in its units, from its top left corner at the device's `origin`.
+zvt::MappingMode mappingFrom(const ZQRDDRAWTORECTtag& request, GDIPOINTtag origin) {
+  zvt::MappingMode mapping;
+  mapping.setMode(zvt::MapMode::Scaled);
+  mapping.setWindowOrigin(request.mappedLeft, request.mappedTop);
+  mapping.setViewportOrigin(origin.x, origin.y);
+  return mapping;
+}
+
+int targetWidth(const ZQRDDRAWTORECTtag& request) { return request.targetRight - request.targetLeft; }
+int targetHeight(const ZQRDDRAWTORECTtag& request) { return request.targetBottom - request.targetTop; }
+GDIRECTtag targetOf(const ZQRDDRAWTORECTtag& request) {
+  return {request.targetLeft, request.targetTop, request.targetRight, request.targetBottom};
+}
+
+/// The mapped rectangle over `area` of the device.
+zvt::MappingMode mappedOnto(const ZQRDDRAWTORECTtag& request, const GDIRECTtag& area) {
+  zvt::MappingMode mapping = mappingFrom(request, {area.left, area.top});
+  mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
+                          zvt::subSat(request.mappedBottom, request.mappedTop));
+  mapping.setViewportExtent(area.right - area.left, area.bottom - area.top);
+  return mapping;
+}
+
+}  // namespace
+
+GDIRECTtag DisplayHost::proportionalArea(const ZQRDDRAWTORECTtag& request) const {
+  // A unit's width and height on the page, as the page's own resolutions make them; square for a document that the
+  // host does not know.
+  std::pair<double, double> unit{1, 1};
+  if (const Document* document = Document::from(reinterpret_cast<HCHUNKER>(block_.chunker))) {
+    if (const std::optional<std::pair<float, float>> scales = ownPageScales(*document, block_.section)) {
+      unit = {scales->first, scales->second};
+    }
+  }
+  const double across = std::abs(static_cast<double>(request.mappedRight) - request.mappedLeft) * unit.first;
+  const double down = std::abs(static_cast<double>(request.mappedBottom) - request.mappedTop) * unit.second;
+  if (across <= 0 || down <= 0) return targetOf(request);
+  const double scale = std::min(targetWidth(request) / across, targetHeight(request) / down);
+  const int width = static_cast<int>(std::lround(across * scale));
+  const int height = static_cast<int>(std::lround(down * scale));
+  const int left = request.targetLeft + (targetWidth(request) - width) / 2;
+  const int top = request.targetTop + (targetHeight(request) - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, Fit fit) {
+  return drawMapped(target, request, [this, fit](const ZQRDDRAWTORECTtag& mapped) {
+    return mappedOnto(mapped, fit == Fit::Stretch ? targetOf(mapped) : proportionalArea(mapped));
+  });
+}
+
+Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, std::pair<float, float> scales) {
+  return drawMapped(target, request, [scales](const ZQRDDRAWTORECTtag& mapped) {
+    // The units that the target holds at those scales, which may be more than the mapped rectangle has.
+    zvt::MappingMode mapping = mappingFrom(mapped, {mapped.targetLeft, mapped.targetTop});
+    mapping.setWindowExtent(zvt::saturate(std::lround(targetWidth(mapped) / static_cast<double>(scales.first))),
+                            zvt::saturate(std::lround(targetHeight(mapped) / static_cast<double>(scales.second))));
+    mapping.setViewportExtent(targetWidth(mapped), targetHeight(mapped));
+    return mapping;
+  });
+}
+
+Outcome DisplayHost::drawMapped(DeviceContext& target, ZQRDDRAWTORECTtag& request,
+                                const std::function<zvt::MappingMode(const ZQRDDRAWTORECTtag&)>& mapping) {
   setOutputDeviceContext(target.handle());
   if (const Outcome init = send(DisplayMessage::DrawToRectInit, 0, &request); init.bailOut || init.result != 0) {
     return init;
@@ -401,22 +479,12 @@ Outcome DisplayHost::drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& reques
   Outcome outcome = send(DisplayMessage::DrawToRectMap, 0, &request);
   if (!outcome.bailOut && outcome.result == 0) {
     // The host shows the mapped rectangle of the picture, in its units, in the target rectangle of the device.
-    zvt::MappingMode mapping;
-    mapping.setMode(zvt::MapMode::Scaled);
-    mapping.setWindowOrigin(request.mappedLeft, request.mappedTop);
-    const int targetWidth = request.targetRight - request.targetLeft;
-    const int targetHeight = request.targetBottom - request.targetTop;
-    if (scales) {
-      // The units that the target holds at those scales, which may be more than the mapped rectangle has.
-      mapping.setWindowExtent(zvt::saturate(std::lround(targetWidth / static_cast<double>(scales->first))),
-                              zvt::saturate(std::lround(targetHeight / static_cast<double>(scales->second))));
-    } else {
-      mapping.setWindowExtent(zvt::subSat(request.mappedRight, request.mappedLeft),
-                              zvt::subSat(request.mappedBottom, request.mappedTop));
+    const zvt::MappingMode shown = mapping(request);
+    if (paper) {
+      const GDIRECTtag page{request.mappedLeft, request.mappedTop, request.mappedRight, request.mappedBottom};
+      target.fill(shown.LPtoDP(page), *paper);
     }
-    mapping.setViewportOrigin(request.targetLeft, request.targetTop);
-    mapping.setViewportExtent(targetWidth, targetHeight);
-    target.setMapping(mapping);
+    target.setMapping(shown);
     outcome = send(DisplayMessage::DrawToRectDraw, 0, &request);
   }
   send(DisplayMessage::DrawToRectEnd, 0, &request);

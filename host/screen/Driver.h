@@ -85,14 +85,23 @@ public:
   }
 
   /// Opens the display, sizes it, and draws until nothing more is drawn; answers the first failure, a bail-out or an
-  /// answer other than 0, if any.
+  /// answer other than 0, if any. Throws RenderError, before it sends anything, for a host without a window or with
+  /// one of a size that it cannot draw: each side is from 1 to kMaxDeviceSide pixels.
   Outcome openWindow();
   /// Repaints every invalid area and lets the engine draw at idle time until it is done.
   Outcome paint();
+  /// How a drawing into a rectangle puts the picture into its target.
+  enum class Fit {
+    /// As large as the target holds it with the page's proportions, in the target's middle: a round pie stays round.
+    KeepProportions,
+    /// Over the whole target, stretched along one side where the target's proportions are not the page's.
+    Stretch,
+  };
   /// Draws into `target` of the given size through the rectangle messages; answers the draw message's outcome. The
-  /// mapped rectangle fills the target, or is drawn at `scales` (pixels per unit, x and y) from its top left corner.
-  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request,
-                     std::optional<std::pair<float, float>> scales = std::nullopt);
+  /// mapped rectangle goes into the target as `fit` says, on `paper` when it is given.
+  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, Fit fit = Fit::KeepProportions);
+  /// The same, with the mapped rectangle drawn at `scales` (pixels per unit, x and y) from its top left corner.
+  Outcome drawToRect(DeviceContext& target, ZQRDDRAWTORECTtag& request, std::pair<float, float> scales);
 
   ZQRDGENINFOtag& block() { return block_; }
   Options& options() { return options_; }
@@ -103,6 +112,10 @@ public:
   void clearParentMessages() { parentMessages_.clear(); }
   /// Called after each parent message is recorded, to send further messages from inside the callback.
   std::function<void(const ParentMessage&)> onParentMessage;
+  /// The colour that a drawing into a rectangle paints the page's part of its target with, once the engine has
+  /// mapped it and before it draws: the paper, which the engine leaves to the host under a white background. None
+  /// paints nothing, as over an embedded graphic's frame.
+  std::optional<ColorRef> paper;
   /// The status callback's answer; 20 or 32 stop a drawing.
   std::uint32_t status = 0;
   /// The start item that message 3382 answers.
@@ -150,6 +163,12 @@ private:
                            const SOEMBEDDEDOBJECTtag& object, const std::optional<zvt::RenderEffect>& effect);
   /// Draws every section of the graphic over `whole`; 0, or the code of the first drawing that fails.
   std::uint32_t drawSections(const Document& graphic, DeviceContext& device, const Area& whole);
+  /// Where a drawing into the rectangle `request` puts the mapped rectangle when it keeps the page's proportions,
+  /// in device units: the part of the target that the page takes. Valid once the map message has answered.
+  GDIRECTtag proportionalArea(const ZQRDDRAWTORECTtag& request) const;
+  /// The rectangle messages, with the host's mapping of the mapped rectangle that `mapping` makes once it is mapped.
+  Outcome drawMapped(DeviceContext& target, ZQRDDRAWTORECTtag& request,
+                     const std::function<zvt::MappingMode(const ZQRDDRAWTORECTtag&)>& mapping);
   static void scrollPosition(ZQRDGENINFOtag* block, std::uint16_t value, bool vertical);
   static DisplayHost& of(ZQRDGENINFOtag* block);
   /// What the status function knows the document by.
@@ -162,6 +181,8 @@ private:
   CairoTextDevice textDevice_{block_};
   Options options_;
   std::unique_ptr<Window> window_;
+  /// The size that the window was asked for; 0 by 0 for a host without one.
+  GDIPOINTtag windowSize_;
   std::vector<ParentMessage> parentMessages_;
   std::vector<EmbeddingFailure> embeddingFailures_;
   /// How many drawing brackets the engine has opened: the begin-draw callback counts them.

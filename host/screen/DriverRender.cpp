@@ -135,7 +135,11 @@ PagePicture pagePicture(const Document& document, std::uint32_t page, std::optio
   const auto side = [scale](double pixels) { return std::max(1.0, std::floor(pixels * scale + kWhole)); };
   const double w = width ? *width : side(pixelsAcross);
   const double h = side(pixelsDown);
-  if (w > kMaxPictureSide || h > kMaxPictureSide) throw RenderError("the picture would be too large");
+  if (w > kMaxPictureSide || h > kMaxPictureSide) {
+    throw RenderError(sectionName(page) + ": the picture would be " + std::to_string(std::lround(w)) + " by " +
+                      std::to_string(std::lround(h)) + " pixels, more than the " + std::to_string(kMaxPictureSide) +
+                      " a side that a picture may have");
+  }
   const GDIPOINTtag size{static_cast<int>(w), static_cast<int>(h)};
   return {size,
           zvt::pageScales(size.x, size.y, across, down, static_cast<unsigned>(resolution.horizontal),

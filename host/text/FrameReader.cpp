@@ -7,6 +7,7 @@
 #include "abi/Records.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/stream/ChunkerStyleMap.h"
+#include "zvt/stream/OpenRedactions.h"
 
 namespace host {
 
@@ -123,11 +124,8 @@ public:
         if (const char16_t c = specialCharacter(item.value1)) addCharacters(id, &c, 1);
         break;
       case ItemKind::Redaction:
-        // Redactions do not nest: text is redacted under the one that started last, until it ends.
-        if (item.value2 != 0)
-          format_.redaction = item.value1;
-        else if (format_.redaction == item.value1)
-          format_.redaction = 0;
+        redactions_.follow(item.value1, item.value2);
+        format_.redaction = redactions_.outermost();
         break;
       case ItemKind::SymbolInText:
         addSymbol(id, item.value1, item.value3 == 1 ? std::optional(item.value2) : std::nullopt);
@@ -197,6 +195,7 @@ private:
   HCHUNKER chunker_;
   CharFormat format_;
   Paragraph::Indents indents_;
+  zvt::OpenRedactions redactions_;
   std::vector<Paragraph> paragraphs_;
 };
 

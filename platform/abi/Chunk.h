@@ -91,6 +91,12 @@ constexpr bool passedOver(std::uint32_t flags) {
 constexpr bool isShown(std::uint32_t flags) { return !hasSectionFlag(flags, SectionFlag::Unshown); }
 /// A page that a host shows: one that the walk counts, and that is shown.
 constexpr bool isShownPage(std::uint32_t flags) { return countsAsPage(flags) && isShown(flags); }
+/// Whether a walk keeps to a range of pages in a document whose first section is of this type: a word-processing
+/// document has no pages to choose from, and its walk goes through all of it.
+constexpr bool walkKeepsToPages(SectionType firstSection) {
+  return firstSection != SectionType::WordProcessor && firstSection != SectionType::WordProcessorVariant &&
+         firstSection != SectionType::WordProcessorVariant2;
+}
 /// An unshown presentation section holds the slide's speaker notes: read for the notes, never drawn.
 constexpr bool isSpeakerNotes(SectionType type, std::uint32_t flags) {
   return type == SectionType::Presentation && !isShown(flags);

@@ -32,12 +32,15 @@ grep -q 'Usage:' "$work/err" || fail "wrong usage gives no usage text"
 expect 2 'only a \.png output takes' render "$samples/hello.json" -o "$work/a.svg" --width 100
 expect 2 'only a \.png output shows the engine' render "$samples/hello.json" -o "$work/a.svg" --show-log
 expect 2 'excludes' render "$samples/hello.json" -o "$work/a.png" --width 100 --window 10x10
-expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window 10by10
-grep -q 'Usage:' "$work/err" || fail "a bad window gives no usage text"
+for size in 10by10 10x0 0x10 16385x10 10x16385 x10; do
+  expect 2 'WIDTHxHEIGHT' render "$samples/hello.json" -o "$work/a.png" --window $size
+  grep -q 'Usage:' "$work/err" || fail "a bad window $size gives no usage text"
+done
 
 # Failures leave an existing output as it was.
 echo kept >"$work/kept.svg"
-expect 1 '^garvel: .*missing\.json: cannot be read$' render "$work/missing.json" -o "$work/kept.svg"
+expect 1 '^garvel: .*missing\.json: cannot be read: No such file or directory$' render "$work/missing.json" -o "$work/kept.svg"
+expect 1 '^garvel: .*kept\.svg/in\.json: cannot be read: Not a directory$' render "$work/kept.svg/in.json" -o "$work/kept.svg"
 mkdir "$work/folder.json"
 expect 1 '^garvel: .*folder\.json: cannot be read: it is a folder$' render "$work/folder.json" -o "$work/kept.svg"
 expect 1 'nowhere/out\.svg: cannot write the output: No such file or directory$' render "$samples/hello.json" \
@@ -56,7 +59,10 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 100, 100], "dpi": [96, 96], "item
 # The engine's message begins with the change item (run-item) that it stopped at.
 expect 1 'short\.json: sections\[0\]: the engine failed with code 15: During processing of change item 0000-0002: Record too short' \
   render "$work/short.json" -o "$work/kept.svg"
-expect 1 'kept\.txt: the output must be an \.svg or a \.png file' render "$samples/hello.json" -o "$work/kept.txt"
+for output in kept.txt kept.jpg kept; do
+  expect 2 "$output: the output must be an \\.svg or a \\.png file" render "$samples/hello.json" -o "$work/$output"
+  grep -q 'Usage:' "$work/err" || fail "an output $output gives no usage text"
+done
 "$garvel" render "$samples/hello.json" -o "$work/upper.PNG" && [[ $(head -c 4 "$work/upper.PNG" | tail -c 3) == PNG ]] ||
   fail "an output ending in .PNG is not a PNG file"
 echo kept >"$work/kept.png"
@@ -81,6 +87,22 @@ for output in kept.svg kept.png; do
   expect 1 'lone-end\.json: sections\[0\]: the engine failed with code 137: During processing of change item 0000-0002: An EndGroup without its Group$' \
     render "$work/lone-end.json" -o "$work/$output"
 done
+# A failure whose engine message speaks of the engine's insides says first, on every road, what in the document is
+# wrong: a diagram without its layout, a chart type that is none, a grid before its axis, a symbol inside a symbol.
+while IFS='|' read -r items words; do
+  echo "{\"sections\": [{\"type\": 6, \"rect\": [0, 0, 1440, 1440], \"dpi\": [1440, 1440], \"items\": [$items]}]}" \
+    >"$work/inside.json"
+  for output in kept.svg kept.png "kept.png --window 9x9"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 1 "^garvel: inside\\.json: sections\\[0\\]: the engine failed with code [0-9]+: During processing of change item [0-9A-F-]+: $words\$" \
+      render "$work/inside.json" -o "$work/"$output
+  done
+done <<'EOF'
+["Diagram", {"id": 1, "rect": [0, 0, 1000, 1000]}, ["Node", {"id": 1, "kind": 4}]]|a Diagram needs a Layout item, which says how its nodes are drawn \(engine: ZVSmartArtToZVVect::endDiagram: Layout doesn't exist\)
+["Chart", ["GraphType", 99], ["GraphSubtype", 33], ["GraphForm", 1]]|the Chart's GraphType 99 is no chart type \(engine: Invalid graph type: 0x63\)
+["Chart", ["GraphType", 2], ["GraphSubtype", 33], ["GraphForm", 1], ["Grid", {"axis": 2, "flags": 1}]]|a Grid names an axis type that no Axis before it in the Chart has; a Grid goes inside its Axis or after it \(engine: Axis doesn't exist\)
+["Symbol", {"rect": [0, 0, 10, 10]}, ["Symbol", {"rect": [0, 0, 10, 10]}, ["Rectangle", [0, 0, 5, 5]]]]|a Symbol stands inside another Symbol, which a symbol cannot hold \(engine: ChunkerState::beginSymbol\(\): Already in a symbol\)
+EOF
 [[ $(cat "$work/kept.png") == kept ]] || fail "a failure changed the existing picture"
 [[ $(cat "$work/kept.svg") == kept ]] || fail "a failure changed the existing output"
 [[ $(wc -l <"$work/err") == 1 ]] || fail "a failure said more than one line"
@@ -101,6 +123,27 @@ chmod 640 "$work/own/draft.svg"
 [[ $(cat "$work/own/draft.svg.partial") == draft ]] || fail "a file beside the output was destroyed"
 [[ $(stat -c %a "$work/own/draft.svg") == 640 ]] || fail "the output lost the mode of the file it replaced"
 [[ $(find "$work/own" | wc -l) == 6 ]] || fail "the command left files behind: $(ls -A "$work/own")"
+
+# Only the permission bits pass to the new output: set-user and set-group bits of the file it replaces do not.
+echo old >"$work/own/setid.svg"
+chmod 6750 "$work/own/setid.svg"
+"$garvel" render "$samples/hello.json" -o "$work/own/setid.svg" || fail "a set-id output stopped the command"
+[[ $(stat -c %a "$work/own/setid.svg") == 750 ]] || fail "the output took set-id bits: $(stat -c %a "$work/own/setid.svg")"
+
+# Every name that the folder can hold is taken, up to its longest (255 bytes here), and nothing is left beside it.
+mkdir "$work/long"
+for length in 5 248 249 255; do
+  name=$(printf 'n%.0s' $(seq 1 $((length - 4)))).svg
+  "$garvel" render "$samples/hello.json" -o "$work/long/$name" 2>"$work/err" ||
+    fail "an output name of $length bytes failed: $(cat "$work/err")"
+  [[ -s "$work/long/$name" ]] || fail "no output of a name of $length bytes"
+done
+[[ $(find "$work/long" -type f | wc -l) == 4 ]] || fail "long names left files behind: $(ls -A "$work/long")"
+
+# A number beyond a double's range is told as any other load error, with the file and the place.
+printf '{"sections": [{"type": 6,\n "rect": [0, 0, 1e400, 10], "items": []}]}' >"$work/huge.json"
+expect 1 '^garvel: .*huge\.json: invalid JSON: number overflow parsing .1e400. at line 2, column [0-9]+$' \
+  render "$work/huge.json" -o "$work/kept.svg"
 
 # A picture's failure is told in the engine's words for its own page, though an earlier section fails too.
 echo '{"sections": [
@@ -197,6 +240,18 @@ for output in host-sections.svg host-sections.png; do
   "$garvel" render "$work/host-sections.json" -o "$work/$output" 2>"$work/err" ||
     fail "$output: $(head -n 1 "$work/err")"
 done
+# An export of a document that opens with a word-processing section holds every page: an SVG of one page alone is
+# refused in one line, while a picture of that page is drawn.
+for type in 0 11 12; do
+  echo "{\"sections\": [{\"type\": $type, \"items\": [[\"Text\", \"hello\"]]}, $page, $page]}" >"$work/opens.json"
+  expect 1 "^garvel: opens\\.json: page 2: an export of a document that opens with a section of type $type holds every page; it cannot hold one alone$" \
+    render "$work/opens.json" -o "$work/kept.svg" --page 2
+  for output in opens.png "opens.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    "$garvel" render "$work/opens.json" -o "$work/"$output --page 2 2>"$work/err" || fail "type $type $output --page 2: $(head -n 1 "$work/err")"
+  done
+done
+[[ $(cat "$work/kept.svg") == kept ]] || fail "a page that an export cannot hold alone changed the existing output"
 
 # pixel-size FILE: the width and height of a PNG or SVG file, as "WxH".
 pixel-size() {
@@ -236,6 +291,11 @@ done
 expect 0 '^warning: sections\[0\]: the page is larger than 4096 pixels at 96 dpi; its picture is reduced to fit$' \
   render "$work/large.json" -o "$work/large.png"
 
+# A picture that would be larger than a picture may be says how large, and the limit.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 1440, 144000], "dpi": [1440, 1440], "items": []}]}' >"$work/tall.json"
+expect 1 '^garvel: tall\.json: sections\[0\]: the picture would be 200 by 20000 pixels, more than the 16384 a side that a picture may have$' \
+  render "$work/tall.json" -o "$work/kept.png" --width 200
+
 # Turned on its side, the page's sides exchange their resolutions with their lengths.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 360], "imageFlags": 128, "items": []}]}' \
   >"$work/turned.json"
@@ -244,14 +304,15 @@ for output in turned.svg turned.png; do
   [[ $(pixel-size "$work/$output") == 384x192 ]] || fail "turned: $output is $(pixel-size "$work/$output"), not 384x192"
 done
 
-# An embedded graphic that fails is no failure of its page, but every road says which one failed and why.
+# An embedded graphic that fails is no failure of its page, but every road says which one failed, by the object that
+# its frame names, and why.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
-  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 1, "width": 2000, "height": 2000}]]}],
-  "embedded": {"1": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 7, "width": 2000, "height": 2000}]]}],
+  "embedded": {"7": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": [
     ["Rectangle", [100, 100, 500, 500]], ["Raw", {"id": 773, "hex": "01"}]]}]}}}' >"$work/failed-graphic.json"
 for output in failed-graphic.svg failed-graphic.png "failed-graphic.png --window 90x90"; do
   # shellcheck disable=SC2086 # the window's option is two words
-  expect 0 '^warning: sections\[0\]\.items\[0\]: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
+  expect 0 '^warning: sections\[0\]\.items\[0\]: object 7 of a Frame failed to draw with code 15, and a grey box stands in its place \(engine: Embedded graphic [0-9]+ failed with code 15: During processing of change item 0000-[0-9]+: Record too short' \
     render "$work/failed-graphic.json" -o "$work/"$output
   [[ $(wc -l <"$work/err") == 1 ]] || fail "failed-graphic $output: did not warn exactly once"
 done
@@ -280,10 +341,37 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440],
       ["Frame", {"rect": [100, 100, 1900, 1900], "object": 2, "width": 2000, "height": 2000}]]}]},
     "2": {"sections": [{"type": 6, "rect": [0, 0, 2000, 2000], "dpi": [1440, 1440], "items": []}]}}}' \
   >"$work/foreign-object.json"
-for output in foreign-object.svg foreign-object.png "foreign-object.png --window 90x90"; do
+# A frame that gives its missing object no size of its own warns once, of what is missing, at any depth.
+sed -e 's/"object": 2, "width": 2000, "height": 2000/"object": 2/' "$work/foreign-object.json" >"$work/sizeless-object.json"
+echo '{"sections": [{"type": 6, "rect": [0, 0, 4800, 2400], "dpi": [1440, 1440], "items": [
+  ["Frame", {"rect": [600, 300, 2400, 2100], "object": 3}]]}]}' >"$work/sizeless-top.json"
+for document in foreign-object sizeless-object; do
+  for output in $document.svg $document.png "$document.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    expect 0 '^warning: embedded\.1\.sections\[0\]\.items\[0\]: the frame names object 2, which its document does not embed$' \
+      render "$work/$document.json" -o "$work/"$output
+    [[ $(wc -l <"$work/err") == 1 ]] || fail "$document $output: did not warn exactly once"
+  done
+done
+for output in sizeless-top.svg sizeless-top.png "sizeless-top.png --window 90x90"; do
   # shellcheck disable=SC2086 # the window's option is two words
-  expect 0 '^warning: embedded\.1\.sections\[0\]\.items\[0\]: the frame names object 2, which its document does not embed$' \
-    render "$work/foreign-object.json" -o "$work/"$output
+  expect 0 '^warning: sections\[0\]\.items\[0\]: the frame names object 3, which its document does not embed$' \
+    render "$work/sizeless-top.json" -o "$work/"$output
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "sizeless-top $output: did not warn exactly once"
+done
+
+# A text among a drawing's items or a group's, outside any frame, is drawn nowhere, and every road says so; a text in
+# a frame and one of speaker notes are not.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440], "items": [
+  ["Text", "lonely"], ["Group", {"rect": [0, 0, 100, 100]}, "inner"],
+  ["TextFrame", {"rect": [100, 100, 1300, 1300]}, "framed"]]},
+  {"type": 7, "flags": 8, "rect": [0, 0, 1, 1], "items": [["Text", "a note"]]}]}' >"$work/loose.json"
+for output in loose.svg loose.png "loose.png --window 90x90"; do
+  # shellcheck disable=SC2086 # the window's option is two words
+  "$garvel" render "$work/loose.json" -o "$work/"$output 2>"$work/err" || fail "loose $output: $(head -n 1 "$work/err")"
+  diff <(printf '%s\n' "warning: sections[0].items[0]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere" \
+    "warning: sections[0].items[1][2]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere") \
+    "$work/err" >/dev/null || fail "loose $output: warned '$(cat "$work/err")'"
 done
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.

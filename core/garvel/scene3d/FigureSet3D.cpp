@@ -67,15 +67,22 @@ struct FigureSet3D::Fit {
   float xSign, ySign;
   float scale;
   float xOrigin, yOrigin;
+  int top, bottom;  ///< the rectangle's device rows, which a sliding label keeps within
 
   GDIPOINTtag device(const PicturePoint& p) const {
     return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
   }
-  /// The point a label hangs on: its projected anchor, moved by its offsets, which run right and down the picture.
-  GDIPOINTtag anchor(const ProjectedLabel& label) const {
+  /// The point a label with this box about it hangs on: its projected anchor, moved by its offsets, which run right
+  /// and down the picture; a sliding label then moves up or down as far as it must to stay in the rectangle.
+  GDIPOINTtag anchor(const ProjectedLabel& label, const GDIRECTtag& box) const {
     const GDIPOINTtag at = device(label.at);
-    return {addSat(at.x, label.xOffset * static_cast<int>(xSign)),
-            addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+    GDIPOINTtag p{addSat(at.x, label.xOffset * static_cast<int>(xSign)),
+                  addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+    if (!label.slides) return p;
+    const int low = std::min(box.top, box.bottom), high = std::max(box.top, box.bottom);
+    if (addSat(p.y, high) > bottom) p.y = bottom - high;
+    if (addSat(p.y, low) < top) p.y = top - low;
+    return p;
   }
 };
 
@@ -103,8 +110,8 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
   std::vector<GDIRECTtag> boxes;
   boxes.reserve(labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    const GDIPOINTtag at = fit.anchor(labels[i]);
     const GDIRECTtag& box = extents.labelBoxes[i];
+    const GDIPOINTtag at = fit.anchor(labels[i], box);
     boxes.push_back({addSat(at.x, box.left), addSat(at.y, box.top), addSat(at.x, box.right), addSat(at.y, box.bottom)});
   }
   return boxes;
@@ -139,8 +146,12 @@ FigureSet3D::Extents FigureSet3D::measure(float xSign, float ySign) const {
     const float dx = xSign * static_cast<float>(label.xOffset), dy = -ySign * static_cast<float>(label.yOffset);
     extents.xs.push_back({xSign * label.at.x, dx + static_cast<float>(std::min(box.left, box.right)),
                           dx + static_cast<float>(std::max(box.left, box.right))});
-    extents.ys.push_back({ySign * label.at.y, dy + static_cast<float>(std::min(box.top, box.bottom)),
-                          dy + static_cast<float>(std::max(box.top, box.bottom))});
+    // A sliding label counts down the picture by its middle alone: it finds its room by sliding, not by a smaller
+    // picture.
+    const float low = static_cast<float>(std::min(box.top, box.bottom));
+    const float high = static_cast<float>(std::max(box.top, box.bottom));
+    const float middle = 0.5f * (low + high);
+    extents.ys.push_back({ySign * label.at.y, dy + (label.slides ? middle : low), dy + (label.slides ? middle : high)});
   }
   return extents;
 }
@@ -157,8 +168,13 @@ FigureSet3D::Fit FigureSet3D::fitInto(const GDIRECTtag& rect, const Extents& ext
   float scale = std::min(largestScale(extents.xs, width), largestScale(extents.ys, height));
   if (std::isfinite(alone)) scale = std::max(scale, kSmallestShare * alone);
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
-  return {xSign, ySign, scale, centringOffset(extents.xs, scale, left, width),
-          centringOffset(extents.ys, scale, top, height)};
+  return {xSign,
+          ySign,
+          scale,
+          centringOffset(extents.xs, scale, left, width),
+          centringOffset(extents.ys, scale, top, height),
+          std::min(rect.top, rect.bottom),
+          std::max(rect.top, rect.bottom)};
 }
 
 void FigureSet3D::drawFace(const ProjectedFace& face, const Fit& fit, std::vector<GDIPOINTtag>& points, ZVVect& vect) {
@@ -201,10 +217,10 @@ std::size_t FigureSet3D::drawLines(const Fit& fit, std::size_t next, std::size_t
 void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labelBoxes, ZVVect& vect) const {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ProjectedLabel& label = labels[i];
-    const auto [x, y] = fit.anchor(label);
+    const GDIRECTtag& box = labelBoxes[i];
+    const auto [x, y] = fit.anchor(label, box);
     label.text->render(x, y, label.align, nullptr);
     if (textTips_ && !label.text->chars.empty()) {
-      const GDIRECTtag& box = labelBoxes[i];
       vect.setTooltipHotspot(addSat(x, box.left), addSat(y, box.top), addSat(x, box.right), addSat(y, box.bottom),
                              reinterpret_cast<const unsigned short*>(label.text->chars.data()),
                              static_cast<unsigned int>(label.text->chars.size()), nullptr);

@@ -45,6 +45,8 @@ struct ProjectedLabel {
   ZVAlignPointtag align;
   TextObject* text;
   int xOffset, yOffset;
+  /// Kept in the rectangle by sliding up or down rather than by a smaller picture.
+  bool slides = false;
 };
 
 class FigureSet3D {

@@ -19,6 +19,8 @@ namespace {
 constexpr float kCabinetShear = 0.35355339f;
 /// Oblique shears grow without bound towards a right angle; beyond this the picture would be all depth.
 constexpr float kObliqueLimit = 85 * Math::Pi / 180;
+/// The steepest turn of an oblique view's depth: at it the depth runs as far across as it is deep.
+constexpr float kObliqueTurnLimit = Math::Pi / 4;
 /// The view angle of the perspective, in degrees per unit of perspective, and its largest value: the eye stays
 /// outside the sphere round the figures.
 constexpr float kDegreesPerPerspective = 0.8f;
@@ -147,7 +149,8 @@ public:
       looks_.push_back({{}, {}, line->style->pen(), {}});
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
       const PicturePoint at = project(label->at);
-      if (isFinite(at)) set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset});
+      if (isFinite(at))
+        set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset, label->slides});
     }
   }
 
@@ -259,11 +262,18 @@ View3D Projection3D::view(const Box3D& bounds) const {
       return View3D::parallel({flip, 0, -s.z * s.x * kCabinetShear}, {0, 1, -s.z * s.y * kCabinetShear});
     }
     case Kind::Oblique: {
-      // An oblique view shears towards the side it turns to, so a turn counts from -180 to 180 degrees.
+      // An oblique view shears towards the side it turns to, so a turn counts from -180 to 180 degrees. Past a
+      // quarter turn the viewer is behind: the back is drawn undistorted and the scene's right runs to the left,
+      // as the axes and the series' order take it. The shear follows the turn from the nearer of front and back,
+      // up to an eighth of a turn, where the depth runs as far across as it is deep; unbounded, a turn near a
+      // quarter would stretch the depth across the whole picture.
       const float e = std::clamp(Math::tenthsToRadians(elevation_), -kObliqueLimit, kObliqueLimit);
-      const float r = std::clamp(Math::tenthsToRadians(Math::normalizeAngle(rotation_, -HalfTurnTenths)),
-                                 -kObliqueLimit, kObliqueLimit);
-      return View3D::parallel({1, 0, std::tan(r)}, {0, 1, std::tan(e) / std::cos(r)});
+      const float r = Math::tenthsToRadians(Math::normalizeAngle(rotation_, -HalfTurnTenths));
+      const bool behind = std::fabs(r) > Math::HalfPi;
+      const float fromNearer = behind ? Math::Pi - std::fabs(r) : std::fabs(r);
+      const float t = std::copysign(std::min(fromNearer, kObliqueTurnLimit), r);
+      const float side = behind ? -1.0f : 1.0f;
+      return View3D::parallel({side, 0, side * std::tan(t)}, {0, 1, side * std::tan(e) / std::cos(t)});
     }
     case Kind::Perspective: break;
   }

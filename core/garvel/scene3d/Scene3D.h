@@ -200,6 +200,9 @@ public:
   float sizeFactor;
   int xOffset = 0;
   int yOffset = 0;
+  /// A label that stands beside the picture's side, such as an upright title, keeps within the drawing rectangle by
+  /// sliding up or down it; the picture is not made smaller to hold it where it hangs.
+  bool slides = false;
 };
 
 /// A directional light: its colour (0x00BBGGRR) scaled by its level in percent, falling along its direction.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -888,6 +889,51 @@ TEST(TextFrame, LeavesRedactedTextOutAndTellsWhereItWas) {
   LoadedFrame plain(frameWith(R"("open")"));
   ASSERT_EQ(plain.make(), 0u);
   EXPECT_EQ(plain.info.redactions, nullptr);
+}
+
+// Each character of the frame's first line, as the engine hears of it: a letter that shows as itself, one that the
+// host withholds as '*' (under a redaction) or '~' (hidden type only); the line's end is left out.
+std::string shownAndWithheld(tagZVFRAMEINFO& info) {
+  std::string characters;
+  ZVCHARINFOtag chars;
+  if (DUGetCharInfo(&chars, 0, &info) != 0) return "no characters";
+  for (const ZVCHARENTRYtag& entry : std::span(chars.entries, chars.count)) {
+    if (entry.code == ZVCHARENTRYtag::kLineBreakCode || entry.code == ZVCHARENTRYtag::kSoftBreakCode) continue;
+    if (entry.flags & static_cast<std::uint16_t>(CharacterFlag::Redacted))
+      characters += '*';
+    else if (entry.flags & static_cast<std::uint16_t>(CharacterFlag::Hidden))
+      characters += '~';
+    else
+      characters += static_cast<char>(entry.code);
+  }
+  return characters;
+}
+
+TEST(TextFrame, WithholdsTextUntilTheLastOpenRedactionEndsAndLabelsItByTheOutermost) {
+  const struct {
+    const char* children;
+    const char* characters;
+    std::vector<std::uint32_t> labels;  ///< the ids whose labels cover the withheld text
+  } cases[] = {
+      {R"("a", ["Redacted", {"id": 1}, "b", ["Redacted", {"id": 2}, "c"], "d"], "e")", "a***e", {1}},
+      {R"("a", ["Redacted", {"id": 1}, "b", ["Redacted", {"id": 1}, "c"], "d"], "e")", "a***e", {1}},
+      {R"("a", ["Redacted", {"id": 1}, "b", ["CharAttributes", {"attribute": 256}], "c"], "d",
+          ["CharAttributes", {"attribute": 256, "on": false}], "e")",
+       "a**~e",
+       {1}},
+      {R"("a", ["CharAttributes", {"attribute": 256}], "b", ["Redacted", {"id": 3}, "c"], "d",
+          ["CharAttributes", {"attribute": 256, "on": false}], "e")",
+       "a~*~e",
+       {3}},
+  };
+  for (const auto& c : cases) {
+    LoadedFrame framed(frameWith(c.children));
+    ASSERT_EQ(framed.make(), 0u) << c.children;
+    EXPECT_EQ(shownAndWithheld(framed.info), c.characters) << c.children;
+    ASSERT_NE(framed.info.redactions, nullptr) << c.children;
+    EXPECT_EQ(framed.info.redactions->count, c.labels.size()) << c.children;
+    for (const std::uint32_t id : c.labels) EXPECT_NE(findRedaction(*framed.info.redactions, id), nullptr) << id;
+  }
 }
 
 // --- Text at a point ---------------------------------------------------------------------------------------------

@@ -201,9 +201,11 @@ constexpr Bracket kBrackets[] = {
 Result bracket(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
   for (const Bracket& b : kBrackets) {
     if (item.kind == +b.begin) {
+      if (b.scope == Scope::SeriesName) state.seriesName.reset();
       state.set(b.scope);
       if (ZVChart* chart = state.chart(); chart && b.open) (chart->*b.open)();
     } else if (item.kind == +b.end) {
+      if (b.scope == Scope::SeriesName) state.endSeriesName();
       if (ZVChart* chart = state.chart(); chart && b.close) (chart->*b.close)();
       state.set(b.scope, false);
     }
@@ -852,7 +854,7 @@ Result endLabel(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
       const auto* text = reinterpret_cast<const unsigned short*>(state.labelText.data());
       const auto length = static_cast<unsigned int>(state.labelText.size());
       if (length > 0) {
-        state.in(Scope::SeriesName) ? chart->seriesName(text, length)
+        state.in(Scope::SeriesName) ? state.addToSeriesName(std::span(text, length))
                                     : chart->textDatum(text, length, style, pen, brush, angle, flags);
       } else if (state.labelConcealed && !state.in(Scope::SeriesName)) {
         // A label of concealed text alone is still one datum, of no text, so that the datums after it keep their

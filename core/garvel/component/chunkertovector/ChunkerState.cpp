@@ -110,6 +110,9 @@ void ChunkerState::reset() {
   dataLabelAngle.reset();
   labelText.clear();
   labelConcealed = false;
+  seriesName.reset();
+  symbolUses.reset();
+  symbolWithheld = false;
   argumentKind = 0;
   pendingAttrValue.reset();
   quickStyleId = 0;
@@ -507,11 +510,14 @@ void ChunkerState::flushFilledRect() {
 
 zvt::ZVVect* ChunkerState::vect() {
   flushFilledRect();
-  return vect_;
+  // A symbol that only withheld text uses is never shown: nothing of its definition may reach an output.
+  return symbolWithheld ? nullptr : vect_;
 }
 zvt::ZVText* ChunkerState::text() {
   flushFilledRect();
-  return text_;
+  // A symbol's definition draws only when a frame uses it, from the drawing calls it kept, which hold no text: text
+  // set inside it would stand at the definition's place, which is on no page.
+  return in(Scope::Symbol) ? nullptr : text_;
 }
 zvt::ZVChart* ChunkerState::chart() {
   flushFilledRect();
@@ -543,6 +549,7 @@ void ChunkerState::endSymbol() {
   if (!in(Scope::Symbol)) throw Exception(Result::BadState, "ChunkerState::endSymbol(): Not in a symbol");
   flushFilledRect();
   set(Scope::Symbol, false);
+  symbolWithheld = false;
   updateCurrentTransform();
 }
 
@@ -629,6 +636,19 @@ void ChunkerState::beginChartScope(Scope scope) {
 void ChunkerState::endChartScope(Scope scope) {
   set(scope, false);
   updateCurrentStyle();
+}
+
+void ChunkerState::addToSeriesName(std::span<const std::uint16_t> characters) {
+  if (!seriesName) seriesName.emplace();
+  seriesName->append(characters.begin(), characters.end());
+}
+
+void ChunkerState::endSeriesName() {
+  if (zvt::ZVChart* named = chart(); named && seriesName) {
+    const auto* text = reinterpret_cast<const unsigned short*>(seriesName->data());
+    named->seriesName(seriesName->empty() ? nullptr : text, static_cast<unsigned int>(seriesName->size()));
+  }
+  seriesName.reset();
 }
 
 void ChunkerState::beginLabel() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "abi/Cells.h"
@@ -181,6 +182,10 @@ public:
   void beginChartScope(Scope scope);
   void endChartScope(Scope scope);
   void beginLabel();
+  /// A series name may come in several runs, of text, labels and cells: their visible text is gathered and told to
+  /// the chart once, when the name ends, and a name of no visible run leaves the series its default name.
+  void addToSeriesName(std::span<const std::uint16_t> characters);
+  void endSeriesName();
   void beginDiagramScope(Scope scope);
   void endDiagramScope(Scope scope);
 
@@ -270,8 +275,14 @@ public:
   std::uint32_t dataLabelFlags = 0;
   std::optional<std::int32_t> dataLabelAngle;
   zvt::WString labelText;
-  bool labelConcealed = false;  ///< The open label's text, or some of it, is concealed.
-  ConcealedText redactions;     ///< Follows the redaction items alone; the style keeps the hidden type.
+  bool labelConcealed = false;             ///< The open label's text, or some of it, is concealed.
+  std::optional<zvt::WString> seriesName;  ///< The open series name's visible text, once some was given.
+  /// Each symbol that the section's text uses from the first symbol on, and whether a use of it shows: read once a
+  /// section, when its first symbol begins.
+  std::optional<std::map<ItemId, bool>> symbolUses;
+  /// The open symbol's every use is withheld: its definition reaches no drawing interface.
+  bool symbolWithheld = false;
+  ConcealedText redactions;  ///< Follows the redaction items alone; the style keeps the hidden type.
   ItemId labelStart = kNoItem;
 
   // Diagram and tag values.

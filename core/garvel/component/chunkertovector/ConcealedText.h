@@ -8,6 +8,7 @@
 
 #include "abi/Chunk.h"
 #include "zvt/stream/ChunkerStyleMap.h"
+#include "zvt/stream/OpenRedactions.h"
 
 namespace chunkertovector {
 
@@ -20,22 +21,15 @@ public:
   }
 
   /// Follows a redaction item alone, where the style map keeps the hidden attribute.
-  void followRedaction(std::uint32_t id, std::uint32_t starts) {
-    // Redactions do not nest: text is redacted under the one that started last, until that one ends.
-    if (starts != 0)
-      redaction_ = id;
-    else if (redaction_ == id)
-      redaction_ = kNone;
-  }
+  void followRedaction(std::uint32_t id, std::uint32_t starts) { redactions_.follow(id, starts); }
 
-  bool redacted() const { return redaction_ != kNone; }
+  bool redacted() const { return redactions_.any(); }
   bool concealed() const { return redacted() || hidden_; }
 
 private:
-  static constexpr std::uint32_t kNone = 0;
   static constexpr auto kHidden = static_cast<std::uint32_t>(zvt::CharAttribute::Hidden);
 
-  std::uint32_t redaction_ = kNone;
+  zvt::OpenRedactions redactions_;
   bool hidden_ = false;
 };
 

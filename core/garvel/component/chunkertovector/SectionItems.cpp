@@ -78,11 +78,7 @@ Result text(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   } else if (state.inAny(dataScopes) && item.value2 != 0) {
     appendDatumText(state, reader.text(item.value1, item.value2));
   } else if (state.in(Scope::SeriesName)) {
-    const std::span<const std::uint16_t> characters =
-        item.value2 == 0 ? std::span<const std::uint16_t>() : reader.text(item.value1, item.value2);
-    if (zvt::ZVChart* chart = state.chart()) {
-      chart->seriesName(characters.empty() ? nullptr : characters.data(), static_cast<unsigned int>(characters.size()));
-    }
+    state.addToSeriesName(item.value2 == 0 ? std::span<const std::uint16_t>() : reader.text(item.value1, item.value2));
   }
   resetCellReference(state);
   return Result::Ok;
@@ -313,13 +309,17 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
   const bool seriesName = state.in(Scope::SeriesName);
   zvt::ZVChart* chart = state.chart();
   const HCHUNKER chunker = reader.chunker();
+  // A cell that holds nothing, or nothing that may be shown, is one datum of no value.
+  const auto empty = [&] {
+    if (!seriesName && chart) chart->nullDatum();
+    return done();
+  };
   ItemId cell = kNoItem;
   DUSSCELLtag description;
   // Without a block there is no host to ask, and so no cell.
   if (!state.gen || DUGetSSCell(state.gen, item.value1, item.value3, item.value2, &cell, &description) != Result::Ok ||
       description.kind == +CellKind::Empty) {
-    if (!seriesName && chart) chart->nullDatum();
-    return done();
+    return empty();
   }
   if (description.kind != +CellKind::Number && description.kind != +CellKind::Text) return done();
 
@@ -342,26 +342,32 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
 
   if (description.kind == +CellKind::Text) {
     std::uint32_t count = 0;
+    bool withheld = false;
     ConcealedText concealed;
     ItemId followed = itemAfter(chunker, cell);
     while (contents != kNoItem && count < kFormattedLength) {
       followed = followUpTo(chunker, followed, contents, concealed);
       const std::uint32_t room = kFormattedLength - count;
-      if (!concealed.concealed()) {
+      if (concealed.concealed()) {
+        withheld = true;
+      } else {
         count += std::min(DUFormatText(state.gen, buffer + count, room, formatReference, contents, formatFlags), room);
       }
       contents = findCellContents(chunker, itemAfter(chunker, contents));
     }
-    if (count > 0 && chart) {
-      if (seriesName) {
-        chart->seriesName(buffer, count);
-      } else {
-        chart->textDatum(buffer, count, nullptr, with.pen, with.brush, with.angle, with.flags);
-      }
+    if (count == 0 && withheld) return empty();
+    if (count > 0 && seriesName) {
+      state.addToSeriesName(std::span(buffer, count));
+    } else if (count > 0 && chart) {
+      chart->textDatum(buffer, count, nullptr, with.pen, with.brush, with.angle, with.flags);
     }
     return done();
   }
 
+  // A number under a redaction or in hidden type is withheld whole: its value would tell what its text does.
+  ConcealedText concealed;
+  if (contents != kNoItem) followUpTo(chunker, itemAfter(chunker, cell), contents, concealed);
+  if (concealed.concealed()) return empty();
   double value = 0.0;
   if (contents != kNoItem) FMTDataVal(chunker, contents, &value);
   if (formatReference != ChunkerState::kNone) formatId = reader.getTagChangeId(+TagId::NumberFormat, formatReference);
@@ -374,9 +380,10 @@ Result cellRefId(ChunkerReader& reader, const ChunkItem& item, ChunkerState& sta
   // A negative length is the formatter's failure: the number goes without text.
   const auto count = static_cast<unsigned int>(std::max(length, 0));
   const std::uint16_t* text = count ? buffer : nullptr;
-  if (!chart) return done();
   if (seriesName) {
-    chart->seriesName(text, count);
+    state.addToSeriesName(std::span(buffer, count));
+  } else if (!chart) {
+    return done();
   } else if (charset == kNoCharset) {
     chart->numberDatum(value, text, count, nullptr, with.pen, with.brush, with.angle, with.flags);
   } else {

@@ -2,6 +2,7 @@
 // symbols, text frames, text anchors, hyperlink areas, inline bitmaps, pixels, flood fill and the shape-information
 // records that go to the diagram interface as they are.
 #include <algorithm>
+#include <map>
 
 #include "abi/Annotation.h"
 #include "abi/DataAccess.h"
@@ -119,9 +120,33 @@ Result endGroup(ChunkerReader&, const ChunkItem&, ChunkerState& state) {
   return Result::Ok;
 }
 
-Result beginSymbol(ChunkerReader&, const ChunkItem& item, ChunkerState& state) {
+/// Each symbol that the text from `from` to the section's end uses, and whether any of its uses shows.
+std::map<ItemId, bool> symbolUsesFrom(HCHUNKER chunker, ItemId from) {
+  std::map<ItemId, bool> shown;
+  ConcealedText concealed;
+  CHCHANGEITEMtag item;
+  ItemId next = kNoItem;
+  for (ItemId id = from; id != kNoItem && CHGetChangeItem(chunker, id, &item, &next) == Result::Ok; id = next) {
+    if (item.kind == +ItemKind::Break && item.value1 != +BreakKind::Paragraph) break;
+    concealed.follow(item.kind, item.value1, item.value2);
+    if (item.kind == +ItemKind::SymbolInText) shown[item.value1] |= !concealed.concealed();
+  }
+  return shown;
+}
+
+/// Whether the symbol is used, and only in withheld text. Uses come after their symbol, so the text from the
+/// section's first symbol on holds them all. The text's redactions and hidden type decide; a use inside a hidden
+/// frame or group counts as one that shows, and keeps the symbol.
+bool usedOnlyWhereWithheld(HCHUNKER chunker, ItemId symbol, ChunkerState& state) {
+  if (!state.symbolUses) state.symbolUses = symbolUsesFrom(chunker, symbol);
+  const auto use = state.symbolUses->find(symbol);
+  return use != state.symbolUses->end() && !use->second;
+}
+
+Result beginSymbol(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto rect = item.record.read<GDIRECTtag>();
   state.beginSymbol(rect);
+  state.symbolWithheld = usedOnlyWhereWithheld(reader.chunker(), item.id, state);
   if (zvt::ZVVect* vect = state.vect()) {
     vect->beginSymbol(item.id, rect.left, rect.top, rect.right, rect.bottom, state.pen(), state.brush(),
                       state.symbolStack());
@@ -320,8 +345,9 @@ void announceLink(ChunkerState& state, ItemId record) {
 
 Result areaHyperlink(ChunkerReader& reader, const ChunkItem& item, ChunkerState& state) {
   const auto link = item.record.read<SOAREAHYPERLINKtag>();
-  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly.
-  if (state.inHiddenGroup()) return Result::Ok;
+  // A link that cannot be seen is neither announced nor given an area: nobody could follow it knowingly. Nor is one
+  // inside a symbol's definition, whose area lies where nothing of the symbol is drawn.
+  if (state.inHiddenGroup() || state.in(Scope::Symbol)) return Result::Ok;
   const zvt::WString url = reader.readLocatorUrlString(link.url);
   zvt::WString tooltip;
   if ((link.flags & kTooltipGiven) && link.tooltip != 0 && link.tooltip != kNoString) {

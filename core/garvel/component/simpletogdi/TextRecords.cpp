@@ -136,33 +136,34 @@ TextRecords::Place TextRecords::anchor(const ZQRPOStag& position, bool needWidth
   return {};
 }
 
-bool TextRecords::previousLine(int& record, int& line) const {
-  if (line > 0) {
-    --line;
+bool TextRecords::adjacentLine(int& record, int& line, bool forward) const {
+  const auto lines = [this](int r) { return static_cast<int>(records_[static_cast<std::size_t>(r)].lines.size()); };
+  if (forward ? line + 1 < lines(record) : line > 0) {
+    line += forward ? 1 : -1;
     return true;
   }
-  for (int r = record - 1; r >= 0; --r)
-    if (!records_[static_cast<std::size_t>(r)].lines.empty()) {
+  const int count = static_cast<int>(records_.size());
+  for (int r = record + (forward ? 1 : -1); r >= 0 && r < count; r += forward ? 1 : -1)
+    if (lines(r) > 0) {
       record = r;
-      line = static_cast<int>(records_[static_cast<std::size_t>(r)].lines.size()) - 1;
+      line = forward ? 0 : lines(r) - 1;
       return true;
     }
   return false;
 }
 
-bool TextRecords::nextLine(int& record, int& line) const {
-  if (line + 1 < static_cast<int>(records_[static_cast<std::size_t>(record)].lines.size())) {
-    ++line;
-    return true;
-  }
-  for (int r = record + 1; r < static_cast<int>(records_.size()); ++r)
-    if (!records_[static_cast<std::size_t>(r)].lines.empty()) {
-      record = r;
-      line = 0;
-      return true;
-    }
-  return false;
+bool TextRecords::lineWithEntries(int& record, int& line, bool forward) const {
+  int r = record, l = line;
+  do {
+    if (!adjacentLine(r, l, forward)) return false;
+  } while (lineAt({r, l, 0}).entries.empty());
+  record = r;
+  line = l;
+  return true;
 }
+
+bool TextRecords::previousLine(int& record, int& line) const { return lineWithEntries(record, line, false); }
+bool TextRecords::nextLine(int& record, int& line) const { return lineWithEntries(record, line, true); }
 
 unsigned int TextRecords::findTextPos(unsigned int operation, const ZQRPOStag* start, ZQRPOStag* result) const {
   if (!start || !result) return kNotFound;

@@ -124,9 +124,13 @@ private:
   /// The selection anchor: in an unrotated record that encloses the position, an entry of a line that is not
   /// vertical with that position and a code other than the two breaks (and, when asked, a width above 0).
   Place anchor(const ZQRPOStag& position, bool needWidth) const;
-  /// The line before or after, across records that have lines; false when there is none.
+  /// The line before or after that holds an entry, across records; false when there is none. A line that holds
+  /// none lay inside a withheld run (VisibleText keeps nothing of it): every move steps over it as over the run.
   bool previousLine(int& record, int& line) const;
   bool nextLine(int& record, int& line) const;
+  bool lineWithEntries(int& record, int& line, bool forward) const;
+  /// The line before or after, whether it holds entries or not.
+  bool adjacentLine(int& record, int& line, bool forward) const;
   /// One step of a selection walk: forward or backward over unrotated records and lines that are not vertical.
   bool step(Place& place, bool forward) const;
   unsigned int previousWord(Place place, ZQRPOStag& result) const;

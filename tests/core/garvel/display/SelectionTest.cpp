@@ -86,10 +86,10 @@ protected:
     return answer;
   }
   /// Every position that a caret moved by `operation` from the first one reaches, the first included.
-  std::vector<ZQRPOStag> walk(std::uint32_t operation) {
+  std::vector<ZQRPOStag> walk(std::uint32_t operation, std::uint32_t from = 1) {
     std::vector<ZQRPOStag> reached;
     ZQRPOStag position;
-    for (std::uint32_t answer = find(1, position); answer == 0 && reached.size() < kMostSteps;
+    for (std::uint32_t answer = find(from, position); answer == 0 && reached.size() < kMostSteps;
          answer = find(operation, position))
       reached.push_back(position);
     return reached;
@@ -267,6 +267,40 @@ TEST_F(Selection, AnswersNoPositionInsideARedactionThatWraps) {
   for (const ZQRPOStag& position : forward) EXPECT_FALSE(inside(position)) << position.item << "," << position.offset;
   for (std::uint32_t operation : {12u, 14u}) {
     for (const ZQRPOStag& position : walk(operation)) EXPECT_FALSE(inside(position)) << operation;
+  }
+}
+
+// A redaction whose middle words fill lines of their own, between visible text before and after it.
+constexpr std::string_view kLongRedaction = R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
+  "dpi": [1440, 1440], "items": [
+  ["TextFrame", {"rect": [360, 360, 1800, 2160]}, "First line then ",
+    ["Redacted", {"id": 1}, "Annabelle Bartholomew Carruthers Dunnington"], " public tail words here ok"]]}]})";
+
+TEST_F(Selection, CrossesAWithheldRunThatFillsLinesOfItsOwnInEveryMove) {
+  open(kLongRedaction);
+  ZQRPOStag first, last;
+  ASSERT_EQ(find(1, first), 0u);
+  ASSERT_EQ(find(2, last), 0u);
+  // Each move, from one end of the text, reaches the other end across the redaction: the next character the line's
+  // end after the last character, the character or word before the first character exactly; the next word, or the
+  // line up or down, the far end's item (the last word starts before the last character, and the caret keeps its
+  // column from line to line).
+  constexpr int kAnyOffset = -1;
+  const struct {
+    std::uint32_t from, operation;
+    int offset;  ///< past the far end's offset, or kAnyOffset
+  } cases[] = {
+      {1, 4, 1}, {2, 3, 0}, {2, 13, 0}, {1, 14, kAnyOffset}, {1, 12, kAnyOffset}, {2, 11, kAnyOffset},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ZQRPOStag> reached = walk(c.operation, c.from);
+    ASSERT_FALSE(reached.empty()) << c.operation;
+    const ZQRPOStag& end = c.from == 1 ? last : first;
+    const ZQRPOStag& came = reached.back();
+    EXPECT_EQ(came.item, end.item) << c.operation << ": " << came.item << "," << came.offset;
+    if (c.offset != kAnyOffset) {
+      EXPECT_EQ(came.offset, end.offset + static_cast<std::uint32_t>(c.offset)) << c.operation;
+    }
   }
 }
 

@@ -75,6 +75,32 @@ TEST(Projection, ViewsMapScenePointsAsDefined) {
   }
 }
 
+// An oblique view's depth shears with the turn up to an eighth of a turn and no further, so that a turn near a
+// quarter keeps the depth within the picture; past a quarter the viewer is behind, sees the back undistorted and
+// the scene's right on the left, and the shear falls back to none at a half turn.
+TEST(Projection, AnObliqueDepthStaysWithinItsLengthAtEveryTurn) {
+  const struct {
+    int rotation;
+    float depthX;  ///< where (0, 0, 1) lands across
+    float rightX;  ///< where (1, 0, 0) lands across
+  } cases[] = {
+      {200, std::tan(0.34906584f), 1},    {850, 1, 1},   {890, 1, 1},   {1200, -1, -1},
+      {1600, -std::tan(0.34906584f), -1}, {1800, 0, -1}, {2400, 1, -1}, {2750, -1, 1},
+      {3400, -std::tan(0.34906584f), 1},
+  };
+  for (const auto& c : cases) {
+    Projection3D projection;
+    projection.setOblique(200, c.rotation);
+    const View3D view = projection.view(Box3D::empty());
+    float x, y;
+    view.project({0, 0, 1}, x, y);
+    EXPECT_NEAR(x, c.depthX, 1e-5) << c.rotation;
+    EXPECT_LE(std::fabs(y), std::tan(0.34906584f) / std::cos(0.7853982f) + 1e-5f) << c.rotation;
+    view.project({1, 0, 0}, x, y);
+    EXPECT_NEAR(x, c.rightX, 1e-5) << c.rotation;
+  }
+}
+
 TEST(Projection, PerspectiveShrinksWhatIsFarther) {
   auto scene = Scene3D::create();
   scene->factory().createCuboid({0, 0, 0}, 100, 100, 100, scene->factory().defaultStyle());

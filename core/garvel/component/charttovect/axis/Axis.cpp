@@ -359,6 +359,11 @@ bool Axis::standsVertical() const {
   return isYType(type_) || isZType(type_) || t == AxisType::RadarValue;
 }
 
+bool Axis::showsNames() const {
+  const auto c = static_cast<AxisClass>(axisClass());
+  return c != AxisClass::Value && c != AxisClass::X;
+}
+
 bool Axis::isRadar() const {
   const AxisType t = axisType(type_);
   return t == AxisType::RadarValue || t == AxisType::RadarCategory;

@@ -200,11 +200,12 @@ public:
     GDIRECTtag box;
   };
   /// When two of the `drawn` labels next to one another (in tick order) fall on one another, shows fewer of them
-  /// as a crowded flat axis does; where that shows no fewer, leaves them all out. Returns whether the labels
-  /// changed, so that the scene must be built again.
+  /// as a crowded flat axis does; where that shows no fewer, leaves out every other one, keeping both ends, and of
+  /// two, one. Returns whether the labels changed, so that the scene must be built again.
   bool thinCrowded3D(const std::vector<DrawnLabel>& drawn);
   /// Leaves out each of the `drawn` labels that would cover one of the boxes `taken` by the labels of other axes,
-  /// and adds the boxes of the others to them. Returns whether any was left out.
+  /// and adds the boxes of the others to them; a value axis left with none tries one of its other labels alone
+  /// in the next build. Returns whether any was left out.
   bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken);
 
   /// A value in the label format or the general one; unless `plain`, a percent axis shows whole percentages
@@ -215,6 +216,8 @@ public:
   /// Whether the axis stands upright beside the plot: Y, Z and the radar value axis.
   bool standsVertical() const;
   bool isRadar() const;
+  /// Whether the labels name categories, series or dates rather than give numbers along a scale.
+  bool showsNames() const;
   /// The room the plot area gives the axis; unset sides take the plot's size.
   void setSize(int width, int height);
   void setWidth(int width);
@@ -339,6 +342,8 @@ private:
   void shrinkType(float ratio);
   void turnOrShrink(LabelFit& fit, float ratio, bool& along);
   void showFewerLabels();
+  void leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn);
+  void showAnotherAlone3D(const std::vector<DrawnLabel>& drawn);
   void lengthenDateStep();
   void showAllLabels(const LabelFit& fit);
   void unwrapSingleLines();
@@ -373,6 +378,8 @@ private:
   GDIPOINTtag pageOrigin_{};
   std::vector<std::unique_ptr<zvt::TextObject>> labelObjects_;
   std::vector<SceneLabel> labels3D_;
+  /// The labels that a 3D layout has shown alone on the axis, since its labels were last laid out.
+  std::vector<bool> triedAlone3D_;
   std::unique_ptr<zvt::TextObject> titleLabel_;
   std::unique_ptr<zvt::TextObject> displayUnitLabel_;
   /// Where the title and display-unit labels hang in the box, and by which of their points.

@@ -49,20 +49,33 @@ bool seesFloorFromBelow(const ThreeDView& view) {
 
 bool hasMarks(const TickStyle& style) { return static_cast<std::uint32_t>(style.tickType) != 0; }
 
+/// The quarter of a turn that the rotation r (radians, within one turn) lies in. One decision gives both an axis's
+/// edge and the walls its grid runs over: decided apart, in radians and in tenths of a degree, they part at a quarter
+/// or half turn exactly, where r in single precision falls just below the turn, and the grid stands off the box.
+/// A rotation that is not a number counts as the last quarter.
+enum class Quarter { First, Second, Third, Fourth };
+
+Quarter quarterOf(float r) {
+  if (r < HalfPi) return Quarter::First;
+  if (r < Pi) return Quarter::Second;
+  if (r < ThreeHalfPi) return Quarter::Third;
+  return Quarter::Fourth;
+}
+
 /// Where an X axis lies: on the floor's edge nearest the viewer, its grid across the floor and up the far wall; or,
 /// seen from below, on the far edge, its grid straight up the wall there.
-void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
-  const float r = zvt::Math::tenthsToRadians(tenths);
+void placeX(Placement& p, const zvt::Box3D& b, Quarter quarter, bool fromBelow) {
   const float dy = b.y1 - b.y0, dz = b.z1 - b.z0;
-  const bool near = r < HalfPi || r >= ThreeHalfPi || std::isnan(r);
+  const bool near = quarter == Quarter::First || quarter == Quarter::Fourth;
   const bool front = near != fromBelow;
   const float z = front ? b.z0 : b.z1;
   p.start = {b.x0, b.y0, z};
   p.end = {b.x1, b.y0, z};
   p.direction = {0, 0, front ? -1.0f : 1.0f};
-  const bool back = tenths >= 900 && tenths <= 2699;
-  p.g1 = {0, 0, back ? -dz : dz};
-  p.g2 = {0, dy, back ? -dz : dz};
+  // The grid runs across the floor from the axis's edge to the other one.
+  const float across = front ? dz : -dz;
+  p.g1 = {0, 0, across};
+  p.g2 = {0, dy, across};
   if (fromBelow) {
     p.g2 = {0, dy, 0};
     p.firstLeg = false;
@@ -71,15 +84,14 @@ void placeX(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
 
 /// Where a series axis lies: on the floor's side edge nearest the viewer, its grid across the floor and up the far
 /// side wall; or, seen from below, on the far side edge, its grid straight up the wall there.
-void placeZ(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
-  const float r = zvt::Math::tenthsToRadians(tenths);
+void placeZ(Placement& p, const zvt::Box3D& b, Quarter quarter, bool fromBelow) {
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0;
-  const bool right = (r < Pi) != fromBelow;
+  const bool right = (quarter == Quarter::First || quarter == Quarter::Second) != fromBelow;
   const float x = right ? b.x1 : b.x0;
   p.start = {x, b.y0, b.z0};
   p.end = {x, b.y0, b.z1};
   p.direction = {right ? 1.0f : -1.0f, 0, 0};
-  const float side = tenths <= 1799 ? -dx : dx;
+  const float side = right ? -dx : dx;
   p.g1 = {side, 0, 0}, p.g2 = {side, dy, 0};
   if (fromBelow) {
     p.g2 = {0, dy, 0};
@@ -87,37 +99,42 @@ void placeZ(Placement& p, const zvt::Box3D& b, int tenths, bool fromBelow) {
   }
 }
 
+/// Where a value axis stands: on the corner of the floor that the quarter turns towards the viewer, its labels
+/// pointing away from the box, and its grid along the two walls behind.
+void placeY(Placement& p, const zvt::Box3D& b, Quarter quarter, float r) {
+  const float dx = b.x1 - b.x0, dz = b.z1 - b.z0;
+  float x = b.x1, z = b.z0, k = -1;
+  switch (quarter) {
+    case Quarter::First:
+      x = b.x0;
+      p.g1 = {0, 0, dz}, p.g2 = {dx, 0, dz};
+      break;
+    case Quarter::Second: p.g1 = {-dx, 0, 0}, p.g2 = {-dx, 0, dz}; break;
+    case Quarter::Third:
+      z = b.z1;
+      p.g1 = {0, 0, -dz}, p.g2 = {-dx, 0, -dz};
+      break;
+    case Quarter::Fourth:
+      k = 1;
+      p.g1 = {0, 0, dz}, p.g2 = {-dx, 0, dz};
+      break;
+  }
+  p.start = {x, b.y0, z};
+  p.end = {x, b.y1, z};
+  p.direction = {k * std::cos(r), 0, k * std::sin(r)};
+}
+
 /// Where an axis of the box lies in the view, whose rotation is within one turn.
 Placement place(const Axis& axis, const zvt::Box3D& b, const ThreeDView& view) {
-  const int tenths = view.rotation;
-  const float r = zvt::Math::tenthsToRadians(tenths);
+  const float r = zvt::Math::tenthsToRadians(view.rotation);
+  const Quarter quarter = quarterOf(r);
   Placement p;
-  const float dx = b.x1 - b.x0, dz = b.z1 - b.z0;
   if (isXType(axis.type())) {
-    placeX(p, b, tenths, seesFloorFromBelow(view));
+    placeX(p, b, quarter, seesFloorFromBelow(view));
   } else if (isYType(axis.type())) {
-    float x = b.x1, z = b.z0, k = -1;
-    if (r < HalfPi) {
-      x = b.x0;
-    } else if (r >= Pi && r < ThreeHalfPi) {
-      z = b.z1;
-    } else if (!(r < Pi)) {
-      k = 1;
-    }
-    p.start = {x, b.y0, z};
-    p.end = {x, b.y1, z};
-    p.direction = {k * std::cos(r), 0, k * std::sin(r)};
-    if (tenths <= 899) {
-      p.g1 = {0, 0, dz}, p.g2 = {dx, 0, dz};
-    } else if (tenths <= 1799) {
-      p.g1 = {-dx, 0, 0}, p.g2 = {-dx, 0, dz};
-    } else if (tenths <= 2699) {
-      p.g1 = {0, 0, -dz}, p.g2 = {-dx, 0, -dz};
-    } else {
-      p.g1 = {0, 0, dz}, p.g2 = {-dx, 0, dz};
-    }
+    placeY(p, b, quarter, r);
   } else if (isZType(axis.type())) {
-    placeZ(p, b, tenths, seesFloorFromBelow(view));
+    placeZ(p, b, quarter, seesFloorFromBelow(view));
   }
   return p;
 }
@@ -189,7 +206,10 @@ struct Build {
     return factory.styleRegistry().createStyle(&pen.value(), nullptr, 0u);
   }
   zvt::Label3D& label(const zvt::TextObject& text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
-    zvt::TextObject& kept = plot.keepText(copyOf(text));
+    return label(copyOf(text), at, anchor);
+  }
+  zvt::Label3D& label(std::unique_ptr<zvt::TextObject> text, const zvt::Point3D& at, ZVAlignPointtag anchor) const {
+    zvt::TextObject& kept = plot.keepText(std::move(text));
     zvt::Label3D& made = factory.createXYLabel(at, anchor, &kept, -1.0f);
     group.addObject(made);
     return made;
@@ -271,18 +291,20 @@ std::vector<Axis::SceneLabel> build3DTicks(const Build& b) {
   return built;
 }
 
-/// Labels whose boxes share no more than this part of the smaller one's width or height still read apart: a
-/// label's text keeps clear of its box's edges, and a flat axis, too, lets its labels take a tenth more than their
-/// room.
+/// Labels whose boxes share no more than this part of the smaller one's height still read apart: a line keeps
+/// clear of the top and bottom of its box.
 constexpr int ReadableOverlapParts = 10;
+/// Side by side on a line, two labels need this part of a line's height between them to read as two: the texts
+/// reach their boxes' sides, and labels that abut read as one ("1020", not "10" and "20").
+constexpr int GapParts = 5;
 
-/// Whether two labels' boxes cover one another beyond the edges that their texts keep clear.
+/// Whether two labels' boxes, side by side, stand too close to read apart, or, one above the other, cover one
+/// another beyond the edges that their lines keep clear.
 bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
   const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
   const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  const int width = std::min(a.right - a.left, b.right - b.left);
   const int height = std::min(a.bottom - a.top, b.bottom - b.top);
-  return across > 0 && down > 0 && across * ReadableOverlapParts > width && down * ReadableOverlapParts > height;
+  return across > -(height / GapParts) && down > 0 && down * ReadableOverlapParts > height;
 }
 
 /// Whether two labels next to one another in tick order cover one another in the picture.
@@ -344,6 +366,37 @@ Heading acrossAxis(const Build& b, const zvt::Point3D& middle, std::uint32_t anc
   return n;
 }
 
+/// An upright title wraps to this part of the height of the room the scene is drawn in.
+constexpr int UprightTitleParts = 2;
+
+/// A title turned upright runs down the picture beside its axis's middle: longer than half the room's height, it
+/// would reach past the room, and the picture, fitted to hold it, would shrink the scene to a stamp. It wraps to
+/// that length instead, as a text frame wraps to its width. Returns whether the text is upright.
+bool wrapUpright(zvt::TextObject& text, const GDIRECTtag& room) {
+  if (text.rotationAngle != HalfPi && text.rotationAngle != ThreeHalfPi) return false;
+  const int length = std::abs(room.bottom - room.top) / UprightTitleParts;
+  if (length <= 0 || text.getBoundingBoxHeight() <= length) return true;
+  text.enableWrap();
+  text.setFormatWidth(length);
+  text.layout(nullptr);
+  return true;
+}
+
+/// The offset that puts a text's box, hung by `hang`, beyond `beyond` along the heading by the corner that faces
+/// the labels, or by the side where the heading runs along the picture's x or y: every point of the box then lies
+/// beyond. Stepped by its middle across a slanted axis, a tall upright box would go its half height further down.
+GDIPOINTtag cornerBeyond(const zvt::TextObject& text, ZVAlignPointtag hang, Heading across, float beyond) {
+  GDIRECTtag box{};
+  text.getBoundingBox(0, 0, hang, box);
+  const auto step = [&](float towards, int a, int b) {
+    const float low = static_cast<float>(std::min(a, b)), high = static_cast<float>(std::max(a, b));
+    const float target = towards * beyond;
+    const float from = std::fabs(towards) < LeastAcross ? 0.5f * (low + high) : towards > 0 ? low : high;
+    return zvt::saturate<int>(std::round(target - from));
+  };
+  return {step(across.x, box.left, box.right), step(across.y, box.top, box.bottom)};
+}
+
 void build3DTitle(const Build& b) {
   Axis& axis = b.axis;
   const zvt::TextObject* title = axis.titleLabel();
@@ -365,13 +418,20 @@ void build3DTitle(const Build& b) {
   beyond += static_cast<float>(axis.labelGap());
   const auto place = [&](const zvt::TextObject& text) {
     const ZVAlignPointtag hang = titleAnchor(anchor, text.rotationAngle);
-    const auto [nearest, farthest] = reachOf(text, hang, across);
+    std::unique_ptr<zvt::TextObject> shown = copyOf(text);
+    const bool upright = wrapUpright(*shown, b.plot.chart().plotArea.clientBox());
+    const auto [nearest, farthest] = reachOf(*shown, hang, across);
     const float distance = beyond - nearest;
-    zvt::Label3D& label = b.label(text, p, hang);
-    label.setHorizontalOffset(zvt::saturate<int>(std::round(across.x * distance)));
-    label.setVerticalOffset(zvt::saturate<int>(std::round(across.y * distance)));
+    const GDIPOINTtag offset = upright ? cornerBeyond(*shown, hang, across, beyond)
+                                       : GDIPOINTtag{zvt::saturate<int>(std::round(across.x * distance)),
+                                                     zvt::saturate<int>(std::round(across.y * distance))};
+    zvt::Label3D& label = b.label(std::move(shown), p, hang);
+    label.setHorizontalOffset(offset.x);
+    label.setVerticalOffset(offset.y);
+    label.slides = upright;
     // What follows stands beyond this text.
-    beyond = distance + farthest + static_cast<float>(axis.labelGap());
+    beyond = across.dot(static_cast<float>(offset.x), static_cast<float>(offset.y)) + farthest +
+             static_cast<float>(axis.labelGap());
   };
   if (units != nullptr) place(*units);
   if (title != nullptr) place(*title);
@@ -394,8 +454,9 @@ void Axis::build3D(Plot& plot) {
 }
 
 // The labels' room is the picture's: an axis seen end on, as a value axis is from straight above, brings them
-// together, down to one point. The thinning is the flat axis's, which coarsens the interval or the labels' step and
-// lays the axis out anew; what still crowds where nothing coarser is left shows nothing readable.
+// together, down to one point. The thinning is the flat axis's first, which coarsens the interval or the labels'
+// step and lays the axis out anew. Where nothing coarser is left, labels are left out of the picture as they are:
+// every other one, then all but the first and the last, then all but one, so that what fits stays.
 bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
   if (!neighboursOverlap(drawn)) return false;
   showFewerLabels();
@@ -403,16 +464,28 @@ bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
     layout();
     return true;
   }
-  bool shown = false;
-  for (const auto& label : labelObjects_) {
-    shown = shown || label->visible;
-    label->visible = false;
-  }
-  return shown;
+  leaveOutAlternate3D(drawn);
+  return true;
 }
 
-// Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis built
-// later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it.
+// Of n labels shown, the first stays and every second one after it, and the last takes the place of the one before
+// it, so that both ends of the axis stay labelled. Of two that still crowd, a name axis keeps its first; a value
+// axis keeps its last, since its first stands on the floor where the other axes' names meet it.
+void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
+  const std::size_t n = drawn.size();
+  const std::size_t last = n - 1;
+  if (n == 2) {
+    labelObjects_[drawn[showsNames() ? 1 : 0].label]->visible = false;
+    return;
+  }
+  for (std::size_t i = 1; i < last; ++i) {
+    if (i % 2 != 0 || i + 1 == last) labelObjects_[drawn[i].label]->visible = false;
+  }
+}
+
+// Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis that
+// comes later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it. The plot
+// brings the axes in the order in which they keep their labels.
 bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken) {
   const std::size_t others = taken.size();
   bool leftOut = false;
@@ -425,7 +498,21 @@ bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<
       taken.push_back(d.box);
     }
   }
+  if (leftOut && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
   return leftOut;
+}
+
+// A scale that gave way everywhere would leave its axis unread; one of the labels that thinning left out may stand
+// clear of the names, so the next build tries it alone, from the top of the scale down, each once.
+void Axis::showAnotherAlone3D(const std::vector<DrawnLabel>& drawn) {
+  triedAlone3D_.resize(labelObjects_.size(), false);
+  for (const DrawnLabel& d : drawn) triedAlone3D_[d.label] = true;
+  for (std::size_t k = labelObjects_.size(); k-- > 0;) {
+    if (triedAlone3D_[k]) continue;
+    triedAlone3D_[k] = true;
+    labelObjects_[k]->visible = true;
+    return;
+  }
 }
 
 }  // namespace charttovect

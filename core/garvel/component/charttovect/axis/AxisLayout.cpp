@@ -313,6 +313,7 @@ void Axis::layout() {
     ~Leave() { flag = false; }
   } leave{inLayout_};
   if (layoutDirty) setup();
+  triedAlone3D_.clear();
   positionTitles();
   clearAbsentTicks();
   LabelFit fit{setWidth_.isSet() ? setWidth_.value() : chart_.plot.width(),
@@ -345,6 +346,10 @@ bool Axis::labelPass(LabelFit& fit, bool firstPass) {
   fit.extent = labelExtent(fit);
   layoutLabels(fit.extent, fit.wrap);
   if (axisType(type_) == AxisType::RadarCategory) return false;
+  // A series axis runs into the depth, which the picture foreshortens or stretches by the view: its length says
+  // nothing of the room its labels have there. They keep their size, and the 3D layout thins those that crowd in
+  // the picture; shrunk to the depth of many categories' rows, they would be too small to read.
+  if (isZType(type_)) return false;
   const int w = layoutWidth();
   const int h = layoutHeight();
   const double wide = static_cast<double>(w) / fit.availW;
@@ -448,7 +453,9 @@ void Axis::showFewerLabels() {
   switch (static_cast<AxisClass>(axisClass())) {
     case AxisClass::Value:
     case AxisClass::X: {
-      if (!(majorInterval > 0)) break;
+      // A surface's bands run between the value axis's major ticks, and its legend names them: a coarser interval
+      // would recolour the data at a size or a view where the labels crowd. Its labels are left out instead.
+      if (!(majorInterval > 0) || chart_.type() == GraphType::Contour) break;
       const double coarser = zvt::Math::roundUp(majorInterval, 0.0, false, false);
       if (high - low > 2 * coarser) {
         setMajorInterval(coarser, false);

@@ -110,6 +110,7 @@ private:
   /// Thins the labels of each axis that crowd in the fitted picture; returns whether any changed.
   bool thinCrowdedLabels(const zvt::FigureSet3D& figures);
   /// Lets go of the labels' texts kept since there were `labels` and `texts` of them.
+  void warnOfUndrawnLabels() const;
   void dropKept(std::size_t labels, std::size_t texts);
 
   Chart& chart_;

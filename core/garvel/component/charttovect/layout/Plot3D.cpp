@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Plot.h"
 #include "garvel/component/charttovect/layout/TextLabel.h"
 #include "garvel/component/charttovect/series/Bars3D.h"
+#include "garvel/component/charttovect/series/PieSeries.h"
 #include "garvel/glyph/TextObject.h"
 #include "garvel/scene3d/FigureSet3D.h"
 #include "garvel/scene3d/Projection3D.h"
@@ -148,8 +150,22 @@ void Plot::clear3D() {
   scene_->removeLightsources();
 }
 
+// A 3D pie labels its slices; the bars, ribbons, areas and surfaces of a 3D chart have no labels to draw, and a
+// chart that asks for them says so rather than leave them out without a word.
+void Plot::warnOfUndrawnLabels() const {
+  for (const auto& series : chart_.seriesList.drawableSeries()) {
+    if (dynamic_cast<const PieSeries*>(series.get()) != nullptr) continue;
+    const auto& members = series->members();
+    if (std::any_of(members.begin(), members.end(), [](const DataSeries* s) { return s->labelFlags() != 0; })) {
+      chart_.log.logWarning("Data labels are not drawn on the bars, lines, areas or surfaces of a 3D chart");
+      return;
+    }
+  }
+}
+
 void Plot::layout() {
   if (!chart_.is3D()) return;
+  warnOfUndrawnLabels();
   // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
   const std::size_t oldLabels = labels3D_.size();
   const std::size_t oldTexts = texts3D_.size();
@@ -220,7 +236,8 @@ std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
 
 // Each axis's labels are measured where the picture, fitted into the room the plot area keeps for the scene as
 // render fits it, draws them. Each axis first thins its own; once none crowd, labels of different axes that cover
-// one another are left out.
+// one another are left out: a number rather than a name, since the next number tells what it was and nothing tells
+// a lost category or series.
 bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
   std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
@@ -235,10 +252,17 @@ bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   bool changed = false;
   for (std::size_t i = 0; i < chart_.axes.size(); ++i) changed = chart_.axes[i]->thinCrowded3D(drawn[i]) || changed;
   if (changed) return true;
+  // Names before numbers; among names, the axis that shows fewer first, since each of its names is a larger part
+  // of what it tells; otherwise in axis order.
+  std::vector<std::size_t> order(chart_.axes.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto rank = [&](std::size_t i) {
+    const bool names = chart_.axes[i]->showsNames();
+    return std::pair{names ? 0 : 1, names ? drawn[i].size() : 0};
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
   std::vector<GDIRECTtag> taken;
-  for (std::size_t i = 0; i < chart_.axes.size(); ++i) {
-    changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
-  }
+  for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
   return changed;
 }
 

@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/series/Bars3D.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -29,6 +30,14 @@ void warnOfNoSolid(const DrawableSeries& series) {
   std::array<char, 64> text{};
   std::snprintf(text.data(), text.size(), "Graph form 0x%X names no 3D bars; the bars are not drawn", form);
   chart.log.logWarning(text.data());
+}
+
+std::optional<ValueRun> withinValueRange(float from, float to, float extent) {
+  const float low = std::max(std::min(from, to), 0.0f);
+  const float high = std::min(std::max(from, to), extent);
+  // A run of no length stays where it is, within the range; one that has length keeps some or goes.
+  if (low > high || (low == high && from != to)) return std::nullopt;
+  return from <= to ? ValueRun{low, high} : ValueRun{high, low};
 }
 
 std::vector<zvt::Style3D*> memberStyles(const DrawableSeries& series, zvt::StyleRegistry3D& registry) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zvt {
@@ -33,6 +34,17 @@ void warnOfNoSolid(const DrawableSeries& series);
 
 /// Facets of an octagonal solid, whatever the quality.
 constexpr int OctagonSteps = 8;
+
+/// A solid's run along the value, in offsets from the value axis's start, in the order it runs from its base.
+struct ValueRun {
+  float from = 0, to = 0;
+};
+
+/// The part of the run from `from` to `to` that lies within the value axis's range, 0 to `extent`, in the same
+/// order; none when nothing of it does (a run of no length inside the range stays). A fixed range cuts the solids at
+/// the box's walls, as it cuts the ribbons and the flat bars: a value far outside would otherwise stretch the scene,
+/// and the picture fitted round it shrinks the chart to a stamp.
+std::optional<ValueRun> withinValueRange(float from, float to, float extent);
 
 /// One style per member series, in member order, made in the registry. Cylinders and cones (forms 2 and 3) get no
 /// pen at all, so none of their edges is drawn; the round sides of the other forms show only their outline.

@@ -31,12 +31,14 @@ bool isSlice(std::uint32_t form) {
          form == static_cast<std::uint32_t>(BarForm::PyramidSlice);
 }
 
-/// One bar: its corner (the box's lower corner across the category and the depth, its start along the value), its
-/// extents, and where a slice of the shared cone or pyramid begins and ends, measured from the bar's base.
+/// One bar: its corner (the box's lower corner across the category and the depth, its base along the value), its
+/// extents, the part of it within the value axis's range, and where the shared cone or pyramid of a slice ends,
+/// measured from the bar's base.
 struct Bar {
   zvt::Point3D corner;
   float width = 0;        ///< across the category
   float length = 0;       ///< along the value, signed
+  ValueRun shown;         ///< from the base, the part that is built
   float depth = 0;        ///< of a box or pyramid
   float apex = 0;         ///< of a slice, from the base
   float halfDepth = 0;    ///< the depth radius of a round solid
@@ -50,42 +52,46 @@ void buildSolid(zvt::Factory3D& factory, std::uint32_t form, bool columns, const
   const float halfDepth = bar.halfDepth;
   const zvt::Point3D base = columns ? zvt::Point3D(bar.corner.x + half, bar.corner.y, bar.corner.z + bar.centreDepth)
                                     : zvt::Point3D(bar.corner.x, bar.corner.y + half, bar.corner.z + bar.centreDepth);
-  const float l = bar.length;
+  // Solids of one section all along start where the shown part does; tapering ones keep their base and apex.
+  const zvt::Point3D along = columns ? zvt::Point3D(0, bar.shown.from, 0) : zvt::Point3D(bar.shown.from, 0, 0);
+  const float l = bar.shown.to - bar.shown.from;
   switch (static_cast<BarForm>(form)) {
     case BarForm::Box:
       if (columns) {
-        factory.createCuboid(bar.corner, bar.width, l, bar.depth, style);
+        factory.createCuboid(bar.corner + along, bar.width, l, bar.depth, style);
       } else {
-        factory.createCuboid(bar.corner, l, bar.width, bar.depth, style);
+        factory.createCuboid(bar.corner + along, l, bar.width, bar.depth, style);
       }
       return;
     case BarForm::Cylinder:
     case BarForm::Octagon: {
       const int facets = form == static_cast<std::uint32_t>(BarForm::Octagon) ? OctagonSteps : steps;
       if (columns) {
-        factory.createYCylinder(base, half, halfDepth, l, style, facets);
+        factory.createYCylinder(base + along, half, halfDepth, l, style, facets);
       } else {
-        factory.createXCylinder(base, half, halfDepth, l, style, facets);
+        factory.createXCylinder(base + along, half, halfDepth, l, style, facets);
       }
       return;
     }
     case BarForm::Cone:
     case BarForm::ConeSlice: {
-      const float apex = form == static_cast<std::uint32_t>(BarForm::Cone) ? l : bar.apex;
+      const float apex = form == static_cast<std::uint32_t>(BarForm::Cone) ? bar.length : bar.apex;
+      const auto [from, to] = bar.shown;
       if (columns) {
-        factory.createYConicalFrustum(base, half, halfDepth, 0, l, apex, style, steps);
+        factory.createYConicalFrustum(base, half, halfDepth, from, to, apex, style, steps);
       } else {
-        factory.createXConicalFrustum(base, half, halfDepth, 0, l, apex, style, steps);
+        factory.createXConicalFrustum(base, half, halfDepth, from, to, apex, style, steps);
       }
       return;
     }
     case BarForm::Pyramid:
     case BarForm::PyramidSlice: {
-      const float apex = form == static_cast<std::uint32_t>(BarForm::Pyramid) ? l : bar.apex;
+      const float apex = form == static_cast<std::uint32_t>(BarForm::Pyramid) ? bar.length : bar.apex;
+      const auto [from, to] = bar.shown;
       if (columns) {
-        factory.createYPyramidalFrustum(base, bar.width, bar.depth, 0, l, apex, style);
+        factory.createYPyramidalFrustum(base, bar.width, bar.depth, from, to, apex, style);
       } else {
-        factory.createXPyramidalFrustum(base, bar.width, bar.depth, 0, l, apex, style);
+        factory.createXPyramidalFrustum(base, bar.width, bar.depth, from, to, apex, style);
       }
       return;
     }
@@ -161,6 +167,7 @@ void ClusteredBarSeries::build3DClustered(Plot& plot) {
   const float lower = columns ? box.x0 : box.y0;
   const float upper = columns ? box.x1 : box.y1;
   const float valueLower = columns ? box.y0 : box.x0;
+  const float valueExtent = columns ? box.y1 - box.y0 : box.x1 - box.x0;
   const float top = isSlice(form) ? taperTop(plot, members(), columns) : 0;
   const bool reversed = categoryAxis->reversed;
   const bool dates = static_cast<AxisClass>(categoryAxis->axisClass()) == AxisClass::Date;
@@ -191,13 +198,16 @@ void ClusteredBarSeries::build3DClustered(Plot& plot) {
                      : static_cast<float>(k - h) + s.halfGap + member * s.width + lower;
         if (c > upper || (reversed && c + s.width < lower)) continue;
       }
+      if (offset == baseOffset) continue;
+      const auto shown = withinValueRange(static_cast<float>(baseOffset), static_cast<float>(offset), valueExtent);
+      if (!shown) continue;
       const float start = valueLower + static_cast<float>(baseOffset);
       const float length = valueLower + static_cast<float>(offset) - start;
-      if (length == 0) continue;
       Bar bar;
       bar.corner = columns ? zvt::Point3D(c, start, s.halfDepthGap) : zvt::Point3D(start, c, s.halfDepthGap);
       bar.width = s.width;
       bar.length = length;
+      bar.shown = {shown->from - static_cast<float>(baseOffset), shown->to - static_cast<float>(baseOffset)};
       bar.depth = s.depth;
       bar.apex = top - static_cast<float>(baseOffset);
       bar.halfDepth = s.halfDepth;
@@ -217,7 +227,11 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
   const zvt::Box3D& box = scene.box;
   const std::vector<zvt::Style3D*> styles = memberStyles(*this, scene.factory().styleRegistry());
   const Sizes s = sizesOf(*this, *categoryAxis, plot.view3D().depthGap, true);
-  if (members().front()->type() != ColumnSeriesType) return;
+  // Rows one behind the other stand upright; bars lying along the values have no such layout.
+  if (members().front()->type() != ColumnSeriesType) {
+    chart().log.logWarning("3D bars on three axes are drawn as columns only; these bars are not drawn");
+    return;
+  }
   const auto form = static_cast<std::uint32_t>(chart().graphForm);
   const float top = isSlice(form) ? taperTop(plot, members(), true) : 0;
   const float rowPitch = static_cast<float>(std::abs(zAxis->majorIntervalWidth()));
@@ -245,10 +259,13 @@ void ClusteredBarSeries::build3DXYZ(Plot& plot) {
       }
       const int height = plot.getYCoord(series, p);
       if (height == Axis::INVALID_VALUEPOS) continue;
+      const auto shown = withinValueRange(0, static_cast<float>(height), box.y1 - box.y0);
+      if (!shown) continue;
       Bar bar;
       bar.corner = {c, box.y0, frontZ};
       bar.width = s.width;
       bar.length = static_cast<float>(height);
+      bar.shown = *shown;
       bar.depth = rowDepth;
       bar.apex = top;
       bar.halfDepth = s.halfDepth;

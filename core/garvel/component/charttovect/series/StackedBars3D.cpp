@@ -37,10 +37,11 @@ bool hasValue(const DataSeries& member, int i) {
 /// Where the stacks of one build stand across the category and in depth.
 struct Slab {
   bool columns = true;
-  float valueLower = 0;  ///< the box's lower corner along the value
-  float width = 0;       ///< of a bar, across the category and in depth
-  float halfGap = 0;     ///< the depth of a bar's front face
-  float slot = 0;        ///< the category slot, which is also the scene's depth
+  float valueLower = 0;   ///< the box's lower corner along the value
+  float valueExtent = 0;  ///< the box's extent along the value, the value axis's range
+  float width = 0;        ///< of a bar, across the category and in depth
+  float halfGap = 0;      ///< the depth of a bar's front face
+  float slot = 0;         ///< the category slot, which is also the scene's depth
 };
 
 Slab slabOf(const StackedBarSeries& series, const Axis& categoryAxis, const zvt::Box3D& box) {
@@ -52,6 +53,7 @@ Slab slabOf(const StackedBarSeries& series, const Axis& categoryAxis, const zvt:
   slab.slot = static_cast<float>(std::abs(categoryAxis.majorIntervalWidth()));
   slab.columns = series.members().front()->type() == ColumnSeriesType;
   slab.valueLower = slab.columns ? box.y0 : box.x0;
+  slab.valueExtent = slab.columns ? box.y1 - box.y0 : box.x1 - box.x0;
   slab.width = slab.slot / (gapUnits + 1);
   slab.halfGap = gapUnits * slab.width * 0.5f;
   return slab;
@@ -247,10 +249,15 @@ void StackBuilder::buildSegments(Stack& stack, int i, float position) {
   }
 }
 
-/// The segment's solid into category i's group: negative segments go in front, so that the group holds them from
-/// the last member back.
+/// The segment's solid, cut to the value axis's range, into category i's group: negative segments go in front, so that
+/// the group holds them from the last member back.
 void StackBuilder::addSolid(int i, std::size_t k, bool below, const Segment& segment, float position) {
-  zvt::Figure3D* solid = buildSegment(factory_, form_, slab_, position, segment, *styles_[k], steps_);
+  const auto shown =
+      withinValueRange(static_cast<float>(segment.from), static_cast<float>(segment.to), slab_.valueExtent);
+  if (!shown) return;
+  // The box's extent is whole units, so the cut ends are too.
+  const Segment cut{static_cast<int>(shown->from), static_cast<int>(shown->to), segment.base, segment.side};
+  zvt::Figure3D* solid = buildSegment(factory_, form_, slab_, position, cut, *styles_[k], steps_);
   if (solid == nullptr) return;
   zvt::Group3D& group = *groups_[static_cast<std::size_t>(i)];
   if (below) {

@@ -23,6 +23,8 @@ namespace {
 constexpr auto ClusteredColumn3D = static_cast<ZVGraphSubtypetag>(0x22);
 // Only the X-Y-Z layout keeps a Z axis.
 constexpr auto XYZColumns = static_cast<ZVGraphSubtypetag>(0x10002);
+// Lines and areas in 3D stand in rows along the series axis.
+constexpr auto Lines3D = static_cast<ZVGraphSubtypetag>(0x12);
 constexpr ZVAxisTypetag Z1 = axisType(AxisType::Z1);
 constexpr unsigned int Walls = 0x07;  // back wall, left wall and floor
 
@@ -82,10 +84,12 @@ protected:
     component->endChart();
   }
 
-  /// A new 3D chart of the type and subtype in a 600 by 400 section, seen in the view, begun and not yet ended.
-  void begin3D(const View& v, GraphType type, ZVGraphSubtypetag subtype, int depthGap, unsigned int walls) {
+  /// A new 3D chart of the type and subtype in a section of the size, by default 600 by 400, seen in the view,
+  /// begun and not yet ended.
+  void begin3D(const View& v, GraphType type, ZVGraphSubtypetag subtype, int depthGap, unsigned int walls,
+               const GDIRECTtag& section = {0, 0, 600, 400}) {
     recorder.clear();
-    info.bounds = {0, 0, 600, 400};
+    info.bounds = section;
     component = std::make_unique<ZVChartToZVVect>(record, context);
     component->bind(&info, &recorder.vect, &recorder.text);
     begin();
@@ -176,6 +180,36 @@ TEST_F(Axis3DTest, EachAxisTakesTheEdgeThatTheRotationTurnsTowardsTheViewer) {
     ASSERT_GT(distance, 0) << c.rotation;
     EXPECT_NEAR(dx / distance, c.yDirX, 1e-4) << c.rotation;
     EXPECT_NEAR(dz / distance, c.yDirZ, 1e-4) << c.rotation;
+  }
+}
+
+// Each axis's grid runs over the walls of the box from the edge the axis takes, at every rotation: at a quarter or a
+// half turn exactly, where single precision puts the turn just below itself, too.
+TEST_F(Axis3DTest, GridLinesStayOnTheBoxAtEveryRotation) {
+  constexpr ColorRef Grid = 0x00FF00;
+  for (const int rotation : {0, 899, 900, 901, 1799, 1800, 1801, 2699, 2700, 2701, 3599}) {
+    axisGroups(rotation);
+    Chart& c = *component->chart();
+    for (const auto& a : c.axes) a->majorStyle.gridPen.set(zvt::Pen(Grid, 0));
+    c.plot.layout();
+    const zvt::Box3D& b = c.plot.scene().box;
+    const auto inside = [&](const zvt::Point3D& p) {
+      constexpr float Slack = 0.01f;
+      return p.x >= b.x0 - Slack && p.x <= b.x1 + Slack && p.y >= b.y0 - Slack && p.y <= b.y1 + Slack &&
+             p.z >= b.z0 - Slack && p.z <= b.z1 + Slack;
+    };
+    int grids = 0;
+    for (const zvt::ComplexObject3D* group : groupsOf(c)) {
+      for (int i = 0; i < group->objectCount(); ++i) {
+        const auto* l = dynamic_cast<const zvt::Line3D*>(&group->objectAt(i));
+        if (l == nullptr || l->style->pen().color() != Grid) continue;
+        ++grids;
+        EXPECT_TRUE(inside(l->from) && inside(l->to))
+            << rotation << ": " << l->from.x << "," << l->from.y << "," << l->from.z << " to " << l->to.x << ","
+            << l->to.y << "," << l->to.z;
+      }
+    }
+    EXPECT_GT(grids, 0) << rotation;
   }
 }
 
@@ -270,6 +304,75 @@ TEST_F(Axis3DTest, AnUprightSeriesTitleStandsBesideItsLabels) {
   EXPECT_FLOAT_EQ(title->text->rotationAngle, 4.712389f);
   EXPECT_EQ(title->align, ZVAlignPointtag::TopCentre);
   EXPECT_GT(title->xOffset, 0);
+}
+
+// A long upright series title in a small chart: wrapped to half the chart's height and slid up or down to stay in
+// it, it stands within the chart beside the series names, both of whose ends stay, and the scene keeps most of the
+// size it has without the title.
+TEST_F(Axis3DTest, ALongUprightSeriesTitleKeepsTheNamesAndTheScene) {
+  const struct {
+    const char* name;
+    GraphType type;
+    ZVGraphSubtypetag subtype;
+    std::uint32_t form;
+  } kinds[] = {
+      {"ribbons", GraphType::Line, Lines3D, GraphForm::LinesAndMarkers},
+      {"areas", GraphType::Line, Lines3D, GraphForm::Area},
+      {"columns", GraphType::Column, XYZColumns, 1},
+  };
+  constexpr GDIRECTtag Section{0, 0, 450, 300};
+  // The chart, with the title or without; the drawn extent of its walls and solids.
+  const auto draw = [&](const auto& kind, bool titled) {
+    recorder.text.setFrameText(7, u"Sales region of the company");
+    begin3D({0, 150, 200}, kind.type, kind.subtype, 0, Walls, Section);
+    component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+    axis(X1, AxisClass::Category, {u"Jan", u"Feb", u"Mar", u"Apr"});
+    axis(Y1, AxisClass::Value);
+    axis(Z1, AxisClass::Series, {u"North", u"South", u"West"});
+    constexpr auto ZTitle = static_cast<ZVChartTitleTypetag>(6);
+    if (titled) {
+      component->title(7, ZTitle, {0, 0, 0, 0}, false, false, zvt::RectBorderStyle(), ZVHorizAligntag::Centre,
+                       ZVVertAligntag::Middle, style);
+    }
+    series({20, 45, 30, 60}, Y1, X1);
+    series({50, 25, 55, 20}, Y1, X1);
+    series({35, 60, 15, 40}, Y1, X1);
+    component->endChart();
+    GDIRECTtag extent{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                      std::numeric_limits<int>::min()};
+    for (const auto& outline : drawnOutlines()) {
+      for (const GDIPOINTtag& p : outline) {
+        extent = {std::min(extent.left, p.x), std::min(extent.top, p.y), std::max(extent.right, p.x),
+                  std::max(extent.bottom, p.y)};
+      }
+    }
+    return extent;
+  };
+  for (const auto& kind : kinds) {
+    const GDIRECTtag alone = draw(kind, false);
+    const GDIRECTtag scene = draw(kind, true);
+    const Chart& c = *component->chart();
+    const zvt::FigureSet3D& figures = *c.plot.figureSet();
+    const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(c.plotArea.clientBox());
+    std::vector<std::string> names;
+    std::optional<GDIRECTtag> title;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const zvt::TextObject& text = *figures.labels[i].text;
+      if (text.showsChangeItem()) title = boxes[i];
+      names.emplace_back(text.chars.begin(), text.chars.end());
+    }
+    ASSERT_TRUE(title.has_value()) << kind.name;
+    EXPECT_GE(title->top, Section.top) << kind.name;
+    EXPECT_LE(title->bottom, Section.bottom) << kind.name;
+    EXPECT_LE(title->right, Section.right) << kind.name;
+    for (const char* end : {"North", "West"}) {
+      EXPECT_TRUE(std::find(names.begin(), names.end(), end) != names.end()) << kind.name << " " << end;
+    }
+    // The title takes a column beside the names, and the picture, one scale for both directions, gives up as much
+    // of its height: at most 30 in a hundred.
+    EXPECT_GE((scene.right - scene.left) * 10, (alone.right - alone.left) * 7) << kind.name;
+    EXPECT_GE((scene.bottom - scene.top) * 10, (alone.bottom - alone.top) * 7) << kind.name;
+  }
 }
 
 // The plot area gives a series axis the depth of as many category widths as it has series: four categories on 400
@@ -645,6 +748,125 @@ TEST_F(Axis3DTest, LabelsOfTwoAxesDoNotCoverOneAnotherWhereTheAxesMeet) {
         const GDIRECTtag& b = boxes[j];
         EXPECT_TRUE(apart(a, b)) << at << ": " << name(i) << " at " << a.left << "," << a.top << " and " << name(j)
                                  << " at " << b.left << "," << b.top;
+      }
+    }
+  }
+}
+
+// A surface's bands run between the value axis's major ticks and its legend names them: however the view or the
+// chart's size crowds the value labels, the interval stays, so the bands keep their colours and the legend its
+// entries, and labels that crowd are left out instead.
+TEST_F(Axis3DTest, ASurfaceKeepsItsBandsAndLegendInEveryView) {
+  const struct {
+    View view;
+    GDIRECTtag section;
+  } cases[] = {{{0, 250, 400}, {0, 0, 600, 400}},
+               {{0, 600, 400}, {0, 0, 600, 400}},
+               {{0, 750, 400}, {0, 0, 600, 400}},
+               {{0, 250, 400}, {0, 0, 300, 200}}};
+  std::optional<double> interval;
+  std::optional<std::size_t> entries;
+  for (const auto& [v, section] : cases) {
+    begin3D(v, GraphType::Contour, Lines3D, 0, Walls, section);
+    axis(X1, AxisClass::Category, {u"0", u"10", u"20", u"30", u"40"});
+    axis(Y1, AxisClass::Value);
+    axis(Z1, AxisClass::Series, {u"R0", u"R1", u"R2"});
+    component->beginLegend();
+    component->endLegend();
+    series({29, 37, 40, 38, 31}, Y1, X1);
+    series({33, 43, 48, 45, 36}, Y1, X1);
+    series({35, 45, 50, 47, 38}, Y1, X1);
+    component->endChart();
+    const Chart& c = *component->chart();
+    const std::string at = named(v) + " " + std::to_string(section.right);
+    const double now = c.axisByType(Y1)->majorInterval;
+    const std::size_t listed = c.legend->entries().size();
+    if (!interval) interval = now, entries = listed;
+    EXPECT_EQ(now, *interval) << at;
+    EXPECT_EQ(listed, *entries) << at;
+    // The scale keeps labels of its own.
+    std::size_t shown = 0;
+    for (const auto& label : c.axisByType(Y1)->labelObjects()) shown += label->visible;
+    EXPECT_GE(shown, 1u) << at;
+  }
+  EXPECT_GT(*entries, 2u);
+}
+
+// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
+// axis keeps labels: a category or series axis at least its first and its last, or its first alone where the two
+// fall on one another, and so never a name for a number where the axes meet; a value axis at least one, unless it
+// points nearly straight at the viewer.
+TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
+  const std::vector<std::u16string> regions{u"North America", u"South America", u"Western Europe", u"Eastern Europe"};
+  std::vector<std::u16string> days;
+  for (int d = 1; d <= 50; ++d) {
+    const std::string name = "D" + std::to_string(d);
+    days.emplace_back(name.begin(), name.end());
+  }
+  const struct {
+    const char* name;
+    GraphType type;
+    ZVGraphSubtypetag subtype;
+    std::uint32_t form;
+    const std::vector<std::u16string>& categories;
+    std::vector<std::u16string> series;
+  } kinds[] = {
+      {"columns", GraphType::Column, ClusteredColumn3D, 1, regions, {}},
+      {"x-y-z columns", GraphType::Column, XYZColumns, 1, regions, {u"North", u"South", u"West"}},
+      {"ribbons", GraphType::Line, Lines3D, GraphForm::LinesAndMarkers, days, {u"North", u"South"}},
+  };
+  const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}};
+  for (const auto& kind : kinds) {
+    for (const GDIRECTtag& size : sizes) {
+      for (int elevation = -900; elevation <= 900; elevation += 100) {
+        for (int rotation = 0; rotation < 3600; rotation += 100) {
+          const View v{0, elevation, rotation};
+          begin3D(v, kind.type, kind.subtype, 0, Walls, size);
+          component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+          axis(X1, AxisClass::Category, kind.categories);
+          axis(Y1, AxisClass::Value);
+          if (!kind.series.empty()) axis(Z1, AxisClass::Series, kind.series);
+          const std::size_t rows = std::max<std::size_t>(kind.series.size(), 1);
+          for (std::size_t k = 0; k < rows; ++k) {
+            std::vector<double> values;
+            for (std::size_t i = 0; i < kind.categories.size(); ++i)
+              values.push_back(static_cast<double>(10 + (i * 7 + k * 13) % 60));
+            series(values, Y1, X1);
+          }
+          component->endChart();
+          const std::string at = std::string(kind.name) + " " + std::to_string(size.right) + " " + named(v);
+          const Chart& drawn = *component->chart();
+          const zvt::FigureSet3D& figures = *drawn.plot.figureSet();
+          const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(drawn.plotArea.clientBox());
+          std::map<const zvt::TextObject*, GDIRECTtag> boxOf;
+          for (std::size_t i = 0; i < boxes.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
+          for (const auto& a : drawn.axes) {
+            const std::size_t count = a->labels().size();
+            if (count == 0) continue;
+            std::vector<std::size_t> shown;
+            for (const Axis::SceneLabel& label : a->labels3D()) shown.push_back(label.label);
+            const std::string which = at + " axis " + std::to_string(static_cast<int>(a->type()));
+            // Neighbours side by side keep a gap of a fifth of a line, so that they do not read as one.
+            for (std::size_t k = 1; k < a->labels3D().size(); ++k) {
+              const GDIRECTtag& p = boxOf[a->labels3D()[k - 1].text];
+              const GDIRECTtag& q = boxOf[a->labels3D()[k].text];
+              const int line = std::min(p.bottom - p.top, q.bottom - q.top);
+              const bool sideBySide = std::min(p.bottom, q.bottom) - std::max(p.top, q.top) > line / 10;
+              const int gap = std::max(p.left, q.left) - std::min(p.right, q.right);
+              EXPECT_TRUE(!sideBySide || gap >= line / 5) << which << ": labels " << k - 1 << " and " << k;
+            }
+            const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
+            // Seen from within ten degrees of straight above or below, a value axis points at the viewer: its labels
+            // fall within a line of one another, at the corner where names keep their place over them.
+            const bool endOn = values && std::abs(elevation) >= 800;
+            EXPECT_TRUE(!shown.empty() || endOn) << which;
+            if (shown.empty() || values) continue;
+            EXPECT_EQ(shown.front(), 0u) << which;
+            if (shown.size() > 1) {
+              EXPECT_EQ(shown.back(), count - 1) << which;
+            }
+          }
+        }
       }
     }
   }

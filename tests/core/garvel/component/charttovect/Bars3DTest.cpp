@@ -189,6 +189,22 @@ TEST_F(Bars3DTest, FormsBuildTheirSolidOrNothingWithAWarning) {
   }
 }
 
+// A fixed range of 20 to 45 on a plot 200 high: 8 units a value. A bar beyond the range is cut at the box's top and
+// one wholly below it builds nothing, whatever the solid.
+TEST_F(Bars3DTest, SolidsAreCutAtAFixedAxisRange) {
+  for (const unsigned int form : {1, 2, 3, 4, 7, 41}) {
+    Chart& c = chart({30, 300, 40, -200}, 20, 45, form);
+    const auto boxes = build(c);
+    ASSERT_EQ(boxes.size(), 3u) << form;
+    const float tops[] = {80, 200, 160};
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+      EXPECT_FLOAT_EQ(boxes[k].y0, 0) << form << " " << k;
+      EXPECT_FLOAT_EQ(boxes[k].y1, tops[k]) << form << " " << k;
+      EXPECT_NEAR(boxes[k].x1 - boxes[k].x0, 50, 0.01) << form << " " << k;
+    }
+  }
+}
+
 TEST_F(Bars3DTest, NullsMissingPointsAndTheBaseValueBuildNothing) {
   Chart& c = chart({std::numeric_limits<double>::quiet_NaN(), 0, 3}, 0, 8);
   const auto boxes = build(c);

@@ -2,6 +2,7 @@
 // members, and what odd data and settings do to every 3D kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -86,7 +87,8 @@ TEST_F(Series3DTest, AStackPutsNegativeSegmentsFirstAndGrowsEachSideFromTheBase)
   ASSERT_EQ(groups.size(), 2u);
   const auto first = children(*groups[0]);
   ASSERT_EQ(first.size(), 3u);
-  const struct { float y0, y1; } expected[] = {{75, 100}, {100, 150}, {150, 225}};
+  // The stack's total, 5, lies past the axis's end, where the last segment is cut.
+  const struct { float y0, y1; } expected[] = {{75, 100}, {100, 150}, {150, 200}};
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_FLOAT_EQ(first[k].y0, expected[k].y0) << k;
     EXPECT_FLOAT_EQ(first[k].y1, expected[k].y1) << k;
@@ -168,6 +170,19 @@ TEST_F(Series3DTest, OverlapsAndGapsBeyondTheirRangeKeepTheStackFinite) {
 }
 
 // The X-Y-Z layout: a round column stands half its width into its row, and is as deep as the depth percent says.
+// On a fixed range of 0 to 4, 50 units a value: a stack's segments beyond the range are cut at the box's top and
+// below it, and those wholly outside build nothing.
+TEST_F(Series3DTest, StackedSegmentsAreCutAtAFixedAxisRange) {
+  for (const unsigned int form : {1, 2, 3}) {
+    const auto segments = children(*build(stacked({{2, -3}, {3, -1}, {1, 9}}, 0, 4, form))[0]);
+    ASSERT_EQ(segments.size(), 2u) << form;
+    EXPECT_FLOAT_EQ(segments[0].y0, 0) << form;
+    EXPECT_FLOAT_EQ(segments[0].y1, 100) << form;
+    EXPECT_FLOAT_EQ(segments[1].y0, 100) << form;
+    EXPECT_FLOAT_EQ(segments[1].y1, 200) << form;
+  }
+}
+
 TEST_F(Series3DTest, XYZSolidsStandCentredInTheirRow) {
   // One series and gap 50 on a series axis 100 deep: each solid 50 wide from 25 in, and centred in the row's depth
   // (z 50), a box and a pyramid as deep as the row, a round solid half as deep as it is wide (depth 50 percent).
@@ -184,7 +199,7 @@ TEST_F(Series3DTest, XYZSolidsStandCentredInTheirRow) {
     slots(X1, 4);
     valueAxis(Y1, 0, 8);
     axis(Z1, AxisClass::Series, {u"s"});
-    series({4, 8}, Y1, X1);
+    series({4, 80}, Y1, X1);
     component->endChart();
     Chart& c3 = *component->chart();
     c3.plot.setSize(400, 200);
@@ -200,6 +215,48 @@ TEST_F(Series3DTest, XYZSolidsStandCentredInTheirRow) {
     EXPECT_NEAR(first.z0, c.z0, 0.01) << c.form;
     EXPECT_NEAR(first.z1, c.z1, 0.01) << c.form;
     EXPECT_FLOAT_EQ(first.y1, 100) << c.form;
+    // The second value, 8, ends at the top of the range; put beyond it, it is cut there.
+    EXPECT_FLOAT_EQ(scene.root().objectAt(before + 1).boundingBox().y1, 200) << c.form;
+  }
+}
+
+// A 3D chart says what it leaves undrawn: bars on three axes, which stand only as columns, and the data labels of
+// bars, ribbons and areas, which have none in 3D; a 3D pie draws its labels and says nothing.
+TEST_F(Series3DTest, WhatA3DChartLeavesUndrawnIsWarnedOf) {
+  const struct {
+    const char* name;
+    GraphType type;
+    unsigned int subtype, form;
+    ZVSeriesTypetag seriesType;
+    bool labels;
+    const char* warning;  ///< null: neither warning
+  } cases[] = {
+      {"x-y-z bars", GraphType::Bar, 0x10002, 1, role(1), false, "drawn as columns only"},
+      {"labelled columns", GraphType::Column, 0x22, 1, role(2), true, "Data labels are not drawn"},
+      {"labelled ribbons", GraphType::Line, 0x12, GraphForm::LinesAndMarkers, role(4), true,
+       "Data labels are not drawn"},
+      {"labelled pie", GraphType::Pie, 0x12, 0, role(256), true, nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = context.warnings().size();
+    open(c.type, static_cast<ZVGraphSubtypetag>(c.subtype), c.form);
+    axis(X1, AxisClass::Category, {u"a", u"b"});
+    valueAxis(Y1, 0, 8);
+    if (c.type != GraphType::Pie) axis(Z1, AxisClass::Series, {u"s"});
+    DataSeries& s = series({4, 8}, Y1, X1);
+    s.seriesType.set(c.seriesType);
+    if (c.labels) s.seriesFlags.set(1);
+    component->endChart();
+    const std::vector<std::string> warnings = context.warnings();
+    const auto says = [&](const char* text) {
+      return std::any_of(warnings.begin() + static_cast<std::ptrdiff_t>(before), warnings.end(),
+                         [&](const std::string& w) { return w.find(text) != std::string::npos; });
+    };
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(says(c.warning)) << c.name;
+    } else {
+      EXPECT_FALSE(says("Data labels are not drawn")) << c.name;
+    }
   }
 }
 

@@ -342,6 +342,11 @@ TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
           "th"]]]])",
        chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
               "endLabel", "endCategoryNames", "endCategory"})},
+      // A redaction inside another, of another id or the same, leaves the outer one open until it ends.
+      {R"(["Chart", ["Category", ["CatNames", ["Label", "N", ["Redacted", {"id": 1}, "S1", ["Redacted", {"id": 2}, "S2"],
+          "S3"], "t", ["Redacted", {"id": 4}, "S4", ["Redacted", {"id": 4}, "S5"], "S6"], "h"]]]])",
+       chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"Nth\" charstyle nopen nobrush 0 0",
+              "endLabel", "endCategoryNames", "endCategory"})},
       // A label of concealed text alone is still a datum, so that the next name stays the next category's.
       {R"(["Chart", ["Category", ["CatNames", ["Label", ["Redacted", {"id": 3}, "SECRET"]], ["Label", "B"]]]])",
        chart({"beginCategory", "beginCategoryNames", "beginLabel", "textDatum \"\" charstyle nopen nobrush 0 0",
@@ -349,6 +354,59 @@ TEST(Handlers, LeaveConcealedTextOutOfChartNamesAndLabels) {
               "endCategory"})},
   };
   for (const auto& [items, lines] : cases) EXPECT_EQ(bodyOf(items), lines) << items;
+}
+
+// A symbol is a definition: the frames that use it draw its shapes, but the text and the links inside it belong to
+// no place on the page, and go nowhere.
+TEST(Handlers, DrawNoTextNorLinkOfASymbolsDefinition) {
+  const Lines lines = bodyOf(R"(["Symbol", {"rect": [0, 0, 10, 10]}, ["Line", {}],
+      ["TextFrame", {"rect": [0, 0, 10, 10]}, "SECRET"], ["TextAtPoint", {"point": [0, 0]}], ["Label", "SECRET"],
+      ["AreaHyperlink", {"url": "https://example.com/SECRET", "tooltip": "SECRET", "rect": [0, 0, 10, 10]}]])");
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Frame"), std::string::npos) << line;
+    EXPECT_EQ(line.find("text"), std::string::npos) << line;
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "line (0,0) (0,0) pen(0,0,#000000)"), lines.end());
+}
+
+// A symbol that only withheld text uses is never shown, so its definition goes nowhere either; one use that shows
+// keeps it, and so does no use at all (a definition that nothing uses yet).
+TEST(Handlers, DefineNoSymbolThatOnlyWithheldTextUses) {
+  const auto drawn = [](const char* uses) {
+    const Lines lines = bodyOf(std::string(R"(["Symbol", {"rect": [0, 0, 10, 10]}, ["Line", {}]], )") + uses);
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("beginSymbol") || line.starts_with("line") || line.starts_with("endSymbol");
+    });
+  };
+  const char* const withheld[] = {
+      R"(["TextFrame", {"rect": [0, 0, 10, 10]}, ["Redacted", {"id": 1}, ["TextSymbol", {"symbol": 0}]]])",
+      R"(["TextFrame", {"rect": [0, 0, 10, 10]}, ["CharAttributes", {"attribute": 256}], ["TextSymbol", {"symbol": 0}],
+          ["CharAttributes", {"attribute": 256, "on": false}]])",
+  };
+  for (const char* uses : withheld) EXPECT_EQ(drawn(uses), 0) << uses;
+  EXPECT_EQ(drawn(R"(["TextFrame", {"rect": [0, 0, 10, 10]}, ["Redacted", {"id": 1}, ["TextSymbol", {"symbol": 0}]],
+                      ["TextSymbol", {"symbol": 0}]])"),
+            3);
+  EXPECT_EQ(drawn(R"(["Rectangle", [0, 0, 1, 1]])"), 3);
+}
+
+// A series name of several runs is all its visible runs, in order, told to the chart once.
+TEST(Handlers, NameASeriesByAllTheVisibleRunsOfItsName) {
+  const struct {
+    const char* name;
+    const char* told;
+  } cases[] = {
+      {R"("South ", "region")", "South region"},
+      {R"("North ", ["Redacted", {"id": 1}, "SECRET"], " region")", "North  region"},
+      {R"("North ", ["CharAttributes", {"attribute": 256}], "SECRET", ["CharAttributes", {"attribute": 256, "on": false}],
+          " wind")",
+       "North  wind"},
+  };
+  for (const auto& [name, told] : cases) {
+    const std::string items = R"(["Chart", ["Series", {"index": 0}, ["SeriesName", )" + std::string(name) + "]]]";
+    EXPECT_EQ(bodyOf(items), chart({"beginSeries 0", "seriesName \"" + std::string(told) + "\"", "endSeries"})) << name;
+  }
 }
 
 // A chart that gives neither subtype nor form takes its subtype from its graph class, which may also swap bars

@@ -187,6 +187,15 @@ TEST(HostServices, EndsNoNotesWalkThatFailed) {
   EXPECT_EQ(harness.component().openSections(), 0u);
 }
 
+/// The calls that the component makes of a document whose second section is a chart of the first one's cells.
+std::vector<std::string> chartOfCells(const host::Document& document) {
+  HostBlock block(document);
+  Harness harness(&block);
+  harness.run(document, 1);
+  harness.component().endChunkerSection(nullptr);
+  return harness.lines();
+}
+
 // A chart whose data are a sheet's cells: text, numbers formatted by the sheet's date base or by the cell's own
 // format, and empty data for cells that are missing or empty.
 TEST(HostServices, ReadsTheCellsThatAChartReferences) {
@@ -206,12 +215,9 @@ TEST(HostServices, ReadsTheCellsThatAChartReferences) {
           ["CellRefInfo", {"second": 4, "flags": 2}], ["CellRefId", {"section": 0, "column": 1, "row": 2}],
           ["CellRefId", {"section": 0, "column": 1, "row": 3}],
           ["CellRefId", {"section": 0, "column": 9, "row": 9}]]]]]}]})");
-  HostBlock block(*document);
-  Harness harness(&block);
-  harness.run(*document, 1);
-  harness.component().endChunkerSection(nullptr);
+  const std::vector<std::string> lines = chartOfCells(*document);
   std::vector<std::string> data;
-  for (const std::string& line : harness.lines()) {
+  for (const std::string& line : lines) {
     if (line.find("Datum") != std::string::npos || line.starts_with("seriesName")) data.push_back(line);
   }
   const std::vector<std::string> expected = {
@@ -234,12 +240,33 @@ TEST(HostServices, LeavesTheRedactedAndHiddenTextOfACellOutOfTheChart) {
       {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
         ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
         ["SeriesData", ["CellRefId", {"section": 0, "column": 0, "row": 1}]]]]]}]})");
-  HostBlock block(*document);
-  Harness harness(&block);
-  harness.run(*document, 1);
-  harness.component().endChunkerSection(nullptr);
-  for (const std::string& line : harness.lines()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
-  EXPECT_NE(std::find(harness.lines().begin(), harness.lines().end(), R"(seriesName "North")"), harness.lines().end());
+  const std::vector<std::string> lines = chartOfCells(*document);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), R"(seriesName "North")"), lines.end());
+}
+
+// A cell whose number is withheld goes to the chart as an empty cell does: no name, no value, and the data after it
+// keep their places.
+TEST(HostServices, WithholdsTheRedactedAndHiddenNumberOfACellAsAnEmptyCell) {
+  const auto document = load(R"({"sections": [
+      {"type": 1, "items": [
+        ["Cell", {"row": 0, "column": 0}, ["Redacted", {"id": 1}, 31415926]],
+        ["Cell", {"row": 1, "column": 0}, ["CharAttributes", {"attribute": 256}], 27182818,
+          ["CharAttributes", {"attribute": 256, "on": false}]],
+        ["Cell", {"row": 2, "column": 0}, ["Redacted", {"id": 2}, "SECRET"]],
+        ["Cell", {"row": 3, "column": 0}, 4242]]},
+      {"type": 6, "rect": [0, 0, 1000, 1000], "items": [["Chart", ["Series", {"index": 0},
+        ["SeriesName", ["CellRefId", {"section": 0, "column": 0, "row": 0}]],
+        ["SeriesData", ["CellRefId", {"section": 0, "column": 0, "row": 1}],
+          ["CellRefId", {"section": 0, "column": 0, "row": 2}], ["CellRefId", {"section": 0, "column": 0, "row": 3}]]]]]}]})");
+  const std::vector<std::string> lines = chartOfCells(*document);
+  std::vector<std::string> told;
+  for (const std::string& line : lines) {
+    for (const char* secret : {"31415926", "27182818", "3.14", "2.71", "SECRET", "seriesName"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    if (line.find("Datum") != std::string::npos) told.push_back(line.substr(0, line.find(' ')));
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"nullDatum", "nullDatum", "numberDatum"}));
 }
 
 TEST(HostServices, AnnouncesEachLinkAreaToTheHostOnce) {

@@ -1,11 +1,10 @@
-#include "EngineWords.h"
+#include "host/export/EngineWords.h"
 
 #include <array>
 #include <regex>
-#include <sstream>
 #include <string_view>
 
-namespace cli {
+namespace host {
 
 namespace {
 
@@ -42,6 +41,14 @@ constexpr std::array kKnownMessages = {
                  "X axis, a bar chart's on a Y axis"},
     KnownMessage{R"(Received a 'seriesLabel(Format|Angle)' message outside of a series)",
                  "a SeriesLabelFormat or SeriesLabelAngle stands outside any Series; it is ignored"},
+    KnownMessage{R"(Invalid graph type: 0x([0-9A-Fa-f]+))", "the Chart's GraphType {hex} is no chart type"},
+    KnownMessage{R"(Axis doesn't exist)",
+                 "a Grid names an axis type that no Axis before it in the Chart has; a Grid goes inside its Axis or "
+                 "after it"},
+    KnownMessage{R"(ZVSmartArtToZVVect::endDiagram: Layout doesn't exist)",
+                 "a Diagram needs a Layout item, which says how its nodes are drawn"},
+    KnownMessage{R"(ChunkerState::beginSymbol\(\): Already in a symbol)",
+                 "a Symbol stands inside another Symbol, which a symbol cannot hold"},
     KnownMessage{R"(webrend/HandleDrawGraphic: Skipping 0 height/width graphic)",
                  "a Frame has no width or no height; it stays empty"},
     KnownMessage{R"(webrend/HandleDrawGraphic: Embedded graphics nest too deeply)",
@@ -75,11 +82,4 @@ std::string inPlainWords(const std::string& line) {
   return line;
 }
 
-std::string warningsInPlainWords(const std::string& lines) {
-  std::istringstream in(lines);
-  std::string out;
-  for (std::string line; std::getline(in, line);) out += inPlainWords(line) + '\n';
-  return out;
-}
-
-}  // namespace cli
+}  // namespace host
