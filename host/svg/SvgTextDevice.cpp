@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <string_view>
@@ -80,18 +81,27 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
     last_.attribute("x").set_value(xs.substr(0, xs.find(' ')).c_str());
     return;
   }
+  if (outOfSight(placement, run)) {
+    last_ = {};
+    return;
+  }
   pugi::xml_node text = document_.addPlacedElement("text");
   last_ = text;
   if (!text) return;
   placeAndPaint(text, placement, run.color);
-  // One x for each character, so that the viewer's fonts cannot move what the layout placed. A character that XML
-  // does not allow goes with its x, so that those after it keep theirs.
+  // A run is shaped as one: it has one x, at its start, which is all a viewer needs to draw it as the layout did,
+  // and a run of any length stays small. Only where its characters are spaced, or a character that XML does not
+  // allow is left out, does each character keep its own x, so that they keep their places.
   const std::u16string wide = zvt::toUtf16(run.text);
   std::string kept;
   std::string xs;
+  bool dropped = false;
   for (std::size_t i = 0, character = 0; i < wide.size(); ++character) {
     const char32_t c = zvt::nextCodePoint(wide, i);
-    if (!isXmlCharacter(c)) continue;
+    if (!isXmlCharacter(c)) {
+      dropped = true;
+      continue;
+    }
     zvt::appendUtf8(kept, c);
     if (character < run.offsets.size()) xs += (xs.empty() ? "" : " ") + number(run.x + run.offsets[character]);
   }
@@ -103,16 +113,70 @@ void SvgTextDevice::drawRun(const TextPlacement& placement, const TextRun& run) 
     set(text, "direction", "rtl");
     set(text, "unicode-bidi", "bidi-override");
   } else {
-    set(text, "x", xs.empty() || run.joined ? number(run.x) : xs);
+    set(text, "x", !(dropped || run.letterSpacing != 0) || xs.empty() || run.joined ? number(run.x) : xs);
   }
+  // For viewers that take one x only.
+  if (run.letterSpacing != 0) set(text, "letter-spacing", number(run.letterSpacing));
   set(text, "y", number(run.baseline));
   set(text, "font-family", cssString(run.family) + ", " + genericFamily(run.family));
   set(text, "font-size", number(run.size));
   if (run.weight != kNormalWeight) set(text, "font-weight", std::to_string(run.weight));
   if (run.italic) set(text, "font-style", "italic");
-  if (run.smallCaps) set(text, "font-variant", "small-caps");
   text.append_attribute("xml:space").set_value("preserve");
+  if (run.smallCaps && (run.smallCapsScale <= 0 || run.rightToLeft || run.joined || dropped)) {
+    set(text, "font-variant", "small-caps");
+  } else if (run.smallCaps) {
+    writeSmallCapitals(text, run);
+    return;
+  }
   text.text().set(kept.c_str());
+}
+
+// Not every viewer draws small capitals of its own: the text is written as the layout drew it, each stretch of
+// lower-case letters as capitals at the smaller size, each stretch an element of its own at its own x.
+void SvgTextDevice::writeSmallCapitals(pugi::xml_node text, const TextRun& run) {
+  const std::u16string wide = zvt::toUtf16(run.text);
+  std::string stretch;
+  bool small = false;
+  std::size_t start = 0;
+  pugi::xml_node element = text;
+  const auto flush = [&] {
+    if (stretch.empty()) return;
+    if (!element) {
+      element = document_.addPlacedElement("text");
+      for (const pugi::xml_attribute attribute : text.attributes())
+        element.append_attribute(attribute.name()).set_value(attribute.value());
+    }
+    if (start < run.offsets.size()) element.attribute("x").set_value(number(run.x + run.offsets[start]).c_str());
+    element.attribute("font-size").set_value(number(small ? run.size * run.smallCapsScale : run.size).c_str());
+    element.text().set(stretch.c_str());
+    last_ = element;
+    element = {};
+    stretch.clear();
+  };
+  for (std::size_t i = 0, character = 0; i < wide.size(); ++character) {
+    const char32_t c = zvt::nextCodePoint(wide, i);
+    const bool lower = g_unichar_islower(c);
+    if (lower != small) {
+      flush();
+      small = lower;
+      start = character;
+    }
+    zvt::appendUtf8(stretch, lower ? static_cast<char32_t>(g_unichar_toupper(c)) : c);
+  }
+  flush();
+}
+
+// Viewers draw text placed hundreds of thousands of pixels off wrongly, over what is in sight. A run further from
+// its text's point than the point lies from the picture's origin, and the whole picture across beyond that, cannot
+// be seen whichever way its line turns.
+bool SvgTextDevice::outOfSight(const TextPlacement& placement, const TextRun& run) {
+  const auto pixels = document_.pixelsPerUnit();
+  if (!pixels) return false;
+  const double perUnit = std::max(pixels->first, pixels->second);
+  const double reach = std::hypot(placement.x, placement.y) * perUnit + document_.width() + document_.height();
+  const double scale = std::max(std::abs(placement.scaleX), std::abs(placement.scaleY)) * perUnit;
+  return run.x * scale > reach || (run.x + run.width) * scale < -reach;
 }
 
 void SvgTextDevice::fillRect(const TextPlacement& placement, double left, double top, double width, double height,

@@ -1,6 +1,5 @@
 // Text as SVG: the host's text functions lay text out with Pango and hand each run here, where it becomes a real,
-// selectable <text> element of the current drawing, every character at the x that the layout gave it, unless its
-// characters must be shaped together.
+// selectable <text> element of the current drawing, at the x that the layout gave the run.
 #pragma once
 
 #include "host/svg/SvgDocument.h"
@@ -17,6 +16,9 @@ public:
                 ColorRef color) override;
 
 private:
+  bool outOfSight(const TextPlacement& placement, const TextRun& run);
+  void writeSmallCapitals(pugi::xml_node text, const TextRun& run);
+
   SvgDocument& document_;
   /// The element of the run drawn last, which a run that continues its last cluster joins.
   pugi::xml_node last_;

@@ -455,6 +455,8 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   const double sizeUnits = context && context->units[1] > 0 ? context->units[1] : frame->yRes;
   LayoutOptions options;
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
+  // Indents are lengths across the frame, as its width is.
+  options.lengthScale = 1 / xPerY;
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
   options.breakWords = (setup->flags & static_cast<std::uint32_t>(FrameFlag::BreakWords)) != 0;
@@ -552,10 +554,12 @@ GARVEL_HOST_API std::uint32_t DUGetCharInfo(ZVCHARINFOtag* chars, std::int32_t l
   if (line < 0 || line >= static_cast<std::int32_t>(frame->layout->lines().size())) return kUnsupported;
   frame->characters = frame->layout->characters(line);
   const double xPerY = frame->xRes / frame->yRes;
-  for (ZVCHARENTRYtag& entry : frame->characters) entry.x = zvt::saturate(std::lround(entry.x * xPerY));
-  // Each character reaches to the next entry; the line's end entry is the last and has no width.
-  for (std::size_t i = 0; i + 1 < frame->characters.size(); ++i)
-    frame->characters[i].width = std::max(0, zvt::subSat(frame->characters[i + 1].x, frame->characters[i].x));
+  // Both edges are scaled, so that boxes that meet in layout units still meet.
+  for (ZVCHARENTRYtag& entry : frame->characters) {
+    const double left = static_cast<double>(entry.x) * xPerY;
+    entry.x = zvt::saturate(std::lround(left));
+    entry.width = std::max(0, zvt::subSat(zvt::saturate(std::lround(left + entry.width * xPerY)), entry.x));
+  }
   chars->count = static_cast<std::uint32_t>(frame->characters.size());
   chars->entries = frame->characters.data();
   return kOk;

@@ -97,7 +97,9 @@ PangoFontDescription* describe(const CharFormat& format, double scale) {
                                     has(format, FontAttribute::Bold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(description,
                                    has(format, FontAttribute::Italic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  if (has(format, FontAttribute::SmallCaps)) pango_font_description_set_variant(description, PANGO_VARIANT_SMALL_CAPS);
+  // Set either way: a run's description left without a variant would take the paragraph's, small capitals too.
+  pango_font_description_set_variant(
+      description, has(format, FontAttribute::SmallCaps) ? PANGO_VARIANT_SMALL_CAPS : PANGO_VARIANT_NORMAL);
   return description;
 }
 

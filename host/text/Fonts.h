@@ -25,6 +25,8 @@ struct CharFormat {
   ColorRef background = 0;
   /// Not 0: the text is redacted under this id. It is measured, but never drawn: its label covers its place.
   std::uint32_t redaction = 0;
+  /// Room added after each character, in the caller's logical units across the text; negative draws them closer.
+  std::int32_t spacing = 0;
 
   bool operator==(const CharFormat&) const = default;
 };

@@ -21,6 +21,10 @@ constexpr std::uint32_t kVectorTransform = static_cast<std::uint32_t>(FrameMessa
 constexpr double kDefaultPoints = 10;
 constexpr double kPointsPerInch = 72;
 constexpr double kDefaultUnits = 1440;
+/// A paragraph item of this kind whose third value has kBegins in its low half begins a paragraph of a list.
+constexpr std::uint32_t kListParagraph = 10;
+constexpr std::uint32_t kBeginsMask = 0xFFFF;
+constexpr std::uint32_t kBegins = 1;
 /// The character that holds a symbol's place in the text.
 constexpr char16_t kObjectReplacement = u'\uFFFC';
 
@@ -105,6 +109,17 @@ public:
         break;
       }
       case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
+      case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
+      case ItemKind::Paragraph:
+        // Another paragraph item ends the list paragraph, as the paragraph after it is no list's anyway.
+        if (item.value1 == kListParagraph && (item.value3 & kBeginsMask) == kBegins) paragraphs_.back().listed = true;
+        break;
+      case ItemKind::ParagraphIndent:
+        // The paragraph that it stands in takes it, and so do those after it, until the next.
+        indents_ = {static_cast<std::int32_t>(item.value3), static_cast<std::int32_t>(item.value1),
+                    static_cast<std::int32_t>(item.value2)};
+        paragraphs_.back().indents = indents_;
+        break;
       case ItemKind::SpecialChar:
         if (const char16_t c = specialCharacter(item.value1)) addCharacters(id, &c, 1);
         break;
@@ -151,7 +166,9 @@ private:
   /// Ends the paragraph at `end` and opens the next in the format in force.
   void startParagraph(const ZQRPOStag& end) {
     paragraphs_.back().end = end;
-    paragraphs_.emplace_back().format = format_;
+    Paragraph& next = paragraphs_.emplace_back();
+    next.format = format_;
+    next.indents = indents_;
   }
 
   void addCharacters(ItemId id, const char16_t* characters, std::uint32_t count) {
@@ -177,6 +194,7 @@ private:
   SymbolScale scale_;
   HCHUNKER chunker_;
   CharFormat format_;
+  Paragraph::Indents indents_;
   zvt::OpenRedactions redactions_;
   std::vector<Paragraph> paragraphs_;
 };

@@ -31,7 +31,12 @@ struct TextRun {
   double size = 0;  ///< The em size.
   int weight = 400;
   bool italic = false;
+  /// Room that the layout adds after each character, in layout units; negative sets them closer.
+  double letterSpacing = 0;
   bool smallCaps = false;  ///< The font's small capitals stand for the lower-case letters.
+  /// How large a small capital is, as a fraction of the em: the layout draws each as a capital scaled to stand as
+  /// high as the font's lower-case letters. 0 when the font does not say.
+  double smallCapsScale = 0;
   ColorRef color = 0;
   double x = 0;         ///< The run's left end.
   double baseline = 0;  ///< The y of its baseline.

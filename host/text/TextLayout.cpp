@@ -1,5 +1,7 @@
 #include "host/text/TextLayout.h"
 
+#include <hb-ot.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -45,6 +47,15 @@ bool isSilentControl(char32_t code) {
   return g_unichar_type(code) == G_UNICODE_CONTROL && code != '\t' && code != '\n' && code != '\r';
 }
 
+constexpr char32_t kJoiner = 0x200D;
+
+/// Whether the character may stand in one cluster with the one before it: a mark, a joiner, a variation selector or
+/// a skin tone.
+bool joinsBefore(char32_t code) {
+  return g_unichar_ismark(code) || code == kJoiner || (code >= 0xFE00 && code <= 0xFE0F) ||
+         (code >= 0xE0100 && code <= 0xE01EF) || (code >= 0x1F3FB && code <= 0x1F3FF);
+}
+
 /// What opens a bulleted paragraph: the bullet, then a space that no line breaks at.
 constexpr std::u16string_view kBullet = u"\u2022\u00A0";
 
@@ -75,6 +86,12 @@ struct TextLayout::Block {
     std::uint16_t code;  ///< The first 16-bit unit of the character.
     /// The second unit of a character outside the basic plane, 0 for a character of one unit.
     std::uint16_t trail = 0;
+
+    char32_t codePoint() const {
+      const char16_t units[] = {code, trail};
+      std::size_t index = 0;
+      return zvt::nextCodePoint(std::u16string_view(units, trail == 0 ? 1 : 2), index);
+    }
   };
   struct RunBytes {
     int start;
@@ -92,8 +109,10 @@ struct TextLayout::Block {
   std::vector<PlacedSymbol> symbols;
   PangoLayout* layout = nullptr;
   double top = 0;
+  double left = 0;  ///< Layout units from the layout's left to the block's: its paragraph's indent.
   double sizeScale = 1;
-  ZQRPOStag end;  ///< The paragraph's.
+  double lengthScale = 1;  ///< Layout units to a unit of lengths across the text: character spacing and indents.
+  ZQRPOStag end;           ///< The paragraph's.
 
   ~Block() {
     if (layout) g_object_unref(layout);
@@ -122,16 +141,21 @@ struct TextLayout::Block {
 
 namespace {
 
-/// The x of the leading edge of each character of a run, from the run's left edge, in Pango units and in the order
-/// of the text: one pass over the run, so that a line costs what its characters do. A cluster of several characters
-/// shares its width among them evenly, as Pango's own positions do; right-to-left runs count from their right edge.
-std::vector<int> leadingEdges(const std::string& text, PangoLayoutRun* run) {
-  const int count = run->item->num_chars;
-  std::vector<int> widths(static_cast<std::size_t>(count));
+/// The logical width of each character of a run, in Pango units and in the order of the text. A cluster of several
+/// characters shares its width among them evenly, as Pango's own positions do.
+std::vector<int> logicalWidths(const std::string& text, PangoLayoutRun* run) {
+  std::vector<int> widths(static_cast<std::size_t>(run->item->num_chars));
   pango_glyph_item_get_logical_widths(run, text.c_str(), widths.data());
+  return widths;
+}
+
+/// The x of the leading edge of each character of a run, from the run's left edge, in Pango units and in the order
+/// of the text: one pass over the run, so that a line costs what its characters do. Right-to-left runs count from
+/// their right edge.
+std::vector<int> leadingEdges(const std::vector<int>& widths, PangoLayoutRun* run) {
   const bool rightToLeft = run->item->analysis.level % 2 != 0;
   const int runWidth = pango_glyph_string_get_width(run->glyphs);
-  std::vector<int> edges(static_cast<std::size_t>(count));
+  std::vector<int> edges(widths.size());
   // Far-off sizes measure past an int of Pango units: the sums stop at its ends.
   int before = 0;
   for (std::size_t i = 0; i < edges.size(); ++i) {
@@ -139,6 +163,34 @@ std::vector<int> leadingEdges(const std::string& text, PangoLayoutRun* run) {
     before = zvt::addSat(before, widths[i]);
   }
   return edges;
+}
+
+/// The width of a line in Pango units: its runs' widths, each of which fits an int, added up.
+double lineWidth(const PangoLayoutLine* line) {
+  double width = 0;
+  for (const GSList* item = line->runs; item != nullptr; item = item->next)
+    width += pango_glyph_string_get_width(static_cast<const PangoLayoutRun*>(item->data)->glyphs);
+  return width;
+}
+
+/// Pango measures a line's place in an int of its units too: a line whose width comes near that end is too long
+/// for the place to be right, and stands at the layout's left.
+constexpr double kLongestPlacedLine = std::numeric_limits<int>::max() / 2.0;
+
+/// The left of the line, in Pango units, whose extents in the layout are `logical`.
+double lineLeft(const PangoLayoutLine* line, const PangoRectangle& logical) {
+  return lineWidth(line) < kLongestPlacedLine ? logical.x : 0;
+}
+
+/// The height of the font's lower-case letters to that of its capitals: the scale at which Pango sets a capital in
+/// place of a lower-case letter when the font has no small capitals of its own. 0 when the font does not say.
+double smallCapsScale(PangoFont* font) {
+  hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+  hb_position_t lower = 0, capital = 0;
+  if (!shaper || !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_X_HEIGHT, &lower) ||
+      !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_CAP_HEIGHT, &capital) || capital <= 0 || lower <= 0)
+    return 0;
+  return static_cast<double>(lower) / capital;
 }
 
 /// Lets `attribute` cover the bytes from `start` to `end`, and hands it to the list.
@@ -215,9 +267,24 @@ void TextLayout::appendRuns(Block& block, PangoAttrList* attributes, const Parag
   splitItems(block, attributes);
 }
 
+/// Where a stretch that may end from character `from` on ends: at the first space of the next `stretch` characters,
+/// or, in a word longer than that, between the first two characters that no cluster joins, so that the word's width
+/// fits as well.
+std::size_t TextLayout::stretchEnd(const Block& block, std::size_t from, std::size_t stretch) {
+  const std::size_t count = block.characters.size();
+  const std::size_t last = std::min(count, from + stretch);
+  for (std::size_t i = from; i < last; ++i)
+    if (block.characters[i].code == u' ') return i;
+  std::size_t i = from;
+  while (i < count && (joinsBefore(block.characters[i].codePoint()) || block.characters[i - 1].codePoint() == kJoiner))
+    ++i;
+  return i;
+}
+
 /// Pango measures a stretch of text that it shapes as one in an int of its units, which a few tens of thousands of
-/// characters overflow, and a line that it cannot measure does not wrap. Every so many characters, at a space, the
-/// text is given a mark that changes nothing drawn but starts a new stretch.
+/// characters overflow, and a line that it cannot measure does not wrap. Every so many characters, at a space or
+/// inside a word too long for a stretch, the text is given a mark that changes nothing drawn but starts a new
+/// stretch. The mark is a letter spacing: each run's own, which is laid on here too.
 void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
   double em = 0;
   for (const Block::RunBytes& run : block.runs) em = std::max(em, emSize(run.format, block.sizeScale));
@@ -225,17 +292,25 @@ void TextLayout::splitItems(const Block& block, PangoAttrList* attributes) {
       em > 0 ? static_cast<std::size_t>(
                    std::clamp(kStretchEms / em, double{kFewestStretchCharacters}, double{kMostStretchCharacters}))
              : kMostStretchCharacters;
-  int from = 0;
-  bool marked = false;
+  std::vector<int> ends;  ///< Of the stretches, every other one marked.
   for (std::size_t i = stretch; i < block.characters.size(); i += stretch) {
-    while (i < block.characters.size() && block.characters[i].code != u' ') ++i;
+    i = stretchEnd(block, i, stretch);
     if (i >= block.characters.size()) break;
-    const int to = block.characters[i].byte;
-    if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, to);
-    marked = !marked;
-    from = to;
+    ends.push_back(block.characters[i].byte);
   }
-  if (marked) insert(attributes, pango_attr_letter_spacing_new(0), from, static_cast<int>(block.text.size()));
+  ends.push_back(static_cast<int>(block.text.size()));
+  // The mark is the letter spacing of the run it lies in, which a run with spacing of its own has anyway: every
+  // character has one letter spacing at most.
+  std::size_t stretchIndex = 0;
+  for (const Block::RunBytes& run : block.runs) {
+    const int spacing = zvt::saturate(std::lround(run.format.spacing * block.lengthScale * PANGO_SCALE));
+    for (int start = run.start; start < run.end;) {
+      while (ends[stretchIndex] <= start) ++stretchIndex;
+      const int end = std::min(run.end, ends[stretchIndex]);
+      if (spacing != 0 || stretchIndex % 2 == 1) insert(attributes, pango_attr_letter_spacing_new(spacing), start, end);
+      start = end;
+    }
+  }
 }
 
 /// Gives the block its Pango layout: its text in the paragraph's opening format, broken to the width if one is set.
@@ -250,8 +325,20 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
   // A word broken inside a line shows its own characters and nothing more, as the text elements of an SVG hold them.
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(block.layout, attributes);
+  indent(block, paragraph, options, bulleted);
+}
+
+void TextLayout::indent(Block& block, const Paragraph& paragraph, const LayoutOptions& options, bool bulleted) {
+  const double left = paragraph.indents.left * options.lengthScale;
+  const double first = paragraph.indents.first * options.lengthScale;
+  const double right = paragraph.indents.right * options.lengthScale;
+  // Pango indents a first line only inward: a first line that stands out has the block start there, and the others
+  // move in by as much, back to the left indent.
+  block.left = left + std::min(first, 0.0);
   if (options.width > 0) {
-    pango_layout_set_width(block.layout, zvt::saturate(static_cast<double>(options.width) * PANGO_SCALE));
+    // However far in a paragraph stands, its lines keep room for some text.
+    const double width = std::max(1.0, options.width - block.left - right);
+    pango_layout_set_width(block.layout, zvt::saturate(width * PANGO_SCALE));
     pango_layout_set_wrap(block.layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   if (bulleted) {
@@ -259,6 +346,8 @@ void TextLayout::makeLayout(Block& block, PangoContext* context, PangoAttrList* 
     PangoRectangle textStart;
     pango_layout_index_to_pos(block.layout, block.runs.front().end, &textStart);
     pango_layout_set_indent(block.layout, -textStart.x);
+  } else if (first != 0) {
+    pango_layout_set_indent(block.layout, zvt::saturate(first * PANGO_SCALE));
   }
 }
 
@@ -270,9 +359,10 @@ int TextLayout::trailingBlanks(const Block& block, PangoLayoutLine* line, const 
       pango_layout_line_get_resolved_direction(line) != PANGO_DIRECTION_LTR)
     return 0;
   const int first = block.characterAt(line->start_index);
-  const int x = lineEdges(
-      block, line, first,
-      block.characterAt(line->start_index + line->length))[static_cast<std::size_t>(block.characterAt(blanks) - first)];
+  const int x = lineBoxes(block, line, first,
+                          block.characterAt(line->start_index +
+                                            line->length))[static_cast<std::size_t>(block.characterAt(blanks) - first)]
+                    .left;
   return zvt::saturate(std::max<std::int64_t>(0, std::int64_t{logical.width} - x));
 }
 
@@ -282,10 +372,11 @@ TextLayout::TextLayout(std::vector<Paragraph> paragraphs, const LayoutOptions& o
   for (Paragraph& paragraph : paragraphs) {
     auto block = std::make_unique<Block>();
     block->sizeScale = options.sizeScale;
+    block->lengthScale = options.lengthScale;
     block->top = top;
     block->end = paragraph.end;
     // The bullet is text of the frame's own, in the format the paragraph opens with, at no document position.
-    const bool bulleted = options.bullets && hasText(paragraph);
+    const bool bulleted = (options.bullets || paragraph.listed) && hasText(paragraph);
     if (bulleted)
       paragraph.runs.insert(paragraph.runs.begin(),
                             FormattedRun{std::u16string(kBullet), paragraph.runs.front().format, {}, {}});
@@ -311,16 +402,19 @@ void TextLayout::addLines(const Block& block, int blockIndex, double top) {
     const int baseline = pango_layout_iter_get_baseline(iter);
     const int trailing = trailingBlanks(block, pango_layout_iter_get_line_readonly(iter), logical);
 
+    logical.x = zvt::saturate(lineLeft(pango_layout_iter_get_line_readonly(iter), logical) + block.left * PANGO_SCALE);
     ZVLINEINFOtag info;
     info.left = toUnits(logical.x);
     info.top = zvt::saturate(std::lround(top + toDouble(logical.y)));
-    info.width = toUnits(logical.width);
+    // Pango's own sum of the widths would overflow on a very long line.
+    const double width = lineWidth(pango_layout_iter_get_line_readonly(iter));
+    info.width = zvt::saturate(std::lround(width / PANGO_SCALE));
     info.height = toUnits(logical.height);
     info.ascent = unitsBetween(logical.y, baseline);
     info.trailing = zvt::saturate<std::int16_t>(toUnits(trailing));
     lines_.push_back(info);
     refs_.push_back({blockIndex, index++});
-    width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + logical.width - trailing));
+    width_ = std::max(width_, toUnitsAbove(static_cast<double>(logical.x) + width - trailing));
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
 }
@@ -351,22 +445,23 @@ std::vector<ZVCHARENTRYtag> TextLayout::characters(int line) const {
   pango_layout_line_get_extents(layoutLine, nullptr, &logical);
   const int first = block.characterAt(layoutLine->start_index);
   const int last = block.characterAt(layoutLine->start_index + layoutLine->length);
-  const std::vector<int> xs = lineEdges(block, layoutLine, first, last);
+  const std::vector<CharacterBox> boxes = lineBoxes(block, layoutLine, first, last);
   // A line without characters is an empty paragraph's, and ends where the paragraph does.
   ZQRPOStag end = block.end;
   for (int i = first; i < last; ++i) {
     const Block::Character& c = block.characters[static_cast<std::size_t>(i)];
-    const int x = xs[static_cast<std::size_t>(i - first)];
-    const std::uint16_t flags = withheld(block.formatAt(c.byte));
-    entries.push_back({c.position, unitsBetween(logical.x, x), ZVCHARENTRYtag::kNoAnnotation, c.code, flags});
-    // Each 16-bit unit of the text has its entry, so that every unit reaches the engine: both units of a pair stand
-    // at the pair's x.
+    const CharacterBox& box = boxes[static_cast<std::size_t>(i - first)];
+    std::uint16_t flags = withheld(block.formatAt(c.byte));
+    if (box.rightToLeft) flags |= static_cast<std::uint16_t>(CharacterFlag::RightToLeft);
+    const std::uint16_t joining = flags | static_cast<std::uint16_t>(CharacterFlag::JoinsPrevious);
+    const int x = unitsBetween(logical.x, box.left);
+    entries.push_back({c.position, x, ZVCHARENTRYtag::kNoAnnotation, c.code, box.joins ? joining : flags,
+                       zvt::subSat(unitsBetween(logical.x, zvt::addSat(box.left, box.width)), x)});
+    // Each 16-bit unit of the text has its entry, so that every unit reaches the engine: the second unit of a pair
+    // joins the first.
     if (c.trail != 0 && c.position.item != kNoItem)
-      entries.push_back({{c.position.item, c.position.offset + 1},
-                         unitsBetween(logical.x, x),
-                         ZVCHARENTRYtag::kNoAnnotation,
-                         c.trail,
-                         flags});
+      entries.push_back(
+          {{c.position.item, c.position.offset + 1}, x, ZVCHARENTRYtag::kNoAnnotation, c.trail, joining, 0});
     if (c.position.item != kNoItem) end = {c.position.item, c.position.offset + 1};
   }
   const bool paragraphEnd =
@@ -386,27 +481,47 @@ bool TextLayout::joinsCharacters(const Block& block, int first, int last) {
   return false;
 }
 
-/// The x of each character from `first` to `last` of the block, which the line holds, from the line's start: where a
-/// caret before it stands, so that a mark that joins the character before it stands where that character does.
-std::vector<int> TextLayout::lineEdges(const Block& block, PangoLayoutLine* line, int first, int last) {
-  std::vector<int> xs(static_cast<std::size_t>(std::max(0, last - first)));
+/// The box of each character from `first` to `last` of the block, which the line holds, from the line's start, in
+/// the order of the text. A cluster of several characters is one box, its first character's: the others join it,
+/// with no width of their own, where it starts.
+std::vector<TextLayout::CharacterBox> TextLayout::lineBoxes(const Block& block, PangoLayoutLine* line, int first,
+                                                            int last) {
+  std::vector<CharacterBox> boxes(static_cast<std::size_t>(std::max(0, last - first)));
   int runX = 0;
   for (GSList* item = line->runs; item != nullptr; item = item->next) {
     auto* run = static_cast<PangoLayoutRun*>(item->data);
     const int start = block.characterAt(run->item->offset);
-    const std::vector<int> edges = leadingEdges(block.text, run);
+    const bool rightToLeft = run->item->analysis.level % 2 != 0;
+    const std::vector<int> widths = logicalWidths(block.text, run);
+    const std::vector<int> edges = leadingEdges(widths, run);
     for (std::size_t k = 0; k < edges.size(); ++k) {
       const int i = start + static_cast<int>(k) - first;
-      if (i >= 0 && i < static_cast<int>(xs.size())) xs[static_cast<std::size_t>(i)] = zvt::addSat(runX, edges[k]);
+      if (i < 0 || i >= static_cast<int>(boxes.size())) continue;
+      // A right-to-left character's leading edge is its right.
+      const int left = rightToLeft ? zvt::subSat(edges[k], widths[k]) : edges[k];
+      boxes[static_cast<std::size_t>(i)] = {zvt::addSat(runX, left), widths[k], rightToLeft, false};
     }
     runX = zvt::addSat(runX, pango_glyph_string_get_width(run->glyphs));
   }
   int count = 0;
   const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(block.layout, &count);
-  for (int i = first + 1; i < last && i < count; ++i)
-    if (!attributes[i].is_cursor_position)
-      xs[static_cast<std::size_t>(i - first)] = xs[static_cast<std::size_t>(i - first - 1)];
-  return xs;
+  std::size_t base = 0;
+  for (int i = first + 1; i < last && i < count; ++i) {
+    CharacterBox& box = boxes[static_cast<std::size_t>(i - first)];
+    if (attributes[i].is_cursor_position) {
+      base = static_cast<std::size_t>(i - first);
+      continue;
+    }
+    CharacterBox& held = boxes[base];
+    const int right = std::max(zvt::addSat(held.left, held.width), zvt::addSat(box.left, box.width));
+    held.left = std::min(held.left, box.left);
+    held.width = zvt::subSat(right, held.left);
+    box = {held.left, 0, held.rightToLeft, true};
+  }
+  // A joined character stands where its whole cluster does.
+  for (std::size_t i = 1; i < boxes.size(); ++i)
+    if (boxes[i].joins) boxes[i].left = boxes[i - 1].left;
+  return boxes;
 }
 
 std::vector<std::uint32_t> TextLayout::redactions() const {
@@ -422,26 +537,37 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
                       const RedactionPainter& redactions) const {
   for (const auto& block : blocks_) {
     PangoLayoutIter* iter = pango_layout_get_iter(block->layout);
+    // Pango places a run in an int of its units from the line's start, which a line of some tens of thousands of
+    // characters overflows: runs are placed here, by adding up their widths, each of which fits.
+    const PangoLayoutLine* current = nullptr;
+    double runLeft = 0;
     do {
+      if (const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter); line != current) {
+        current = line;
+        PangoRectangle extents;
+        pango_layout_iter_get_line_extents(iter, nullptr, &extents);
+        runLeft = block->left + lineLeft(line, extents) / PANGO_SCALE;
+      }
       PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
       if (!run) continue;  // the end of a line
       PangoRectangle logical;
       pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+      const double left = runLeft;
+      runLeft += toDouble(pango_glyph_string_get_width(run->glyphs));
       const int start = run->item->offset;
       const CharFormat* format = block->formatAt(start);
       if (!format || has(*format, FontAttribute::Hidden)) continue;
       if (isSilentControl(g_utf8_get_char(block->text.data() + start))) continue;
       if (format->redaction != 0) {
         if (redactions)
-          redactions(format->redaction, toDouble(logical.x), block->top + toDouble(logical.y), toDouble(logical.width),
+          redactions(format->redaction, left, block->top + toDouble(logical.y), toDouble(logical.width),
                      toDouble(logical.height));
         continue;
       }
       // A symbol is its own run: the shape breaks the text around it.
       if (const InlineSymbol* symbol = block->symbolAt(start)) {
         if (symbols)
-          symbols(*symbol, toDouble(logical.x),
-                  block->top + toDouble(pango_layout_iter_get_baseline(iter)) - symbol->height);
+          symbols(*symbol, left, block->top + toDouble(pango_layout_iter_get_baseline(iter)) - symbol->height);
         continue;
       }
 
@@ -449,7 +575,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       double baseline = block->top + toDouble(pango_layout_iter_get_baseline(iter));
       if (has(*format, FontAttribute::Superscript)) baseline -= kSuperscriptRise * em;
       if (has(*format, FontAttribute::Subscript)) baseline += kSubscriptDrop * em;
-      const double x = toDouble(logical.x);
+      const double x = left;
       const double width = toDouble(logical.width);
       const double top = block->top + toDouble(logical.y);
       const double height = toDouble(logical.height);
@@ -457,7 +583,7 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
 
       const std::string_view text(block->text.data() + start, static_cast<std::size_t>(run->item->length));
       std::vector<double> offsets;
-      for (const int edge : leadingEdges(block->text, run)) offsets.push_back(toDouble(edge));
+      for (const int edge : leadingEdges(logicalWidths(block->text, run), run)) offsets.push_back(toDouble(edge));
 
       PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
       TextRun out;
@@ -470,7 +596,9 @@ void TextLayout::draw(TextDevice& device, const TextPlacement& placement, const 
       out.size = em;
       out.weight = pango_font_description_get_weight(description);
       out.italic = pango_font_description_get_style(description) != PANGO_STYLE_NORMAL;
+      out.letterSpacing = format->spacing * block->lengthScale;
       out.smallCaps = has(*format, FontAttribute::SmallCaps);
+      if (out.smallCaps) out.smallCapsScale = smallCapsScale(run->item->analysis.font);
       out.color = format->color;
       out.x = x;
       out.baseline = baseline;

@@ -48,9 +48,21 @@ struct Paragraph {
   /// Where the paragraph ends: at the item that breaks it, or that ends the frame. An empty paragraph's line ends
   /// there.
   ZQRPOStag end;
+  /// How far its lines stand in from the left and from the right, and its first line further in from the left
+  /// (out, when negative), in the units of the formats' sizes.
+  struct Indents {
+    int left = 0;
+    int first = 0;
+    int right = 0;
+    bool operator==(const Indents&) const = default;
+  } indents;
+  /// A paragraph of a list: it opens with a bullet, and its later lines hang level with the text after it.
+  bool listed = false;
 };
 
 struct LayoutOptions {
+  /// Layout units to a unit of lengths across the text, as indents and character spacing give them.
+  double lengthScale = 1;
   /// Layout units to a unit of the formats' sizes, the frame's font scale included.
   double sizeScale = 1;
   /// 0 or less: lines break only between paragraphs.
@@ -77,7 +89,8 @@ public:
   ZQRPOStag firstPosition() const;
   ZQRPOStag lastPosition() const;
 
-  /// Each character of a line with the x of its start from the line's left, then one entry for the line's end.
+  /// Each character of a line with its box's left from the line's left and its width, then one entry for the line's
+  /// end. The second and later characters of a cluster join its first, which holds the cluster's whole box.
   std::vector<ZVCHARENTRYtag> characters(int line) const;
 
   /// The redactions of the text, each once, in the order they first appear.
@@ -99,10 +112,20 @@ private:
   static void appendCharacters(Block& block, PangoAttrList* attributes, const FormattedRun& run, int runIndex);
   static void appendRuns(Block& block, PangoAttrList* attributes, const Paragraph& paragraph, double sizeScale);
   static void splitItems(const Block& block, PangoAttrList* attributes);
+  static std::size_t stretchEnd(const Block& block, std::size_t from, std::size_t stretch);
   static void makeLayout(Block& block, PangoContext* context, PangoAttrList* attributes, const Paragraph& paragraph,
                          const LayoutOptions& options, bool bulleted);
+  /// Moves the block in from the left as its paragraph's indents say, and narrows it as much and by its right
+  /// indent.
+  static void indent(Block& block, const Paragraph& paragraph, const LayoutOptions& options, bool bulleted);
   static int trailingBlanks(const Block& block, PangoLayoutLine* line, const PangoRectangle& logical);
-  static std::vector<int> lineEdges(const Block& block, PangoLayoutLine* line, int first, int last);
+  struct CharacterBox {
+    int left = 0;  ///< Pango units from the line's start.
+    int width = 0;
+    bool rightToLeft = false;
+    bool joins = false;  ///< Stands in one cluster with the character before it.
+  };
+  static std::vector<CharacterBox> lineBoxes(const Block& block, PangoLayoutLine* line, int first, int last);
   static bool joinsCharacters(const Block& block, int first, int last);
   /// Adds the lines of the block, which starts `top` layout units down, to the layout's lines.
   void addLines(const Block& block, int blockIndex, double top);

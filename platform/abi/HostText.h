@@ -145,14 +145,15 @@ enum class FrameFlag : std::uint32_t {
   FixedHeight = 0x4,
   DocumentFrame = 0x40,  ///< The text of one of the document's own text frames.
   MirroredImage = 0x800,
-  WrapOnWords = 0x800,  ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
-  /// A word wider than its line may be broken between two characters; without it the word stays whole and the
-  /// frame comes out wider than its width.
-  BreakWords = 0x1000,
+  WrapOnWords = 0x800,   ///< Outside a document's text frame, with wrapping: outline text, its paragraphs bulleted.
   NoBullet = 0x8000,     ///< Outline text without bullets.
   ResetState = 0x20000,  ///< Start from the default frame state.
   ShrinkToFit = 0x40000,
   EngineFrame = 0x100000,  ///< Always set by the engine.
+  /// A word wider than its line may be broken between two characters; without it the word stays whole and the
+  /// frame comes out wider than its width. Above every bit of a document's own frame flags, so that no frame of a
+  /// document asks for it by chance.
+  BreakWords = 0x200000,
 };
 
 /// The frame callback's messages.
@@ -276,8 +277,12 @@ struct tagZVFRAMEINFO {
 
 /// Why a character of a line is kept from the reader: it takes its place in the line, but is never drawn.
 enum class CharacterFlag : std::uint16_t {
-  Redacted = 0x1,  ///< Under a redaction, whose label covers its place.
-  Hidden = 0x2,    ///< In hidden type (FontAttribute::Hidden).
+  Redacted = 0x1,     ///< Under a redaction, whose label covers its place.
+  Hidden = 0x2,       ///< In hidden type (FontAttribute::Hidden).
+  RightToLeft = 0x4,  ///< Reads from right to left: its leading edge is its box's right.
+  /// Stands in one cluster with the character before it (a mark, a modifier, a joined character, the second unit of
+  /// a pair), which holds the cluster's box: no caret or selection parts them.
+  JoinsPrevious = 0x8,
 };
 
 /// One character of a line: its document position, its x offset from the line's left and its annotation id.
@@ -289,7 +294,9 @@ struct ZVCHARENTRYtag {
   /// A character outside the basic plane has two entries, one for each unit, both at the character's x.
   std::uint16_t code = 0;
   std::uint16_t flags = 0;  ///< CharacterFlag bits; never set on the line's end.
-  std::int32_t width = 0;   ///< To the next entry's x; 0 for the line's end.
+  /// The width of the character's box, which starts at x whichever way it reads; 0 for the line's end and for a
+  /// character that joins the one before it.
+  std::int32_t width = 0;
 
   static constexpr std::uint32_t kNoAnnotation = 0xFFFFFFFF;
   static constexpr std::uint16_t kSoftBreakCode = 0x2000;

@@ -28,6 +28,8 @@ constexpr int kLogReportCorner = 5;
 
 /// Caret blinks: it changes state every this many idle-time messages.
 constexpr std::uint16_t kBlinkPeriod = 10;
+/// Device pixels across a caret that stands between two characters.
+constexpr int kCaretBarWidth = 1;
 constexpr bool kErase = true;
 
 /// A rectangle whose right and bottom are its last pixels, as the regions take it: with them outside.
@@ -572,6 +574,8 @@ void VectorDisplayView::setCursorCoords(const GDIPOINTtag* points) {
   const GDIPOINTtag a = displayRect_.LPtoDP(points[0]);
   const GDIPOINTtag b = displayRect_.LPtoDP(points[1]);
   cursorRect_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  // A caret on a line's end stands between characters, in a cell of no width: it is a bar of one pixel there.
+  if (cursorRect_.right == cursorRect_.left) cursorRect_.right = addSat(cursorRect_.left, kCaretBarWidth);
 }
 
 void VectorDisplayView::enableCursor(const ZQRPOStag& position) {

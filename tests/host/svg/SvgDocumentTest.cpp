@@ -282,8 +282,8 @@ TEST_F(DocumentTest, WritesTextRunsAsTextElementsOutsideTheTransformGroups) {
 }
 
 TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
-  // Letters that join, marks on their letters and text that runs leftward keep one x, at their start; a mark in a
-  // font of its own joins the element of the letter before it.
+  // Every run keeps one x, at its start, text that runs leftward at its right; a mark in a font of its own joins
+  // the element of the letter before it.
   begin(300, 100);
   SvgTextDevice device(document);
   const double offsets[] = {0, 10, 20};
@@ -304,14 +304,27 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   draw("ée", false, true, false);
   draw("cafe", false, false, false);
   draw("́", false, false, true);
+  // Spaced characters keep their own places, and say their spacing for viewers that take one x.
+  TextRun spaced;
+  spaced.text = "abc";
+  spaced.offsets = offsets;
+  spaced.x = 5;
+  spaced.letterSpacing = 4;
+  device.drawRun({}, spaced);
+  // A run that lies where no viewer could show it, on a line of any turn, is left out.
+  TextRun far;
+  far.text = "far";
+  far.x = 1e7;
+  far.width = 30;
+  device.drawRun({}, far);
   document.endDrawing();
   const pugi::xml_document xml = parse(document.text());
   const pugi::xpath_node_set texts = xml.select_nodes("//text");
-  ASSERT_EQ(texts.size(), 4u);
+  ASSERT_EQ(texts.size(), 5u);
   const auto attribute = [&](std::size_t i, const char* name) {
     return std::string(texts[i].node().attribute(name).value());
   };
-  EXPECT_EQ(attribute(0, "x"), "5 15 25");
+  EXPECT_EQ(attribute(0, "x"), "5") << "a run has one x, however long it is";
   EXPECT_EQ(attribute(0, "direction"), "");
   EXPECT_EQ(attribute(1, "x"), "35");
   EXPECT_EQ(attribute(1, "direction"), "rtl");
@@ -319,6 +332,34 @@ TEST_F(DocumentTest, PlacesRunsThatMustBeShapedTogetherAsAWhole) {
   EXPECT_EQ(attribute(2, "x"), "5");
   EXPECT_EQ(attribute(3, "x"), "5");
   EXPECT_STREQ(texts[3].node().text().get(), "café");
+  EXPECT_EQ(attribute(4, "x"), "5 15 25");
+  EXPECT_EQ(attribute(4, "letter-spacing"), "4");
+}
+
+TEST_F(DocumentTest, WritesSmallCapitalsAsCapitalsAtTheirSize) {
+  begin(300, 100);
+  SvgTextDevice device(document);
+  const double offsets[] = {0, 10, 20, 30};
+  TextRun run;
+  run.text = "Ab1c";
+  run.offsets = offsets;
+  run.family = "Liberation Sans";
+  run.size = 40;
+  run.x = 5;
+  run.width = 40;
+  run.smallCaps = true;
+  run.smallCapsScale = 0.75;
+  device.drawRun({}, run);
+  document.endDrawing();
+  const pugi::xml_document xml = parse(document.text());
+  std::vector<std::string> written;
+  for (const pugi::xpath_node& text : xml.select_nodes("//text")) {
+    const pugi::xml_node node = text.node();
+    EXPECT_FALSE(node.attribute("font-variant"));
+    written.push_back(std::string(node.text().get()) + "@" + node.attribute("x").value() + "/" +
+                      node.attribute("font-size").value());
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"A@5/40", "B@15/30", "1@25/40", "C@35/30"}));
 }
 
 TEST_F(DocumentTest, FallsBackToTheGenericFamilyOfTheFace) {

@@ -28,6 +28,7 @@
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
+#include "zvt/base/String.h"
 #include "zvt/stream/ChunkerStyleMap.h"
 
 namespace host {
@@ -50,6 +51,7 @@ struct RecordedRun {
   ColorRef color;
   std::vector<double> offsets;
   bool rightToLeft = false, joined = false, continuesCluster = false;
+  double width = 0, smallCapsScale = 0;
 };
 
 class RecordingDevice final : public TextDevice {
@@ -65,7 +67,9 @@ public:
                     {run.offsets.begin(), run.offsets.end()},
                     run.rightToLeft,
                     run.joined,
-                    run.continuesCluster});
+                    run.continuesCluster,
+                    run.width,
+                    run.smallCapsScale});
   }
   void fillRect(const TextPlacement&, double, double, double width, double height, ColorRef color) override {
     fills.push_back(width * height);
@@ -97,11 +101,12 @@ public:
   }
 
   /// Lays the frame out `width` wide (0 for no limit); answers the host's code.
-  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits) {
+  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits, int xResolution = 0) {
     tagZVFRAMESETUPSPEC setup;
     setup.block = &block;
     setup.startItem = chunk::itemId(0, 0);
     setup.xResolution = setup.yResolution = resolution;
+    if (xResolution != 0) setup.xResolution = xResolution;
     setup.formatWidth = width;
     setup.flags = flags;
     setup.callback = endAtFrameEnd;
@@ -157,6 +162,116 @@ TEST(TextFrame, CasesRaisesAndHidesTextByItsAttributeItems) {
   EXPECT_EQ(frame.device.runs[1].text, "CAPS ");
   EXPECT_EQ(frame.device.runs[2].text, "2");
   EXPECT_LT(frame.device.runs[2].baseline, frame.device.runs[0].baseline);
+}
+
+TEST(TextFrame, EndsSmallCapitalsWhereTheirItemTurnsThemOff) {
+  // The frame opens in small capitals, which end before "plain": it is as wide as the same text with no small
+  // capitals at all, as a capital A is the same in both.
+  const auto width = [](bool smallCapitals) {
+    FrameText frame([&](DocumentBuilder& b) {
+      b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::SmallCaps), smallCapitals ? 1 : 0);
+      b.text(u"A");
+      b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::SmallCaps), 0);
+      b.text(u"plain text");
+    });
+    EXPECT_EQ(frame.make(0), 0u);
+    return frame.lines()[0].width;
+  };
+  EXPECT_EQ(width(true), width(false));
+
+  // A small capital is a capital at the scale that the run tells the devices.
+  FrameText frame([&](DocumentBuilder& b) {
+    b.changeItem(+ItemKind::CharHeight, 400);
+    b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::SmallCaps), 1);
+    b.text(u"HHHHhhhh");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  ASSERT_EQ(frame.device.runs.size(), 2u);
+  const RecordedRun& capitals = frame.device.runs[0];
+  const RecordedRun& small = frame.device.runs[1];
+  EXPECT_EQ(small.text, "hhhh");
+  ASSERT_GT(small.smallCapsScale, 0.5);
+  EXPECT_LT(small.smallCapsScale, 1);
+  EXPECT_NEAR(small.width, capitals.width * small.smallCapsScale, 0.01 * capitals.width);
+}
+
+TEST(TextFrame, SpacesItsCharactersAsTheirItemSays) {
+  constexpr int kSpacing = 50;
+  const auto width = [](int spacing, int xResolution = 0) {
+    FrameText frame([&](DocumentBuilder& b) {
+      b.text(u"ab");
+      b.changeItem(+ItemKind::CharSpacing, static_cast<std::uint32_t>(spacing));
+      b.text(u"cdef");
+      b.changeItem(+ItemKind::CharSpacing, 0);
+      b.text(u"gh");
+    });
+    EXPECT_EQ(frame.make(0, 0, kUnits, xResolution), 0u);
+    return frame.lines()[0].width;
+  };
+  // Four characters a spacing further apart each, or closer; the text around them as it was.
+  EXPECT_NEAR(width(kSpacing) - width(0), 4 * kSpacing, 1);
+  EXPECT_NEAR(width(0) - width(-kSpacing / 2), 2 * kSpacing, 1);
+  // The spacing is a length across the text, in the units of its x resolution, whatever its y resolution.
+  EXPECT_NEAR(width(kSpacing, 2 * kUnits) - width(0, 2 * kUnits), 4 * kSpacing, 2);
+}
+
+TEST(TextFrame, IndentsItsParagraphsAsTheirItemsSay) {
+  const std::u16string words = u"one two three four five six seven eight nine ten eleven twelve";
+  const int width = 2000;
+  struct Case {
+    std::int32_t left, first, right;
+  };
+  for (const Case c : {Case{300, 200, 400}, Case{600, -300, 0}}) {
+    SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.first) + " " + std::to_string(c.right));
+    FrameText frame([&](DocumentBuilder& b) {
+      b.text(u"plain");
+      b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+      b.changeItem(+ItemKind::ParagraphIndent, static_cast<std::uint32_t>(c.first), static_cast<std::uint32_t>(c.right),
+                   static_cast<std::uint32_t>(c.left));
+      b.text(words);
+      b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+      b.text(words);
+    });
+    ASSERT_EQ(frame.make(width), 0u);
+    const std::vector<ZVLINEINFOtag> lines = frame.lines();
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[0].left, 0);  // before the item
+    EXPECT_EQ(lines[1].left, c.left + c.first);
+    // The later lines of the paragraph stand at the left indent, and so do those of the paragraph after it but its
+    // first; all keep off the right.
+    int firstLines = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i].left == c.left + c.first)
+        ++firstLines;
+      else
+        EXPECT_EQ(lines[i].left, c.left) << i;
+      EXPECT_LE(lines[i].left + lines[i].width - lines[i].trailing, width - c.right) << i;
+    }
+    EXPECT_EQ(firstLines, 2);
+  }
+}
+
+TEST(TextFrame, BulletsTheParagraphsOfAList) {
+  FrameText frame([](DocumentBuilder& b) {
+    b.text(u"plain");
+    b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+    b.changeItem(+ItemKind::Paragraph, 10, 0, 1);
+    b.text(u"listed");
+    b.changeItem(+ItemKind::Paragraph, 10, 0, 0);
+    b.changeItem(+ItemKind::Break, +BreakKind::Paragraph);
+    b.text(u"after");
+  });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  std::vector<std::string> drawn;
+  for (const RecordedRun& run : frame.device.runs) drawn.push_back(run.text);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"plain", "\u2022\u00A0", "listed", "after"}));
+  // The bullet is the frame's own: no position of the text, nothing a copy takes.
+  const std::vector<ZVCHARENTRYtag> listed = frame.characters(1);
+  ASSERT_EQ(listed.size(), 9u);
+  EXPECT_EQ(listed[0].position.item, kNoItem);
+  EXPECT_EQ(listed[2].code, u'l');
 }
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
@@ -326,6 +441,33 @@ TEST(TextFrame, WrapsAParagraphOfAnyLength) {
   std::size_t characters = 0;
   for (int i = 0; i < frame.info.lineCount; ++i) characters += frame.characters(i).size() - 1;
   EXPECT_EQ(characters, text.size());
+}
+
+TEST(TextFrame, DrawsALineOfAnyLengthOnceFromItsStart) {
+  // A line far longer than Pango can place in its own units, of words and of one word, runs on from its start.
+  std::u16string words;
+  while (words.size() < 40000) words += u"w00000 ";
+  for (const std::u16string& text : {words, std::u16string(200000, u'x')}) {
+    FrameText frame([&](DocumentBuilder& b) {
+      b.changeItem(+ItemKind::CharHeight, 400);
+      b.text(text);
+    });
+    ASSERT_EQ(frame.make(0), 0u);
+    ASSERT_EQ(frame.info.lineCount, 1);
+    EXPECT_GT(frame.lines()[0].width, static_cast<std::int32_t>(text.size()) * 100);
+    EXPECT_EQ(frame.lines()[0].left, 0);
+    DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+    ASSERT_GT(frame.device.runs.size(), 1u);
+    EXPECT_EQ(frame.device.runs.front().x, 0);
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < frame.device.runs.size(); ++i) {
+      drawn += zvt::toUtf16(frame.device.runs[i].text).size();
+      if (i > 0) {
+        EXPECT_GT(frame.device.runs[i].x, frame.device.runs[i - 1].x) << i;
+      }
+    }
+    EXPECT_EQ(drawn, text.size());
+  }
 }
 
 TEST(TextFrame, BulletsEachParagraphOfOutlineTextAndHangsItsLines) {

@@ -269,7 +269,10 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   // The text is the frame's own, from its record on, or lies in a tag that the record names.
   state.textStart = item.id;
   if (has(frame.flags, FrameFlag::TextInTag)) {
-    state.textStart = reader.nextChangeItemId(reader.getTagChangeId(+TagId::TextFrameText, frame.textTag));
+    // A tag that the stream does not hold would leave the frame blank without a word: the frame keeps the text that
+    // follows its record instead.
+    const ItemId tagged = reader.nextChangeItemId(reader.getTagChangeId(+TagId::TextFrameText, frame.textTag));
+    if (tagged != kNoItem) state.textStart = tagged;
   }
   if (has(frame.flags, FrameFlag::InformHost) && state.gen) DUSetInfoMessages(state.gen, kFrameInformation);
   if (state.textStart == kNoItem) return Result::Ok;

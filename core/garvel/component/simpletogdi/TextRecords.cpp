@@ -39,12 +39,14 @@ std::optional<std::uint16_t> copiedCode(const TextEntry& entry) {
 
 }  // namespace
 
-void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry) {
-  if (!entries.empty() && zvt::isLowSurrogate(entry.code)) {
-    TextEntry& first = entries.back();
-    if (zvt::isHighSurrogate(first.code) && first.trail == 0) {
-      first.trail = entry.code;
-      first.width += entry.width;
+void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry, bool joins) {
+  if (!entries.empty()) {
+    TextEntry& held = entries.back();
+    const bool pairs = zvt::isLowSurrogate(entry.code) && zvt::isHighSurrogate(held.code) && held.joined.empty();
+    if (pairs || (joins && !isBreak(held.code))) {
+      held.joined.push_back(static_cast<char16_t>(entry.code));
+      held.joined += entry.joined;
+      held.width += entry.width;
       return;
     }
   }
@@ -89,6 +91,13 @@ GDIRECTtag TextRecords::box(const Place& place) const {
 }
 
 int TextRecords::middle(const Place& place) const { return box(place).left + entryAt(place).width / 2; }
+
+// Left to right a point passes the middle from its left; right to left, from its right. The selection rules of the
+// left-to-right text read "middle left of the point" as this.
+bool TextRecords::passes(const Place& place, int x) const {
+  const int mid = middle(place);
+  return entryAt(place).rightToLeft ? x < mid : mid < x;
+}
 
 // The end of a wrapped line stands where the next line's first character does, and carries its position: a caret
 // at that position starts from the character, or it could never leave the line's end.
@@ -276,20 +285,38 @@ unsigned int TextRecords::findTextCoords(const ZQRPOStag& position, GDIPOINTtag 
       std::find_if(records_.begin(), records_.end(), [&](const TextRecord& r) { return encloses(r, position); });
   if (record == records_.end() || record->rotated || record->lines.empty()) return kNotFound;
   const int r = static_cast<int>(record - records_.begin());
+  const auto answer = [&](const GDIRECTtag& rect) {
+    corners[0] = {rect.left, rect.top};
+    corners[1] = {rect.right, rect.bottom};
+    return kFound;
+  };
+  // A character's own box comes first: the end of a wrapped line carries the position of the next line's first
+  // character.
   for (int l = 0; l < static_cast<int>(record->lines.size()); ++l) {
     const TextLine& line = record->lines[static_cast<std::size_t>(l)];
     if (line.entries.size() < 2 || line.vertical) continue;
     for (int e = 0; e + 1 < static_cast<int>(line.entries.size()); ++e) {
       const TextEntry& entry = line.entries[static_cast<std::size_t>(e)];
-      if (entry.position == position && !isBreak(entry.code)) {
-        const GDIRECTtag rect = box({r, l, e});
-        corners[0] = {rect.left, rect.top};
-        corners[1] = {rect.right, rect.bottom};
-        return kFound;
-      }
+      if (entry.position == position && !isBreak(entry.code)) return answer(box({r, l, e}));
     }
   }
+  // A caret on a line's end, or on an empty line, would have nowhere to stand without a box of its own.
+  for (int l = 0; l < static_cast<int>(record->lines.size()); ++l) {
+    const TextLine& line = record->lines[static_cast<std::size_t>(l)];
+    if (line.entries.empty() || line.vertical || !(line.entries.back().position == position)) continue;
+    return answer(lineEndBox({r, l, static_cast<int>(line.entries.size()) - 1}));
+  }
   return kNotFound;
+}
+
+GDIRECTtag TextRecords::lineEndBox(const Place& end) const {
+  GDIRECTtag rect = box(end);
+  if (end.entry > 0) {
+    const GDIRECTtag last = box({end.record, end.line, end.entry - 1});
+    rect.left = entryAt({end.record, end.line, end.entry - 1}).rightToLeft ? last.left : last.right;
+  }
+  rect.right = rect.left;
+  return rect;
 }
 
 unsigned int TextRecords::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) const {
@@ -301,6 +328,7 @@ unsigned int TextRecords::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) 
   const long long dx = static_cast<long long>(x) - record->rect.left;
   for (const TextLine& line : record->lines) {
     if (line.entries.size() < 2 || line.vertical || static_cast<long long>(line.top) + line.height <= dy) continue;
+    if (readsRightToLeft(line)) return characterUnder(line, dx, position);
     const auto reaches = [&](std::size_t i) { return static_cast<long long>(line.x) + line.entries[i].offset > dx; };
     if (reaches(1)) {
       position = line.entries[0].position;
@@ -314,6 +342,30 @@ unsigned int TextRecords::mapCoordsToTextPos(ZQRPOStag& position, int x, int y) 
     return kNotFound;
   }
   return kNotFound;
+}
+
+bool TextRecords::readsRightToLeft(const TextLine& line) {
+  return std::any_of(line.entries.begin(), line.entries.end(), [](const TextEntry& e) { return e.rightToLeft; });
+}
+
+// Offsets that do not grow along the line say nothing of where a character ends: the point is held against each
+// character's own box, and a point beside them all takes the nearest.
+unsigned int TextRecords::characterUnder(const TextLine& line, long long dx, ZQRPOStag& position) {
+  long long nearest = 0;
+  const TextEntry* found = nullptr;
+  for (std::size_t i = 0; i + 1 < line.entries.size(); ++i) {
+    const TextEntry& entry = line.entries[i];
+    if (entry.width <= 0) continue;
+    const long long left = static_cast<long long>(line.x) + entry.offset;
+    const long long distance = dx < left ? left - dx : std::max(0LL, dx - (left + entry.width) + 1);
+    if (!found || distance < nearest) {
+      nearest = distance;
+      found = &entry;
+    }
+  }
+  if (!found) return kNotFound;
+  position = found->position;
+  return kFound;
 }
 
 bool TextRecords::step(Place& place, bool forward) const {
@@ -360,14 +412,15 @@ void TextRecords::finalizeSelection(ZQRPOStag& start, ZQRPOStag& end, GDIPOINTta
     Place place = anchor(position, true);
     if (!place.valid()) return std::nullopt;
     do {
-      if (entryAt(place).code != 0 && accept(middle(place))) return entryAt(place).position;
+      if (entryAt(place).code != 0 && accept(place)) return entryAt(place).position;
     } while (step(place, true));
     return std::nullopt;
   };
-  if (const auto settled = settle(start, [&](int mid) { return mid >= startPoint.x; })) start = *settled;
-  const auto settledEnd = compare(start, end) == 0
-                              ? settle(end, [&](int mid) { return mid >= endPoint.x || mid < startPoint.x; })
-                              : settle(end, [&](int mid) { return mid >= endPoint.x; });
+  if (const auto settled = settle(start, [&](const Place& p) { return !passes(p, startPoint.x); })) start = *settled;
+  const auto settledEnd =
+      compare(start, end) == 0
+          ? settle(end, [&](const Place& p) { return !passes(p, endPoint.x) || passes(p, startPoint.x); })
+          : settle(end, [&](const Place& p) { return !passes(p, endPoint.x); });
   if (settledEnd) end = *settledEnd;
 }
 
@@ -377,7 +430,10 @@ void TextRecords::selectionBoxes(const ZQRPOStag& start, const ZQRPOStag& end, c
   Place place = anchor(start, false);
   if (!place.valid()) return;
   const int order = compare(start, end);
-  const bool forward = order < 0 || (order == 0 && startPoint.x <= endPoint.x);
+  // On one character the drag runs forward when it runs the way the character reads.
+  const bool rightToLeft = entryAt(place).rightToLeft;
+  const bool forward =
+      order < 0 || (order == 0 && (rightToLeft ? startPoint.x >= endPoint.x : startPoint.x <= endPoint.x));
   bool first = true;
   do {
     const TextEntry& entry = entryAt(place);
@@ -387,20 +443,21 @@ void TextRecords::selectionBoxes(const ZQRPOStag& start, const ZQRPOStag& end, c
     }
     if (isBreak(entry.code) && entry.width == 0) continue;
     const GDIRECTtag rect = box(place);
-    const int mid = middle(place);
+    const bool pastStart = passes(place, startPoint.x);
+    const bool pastEnd = passes(place, endPoint.x);
     const int against = compare(entry.position, end);
     const bool reached = forward ? against >= 0 : against <= 0;
     if (!reached) {
-      const bool passed = forward ? mid < startPoint.x : mid >= startPoint.x;
+      const bool passed = forward ? pastStart : !pastStart;
       if (!(first && passed)) draw(rect);
       first = false;
       continue;
     }
     bool drawn;
     if (order == 0)
-      drawn = forward ? mid >= startPoint.x && mid < endPoint.x : mid < startPoint.x && mid >= endPoint.x;
+      drawn = forward ? !pastStart && pastEnd : pastStart && !pastEnd;
     else
-      drawn = forward ? mid < endPoint.x : mid >= endPoint.x;
+      drawn = forward ? pastEnd : !pastEnd;
     if (drawn) draw(rect);
     return;
   } while (step(place, forward));
@@ -419,18 +476,18 @@ std::vector<std::uint16_t> TextRecords::selectedText(ZQRPOStag start, ZQRPOStag 
   const bool same = compare(start, end) == 0;
   const auto keep = [&](const TextEntry& entry) {
     if (const auto c = copiedCode(entry)) text.push_back(*c);
-    if (entry.trail != 0) text.push_back(entry.trail);
+    text.insert(text.end(), entry.joined.begin(), entry.joined.end());
   };
   bool first = true;
   do {
     const TextEntry& entry = entryAt(place);
     if (entry.code == 0) continue;
-    const int mid = middle(place);
+    const bool pastStart = passes(place, startPoint.x);
     if (compare(entry.position, end) >= 0) {
-      if (same ? mid >= startPoint.x && mid < endPoint.x : mid < endPoint.x) keep(entry);
+      if ((!same || !pastStart) && passes(place, endPoint.x)) keep(entry);
       return text;
     }
-    if (!(first && mid < startPoint.x)) keep(entry);
+    if (!(first && pastStart)) keep(entry);
     first = false;
   } while (step(place, true));
   return text;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "abi/Gdi.h"
@@ -36,8 +37,11 @@ struct TextEntry {
   std::int32_t width = 0;
   std::int32_t offset = 0;  ///< From the line's x.
   ZQRPOStag position;
-  /// The second 16-bit unit of a character outside the basic plane, whose first unit `code` is; 0 for none.
-  std::uint16_t trail = 0;
+  /// The 16-bit units after `code` that the entry stands for, which a caret, a selection and a copy never part
+  /// from it: the second unit of a character outside the basic plane, and the marks and joined characters of its
+  /// cluster.
+  std::u16string joined;
+  bool rightToLeft = false;  ///< The character reads from right to left: its leading edge is its box's right.
 };
 
 struct TextLine {
@@ -56,9 +60,10 @@ struct TextRecord {
   std::vector<TextLine> lines;
 };
 
-/// Appends the host's entry of one 16-bit unit of the text to a line. The second unit of a pair joins the first: a
-/// caret, a selection and a copy take the pair as the one character it is.
-void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry);
+/// Appends the host's entry of one 16-bit unit of the text to a line. The second unit of a pair joins the first, and
+/// so does a unit that the host says `joins` the cluster before it: a caret, a selection and a copy take the pair or
+/// the cluster as the one character it is.
+void appendEntry(std::vector<TextEntry>& entries, const TextEntry& entry, bool joins = false);
 
 /// Operations of findTextPos: the host's text moves among its position-search operations.
 using TextMove = FindOperation;
@@ -73,7 +78,8 @@ public:
   void store(TextRecord record);
 
   unsigned int findTextPos(unsigned int operation, const ZQRPOStag* start, ZQRPOStag* result) const;
-  /// The box of the character at the position as top-left and bottom-right corners.
+  /// The box of the character at the position as top-left and bottom-right corners; for a line's end, a box of no
+  /// width where a caret on it stands.
   unsigned int findTextCoords(const ZQRPOStag& position, GDIPOINTtag corners[2]) const;
   unsigned int mapCoordsToTextPos(ZQRPOStag& position, int x, int y) const;
 
@@ -104,6 +110,14 @@ private:
   const TextEntry& entryAt(const Place& place) const;
   GDIRECTtag box(const Place& place) const;
   int middle(const Place& place) const;
+  /// Whether a point at `x` lies past the entry's middle, the way the entry reads.
+  bool passes(const Place& place, int x) const;
+  static bool readsRightToLeft(const TextLine& line);
+  /// The character whose box holds the point `dx` from the record's left, or the nearest one.
+  static unsigned int characterUnder(const TextLine& line, long long dx, ZQRPOStag& position);
+  /// Where a caret on a line's end stands: a box of no width after the line's last character in its reading order,
+  /// or at the start of an empty line.
+  GDIRECTtag lineEndBox(const Place& end) const;
 
   /// The first entry, in storing order, whose position equals the one given.
   Place findEntry(const ZQRPOStag& position) const;

@@ -6,7 +6,13 @@ namespace {
 constexpr std::uint16_t kWithheldFlags =
     static_cast<std::uint16_t>(CharacterFlag::Redacted) | static_cast<std::uint16_t>(CharacterFlag::Hidden);
 
-TextEntry kept(const ZVCHARENTRYtag& entry) { return {entry.code, entry.width, entry.x, entry.position}; }
+bool has(const ZVCHARENTRYtag& entry, CharacterFlag flag) {
+  return (entry.flags & static_cast<std::uint16_t>(flag)) != 0;
+}
+
+TextEntry kept(const ZVCHARENTRYtag& entry) {
+  return {entry.code, entry.width, entry.x, entry.position, {}, has(entry, CharacterFlag::RightToLeft)};
+}
 
 }  // namespace
 
@@ -20,7 +26,7 @@ std::vector<TextEntry> VisibleText::line(std::span<const ZVCHARENTRYtag> entries
     endsWithheld = withheld(entry);
     if (!endsWithheld) {
       inRun_ = false;
-      appendEntry(line, kept(entry));
+      appendEntry(line, kept(entry), has(entry, CharacterFlag::JoinsPrevious));
     } else if (!inRun_) {
       inRun_ = true;
       runStart_ = entry.position;

@@ -114,8 +114,9 @@ TEST_F(Hotspots, FindsTextAndTextPositions) {
     ZQRPOStag position;
     bool found;
   };
+  // Just after the last character is the end of the frame's last line, where a caret may stand.
   for (const Case c : {Case{{6, 999}, true}, Case{{5, 3}, true}, Case{{5, 2}, false}, Case{{7, 2}, true},
-                       Case{{7, 3}, false}, Case{{4, 0}, false}}) {
+                       Case{{7, 3}, true}, Case{{7, 4}, false}, Case{{4, 0}, false}}) {
     GDIRECTtag rect{};
     EXPECT_EQ(hotspots_.getTextFramePosition(c.position, rect), c.found) << c.position.item << "," << c.position.offset;
     if (c.found) {

@@ -211,6 +211,34 @@ TEST_F(Selection, NeverTakesRedactedOrHiddenText) {
   EXPECT_FALSE(copied16(*host_));
 }
 
+// A line of a frame where kSecrets' first one stands runs along y = 236, from x = 232 to 568 at most, a
+// right-to-left one from its right.
+TEST_F(Selection, CopiesRightToLeftAndMixedLinesInReadingOrder) {
+  struct Case {
+    const char* text;
+    int left, right;  ///< Of the drags, each just past an end of the line.
+    std::u16string copied;
+  };
+  const Case cases[] = {
+      {"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd", 233, 567,
+       u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"},
+      {"abc \u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd def", 233, 340,
+       u"abc \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD def"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    open(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [
+      ["TextFrame", {"rect": [360, 360, 5400, 1080]}, ")" +
+         std::string(c.text) + R"("]]}]})");
+    // From end to end of the line, each way: the whole line, in the order it is read.
+    for (const auto& [from, to] : {std::pair{c.left, c.right}, std::pair{c.right, c.left}}) {
+      drag(from, 236, to, 236);
+      EXPECT_EQ(copied16(*host_), c.copied) << from;
+      EXPECT_GT(highlighted(232, 228, 568, 244), 0) << from;
+    }
+  }
+}
+
 // A redaction of four words that wraps over two lines of a narrow frame, and a paragraph that ends in one.
 constexpr std::string_view kWrappedSecrets = R"({"runLength": 3, "sections": [{"type": 6, "rect": [0, 0, 5760, 2880],
   "dpi": [1440, 1440], "items": [
@@ -482,6 +510,28 @@ TEST_P(Caret, PassesEveryLineWrap) {
     EXPECT_EQ(moved(Move::LineUp, second), first);
     EXPECT_NE(moved(Move::NextCharacter, second), second);
     EXPECT_NE(moved(Move::NextWord, second), second);
+  }
+}
+
+TEST_P(Caret, ShowsABarOnALinesEndAndOnAnEmptyLine) {
+  openPage(R"(["TextFrame", {"rect": [360, 360, 5400, 2520]}, "first line", ["Break"], ["Break"], "third"])");
+  const ZQRPOStag end = moved(Move::NextCharacter, moved(Move::LineEnd, moved(Move::First, {})));
+  const ZQRPOStag empty = moved(Move::NextCharacter, end);
+  const ZQRPOStag last = moved(Move::NextCharacter, moved(Move::Last, {}));  // the end of the frame's text
+  for (const ZQRPOStag& position : {end, empty, last}) {
+    ZQRVWDISPLAYPOSITION41tag show;
+    show.position = position;
+    ASSERT_EQ(host_->send(DisplayMessage::DisplayPosition, 0, &show), Outcome{});
+    repaint();
+    std::optional<GDIRECTtag> caret;
+    for (int i = 0; i < 11; ++i) {
+      host_->send(DisplayMessage::Background);
+      while (std::optional<GDIRECTtag> area = host_->window()->takeInvalid()) caret = caret.value_or(*area);
+    }
+    // A bar as high as the line.
+    ASSERT_TRUE(caret) << position.offset;
+    EXPECT_GE(caret->right - caret->left, 1);
+    EXPECT_GT(caret->bottom - caret->top, 5 * (caret->right - caret->left));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "abi/Chunk.h"
+#include "abi/HostText.h"
 #include "garvel/component/smartarttovect/algorithms/NodePosition.h"
 #include "garvel/component/smartarttovect/data/DataObject.h"
 #include "garvel/component/smartarttovect/render/RenderNode.h"
@@ -22,7 +23,7 @@ constexpr int kSmallestFontSize = 100;  // 5 points
 constexpr int kDefaultBulletLevel = 2;
 constexpr unsigned kFrameFlags = 0x800;
 constexpr unsigned kNoBulletFlag = 0x8000;
-constexpr unsigned kBreakWordsFlag = 0x1000;
+constexpr auto kBreakWordsFlag = static_cast<unsigned>(FrameFlag::BreakWords);
 constexpr std::uint32_t kLeftTop = 0x10001;
 constexpr int kMostHeightIterations = 10;
 constexpr float kNearlyFits = 0.95f;

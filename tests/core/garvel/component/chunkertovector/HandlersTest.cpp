@@ -90,6 +90,10 @@ TEST(Handlers, DrawTheirRecordsAsTheRecordsSay) {
       {R"(["TextFrame", {"rect": [100, 100, 500, 300], "flags": 64}, "Hello"])",
        {"beginGroup [100,100,500,300]", "createTextFrame item=2 flags=64 scale=1,1 upi=0,0 font=1 -> 0x20 #1",
         "displayTextFrame #1 at (300,200)", "storeTextInfo", "destroyTextFrame #1", "endGroup"}},
+      // A frame that says its text lies in a tag the stream does not hold keeps the text after its record.
+      {R"(["TextFrame", {"rect": [100, 100, 500, 300], "flags": 4160}, "Hello"])",
+       {"beginGroup [100,100,500,300]", "createTextFrame item=2 flags=64 scale=1,1 upi=0,0 font=1 -> 0x20 #1",
+        "displayTextFrame #1 at (300,200)", "storeTextInfo", "destroyTextFrame #1", "endGroup"}},
       {R"(["TextAtPoint", {"point": [10, 20], "align": 6}], ["Label", "Hi"])",
        {"createTextFrame item=3 flags=2 scale=1,1 upi=1000,1000 font=1 -> 0x20 #1", "startText",
         "displayTextFrame #1 at (10,20)", "endText", "storeTextInfo", "destroyTextFrame #1"}},

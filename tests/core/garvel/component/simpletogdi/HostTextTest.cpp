@@ -22,14 +22,7 @@ constexpr int kFontSize = 20;
 class HostTextTest : public BackEndTest {
 protected:
   HostTextTest() : textDevice(block) {
-    host::DocumentBuilder builder;
-    builder.beginSection(SectionType::Vector, 0, u"");
-    builder.record(+ItemKind::BeginTextFrame, std::vector<std::uint8_t>(40));
-    builder.text(u"abcde");
-    builder.record(+ItemKind::EndTextFrame, {});
-    builder.endSection();
-    document = builder.finish();
-    block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+    useText(u"abcde");
     host::TextDevice* device = &textDevice;
     std::memcpy(pageInfo.data() + kTextDeviceOffset, static_cast<const void*>(&device), sizeof(host::TextDevice*));
     style.setFont(zvt::Font(u"Liberation Sans", kFontSize));
@@ -38,6 +31,18 @@ protected:
     gdi->beginExecute(true);
   }
   ~HostTextTest() override { gdi->endExecute(); }
+
+  /// Makes the frame's text `text`: a document of one frame holding it.
+  void useText(const std::u16string& text) {
+    host::DocumentBuilder builder;
+    builder.beginSection(SectionType::Vector, 0, u"");
+    builder.record(+ItemKind::BeginTextFrame, std::vector<std::uint8_t>(40));
+    builder.text(text);
+    builder.record(+ItemKind::EndTextFrame, {});
+    builder.endSection();
+    document = builder.finish();
+    block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
+  }
 
   /// Lays the frame out, draws it and hands it over for keeping, as the text objects do.
   void drawFrame(zvt::TextObject& object) {
@@ -55,6 +60,32 @@ protected:
     GDIPOINTtag corners[2]{};
     EXPECT_EQ(gdi->findTextCoords(&position, corners), 0u) << offset;
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  }
+
+  /// A point in the middle height of the character at the offset, a quarter of its width before or past its middle
+  /// the way it reads.
+  GDIPOINTtag pointIn(std::uint32_t offset, bool pastMiddle) {
+    const GDIRECTtag box = boxOf(offset);
+    bool rightToLeft = false;
+    for (const TextLine& line : gdi->textRecords().records()[0].lines)
+      for (const TextEntry& entry : line.entries)
+        if (entry.position.offset == offset) rightToLeft = entry.rightToLeft;
+    const bool right = pastMiddle != rightToLeft;
+    const int quarter = (box.right - box.left) / 4;
+    return {right ? box.right - quarter : box.left + quarter, (box.top + box.bottom) / 2};
+  }
+
+  /// The 16-bit copy of the selection.
+  std::u16string copied(ZQRPOStag start, ZQRPOStag end, GDIPOINTtag down, GDIPOINTtag up) {
+    ZQRDRENDERDATAtag request;
+    request.format = RenderFormat::Text16;
+    gdi->getRawText(start, end, down, up, request);
+    if (request.data == nullptr) return {};
+    const auto memory = static_cast<SYSNATIVEHANDLE>(reinterpret_cast<std::uintptr_t>(request.data));
+    std::u16string text(static_cast<const char16_t*>(SYSNativeLock(memory)));
+    SYSNativeUnlock(memory);
+    SYSNativeFree(memory);
+    return text;
   }
 
   std::unique_ptr<host::Document> document;
@@ -109,6 +140,79 @@ TEST_F(HostTextTest, AFrameIsDrawnKeptFoundSelectedAndCopied) {
   EXPECT_EQ(gdi->textRecords().records().size(), 1u);
   ZQRPOStag lineEnd = record.lines[0].entries[5].position, found;
   EXPECT_EQ(gdi->findTextPos(4, &lineEnd, &found), 25u);
+}
+
+/// A drag over a line of the host's own layout, from a point in one character to a point in another, and what it
+/// must select: the offsets of the characters that are highlighted, each in its own box, and the text copied.
+struct Drag {
+  const char16_t* text;
+  std::uint32_t from;
+  bool fromPastMiddle;  ///< The point lies past the character's middle the way the character reads.
+  std::uint32_t to;
+  bool toPastMiddle;
+  std::vector<std::uint32_t> highlighted;
+  const char16_t* copied;
+};
+
+TEST_F(HostTextTest, DragsSelectHighlightAndCopyInReadingOrderAndKeepClustersWhole) {
+  const Drag drags[] = {
+      // The first word of a right-to-left line, dragged from its right and from its left.
+      {u"שלום עולם", 0, false, 3, true, {0, 1, 2, 3}, u"שלום"},
+      {u"שלום עולם", 3, true, 0, false, {0, 1, 2, 3}, u"שלום"},
+      // And of an Arabic line, whose letters join.
+      {u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645",
+       0,
+       false,
+       4,
+       true,
+       {0, 1, 2, 3, 4},
+       u"\u0645\u0631\u062D\u0628\u0627"},
+      // Into, inside and across the right-to-left words of a mixed line.
+      {u"abc שלום עולם def", 1, false, 5, true, {1, 2, 3, 4, 5}, u"bc של"},
+      {u"abc שלום עולם def", 10, false, 11, true, {10, 11}, u"ול"},
+      {u"abc שלום עולם def", 2, true, 16, true, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, u" שלום עולם def"},
+      // A letter with its combining accent, a thumb with its skin tone and a family joined by zero-width joiners
+      // are each one character.
+      {u"café ok", 1, false, 3, true, {1, 2, 3}, u"afé"},
+      {u"café ok", 3, false, 5, true, {3, 5}, u"é "},
+      {u"a👍🏽b", 0, false, 1, true, {0, 1}, u"a👍🏽"},
+      {u"x👨‍👩‍👧y", 1, false, 9, true, {1, 9}, u"👨‍👩‍👧y"},
+  };
+  frameRect = zvt::VRect(GDIRECTtag{2, 2, 400, 40}, zvt::VRect::LeftTop, nullptr, nullptr);
+  for (const Drag& drag : drags) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(drag.text)) + " " + std::to_string(drag.from) + " to " +
+                 std::to_string(drag.to));
+    useText(drag.text);
+    zvt::TextObject object(chunk::itemId(0, 0), *gdi, 1, 1, 1.0f, 96, 96);
+    drawFrame(object);
+    GDIPOINTtag down = pointIn(drag.from, drag.fromPastMiddle), up = pointIn(drag.to, drag.toPastMiddle);
+    ZQRPOStag start, end;
+    ASSERT_EQ(gdi->mapCoordsToTextPos(start, down.x, down.y), 0u);
+    ASSERT_EQ(gdi->mapCoordsToTextPos(end, up.x, up.y), 0u);
+    EXPECT_EQ(start.offset, drag.from);
+    EXPECT_EQ(end.offset, drag.to);
+    gdi->finalizeTextSelection(start, end, down, up);
+    std::vector<GDIRECTtag> boxes;
+    gdi->textRecords().selectionBoxes(start, end, down, up, [&](const GDIRECTtag& box) { boxes.push_back(box); });
+    std::vector<GDIRECTtag> expected;
+    for (const std::uint32_t offset : drag.highlighted) expected.push_back(boxOf(offset));
+    EXPECT_EQ(boxes, expected);
+    EXPECT_EQ(copied(start, end, down, up), drag.copied);
+    gdi->textRecords() = {};
+  }
+}
+
+TEST_F(HostTextTest, CaretMovesPassOverAClusterWhole) {
+  useText(u"café 👍🏽.");
+  zvt::TextObject object(chunk::itemId(0, 0), *gdi, 1, 1, 1.0f, 96, 96);
+  drawFrame(object);
+  std::vector<std::uint32_t> stops;
+  ZQRPOStag at{chunk::itemId(0, 1), 0}, next;
+  while (gdi->findTextPos(static_cast<unsigned int>(TextMove::NextCharacter), &at, &next) == 0 && stops.size() < 20) {
+    stops.push_back(next.offset);
+    at = next;
+  }
+  EXPECT_EQ(stops, (std::vector<std::uint32_t>{1, 2, 3, 5, 6, 10, 11}));
 }
 
 TEST_F(HostTextTest, TextTooSmallToReadIsALine) {

@@ -88,6 +88,12 @@ TEST_F(TextTest, ACaretStandsOnTheEndOfAnEmptyLine) {
   ZQRPOStag found{99, 99};
   EXPECT_EQ(move(TextMove::LineEnd, pos(20), found), 25u);
   EXPECT_EQ(found, (ZQRPOStag{99, 99}));
+  // The caret has a place on the empty line: at its start, as high as the line.
+  GDIPOINTtag corners[2];
+  const ZQRPOStag empty = pos(20);
+  ASSERT_EQ(gdi->findTextCoords(&empty, corners), 0u);
+  EXPECT_EQ(corners[0], (GDIPOINTtag{5, 25}));
+  EXPECT_EQ(corners[1], (GDIPOINTtag{5, 45}));
   for (const auto& [operation, from] : {std::pair{TextMove::LineDown, pos(3)},
                                         {TextMove::LineUp, pos(31)},
                                         {TextMove::PreviousCharacter, pos(30)},
@@ -123,6 +129,12 @@ TEST_F(TextTest, TheEndOfAWrappedLineLeadsOnToTheNextLine) {
     EXPECT_EQ(move(c.operation, pos(3), found), 0u);
     EXPECT_EQ(found, pos(c.to)) << static_cast<int>(c.operation);
   }
+  // Its box is the next line's first character's.
+  GDIPOINTtag corners[2];
+  const ZQRPOStag next = pos(3);
+  ASSERT_EQ(gdi->findTextCoords(&next, corners), 0u);
+  EXPECT_EQ(corners[0], (GDIPOINTtag{5, 25}));
+  EXPECT_EQ(corners[1], (GDIPOINTtag{15, 45}));
 }
 
 TEST_F(TextTest, WordsMoveOverSeparators) {
@@ -145,8 +157,11 @@ TEST_F(TextTest, BoxesAndPointsMapBothWays) {
   ASSERT_EQ(gdi->findTextCoords(&second, corners), 0u);
   EXPECT_EQ(corners[0], (GDIPOINTtag{15, 5}));
   EXPECT_EQ(corners[1], (GDIPOINTtag{25, 25}));
+  // A caret at the line's end stands after its last character, as high as the line and of no width.
   const ZQRPOStag end = pos(5);
-  EXPECT_EQ(gdi->findTextCoords(&end, corners), 25u);  // a line's end has no box
+  ASSERT_EQ(gdi->findTextCoords(&end, corners), 0u);
+  EXPECT_EQ(corners[0], (GDIPOINTtag{55, 5}));
+  EXPECT_EQ(corners[1], (GDIPOINTtag{55, 25}));
   ZQRPOStag found;
   EXPECT_EQ(gdi->mapCoordsToTextPos(found, 27, 10), 0u);
   EXPECT_EQ(found, pos(2));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ComponentFixture.h"
+#include "abi/HostText.h"
 
 namespace smartarttovect::test {
 namespace {
@@ -196,10 +197,12 @@ TEST_F(TextLayoutTest, LetsAWordBeBrokenOnlyAtTheSmallestSize) {
   dataNodes(1, {tall});
   textLayout({});
   send().endDiagram();
-  // Text too tall at every size shrinks to its smallest, and only there may a word be broken (0x1000).
+  // Text too tall at every size shrinks to its smallest, and only there may a word be broken.
   std::vector<bool> mayBreak;
   for (const std::string& line : recorder.lines())
-    if (line.rfind("createTextFrame", 0) == 0) mayBreak.push_back(line.find("flags=38912") != std::string::npos);
+    if (line.rfind("createTextFrame", 0) == 0)
+      mayBreak.push_back(line.find("flags=" + std::to_string(0x8800 | static_cast<unsigned>(FrameFlag::BreakWords))) !=
+                         std::string::npos);
   ASSERT_GE(mayBreak.size(), 2u) << testing::PrintToString(recorder.lines());
   EXPECT_FALSE(mayBreak.front());
   EXPECT_TRUE(mayBreak.back());
