@@ -875,15 +875,15 @@ void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& siz
 }
 
 // In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
-// axis keeps its end labels. Seen from within ten degrees of straight above or below, a value axis points at the
-// viewer: its labels fall within a line of one another, at the corner where names keep their place over them.
+// axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer: its labels all
+// fall on the corner where names keep their place over them.
 TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
   const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}};
   for (const LabelledKind& kind : labelledKinds()) {
     for (const GDIRECTtag& size : sizes) {
       for (int elevation = -900; elevation <= 900; elevation += 100) {
         for (int rotation = 0; rotation < 3600; rotation += 100)
-          expectEndLabels(kind, size, {0, elevation, rotation}, std::abs(elevation) >= 800);
+          expectEndLabels(kind, size, {0, elevation, rotation}, std::abs(elevation) == 900);
       }
     }
   }
