@@ -209,6 +209,14 @@ public:
   /// and adds the boxes of the others to them; a value axis left with none tries one of its other labels alone
   /// in the next build. Returns whether any was left out.
   bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken);
+  /// Whether the `drawn` label would cover one of the `boxes`, as labels of one axis crowd one another.
+  static bool coveredBy3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& boxes);
+  /// Lays the labels out level, on one line and at full size from then on, as a series axis's are, where the layout
+  /// had fitted them to a flat axis's room; returns whether it did.
+  bool layOutUnfitted3D();
+  /// Fits the labels to a flat axis's room again where a 3D layout had them laid out unfitted, so that each layout
+  /// of the picture starts from the same labels.
+  void fitAgain3D();
 
   /// A value in the label format or the general one; unless `plain`, a percent axis shows whole percentages
   /// whatever the format. When `colour` is given and the host's format asks for a text colour, that colour is
@@ -382,6 +390,9 @@ private:
   std::vector<SceneLabel> labels3D_;
   /// The labels that a 3D layout has shown alone on the axis, since its labels were last laid out.
   std::vector<bool> triedAlone3D_;
+  /// The layout turned the labels to fit the room; a 3D layout has had them laid out level, on one line and at
+  /// full size, instead of fitted to it.
+  bool turnedToFit_ = false, unfitted3D_ = false;
   std::unique_ptr<zvt::TextObject> titleLabel_;
   std::unique_ptr<zvt::TextObject> displayUnitLabel_;
   /// Where the title and display-unit labels hang in the box, and by which of their points.

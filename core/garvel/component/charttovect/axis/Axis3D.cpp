@@ -502,6 +502,29 @@ bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<
   return leftOut;
 }
 
+bool Axis::coveredBy3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& boxes) {
+  return std::any_of(boxes.begin(), boxes.end(), [&](const GDIRECTtag& box) { return overlap(drawn.box, box); });
+}
+
+// The flat layout fits names into the room along a flat axis: it wraps them, shrinks them or turns them upright. In
+// the picture they run across the box by the view instead, where a tall wrapped or upright name may stand over a
+// whole scale; on one line, at full size, they take the least height, and the picture thins them from there.
+bool Axis::layOutUnfitted3D() {
+  // A series axis's names are never fitted, and a turn that the document gives stays.
+  if (isZType(type_) || unfitted3D_ || (labelAngle.isSet() && !turnedToFit_)) return false;
+  unfitted3D_ = true;
+  turnedToFit_ = false;
+  labelAngle.clear();
+  layout();
+  return true;
+}
+
+void Axis::fitAgain3D() {
+  if (!unfitted3D_) return;
+  unfitted3D_ = false;
+  layout();
+}
+
 // A scale that gave way everywhere would leave its axis unread; one of the labels that thinning left out may stand
 // clear of the names, so the next build tries it alone, from the top of the scale down, each once.
 void Axis::showAnotherAlone3D(const std::vector<DrawnLabel>& drawn) {

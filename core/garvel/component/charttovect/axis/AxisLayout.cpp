@@ -43,6 +43,8 @@ constexpr int MajorTickDivisor = 2;
 constexpr int MinorTickDivisor = 4;
 constexpr std::size_t WordCapacity = 256;
 constexpr int WidthRoundingSlack = 1;
+/// The width that labels laid out unfitted may take: more than any line of a label needs, so that none wraps.
+constexpr int UnfittedExtent = 1 << 24;
 
 /// The host's words for the display units, by scale.
 struct DisplayUnitWord {
@@ -325,7 +327,8 @@ void Axis::layout() {
   positionTitles();
   clearAbsentTicks();
   LabelFit fit{setWidth_.isSet() ? setWidth_.value() : chart_.plot.width(),
-               setHeight_.isSet() ? setHeight_.value() : chart_.plot.height(), !isZType(type_) && !labelAngle.isSet()};
+               setHeight_.isSet() ? setHeight_.value() : chart_.plot.height(),
+               !isZType(type_) && !labelAngle.isSet() && !unfitted3D_};
   fontScale_ = 1.0f;
   for (int pass = 0;; ++pass) {
     if (pass == MaxPasses) {
@@ -357,7 +360,7 @@ bool Axis::labelPass(LabelFit& fit, bool firstPass) {
   // A series axis runs into the depth, which the picture foreshortens or stretches by the view: its length says
   // nothing of the room its labels have there. They keep their size, and the 3D layout thins those that crowd in
   // the picture; shrunk to the depth of many categories' rows, they would be too small to read.
-  if (isZType(type_)) return false;
+  if (isZType(type_) || unfitted3D_) return false;
   const int w = layoutWidth();
   const int h = layoutHeight();
   const double wide = static_cast<double>(w) / fit.availW;
@@ -401,6 +404,7 @@ void Axis::sizeMarks() {
 // Beside an upright axis a label may take the room across, less the gap and the marks; along a flat one it takes
 // its share of the length, or the height when it is turned upright.
 int Axis::labelExtent(const LabelFit& fit) const {
+  if (unfitted3D_) return UnfittedExtent;
   const int count = static_cast<int>(labelObjects_.size());
   int extent = 0;
   if (standsVertical()) {
@@ -443,6 +447,7 @@ void Axis::turnOrShrink(LabelFit& fit, float ratio, bool& along) {
   const float best = std::max(upright, slanted);
   if (upright == best) labelAngle.set(Upright);
   if (ratio <= TurnBelowRatio * best) {
+    turnedToFit_ = true;
     along = crowdsAlong(fit, layoutWidth(), layoutHeight());
     fontScale_ *= std::clamp(best, SmallestShrink, 1.0f);
   } else {

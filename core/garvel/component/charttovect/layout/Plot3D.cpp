@@ -96,6 +96,37 @@ View viewOf(GraphType type, std::uint32_t subtype, const ThreeDView& view) {
   return View::Cabinet;
 }
 
+// The order in which the axes keep their labels where they cover one another: names before numbers; among names,
+// the axis that shows fewer first, since each of its names is a larger part of what it tells; otherwise in axis
+// order.
+std::vector<std::size_t> keepingOrder(const std::vector<std::unique_ptr<Axis>>& axes,
+                                      const std::vector<std::vector<Axis::DrawnLabel>>& drawn) {
+  std::vector<std::size_t> order(axes.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto rank = [&](std::size_t i) {
+    const bool names = axes[i]->showsNames();
+    return std::pair{names ? 0 : 1, names ? drawn[i].size() : 0};
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+  return order;
+}
+
+// Whether, taken in that order, a scale would lose all of its numbers to the names before it.
+bool losesItsScale(const std::vector<std::unique_ptr<Axis>>& axes, const std::vector<std::size_t>& order,
+                   const std::vector<std::vector<Axis::DrawnLabel>>& drawn) {
+  std::vector<GDIRECTtag> names;
+  for (const std::size_t i : order) {
+    const std::vector<Axis::DrawnLabel>& own = drawn[i];
+    const auto covered = [&](const Axis::DrawnLabel& d) { return Axis::coveredBy3D(d, names); };
+    if (!axes[i]->showsNames()) {
+      if (!own.empty() && std::all_of(own.begin(), own.end(), covered)) return true;
+      continue;
+    }
+    for (const Axis::DrawnLabel& d : own) names.push_back(d.box);
+  }
+  return false;
+}
+
 }  // namespace
 
 Plot::Plot(Chart& chart) : chart_(chart), scene_(zvt::Scene3D::create()) {}
@@ -166,6 +197,7 @@ void Plot::warnOfUndrawnLabels() const {
 void Plot::layout() {
   if (!chart_.is3D()) return;
   warnOfUndrawnLabels();
+  for (const auto& axis : chart_.axes) axis->fitAgain3D();
   // The labels of the last figure set stay until the new one replaces it, as a failed build keeps the old one.
   const std::size_t oldLabels = labels3D_.size();
   const std::size_t oldTexts = texts3D_.size();
@@ -236,8 +268,9 @@ std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
 
 // Each axis's labels are measured where the picture, fitted into the room the plot area keeps for the scene as
 // render fits it, draws them. Each axis first thins its own; once none crowd, labels of different axes that cover
-// one another are left out: a number rather than a name, since the next number tells what it was and nothing tells
-// a lost category or series.
+// one another are left out, after names fitted to a flat axis's room are laid out unfitted where a scale would lose
+// all its numbers: a number rather than a name, since the next number tells what it was and nothing tells a lost
+// category or series.
 bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
   std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
@@ -252,15 +285,13 @@ bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   bool changed = false;
   for (std::size_t i = 0; i < chart_.axes.size(); ++i) changed = chart_.axes[i]->thinCrowded3D(drawn[i]) || changed;
   if (changed) return true;
-  // Names before numbers; among names, the axis that shows fewer first, since each of its names is a larger part
-  // of what it tells; otherwise in axis order.
-  std::vector<std::size_t> order(chart_.axes.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto rank = [&](std::size_t i) {
-    const bool names = chart_.axes[i]->showsNames();
-    return std::pair{names ? 0 : 1, names ? drawn[i].size() : 0};
-  };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+  const std::vector<std::size_t> order = keepingOrder(chart_.axes, drawn);
+  // Before a scale loses all its numbers to names, the names that the flat layout fitted to its room are laid out
+  // unfitted, once.
+  if (losesItsScale(chart_.axes, order, drawn)) {
+    for (const auto& axis : chart_.axes) changed = (axis->showsNames() && axis->layOutUnfitted3D()) || changed;
+    if (changed) return true;
+  }
   std::vector<GDIRECTtag> taken;
   for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
   return changed;

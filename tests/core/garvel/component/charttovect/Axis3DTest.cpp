@@ -28,6 +28,9 @@ constexpr auto Lines3D = static_cast<ZVGraphSubtypetag>(0x12);
 constexpr ZVAxisTypetag Z1 = axisType(AxisType::Z1);
 constexpr unsigned int Walls = 0x07;  // back wall, left wall and floor
 
+/// A kind of labelled 3D chart, below.
+struct LabelledKind;
+
 class Axis3DTest : public ChartTest {
 protected:
   /// A 3D column chart with X1, Y1 and Z1 axes, laid out at the rotation; the axes' groups in axis order.
@@ -97,6 +100,8 @@ protected:
     component->graphSubtype(subtype);
     component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, depthGap, walls, {}, {}, {}, {}, {}, {});
   }
+
+  void expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v, bool endOn);
 
   static std::string named(const View& v) {
     return std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
@@ -792,84 +797,109 @@ TEST_F(Axis3DTest, ASurfaceKeepsItsBandsAndLegendInEveryView) {
   EXPECT_GT(*entries, 2u);
 }
 
-// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
-// axis keeps labels: a category or series axis at least its first and its last, or its first alone where the two
-// fall on one another, and so never a name for a number where the axes meet; a value axis at least one, unless it
-// points nearly straight at the viewer.
-TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
-  const std::vector<std::u16string> regions{u"North America", u"South America", u"Western Europe", u"Eastern Europe"};
-  std::vector<std::u16string> days;
-  for (int d = 1; d <= 50; ++d) {
-    const std::string name = "D" + std::to_string(d);
-    days.emplace_back(name.begin(), name.end());
+/// The kinds of 3D chart whose labels the view tests below hold: four long category names, with a value axis and,
+/// for X-Y-Z columns, three series; and ribbons over fifty short category names with two series.
+struct LabelledKind {
+  const char* name;
+  GraphType type;
+  ZVGraphSubtypetag subtype;
+  std::uint32_t form;
+  std::vector<std::u16string> categories;
+  std::vector<std::u16string> series;
+};
+
+const std::vector<LabelledKind>& labelledKinds() {
+  static const std::vector<LabelledKind> kinds = [] {
+    const std::vector<std::u16string> regions{u"North America", u"South America", u"Western Europe", u"Eastern Europe"};
+    std::vector<std::u16string> days;
+    for (int d = 1; d <= 50; ++d) {
+      const std::string name = "D" + std::to_string(d);
+      days.emplace_back(name.begin(), name.end());
+    }
+    return std::vector<LabelledKind>{
+        {"columns", GraphType::Column, ClusteredColumn3D, 1, regions, {}},
+        {"x-y-z columns", GraphType::Column, XYZColumns, 1, regions, {u"North", u"South", u"West"}},
+        {"ribbons", GraphType::Line, Lines3D, GraphForm::LinesAndMarkers, days, {u"North", u"South"}},
+    };
+  }();
+  return kinds;
+}
+
+/// Draws the kind of chart in a section of the size, seen in the view, and expects of every axis that it keeps
+/// labels: a category or series axis at least its first and its last, or its first alone where the two fall on one
+/// another, and so never a name for a number where the axes meet; a value axis at least one, unless `endOn` says
+/// that it points nearly straight at the viewer. Neighbours side by side keep a gap of a fifth of a line, so that
+/// they do not read as one.
+void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v, bool endOn) {
+  begin3D(v, kind.type, kind.subtype, 0, Walls, size);
+  component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
+  axis(X1, AxisClass::Category, kind.categories);
+  axis(Y1, AxisClass::Value);
+  if (!kind.series.empty()) axis(Z1, AxisClass::Series, kind.series);
+  const std::size_t rows = std::max<std::size_t>(kind.series.size(), 1);
+  for (std::size_t k = 0; k < rows; ++k) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < kind.categories.size(); ++i)
+      values.push_back(static_cast<double>(10 + (i * 7 + k * 13) % 60));
+    series(values, Y1, X1);
   }
-  const struct {
-    const char* name;
-    GraphType type;
-    ZVGraphSubtypetag subtype;
-    std::uint32_t form;
-    const std::vector<std::u16string>& categories;
-    std::vector<std::u16string> series;
-  } kinds[] = {
-      {"columns", GraphType::Column, ClusteredColumn3D, 1, regions, {}},
-      {"x-y-z columns", GraphType::Column, XYZColumns, 1, regions, {u"North", u"South", u"West"}},
-      {"ribbons", GraphType::Line, Lines3D, GraphForm::LinesAndMarkers, days, {u"North", u"South"}},
-  };
+  component->endChart();
+  const std::string at = std::string(kind.name) + " " + std::to_string(size.right) + " " + named(v);
+  const Chart& drawn = *component->chart();
+  const zvt::FigureSet3D& figures = *drawn.plot.figureSet();
+  const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(drawn.plotArea.clientBox());
+  std::map<const zvt::TextObject*, GDIRECTtag> boxOf;
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
+  for (const auto& a : drawn.axes) {
+    const std::size_t count = a->labels().size();
+    if (count == 0) continue;
+    std::vector<std::size_t> shown;
+    for (const Axis::SceneLabel& label : a->labels3D()) shown.push_back(label.label);
+    const std::string which = at + " axis " + std::to_string(static_cast<int>(a->type()));
+    for (std::size_t k = 1; k < a->labels3D().size(); ++k) {
+      const GDIRECTtag& p = boxOf[a->labels3D()[k - 1].text];
+      const GDIRECTtag& q = boxOf[a->labels3D()[k].text];
+      const int line = std::min(p.bottom - p.top, q.bottom - q.top);
+      const bool sideBySide = std::min(p.bottom, q.bottom) - std::max(p.top, q.top) > line / 10;
+      const int gap = std::max(p.left, q.left) - std::min(p.right, q.right);
+      EXPECT_TRUE(!sideBySide || gap >= line / 5) << which << ": labels " << k - 1 << " and " << k;
+    }
+    const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
+    EXPECT_TRUE(!shown.empty() || (values && endOn)) << which;
+    if (shown.empty() || values) continue;
+    EXPECT_EQ(shown.front(), 0u) << which;
+    if (shown.size() > 1) {
+      EXPECT_EQ(shown.back(), count - 1) << which;
+    }
+  }
+}
+
+// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
+// axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer: its labels all
+// fall on the corner where names keep their place over them.
+TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
   const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}};
-  for (const auto& kind : kinds) {
+  for (const LabelledKind& kind : labelledKinds()) {
     for (const GDIRECTtag& size : sizes) {
       for (int elevation = -900; elevation <= 900; elevation += 100) {
-        for (int rotation = 0; rotation < 3600; rotation += 100) {
-          const View v{0, elevation, rotation};
-          begin3D(v, kind.type, kind.subtype, 0, Walls, size);
-          component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
-          axis(X1, AxisClass::Category, kind.categories);
-          axis(Y1, AxisClass::Value);
-          if (!kind.series.empty()) axis(Z1, AxisClass::Series, kind.series);
-          const std::size_t rows = std::max<std::size_t>(kind.series.size(), 1);
-          for (std::size_t k = 0; k < rows; ++k) {
-            std::vector<double> values;
-            for (std::size_t i = 0; i < kind.categories.size(); ++i)
-              values.push_back(static_cast<double>(10 + (i * 7 + k * 13) % 60));
-            series(values, Y1, X1);
-          }
-          component->endChart();
-          const std::string at = std::string(kind.name) + " " + std::to_string(size.right) + " " + named(v);
-          const Chart& drawn = *component->chart();
-          const zvt::FigureSet3D& figures = *drawn.plot.figureSet();
-          const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(drawn.plotArea.clientBox());
-          std::map<const zvt::TextObject*, GDIRECTtag> boxOf;
-          for (std::size_t i = 0; i < boxes.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
-          for (const auto& a : drawn.axes) {
-            const std::size_t count = a->labels().size();
-            if (count == 0) continue;
-            std::vector<std::size_t> shown;
-            for (const Axis::SceneLabel& label : a->labels3D()) shown.push_back(label.label);
-            const std::string which = at + " axis " + std::to_string(static_cast<int>(a->type()));
-            // Neighbours side by side keep a gap of a fifth of a line, so that they do not read as one.
-            for (std::size_t k = 1; k < a->labels3D().size(); ++k) {
-              const GDIRECTtag& p = boxOf[a->labels3D()[k - 1].text];
-              const GDIRECTtag& q = boxOf[a->labels3D()[k].text];
-              const int line = std::min(p.bottom - p.top, q.bottom - q.top);
-              const bool sideBySide = std::min(p.bottom, q.bottom) - std::max(p.top, q.top) > line / 10;
-              const int gap = std::max(p.left, q.left) - std::min(p.right, q.right);
-              EXPECT_TRUE(!sideBySide || gap >= line / 5) << which << ": labels " << k - 1 << " and " << k;
-            }
-            const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
-            // Seen from within ten degrees of straight above or below, a value axis points at the viewer: its labels
-            // fall within a line of one another, at the corner where names keep their place over them.
-            const bool endOn = values && std::abs(elevation) >= 800;
-            EXPECT_TRUE(!shown.empty() || endOn) << which;
-            if (shown.empty() || values) continue;
-            EXPECT_EQ(shown.front(), 0u) << which;
-            if (shown.size() > 1) {
-              EXPECT_EQ(shown.back(), count - 1) << which;
-            }
-          }
-        }
+        for (int rotation = 0; rotation < 3600; rotation += 100)
+          expectEndLabels(kind, size, {0, elevation, rotation}, std::abs(elevation) == 900);
       }
     }
   }
+}
+
+// On a chart of 300 by 200 the flat layout wraps the long category names to fit their share of the axis, or turns
+// them upright; standing so at the floor's corner, they covered every label of the scale in these views. Laid out
+// on one line at full size, they leave room for it.
+TEST_F(Axis3DTest, NamesFittedToAFlatAxisLeaveRoomForTheScale) {
+  const struct {
+    std::size_t kind;
+    View view;
+  } cases[] = {
+      {0, {0, -600, 800}}, {0, {0, -500, 2800}}, {0, {0, -700, 2900}}, {1, {0, 700, 800}}, {1, {0, -700, 1100}},
+  };
+  for (const auto& c : cases) expectEndLabels(labelledKinds()[c.kind], {0, 0, 300, 200}, c.view, false);
 }
 
 }  // namespace
