@@ -27,6 +27,7 @@
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
+#include "host/text/FrameReader.h"
 #include "host/text/TextDevice.h"
 #include "zvt/base/String.h"
 #include "zvt/stream/ChunkerStyleMap.h"
@@ -272,6 +273,49 @@ TEST(TextFrame, BulletsTheParagraphsOfAList) {
   ASSERT_EQ(listed.size(), 9u);
   EXPECT_EQ(listed[0].position.item, kNoItem);
   EXPECT_EQ(listed[2].code, u'l');
+}
+
+/// Records what the frames read while it lives leave undone.
+struct UndoneRecorder final : FrameReaderListener {
+  void undone(const UndoneItem& item) override { told.push_back(item); }
+  std::vector<UndoneItem> told;
+};
+
+TEST(TextFrame, TellsItsListenerOfListsItDoesNotNumberAndNumbersItDoesNotDraw) {
+  // A list record: its value at byte 4, its kind at byte 32.
+  std::vector<std::uint8_t> record(36);
+  record[4] = 5;
+  record[32] = 3;
+  FrameText frame([&](DocumentBuilder& b) {
+    b.dataItem(+ItemKind::ListItem, 10, 0, record);
+    b.changeItem(+ItemKind::Paragraph, 10, 0, 1);
+    b.text(u"listed");
+    b.changeItem(+ItemKind::Number);
+    // A list item whose record lies past its run's data, and one that names no list level, tell nothing.
+    b.changeItem(+ItemKind::ListItem, 10, 0, 1000);
+    b.changeItem(+ItemKind::ListItem, 3, 0, 0);
+  });
+  UndoneRecorder recorder;
+  {
+    UndoneRecorder inner;  // a later listener stands in for the earlier one while it lives
+    ASSERT_EQ(frame.make(0), 0u);
+    EXPECT_EQ(inner.told.size(), 2u);
+    DUDestroyFrame(&frame.info);
+  }
+  ASSERT_EQ(frame.make(0), 0u);
+  ASSERT_EQ(recorder.told.size(), 2u);
+  const UndoneItem& list = recorder.told[0];
+  EXPECT_EQ(list.chunker, frame.document->handle());
+  EXPECT_EQ(list.item, chunk::itemId(0, 1));
+  EXPECT_EQ(list.what, UndoneWhat::ListNotNumbered);
+  EXPECT_EQ(list.kind, 3u);
+  EXPECT_EQ(list.value, 5u);
+  EXPECT_EQ(recorder.told[1].item, chunk::itemId(0, 4));
+  EXPECT_EQ(recorder.told[1].what, UndoneWhat::NumberNotDrawn);
+  // The list paragraph still opens with its bullet.
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  ASSERT_FALSE(frame.device.runs.empty());
+  EXPECT_EQ(frame.device.runs[0].text, "\u2022\u00A0");
 }
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
