@@ -123,24 +123,10 @@ public:
   }
 
   void apply(ItemId id, const CHCHANGEITEMtag& item) {
+    if (applyFormat(item)) return;
     switch (static_cast<ItemKind>(item.kind)) {
       case ItemKind::Text: addText(id, item.value1, item.value2); break;
-      case ItemKind::CharAttributes:
-        if (item.value2 != 0)
-          format_.attributes |= attributesOf(item.value1);
-        else
-          format_.attributes &= ~attributesOf(item.value1);
-        break;
-      case ItemKind::CharHeight:
-        format_.size = item.value1 != 0 ? static_cast<std::int32_t>(item.value1) : defaultFontSize(setup_.block);
-        break;
-      case ItemKind::Font: {
-        std::u16string face = faceOf(chunker_, item.value1);
-        if (!face.empty()) format_.face = std::move(face);
-        break;
-      }
-      case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
-      case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
+      case ItemKind::Style: applyNamedStyle(item.value2); break;
       case ItemKind::Paragraph:
         // Another paragraph item ends the list paragraph, as the paragraph after it is no list's anyway.
         if (item.value1 == kList && (item.value3 & kBeginsMask) == kBegins) paragraphs_.back().listed = true;
@@ -167,6 +153,43 @@ public:
         break;
       case ItemKind::Number: tellUndone({chunker_, id, UndoneWhat::NumberNotDrawn}); break;
       default: break;
+    }
+  }
+
+  /// Applies a character-format item to the format in force; false for an item of another kind.
+  bool applyFormat(const CHCHANGEITEMtag& item) {
+    switch (static_cast<ItemKind>(item.kind)) {
+      case ItemKind::CharAttributes:
+        if (item.value2 != 0)
+          format_.attributes |= attributesOf(item.value1);
+        else
+          format_.attributes &= ~attributesOf(item.value1);
+        break;
+      case ItemKind::CharHeight:
+        format_.size = item.value1 != 0 ? static_cast<std::int32_t>(item.value1) : defaultFontSize(setup_.block);
+        break;
+      case ItemKind::Font: {
+        std::u16string face = faceOf(chunker_, item.value1);
+        if (!face.empty()) format_.face = std::move(face);
+        break;
+      }
+      case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
+      case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
+      default: return false;
+    }
+    return true;
+  }
+
+  /// A style item names a tag of format items: the text after it takes them, as text outside frames does. Only
+  /// format items count, so that a style that names itself ends.
+  void applyNamedStyle(std::uint32_t tag) {
+    ItemId id = CHFindTag(chunker_, +TagId::NamedStyle, tag);
+    CHCHANGEITEMtag item;
+    ItemId next = kNoItem;
+    while (id != kNoItem && CHGetChangeItem(chunker_, id, &item, &next) == Result::Ok) {
+      if (item.kind == +ItemKind::EndTag && item.value1 == +TagId::NamedStyle) break;
+      applyFormat(item);
+      id = next;
     }
   }
 

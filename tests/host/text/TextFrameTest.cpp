@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -82,16 +83,18 @@ public:
   std::vector<ColorRef> fillColors;
 };
 
-/// A section whose first item begins a text frame; `write` adds the frame's items.
+/// A section whose first item begins a text frame; `write` adds the frame's items, and `after` those after the frame.
 class FrameText {
 public:
-  template <typename Write>
-  explicit FrameText(Write write) {
+  template <typename Write, typename After = void (*)(DocumentBuilder&)>
+  explicit FrameText(
+      Write write, After after = [](DocumentBuilder&) {}) {
     DocumentBuilder builder;
     builder.beginSection(SectionType::Vector, 0, u"");
     builder.record(+ItemKind::BeginTextFrame, std::vector<std::uint8_t>(40));
     write(builder);
     builder.record(+ItemKind::EndTextFrame, {});
+    after(builder);
     builder.endSection();
     document = builder.finish();
     block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
@@ -316,6 +319,37 @@ TEST(TextFrame, TellsItsListenerOfListsItDoesNotNumberAndNumbersItDoesNotDraw) {
   DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
   ASSERT_FALSE(frame.device.runs.empty());
   EXPECT_EQ(frame.device.runs[0].text, "\u2022\u00A0");
+}
+
+TEST(TextFrame, SetsTheTextAfterAStyleItemInTheStyleItNames) {
+  FrameText frame(
+      [](DocumentBuilder& b) {
+        b.text(u"plain ");
+        b.changeItem(+ItemKind::Style, 0, 3);
+        b.text(u"styled ");
+        b.changeItem(+ItemKind::Style, 0, 4);  // a style that names itself among its own items
+        b.text(u"again ");
+        b.changeItem(+ItemKind::Style, 0, 9);  // a style that the document does not hold changes nothing
+        b.text(u"same");
+      },
+      [](DocumentBuilder& b) {
+        b.beginTag(+TagId::NamedStyle, 3, {});
+        b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Bold), 1);
+        b.changeItem(+ItemKind::CharHeight, 400);
+        b.changeItem(+ItemKind::TextColor, 0xC00000);
+        b.endTag(+TagId::NamedStyle, 3);
+        b.beginTag(+TagId::NamedStyle, 4, {});
+        b.changeItem(+ItemKind::Style, 0, 4);
+        b.changeItem(+ItemKind::CharHeight, 300);
+        b.endTag(+TagId::NamedStyle, 4);
+      });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  std::vector<std::tuple<std::string, double, int, ColorRef>> drawn;
+  for (const RecordedRun& run : frame.device.runs) drawn.emplace_back(run.text, run.size, run.weight, run.color);
+  using Run = std::tuple<std::string, double, int, ColorRef>;
+  EXPECT_EQ(drawn, (std::vector<Run>{
+                       {"plain ", 200, 400, 0}, {"styled ", 400, 700, 0xC00000}, {"again same", 300, 700, 0xC00000}}));
 }
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
