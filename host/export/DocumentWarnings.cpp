@@ -58,6 +58,21 @@ void warnOfDocument(const Document& document, std::optional<std::uint32_t> secti
   }
 }
 
+void warnOfUndone(const UndoneItem& item, std::ostream& warnings) {
+  const Document* document = Document::from(item.chunker);
+  if (document == nullptr) return;
+  warnings << "warning: " << document->origin(item.item) << ": ";
+  switch (item.what) {
+    case UndoneWhat::ListNotNumbered:
+      warnings << "the host numbers no list: the paragraphs of this ListItem's list (kind " << item.kind << ", value "
+               << item.value << ") open with a bullet\n";
+      break;
+    case UndoneWhat::NumberNotDrawn:
+      warnings << "a Number in a TextFrame is not drawn: a frame draws text alone\n";
+      break;
+  }
+}
+
 std::optional<std::uint32_t> objectOfFrame(const Document& document, ItemId item) {
   const auto& names = document.embeddedNames();
   if (const auto found = names.find(item); found != names.end()) return found->second;

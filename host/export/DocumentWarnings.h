@@ -1,6 +1,7 @@
 // What the host warns of in a document before the engine reads it, on every road: frames that name an object their
 // own document does not embed, which stay empty, and texts that stand where nothing holds them, which are drawn
-// nowhere. It also names an embedded object as the document does, where the engine knows it by its change item.
+// nowhere. While the engine reads it, it warns of what the text of a frame says that the host does not do. It also
+// names an embedded object as the document does, where the engine knows it by its change item.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "host/document/Document.h"
+#include "host/text/FrameReader.h"
 
 namespace host {
 
@@ -28,6 +30,10 @@ std::vector<MissingObject> missingObjects(const Document& document, std::optiona
 
 /// Writes a warning for each missing object and each loose text of the sections drawn, one a line.
 void warnOfDocument(const Document& document, std::optional<std::uint32_t> section, std::ostream& warnings);
+
+/// Writes a warning, in the words of the document behind its chunker, for an item of a frame's text that the host
+/// leaves undone; nothing for a chunker that names no live document.
+void warnOfUndone(const UndoneItem& item, std::ostream& warnings);
 
 /// The object, as the document spells it, that the frame whose embedded-object item is `item` names: in the
 /// document itself or else in the first of the documents it embeds, at any depth, that has such an item. None when no

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <utility>
@@ -303,6 +304,20 @@ std::optional<std::uint32_t> sectionOf(const host::Document& document, const Exp
   return std::nullopt;
 }
 
+/// Warns once of each item of a frame's text that the host leaves undone, however often its frame is laid out.
+class UndoneWarnings final : public FrameReaderListener {
+public:
+  explicit UndoneWarnings(std::ostream& out) : out_(out) {}
+
+  void undone(const UndoneItem& item) override {
+    if (told_.emplace(item.chunker, item.item).second) warnOfUndone(item, out_);
+  }
+
+private:
+  std::ostream& out_;
+  std::set<std::pair<HCHUNKER, ItemId>> told_;
+};
+
 /// Runs the export of `request` and answers what `made` makes of the SVG document that it wrote, while it lives.
 template <typename Made>
 auto runExport(const Engine& engine, const host::Document& document, const ExportRequest& request,
@@ -331,6 +346,7 @@ auto runExport(const Engine& engine, const host::Document& document, const Expor
   Messages messages(warnings, document,
                     static_cast<std::size_t>(std::ranges::count_if(missing, &MissingObject::unsized)));
   pipeline.log().addLogListener(messages);
+  const UndoneWarnings undone(warnings);
   pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 
   // The stages by registry index: the charts and diagrams stand side by side, as alternatives for their records.

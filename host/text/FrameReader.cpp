@@ -1,6 +1,7 @@
 #include "host/text/FrameReader.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "abi/Chunk.h"
@@ -21,12 +22,42 @@ constexpr std::uint32_t kVectorTransform = static_cast<std::uint32_t>(FrameMessa
 constexpr double kDefaultPoints = 10;
 constexpr double kPointsPerInch = 72;
 constexpr double kDefaultUnits = 1440;
-/// A paragraph item of this kind whose third value has kBegins in its low half begins a paragraph of a list.
-constexpr std::uint32_t kListParagraph = 10;
+/// The first value of a list's paragraph and list items. A paragraph item of a list whose third value has kBegins in
+/// its low half begins a paragraph of the list.
+constexpr std::uint32_t kList = 10;
 constexpr std::uint32_t kBeginsMask = 0xFFFF;
 constexpr std::uint32_t kBegins = 1;
+/// A list item of a list names a list level; its third value is the offset of the list's record in the run's data,
+/// which holds the list's value at byte 4 and its kind at byte 32.
+constexpr std::uint32_t kListValueOffset = 4;
+constexpr std::uint32_t kListKindOffset = 32;
+constexpr std::uint32_t kListRecordSize = 36;
 /// The character that holds a symbol's place in the text.
 constexpr char16_t kObjectReplacement = u'\uFFFC';
+
+thread_local FrameReaderListener* listening = nullptr;
+
+void tellUndone(const UndoneItem& item) {
+  if (listening) listening->undone(item);
+}
+
+std::uint32_t wordAt(const std::uint8_t* bytes) {
+  std::uint32_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+/// What the list item `id` says of a list level, read from its record; nothing for a record that its run lacks.
+std::optional<UndoneItem> listLevel(HCHUNKER chunker, ItemId id, std::uint32_t recordOffset) {
+  CHRUNtag run;
+  if (CHGetRun(chunker, chunk::runOf(id), &run) != Result::Ok || recordOffset < run.dataFirst ||
+      recordOffset - run.dataFirst > run.dataLength ||
+      run.dataLength - (recordOffset - run.dataFirst) < kListRecordSize)
+    return std::nullopt;
+  const std::uint8_t* record = run.data + (recordOffset - run.dataFirst);
+  return UndoneItem{chunker, id, UndoneWhat::ListNotNumbered, wordAt(record + kListKindOffset),
+                    wordAt(record + kListValueOffset)};
+}
 
 /// The bits of a character-attribute item, as the engine's style map reads them, and the font attribute that each
 /// turns on or off.
@@ -92,27 +123,13 @@ public:
   }
 
   void apply(ItemId id, const CHCHANGEITEMtag& item) {
+    if (applyFormat(item)) return;
     switch (static_cast<ItemKind>(item.kind)) {
       case ItemKind::Text: addText(id, item.value1, item.value2); break;
-      case ItemKind::CharAttributes:
-        if (item.value2 != 0)
-          format_.attributes |= attributesOf(item.value1);
-        else
-          format_.attributes &= ~attributesOf(item.value1);
-        break;
-      case ItemKind::CharHeight:
-        format_.size = item.value1 != 0 ? static_cast<std::int32_t>(item.value1) : defaultFontSize(setup_.block);
-        break;
-      case ItemKind::Font: {
-        std::u16string face = faceOf(chunker_, item.value1);
-        if (!face.empty()) format_.face = std::move(face);
-        break;
-      }
-      case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
-      case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
+      case ItemKind::Style: applyNamedStyle(item.value2); break;
       case ItemKind::Paragraph:
         // Another paragraph item ends the list paragraph, as the paragraph after it is no list's anyway.
-        if (item.value1 == kListParagraph && (item.value3 & kBeginsMask) == kBegins) paragraphs_.back().listed = true;
+        if (item.value1 == kList && (item.value3 & kBeginsMask) == kBegins) paragraphs_.back().listed = true;
         break;
       case ItemKind::ParagraphIndent:
         // The paragraph that it stands in takes it, and so do those after it, until the next.
@@ -130,7 +147,49 @@ public:
       case ItemKind::SymbolInText:
         addSymbol(id, item.value1, item.value3 == 1 ? std::optional(item.value2) : std::nullopt);
         break;
+      case ItemKind::ListItem:
+        if (item.value1 != kList) break;
+        if (const std::optional<UndoneItem> level = listLevel(chunker_, id, item.value3)) tellUndone(*level);
+        break;
+      case ItemKind::Number: tellUndone({chunker_, id, UndoneWhat::NumberNotDrawn}); break;
       default: break;
+    }
+  }
+
+  /// Applies a character-format item to the format in force; false for an item of another kind.
+  bool applyFormat(const CHCHANGEITEMtag& item) {
+    switch (static_cast<ItemKind>(item.kind)) {
+      case ItemKind::CharAttributes:
+        if (item.value2 != 0)
+          format_.attributes |= attributesOf(item.value1);
+        else
+          format_.attributes &= ~attributesOf(item.value1);
+        break;
+      case ItemKind::CharHeight:
+        format_.size = item.value1 != 0 ? static_cast<std::int32_t>(item.value1) : defaultFontSize(setup_.block);
+        break;
+      case ItemKind::Font: {
+        std::u16string face = faceOf(chunker_, item.value1);
+        if (!face.empty()) format_.face = std::move(face);
+        break;
+      }
+      case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
+      case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
+      default: return false;
+    }
+    return true;
+  }
+
+  /// A style item names a tag of format items: the text after it takes them, as text outside frames does. Only
+  /// format items count, so that a style that names itself ends.
+  void applyNamedStyle(std::uint32_t tag) {
+    ItemId id = CHFindTag(chunker_, +TagId::NamedStyle, tag);
+    CHCHANGEITEMtag item;
+    ItemId next = kNoItem;
+    while (id != kNoItem && CHGetChangeItem(chunker_, id, &item, &next) == Result::Ok) {
+      if (item.kind == +ItemKind::EndTag && item.value1 == +TagId::NamedStyle) break;
+      applyFormat(item);
+      id = next;
     }
   }
 
@@ -200,6 +259,10 @@ private:
 };
 
 }  // namespace
+
+FrameReaderListener::FrameReaderListener() : previous_(listening) { listening = this; }
+
+FrameReaderListener::~FrameReaderListener() { listening = previous_; }
 
 std::u16string faceOf(HCHUNKER chunker, std::uint32_t id) {
   const auto type = static_cast<std::uint32_t>(ItemType::PropertyString);

@@ -1,10 +1,11 @@
 // Reads the text of a frame from the document's chunk stream: from the setup's start item, item by item, asking
 // the frame callback what each item means, until the callback (or the end of the section) says that the frame
 // ends. Text items add characters in the current format; character items change the format; a symbol in the
-// text adds a character of the symbol's size.
+// text adds a character of the symbol's size. What the text says that the host does not do, it tells a listener.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,40 @@ namespace host {
 struct SymbolScale {
   double x = 1;
   double y = 1;
+};
+
+/// What a frame's text says that the host does not draw as it says.
+enum class UndoneWhat {
+  /// A list level: its list's paragraphs open with a bullet whatever its kind and value, as no list is numbered.
+  ListNotNumbered,
+  /// A number among the text: a frame draws text alone.
+  NumberNotDrawn,
+};
+
+/// An item of a frame's text that the host leaves undone: in the document behind `chunker`. `kind` and `value` are
+/// a list's, read from its item's record.
+struct UndoneItem {
+  HCHUNKER chunker;
+  ItemId item;
+  UndoneWhat what;
+  std::uint32_t kind = 0;
+  std::uint32_t value = 0;
+};
+
+/// Hears, while it lives, what the frames read on this thread leave undone. A frame is read each time it is laid out,
+/// so the same item may be told more than once. One listens at a time: a later one stands in for an earlier one
+/// until it ends.
+class FrameReaderListener {
+public:
+  FrameReaderListener();
+  virtual ~FrameReaderListener();
+  FrameReaderListener(const FrameReaderListener&) = delete;
+  FrameReaderListener& operator=(const FrameReaderListener&) = delete;
+
+  virtual void undone(const UndoneItem& item) = 0;
+
+private:
+  FrameReaderListener* previous_;
 };
 
 /// The paragraphs of the frame's text, the first set in `initial`. `data` is handed to the callback, which also

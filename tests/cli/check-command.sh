@@ -366,13 +366,29 @@ echo '{"sections": [{"type": 6, "rect": [0, 0, 1440, 1440], "dpi": [1440, 1440],
   ["Text", "lonely"], ["Group", {"rect": [0, 0, 100, 100]}, "inner"],
   ["TextFrame", {"rect": [100, 100, 1300, 1300]}, "framed"]]},
   {"type": 7, "flags": 8, "rect": [0, 0, 1, 1], "items": [["Text", "a note"]]}]}' >"$work/loose.json"
-for output in loose.svg loose.png "loose.png --window 90x90"; do
-  # shellcheck disable=SC2086 # the window's option is two words
-  "$garvel" render "$work/loose.json" -o "$work/"$output 2>"$work/err" || fail "loose $output: $(head -n 1 "$work/err")"
-  diff <(printf '%s\n' "warning: sections[0].items[0]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere" \
-    "warning: sections[0].items[1][2]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere") \
-    "$work/err" >/dev/null || fail "loose $output: warned '$(cat "$work/err")'"
-done
+# Draws $work/NAME.json on every road and fails unless each warns the lines given, and nothing else.
+warns-exactly() {
+  local name=$1 output
+  shift
+  for output in $name.svg $name.png "$name.png --window 90x90"; do
+    # shellcheck disable=SC2086 # the window's option is two words
+    "$garvel" render "$work/$name.json" -o "$work/"$output 2>"$work/err" || fail "$name $output: $(head -n 1 "$work/err")"
+    diff <(printf '%s\n' "$@") "$work/err" >/dev/null || fail "$name $output: warned '$(cat "$work/err")'"
+  done
+}
+warns-exactly loose \
+  "warning: sections[0].items[0]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere" \
+  "warning: sections[0].items[1][2]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere"
+
+# What a frame's text says that the host does not do, every road tells once, however often the frame is laid out: a
+# list's kind and value, as its paragraphs open with a bullet, and a number among the text, which is not drawn.
+echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 1440], "items": [
+  ["TextFrame", {"rect": [100, 100, 2780, 1340]}, ["ListItem", {"level": 0, "kind": 3, "value": 5}],
+   ["Paragraph", {"begins": 1}], "first", ["Paragraph", {}], ["Break"], ["Paragraph", {"begins": 1}], "second", 2.5]]}]}' \
+  >"$work/undone.json"
+warns-exactly undone \
+  "warning: sections[0].items[0][2]: the host numbers no list: the paragraphs of this ListItem's list (kind 3, value 5) open with a bullet" \
+  "warning: sections[0].items[0][9]: a Number in a TextFrame is not drawn: a frame draws text alone"
 
 # Every sample draws, as well-formed SVG, and the same document gives the same bytes.
 for sample in "$samples"/*.json; do

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "host/document/DocumentLoader.h"
 #include "host/document/HostUtility.h"
 #include "host/text/Fonts.h"
+#include "host/text/FrameReader.h"
 #include "host/text/TextDevice.h"
 #include "zvt/base/String.h"
 #include "zvt/stream/ChunkerStyleMap.h"
@@ -81,16 +83,18 @@ public:
   std::vector<ColorRef> fillColors;
 };
 
-/// A section whose first item begins a text frame; `write` adds the frame's items.
+/// A section whose first item begins a text frame; `write` adds the frame's items, and `after` those after the frame.
 class FrameText {
 public:
-  template <typename Write>
-  explicit FrameText(Write write) {
+  template <typename Write, typename After = void (*)(DocumentBuilder&)>
+  explicit FrameText(
+      Write write, After after = [](DocumentBuilder&) {}) {
     DocumentBuilder builder;
     builder.beginSection(SectionType::Vector, 0, u"");
     builder.record(+ItemKind::BeginTextFrame, std::vector<std::uint8_t>(40));
     write(builder);
     builder.record(+ItemKind::EndTextFrame, {});
+    after(builder);
     builder.endSection();
     document = builder.finish();
     block.chunker = reinterpret_cast<std::uint64_t>(document->handle());
@@ -272,6 +276,80 @@ TEST(TextFrame, BulletsTheParagraphsOfAList) {
   ASSERT_EQ(listed.size(), 9u);
   EXPECT_EQ(listed[0].position.item, kNoItem);
   EXPECT_EQ(listed[2].code, u'l');
+}
+
+/// Records what the frames read while it lives leave undone.
+struct UndoneRecorder final : FrameReaderListener {
+  void undone(const UndoneItem& item) override { told.push_back(item); }
+  std::vector<UndoneItem> told;
+};
+
+TEST(TextFrame, TellsItsListenerOfListsItDoesNotNumberAndNumbersItDoesNotDraw) {
+  // A list record: its value at byte 4, its kind at byte 32.
+  std::vector<std::uint8_t> record(36);
+  record[4] = 5;
+  record[32] = 3;
+  FrameText frame([&](DocumentBuilder& b) {
+    b.dataItem(+ItemKind::ListItem, 10, 0, record);
+    b.changeItem(+ItemKind::Paragraph, 10, 0, 1);
+    b.text(u"listed");
+    b.changeItem(+ItemKind::Number);
+    // A list item whose record lies past its run's data, and one that names no list level, tell nothing.
+    b.changeItem(+ItemKind::ListItem, 10, 0, 1000);
+    b.changeItem(+ItemKind::ListItem, 3, 0, 0);
+  });
+  UndoneRecorder recorder;
+  {
+    UndoneRecorder inner;  // a later listener stands in for the earlier one while it lives
+    ASSERT_EQ(frame.make(0), 0u);
+    EXPECT_EQ(inner.told.size(), 2u);
+    DUDestroyFrame(&frame.info);
+  }
+  ASSERT_EQ(frame.make(0), 0u);
+  ASSERT_EQ(recorder.told.size(), 2u);
+  const UndoneItem& list = recorder.told[0];
+  EXPECT_EQ(list.chunker, frame.document->handle());
+  EXPECT_EQ(list.item, chunk::itemId(0, 1));
+  EXPECT_EQ(list.what, UndoneWhat::ListNotNumbered);
+  EXPECT_EQ(list.kind, 3u);
+  EXPECT_EQ(list.value, 5u);
+  EXPECT_EQ(recorder.told[1].item, chunk::itemId(0, 4));
+  EXPECT_EQ(recorder.told[1].what, UndoneWhat::NumberNotDrawn);
+  // The list paragraph still opens with its bullet.
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  ASSERT_FALSE(frame.device.runs.empty());
+  EXPECT_EQ(frame.device.runs[0].text, "\u2022\u00A0");
+}
+
+TEST(TextFrame, SetsTheTextAfterAStyleItemInTheStyleItNames) {
+  FrameText frame(
+      [](DocumentBuilder& b) {
+        b.text(u"plain ");
+        b.changeItem(+ItemKind::Style, 0, 3);
+        b.text(u"styled ");
+        b.changeItem(+ItemKind::Style, 0, 4);  // a style that names itself among its own items
+        b.text(u"again ");
+        b.changeItem(+ItemKind::Style, 0, 9);  // a style that the document does not hold changes nothing
+        b.text(u"same");
+      },
+      [](DocumentBuilder& b) {
+        b.beginTag(+TagId::NamedStyle, 3, {});
+        b.changeItem(+ItemKind::CharAttributes, bits(zvt::CharAttribute::Bold), 1);
+        b.changeItem(+ItemKind::CharHeight, 400);
+        b.changeItem(+ItemKind::TextColor, 0xC00000);
+        b.endTag(+TagId::NamedStyle, 3);
+        b.beginTag(+TagId::NamedStyle, 4, {});
+        b.changeItem(+ItemKind::Style, 0, 4);
+        b.changeItem(+ItemKind::CharHeight, 300);
+        b.endTag(+TagId::NamedStyle, 4);
+      });
+  ASSERT_EQ(frame.make(0), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  std::vector<std::tuple<std::string, double, int, ColorRef>> drawn;
+  for (const RecordedRun& run : frame.device.runs) drawn.emplace_back(run.text, run.size, run.weight, run.color);
+  using Run = std::tuple<std::string, double, int, ColorRef>;
+  EXPECT_EQ(drawn, (std::vector<Run>{
+                       {"plain ", 200, 400, 0}, {"styled ", 400, 700, 0xC00000}, {"again same", 300, 700, 0xC00000}}));
 }
 
 TEST(TextFrame, ReadsParagraphsAndFormatsFromTheStream) {
