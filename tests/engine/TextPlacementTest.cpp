@@ -228,6 +228,14 @@ TEST_F(Roads, PutTextAtAPointOverItsMirroredPlaceOnMirroredPages) {
        [](const GDIRECTtag& b) { return b.top >= 700 - kSlack && b.top < 700 + kLeading; }},
       {0x4, 0, "hanging from the anchor",
        [](const GDIRECTtag& b) { return b.bottom <= 700 + kSlack && b.bottom > 700 - kLeading; }},
+      // Both mirrors under a half turn bring the anchor back to (1000, 300), and the text turned with the page
+      // lies on the side of it where it lay unmirrored.
+      {0x10C, 0, "starting at the anchor, turned with the page",
+       [](const GDIRECTtag& b) {
+         return b.left >= 1000 - kSlack && b.left < 1000 + kLeading && b.top >= 300 - kSlack && b.top < 300 + kLeading;
+       }},
+      {0x10C, 2, "ending at the anchor, turned with the page",
+       [](const GDIRECTtag& b) { return b.right <= 1000 + kSlack && b.right > 1000 - kLeading; }},
   };
   for (const auto& [flags, align, name, placed] : cases) {
     const auto document =
@@ -278,8 +286,8 @@ TEST_F(Roads, TurnFrameTextAndTextAtAPointOnceByTheirFont) {
 
 /// Where a rectangle of the page lands with image flags that mirror or turn it by a half turn.
 GDIRECTtag landed(const GDIRECTtag& r, unsigned flags) {
-  const bool acrossX = (flags & 0x8) != 0 || (flags & 0x100) != 0;
-  const bool acrossY = (flags & 0x4) != 0 || (flags & 0x100) != 0;
+  const bool acrossX = ((flags & 0x8) != 0) != ((flags & 0x100) != 0);
+  const bool acrossY = ((flags & 0x4) != 0) != ((flags & 0x100) != 0);
   return {acrossX ? kPageWidth - r.right : r.left, acrossY ? kPageHeight - r.bottom : r.top,
           acrossX ? kPageWidth - r.left : r.right, acrossY ? kPageHeight - r.top : r.bottom};
 }
@@ -290,7 +298,7 @@ TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
   const struct {
     unsigned flags;
     Facing facing;
-  } pages[] = {{0, {1, 1}}, {0x4, {1, 1}}, {0x8, {1, 1}}, {0xC, {1, 1}}, {0x100, {-1, -1}}};
+  } pages[] = {{0, {1, 1}}, {0x4, {1, 1}}, {0x8, {1, 1}}, {0xC, {1, 1}}, {0x100, {-1, -1}}, {0x10C, {-1, -1}}};
   const GDIRECTtag frame{200, 100, 1400, 600};
   for (const auto& [flags, facing] : pages) {
     const GDIRECTtag place = landed(frame, flags);
