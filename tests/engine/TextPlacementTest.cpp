@@ -360,13 +360,17 @@ TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredAndTurnedPages) {
                   EXPECT_LE(std::abs((b.top - place.top) - (plain.top - frame.top)), kSlack);
                 });
   }
-  // On a page turned by a half the line runs from the frame's far corner, and the square turns with it.
-  const GDIRECTtag place = landed(frame, 0x100);
-  onBothRoads("flags 256", *page(items, R"("imageFlags": 256, )"), [&](const Ink& ink) {
-    const GDIRECTtag b = ink.box();
-    EXPECT_LE(std::abs((place.right - b.right) - (plain.left - frame.left)), kSlack);
-    EXPECT_LE(std::abs((place.bottom - b.bottom) - (plain.top - frame.top)), kSlack);
-  });
+  // On a page turned by a half, mirrored or not, the line runs from the far corner of the frame's place, and the
+  // square turns with it.
+  for (const unsigned flags : {0x100u, 0x104u, 0x108u, 0x10Cu}) {
+    const GDIRECTtag place = landed(frame, flags);
+    onBothRoads("flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
+                [&](const Ink& ink) {
+                  const GDIRECTtag b = ink.box();
+                  EXPECT_LE(std::abs((place.right - b.right) - (plain.left - frame.left)), kSlack);
+                  EXPECT_LE(std::abs((place.bottom - b.bottom) - (plain.top - frame.top)), kSlack);
+                });
+  }
 }
 
 TEST_F(Roads, DrawAChartAndItsLabelsWhereThePageMirrorsAndTurnsThem) {
