@@ -351,25 +351,19 @@ TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredAndTurnedPages) {
     plain = ink.box();
     EXPECT_GT(plain.right - plain.left, 150);  // the square, 200 units wide
   });
-  for (const unsigned flags : {0x4u, 0x8u, 0xCu}) {
-    const GDIRECTtag place = landed(frame, flags);
-    onBothRoads("flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
-                [&](const Ink& ink) {
-                  const GDIRECTtag b = ink.box();
-                  EXPECT_LE(std::abs((b.left - place.left) - (plain.left - frame.left)), kSlack);
-                  EXPECT_LE(std::abs((b.top - place.top) - (plain.top - frame.top)), kSlack);
-                });
-  }
   // On a page turned by a half, mirrored or not, the line runs from the far corner of the frame's place, and the
   // square turns with it.
-  for (const unsigned flags : {0x100u, 0x104u, 0x108u, 0x10Cu}) {
+  for (const unsigned flags : {0x4u, 0x8u, 0xCu, 0x100u, 0x104u, 0x108u, 0x10Cu}) {
     const GDIRECTtag place = landed(frame, flags);
-    onBothRoads("flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
-                [&](const Ink& ink) {
-                  const GDIRECTtag b = ink.box();
-                  EXPECT_LE(std::abs((place.right - b.right) - (plain.left - frame.left)), kSlack);
-                  EXPECT_LE(std::abs((place.bottom - b.bottom) - (plain.top - frame.top)), kSlack);
-                });
+    const bool turned = (flags & 0x100) != 0;
+    onBothRoads(
+        "flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
+        [&](const Ink& ink) {
+          const GDIRECTtag b = ink.box();
+          EXPECT_LE(std::abs((turned ? place.right - b.right : b.left - place.left) - (plain.left - frame.left)),
+                    kSlack);
+          EXPECT_LE(std::abs((turned ? place.bottom - b.bottom : b.top - place.top) - (plain.top - frame.top)), kSlack);
+        });
   }
 }
 
