@@ -396,11 +396,24 @@ GARVEL_HOST_API std::uint32_t DUMapFontIdToName(ZQRDGENINFOtag* block, std::uint
   return kOk;
 }
 
-GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag*, DUFONTtag* font, const std::uint16_t* text,
+namespace {
+
+/// Logical units across the page to one of those down it, in which text at a point is laid out; 1 where the block's
+/// context does not say. A page of unequal resolutions stretches the text across by as much as a frame's.
+double acrossPerDown(ZQRDGENINFOtag* block) {
+  const ZQRDUCONTEXTtag* context = contextOf(block);
+  return context && context->units[0] > 0 && context->units[1] > 0
+             ? static_cast<double>(context->units[0]) / context->units[1]
+             : 1;
+}
+
+}  // namespace
+
+GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag* block, DUFONTtag* font, const std::uint16_t* text,
                                             std::uint16_t count) {
   const HostFont* host = fontOf(font);
   if (!host || (!text && count > 0)) return 0;
-  return measureOf(*host, text, count).width;
+  return zvt::saturate(std::lround(measureOf(*host, text, count).width * acrossPerDown(block)));
 }
 
 GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, std::int32_t x, std::int32_t y,
@@ -417,7 +430,7 @@ GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, 
   if ((textAlignOf(block) & kTextAlignBaseline) == kTextAlignBaseline) top = layout->lines().front().ascent;
   const double left = x - top * std::sin(host->angle);
   const double above = y - top * std::cos(host->angle);
-  layout->draw(*device, {left, above, host->angle, 1, 1});
+  layout->draw(*device, {left, above, host->angle, acrossPerDown(block), 1});
   return kOk;
 }
 

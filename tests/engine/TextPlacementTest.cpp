@@ -228,6 +228,14 @@ TEST_F(Roads, PutTextAtAPointOverItsMirroredPlaceOnMirroredPages) {
        [](const GDIRECTtag& b) { return b.top >= 700 - kSlack && b.top < 700 + kLeading; }},
       {0x4, 0, "hanging from the anchor",
        [](const GDIRECTtag& b) { return b.bottom <= 700 + kSlack && b.bottom > 700 - kLeading; }},
+      // Both mirrors under a half turn bring the anchor back to (1000, 300), and the text turned with the page
+      // lies on the side of it where it lay unmirrored.
+      {0x10C, 0, "starting at the anchor, turned with the page",
+       [](const GDIRECTtag& b) {
+         return b.left >= 1000 - kSlack && b.left < 1000 + kLeading && b.top >= 300 - kSlack && b.top < 300 + kLeading;
+       }},
+      {0x10C, 2, "ending at the anchor, turned with the page",
+       [](const GDIRECTtag& b) { return b.right <= 1000 + kSlack && b.right > 1000 - kLeading; }},
   };
   for (const auto& [flags, align, name, placed] : cases) {
     const auto document =
@@ -278,8 +286,8 @@ TEST_F(Roads, TurnFrameTextAndTextAtAPointOnceByTheirFont) {
 
 /// Where a rectangle of the page lands with image flags that mirror or turn it by a half turn.
 GDIRECTtag landed(const GDIRECTtag& r, unsigned flags) {
-  const bool acrossX = (flags & 0x8) != 0 || (flags & 0x100) != 0;
-  const bool acrossY = (flags & 0x4) != 0 || (flags & 0x100) != 0;
+  const bool acrossX = ((flags & 0x8) != 0) != ((flags & 0x100) != 0);
+  const bool acrossY = ((flags & 0x4) != 0) != ((flags & 0x100) != 0);
   return {acrossX ? kPageWidth - r.right : r.left, acrossY ? kPageHeight - r.bottom : r.top,
           acrossX ? kPageWidth - r.left : r.right, acrossY ? kPageHeight - r.top : r.bottom};
 }
@@ -290,7 +298,7 @@ TEST_F(Roads, StandFrameTextUprightInsideItsFrameOnMirroredPages) {
   const struct {
     unsigned flags;
     Facing facing;
-  } pages[] = {{0, {1, 1}}, {0x4, {1, 1}}, {0x8, {1, 1}}, {0xC, {1, 1}}, {0x100, {-1, -1}}};
+  } pages[] = {{0, {1, 1}}, {0x4, {1, 1}}, {0x8, {1, 1}}, {0xC, {1, 1}}, {0x100, {-1, -1}}, {0x10C, {-1, -1}}};
   const GDIRECTtag frame{200, 100, 1400, 600};
   for (const auto& [flags, facing] : pages) {
     const GDIRECTtag place = landed(frame, flags);
@@ -343,22 +351,20 @@ TEST_F(Roads, PutASymbolInAFrameAtItsPlaceInTheLineOnMirroredAndTurnedPages) {
     plain = ink.box();
     EXPECT_GT(plain.right - plain.left, 150);  // the square, 200 units wide
   });
-  for (const unsigned flags : {0x4u, 0x8u, 0xCu}) {
+  // On a page turned by a half, mirrored or not, the line runs from the far corner of the frame's place, and the
+  // square turns with it.
+  for (const unsigned flags : {0x4u, 0x8u, 0xCu, 0x100u, 0x104u, 0x108u, 0x10Cu}) {
     const GDIRECTtag place = landed(frame, flags);
-    onBothRoads("flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
-                [&](const Ink& ink) {
-                  const GDIRECTtag b = ink.box();
-                  EXPECT_LE(std::abs((b.left - place.left) - (plain.left - frame.left)), kSlack);
-                  EXPECT_LE(std::abs((b.top - place.top) - (plain.top - frame.top)), kSlack);
-                });
+    const bool turned = (flags & 0x100) != 0;
+    onBothRoads(
+        "flags " + std::to_string(flags), *page(items, R"("imageFlags": )" + std::to_string(flags) + ", "),
+        [&](const Ink& ink) {
+          const GDIRECTtag b = ink.box();
+          EXPECT_LE(std::abs((turned ? place.right - b.right : b.left - place.left) - (plain.left - frame.left)),
+                    kSlack);
+          EXPECT_LE(std::abs((turned ? place.bottom - b.bottom : b.top - place.top) - (plain.top - frame.top)), kSlack);
+        });
   }
-  // On a page turned by a half the line runs from the frame's far corner, and the square turns with it.
-  const GDIRECTtag place = landed(frame, 0x100);
-  onBothRoads("flags 256", *page(items, R"("imageFlags": 256, )"), [&](const Ink& ink) {
-    const GDIRECTtag b = ink.box();
-    EXPECT_LE(std::abs((place.right - b.right) - (plain.left - frame.left)), kSlack);
-    EXPECT_LE(std::abs((place.bottom - b.bottom) - (plain.top - frame.top)), kSlack);
-  });
 }
 
 TEST_F(Roads, DrawAChartAndItsLabelsWhereThePageMirrorsAndTurnsThem) {

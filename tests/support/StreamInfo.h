@@ -18,6 +18,7 @@ public:
   unsigned int baseFlags = 0;
   GDIRECTtag bounds{};
   unsigned int dpi = 96;
+  unsigned int verticalDpi = 0;  ///< 0 for the same as dpi
   int xDirection = 1;
   int yDirection = 1;
   bool left = false;
@@ -37,7 +38,7 @@ public:
   unsigned int horzGridFlags() const override { return 0; }
   const GDIRECTtag& vectorBoundingRect() const override { return bounds; }
   unsigned int vectorHDPI() const override { return dpi; }
-  unsigned int vectorVDPI() const override { return dpi; }
+  unsigned int vectorVDPI() const override { return verticalDpi != 0 ? verticalDpi : dpi; }
   bool autoDPI() const override { return false; }
   int xDir() const override { return xDirection; }
   int yDir() const override { return yDirection; }

@@ -289,7 +289,9 @@ void PageTransform::showSizes(SOEMBEDDEDOBJECTtag& object) const {
 }
 
 void PageTransform::placeText(VRect& rect) const {
-  if (isIdentity()) return;
+  // Both mirrors under a half turn leave shapes where they were but still turn text with the page, so only a page
+  // that neither mirrors nor turns leaves text alone.
+  if ((imageFlags_ & (kMirrors | static_cast<std::uint32_t>(ImageFlag::Rotations))) == 0) return;
   // The text keeps its turn as the reader sees it, whatever the mirror, and turns with the page; its middle goes
   // where the page takes it, so that a level text lies exactly over its mirrored place.
   const std::uint32_t align = rect.alignPoint();

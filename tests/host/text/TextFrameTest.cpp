@@ -1075,6 +1075,39 @@ TEST(TextOut, PutsTheLinesTopOrItsBaselineAtThePointAsTheDeviceIsAligned) {
   DUDestroyFont(&frame.block, &font);
 }
 
+TEST(TextOut, MeasuresAndDrawsTextAtAPointInTheUnitsOfEachAxis) {
+  // Text at a point is laid out in the units that its size is given in, those down the page; where the page has
+  // more or fewer units across, its widths and its glyphs stretch across by as many.
+  FrameText frame([](DocumentBuilder&) {});
+  ZQRDUFONTSPECtag spec;
+  spec.size = 240;
+  const std::u16string text = u"Tick";
+  const auto* chars = reinterpret_cast<const std::uint16_t*>(text.data());
+  const auto measured = [&](int across, int down) {
+    frame.context.units[0] = frame.context.units[2] = across;
+    frame.context.units[1] = frame.context.units[3] = down;
+    DUFONTtag font;
+    EXPECT_EQ(DUCreateFont(&frame.block, 2, &spec, &font), 0u);
+    const int width = DUGetTextWidth(&frame.block, &font, chars, 4);
+    DUTextOut(&frame.block, &font, 1000, 2000, chars, 4, 0, 0, 0);
+    DUDestroyFont(&frame.block, &font);
+    return width;
+  };
+  const int square = measured(kUnits, kUnits);
+  ASSERT_GT(square, 0);
+  EXPECT_DOUBLE_EQ(frame.device.placement.scaleX, 1);
+  const struct {
+    int across, down;
+    double scale;
+  } cases[] = {{2 * kUnits, kUnits, 2}, {kUnits, 2 * kUnits, 0.5}};
+  for (const auto& [across, down, scale] : cases) {
+    SCOPED_TRACE(testing::Message() << across << " by " << down);
+    EXPECT_NEAR(measured(across, down), square * scale, 1);
+    EXPECT_DOUBLE_EQ(frame.device.placement.scaleX, scale);
+    EXPECT_DOUBLE_EQ(frame.device.placement.scaleY, 1);
+  }
+}
+
 TEST(TextOut, SetsTextOnTheBackgroundOfItsDeviceAndElseOfItsFontRequest) {
   FrameText frame([](DocumentBuilder&) {});
   TextDeviceContext dc;

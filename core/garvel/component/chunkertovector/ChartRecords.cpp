@@ -742,12 +742,17 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   GDIPOINTtag point{zvt::saturate(x), zvt::saturate(y)};
   point = state.relate(point);
   const zvt::TransformStack* transform = state.currentTransform();
+  const zvt::Matrix upright = state.pageMirror();
   LabelTransform shape;
   if (transform && !transform->isIdentity()) {
-    shape = decompose(*transform, state.pageMirror());
+    shape = decompose(*transform, upright);
     GDIPOINTtag moved;
     transform->transformPoint(point, moved);
     point = moved;
+  } else if (!upright.isIdentity()) {
+    // Both mirrors under a half turn move no shape, yet the text, upright over its mirrored place, turns with the
+    // page.
+    shape = decompose(zvt::TransformStack(), upright);
   }
   zvt::ZVText* text = state.text();
   if (!text) return;

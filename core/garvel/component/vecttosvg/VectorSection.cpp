@@ -503,16 +503,19 @@ int VectorSection::drawSymbol(tagFRAMECB_DRAWSYMBOLIN* in, tagFRAMECB_DRAWSYMBOL
   fillSymbolSize(*symbol, *out);
   const GDIPOINTtag first = frameRect_.corners()[0];
   GDIPOINTtag at{zvt::addSat(in->offsetX, first.x), zvt::addSat(in->offsetY, first.y)};
-  if (!adapter_->flipTransform().isIdentity()) {
-    // A frame's text is never mirrored, but the symbol's box is drawn under the page's flip: it starts from its far
-    // corner along each mirrored axis, so that the flip lays it over its place in the line.
-    if (settings_.chunkerInfo && settings_.chunkerInfo->xIsLeft())
-      at.x = zvt::addSat(at.x, static_cast<int>(out->width));
-    if (settings_.chunkerInfo && settings_.chunkerInfo->yIsUp())
-      at.y = zvt::addSat(at.y, static_cast<int>(out->height));
+  if (settings_.chunkerInfo) {
+    // A frame's text is never mirrored, but the symbol's box is drawn under the page's mirror and turn: it starts
+    // from its far corner along each axis that the page mirrors, that corner turned with the page as the line is,
+    // so that the page lays it over its place in the line.
+    const zvt::PageTransform page(*settings_.chunkerInfo);
+    const double across = page.xMirrored() ? out->width : 0;
+    const double down = page.yMirrored() ? out->height : 0;
+    const zvt::Matrix turn = page.turn().stack().ownMatrix();
+    at.x = zvt::saturate(std::lround(at.x + turn.a * across + turn.c * down));
+    at.y = zvt::saturate(std::lround(at.y + turn.b * across + turn.d * down));
     // The use is written inside the page's group: its place goes back through the page's mirror and turn, and the
     // group turns the symbol with the page's text.
-    if (settings_.chunkerInfo) at = zvt::PageTransform(*settings_.chunkerInfo).fromPage().apply(at);
+    at = page.fromPage().apply(at);
   }
   const std::string reference = "#" + symbol->name;
   adapter_->restoreTransformsAndClipping(true);

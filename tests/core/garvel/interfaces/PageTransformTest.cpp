@@ -86,6 +86,7 @@ TEST(PageTransform, PutsTheAlignedEdgeOfTextAtTheMirroredAnchorUpright) {
       {0x8, {100, 20, 150, 30}},    // starts at the mirrored anchor (100, 20)
       {0x4, {250, 70, 300, 80}},    // hangs above the mirrored anchor (300, 80)
       {0x100, {100, 70, 150, 80}},  // turned with the page
+      {0x10C, {250, 20, 300, 30}},  // mirrored back to its place by the half turn, and turned with the page
   };
   for (const auto& [flags, placed] : cases) {
     SCOPED_TRACE(flags);
@@ -94,7 +95,7 @@ TEST(PageTransform, PutsTheAlignedEdgeOfTextAtTheMirroredAnchorUpright) {
     GDIRECTtag box;
     text.getBoundingRect(box);
     EXPECT_EQ(box, placed);
-    EXPECT_NEAR(text.angle(), flags == 0x100 ? 3.14159f : 0.0f, 0.001f) << "mirrored text stays upright";
+    EXPECT_NEAR(text.angle(), (flags & 0x100) != 0 ? 3.14159f : 0.0f, 0.001f) << "mirrored text stays upright";
   }
 }
 

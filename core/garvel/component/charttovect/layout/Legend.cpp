@@ -50,6 +50,14 @@ int entryPadding(const Chart& chart) {
 
 bool hasOwnText(const DataPoint& point) { return !point.text.empty() || point.hasLabelItem(); }
 
+/// A length down the page in units across it: the same length on the page where its two resolutions differ, so that
+/// a swatch stays square and a gap as wide as it is high.
+int acrossOf(int down, const zvt::ZVChunkerInfo& info) {
+  const unsigned int vertical = zvt::ownVDPI(info);
+  if (vertical == 0) return down;
+  return zvt::saturate(std::int64_t{down} * zvt::ownHDPI(info) / vertical);
+}
+
 }  // namespace
 
 void collectPointText(const DataPoint& point, zvt::WString& text) {
@@ -107,7 +115,7 @@ int LegendEntry::clientHeightOf(int outside) { return border().clientHeight(outs
 int LegendEntry::gap() {
   const unsigned int dpi = zvt::ownHDPI(legend_.chart().chunkerInfo);
   if (drawLine_ && series_ != nullptr && !nullPen(linePen(*series_))) return static_cast<int>(dpi / LineGapDivisor);
-  return markerHeight_ / 3;
+  return acrossOf(markerHeight_ / 3, legend_.chart().chunkerInfo);
 }
 
 int LegendEntry::lineHeight(int fallback) {
@@ -151,7 +159,10 @@ void LegendEntry::setSeries(const DataSeries& series) {
   }
   const int textFifths = lineHeight(0) * SwatchFifths / Fifths;
   const int h = drawMarker_ && series.marker.size != 0 ? series.marker.size : textFifths;
-  const int w = drawLine_ ? static_cast<int>(zvt::ownHDPI(chart.chunkerInfo) * LineSampleTenths / InchTenths) : h;
+  // A marker is drawn by its own size; the swatch of a colour is square on the page.
+  const int w = drawLine_     ? static_cast<int>(zvt::ownHDPI(chart.chunkerInfo) * LineSampleTenths / InchTenths)
+                : drawMarker_ ? h
+                              : acrossOf(h, chart.chunkerInfo);
   if (w != markerWidth_ || h != markerHeight_) {
     markerWidth_ = w;
     markerHeight_ = h;
@@ -176,8 +187,8 @@ int LegendEntry::fallbackLineHeight() const {
 void LegendEntry::setMarkerBrush(const zvt::Brush& brush) {
   markerBrush_ = std::make_unique<zvt::Brush>(brush);
   if (markerWidth_ == 0) {
-    markerWidth_ = lineHeight(fallbackLineHeight()) * SwatchFifths / Fifths;
-    markerHeight_ = markerWidth_;
+    markerHeight_ = lineHeight(fallbackLineHeight()) * SwatchFifths / Fifths;
+    markerWidth_ = acrossOf(markerHeight_, legend_.chart().chunkerInfo);
     sizeChanged();
   }
 }

@@ -110,6 +110,26 @@ TEST_F(LegendTest, SamplesFollowTheSeriesKindAndTheChartForm) {
   }
 }
 
+TEST_F(LegendTest, KeepsAColourSwatchSquareOnThePageWhereItsResolutionsDiffer) {
+  // The swatch is as high as three fifths of the text's font, in units down the page, and as wide in units across.
+  const struct { unsigned int across, down; } pages[] = {{1000, 1000}, {1000, 500}, {500, 1000}};
+  for (const auto& [across, down] : pages) {
+    SCOPED_TRACE(testing::Message() << across << " by " << down);
+    info.dpi = across;
+    info.verticalDpi = down;
+    begin();
+    legend();
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1}, Y1, X1);
+    component->endChart();
+    LegendEntry& entry = *theLegend().entries().at(0);
+    const int high = zvt::BasicStyle::defaultFontSize(down) * 3 / 5;
+    EXPECT_NEAR(entry.markerWidth(), high * static_cast<int>(across) / static_cast<int>(down), 1);
+    component->create();
+  }
+}
+
 TEST_F(LegendTest, ColumnsOfAStackedChartRunUpward) {
   begin();
   legend({}, LegendFlags::Columns);
