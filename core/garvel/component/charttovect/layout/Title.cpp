@@ -1,5 +1,6 @@
 #include "garvel/component/charttovect/layout/Title.h"
 
+#include "abi/HostText.h"
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/model/DataSet.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float FontScale = 1.0f;
 constexpr unsigned int TopCentre = PositionFlags::Top | PositionFlags::Centre;
+constexpr unsigned int CentreLines = static_cast<unsigned int>(FrameFlag::CentreLines);
 
 }  // namespace
 
@@ -23,6 +25,8 @@ Title::Title(Chart& chart) : BorderGlyph(1, 1), chart_(chart), text_(chart.text,
   text_.text.enableWrap();
   text_.contentChanged();
   text_.text.disableAutoRotate();
+  // A title stands centred in its stack; one that wraps keeps each of its lines centred too.
+  text_.text.frameFlags |= CentreLines;
   text_.contentChanged();
   setChild(text_);
 }
