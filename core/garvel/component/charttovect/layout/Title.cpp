@@ -1,6 +1,5 @@
 #include "garvel/component/charttovect/layout/Title.h"
 
-#include "abi/HostText.h"
 #include "garvel/component/charttovect/Chart.h"
 #include "garvel/component/charttovect/layout/Border.h"
 #include "garvel/component/charttovect/model/DataSet.h"
@@ -11,7 +10,6 @@ namespace {
 
 constexpr float FontScale = 1.0f;
 constexpr unsigned int TopCentre = PositionFlags::Top | PositionFlags::Centre;
-constexpr unsigned int CentreLines = static_cast<unsigned int>(FrameFlag::CentreLines);
 
 }  // namespace
 
@@ -26,7 +24,7 @@ Title::Title(Chart& chart) : BorderGlyph(1, 1), chart_(chart), text_(chart.text,
   text_.contentChanged();
   text_.text.disableAutoRotate();
   // A title stands centred in its stack; one that wraps keeps each of its lines centred too.
-  text_.text.frameFlags |= CentreLines;
+  text_.text.frameFlags |= CentredTitleLines;
   text_.contentChanged();
   setChild(text_);
 }
