@@ -290,6 +290,40 @@ TEST_F(AxisLayoutTest, EndLabelsOfAnAxisCrossingInsideThePlotStayInsideTheBox) {
   EXPECT_GE(chart.plotBox().left - overhang.before, chart.plotArea.box().left);
 }
 
+// An X axis that crosses inside the plot leaves out a label that would lie across the Y axis's line, as its first
+// one does where the Y axis stands at the plot's left; the labels of an X axis at the plot's edge stay.
+TEST_F(AxisLayoutTest, AnAxisCrossingThePlotDrawsNoLabelOverTheOtherAxis) {
+  const struct {
+    std::vector<double> values;
+    bool crosses;
+  } cases[] = {{{3, -5, 4, 8}, true}, {{3, 5, 4, 8}, false}};
+  unsigned int item = 1;
+  for (const auto& c : cases) {
+    recorder.clear();
+    recorder.text.displayed.clear();
+    info.bounds = {0, 0, 1000, 600};
+    begin(item++);
+    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    axis(X1, AxisClass::X);
+    axis(Y1, AxisClass::Value);
+    category({-8, -3, 2, 7});
+    series(c.values, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const GDIRECTtag plot = chart.plotBox();
+    ASSERT_EQ(static_cast<AxisPosition>(chart.axisByType(X1)->axisPosition()) == AxisPosition::Relative, c.crosses);
+    int across = 0;
+    for (const zvt::VRect& shown : recorder.text.displayed) {
+      GDIRECTtag box;
+      shown.getBoundingRect(box);
+      across += box.left < plot.left && box.right > plot.left && box.top < plot.bottom && box.bottom > plot.top;
+    }
+    EXPECT_EQ(across, 0) << "crossing " << c.crosses;
+    // The X axis keeps its other labels: those from -5 up.
+    EXPECT_GE(recorder.text.displayed.size(), 5u) << "crossing " << c.crosses;
+  }
+}
+
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
   Chart& chart = columns({u"a"}, {1});
   Axis& axis = *chart.axes[1];
