@@ -33,6 +33,16 @@ GDIRECTtag drawnPlot(const Chart& chart) {
 
 class AxisLayoutTest : public ChartTest {
 protected:
+  /// Starts another chart of the given size and type, with nothing recorded of the ones before.
+  void beginAnother(int width, int height, GraphType type) {
+    recorder.clear();
+    recorder.text.displayed.clear();
+    info.bounds = {0, 0, width, height};
+    begin(nextItem_++);
+    component->graphType(static_cast<ZVGraphTypetag>(type));
+  }
+  unsigned int nextItem_ = 1;
+
   /// A column chart of categories on X1 and values on Y1 in a chart of the given size.
   Chart& columns(const std::vector<std::u16string>& categories, const std::vector<double>& values, int width = 1000,
                  int height = 600) {
@@ -297,13 +307,8 @@ TEST_F(AxisLayoutTest, AnAxisCrossingThePlotDrawsNoLabelOverTheOtherAxis) {
     std::vector<double> values;
     bool crosses;
   } cases[] = {{{3, -5, 4, 8}, true}, {{3, 5, 4, 8}, false}};
-  unsigned int item = 1;
   for (const auto& c : cases) {
-    recorder.clear();
-    recorder.text.displayed.clear();
-    info.bounds = {0, 0, 1000, 600};
-    begin(item++);
-    component->graphType(static_cast<ZVGraphTypetag>(GraphType::SmoothScatter));
+    beginAnother(1000, 600, GraphType::SmoothScatter);
     axis(X1, AxisClass::X);
     axis(Y1, AxisClass::Value);
     category({-8, -3, 2, 7});
@@ -632,13 +637,8 @@ TEST_F(AxisLayoutTest, ALongAxisTitleWrapsWithinItsAxis) {
   for (int i = 0; i < 20; ++i) words += u"word ";  // 1000 wide in one line
   recorder.text.setFrameText(70, words);
   recorder.text.setFrameText(71, words);
-  unsigned int item = 1;
   for (const auto& c : cases) {
-    recorder.clear();
-    recorder.text.displayed.clear();
-    info.bounds = {0, 0, 600, 600};
-    begin(item++);
-    component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
+    beginAnother(600, 600, GraphType::Column);
     axis(X1, AxisClass::Category, {u"a"});
     axis(Y1, AxisClass::Value);
     const auto title = [&](unsigned int text, std::uint32_t type) {
