@@ -8,6 +8,8 @@
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "abi/ChunkRecords.h"
 #include "abi/Records.h"
@@ -302,11 +304,45 @@ std::string Document::origin(ItemId id) const {
   return after == origins_.begin() ? std::string{} : std::prev(after)->second;
 }
 
+namespace {
+
+/// The steps of a place as the loader spells it: "sections[0].items[2][1]" is "sections", "[0]", ".items", "[2]"
+/// and "[1]".
+std::vector<std::string_view> steps(std::string_view place) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= place.size(); ++i) {
+    if (i == place.size() || place[i] == '.' || place[i] == '[') {
+      out.push_back(place.substr(start, i - start));
+      start = i;
+    }
+  }
+  return out;
+}
+
+std::string joined(const std::vector<std::string_view>& steps, std::size_t count) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) out += steps[i];
+  return out;
+}
+
+}  // namespace
+
 std::string Document::lastRead() const {
   if (!lastRead_) return {};
   const std::string first = origin(lastRead_->first);
   const std::string last = origin(lastRead_->second);
-  return first == last ? first : first + " to " + last;
+  if (first == last) return first;
+  // What is read comes in runs, which may start or end deep in an item's children: the range is named by the items
+  // it spans where its ends part, or by the one that holds both, since a child at a run's edge says nothing of what
+  // the reader did.
+  const std::vector<std::string_view> a = steps(first);
+  const std::vector<std::string_view> b = steps(last);
+  std::size_t common = 0;
+  while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+  if (common == 0) return first + " to " + last;
+  if (common == a.size() || common == b.size()) return joined(a, common);
+  return joined(a, common + 1) + " to " + joined(b, common + 1);
 }
 
 std::optional<std::uint32_t> Document::sectionOfPage(std::uint32_t page) const {

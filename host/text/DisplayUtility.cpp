@@ -473,6 +473,7 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
   options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
   options.breakWords = (setup->flags & static_cast<std::uint32_t>(FrameFlag::BreakWords)) != 0;
+  options.centreLines = (setup->flags & static_cast<std::uint32_t>(FrameFlag::CentreLines)) != 0;
   options.bullets = isOutline(setup->flags);
   // Symbols are measured in logical units.
   const SymbolScale logical = logicalPerLayout(*frame);

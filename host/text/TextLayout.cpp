@@ -340,6 +340,7 @@ void TextLayout::indent(Block& block, const Paragraph& paragraph, const LayoutOp
     const double width = std::max(1.0, options.width - block.left - right);
     pango_layout_set_width(block.layout, zvt::saturate(width * PANGO_SCALE));
     pango_layout_set_wrap(block.layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    if (options.centreLines) pango_layout_set_alignment(block.layout, PANGO_ALIGN_CENTER);
   }
   if (bulleted) {
     // A negative indent leaves the first line whole and moves the others in by as much: to the text's start.

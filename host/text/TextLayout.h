@@ -70,6 +70,8 @@ struct LayoutOptions {
   /// Lines break between words, and a word wider than the width stays whole unless this lets it be broken between
   /// two of its characters.
   bool breakWords = false;
+  /// With a width, each line stands centred within it.
+  bool centreLines = false;
   /// Each paragraph with text opens with a bullet, and its later lines hang level with the text after it.
   bool bullets = false;
 };

@@ -154,6 +154,9 @@ enum class FrameFlag : std::uint32_t {
   /// frame comes out wider than its width. Above every bit of a document's own frame flags, so that no frame of a
   /// document asks for it by chance.
   BreakWords = 0x200000,
+  /// Each line stands centred across the frame's width rather than from its left; above a document's own frame
+  /// flags, as BreakWords is.
+  CentreLines = 0x400000,
 };
 
 /// The frame callback's messages.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -355,6 +356,39 @@ TEST(DocumentLoader, CutsSectionsIntoRunsOfTheGivenLength) {
   EXPECT_EQ(document->runs().size(), 3u);  // section, header, three lines, break
   EXPECT_EQ(document->sections()[0].runCount, 3u);
   EXPECT_EQ(document->next(chunk::itemId(0, 1)), chunk::itemId(1, 0));
+}
+
+// What was read last is told by the places of its ends; a range that runs out of an item's children names the
+// items it spans at the level where its ends part, or the one that holds both, never a child deep in the first.
+TEST(Document, NamesWhatWasReadLastByThePlacesItSpans) {
+  const auto document = loadDocument(R"({"sections": [{"type": 6, "rect": [0, 0, 1, 1], "items": [
+      ["Chart", ["Series", ["SeriesData", 1, 2, 3, 4]]], ["Line", {}]]}]})");
+  // Every change item's id by its place, the first of each place.
+  std::map<std::string, ItemId> ids;
+  for (ItemId id = chunk::itemId(0, 0); document->item(id) != nullptr; id = document->next(id))
+    ids.try_emplace(document->origin(id), id);
+  const std::string value = "sections[0].items[0][1][1]";
+  ASSERT_TRUE(ids.contains(value + "[2]") && ids.contains(value + "[4]"));
+  ASSERT_TRUE(ids.contains("sections[0].items[1]"));
+  const ItemId end = [&] {
+    ItemId last = chunk::itemId(0, 0);
+    for (ItemId id = last; document->item(id) != nullptr; id = document->next(id)) last = id;
+    return last;
+  }();
+  const struct {
+    ItemId first, last;
+    std::string place;
+  } cases[] = {
+      {ids.at(value + "[2]"), ids.at(value + "[2]"), value + "[2]"},
+      {ids.at(value + "[2]"), ids.at(value + "[4]"), value + "[2] to " + value + "[4]"},
+      {ids.at(value + "[2]"), ids.at("sections[0].items[1]"), "sections[0].items[0] to sections[0].items[1]"},
+      {ids.at(value + "[2]"), end, "sections[0]"},
+      {chunk::itemId(0, 0), ids.at(value + "[2]"), "sections[0]"},
+  };
+  for (const auto& c : cases) {
+    document->noteRead(c.first, c.last);
+    EXPECT_EQ(document->lastRead(), c.place);
+  }
 }
 
 TEST(DocumentLoader, LoadsTheSamplesUnchanged) {

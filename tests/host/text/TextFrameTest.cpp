@@ -504,6 +504,28 @@ TEST(TextFrame, BreaksAWordTooLongForItsLineWhenAskedToWithoutAddingAHyphen) {
   EXPECT_NEAR(first.width - first.trailing, part.info.formattedWidth, 2);
 }
 
+TEST(TextFrame, CentresEachLineAcrossItsWidthWhenAsked) {
+  // Two lines of unequal length: asked to, each stands as far in from the right as from the left, where it is
+  // drawn and where its characters are found; otherwise each starts at the left.
+  FrameText frame([&](DocumentBuilder& b) { b.text(u"a longer first line of words\nshort"); });
+  const int width = 20000;
+  const std::uint32_t centred = static_cast<std::uint32_t>(FrameFlag::CentreLines);
+  for (const std::uint32_t flags : {0u, centred}) {
+    ASSERT_EQ(frame.make(width, flags), 0u);
+    ASSERT_EQ(frame.info.lineCount, 2);
+    frame.device.runs.clear();
+    DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+    ASSERT_EQ(frame.device.runs.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const ZVLINEINFOtag line = frame.lines()[static_cast<std::size_t>(i)];
+      const int shown = line.width - line.trailing;
+      const int left = flags == centred ? (width - shown) / 2 : 0;
+      EXPECT_NEAR(line.left, left, 2) << "line " << i << " flags " << flags;
+      EXPECT_NEAR(frame.device.runs[static_cast<std::size_t>(i)].x, left, 2) << "line " << i << " flags " << flags;
+    }
+  }
+}
+
 TEST(TextFrame, WrapsAParagraphOfAnyLength) {
   // A paragraph far wider than one line can measure in a font's own units still wraps, line after line.
   std::u16string text;

@@ -262,6 +262,7 @@ public:
   /// axis's line, as a radar's do on its centre, read the line's start on the page from it.
   void setPageOrigin(int x, int y) { pageOrigin_ = {x, y}; }
   GDIPOINTtag startPointAbs() const { return {pageOrigin_.x + start_.x, pageOrigin_.y + start_.y}; }
+  GDIPOINTtag endPointAbs() const { return {pageOrigin_.x + end_.x, pageOrigin_.y + end_.y}; }
   /// The axis that this one crosses, or null.
   Axis* crossAxis();
   void setTicksPerLabel(int count, bool locked);

@@ -85,6 +85,13 @@ bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+/// The box of an axis's line on the page, one unit wide across it.
+GDIRECTtag lineBox(const Axis& axis) {
+  const GDIPOINTtag a = axis.startPointAbs();
+  const GDIPOINTtag b = axis.endPointAbs();
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+}
+
 /// The align point on the other side of a box: a label turned half a turn and hung by it covers what it covered.
 ZVAlignPointtag opposite(ZVAlignPointtag align) {
   const auto a = static_cast<std::uint32_t>(align);
@@ -217,6 +224,11 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, std::vector
          &tickStyle.tickPen.value());
   }
   const auto anchor = static_cast<ZVAlignPointtag>(calcLabelAnchorPoint());
+  // An axis that crosses the plot leaves out a label that would lie across the line of the axis it crosses, as its
+  // first label would where that axis stands at the plot's edge; at the plot's edge its labels hang past that line.
+  std::optional<GDIRECTtag> crossedLine;
+  if (across != nullptr && static_cast<AxisPosition>(axisPosition()) == AxisPosition::Relative)
+    crossedLine = lineBox(*across);
   std::vector<GDIRECTtag> drawn;
   const bool majorMarks = static_cast<std::uint32_t>(majorStyle.tickType) != 0;
   const int offset = (majorMarks ? majorStyle.tickLength : minorStyle.tickLength) + labelGap_;
@@ -231,7 +243,8 @@ void Axis::render2DAxis(int x1, int y1, int x2, int y2, float angle, std::vector
       point.y += level * 2 * maxLabelHeight() * outward_.y;
     }
     if (!turned && taken == nullptr) {
-      hang(label, point.x, point.y, anchor);
+      if (!crossedLine || !overlap(hungBox(label, point.x, point.y, anchor), *crossedLine))
+        hang(label, point.x, point.y, anchor);
       continue;
     }
     // On a turned spoke the label turns with it about the centre, and hangs on the turned point as it would on

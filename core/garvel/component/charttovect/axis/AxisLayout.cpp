@@ -251,15 +251,19 @@ void Axis::positionTitles() {
     titleLabel_ = std::make_unique<zvt::TextObject>(title->changeItemId, chart_.text, 1, 1, 1.0f, 0, 0);
     titleLabel_->charStyle.copy(completed(title->style, chart_), true);
     titleLabel_->disableWrap();
+    // Wrapped, its lines stand centred on the axis's middle, as the title itself does.
+    titleLabel_->frameFlags |= CentredTitleLines;
   }
   auto position = static_cast<AxisPosition>(axisPosition());
   if (position == AxisPosition::Relative) position = standsVertical() ? AxisPosition::Left : AxisPosition::Bottom;
   const bool flat =
       position == AxisPosition::Top || position == AxisPosition::Middle || position == AxisPosition::Bottom;
-  // A level title longer than its axis wraps within the axis's length, so that it neither runs past the chart's
-  // edge nor reaches under the axis beside it.
-  const int room = setWidth_.isSet() ? setWidth_.value() : chart_.plot.width();
-  if (titleLabel_ && flat && room > 0) {
+  // A title longer than its axis wraps within the axis's length, so that it neither runs past the chart's edge
+  // nor reaches past the axis beside it; turned upright, its lines run along the axis's height. A 3D scene wraps
+  // its upright titles to a room of its own.
+  const int room = flat ? (setWidth_.isSet() ? setWidth_.value() : chart_.plot.width())
+                        : (setHeight_.isSet() ? setHeight_.value() : chart_.plot.height());
+  if (titleLabel_ && (flat || !chart_.is3D()) && room > 0) {
     titleLabel_->enableWrap();
     titleLabel_->setFormatWidth(room);
   }

@@ -23,6 +23,8 @@ Title::Title(Chart& chart) : BorderGlyph(1, 1), chart_(chart), text_(chart.text,
   text_.text.enableWrap();
   text_.contentChanged();
   text_.text.disableAutoRotate();
+  // A title stands centred in its stack; one that wraps keeps each of its lines centred too.
+  text_.text.frameFlags |= CentredTitleLines;
   text_.contentChanged();
   setChild(text_);
 }

@@ -6,6 +6,7 @@
 
 #include "abi/ChartRecords.h"
 #include "abi/Gdi.h"
+#include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/glyph/BorderGlyph.h"
 #include "garvel/glyph/TextGlyph.h"
@@ -31,6 +32,9 @@ unsigned int complete(unsigned int flags);
 namespace TitleType {
 inline constexpr std::uint32_t Main = 0, Subtitle = 1, FirstAxis = 2, LastAxis = 7;
 }  // namespace TitleType
+
+/// The frame flag with which a title's text, a chart's or an axis's, sets each of its lines centred when it wraps.
+inline constexpr unsigned int CentredTitleLines = static_cast<unsigned int>(FrameFlag::CentreLines);
 
 class Title final : public zvt::BorderGlyph {
 public:

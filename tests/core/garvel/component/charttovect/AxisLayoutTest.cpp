@@ -33,6 +33,16 @@ GDIRECTtag drawnPlot(const Chart& chart) {
 
 class AxisLayoutTest : public ChartTest {
 protected:
+  /// Starts another chart of the given size and type, with nothing recorded of the ones before.
+  void beginAnother(int width, int height, GraphType type) {
+    recorder.clear();
+    recorder.text.displayed.clear();
+    info.bounds = {0, 0, width, height};
+    begin(nextItem_++);
+    component->graphType(static_cast<ZVGraphTypetag>(type));
+  }
+  unsigned int nextItem_ = 1;
+
   /// A column chart of categories on X1 and values on Y1 in a chart of the given size.
   Chart& columns(const std::vector<std::u16string>& categories, const std::vector<double>& values, int width = 1000,
                  int height = 600) {
@@ -288,6 +298,35 @@ TEST_F(AxisLayoutTest, EndLabelsOfAnAxisCrossingInsideThePlotStayInsideTheBox) {
   EXPECT_GT(overhang.after, 0);
   EXPECT_LE(chart.plotBox().right + overhang.after, chart.plotArea.box().right);
   EXPECT_GE(chart.plotBox().left - overhang.before, chart.plotArea.box().left);
+}
+
+// An X axis that crosses inside the plot leaves out a label that would lie across the Y axis's line, as its first
+// one does where the Y axis stands at the plot's left; the labels of an X axis at the plot's edge stay.
+TEST_F(AxisLayoutTest, AnAxisCrossingThePlotDrawsNoLabelOverTheOtherAxis) {
+  const struct {
+    std::vector<double> values;
+    bool crosses;
+  } cases[] = {{{3, -5, 4, 8}, true}, {{3, 5, 4, 8}, false}};
+  for (const auto& c : cases) {
+    beginAnother(1000, 600, GraphType::SmoothScatter);
+    axis(X1, AxisClass::X);
+    axis(Y1, AxisClass::Value);
+    category({-8, -3, 2, 7});
+    series(c.values, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    const GDIRECTtag plot = chart.plotBox();
+    ASSERT_EQ(static_cast<AxisPosition>(chart.axisByType(X1)->axisPosition()) == AxisPosition::Relative, c.crosses);
+    int across = 0;
+    for (const zvt::VRect& shown : recorder.text.displayed) {
+      GDIRECTtag box;
+      shown.getBoundingRect(box);
+      across += box.left < plot.left && box.right > plot.left && box.top < plot.bottom && box.bottom > plot.top;
+    }
+    EXPECT_EQ(across, 0) << "crossing " << c.crosses;
+    // The X axis keeps its other labels: those from -5 up.
+    EXPECT_GE(recorder.text.displayed.size(), 5u) << "crossing " << c.crosses;
+  }
 }
 
 TEST_F(AxisLayoutTest, LabelsHangByThePointTowardsTheirAxis) {
@@ -590,35 +629,64 @@ TEST_F(AxisLayoutTest, AnAxisTitleKeepsItsFrame) {
   EXPECT_EQ(widths[1] - widths[0], framed.leftInset() + framed.rightInset());
 }
 
-// A level axis title longer than its axis wraps within the axis's length rather than running past the chart.
-TEST_F(AxisLayoutTest, ALongLevelAxisTitleWrapsWithinItsAxis) {
-  info.bounds = {0, 0, 600, 600};
-  begin();
-  component->graphType(static_cast<ZVGraphTypetag>(GraphType::Column));
-  axis(X1, AxisClass::Category, {u"a"});
-  axis(Y1, AxisClass::Value);
+// An axis title longer than its axis wraps within the axis's length, level or turned upright, rather than running
+// past the chart or losing its ends: it stays inside the chart, covers no label, and two such titles do not meet.
+TEST_F(AxisLayoutTest, ALongAxisTitleWrapsWithinItsAxis) {
+  const struct { bool level, upright; } cases[] = {{true, false}, {false, true}, {true, true}};
   std::u16string words;
   for (int i = 0; i < 20; ++i) words += u"word ";  // 1000 wide in one line
   recorder.text.setFrameText(70, words);
-  component->title(70, static_cast<ZVChartTitleTypetag>(TitleType::FirstAxis), {0, 0, 0, 0}, false, false,
-                   zvt::RectBorderStyle{}, ZVHorizAligntag::Centre, ZVVertAligntag::Middle, zvt::BasicStyle());
-  series({4}, Y1, X1);
-  component->endChart();
-  const Chart& chart = *component->chart();
-  ASSERT_FALSE(recorder.text.displayed.empty());
-  GDIRECTtag title{};
-  bool found = false;
-  for (const zvt::VRect& shown : recorder.text.displayed) {
-    GDIRECTtag box;
-    shown.getBoundingRect(box);
-    if (box.bottom - box.top > 20) {  // the only text of more than one line
-      title = box;
-      found = true;
+  recorder.text.setFrameText(71, words);
+  for (const auto& c : cases) {
+    beginAnother(600, 600, GraphType::Column);
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    const auto title = [&](unsigned int text, std::uint32_t type) {
+      component->title(text, static_cast<ZVChartTitleTypetag>(type), {0, 0, 0, 0}, false, false, zvt::RectBorderStyle{},
+                       ZVHorizAligntag::Centre, ZVVertAligntag::Middle, zvt::BasicStyle());
+    };
+    if (c.level) title(70, TitleType::FirstAxis);
+    if (c.upright) title(71, TitleType::FirstAxis + 2);
+    series({4}, Y1, X1);
+    component->endChart();
+    const Chart& chart = *component->chart();
+    // The titles are the only turned text and the only level text of more than one line (20 high) or of a line
+    // longer than a label's.
+    std::optional<GDIRECTtag> level, upright;
+    std::vector<GDIRECTtag> others;
+    for (const zvt::VRect& shown : recorder.text.displayed) {
+      GDIRECTtag box;
+      shown.getBoundingRect(box);
+      if (shown.angle() != 0)
+        upright = box;
+      else if (box.bottom - box.top > 20 || box.right - box.left > 300)
+        level = box;
+      else
+        others.push_back(box);
+    }
+    ASSERT_EQ(level.has_value(), c.level);
+    ASSERT_EQ(upright.has_value(), c.upright);
+    const auto overlap = [](const GDIRECTtag& a, const GDIRECTtag& b) {
+      return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const auto& box : {level, upright}) {
+      if (!box) continue;
+      EXPECT_GE(box->left, 0);
+      EXPECT_GE(box->top, 0);
+      EXPECT_LE(box->right, 600);
+      EXPECT_LE(box->bottom, 600);
+      for (const GDIRECTtag& other : others) EXPECT_FALSE(overlap(*box, other)) << other.left << "," << other.top;
+    }
+    if (level) {
+      EXPECT_LE(level->right - level->left, chart.axisByType(X1)->length());
+    }
+    if (upright) {
+      EXPECT_LE(upright->bottom - upright->top, chart.axisByType(Y1)->length());
+    }
+    if (level && upright) {
+      EXPECT_FALSE(overlap(*level, *upright));
     }
   }
-  ASSERT_TRUE(found);
-  EXPECT_LE(title.right - title.left, chart.axisByType(X1)->length());
-  EXPECT_LE(title.right, 600);
 }
 
 // Label data whose points chain a second row: the second row's labels stand centred over their runs.

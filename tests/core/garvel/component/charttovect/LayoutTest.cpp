@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Fixture.h"
+#include "abi/HostText.h"
 #include "garvel/component/charttovect/series/ClusteredBarSeries.h"
 #include "zvt/base/Exception.h"
 
@@ -336,7 +337,7 @@ TEST_F(TitleLayoutTest, TheTitleStackTakesAtMostHalfTheFreeHeight) {
 }
 
 // A title wider than the chart wraps to the chart's width and takes the height of all its lines there: the
-// subtitle stands below its last line, and the plot below the subtitle.
+// subtitle stands below its last line, and the plot below the subtitle. Each title's lines stand centred.
 TEST_F(TitleLayoutTest, AWrappingTitleTakesTheHeightOfItsLines) {
   std::u16string wide;
   for (int i = 0; i < 12; ++i) wide += u"words ";  // 720 wide in one line, two lines in the 400 that are free
@@ -354,6 +355,14 @@ TEST_F(TitleLayoutTest, AWrappingTitleTakesTheHeightOfItsLines) {
   EXPECT_GE(c.titleStack.childPosAt(1).y, titleHeight);
   EXPECT_EQ(c.titleStack.height(), 2 * 20 + 20);
   EXPECT_GE(c.plotAreaBox().top, c.titleStackPos.y + 60);
+  for (const char* item : {"createTextFrame item=6 ", "createTextFrame item=7 "}) {
+    const auto frames = linesStartingWith(item);
+    ASSERT_FALSE(frames.empty()) << item;
+    for (const auto& frame : frames) {
+      const unsigned long flags = std::stoul(frame.substr(frame.find("flags=") + 6));
+      EXPECT_NE(flags & static_cast<unsigned>(FrameFlag::CentreLines), 0u) << frame;
+    }
+  }
 }
 
 // A chart too small for all its text gives its plot room by leaving out its data labels, then its axis titles,
