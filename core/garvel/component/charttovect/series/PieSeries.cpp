@@ -403,10 +403,38 @@ struct Shrinking {
   }
 };
 
-/// The labels of the pie's slices, laid out, placed and aligned. An outside label that leaves the chart by more than
-/// the margin shrinks the pie, and the labels are laid out again on the smaller pie.
+/// How far the widest overshoot of an outside label's box, once spread, leaves the room's left or right side and its
+/// margin; 0 when every one stays within.
+int overshootAcross(const std::vector<PieLabel>& labels, const GDIRECTtag& room) {
+  int most = 0;
+  for (const PieLabel& label : labels) {
+    if (!label.outside || !label.shown) continue;
+    const GDIRECTtag box = label.box();
+    most = std::max({most, room.left - LabelMargin - box.left, box.right - room.right - LabelMargin});
+  }
+  return most;
+}
+
+/// Moves an outside label that the pie could not shrink enough for back along its row until its box is within the
+/// room: a long label never runs off the chart.
+void keepAcrossWithin(std::vector<PieLabel>& labels, const GDIRECTtag& room) {
+  for (PieLabel& label : labels) {
+    if (!label.outside) continue;
+    const GDIRECTtag box = label.box();
+    if (box.left < room.left) {
+      label.at.x = zvt::addSat(label.at.x, room.left - box.left);
+    } else if (box.right > room.right) {
+      label.at.x = zvt::subSat(label.at.x, box.right - room.right);
+    }
+  }
+}
+
+/// The labels of the pie's slices, laid out, placed and aligned, crowded outside ones spread apart. An outside label
+/// that leaves the chart by more than the margin, where it stands alone or once spread, shrinks the pie, and the labels
+/// are laid out again on the smaller pie; what the pie cannot shrink enough for is moved back within.
 std::vector<PieLabel> layOutLabels(Chart& owner, const DataSeries& series, PieShape& pie) {
   std::vector<PieLabel> labels;
+  const int unit = static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20);
   Shrinking shrinking{pie.radius / 2};
   for (bool again = true; again;) {
     labels.clear();
@@ -435,7 +463,12 @@ std::vector<PieLabel> layOutLabels(Chart& owner, const DataSeries& series, PieSh
           {std::move(label), mid, along(c, mid, spot.distance), slice.start, slice.sweep, spot.align, spot.outside, c});
       return true;
     });
+    if (again) continue;
+    spreadOutsideLabels(labels, pie.centre, outsideDistance(pie.radius), unit, pie.room);
+    const int over = overshootAcross(labels, pie.room);
+    if (over > 0 && !shrinking.final) again = shrinking.take(zvt::subSat(pie.radius, over), pie.radius);
   }
+  keepAcrossWithin(labels, pie.room);
   return labels;
 }
 
@@ -448,14 +481,17 @@ double arcAngleNearest(const PieLabel& label, double towards) {
   return past - span < TwoPi - past ? label.start + label.sweep : label.start;
 }
 
+/// Adds p to the end of a line unless the line already ends there.
+void extendLine(std::vector<GDIPOINTtag>& line, GDIPOINTtag p) {
+  if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
+}
+
 /// The leader line from `edge` on the slice's arc to the side of its label that faces it, a short level piece first
 /// when it meets the label's left or right side.
 std::vector<GDIPOINTtag> leaderFrom(GDIPOINTtag edge, const GDIRECTtag& box, int gap) {
   const int middle = (box.top + box.bottom) / 2;
   std::vector<GDIPOINTtag> line{edge};
-  const auto add = [&](GDIPOINTtag p) {
-    if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
-  };
+  const auto add = [&](GDIPOINTtag p) { extendLine(line, p); };
   if (box.left > edge.x) {
     add({box.left - gap, middle});
     add({box.left, middle});
@@ -482,8 +518,9 @@ std::vector<GDIPOINTtag> leaderRoundThePie(const PieLabel& label, int radius) {
   const double round = (radius + outsideDistance(radius)) / 2.0;
   const int steps = 1 + static_cast<int>(std::fabs(turn) / LeaderStep);
   std::vector<GDIPOINTtag> line{along(c, from, radius)};
-  for (int k = 0; k <= steps; ++k) line.push_back(along(c, from + turn * k / steps, round));
-  line.push_back(near);
+  const auto add = [&](GDIPOINTtag p) { extendLine(line, p); };
+  for (int k = 0; k <= steps; ++k) add(along(c, from + turn * k / steps, round));
+  add(near);
   return line;
 }
 
@@ -518,12 +555,9 @@ zvt::Pen leaderPen(const Chart& owner, const PieLabel& label, const zvt::Pen& sl
   return zvt::Pen(textPen != nullptr ? textPen->color() : 0, 0);
 }
 
-/// The labels over the slices, crowded outside ones spread first, each with its leader line when the series asks
-/// for them.
+/// The labels over the slices, each with its leader line when the series asks for them.
 void drawPieLabels(const Chart& owner, const DataSeries& series, std::vector<PieLabel>& labels, const PieShape& pie,
                    const zvt::Pen& pen, zvt::ZVVect& vect) {
-  spreadOutsideLabels(labels, pie.centre, outsideDistance(pie.radius),
-                      static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20), pie.room);
   const int gap = static_cast<int>(zvt::ownHDPI(owner.chunkerInfo) / 20);
   const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
   for (PieLabel& label : labels) {

@@ -221,26 +221,33 @@ TEST_F(PieTest, CrowdedOutsideLabelsSpreadApartWithinThePlot) {
   for (const auto& line : leaders) EXPECT_EQ(line.find("#FFFFFF"), std::string::npos) << line;
 }
 
-// Fifteen outside labels, one long, on a plot wider than high: every label stays within the plot, clear of the
+// Fifteen outside labels, one long and unbroken, on a crowded plot: every label stays within the plot, clear of the
 // others, and no leader line runs across the pie to reach its label.
 TEST_F(PieTest, OutsideLabelsStayInThePlotAndTheirLeadersGoRoundThePie) {
-  info.bounds = {0, 0, 900, 600};
-  pieChart(900, 600);
+  info.bounds = {0, 0, 600, 600};
+  pieChart(600, 600);
   DataSeries& s = values({40, 20, 12, 8, 5, 4, 3, 1, 1, 1, 1, 1, 1, 1, 1});
   s.seriesFlags.set(0x10000042);
   s.pen.set(zvt::Pen(0xFFFFFF, 10));
   for (int i = 0; i < 15; ++i) {
-    const std::string name = i == 3 ? "Slice 4 with a long name" : "Slice " + std::to_string(i + 1);
+    const std::string name = i == 3 ? "Slice4withaverylongnameforitslabel" : "Slice " + std::to_string(i + 1);
     s.data.pointAt(i).dataLabel = std::u16string(name.begin(), name.end());
   }
   component->endChart();
   const auto& shown = recorder.text.displayed;
   ASSERT_FALSE(shown.empty());
+  std::vector<GDIRECTtag> boxes;
   for (const zvt::VRect& rect : shown) {
     GDIRECTtag box;
     rect.getBoundingRect(box);
     EXPECT_GE(box.left, 0) << box.left << "," << box.top;
-    EXPECT_LE(box.right, 900) << box.left << "," << box.top;
+    EXPECT_LE(box.right, 600) << box.left << "," << box.top;
+    for (const GDIRECTtag& other : boxes) {
+      const bool covers =
+          box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+      EXPECT_FALSE(covers) << box.left << "," << box.top << " and " << other.left << "," << other.top;
+    }
+    boxes.push_back(box);
   }
   const auto slices = linesStartingWith("pie ");
   ASSERT_FALSE(slices.empty());
