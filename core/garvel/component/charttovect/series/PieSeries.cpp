@@ -36,6 +36,8 @@ constexpr int LabelMargin = 20;
 constexpr int MaxRadiusTries = 9;
 constexpr double SliceTolerance = 0.07;
 constexpr int PieTolerance = 8;
+/// The largest turn of one straight piece of a leader that goes round the pie.
+constexpr double LeaderStep = 0.2;
 
 int toInt(double value) { return zvt::saturate<int>(value); }
 
@@ -156,6 +158,8 @@ struct PieLabel {
   std::unique_ptr<zvt::TextObject> label;
   double mid = 0;
   GDIPOINTtag at{};
+  /// Where the slice's arc starts and how far it turns, for a leader that cannot leave from its middle.
+  double start = 0, sweep = 0;
   std::uint32_t align = CentreMiddle;
   bool outside = false;
   GDIPOINTtag sliceCentre{};
@@ -399,10 +403,38 @@ struct Shrinking {
   }
 };
 
-/// The labels of the pie's slices, laid out, placed and aligned. An outside label that leaves the chart by more than
-/// the margin shrinks the pie, and the labels are laid out again on the smaller pie.
+/// How far the widest overshoot of an outside label's box, once spread, leaves the room's left or right side and its
+/// margin; 0 when every one stays within.
+int overshootAcross(const std::vector<PieLabel>& labels, const GDIRECTtag& room) {
+  int most = 0;
+  for (const PieLabel& label : labels) {
+    if (!label.outside || !label.shown) continue;
+    const GDIRECTtag box = label.box();
+    most = std::max({most, room.left - LabelMargin - box.left, box.right - room.right - LabelMargin});
+  }
+  return most;
+}
+
+/// Moves an outside label that the pie could not shrink enough for back along its row until its box is within the
+/// room: a long label never runs off the chart.
+void keepAcrossWithin(std::vector<PieLabel>& labels, const GDIRECTtag& room) {
+  for (PieLabel& label : labels) {
+    if (!label.outside) continue;
+    const GDIRECTtag box = label.box();
+    if (box.left < room.left) {
+      label.at.x = zvt::addSat(label.at.x, room.left - box.left);
+    } else if (box.right > room.right) {
+      label.at.x = zvt::subSat(label.at.x, box.right - room.right);
+    }
+  }
+}
+
+/// The labels of the pie's slices, laid out, placed and aligned, crowded outside ones spread apart. An outside label
+/// that leaves the chart by more than the margin, where it stands alone or once spread, shrinks the pie, and the labels
+/// are laid out again on the smaller pie; what the pie cannot shrink enough for is moved back within.
 std::vector<PieLabel> layOutLabels(Chart& owner, const DataSeries& series, PieShape& pie) {
   std::vector<PieLabel> labels;
+  const int unit = static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20);
   Shrinking shrinking{pie.radius / 2};
   for (bool again = true; again;) {
     labels.clear();
@@ -427,23 +459,39 @@ std::vector<PieLabel> layOutLabels(Chart& owner, const DataSeries& series, PieSh
           return false;
         }
       }
-      labels.push_back({std::move(label), mid, along(c, mid, spot.distance), spot.align, spot.outside, c});
+      labels.push_back(
+          {std::move(label), mid, along(c, mid, spot.distance), slice.start, slice.sweep, spot.align, spot.outside, c});
       return true;
     });
+    if (again) continue;
+    spreadOutsideLabels(labels, pie.centre, outsideDistance(pie.radius), unit, pie.room);
+    const int over = overshootAcross(labels, pie.room);
+    if (over > 0 && !shrinking.final) again = shrinking.take(zvt::subSat(pie.radius, over), pie.radius);
   }
+  keepAcrossWithin(labels, pie.room);
   return labels;
 }
 
-/// The leader line from the slice's edge to the side of its label that faces it, a short level piece first when
-/// it meets the label's left or right side. A line that would cut through the pie is left out.
-void drawLeaderLine(const PieLabel& label, int radius, int gap, const zvt::Pen& pen, zvt::ZVVect& vect) {
-  const GDIPOINTtag edge = along(label.sliceCentre, label.mid, radius);
-  const GDIRECTtag box = label.box();
+/// The angle of the slice's arc nearest `towards`: the angle itself where the arc reaches it, else the nearer end.
+double arcAngleNearest(const PieLabel& label, double towards) {
+  const double turn = label.sweep < 0 ? -1.0 : 1.0;
+  const double span = std::fabs(label.sweep);
+  const double past = zvt::Math::normalizeAngle(turn * (towards - label.start), 0);
+  if (past <= span) return towards;
+  return past - span < TwoPi - past ? label.start + label.sweep : label.start;
+}
+
+/// Adds p to the end of a line unless the line already ends there.
+void extendLine(std::vector<GDIPOINTtag>& line, GDIPOINTtag p) {
+  if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
+}
+
+/// The leader line from `edge` on the slice's arc to the side of its label that faces it, a short level piece first
+/// when it meets the label's left or right side.
+std::vector<GDIPOINTtag> leaderFrom(GDIPOINTtag edge, const GDIRECTtag& box, int gap) {
   const int middle = (box.top + box.bottom) / 2;
   std::vector<GDIPOINTtag> line{edge};
-  const auto add = [&](GDIPOINTtag p) {
-    if (p.x != line.back().x || p.y != line.back().y) line.push_back(p);
-  };
+  const auto add = [&](GDIPOINTtag p) { extendLine(line, p); };
   if (box.left > edge.x) {
     add({box.left - gap, middle});
     add({box.left, middle});
@@ -455,9 +503,41 @@ void drawLeaderLine(const PieLabel& label, int radius, int gap, const zvt::Pen& 
   } else if (box.bottom < edge.y) {
     add({edge.x, box.bottom});
   }
-  if (line.size() >= 2 && !lineCrossesPieChart(edge, line[1], label.sliceCentre, radius, false)) {
-    vect.polyline(line.data(), static_cast<unsigned int>(line.size()), &pen, nullptr);
-  }
+  return line;
+}
+
+/// A leader that goes round the pie: out from the slice's arc at the angle nearest the label, along a circle
+/// between the pie and the ring of outside labels, then to the point of the label's box nearest the pie's centre.
+std::vector<GDIPOINTtag> leaderRoundThePie(const PieLabel& label, int radius) {
+  const GDIPOINTtag c = label.sliceCentre;
+  const GDIRECTtag box = label.box();
+  const GDIPOINTtag near{std::clamp(c.x, box.left, box.right), std::clamp(c.y, box.top, box.bottom)};
+  const double towards = std::atan2(static_cast<double>(near.y) - c.y, static_cast<double>(near.x) - c.x);
+  const double from = arcAngleNearest(label, towards);
+  const double turn = zvt::Math::normalizeAngle(towards - from + Pi, 0) - Pi;
+  const double round = (radius + outsideDistance(radius)) / 2.0;
+  const int steps = 1 + static_cast<int>(std::fabs(turn) / LeaderStep);
+  std::vector<GDIPOINTtag> line{along(c, from, radius)};
+  const auto add = [&](GDIPOINTtag p) { extendLine(line, p); };
+  for (int k = 0; k <= steps; ++k) add(along(c, from + turn * k / steps, round));
+  add(near);
+  return line;
+}
+
+/// The leader line of a label, from the middle of its slice's edge; a label moved away from its slice, so that
+/// this line would cut through the pie, is reached round the pie instead. A line that cuts through the pie either
+/// way is left out.
+void drawLeaderLine(const PieLabel& label, int radius, int gap, const zvt::Pen& pen, zvt::ZVVect& vect) {
+  const auto crosses = [&](const std::vector<GDIPOINTtag>& line) {
+    if (line.size() < 2) return true;
+    for (std::size_t k = 1; k < line.size(); ++k) {
+      if (lineCrossesPieChart(line[k - 1], line[k], label.sliceCentre, radius, false)) return true;
+    }
+    return false;
+  };
+  std::vector<GDIPOINTtag> line = leaderFrom(along(label.sliceCentre, label.mid, radius), label.box(), gap);
+  if (crosses(line)) line = leaderRoundThePie(label, radius);
+  if (!crosses(line)) vect.polyline(line.data(), static_cast<unsigned int>(line.size()), &pen, nullptr);
 }
 
 /// The colour that the chart's area shows behind the pie: its own fill, else the page's background.
@@ -475,12 +555,9 @@ zvt::Pen leaderPen(const Chart& owner, const PieLabel& label, const zvt::Pen& sl
   return zvt::Pen(textPen != nullptr ? textPen->color() : 0, 0);
 }
 
-/// The labels over the slices, crowded outside ones spread first, each with its leader line when the series asks
-/// for them.
+/// The labels over the slices, each with its leader line when the series asks for them.
 void drawPieLabels(const Chart& owner, const DataSeries& series, std::vector<PieLabel>& labels, const PieShape& pie,
                    const zvt::Pen& pen, zvt::ZVVect& vect) {
-  spreadOutsideLabels(labels, pie.centre, outsideDistance(pie.radius),
-                      static_cast<int>(zvt::ownVDPI(owner.chunkerInfo) / 20), pie.room);
   const int gap = static_cast<int>(zvt::ownHDPI(owner.chunkerInfo) / 20);
   const bool leaders = (series.labelFlags() & LeaderLineBit) != 0;
   for (PieLabel& label : labels) {
@@ -593,7 +670,7 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   const std::int64_t r2 = std::int64_t{radius} * radius;
   if (squared(std::int64_t{b.x} - centre.x, std::int64_t{b.y} - centre.y) < r2) return true;
   if (testA && squared(std::int64_t{a.x} - centre.x, std::int64_t{a.y} - centre.y) < r2) return true;
-  if (a.x == b.x || a.y == b.y) return false;
+  if (a.x == b.x && a.y == b.y) return false;
   // The foot of the perpendicular from the centre onto the line through a and b.
   const double dx = static_cast<double>(b.x) - a.x;
   const double dy = static_cast<double>(b.y) - a.y;
@@ -603,6 +680,7 @@ bool lineCrossesPieChart(GDIPOINTtag a, GDIPOINTtag b, GDIPOINTtag centre, int r
   const auto fx = static_cast<std::int64_t>(std::trunc(a.x + t * dx + 0.5));
   const auto fy = static_cast<std::int64_t>(std::trunc(a.y + t * dy + 0.5));
   const auto between = [](std::int64_t f, std::int64_t p, std::int64_t q) {
+    if (p == q) return f == p;
     const std::int64_t span = (p - q) * (p - q);
     return (f - p) * (f - p) < span && (f - q) * (f - q) < span;
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Fixture.h"
@@ -218,6 +219,58 @@ TEST_F(PieTest, CrowdedOutsideLabelsSpreadApartWithinThePlot) {
   const auto leaders = linesStartingWith("polyline");
   ASSERT_FALSE(leaders.empty());
   for (const auto& line : leaders) EXPECT_EQ(line.find("#FFFFFF"), std::string::npos) << line;
+}
+
+// Fifteen outside labels, one long and unbroken, on a crowded plot: every label stays within the plot, clear of the
+// others, and no leader line runs across the pie to reach its label.
+TEST_F(PieTest, OutsideLabelsStayInThePlotAndTheirLeadersGoRoundThePie) {
+  info.bounds = {0, 0, 600, 600};
+  pieChart(600, 600);
+  DataSeries& s = values({40, 20, 12, 8, 5, 4, 3, 1, 1, 1, 1, 1, 1, 1, 1});
+  s.seriesFlags.set(0x10000042);
+  s.pen.set(zvt::Pen(0xFFFFFF, 10));
+  for (int i = 0; i < 15; ++i) {
+    const std::string name = i == 3 ? "Slice4withaverylongnameforitslabel" : "Slice " + std::to_string(i + 1);
+    s.data.pointAt(i).dataLabel = std::u16string(name.begin(), name.end());
+  }
+  component->endChart();
+  const auto& shown = recorder.text.displayed;
+  ASSERT_FALSE(shown.empty());
+  std::vector<GDIRECTtag> boxes;
+  for (const zvt::VRect& rect : shown) {
+    GDIRECTtag box;
+    rect.getBoundingRect(box);
+    EXPECT_GE(box.left, 0) << box.left << "," << box.top;
+    EXPECT_LE(box.right, 600) << box.left << "," << box.top;
+    for (const GDIRECTtag& other : boxes) {
+      const bool covers =
+          box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+      EXPECT_FALSE(covers) << box.left << "," << box.top << " and " << other.left << "," << other.top;
+    }
+    boxes.push_back(box);
+  }
+  const auto slices = linesStartingWith("pie ");
+  ASSERT_FALSE(slices.empty());
+  int cx = 0, cy = 0, radius = 0;
+  ASSERT_EQ(std::sscanf(slices[0].c_str(), "pie arc((%d,%d) %d", &cx, &cy, &radius), 3) << slices[0];
+  const auto leaders = linesStartingWith("polyline");
+  EXPECT_EQ(leaders.size(), shown.size()) << "every label has its leader";
+  for (const auto& line : leaders) {
+    std::vector<std::pair<double, double>> points;
+    int x = 0, y = 0, used = 0;
+    for (const char* at = line.c_str() + std::string("polyline").size();
+         std::sscanf(at, " (%d,%d)%n", &x, &y, &used) == 2; at += used) {
+      points.emplace_back(x - cx, y - cy);
+    }
+    ASSERT_GE(points.size(), 2u) << line;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const auto [ax, ay] = points[k - 1];
+      const auto [bx, by] = points[k];
+      const double length = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+      const double t = std::clamp(-(ax * (bx - ax) + ay * (by - ay)) / length, 0.0, 1.0);
+      EXPECT_GE(std::hypot(ax + t * (bx - ax), ay + t * (by - ay)), radius - 1.5) << line;
+    }
+  }
 }
 
 // An outside label that leaves the chart by more than 20 units shrinks the pie, never below half its radius. The
