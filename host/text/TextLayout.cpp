@@ -49,11 +49,20 @@ bool isSilentControl(char32_t code) {
 
 constexpr char32_t kJoiner = 0x200D;
 
+/// A span of code points, first and last included.
+struct CodeRange {
+  char32_t first, last;
+  bool holds(char32_t code) const { return code >= first && code <= last; }
+};
+constexpr CodeRange kVariationSelectors{0xFE00, 0xFE0F};
+constexpr CodeRange kMoreVariationSelectors{0xE0100, 0xE01EF};
+constexpr CodeRange kSkinTones{0x1F3FB, 0x1F3FF};
+
 /// Whether the character may stand in one cluster with the one before it: a mark, a joiner, a variation selector or
 /// a skin tone.
 bool joinsBefore(char32_t code) {
-  return g_unichar_ismark(code) || code == kJoiner || (code >= 0xFE00 && code <= 0xFE0F) ||
-         (code >= 0xE0100 && code <= 0xE01EF) || (code >= 0x1F3FB && code <= 0x1F3FF);
+  return g_unichar_ismark(code) || code == kJoiner || kVariationSelectors.holds(code) ||
+         kMoreVariationSelectors.holds(code) || kSkinTones.holds(code);
 }
 
 /// What opens a bulleted paragraph: the bullet, then a space that no line breaks at.

@@ -223,9 +223,11 @@ bool VectorDisplayHotspots::getTextFramePosition(const ZQRPOStag& position, GDIR
     const ZQRPOStag& last = frame->last();
     if (position.item < first.item || position.item > last.item) continue;
     const std::uint32_t lo = position.item == first.item ? first.offset : 0;
-    const std::uint32_t hi = position.item == last.item ? last.offset : 0xFFFFFFFF;
+    // An item before the frame's last holds the frame's text to its end, whatever its offsets.
+    constexpr std::uint32_t kWholeItem = 0xFFFFFFFF;
+    const std::uint32_t hi = position.item == last.item ? last.offset : kWholeItem;
     // The end of the frame's last line stands just after its last character: a caret there is in the frame too.
-    const bool textEnd = position.item == last.item && hi != 0xFFFFFFFF && position.offset == hi + 1;
+    const bool textEnd = position.item == last.item && hi != kWholeItem && position.offset == hi + 1;
     if (position.offset < lo || (position.offset > hi && !textEnd)) continue;
     const GDIRECTtag box = hotspot->points().empty() ? GDIRECTtag{} : hotspot->boundingRect();
     rect = mapping_.LPtoDP(box);
