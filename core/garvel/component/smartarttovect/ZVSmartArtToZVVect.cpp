@@ -10,6 +10,7 @@
 #include "garvel/component/smartarttovect/render/DiagramCompiler.h"
 #include "garvel/interfaces/GroupTransform.h"
 #include "garvel/interfaces/PageText.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/base/String.h"
@@ -239,7 +240,9 @@ void ZVSmartArtToZVVect::endDiagram() {
 
 void ZVSmartArtToZVVect::drawDiagram() {
   if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "endDiagram", "Not attached");
-  std::unique_ptr<RenderDiagram> diagram = DiagramCompiler(*data_, *layout_).compile(quality_);
+  PageResolutions resolutions;
+  if (chunkerInfo_ != nullptr) resolutions = {zvt::ownHDPI(*chunkerInfo_), zvt::ownVDPI(*chunkerInfo_)};
+  std::unique_ptr<RenderDiagram> diagram = DiagramCompiler(*data_, *layout_).compile(quality_, resolutions);
   // The text frames go even when laying out or drawing fails.
   zvt::ZVText& text = pageText();
   const zvt::ScopeExit release([&] { diagram->destroy(*vect_, text); });

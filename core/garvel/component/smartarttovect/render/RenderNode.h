@@ -189,14 +189,28 @@ private:
   std::unique_ptr<Algorithm> algorithm_;
 };
 
+/// The page's own resolutions across and down, in units per inch.
+struct PageResolutions {
+  unsigned int across = 1;
+  unsigned int down = 1;
+};
+
 /// A compiled diagram: the root render node and the output rectangle.
+///
+/// Its constraints relate widths to heights and its text is set in fonts of a size on paper, so it is laid out in
+/// square units: those of the finer of the page's two resolutions, along both axes. Where the page's resolutions
+/// differ, the root's transform maps the square units back onto the page's own about the rectangle's left top, so
+/// that every shape, and every text frame as it is laid out and drawn, goes onto the page through that one map.
 class RenderDiagram {
 public:
-  RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality);
+  RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, PageResolutions resolutions = {});
   virtual ~RenderDiagram();
 
   RenderNode& root() { return root_; }
   const GDIRECTtag& rect() const { return rect_; }
+  /// The rectangle's width and height in the square units that the diagram is laid out in.
+  int layoutWidth() const { return layoutWidth_; }
+  int layoutHeight() const { return layoutHeight_; }
 
   void layout(zvt::ZVVect& vect, zvt::ZVText& text) { root_.layout(vect, text); }
   void render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText& text);
@@ -204,6 +218,9 @@ public:
 
 private:
   GDIRECTtag rect_;
+  int layoutWidth_ = 0;
+  int layoutHeight_ = 0;
+  zvt::TransformStack toPage_;  ///< From the square units onto the page's own; the root's parent transform.
   RenderNode root_;
 };
 
