@@ -188,6 +188,29 @@ TEST_F(LegendTest, EntriesInARowStandApart) {
   }
 }
 
+// The gap between entries side by side is a line's height on the page, in units across it, where the page's two
+// resolutions differ: the legend that shows its entries in a row on a square page shows them in a row there too.
+TEST_F(LegendTest, EntriesInARowStandALineApartOnThePageWhereItsResolutionsDiffer) {
+  const struct { unsigned int across, down; } pages[] = {{1000, 1000}, {1000, 500}, {500, 1000}};
+  for (const auto& [across, down] : pages) {
+    SCOPED_TRACE(testing::Message() << across << " by " << down);
+    info.dpi = across;
+    info.verticalDpi = down;
+    begin();
+    legend({}, LegendFlags::Rows);
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    series({1}, Y1, X1);
+    series({1}, Y1, X1);
+    component->endChart();
+    LegendEntry& entry = *theLegend().entries().at(0);
+    const int padding = zvt::BasicStyle::pointsToUnits(1, down);  // the entry's own, on every side
+    const int sideGap = 2 * (entry.clientLeft() - padding);
+    EXPECT_NEAR(sideGap, entry.lineHeight(0) * static_cast<int>(across) / static_cast<int>(down), 2);
+    component->create();
+  }
+}
+
 // Entries too wide to stand side by side go into columns as high as the legend, here two entries each; the
 // columns that reach past the legend's right edge are hidden.
 TEST_F(LegendTest, ColumnsHoldAsManyEntriesAsFitBelowEachOther) {
