@@ -27,9 +27,8 @@ int tenths(float degrees) {
 
 // ---- the run
 
-std::unique_ptr<RenderDiagram> DiagramCompiler::compile(const zvt::QualitySettings& quality,
-                                                        PageResolutions resolutions) {
-  auto diagram = std::make_unique<RenderDiagram>(data_.rect(), quality, resolutions);
+std::unique_ptr<RenderDiagram> DiagramCompiler::compile(const zvt::QualitySettings& quality, const SquareUnits& units) {
+  auto diagram = std::make_unique<RenderDiagram>(data_.rect(), quality, units);
   RenderNode& root = diagram->root();
   root.editStyle().copy(data_.style(), true);
   for (const auto& style : layout_.colorStyles()) colorStyles_.emplace_back(*style);

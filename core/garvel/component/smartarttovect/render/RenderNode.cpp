@@ -383,29 +383,13 @@ void RenderNode::destroy(zvt::ZVVect& vect, zvt::ZVText& text) {
   for (auto& child : children_) child->destroy(vect, text);
 }
 
-namespace {
-
-/// A length in page units along an axis of `resolution`, in units of the finer `square` resolution.
-int inSquareUnits(int length, unsigned int resolution, unsigned int square) {
-  return zvt::saturate(static_cast<std::int64_t>(length) * square / resolution);
-}
-
-}  // namespace
-
-RenderDiagram::RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, PageResolutions resolutions)
+RenderDiagram::RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, const SquareUnits& units)
     : rect_(rect), root_(quality) {
   root_.editStyle().setDefaults();
-  layoutWidth_ = zvt::subSat(rect.right, rect.left);
-  layoutHeight_ = zvt::subSat(rect.bottom, rect.top);
-  const unsigned int across = resolutions.across;
-  const unsigned int down = resolutions.down;
-  if (across == down || across == 0 || down == 0) return;
-  const unsigned int square = std::max(across, down);
-  layoutWidth_ = inSquareUnits(layoutWidth_, across, square);
-  layoutHeight_ = inSquareUnits(layoutHeight_, down, square);
-  toPage_.pushMatrix(zvt::Matrix::about(
-      rect.left, rect.top,
-      zvt::Matrix::scaling(static_cast<double>(across) / square, static_cast<double>(down) / square)));
+  layoutWidth_ = units.across(zvt::subSat(rect.right, rect.left));
+  layoutHeight_ = units.down(zvt::subSat(rect.bottom, rect.top));
+  if (units.arePageUnits()) return;
+  toPage_.pushMatrix(units.toPage(rect.left, rect.top));
   root_.editTransform().setParent(&toPage_);
 }
 

@@ -19,6 +19,7 @@
 #include "garvel/component/smartarttovect/definition/Constraints.h"
 #include "garvel/component/smartarttovect/definition/LayoutObject.h"
 #include "garvel/component/smartarttovect/render/GenericNode.h"
+#include "garvel/component/smartarttovect/render/SquareUnits.h"
 #include "garvel/component/smartarttovect/shapes/SmartArtShape.h"
 
 namespace smartarttovect {
@@ -189,21 +190,14 @@ private:
   std::unique_ptr<Algorithm> algorithm_;
 };
 
-/// The page's own resolutions across and down, in units per inch.
-struct PageResolutions {
-  unsigned int across = 1;
-  unsigned int down = 1;
-};
-
 /// A compiled diagram: the root render node and the output rectangle.
 ///
-/// Its constraints relate widths to heights and its text is set in fonts of a size on paper, so it is laid out in
-/// square units: those of the finer of the page's two resolutions, along both axes. Where the page's resolutions
-/// differ, the root's transform maps the square units back onto the page's own about the rectangle's left top, so
-/// that every shape, and every text frame as it is laid out and drawn, goes onto the page through that one map.
+/// It is laid out in square units (SquareUnits). Where they are not the page's own, the root's transform takes them
+/// onto the page about the rectangle's left top, so that every shape, and every text frame as it is laid out and
+/// drawn, goes onto the page through that one map.
 class RenderDiagram {
 public:
-  RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, PageResolutions resolutions = {});
+  RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, const SquareUnits& units = {});
   virtual ~RenderDiagram();
 
   RenderNode& root() { return root_; }
@@ -220,7 +214,7 @@ private:
   GDIRECTtag rect_;
   int layoutWidth_ = 0;
   int layoutHeight_ = 0;
-  zvt::TransformStack toPage_;  ///< From the square units onto the page's own; the root's parent transform.
+  zvt::TransformStack toPage_;  ///< From square units onto the page's own; the root's parent transform.
   RenderNode root_;
 };
 
