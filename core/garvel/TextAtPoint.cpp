@@ -206,7 +206,9 @@ unsigned int TextWrapper::displayTextAtPoint(void* handle, const GDIPOINTtag& or
     DUCreateFont(block, static_cast<std::uint32_t>(FontKind::Output), &frameState_.font, &font);
     fontMade = true;
     setContextUnits(block, record.xUnits, record.yUnits);
-    const float angle = static_cast<float>(rotation_) * Math::Pi / kTenthsPerHalfTurn;
+    // The lines step across the text as its font turns it: the other way round on a device that mirrors one axis.
+    const int direction = textDirection(block, chunkerInfo);
+    const float angle = static_cast<float>(direction * rotation_) * Math::Pi / kTenthsPerHalfTurn;
     const float s = Math::sin(angle);
     const float c = Math::cos(angle);
     const GDIPOINTtag step{saturate(s * static_cast<float>(record.lineHeight)),

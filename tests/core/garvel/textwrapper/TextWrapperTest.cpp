@@ -21,6 +21,7 @@
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
 #include "support/Recorder.h"
+#include "support/StreamInfo.h"
 #include "zvt/geometry/VRect.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Style.h"
@@ -153,23 +154,37 @@ TEST(TextWrapper, WrapsTextAtAPointAtSpacesAndKeepsLongWordsWhole) {
 }
 
 TEST(TextWrapper, DrawsLinesAlongTheRotation) {
-  Host host;
-  SimpleLog log;
-  TextWrapper wrapper(log);
-  wrapper.applyStyle(host.gen, monospaced(), 900);
-  const std::u16string text = u"ab\nabcd";
-  VRect extent;
-  void* handle = nullptr;
-  wrapper.createTextAtPoint(host.gen, 0, chars(text), 7, kUnits, kUnits, ZVHorizAligntag::Right, extent, &handle);
-  wrapper.displayTextAtPoint(handle, {1000, 1000});
-  const int lineHeight = wrapper.textAtPointLineHeight(handle, 0);
-  ASSERT_EQ(host.device.runs.size(), 2u);
-  // Turned by 90 degrees, the shorter line moves back along the text, and the next line to the right.
-  EXPECT_EQ(host.device.runs[0].x, 1000);
-  EXPECT_EQ(host.device.runs[0].y, 1000 - 2 * kMonoAdvance);
-  EXPECT_EQ(host.device.runs[1].x, 1000 + lineHeight);
-  EXPECT_EQ(host.device.runs[1].y, 1000);
-  wrapper.destroyTextAtPoint(handle);
+  // Turned by 90 degrees, the shorter line moves back along the text, and the next line to the right. On a screen
+  // page mirrored along one axis the host turns the font the other way round, which the device's mirror turns back,
+  // and the lines step the same way as the font: the next line lies down its lines as the reader sees it.
+  struct Case {
+    const char* name;
+    unsigned int imageFlags;
+    int turn;  // 1 for the font turned as asked, -1 for the other way round
+  } const cases[] = {
+      {"upright page", 0, 1}, {"mirrored in y", 0x4, -1}, {"mirrored in x", 0x8, -1}, {"mirrored both ways", 0xC, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Host host;
+    test::StreamInfo info;
+    info.imageFlags = c.imageFlags;
+    SimpleLog log;
+    TextWrapper wrapper(log);
+    wrapper.chunkerInfo = &info;
+    wrapper.applyStyle(host.gen, monospaced(), 900);
+    const std::u16string text = u"ab\nabcd";
+    VRect extent;
+    void* handle = nullptr;
+    wrapper.createTextAtPoint(host.gen, 0, chars(text), 7, kUnits, kUnits, ZVHorizAligntag::Right, extent, &handle);
+    wrapper.displayTextAtPoint(handle, {1000, 1000});
+    const int lineHeight = wrapper.textAtPointLineHeight(handle, 0);
+    ASSERT_EQ(host.device.runs.size(), 2u);
+    EXPECT_EQ(host.device.runs[0].x, 1000);
+    EXPECT_EQ(host.device.runs[0].y, 1000 - c.turn * 2 * kMonoAdvance);
+    EXPECT_EQ(host.device.runs[1].x, 1000 + c.turn * lineHeight);
+    EXPECT_EQ(host.device.runs[1].y, 1000);
+    wrapper.destroyTextAtPoint(handle);
+  }
 }
 
 TEST(TextWrapper, StopsLinesAtTheEdgeOfTheIntegers) {
