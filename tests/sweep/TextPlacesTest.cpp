@@ -92,18 +92,9 @@ TEST(TextPlaces, LeavesATextDrawnIntoAnImageToThePictures) {
   EXPECT_FALSE(orientedRooms(plain, kWidth, kHeight, kMirrorX).has_value());
 }
 
-pictures::Surface white() {
-  pictures::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight));
-  cairo_t* cr = cairo_create(surface.get());
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  return surface;
-}
-
 TEST(TextPlaces, CountsTheTextInkOutsideEveryRoom) {
-  const pictures::Surface bare = white();
-  pictures::Surface picture = white();
+  const pictures::Surface bare = pictures::paper(kWidth, kHeight);
+  pictures::Surface picture = pictures::paper(kWidth, kHeight);
   cairo_t* cr = cairo_create(picture.get());
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_rectangle(cr, 61, 11, 4, 4);  // inside the mirrored room of the text at a point
