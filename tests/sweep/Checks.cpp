@@ -44,8 +44,10 @@ public:
       for (const Road road : kRoads) checkTurn(flags, road);
     }
     checkMirrors();
+    const Text bare = textFreeVariant();
     for (const int flags : orientations_) {
-      if (quarterTurns(flags) != 0) checkPlaces(flags, Road::Png, std::nullopt);
+      if (flags == ImageFlag::kNone) continue;
+      for (const Road road : kRoads) checkPlaces(flags, road, bare);
     }
     for (const int flags : orientations_) checkRoads(flags);
     if (window_) {
@@ -127,7 +129,6 @@ private:
       for (const Road road : kRoads) {
         compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, bare).on(road), changeOf(flags));
         checkText(flags, road, bare);
-        checkPlaces(flags, road, bare);
       }
     }
   }
@@ -152,8 +153,8 @@ private:
   }
 
   /// Holds each text to its flag-0 room moved as the page is: the screen's record of what it drew on the PNG road,
-  /// and, given the variant without texts, the text ink of the picture on either road.
-  void checkPlaces(int flags, Road road, const std::optional<Text>& bare) {
+  /// and the text ink of the picture on either road, found against the variant without texts in that orientation.
+  void checkPlaces(int flags, Road road, Text bare) {
     const Drawing& plain = drawnAs(ImageFlag::kNone, Text::Kept).png;
     const Drawing& oriented = drawnAs(flags, Text::Kept).on(road);
     if (!plain.picture || !oriented.picture) return;
@@ -161,10 +162,14 @@ private:
     const int height = pictures::height(plain.picture.get());
     PlaceVerdict verdict{true, 0, ""};
     if (road == Road::Png) verdict = holdTextPlaces(plain.texts, width, height, oriented.texts, changeOf(flags));
-    const Drawing* orientedBare = bare ? &drawnAs(flags, *bare).on(road) : nullptr;
+    const Drawing& orientedBare = drawnAs(flags, bare).on(road);
     const auto rooms = orientedRooms(plain.texts, width, height, changeOf(flags));
-    if (orientedBare && orientedBare->picture && rooms) {
-      const long outside = inkOutside(oriented.picture.get(), orientedBare->picture.get(), *rooms);
+    if (!orientedBare.picture) {
+      // Without it the ink is not known: a page that cannot be drawn without its texts must not pass unseen.
+      verdict.passed = false;
+      verdict.detail += (verdict.detail.empty() ? "" : "; ") + orientedBare.file.string() + " not drawn";
+    } else if (rooms) {
+      const long outside = inkOutside(oriented.picture.get(), orientedBare.picture.get(), *rooms);
       if (outside > 0) {
         verdict.passed = false;
         verdict.detail += (verdict.detail.empty() ? "" : "; ") + std::to_string(outside) +
