@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <utility>
 
 #include "Variants.h"
 
@@ -17,18 +18,21 @@ using json = nlohmann::json;
 TEST(VariantsTest, EmptyEveryDrawnTextAndKeepTheNamesAndColoursGivenBare) {
   const fs::path work = fs::temp_directory_path() / ("garvel-variants-" + std::to_string(::getpid()));
   fs::create_directories(work);
-  const json items = json::parse(R"([
-    ["NamedStyle", {"id": 1}, ["TextColor", "#C00000"]],
-    ["Font", "Liberation Serif"],
-    ["AttrName", "fill"],
-    ["TextFrame", {"rect": [0, 0, 100, 100]}, "framed", ["Text", "bare"], ["Text", "#C00000"]]
-  ])");
-  const json kept = json::parse(R"([
-    ["NamedStyle", {"id": 1}, ["TextColor", "#C00000"]],
-    ["Font", "Liberation Serif"],
-    ["AttrName", "fill"],
-    ["TextFrame", {"rect": [0, 0, 100, 100]}, "", ["Text", ""], ["Text", ""]]
-  ])");
+  // Each item of the document, and what it becomes.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(["NamedStyle", {"id": 1}, ["TextColor", "#C00000"]])",
+       R"(["NamedStyle", {"id": 1}, ["TextColor", "#C00000"]])"},
+      {R"(["Font", "Liberation Serif"])", R"(["Font", "Liberation Serif"])"},
+      {R"(["AttrName", "fill"])", R"(["AttrName", "fill"])"},
+      {R"(["TextFrame", {}, "framed", ["Text", "bare"], ["Text", "#C00000"]])",
+       R"(["TextFrame", {}, "", ["Text", ""], ["Text", ""]])"},
+  };
+  json items = json::array();
+  json kept = json::array();
+  for (const auto& [item, becomes] : cases) {
+    items.push_back(json::parse(item));
+    kept.push_back(json::parse(becomes));
+  }
   std::ofstream(work / "document.json") << json{{"sections", {{{"type", 6}, {"items", items}}}}};
   writeVariant(work / "document.json", Variant{ImageFlag::kNone, std::nullopt, Text::Emptied}, work / "bare.json");
   const json bare = json::parse(std::ifstream(work / "bare.json"));
