@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "garvel/TextRecords.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "garvel/interfaces/ZVSymbolRenderer.h"
@@ -379,7 +380,11 @@ unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {
       fit->set(frame.fitPercent);
     }
     const auto guarded = guardedHostCall(kGuardSource, kDisplayFrameLine, [&] {
-      return DUDisplayFrame(&frame.info, origin.x, origin.y, direction * rotation_, nullptr);
+      std::uint32_t result = 0;
+      withDrawingUnits(frame.block, frame.units[0], frame.units[1], [&] {
+        result = DUDisplayFrame(&frame.info, origin.x, origin.y, direction * rotation_, nullptr);
+      });
+      return result;
     });
     handleResult(guarded.result, guarded.bailOutCode, "DUDisplayFrame");
   }

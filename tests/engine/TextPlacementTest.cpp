@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/document/DocumentLoader.h"
@@ -281,6 +282,70 @@ TEST_F(Roads, TurnFrameTextAndTextAtAPointOnceByTheirFont) {
       EXPECT_TRUE(inside(ink.box(), frame));
     });
     onBothRoads("point turned by " + std::to_string(rotation), *atPoint, check);
+  }
+}
+
+/// Places and rectangles given in units of 1/1000 inch, written in the units of a page of these resolutions.
+struct Units {
+  int across, down;
+  std::string x(int at) const { return std::to_string(at * across / 1000); }
+  std::string y(int at) const { return std::to_string(at * down / 1000); }
+  std::string point(int ax, int ay) const { return "[" + x(ax) + ", " + y(ay) + "]"; }
+  std::string rect(int l, int t, int r, int b) const {
+    return "[" + x(l) + ", " + y(t) + ", " + x(r) + ", " + y(b) + "]";
+  }
+};
+
+/// The page of `page`, 4 by 1 inches, in the units of `units`, with the items that `items` writes in them.
+std::unique_ptr<host::Document> pageIn(const Units& units, const std::function<std::string(const Units&)>& items) {
+  return host::loadDocument(R"({"sections": [{"type": 6, "rect": )" + units.rect(0, 0, 4000, 1000) + R"(, "dpi": [)" +
+                            std::to_string(units.across) + ", " + std::to_string(units.down) +
+                            R"(], "items": [["SelectFont", {"name": "Liberation Sans", "height": )" + units.y(300) +
+                            "}], " + items(units) + "]}]}");
+}
+
+TEST_F(Roads, KeepTextsProportionsAtEveryTurnWhereTheTwoResolutionsDiffer) {
+  // Text is laid out square and turned, then drawn over its place: its ink covers what it covers on a page of
+  // square resolutions, whichever of the page's axes has the more units to the inch.
+  // A frame turns about its centre in the page's units, which keep a rectangle's shape only for turns by quarters.
+  const struct {
+    const char* name;
+    std::function<std::string(const Units&)> items;
+    std::vector<int> rotations;
+  } texts[] = {
+      {"at a point",
+       [](const Units& u) { return R"(["TextAtPoint", {"point": )" + u.point(2000, 500) + R"(}], ["Label", "Fig"])"; },
+       {0, 300, 900, 1800, 2700}},
+      {"in a frame",
+       [](const Units& u) {
+         return R"(["TextFrame", {"rect": )" + u.rect(1600, 100, 2400, 900) + R"(, "center": )" + u.point(2000, 500) +
+                R"(}, "Fig"])";
+       },
+       {0, 900, 1800, 2700}},
+  };
+  const Units square{1000, 1000};
+  const Units unequal[] = {{2000, 1000}, {1000, 2000}};
+  for (const auto& [name, items, rotations] : texts) {
+    for (const int rotation : rotations) {
+      const std::string turn = R"(["TextRotation", )" + std::to_string(rotation) + "], ";
+      const auto write = [&](const Units& u) { return turn + items(u); };
+      const auto level = pageIn(square, write);
+      const GDIRECTtag screen = onScreen(*level).box(), svg = inSvg(*level).box();
+      ASSERT_GT(screen.right, screen.left);
+      for (const Units& units : unequal) {
+        const auto document = pageIn(units, write);
+        const std::string label = std::string(name) + " turned by " + std::to_string(rotation) + " at " +
+                                  std::to_string(units.across) + " by " + std::to_string(units.down);
+        for (const auto& [road, box, want] : {std::tuple{"screen", onScreen(*document).box(), screen},
+                                              std::tuple{"SVG", inSvg(*document).box(), svg}}) {
+          SCOPED_TRACE(label + ", " + road);
+          EXPECT_NEAR(box.left, want.left, kSlack);
+          EXPECT_NEAR(box.top, want.top, kSlack);
+          EXPECT_NEAR(box.right, want.right, kSlack);
+          EXPECT_NEAR(box.bottom, want.bottom, kSlack);
+        }
+      }
+    }
   }
 }
 
