@@ -135,6 +135,8 @@ int textDirection(ZQRDGENINFOtag* block, const ZVChunkerInfo* info) {
 
 TextWrapper::TextWrapper(Log& log) : log_(log) {}
 
+int TextWrapper::drawnRotation(ZQRDGENINFOtag* block) const { return textDirection(block, chunkerInfo) * rotation_; }
+
 TextWrapper::~TextWrapper() {
   // Frames and texts belong to whoever made them, who destroys them while the wrapper lives: the host's part of a
   // frame is theirs to release, and a frame held past the wrapper would be released through a wrapper that is gone.
@@ -374,7 +376,7 @@ unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {
     std::copy(std::begin(frame.units), std::end(frame.units), context->units);
     context->scale = frame.scale;
   }
-  const int direction = textDirection(frame.block, chunkerInfo);
+  const int rotation = drawnRotation(frame.block);
   const GDIPOINTtag origin = rect.corners()[0];
   {
     std::unique_ptr<FitPercentScope> fit;
@@ -384,9 +386,8 @@ unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {
     }
     const auto guarded = guardedHostCall(kGuardSource, kDisplayFrameLine, [&] {
       std::uint32_t result = 0;
-      withDrawingUnits(frame.block, frame.units[0], frame.units[1], [&] {
-        result = DUDisplayFrame(&frame.info, origin.x, origin.y, direction * rotation_, nullptr);
-      });
+      withDrawingUnits(frame.block, frame.units[0], frame.units[1],
+                       [&] { result = DUDisplayFrame(&frame.info, origin.x, origin.y, rotation, nullptr); });
       return result;
     });
     handleResult(guarded.result, guarded.bailOutCode, "DUDisplayFrame");

@@ -108,6 +108,9 @@ private:
   /// change places with the page's sides.
   template <typename Draw>
   void withDrawingUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits, Draw draw) const;
+  /// The turn in tenths of a degree that text drawn through `block` takes: a screen page mirrored in one axis
+  /// turns it the other way, as it does the font's escapement.
+  int drawnRotation(ZQRDGENINFOtag* block) const;
 
   Log& log_;
   tagZVFRAMESTATE frameState_{};

@@ -18,10 +18,15 @@ public:
   void drawRun(const TextPlacement& placement, const TextRun& run) override;
   void fillRect(const TextPlacement& placement, double left, double top, double width, double height,
                 ColorRef color) override;
+  void placeText(const TextPlacement& placement, double width, double height) override;
+  void closeText() override;
 
 private:
   /// The current device context with Cairo set up to draw in layout units; null when there is nowhere to draw.
   DeviceContext* begin(const TextPlacement& placement);
+  /// The map from layout units to device pixels; false when the placement puts the text nowhere Cairo can draw.
+  bool toDevice(const DeviceContext& device, const TextPlacement& placement, cairo_matrix_t& matrix) const;
+  DeviceContext* currentDevice() const;
   void end(DeviceContext& device);
 
   const ZQRDGENINFOtag& block_;

@@ -227,6 +227,13 @@ struct HostFrame {
   std::unique_ptr<Redactions> redactions;  ///< null when nothing in the frame is redacted
 };
 
+/// The room that a frame's caller gave its text, in layout units: the width and height it is laid out in, or the
+/// text's own where it gave none or the text runs past it.
+Offset roomOf(const HostFrame& frame) {
+  const double width = std::max<double>(frame.setup.formatWidth / frame.measure.along, frame.layout->width());
+  return {width, std::max<double>(frame.setup.formatHeight / frame.measure.across, frame.layout->height())};
+}
+
 HostFrame* frameOf(tagZVFRAMEINFO* info) { return info ? static_cast<HostFrame*>(info->host) : nullptr; }
 
 /// Logical units of the page to a layout unit, along each axis. Layout units are 1 / yRes inch; logical units are
@@ -457,7 +464,9 @@ GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, 
   const Offset baseline = turned(placement, 0, top);
   placement.x -= baseline.x;
   placement.y -= baseline.y;
+  device->placeText(placement, layout->width(), layout->height());
   layout->draw(*device, placement);
+  device->closeText();
   return kOk;
 }
 
@@ -562,6 +571,7 @@ GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t 
   const TextPlacement placement{static_cast<double>(x), static_cast<double>(y), rotation * kRadiansPerTenth, scale.x,
                                 scale.y};
   if (frame->redactions) frame->redactions->clear();
+  device->placeText(placement, roomOf(*frame).x, roomOf(*frame).y);
   // Redacted text is left out; each of its runs is recorded as the page rectangle that holds it, for its label.
   const auto redacted = [&](std::uint32_t id, double left, double top, double width, double height) {
     if (!frame->redactions) return;
@@ -586,6 +596,7 @@ GARVEL_HOST_API std::uint32_t DUDisplayFrame(tagZVFRAMEINFO* info, std::int32_t 
       *device, placement,
       [&](const InlineSymbol& symbol, double left, double top) { drawSymbol(*frame, placement, symbol, left, top); },
       redacted);
+  device->closeText();
   if (frame->redactions) frame->redactions->publish();
   return kOk;
 }

@@ -63,6 +63,12 @@ public:
   /// Fills a rectangle of the layout: a text background, an underline or a strikeout, a redaction label.
   virtual void fillRect(const TextPlacement& placement, double left, double top, double width, double height,
                         ColorRef color) = 0;
+  /// Where the text whose runs follow is placed: a box of `width` by `height` layout units from the placement's
+  /// point, the whole room its caller gave it. A device that keeps a record of where texts stand notes it; drawing
+  /// devices need not.
+  virtual void placeText(const TextPlacement& /*placement*/, double /*width*/, double /*height*/) {}
+  /// The text placed last is drawn: what follows belongs to none.
+  virtual void closeText() {}
 };
 
 }  // namespace host

@@ -160,6 +160,15 @@ GDIPOINTtag svgSize(const fs::path& svg) {
   return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }
 
+Surface paper(int width, int height) {
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  cairo_t* cairo = cairo_create(surface.get());
+  cairo_set_source_rgb(cairo, 1, 1, 1);
+  cairo_paint(cairo);
+  cairo_destroy(cairo);
+  return surface;
+}
+
 Surface crop(cairo_surface_t* picture, int x, int y, int width, int height) {
   Surface part(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   cairo_t* cairo = cairo_create(part.get());

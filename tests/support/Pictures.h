@@ -46,6 +46,8 @@ Surface rasterize(const std::filesystem::path& svg, int width, int height);
 Surface browse(const std::filesystem::path& svg, int width, int height);
 /// The size in pixels that the SVG gives itself; 0 by 0 with a test failure when it gives none.
 GDIPOINTtag svgSize(const std::filesystem::path& svg);
+/// White paper of that size, to draw a test's picture on.
+Surface paper(int width, int height);
 /// The part of a picture at (x, y) of that size.
 Surface crop(cairo_surface_t* picture, int x, int y, int width, int height);
 /// The picture moved by `matrix`, which takes a pixel's place in it to its place in a picture of that size, whole

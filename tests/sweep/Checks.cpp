@@ -7,6 +7,7 @@
 #include "Comparisons.h"
 #include "Roads.h"
 #include "TextInk.h"
+#include "TextPlaces.h"
 #include "Variants.h"
 #include "WindowCheck.h"
 
@@ -43,6 +44,9 @@ public:
       for (const Road road : kRoads) checkTurn(flags, road);
     }
     checkMirrors();
+    for (const int flags : orientations_) {
+      if (quarterTurns(flags) != 0) checkPlaces(flags, Road::Png, std::nullopt);
+    }
     for (const int flags : orientations_) checkRoads(flags);
     if (window_) {
       for (const int flags : orientations_) checkWindow(flags);
@@ -123,6 +127,7 @@ private:
       for (const Road road : kRoads) {
         compareChanged(flags, road, "mirror", plain.on(road), drawnAs(flags, bare).on(road), changeOf(flags));
         checkText(flags, road, bare);
+        checkPlaces(flags, road, bare);
       }
     }
   }
@@ -144,6 +149,30 @@ private:
                                                   mirroredBare.picture.get(), changeOf(flags));
     record(key(flags, roadName(road), "text"), verdict.passed, verdict.share,
            verdict.passed ? "" : verdict.detail + ": " + mirrored.file.string());
+  }
+
+  /// Holds each text to its flag-0 room moved as the page is: the screen's record of what it drew on the PNG road,
+  /// and, given the variant without texts, the text ink of the picture on either road.
+  void checkPlaces(int flags, Road road, const std::optional<Text>& bare) {
+    const Drawing& plain = drawnAs(ImageFlag::kNone, Text::Kept).png;
+    const Drawing& oriented = drawnAs(flags, Text::Kept).on(road);
+    if (!plain.picture || !oriented.picture) return;
+    const int width = pictures::width(plain.picture.get());
+    const int height = pictures::height(plain.picture.get());
+    PlaceVerdict verdict{true, 0, ""};
+    if (road == Road::Png) verdict = holdTextPlaces(plain.texts, width, height, oriented.texts, changeOf(flags));
+    const Drawing* orientedBare = bare ? &drawnAs(flags, *bare).on(road) : nullptr;
+    const auto rooms = orientedRooms(plain.texts, width, height, changeOf(flags));
+    if (orientedBare && orientedBare->picture && rooms) {
+      const long outside = inkOutside(oriented.picture.get(), orientedBare->picture.get(), *rooms);
+      if (outside > 0) {
+        verdict.passed = false;
+        verdict.detail += (verdict.detail.empty() ? "" : "; ") + std::to_string(outside) +
+                          " pixels of text ink outside every text's room";
+      }
+    }
+    record(key(flags, roadName(road), "place"), verdict.passed, verdict.share,
+           verdict.passed ? "" : verdict.detail + ": " + oriented.file.string());
   }
 
   void checkRoads(int flags) {

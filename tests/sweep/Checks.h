@@ -9,6 +9,9 @@
 //           road: the document with its texts made empty, or, where the engine makes up text of its own (a chart's
 //           axis numbers), which the document cannot empty, the document drawn in inkless fonts;
 // - text:   on those flags, each block of text ink stands upright over its mirrored box: see TextInk.h;
+// - place:  on every orientation, each text's ink lies within the room it was given at flag 0, moved as the page is:
+//           the screen's record of its texts on the PNG road and, on those flags, the text ink on either road: see
+//           TextPlaces.h;
 // - roads:  the PNG and the SVG drawn by librsvg agree on every orientation;
 // - window: where asked, a window that shows the page at its own size centres the PNG's picture in its margin and
 //           draws nothing else, on every orientation: see WindowCheck.h.

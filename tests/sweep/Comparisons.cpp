@@ -1,5 +1,8 @@
 #include "Comparisons.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Variants.h"
 
 namespace sweep {
@@ -40,6 +43,22 @@ pictures::Surface changed(cairo_surface_t* picture, Change change) {
   const bool quarter = change.quarters % 2 != 0;
   return pictures::mapped(picture, matrixOf(change, width, height), static_cast<int>(quarter ? height : width),
                           static_cast<int>(quarter ? width : height));
+}
+
+PixelBox changed(const PixelBox& box, int width, int height, Change change) {
+  const cairo_matrix_t matrix = matrixOf(change, width, height);
+  PixelBox result;
+  bool first = true;
+  for (const auto& [cornerX, cornerY] :
+       {std::pair{box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}}) {
+    double x = cornerX, y = cornerY;
+    cairo_matrix_transform_point(&matrix, &x, &y);
+    result = first ? PixelBox{x, y, x, y}
+                   : PixelBox{std::min(result.left, x), std::min(result.top, y), std::max(result.right, x),
+                              std::max(result.bottom, y)};
+    first = false;
+  }
+  return result;
 }
 
 }  // namespace sweep

@@ -22,11 +22,28 @@ struct Change {
   bool operator==(const Change&) const = default;
 };
 
+/// A rectangle of a picture, in pixels: from its left top corner to its right bottom one.
+struct PixelBox {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  /// Grown by `margin` on every side.
+  PixelBox grown(double margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
+  bool holds(const PixelBox& other) const {
+    return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
+  }
+  /// Whether the pixel at (x, y) lies inside.
+  bool holds(int x, int y) const { return x >= left && y >= top && x + 1 <= right && y + 1 <= bottom; }
+};
+
 /// What the flags do to the picture of the page as flag 0 draws it.
 Change changeOf(int imageFlags);
 
 /// The picture changed so: mirrored about its middle, then turned counter-clockwise by a quarter, a half or three
 /// quarters (a quarter turn takes the top-left corner to the bottom-left one, as flag 0x80 turns a page).
 pictures::Surface changed(cairo_surface_t* picture, Change change);
+/// Where the box of a picture of that size lies once the picture is changed so.
+PixelBox changed(const PixelBox& box, int width, int height, Change change);
 
 }  // namespace sweep

@@ -20,12 +20,16 @@ Drawing draw(const fs::path& document, Road road, const fs::path& file, const fs
   fs::remove(drawing.file);
   std::vector<pictures::Setting> environment;
   if (!inklessFonts.empty()) environment.push_back({"FONTCONFIG_FILE", inklessFonts.string()});
+  const fs::path places = textPlacesFile(drawing.file);
+  fs::remove(places);
+  if (road == Road::Png) environment.push_back({kTextPlacesSetting, places.string()});
   drawing.status = pictures::garvel({"render", document, "-o", drawing.file}, &drawing.said, environment);
   if (drawing.status != 0) return drawing;
   // The SVG names its fonts, which librsvg finds in this process' own configuration.
   if (road == Road::Svg && !inklessFonts.empty()) emptySvgTexts(drawing.file);
   if (road == Road::Png) {
     drawing.picture = pictures::readPng(drawing.file);
+    drawing.texts = readTextPlaces(places);
   } else {
     const GDIPOINTtag size = pictures::svgSize(drawing.file);
     if (size.x > 0 && size.y > 0) drawing.picture = pictures::rasterize(drawing.file, size.x, size.y);

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "TextPlaces.h"
 #include "support/Pictures.h"
 
 namespace sweep {
@@ -25,6 +27,8 @@ struct Drawing {
   std::filesystem::path file;
   /// The page in pixels: the PNG, or the SVG drawn at the size it gives itself; null when the command failed.
   pictures::Surface picture;
+  /// Where the screen road drew each text (see TextPlaces.h); none on the SVG road.
+  std::vector<PlacedText> texts;
 };
 
 /// Draws the document on that road into `file` (without its extension), as the command does without --page. Given

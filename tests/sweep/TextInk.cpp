@@ -373,4 +373,16 @@ TextInkVerdict compareTextInk(cairo_surface_t* plain, cairo_surface_t* plainBare
   return verdict;
 }
 
+long inkOutside(cairo_surface_t* picture, cairo_surface_t* bare, const std::vector<PixelBox>& boxes) {
+  const Ink ink(picture, bare);
+  long outside = 0;
+  for (int y = 0; y < ink.height(); ++y) {
+    for (int x = 0; x < ink.width(); ++x) {
+      if (!ink.at(x, y)) continue;
+      outside += std::none_of(boxes.begin(), boxes.end(), [&](const PixelBox& box) { return box.holds(x, y); });
+    }
+  }
+  return outside;
+}
+
 }  // namespace sweep

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Comparisons.h"
 
@@ -33,5 +34,9 @@ struct TextInkVerdict {
 
 TextInkVerdict compareTextInk(cairo_surface_t* plain, cairo_surface_t* plainBare, cairo_surface_t* mirrored,
                               cairo_surface_t* mirroredBare, Change change);
+
+/// How many pixels of the picture's text ink, where it differs from the picture without its texts, lie in none of
+/// the boxes.
+long inkOutside(cairo_surface_t* picture, cairo_surface_t* bare, const std::vector<PixelBox>& boxes);
 
 }  // namespace sweep

@@ -15,14 +15,7 @@ struct Glyph {
   int left, top, right, bottom;  // right and bottom exclusive
 };
 
-pictures::Surface paper() {
-  pictures::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide));
-  cairo_t* cr = cairo_create(surface.get());
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  return surface;
-}
+pictures::Surface paper() { return pictures::paper(kSide, kSide); }
 
 using Word = std::vector<Glyph>;
 
