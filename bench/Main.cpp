@@ -157,8 +157,9 @@ void drawPicture(benchmark::State& state, const std::string& json, bool warned) 
   Discard discard;
   std::ostream warnings(&discard);
   for (auto _ : state) {
+    std::optional<host::PictureWarnings> hearing;
+    if (warned) hearing.emplace(engine(), *document, 0, warnings);
     const auto image = host::drawPage(engine().displayEntry(), *document, 0, std::nullopt);
-    if (warned) host::warnOfPicture(engine(), *document, 0, warnings);
     benchmark::DoNotOptimize(image.get());
   }
 }

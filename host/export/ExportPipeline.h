@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -68,10 +69,26 @@ ExportRequest pictureRequest(const host::Document& document, std::uint32_t secti
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);
 
-/// Writes what the engine warns of the page of `section`, as its export says it, for a host that draws a picture of
-/// the page: the display messages answer codes alone, and no host function hears what the display pipeline logs.
-/// The same components read the same stream, so a picture warns as its export does, of embedded graphics that failed
-/// too. An export that fails where the picture did not tells nothing.
-void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
+/// Writes the warnings of a picture of the page of `section` while the engine draws it, as its export writes them:
+/// first the host's own of the page, then what the engine's display logs and each embedded graphic that fails to
+/// draw, as they happen, after the place that the engine had read last and in the document's words. It hears from
+/// its making to its end, through the engine's display listener; make it before the picture is drawn, with the
+/// engine that draws it, and one at a time.
+class PictureWarnings {
+public:
+  PictureWarnings(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
+  PictureWarnings(const PictureWarnings&) = delete;
+  PictureWarnings& operator=(const PictureWarnings&) = delete;
+  ~PictureWarnings();
+
+  /// The engine's words for a drawing that failed with `code`: those it gave up with, or else what it logged last
+  /// as an error; empty when it said nothing.
+  std::string failureWords(std::uint32_t code) const;
+
+private:
+  class Hearing;
+  const Engine& engine_;
+  std::unique_ptr<Hearing> hearing_;
+};
 
 }  // namespace host
