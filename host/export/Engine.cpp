@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -37,9 +38,10 @@ void Engine::setDisplayErrors(bool on) {
   exported<bool>("_ZN3zvt14GlobalSettings13displayErrorsE", "switch displayErrors") = on;
 }
 
-void Engine::listen(zvt::DisplayListener* listener) const {
+zvt::DisplayListener* Engine::listen(zvt::DisplayListener* listener) const {
   // zvt::GlobalSettings::displayListener, likewise.
-  exported<zvt::DisplayListener*>("_ZN3zvt14GlobalSettings15displayListenerE", "display listener") = listener;
+  return std::exchange(exported<zvt::DisplayListener*>("_ZN3zvt14GlobalSettings15displayListenerE", "display listener"),
+                       listener);
 }
 
 Engine::~Engine() { dlclose(handle_); }

@@ -40,8 +40,9 @@ public:
   /// Sets the engine's exported switch that draws a report of what its display pipeline logged over the picture.
   void setDisplayErrors(bool on);
   /// Has the engine's display tell `listener` what it logs and why it fails, from now on; null tells nothing. The
-  /// listener must outlive every message sent while it is set.
-  void listen(zvt::DisplayListener* listener) const;
+  /// listener must outlive every message sent while it is set. Answers the listener it replaces, for its setter to
+  /// set again once it is done.
+  zvt::DisplayListener* listen(zvt::DisplayListener* listener) const;
 
   /// Where the library is looked for: lib/libgarvel.so beside the folder of the running program.
   static std::filesystem::path defaultLibrary();

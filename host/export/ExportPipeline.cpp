@@ -28,6 +28,7 @@
 #include "host/svg/BitmapProcessor.h"
 #include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
+#include "zvt/base/ScopeGuard.h"
 #include "zvt/pipeline/Pipeline.h"
 
 namespace host {
@@ -294,6 +295,18 @@ private:
   std::size_t sizelessFrames_;
 };
 
+/// Passes on what the engine's display logs as it draws a picture for the export; a failure of such a picture is
+/// the placeholder that stands for it.
+class PicturesLog final : public zvt::DisplayListener {
+public:
+  explicit PicturesLog(zvt::Log& log) : log_(log) {}
+  void log(zvt::Severity severity, std::string_view message) override { log_.log(severity, message); }
+  void failed(std::uint32_t, std::string_view) override {}
+
+private:
+  zvt::Log& log_;
+};
+
 /// The sections of a type that no walk knows, in the order that a walk of the whole document meets them.
 std::vector<std::uint32_t> unknownSections(const host::Document& document) {
   std::vector<std::uint32_t> sections;
@@ -358,6 +371,10 @@ auto runExport(const Engine& engine, const host::Document& document, const Expor
   warnOfDocument(document, section, warnings);
   Messages messages(warnings, document, unsizedFrames(document, section));
   pipeline.log().addLogListener(messages);
+  // The pictures of graphics that the export has the engine's display draw, for image tiles, warn as the rest.
+  PicturesLog pictures(messages);
+  zvt::DisplayListener* const before = engine.listen(&pictures);
+  const zvt::ScopeExit unlisten([&] { engine.listen(before); });
   const UndoneWarnings undone(warnings);
   pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 
@@ -437,10 +454,6 @@ ExportRequest exportRequest(const host::Document& document, std::optional<std::u
   return request;
 }
 
-ExportRequest pictureRequest(const host::Document& document, std::uint32_t section) {
-  return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
-}
-
 /// Hears the display as it draws a picture, and writes what it hears as the export's messages do.
 class PictureWarnings::Hearing final : public zvt::DisplayListener, public EmbeddingFailureListener {
 public:
@@ -477,10 +490,10 @@ PictureWarnings::PictureWarnings(const Engine& engine, const host::Document& doc
     : engine_(engine) {
   warnOfDocument(document, section, warnings);
   hearing_ = std::make_unique<Hearing>(document, section, warnings);
-  engine_.listen(hearing_.get());
+  before_ = engine_.listen(hearing_.get());
 }
 
-PictureWarnings::~PictureWarnings() { engine_.listen(nullptr); }
+PictureWarnings::~PictureWarnings() { engine_.listen(before_); }
 
 std::string PictureWarnings::failureWords(std::uint32_t code) const { return hearing_->failureWords(code); }
 

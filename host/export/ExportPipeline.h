@@ -18,8 +18,9 @@
 #include "host/export/EngineWords.h"
 
 namespace zvt {
+class DisplayListener;
 class ZVNotesSink;
-}
+}  // namespace zvt
 
 namespace host {
 
@@ -57,9 +58,6 @@ struct ExportRequest {
 /// The export request for the page of `section`, or for every page: the walk numbers its pages its own way, counting
 /// unshown sections.
 ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section);
-/// The export request whose warnings are those of a picture of the page of `section`: of that page, or of the whole
-/// document where the walk gives no page alone (Document::walkChoosesPages).
-ExportRequest pictureRequest(const host::Document& document, std::uint32_t section);
 
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
 /// the place in the document that the engine had read last when it logged it, in the document's words where the host
@@ -89,6 +87,7 @@ private:
   class Hearing;
   const Engine& engine_;
   std::unique_ptr<Hearing> hearing_;
+  zvt::DisplayListener* before_;
 };
 
 }  // namespace host
