@@ -345,10 +345,10 @@ private:
   std::set<std::pair<HCHUNKER, ItemId>> told_;
 };
 
-/// Runs the export of `request` and answers what `made` makes of the SVG document that it wrote, while it lives.
-template <typename Made>
-auto runExport(const Engine& engine, const host::Document& document, const ExportRequest& request,
-               std::ostream& warnings, const Made& made) {
+}  // namespace
+
+std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
+                      std::ostream& warnings) {
   // The walk would hold every page where one was asked for.
   if (request.page && !document.walkChoosesPages()) {
     throw ExportRequestError("an export of a document that opens with a section of type " +
@@ -438,14 +438,7 @@ auto runExport(const Engine& engine, const host::Document& document, const Expor
   }
   finish();
   if (result != kFinished) throw ExportError(result, messages.lastError);
-  return made(parts.output.document());
-}
-
-}  // namespace
-
-std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
-                      std::ostream& warnings) {
-  return runExport(engine, document, request, warnings, [](svg::SvgDocument& written) { return written.text(); });
+  return parts.output.document().text();
 }
 
 ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {

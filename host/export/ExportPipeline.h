@@ -70,8 +70,8 @@ std::string exportSvg(const Engine& engine, const host::Document& document, cons
 /// Writes the warnings of a picture of the page of `section` while the engine draws it, as its export writes them:
 /// first the host's own of the page, then what the engine's display logs and each embedded graphic that fails to
 /// draw, as they happen, after the place that the engine had read last and in the document's words. It hears from
-/// its making to its end, through the engine's display listener; make it before the picture is drawn, with the
-/// engine that draws it, and one at a time.
+/// its making to its end, through the engine's display listener (Engine::listen), and gives the listener before it
+/// back at its end; make it before the picture is drawn, with the engine that draws it.
 class PictureWarnings {
 public:
   PictureWarnings(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
