@@ -206,7 +206,8 @@ unsigned int TextWrapper::displayTextAtPoint(void* handle, const GDIPOINTtag& or
     DUCreateFont(block, static_cast<std::uint32_t>(FontKind::Output), &frameState_.font, &font);
     fontMade = true;
     setContextUnits(block, record.xUnits, record.yUnits);
-    const float angle = static_cast<float>(rotation_) * Math::Pi / kTenthsPerHalfTurn;
+    // The lines step down and along the text as its glyphs turn.
+    const float angle = static_cast<float>(drawnRotation(block)) * Math::Pi / kTenthsPerHalfTurn;
     const float s = Math::sin(angle);
     const float c = Math::cos(angle);
     const GDIPOINTtag step{saturate(s * static_cast<float>(record.lineHeight)),

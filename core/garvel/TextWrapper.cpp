@@ -134,6 +134,8 @@ int textDirection(ZQRDGENINFOtag* block, const ZVChunkerInfo* info) {
 
 TextWrapper::TextWrapper(Log& log) : log_(log) {}
 
+int TextWrapper::drawnRotation(ZQRDGENINFOtag* block) const { return textDirection(block, chunkerInfo) * rotation_; }
+
 TextWrapper::~TextWrapper() {
   // Frames and texts belong to whoever made them, who destroys them while the wrapper lives: the host's part of a
   // frame is theirs to release, and a frame held past the wrapper would be released through a wrapper that is gone.
@@ -370,7 +372,7 @@ unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {
     std::copy(std::begin(frame.units), std::end(frame.units), context->units);
     context->scale = frame.scale;
   }
-  const int direction = textDirection(frame.block, chunkerInfo);
+  const int rotation = drawnRotation(frame.block);
   const GDIPOINTtag origin = rect.corners()[0];
   {
     std::unique_ptr<FitPercentScope> fit;
@@ -379,7 +381,7 @@ unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {
       fit->set(frame.fitPercent);
     }
     const auto guarded = guardedHostCall(kGuardSource, kDisplayFrameLine, [&] {
-      return DUDisplayFrame(&frame.info, origin.x, origin.y, direction * rotation_, nullptr);
+      return DUDisplayFrame(&frame.info, origin.x, origin.y, rotation, nullptr);
     });
     handleResult(guarded.result, guarded.bailOutCode, "DUDisplayFrame");
   }

@@ -102,6 +102,9 @@ private:
   void metrics(const FrameRecord& frame, int* count, int* minLeft, int* maxRight);
   void recordRedactions(const FrameRecord& frame);
   void releaseFrame(void* handle);
+  /// The turn in tenths of a degree that text drawn through `block` takes: a screen page mirrored in one axis
+  /// turns it the other way, as it does the font's escapement.
+  int drawnRotation(ZQRDGENINFOtag* block) const;
 
   Log& log_;
   tagZVFRAMESTATE frameState_{};

@@ -250,7 +250,7 @@ public:
   }
 
   void beginGroup(const zvt::Matrix* matrix, const char* id, const char* clipReference) override {
-    pugi::xml_node group = open("g");
+    pugi::xml_node group = open("g", id ? id : "");
     if (id) set(group, "id", document_.uniqueGroupId(id));
     if (matrix && !matrix->isIdentity()) set(group, "transform", matrixText(*matrix));
     if (clipReference) set(group, "clip-path", clipReference);
@@ -374,21 +374,24 @@ public:
   }
 
   /// Closes whatever is still open, as the end of its drawing does.
-  void closeAll() { open_.clear(); }
-  /// The element that new content goes into. Text and links skip the transform groups that are open, since their
-  /// coordinates have been transformed already.
-  pugi::xml_node container(bool outsideTransforms = false) {
-    if (outsideTransforms) {
-      for (std::size_t i = 0; i < open_.size(); ++i) {
-        const std::string_view id = open_[i].attribute("id").value();
-        if (std::string_view(open_[i].name()) == "g" && id.starts_with("zvt-xf")) return i == 0 ? base() : open_[i - 1];
-      }
-    }
-    return open_.empty() ? base() : open_.back();
+  void closeAll() {
+    open_.clear();
+    reopenFrom_ = kNothingToReopen;
   }
-  /// Makes an element that text or links add, where `container(true)` says.
+  /// The element that new content goes into.
+  pugi::xml_node container() {
+    reopenBehindPlaced();
+    return innermost();
+  }
+  /// The element opened last, as it stands, or the base.
+  pugi::xml_node innermost() { return open_.empty() ? base() : open_.back().node; }
+  /// Makes an element that text or links add. It skips the transform groups that are open, since its coordinates
+  /// have been transformed already, and follows what they hold, so that it keeps its place in the drawing order.
   pugi::xml_node addOutsideTransforms(const char* name) {
-    last_ = container(true).append_child(name);
+    const std::size_t first = firstTransformGroup();
+    pugi::xml_node parent = first == 0 ? base() : open_[first - 1].node;
+    if (first < open_.size()) reopenFrom_ = std::min(reopenFrom_, first);
+    last_ = parent.append_child(name);
     return last_;
   }
 
@@ -405,19 +408,50 @@ private:
     if (!base_) base_ = owner_.prepend_child("defs");
     return base_;
   }
+  /// An element this writer keeps open, and the id its caller asked for, which a copy of it asks for again.
+  struct Open {
+    pugi::xml_node node;
+    std::string wantedId;
+  };
+
+  std::size_t firstTransformGroup() const {
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+      const std::string_view id = open_[i].node.attribute("id").value();
+      if (std::string_view(open_[i].node.name()) == "g" && id.starts_with("zvt-xf")) return i;
+    }
+    return open_.size();
+  }
+  /// Content placed outside the open transform groups now follows them in their parent; what comes next goes into
+  /// copies of them opened after it, or it would be drawn under content that was placed before it.
+  void reopenBehindPlaced() {
+    if (reopenFrom_ >= open_.size()) {
+      reopenFrom_ = kNothingToReopen;
+      return;
+    }
+    pugi::xml_node parent = reopenFrom_ == 0 ? base() : open_[reopenFrom_ - 1].node;
+    for (std::size_t i = reopenFrom_; i < open_.size(); ++i) {
+      pugi::xml_node copy = parent.append_child(open_[i].node.name());
+      for (const pugi::xml_attribute attribute : open_[i].node.attributes())
+        copy.append_attribute(attribute.name()).set_value(attribute.value());
+      if (!open_[i].wantedId.empty())
+        copy.attribute("id").set_value(document_.uniqueGroupId(open_[i].wantedId).c_str());
+      open_[i].node = parent = copy;
+    }
+    reopenFrom_ = kNothingToReopen;
+  }
   pugi::xml_node leaf(const char* name) {
     last_ = container().append_child(name);
     return last_;
   }
-  pugi::xml_node open(const char* name) {
+  pugi::xml_node open(const char* name, std::string wantedId = {}) {
     pugi::xml_node node = leaf(name);
-    open_.push_back(node);
+    open_.push_back({node, std::move(wantedId)});
     return node;
   }
   /// Closes the innermost open element when it is one of this kind; a close that matches nothing is dropped, so
   /// that an unbalanced caller cannot close what it did not open.
   void close(std::string_view name) {
-    if (!open_.empty() && name == open_.back().name()) open_.pop_back();
+    if (!open_.empty() && name == open_.back().node.name()) open_.pop_back();
   }
   static void setNumbers(pugi::xml_node node, std::initializer_list<std::pair<const char*, double>> values) {
     for (const auto& [name, value] : values) set(node, name, value);
@@ -431,11 +465,14 @@ private:
     if (result) set(node, "result", result);
   }
 
+  static constexpr std::size_t kNothingToReopen = static_cast<std::size_t>(-1);
+
   SvgDocument& document_;
   pugi::xml_node base_;
   pugi::xml_node owner_;
   Writer* definitions_;
-  std::vector<pugi::xml_node> open_;
+  std::vector<Open> open_;
+  std::size_t reopenFrom_ = kNothingToReopen;
   pugi::xml_node last_;
 };
 
@@ -561,7 +598,7 @@ std::optional<std::pair<double, double>> SvgDocument::pixelsPerUnit() {
   if (drawings_.empty()) return std::nullopt;
   // Every drawing's viewBox is its own size, so only the groups' transforms scale; each is a matrix, as written here.
   zvt::Matrix toPicture;
-  for (pugi::xml_node node = drawings_.back()->writer().container(); node; node = node.parent()) {
+  for (pugi::xml_node node = drawings_.back()->writer().innermost(); node; node = node.parent()) {
     // A pattern whose content takes the size of each shape it fills has its content scaled down to one unit for
     // the shape's box, which only the shape knows. Taken in the shape's own units instead, the content is as large
     // as a graphic that fills a shape no larger than itself.

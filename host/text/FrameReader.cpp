@@ -1,5 +1,6 @@
 #include "host/text/FrameReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "zvt/base/Saturate.h"
 #include "zvt/stream/ChunkerStyleMap.h"
 #include "zvt/stream/OpenRedactions.h"
+#include "zvt/style/Palette.h"
 
 namespace host {
 
@@ -57,6 +59,41 @@ std::optional<UndoneItem> listLevel(HCHUNKER chunker, ItemId id, std::uint32_t r
   const std::uint8_t* record = run.data + (recordOffset - run.dataFirst);
   return UndoneItem{chunker, id, UndoneWhat::ListNotNumbered, wordAt(record + kListKindOffset),
                     wordAt(record + kListValueOffset)};
+}
+
+/// The palette that a palette item of `run` holds in the run's data at `offset`, or none when the data is short.
+std::optional<zvt::Palette> paletteOf(const CHRUNtag& run, std::uint32_t offset) {
+  SOPALETTEtag head;
+  if (offset < run.dataFirst || offset - run.dataFirst > run.dataLength ||
+      run.dataLength - (offset - run.dataFirst) < sizeof head)
+    return std::nullopt;
+  const std::uint8_t* bytes = run.data + (offset - run.dataFirst);
+  const std::size_t room = run.dataLength - (offset - run.dataFirst) - sizeof head;
+  std::memcpy(&head, bytes, sizeof head);
+  const std::size_t count = head.count < 0 ? 0 : static_cast<std::size_t>(head.count);
+  if (count > room / sizeof(SOPALETTEENTRYtag)) return std::nullopt;
+  std::vector<SOPALETTEENTRYtag> entries(count);
+  if (count != 0) std::memcpy(entries.data(), bytes + sizeof head, count * sizeof(SOPALETTEENTRYtag));
+  return zvt::Palette(entries);
+}
+
+/// The palette in force at item `at`, as the engine keeps it while it reads the section: that of the last palette
+/// item before `at` in its section. None when no palette item comes before it.
+std::optional<zvt::Palette> paletteAt(HCHUNKER chunker, ItemId at) {
+  CHRUNtag run;
+  CHSECTIONINFOtag section;
+  if (CHGetRun(chunker, chunk::runOf(at), &run) != Result::Ok ||
+      CHGetSectionInfo(chunker, run.section, &section) != Result::Ok || chunk::runOf(at) < section.firstRun)
+    return std::nullopt;
+  std::optional<zvt::Palette> palette;
+  for (std::uint32_t index = section.firstRun; index <= chunk::runOf(at); ++index) {
+    if (CHGetRun(chunker, index, &run) != Result::Ok) break;
+    const std::uint32_t count = index == chunk::runOf(at) ? std::min(chunk::indexOf(at), run.itemCount) : run.itemCount;
+    for (std::uint32_t i = 0; i < count; ++i)
+      if (run.items[i].kind == +ItemKind::Palette)
+        if (std::optional<zvt::Palette> read = paletteOf(run, run.items[i].value3)) palette = std::move(read);
+  }
+  return palette;
 }
 
 /// The bits of a character-attribute item, as the engine's style map reads them, and the font attribute that each
@@ -173,11 +210,20 @@ public:
         if (!face.empty()) format_.face = std::move(face);
         break;
       }
-      case ItemKind::TextColor: format_.color = item.value1 & 0xFFFFFF; break;
+      case ItemKind::TextColor: format_.color = textColor(item.value1); break;
       case ItemKind::CharSpacing: format_.spacing = static_cast<std::int32_t>(item.value1); break;
       default: return false;
     }
     return true;
+  }
+
+  /// A text colour as a shape's colour resolves: a palette colour through the palette in force at the frame, which
+  /// is read once a colour needs it.
+  ColorRef textColor(ColorRef color) {
+    if (!zvt::Palette::isPaletteColor(color)) return zvt::resolveColor(color, nullptr);
+    if (!paletteRead_) palette_ = paletteAt(chunker_, setup_.startItem);
+    paletteRead_ = true;
+    return zvt::resolveColor(color, palette_ ? &*palette_ : nullptr);
   }
 
   /// A style item names a tag of format items: the text after it takes them, as text outside frames does. Only
@@ -253,6 +299,8 @@ private:
   SymbolScale scale_;
   HCHUNKER chunker_;
   CharFormat format_;
+  bool paletteRead_ = false;
+  std::optional<zvt::Palette> palette_;
   Paragraph::Indents indents_;
   zvt::OpenRedactions redactions_;
   std::vector<Paragraph> paragraphs_;

@@ -217,6 +217,35 @@ TEST_F(DocumentTest, LinksOnlyToSafeTargetsAndOutsideTransformGroups) {
   EXPECT_FALSE(scale.child("g").child("a")) << "links stay outside the transform groups";
 }
 
+TEST_F(DocumentTest, PlacedTextKeepsItsPlaceInTheDrawingOrderAmongTransformedShapes) {
+  zvt::ZVSVG& svg = begin();
+  const zvt::Matrix mirror{-1, 0, 0, -1, 100, 80};
+  svg.beginGroup(nullptr, "zvt-pagescale", nullptr);
+  svg.beginGroup(&mirror, "zvt-xfinvert", nullptr);
+  svg.rect(0, 0, 10, 10);
+  document.addPlacedElement("text");
+  document.addPlacedElement("text");
+  svg.rect(20, 20, 10, 10);  // drawn after the texts, so over them
+  svg.endGroup();
+  svg.endGroup();
+  document.endDrawing();
+
+  pugi::xml_document xml = parse(document.text());
+  std::vector<std::string> order;
+  for (const pugi::xml_node child : xml.child("svg").child("svg").child("g").children()) {
+    std::string entry = child.name();
+    if (child.attribute("id")) entry += std::string("#") + child.attribute("id").value();
+    if (child.child("rect")) entry += std::string(">rect ") + child.child("rect").attribute("x").value();
+    if (child.child("rect").next_sibling()) entry += " and more";
+    order.push_back(entry);
+  }
+  const std::vector<std::string> expected{"g#zvt-xfinvert>rect 0", "text", "text", "g#zvt-xfinvert-2>rect 20"};
+  EXPECT_EQ(order, expected);
+  EXPECT_STREQ(xml.child("svg").child("svg").child("g").last_child().attribute("transform").value(),
+               "matrix(-1 0 0 -1 100 80)")
+      << "the group reopened after the text transforms as the first";
+}
+
 TEST(SvgText, KeepsOnlyWhatXmlAllowsAndQuotesCss) {
   EXPECT_EQ(xmlText("a\x01\x1f\tb\n\xef\xbf\xbe"
                     "c"),

@@ -878,6 +878,22 @@ struct LoadedFrame {
   tagZVFRAMEINFO info;
 };
 
+TEST(TextFrame, ColoursTextFromTheSectionsPaletteAsShapesAre) {
+  // 0x01000000 marks a palette colour: its low 16 bits index the palette in force; an index beyond it is black.
+  LoadedFrame frame(R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440],
+    "items": [["Palette", ["#4472C4", "#ED7D31"]],
+              ["TextFrame", {"rect": [360, 360, 5400, 2520], "flags": 64},
+               ["TextColor", 16777217], "orange ", ["TextColor", 16777216], "blue ",
+               ["TextColor", 16777218], "beyond ", ["TextColor", "#00A000"], "green"]]}]})");
+  ASSERT_EQ(frame.make(), 0u);
+  DUDisplayFrame(&frame.info, 0, 0, 0, nullptr);
+  std::vector<std::pair<std::string, ColorRef>> drawn;
+  for (const RecordedRun& run : frame.device.runs) drawn.emplace_back(run.text, run.color);
+  const std::vector<std::pair<std::string, ColorRef>> expected{
+      {"orange ", 0x317DEDu}, {"blue ", 0xC47244u}, {"beyond ", 0u}, {"green", 0x00A000u}};
+  EXPECT_EQ(drawn, expected);
+}
+
 std::string frameWith(std::string_view children) {
   return R"({"sections": [{"type": 6, "rect": [0, 0, 5760, 2880], "dpi": [1440, 1440], "items": [
     ["Symbol", {"rect": [0, 0, 100, 100]}, ["Rectangle", [0, 0, 100, 100]]],

@@ -24,7 +24,7 @@ std::unique_ptr<SmartArtShape>& StandaloneShapes::slot(unsigned int type) {
 
 void StandaloneShapes::draw(unsigned int type, const SOSHAPEINFOtag& info, const zvt::Style& style,
                             const zvt::TransformStack* transform, bool keepShapeTransform, bool opaqueOverlays,
-                            zvt::ZVVect& vect, zvt::ZVText& text) {
+                            const SquareUnits& units, zvt::ZVVect& vect, zvt::ZVText& text) {
   std::unique_ptr<SmartArtShape>& shape = slot(type);
   if (!shape) shape = createShape(type, &quality_);
   if (!shape) throw zvt::Exception(Result::BadArgument, unrecognized);
@@ -36,8 +36,9 @@ void StandaloneShapes::draw(unsigned int type, const SOSHAPEINFOtag& info, const
   own.reset();
   own.copy(style, true);
 
-  GenericNode::placeSpan(shape->box().horizontal(), 0, zvt::saturate(std::int64_t{info.right} - info.left));
-  GenericNode::placeSpan(shape->box().vertical(), 0, zvt::saturate(std::int64_t{info.bottom} - info.top));
+  GenericNode::placeSpan(shape->box().horizontal(), 0,
+                         units.across(zvt::saturate(std::int64_t{info.right} - info.left)));
+  GenericNode::placeSpan(shape->box().vertical(), 0, units.down(zvt::saturate(std::int64_t{info.bottom} - info.top)));
 
   shape->resetAdjustValues();
   for (int i = 0; i < kShapeAdjustCount; ++i) {
@@ -45,8 +46,10 @@ void StandaloneShapes::draw(unsigned int type, const SOSHAPEINFOtag& info, const
   }
   shape->layout(vect, text);
 
-  // The sender's stack is lent for this drawing only.
+  // The sender's stack is lent for this drawing only. The shape's own map takes it from square units onto the page.
   zvt::TransformStack& ownTransform = shape->editTransform();
+  ownTransform.reset();
+  if (!units.arePageUnits()) ownTransform.pushMatrix(units.toPage(info.left, info.top));
   if (!keepShapeTransform) ownTransform.setParent(transform);
   const zvt::ScopeExit unlink([&] {
     if (!keepShapeTransform) ownTransform.setParent(nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "abi/DiagramRecords.h"
+#include "garvel/component/smartarttovect/render/SquareUnits.h"
 #include "garvel/component/smartarttovect/shapes/SmartArtShape.h"
 
 namespace zvt {
@@ -20,12 +21,12 @@ class StandaloneShapes {
 public:
   explicit StandaloneShapes(const zvt::QualitySettings& quality) : quality_(quality) {}
 
-  /// Draws the shape of `type` in the record's rectangle with the given style. Unless `keepShapeTransform`, the
-  /// sender's transform applies to it. `opaqueOverlays` makes this shape's overlays opaque mixes from now on.
-  /// Code 15 for a type that has no standalone shape.
+  /// Draws the shape of `type` in the record's rectangle with the given style, laid out in the page's square
+  /// `units`. Unless `keepShapeTransform`, the sender's transform applies to it. `opaqueOverlays` makes this shape's
+  /// overlays opaque mixes from now on. Code 15 for a type that has no standalone shape.
   void draw(unsigned int type, const SOSHAPEINFOtag& info, const zvt::Style& style,
-            const zvt::TransformStack* transform, bool keepShapeTransform, bool opaqueOverlays, zvt::ZVVect& vect,
-            zvt::ZVText& text);
+            const zvt::TransformStack* transform, bool keepShapeTransform, bool opaqueOverlays,
+            const SquareUnits& units, zvt::ZVVect& vect, zvt::ZVText& text);
 
 private:
   // Types 819 to 1006 have a slot each, and the rectangle one of its own.

@@ -10,6 +10,7 @@
 #include "garvel/component/smartarttovect/render/DiagramCompiler.h"
 #include "garvel/interfaces/GroupTransform.h"
 #include "garvel/interfaces/PageText.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Exception.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/base/String.h"
@@ -206,12 +207,17 @@ const zvt::TransformStack* ZVSmartArtToZVVect::beyondRoad(const zvt::TransformSt
   return senderBeyondRoad_.isIdentity() ? nullptr : &senderBeyondRoad_;
 }
 
+SquareUnits ZVSmartArtToZVVect::squareUnits() const {
+  if (chunkerInfo_ == nullptr) return {};
+  return {zvt::ownHDPI(*chunkerInfo_), zvt::ownVDPI(*chunkerInfo_)};
+}
+
 void ZVSmartArtToZVVect::drawStandaloneShape(unsigned int type, const SOSHAPEINFOtag& info, const zvt::Style& style,
                                              const zvt::TransformStack* transform, ZQRDGENINFOtag* gen) {
   if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "shape", "Not attached");
   // The shape is drawn in the page's own coordinates; the road applies the groups' and the page's transforms.
-  standalone_.draw(type, info, style, beyondRoad(transform), keepShapeTransform_, hostWantsOpaqueOverlays(gen), *vect_,
-                   pageText());
+  standalone_.draw(type, info, style, beyondRoad(transform), keepShapeTransform_, hostWantsOpaqueOverlays(gen),
+                   squareUnits(), *vect_, pageText());
 }
 
 void ZVSmartArtToZVVect::beginDiagram(unsigned int diagramId, const GDIRECTtag& rect, const zvt::Style& style) {
@@ -239,7 +245,7 @@ void ZVSmartArtToZVVect::endDiagram() {
 
 void ZVSmartArtToZVVect::drawDiagram() {
   if (vect_ == nullptr || text_ == nullptr) fail(Result::Unsupported, "endDiagram", "Not attached");
-  std::unique_ptr<RenderDiagram> diagram = DiagramCompiler(*data_, *layout_).compile(quality_);
+  std::unique_ptr<RenderDiagram> diagram = DiagramCompiler(*data_, *layout_).compile(quality_, squareUnits());
   // The text frames go even when laying out or drawing fails.
   zvt::ZVText& text = pageText();
   const zvt::ScopeExit release([&] { diagram->destroy(*vect_, text); });

@@ -178,6 +178,8 @@ private:
   /// What the sender's transform does beyond the page's and the groups' transforms, which the roads apply; null
   /// stays null, and so does the chunker's own transform, which is no more than those.
   const zvt::TransformStack* beyondRoad(const zvt::TransformStack* transform);
+  /// The square units of the page that the chunker reads, in which diagrams and shapes are laid out.
+  SquareUnits squareUnits() const;
 
   zvt::QualitySettings quality_;
   zvt::ZVChunkerInfo* chunkerInfo_ = nullptr;

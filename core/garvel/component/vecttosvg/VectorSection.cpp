@@ -163,7 +163,9 @@ void VectorSection::init(int x, int y, int width, int height, int dpi, float sca
   contextOpen_ = true;
   styles.setXScale(scaleX);
   styles.setYScale(scaleY);
-  styles.current()->setObjectScale(scaleX);
+  // The thinnest pen is half a pixel along both axes, so it is measured by the smaller scale: where the two
+  // resolutions differ, that of the axis whose units are finer, whichever way the page lies.
+  styles.current()->setObjectScale(std::min(scaleX, scaleY));
   sectionScale_ = scaleX;
 
   if (!embedded) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "../support/Helpers.h"
 #include "abi/Chunk.h"
+#include "abi/ChunkRecords.h"
 #include "garvel/TextRecords.h"
 #include "garvel/TextWrapper.h"
 #include "garvel/interfaces/ZVSymbolRenderer.h"
@@ -21,6 +23,7 @@
 #include "host/text/Fonts.h"
 #include "host/text/TextDevice.h"
 #include "support/Recorder.h"
+#include "support/StreamInfo.h"
 #include "zvt/geometry/VRect.h"
 #include "zvt/pipeline/GenInfo.h"
 #include "zvt/style/Style.h"
@@ -38,12 +41,14 @@ struct Drawn {
   int weight = 400;
   bool italic = false;
   ColorRef color = 0;
+  double angle = 0;
 };
 
 class RecordingDevice final : public host::TextDevice {
 public:
   void drawRun(const host::TextPlacement& placement, const host::TextRun& run) override {
-    runs.push_back({std::string(run.text), placement.x, placement.y, run.weight, run.italic, run.color});
+    runs.push_back(
+        {std::string(run.text), placement.x, placement.y, run.weight, run.italic, run.color, placement.angle});
   }
   void fillRect(const host::TextPlacement&, double left, double top, double, double, ColorRef) override {
     fills.push_back({"", left, top});
@@ -109,6 +114,8 @@ BasicStyle monospaced() {
   return style;
 }
 
+constexpr unsigned flag(ImageFlag bit) { return static_cast<unsigned>(bit); }
+
 const unsigned short* chars(const std::u16string& text) { return reinterpret_cast<const unsigned short*>(text.data()); }
 
 std::vector<std::string> drawnTexts(const RecordingDevice& device) {
@@ -152,24 +159,46 @@ TEST(TextWrapper, WrapsTextAtAPointAtSpacesAndKeepsLongWordsWhole) {
   }
 }
 
-TEST(TextWrapper, DrawsLinesAlongTheRotation) {
-  Host host;
-  SimpleLog log;
-  TextWrapper wrapper(log);
-  wrapper.applyStyle(host.gen, monospaced(), 900);
-  const std::u16string text = u"ab\nabcd";
-  VRect extent;
-  void* handle = nullptr;
-  wrapper.createTextAtPoint(host.gen, 0, chars(text), 7, kUnits, kUnits, ZVHorizAligntag::Right, extent, &handle);
-  wrapper.displayTextAtPoint(handle, {1000, 1000});
-  const int lineHeight = wrapper.textAtPointLineHeight(handle, 0);
-  ASSERT_EQ(host.device.runs.size(), 2u);
-  // Turned by 90 degrees, the shorter line moves back along the text, and the next line to the right.
-  EXPECT_EQ(host.device.runs[0].x, 1000);
-  EXPECT_EQ(host.device.runs[0].y, 1000 - 2 * kMonoAdvance);
-  EXPECT_EQ(host.device.runs[1].x, 1000 + lineHeight);
-  EXPECT_EQ(host.device.runs[1].y, 1000);
-  wrapper.destroyTextAtPoint(handle);
+TEST(TextWrapper, DrawsLinesAlongTheTurnThatItsGlyphsTake) {
+  // A page mirrored one way turns its text the other way on the screen; the lines follow the glyphs.
+  struct Case {
+    unsigned imageFlags;
+    int rotation;
+    int along;  ///< the way the glyphs read down the page: -1 up, 1 down
+  };
+  const Case cases[] = {
+      {0, 900, -1},
+      {flag(ImageFlag::MirrorX), 900, 1},
+      {flag(ImageFlag::MirrorY), 2700, -1},
+      {flag(ImageFlag::MirrorX) | flag(ImageFlag::MirrorY), 900, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.imageFlags << ", rotation " << c.rotation);
+    Host host;
+    SimpleLog log;
+    test::StreamInfo page;
+    page.imageFlags = c.imageFlags;
+    TextWrapper wrapper(log);
+    wrapper.chunkerInfo = &page;
+    wrapper.applyStyle(host.gen, monospaced(), c.rotation);
+    const std::u16string text = u"ab\nabcd";
+    VRect extent;
+    void* handle = nullptr;
+    wrapper.createTextAtPoint(host.gen, 0, chars(text), 7, kUnits, kUnits, ZVHorizAligntag::Right, extent, &handle);
+    wrapper.displayTextAtPoint(handle, {1000, 1000});
+    const int lineHeight = wrapper.textAtPointLineHeight(handle, 0);
+    ASSERT_EQ(host.device.runs.size(), 2u);
+    EXPECT_NEAR(std::sin(host.device.runs[0].angle), -c.along, 1e-9)
+        << "the glyphs read up the page at a positive angle";
+    // Turned a quarter, the shorter line moves on along the text by what it lacks, and the next line stands a line
+    // further on the side that the glyphs' feet face: to the right of text that reads up, to the left of text that
+    // reads down.
+    EXPECT_EQ(host.device.runs[0].x, 1000);
+    EXPECT_EQ(host.device.runs[0].y, 1000 + c.along * 2 * kMonoAdvance);
+    EXPECT_EQ(host.device.runs[1].x, 1000 - c.along * lineHeight);
+    EXPECT_EQ(host.device.runs[1].y, 1000);
+    wrapper.destroyTextAtPoint(handle);
+  }
 }
 
 TEST(TextWrapper, StopsLinesAtTheEdgeOfTheIntegers) {

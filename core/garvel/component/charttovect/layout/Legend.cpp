@@ -513,10 +513,11 @@ void Legend::hideEntriesBeyond(int limit, bool alongX) {
   }
 }
 
-// Entries side by side keep a line's height between the end of one's text and the next one's sample.
+// Entries side by side keep a line's height on the page between the end of one's text and the next one's sample.
 void Legend::keepEntriesApart() {
   if (entries_.size() < 2) return;
-  for (const auto& entry : entries_) entry->setSideGap(entry->lineHeight(entry->fallbackLineHeight()));
+  for (const auto& entry : entries_)
+    entry->setSideGap(acrossOf(entry->lineHeight(entry->fallbackLineHeight()), chart_.chunkerInfo));
 }
 
 void Legend::layoutRows(int W, int H, int& w, int& h) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "abi/Chunk.h"
 #include "abi/HostText.h"
@@ -46,6 +47,27 @@ bool hasText(const DataObject& data) {
   return chunk::runOf(begin) < chunk::runOf(end);
 }
 
+/// How much `transform` scales the node's type on its way to the host, which takes a font's size in units down the
+/// page: the scale of the transform's y, which a turn inside the node leaves alone.
+float typeScale(const zvt::TransformStack* transform) {
+  if (transform == nullptr) return 1.0f;
+  const zvt::Matrix m = transform->matrix();
+  const double down = std::hypot(m.b, m.d);
+  return std::isfinite(down) && down > 0 ? static_cast<float>(down) : 1.0f;
+}
+
+/// Takes a frame laid out where `transform` put it back into the node's own units, where the layout measures it: its
+/// sides through the transform's inverse, its origin where the frame was asked for.
+void measureInOwnUnits(zvt::VRect& laidOut, const zvt::VRect& asked, const zvt::TransformStack& transform) {
+  const std::optional<zvt::Matrix> back = transform.matrix().inverse();
+  if (!back) return;
+  zvt::TransformStack inverse;
+  inverse.pushMatrix(*back);
+  laidOut.transform(inverse);
+  laidOut.setOrigin(asked.origin().x, asked.origin().y);
+  laidOut.setAngle(asked.angle());
+}
+
 /// The centre of the node's box with its origin at (x, y).
 GDIPOINTtag centreOf(RenderNode& node, int x, int y) {
   return {zvt::addSat(x, node.box().width().value() / 2), zvt::addSat(y, node.box().height().value() / 2)};
@@ -70,11 +92,15 @@ GDIRECTtag TATextBlock::layout(const GDIRECTtag& in, zvt::ZVText& text) {
     rect_.left = zvt::addSat(rect_.left, indent);
     if (rect_.left >= rect_.right) rect_.right = zvt::addSat(rect_.left, indent);
   }
-  zvt::VRect frame(rect_, kLeftTop, nullptr, nullptr);
-  if (const zvt::TransformStack* transform = algorithm_.textTransform()) frame.transform(*transform);
+  const zvt::VRect own(rect_, kLeftTop, nullptr, nullptr);
+  zvt::VRect frame = own;
+  const zvt::TransformStack* transform = algorithm_.textTransform();
+  if (transform != nullptr) frame.transform(*transform);
   // The frame starts at the node's tag, which it passes over, and walks on from item to item as the stream links
   // them: the item after the tag may stand in the next run.
-  frame_ = text.createTextFrame(data_.beginItem(), flags, 1.0f, 1.0f, 0, 0, 1.0f, frame, frame, *node_.style());
+  frame_ = text.createTextFrame(data_.beginItem(), flags, 1.0f, 1.0f, 0, 0, typeScale(transform), frame, frame,
+                                *node_.style());
+  if (transform != nullptr) measureInOwnUnits(frame, own, *transform);
   frame.getBoundingRect(rect_);
   return rect_;
 }

@@ -27,8 +27,8 @@ int tenths(float degrees) {
 
 // ---- the run
 
-std::unique_ptr<RenderDiagram> DiagramCompiler::compile(const zvt::QualitySettings& quality) {
-  auto diagram = std::make_unique<RenderDiagram>(data_.rect(), quality);
+std::unique_ptr<RenderDiagram> DiagramCompiler::compile(const zvt::QualitySettings& quality, const SquareUnits& units) {
+  auto diagram = std::make_unique<RenderDiagram>(data_.rect(), quality, units);
   RenderNode& root = diagram->root();
   root.editStyle().copy(data_.style(), true);
   for (const auto& style : layout_.colorStyles()) colorStyles_.emplace_back(*style);
@@ -37,8 +37,7 @@ std::unique_ptr<RenderDiagram> DiagramCompiler::compile(const zvt::QualitySettin
   LayoutNode* diagramNode = layout_.diagramNode();
   if (diagramNode == nullptr) return diagram;
 
-  const GDIRECTtag& rect = data_.rect();
-  sizeToParent(root, zvt::subSat(rect.right, rect.left), zvt::subSat(rect.bottom, rect.top));
+  sizeToParent(root, diagram->layoutWidth(), diagram->layoutHeight());
   DataObject& document = *data_.child(0);
   root_ = std::make_unique<NodeCompiler>(*this, *diagramNode, document);
   root_->compile(root);

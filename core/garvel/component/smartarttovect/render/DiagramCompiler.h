@@ -60,7 +60,8 @@ public:
   DiagramCompiler(DataDiagram& data, LayoutDiagram& layout) : data_(data), layout_(layout) {}
 
   /// A new render diagram, or the error of the step that failed.
-  std::unique_ptr<RenderDiagram> compile(const zvt::QualitySettings& quality);
+  /// Laid out in `units`, the page's square units.
+  std::unique_ptr<RenderDiagram> compile(const zvt::QualitySettings& quality, const SquareUnits& units = {});
 
   void registerNode(const LayoutNode& layoutNode, RenderNode& node);
   const zvt::BasicStyle* findQuickStyleById(std::uint32_t id) const;

@@ -383,9 +383,14 @@ void RenderNode::destroy(zvt::ZVVect& vect, zvt::ZVText& text) {
   for (auto& child : children_) child->destroy(vect, text);
 }
 
-RenderDiagram::RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality)
+RenderDiagram::RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, const SquareUnits& units)
     : rect_(rect), root_(quality) {
   root_.editStyle().setDefaults();
+  layoutWidth_ = units.across(zvt::subSat(rect.right, rect.left));
+  layoutHeight_ = units.down(zvt::subSat(rect.bottom, rect.top));
+  if (units.arePageUnits()) return;
+  toPage_.pushMatrix(units.toPage(rect.left, rect.top));
+  root_.editTransform().setParent(&toPage_);
 }
 
 RenderDiagram::~RenderDiagram() { root_.dropAllBounds(); }

@@ -19,6 +19,7 @@
 #include "garvel/component/smartarttovect/definition/Constraints.h"
 #include "garvel/component/smartarttovect/definition/LayoutObject.h"
 #include "garvel/component/smartarttovect/render/GenericNode.h"
+#include "garvel/component/smartarttovect/render/SquareUnits.h"
 #include "garvel/component/smartarttovect/shapes/SmartArtShape.h"
 
 namespace smartarttovect {
@@ -190,13 +191,20 @@ private:
 };
 
 /// A compiled diagram: the root render node and the output rectangle.
+///
+/// It is laid out in square units (SquareUnits). Where they are not the page's own, the root's transform takes them
+/// onto the page about the rectangle's left top, so that every shape, and every text frame as it is laid out and
+/// drawn, goes onto the page through that one map.
 class RenderDiagram {
 public:
-  RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality);
+  RenderDiagram(const GDIRECTtag& rect, const zvt::QualitySettings& quality, const SquareUnits& units = {});
   virtual ~RenderDiagram();
 
   RenderNode& root() { return root_; }
   const GDIRECTtag& rect() const { return rect_; }
+  /// The rectangle's width and height in the square units that the diagram is laid out in.
+  int layoutWidth() const { return layoutWidth_; }
+  int layoutHeight() const { return layoutHeight_; }
 
   void layout(zvt::ZVVect& vect, zvt::ZVText& text) { root_.layout(vect, text); }
   void render(int dx, int dy, zvt::ZVVect& vect, zvt::ZVText& text);
@@ -204,6 +212,9 @@ public:
 
 private:
   GDIRECTtag rect_;
+  int layoutWidth_ = 0;
+  int layoutHeight_ = 0;
+  zvt::TransformStack toPage_;  ///< From square units onto the page's own; the root's parent transform.
   RenderNode root_;
 };
 

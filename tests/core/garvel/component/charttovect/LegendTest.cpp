@@ -42,6 +42,19 @@ protected:
     return result;
   }
   Legend& theLegend() { return *component->chart()->legend; }
+  /// The first entry of a chart of `count` series of one value, with a legend of `flags`, on a page of those
+  /// resolutions.
+  LegendEntry& firstEntryOnPage(unsigned int across, unsigned int down, int count, unsigned int flags = 0) {
+    info.dpi = across;
+    info.verticalDpi = down;
+    begin();
+    legend({}, flags);
+    axis(X1, AxisClass::Category, {u"a"});
+    axis(Y1, AxisClass::Value);
+    for (int i = 0; i < count; ++i) series({1}, Y1, X1);
+    component->endChart();
+    return *theLegend().entries().at(0);
+  }
 };
 
 TEST_F(LegendTest, NamesSeriesEntriesAndCountsItems) {
@@ -115,15 +128,7 @@ TEST_F(LegendTest, KeepsAColourSwatchSquareOnThePageWhereItsResolutionsDiffer) {
   const struct { unsigned int across, down; } pages[] = {{1000, 1000}, {1000, 500}, {500, 1000}};
   for (const auto& [across, down] : pages) {
     SCOPED_TRACE(testing::Message() << across << " by " << down);
-    info.dpi = across;
-    info.verticalDpi = down;
-    begin();
-    legend();
-    axis(X1, AxisClass::Category, {u"a"});
-    axis(Y1, AxisClass::Value);
-    series({1}, Y1, X1);
-    component->endChart();
-    LegendEntry& entry = *theLegend().entries().at(0);
+    LegendEntry& entry = firstEntryOnPage(across, down, 1);
     const int high = zvt::BasicStyle::defaultFontSize(down) * 3 / 5;
     EXPECT_NEAR(entry.markerWidth(), high * static_cast<int>(across) / static_cast<int>(down), 1);
     component->create();
@@ -185,6 +190,20 @@ TEST_F(LegendTest, EntriesInARowStandApart) {
     const int textEnd = l.recordAt(i).x + entry.clientLeft() + entry.markerWidth() + entry.gap() + entry.text().width();
     const int nextSample = l.recordAt(i + 1).x + next.clientLeft();
     EXPECT_GE(nextSample - textEnd, entry.lineHeight(0)) << i;
+  }
+}
+
+// The gap between entries side by side is a line's height on the page, in units across it, where the page's two
+// resolutions differ: the legend that shows its entries in a row on a square page shows them in a row there too.
+TEST_F(LegendTest, EntriesInARowStandALineApartOnThePageWhereItsResolutionsDiffer) {
+  const struct { unsigned int across, down; } pages[] = {{1000, 1000}, {1000, 500}, {500, 1000}};
+  for (const auto& [across, down] : pages) {
+    SCOPED_TRACE(testing::Message() << across << " by " << down);
+    LegendEntry& entry = firstEntryOnPage(across, down, 2, LegendFlags::Rows);
+    const int padding = zvt::BasicStyle::pointsToUnits(1, down);  // the entry's own, on every side
+    const int sideGap = 2 * (entry.clientLeft() - padding);
+    EXPECT_NEAR(sideGap, entry.lineHeight(0) * static_cast<int>(across) / static_cast<int>(down), 2);
+    component->create();
   }
 }
 

@@ -134,6 +134,72 @@ TEST_F(DiagramTest, WrapsFourNodesIntoTwoRows) {
                                "polygon (5228,3228) (9794,3228) (9794,5967) (5228,5967) (5228,3228)"}));
 }
 
+/// The points of each polygon drawn, in order.
+std::vector<std::vector<GDIPOINTtag>> polygonPoints(const Lines& polygons) {
+  std::vector<std::vector<GDIPOINTtag>> out;
+  for (const std::string& line : polygons) {
+    std::vector<GDIPOINTtag>& points = out.emplace_back();
+    for (std::size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
+      GDIPOINTtag p{};
+      if (std::sscanf(line.c_str() + at, "(%d,%d)", &p.x, &p.y) == 2) points.push_back(p);
+    }
+  }
+  return out;
+}
+
+TEST_F(DiagramTest, KeepsItsProportionsOnAPageWhoseResolutionsDiffer) {
+  // The same diagram on a square page and on pages of half the resolution across or down, its rectangle the same
+  // size on paper: each draws the square page's picture, shrunk along the coarser axis, and lays its text out in a
+  // frame of the page's own units over the same place.
+  send().beginDiagram(1, {0, 0, 10000, 6000}, style);
+  dataNodes(4, {u"a"});
+  endAsBlockList();
+  const auto square = polygonPoints(polygons());
+  ASSERT_EQ(square.size(), 4u);
+  ASSERT_EQ(recorder.text.displayed.size(), 1u);
+  const zvt::VRect squareText = recorder.text.displayed.front();
+
+  struct Case {
+    unsigned int across, down;
+    double x, y;  // how much the page's own units shrink the square ones along each axis
+  };
+  for (const Case& c : {Case{1440, 720, 1, 0.5}, Case{720, 1440, 0.5, 1}}) {
+    SCOPED_TRACE(std::to_string(c.across) + " x " + std::to_string(c.down));
+    recorder.clear();
+    recorder.text.displayed.clear();
+    chunker.dpi = c.across;
+    chunker.verticalDpi = c.down;
+    send().beginDiagram(1, {0, 0, static_cast<int>(10000 * c.x), static_cast<int>(6000 * c.y)}, style);
+    dataNodes(4, {u"a"});
+    endAsBlockList();
+    const auto drawn = polygonPoints(polygons());
+    ASSERT_EQ(drawn.size(), square.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      ASSERT_EQ(drawn[i].size(), square[i].size());
+      for (std::size_t k = 0; k < drawn[i].size(); ++k) {
+        EXPECT_NEAR(drawn[i][k].x, square[i][k].x * c.x, 1) << "polygon " << i << " point " << k;
+        EXPECT_NEAR(drawn[i][k].y, square[i][k].y * c.y, 1) << "polygon " << i << " point " << k;
+      }
+    }
+    // Type is sized in units down the page, so it shrinks with them.
+    for (const std::string& line : recorder.lines()) {
+      if (line.rfind("createTextFrame", 0) == 0) {
+        EXPECT_NE(line.find(c.y == 1 ? "font=1 " : "font=0.5 "), std::string::npos) << line;
+      }
+    }
+    ASSERT_EQ(recorder.text.displayed.size(), 1u);
+    const zvt::VRect& text = recorder.text.displayed.front();
+    // The recorder measures text alike at any resolution, so only the frame's place across and its width on the
+    // axis whose units stay hold exactly.
+    if (c.x != 1) {
+      EXPECT_NEAR(text.origin().x, squareText.origin().x * c.x, 1);
+      EXPECT_EQ(text.origin().y, squareText.origin().y);
+    } else {
+      EXPECT_EQ(text.origin().x, squareText.origin().x);
+    }
+  }
+}
+
 TEST_F(DiagramTest, EndsInACodedErrorOrADrawingAndTheNextDiagramDraws) {
   send().beginDiagram(1, {0, 0, 10000, 8000}, style);
   EXPECT_EQ(refusal([&] { endAsBlockList(); }), "18 Data diagram has no children");

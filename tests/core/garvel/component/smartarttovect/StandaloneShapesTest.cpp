@@ -20,7 +20,7 @@ protected:
   }
 
   void draw(unsigned int type, GDIRECTtag rect, std::initializer_list<int> adjust = {},
-            const zvt::TransformStack* transform = nullptr) {
+            const zvt::TransformStack* transform = nullptr, const SquareUnits& units = {}) {
     SOSHAPEINFOtag info;
     info.left = rect.left;
     info.top = rect.top;
@@ -28,7 +28,7 @@ protected:
     info.bottom = rect.bottom;
     int i = 0;
     for (int value : adjust) info.adjust[i++] = {1, 0, value};
-    shapes.draw(type, info, style, transform, false, false, recorder.vect, recorder.text);
+    shapes.draw(type, info, style, transform, false, false, units, recorder.vect, recorder.text);
   }
 
   zvt::QualitySettings quality{100};
@@ -48,6 +48,28 @@ TEST_F(StandaloneShapesTest, ReusesOneShapePerTypeWithFreshAdjustValues) {
   recorder.clear();
   draw(821, {0, 0, 200, 100});
   EXPECT_EQ(recorder.lines().front(), "polygon (0,100) (25,0) (200,0) (175,100) (0,100) nopen brush(0,#4472C4)");
+}
+
+TEST_F(StandaloneShapesTest, KeepsItsProportionsOnAPageWhoseResolutionsDiffer) {
+  // One parallelogram, 4 by 2 inches at 100 units per inch, on a square page and at half the resolution across or
+  // down: its slant is a quarter of its shorter side on paper, so each page draws the square page's figure.
+  struct Case {
+    unsigned int across, down;
+    GDIRECTtag rect;
+    std::string polygon;
+  };
+  const Case cases[] = {
+      {100, 100, {100, 100, 500, 300}, "polygon (100,300) (150,100) (500,100) (450,300) (100,300)"},
+      {100, 50, {100, 50, 500, 150}, "polygon (100,150) (150,50) (500,50) (450,150) (100,150)"},
+      {50, 100, {50, 100, 250, 300}, "polygon (50,300) (75,100) (250,100) (225,300) (50,300)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.across) + " x " + std::to_string(c.down));
+    recorder.clear();
+    draw(821, c.rect, {}, nullptr, SquareUnits(c.across, c.down));
+    const std::string first = recorder.lines().front();
+    EXPECT_EQ(first.substr(0, first.find(" nopen")), c.polygon);
+  }
 }
 
 TEST_F(StandaloneShapesTest, RefusesTypesWithoutAStandaloneShape) {

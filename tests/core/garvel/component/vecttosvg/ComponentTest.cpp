@@ -107,6 +107,26 @@ TEST_F(ComponentTest, ShrinksALargePageToTheLimitsAndKeepsItsCoordinatesLogical)
   EXPECT_NE(document.text().find("stroke-width:9;"), std::string::npos) << "half a pixel at 76 dpi";
 }
 
+TEST_F(ComponentTest, WritesAHairlineHalfAPixelAlongTheAxisWhoseUnitsAreFinerWhereTheResolutionsDiffer) {
+  // The same page, ten inches square, at half the resolution across or down: a pen narrower than half a pixel along
+  // either axis is written as wide as half a pixel along the axis of the finer units, whichever that is.
+  for (const auto& [across, down] : {std::pair{1440u, 720u}, std::pair{720u, 1440u}}) {
+    SCOPED_TRACE(std::to_string(across) + " x " + std::to_string(down));
+    host::svg::SvgDocument own;
+    context.published[6031] = static_cast<zvt::ZVHTML5Document*>(&own);
+    context.published[6035] = static_cast<zvt::ZVStyleMap*>(&own);
+    chunker.dpi = across;
+    chunker.verticalDpi = down;
+    chunker.bounds = {0, 0, static_cast<int>(10 * across), static_cast<int>(10 * down)};
+    make();
+    section();
+    vect().rect(0, 0, 100, 100, &pen, &brush, nullptr);
+    writer->end_section();
+    EXPECT_NE(own.text().find("stroke-width:9;"), std::string::npos) << own.text();
+    instance.reset();
+  }
+}
+
 TEST_F(ComponentTest, LiftsTheLimitsThatAreZero) {
   make({{38, 0}, {39, 0}, {40, 0}});
   section();
