@@ -286,7 +286,12 @@ std::vector<Axis::SceneLabel> build3DTicks(const Build& b) {
     const zvt::TextObject& text = *objects[k];
     if (!text.visible) continue;
     const auto p = at(axis.labels()[k].value);
-    if (p) built.push_back({k, b.label(text, *p + dir * offset, anchor).text});
+    if (!p) continue;
+    zvt::Label3D& label = b.label(text, *p + dir * offset, anchor);
+    const GDIPOINTtag moved = axis.moved3D(k);
+    label.setHorizontalOffset(moved.x);
+    label.setVerticalOffset(moved.y);
+    built.push_back({k, label.text});
   }
   return built;
 }
@@ -305,6 +310,58 @@ bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
   const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
   const int height = std::min(a.bottom - a.top, b.bottom - b.top);
   return across > -(height / GapParts) && down > 0 && down * ReadableOverlapParts > height;
+}
+
+/// A name that covers another axis's label moves at most this many times before it gives way.
+constexpr int MostMoves = 2;
+
+GDIRECTtag shifted(const GDIRECTtag& box, const GDIPOINTtag& by) {
+  return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}
+
+bool inside(const GDIRECTtag& box, const GDIRECTtag& room) {
+  return box.left >= room.left && box.right <= room.right && box.top >= room.top && box.bottom <= room.bottom;
+}
+
+/// How far the box reaches out of the room, on the side where it reaches furthest.
+int outside(const GDIRECTtag& box, const GDIRECTtag& room) {
+  return std::max({room.left - box.left, box.right - room.right, room.top - box.top, box.bottom - room.bottom, 0});
+}
+
+/// The shortest move of `box` straight left, right, up or down, by no more than its own width or height and a gap,
+/// that sets it clear of every one of the `blockers` and keeps it within `room`; none where no such move exists. A
+/// name moved so still touches the place beside its tick where it stood.
+std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector<GDIRECTtag>& blockers,
+                                        const GDIRECTtag& room) {
+  const int gap = (box.bottom - box.top) / GapParts + 1;
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  struct Way {
+    int dx, dy, most;
+  };
+  const Way ways[] = {{-1, 0, width + gap}, {1, 0, width + gap}, {0, -1, height + gap}, {0, 1, height + gap}};
+  std::optional<GDIPOINTtag> best;
+  int shortest = std::numeric_limits<int>::max();
+  for (const Way& way : ways) {
+    int step = 0;
+    // Each blocker passed sets the box beyond it; the box passes each at most once.
+    for (std::size_t tries = 0; tries <= blockers.size() && step <= way.most; ++tries) {
+      const GDIRECTtag moved = shifted(box, {way.dx * step, way.dy * step});
+      const auto blocker = std::find_if(blockers.begin(), blockers.end(),
+                                        [&](const GDIRECTtag& other) { return overlap(moved, other); });
+      if (blocker == blockers.end()) {
+        // A move out of the room costs the picture the room it takes: the fit makes the picture smaller.
+        const int cost = step + (inside(moved, room) ? 0 : outside(moved, room));
+        if (cost < shortest) shortest = cost, best = GDIPOINTtag{way.dx * step, way.dy * step};
+        break;
+      }
+      const int beyond = way.dx < 0   ? box.right - blocker->left + gap
+                         : way.dx > 0 ? blocker->right + gap - box.left
+                         : way.dy < 0 ? box.bottom - blocker->top
+                                      : blocker->bottom - box.top;
+      step = std::max(step + 1, beyond);
+    }
+  }
+  return best;
 }
 
 /// Whether two labels next to one another in tick order cover one another in the picture.
@@ -486,20 +543,50 @@ void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
 // Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis that
 // comes later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it. The plot
 // brings the axes in the order in which they keep their labels.
-bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken) {
+//
+// A name gives way only where it cannot move clear: two names at one corner, the first of one axis and the last of
+// the other, both tell where their axes end, and a short step sets one beside the other.
+bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken,
+                              const GDIRECTtag& room) {
   const std::size_t others = taken.size();
-  bool leftOut = false;
-  for (const DrawnLabel& d : drawn) {
+  bool leftOut = false, moved = false;
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const DrawnLabel& d = drawn[k];
     const auto covers = [&](const GDIRECTtag& box) { return overlap(d.box, box); };
-    if (std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(others), covers)) {
-      labelObjects_[d.label]->visible = false;
-      leftOut = true;
-    } else {
+    if (!std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(others), covers)) {
       taken.push_back(d.box);
+      continue;
     }
+    if (const auto by = showsNames() ? moveClear3D(drawn, k, taken, room) : std::nullopt) {
+      taken.push_back(shifted(d.box, *by));
+      moved = true;
+      continue;
+    }
+    labelObjects_[d.label]->visible = false;
+    leftOut = true;
   }
   if (leftOut && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
-  return leftOut;
+  return leftOut || moved;
+}
+
+// The label moves clear of every label placed so far and of its own axis's labels still to come, a few times at
+// most: each move changes the picture's fit a little, which may bring it back over the other.
+std::optional<GDIPOINTtag> Axis::moveClear3D(const std::vector<DrawnLabel>& drawn, std::size_t k,
+                                             const std::vector<GDIRECTtag>& taken, const GDIRECTtag& room) {
+  moves3D_.resize(labelObjects_.size());
+  Move3D& move = moves3D_[drawn[k].label];
+  if (move.times == MostMoves) return std::nullopt;
+  std::vector<GDIRECTtag> blockers = taken;
+  for (std::size_t next = k + 1; next < drawn.size(); ++next) blockers.push_back(drawn[next].box);
+  const auto by = clearingMove(drawn[k].box, blockers, room);
+  if (!by) return std::nullopt;
+  move.by = {move.by.x + by->x, move.by.y + by->y};
+  ++move.times;
+  return by;
+}
+
+GDIPOINTtag Axis::moved3D(std::size_t label) const {
+  return label < moves3D_.size() ? moves3D_[label].by : GDIPOINTtag{};
 }
 
 bool Axis::coveredBy3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& boxes) {

@@ -293,7 +293,8 @@ bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
     if (changed) return true;
   }
   std::vector<GDIRECTtag> taken;
-  for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
+  const GDIRECTtag room = chart_.plotArea.clientBox();
+  for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken, room) || changed;
   return changed;
 }
 

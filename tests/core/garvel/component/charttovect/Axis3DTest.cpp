@@ -902,5 +902,13 @@ TEST_F(Axis3DTest, NamesFittedToAFlatAxisLeaveRoomForTheScale) {
   for (const auto& c : cases) expectEndLabels(labelledKinds()[c.kind], {0, 0, 300, 200}, c.view, false);
 }
 
+// Where the X-Y-Z columns' floor corner holds the first category name and the last series name, in views from
+// below and from the side on a chart of 300 by 200, one of the two names gave way: both tell where their axis ends,
+// and one moves beside the other instead.
+TEST_F(Axis3DTest, TwoNamesAtOneCornerBothStay) {
+  const View views[] = {{0, -700, 300}, {0, -800, 1400}, {0, -600, 2300}, {0, -900, 3200}, {0, -200, 1000}};
+  for (const View& v : views) expectEndLabels(labelledKinds()[1], {0, 0, 300, 200}, v, std::abs(v.elevation) == 900);
+}
+
 }  // namespace
 }  // namespace charttovect::test
