@@ -207,9 +207,10 @@ public:
   /// two, one. Returns whether the labels changed, so that the scene must be built again.
   bool thinCrowded3D(const std::vector<DrawnLabel>& drawn);
   /// Leaves out each of the `drawn` labels that would cover one of the boxes `taken` by the labels of other axes,
-  /// and adds the boxes of the others to them; a name that a short move within `room` sets clear of them moves
-  /// there instead. A value axis left with none tries one of its other labels alone in the next build. Returns
-  /// whether any label was left out or moved.
+  /// and adds the boxes of the others to them; a name that a short move sets clear of them moves there instead,
+  /// and so does one number of a scale that would keep none. `room` is where the picture is fitted. A value axis
+  /// left with none tries one of its other labels alone in the next build. Returns whether any label was left out
+  /// or moved.
   bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken, const GDIRECTtag& room);
   /// How far the scene puts the label, one of labelObjects(), from its place beside its tick: right and down the
   /// picture, as a 3D label's offsets run.
@@ -403,10 +404,10 @@ private:
     int times = 0;
   };
   std::vector<Move3D> moves3D_;
-  /// Moves the `k`th of the `drawn` labels clear of the `taken` boxes and of the labels after it within `room`,
-  /// where a short move does it; returns the move.
-  std::optional<GDIPOINTtag> moveClear3D(const std::vector<DrawnLabel>& drawn, std::size_t k,
-                                         const std::vector<GDIRECTtag>& taken, const GDIRECTtag& room);
+  /// Moves the `drawn` label clear of the `blockers`, where a short move does it; returns the move. The `room` is
+  /// where the picture is fitted.
+  std::optional<GDIPOINTtag> moveClear3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& blockers,
+                                         const GDIRECTtag& room);
   /// The layout turned the labels to fit the room; a 3D layout has had them laid out level, on one line and at
   /// full size, instead of fitted to it.
   bool turnedToFit_ = false, unfitted3D_ = false;

@@ -312,58 +312,6 @@ bool overlap(const GDIRECTtag& a, const GDIRECTtag& b) {
   return across > -(height / GapParts) && down > 0 && down * ReadableOverlapParts > height;
 }
 
-/// A name that covers another axis's label moves at most this many times before it gives way.
-constexpr int MostMoves = 2;
-
-GDIRECTtag shifted(const GDIRECTtag& box, const GDIPOINTtag& by) {
-  return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
-}
-
-bool inside(const GDIRECTtag& box, const GDIRECTtag& room) {
-  return box.left >= room.left && box.right <= room.right && box.top >= room.top && box.bottom <= room.bottom;
-}
-
-/// How far the box reaches out of the room, on the side where it reaches furthest.
-int outside(const GDIRECTtag& box, const GDIRECTtag& room) {
-  return std::max({room.left - box.left, box.right - room.right, room.top - box.top, box.bottom - room.bottom, 0});
-}
-
-/// The shortest move of `box` straight left, right, up or down, by no more than its own width or height and a gap,
-/// that sets it clear of every one of the `blockers` and keeps it within `room`; none where no such move exists. A
-/// name moved so still touches the place beside its tick where it stood.
-std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector<GDIRECTtag>& blockers,
-                                        const GDIRECTtag& room) {
-  const int gap = (box.bottom - box.top) / GapParts + 1;
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  struct Way {
-    int dx, dy, most;
-  };
-  const Way ways[] = {{-1, 0, width + gap}, {1, 0, width + gap}, {0, -1, height + gap}, {0, 1, height + gap}};
-  std::optional<GDIPOINTtag> best;
-  int shortest = std::numeric_limits<int>::max();
-  for (const Way& way : ways) {
-    int step = 0;
-    // Each blocker passed sets the box beyond it; the box passes each at most once.
-    for (std::size_t tries = 0; tries <= blockers.size() && step <= way.most; ++tries) {
-      const GDIRECTtag moved = shifted(box, {way.dx * step, way.dy * step});
-      const auto blocker = std::find_if(blockers.begin(), blockers.end(),
-                                        [&](const GDIRECTtag& other) { return overlap(moved, other); });
-      if (blocker == blockers.end()) {
-        // A move out of the room costs the picture the room it takes: the fit makes the picture smaller.
-        const int cost = step + (inside(moved, room) ? 0 : outside(moved, room));
-        if (cost < shortest) shortest = cost, best = GDIPOINTtag{way.dx * step, way.dy * step};
-        break;
-      }
-      const int beyond = way.dx < 0   ? box.right - blocker->left + gap
-                         : way.dx > 0 ? blocker->right + gap - box.left
-                         : way.dy < 0 ? box.bottom - blocker->top
-                                      : blocker->bottom - box.top;
-      step = std::max(step + 1, beyond);
-    }
-  }
-  return best;
-}
-
 /// Whether two labels next to one another in tick order cover one another in the picture.
 bool neighboursOverlap(const std::vector<Axis::DrawnLabel>& drawn) {
   for (std::size_t i = 1; i < drawn.size(); ++i) {
@@ -392,6 +340,58 @@ Heading headingOf(const zvt::View3D& view, const zvt::Point3D& from, const zvt::
   const float length = std::hypot(dx, dy);
   if (!(length > ShortestHeading * (std::fabs(ax) + std::fabs(ay) + 1))) return {};
   return {dx / length, dy / length};
+}
+
+/// A label that covers another axis's label moves at most this many times before it gives way.
+constexpr int MostMoves = 2;
+
+GDIRECTtag shifted(const GDIRECTtag& box, const GDIPOINTtag& by) {
+  return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}
+
+/// How far the box reaches out of the room, on the side where it reaches furthest; 0 within it.
+int outside(const GDIRECTtag& box, const GDIRECTtag& room) {
+  return std::max({room.left - box.left, box.right - room.right, room.top - box.top, box.bottom - room.bottom, 0});
+}
+
+/// An axis shorter in the picture than this many lines cannot hold two of its labels apart.
+constexpr float ShortAxisLines = 2;
+
+/// The ways a label may move. A name may move straight left, right, up or down: it still names its tick from
+/// beside it. A number moves only across its axis, where it still stands at its value, unless the whole axis is
+/// too short in the picture to show two labels apart, as where it points at the viewer: its one label then tells
+/// what the scale reaches, and no place along the stub tells more.
+std::vector<Heading> waysToMove(bool names, const Heading& along, float length, const GDIRECTtag& box) {
+  const std::vector<Heading> square{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  if (names || length < ShortAxisLines * static_cast<float>(box.bottom - box.top)) return square;
+  return {{-along.y, along.x}, {along.y, -along.x}};
+}
+
+/// The shortest of the `ways` to move `box`, by no more than its own extent that way and a gap, that sets it
+/// clear of every one of the `blockers`; none where there is no such move. A label moved so still touches the
+/// place beside its tick where it stood. A move out of the `room` costs as much more as it reaches out: the fit
+/// makes the picture that much smaller.
+std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector<GDIRECTtag>& blockers,
+                                        const GDIRECTtag& room, const std::vector<Heading>& ways) {
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  const float gap = static_cast<float>(height / GapParts + 1);
+  std::optional<GDIPOINTtag> best;
+  int cheapest = std::numeric_limits<int>::max();
+  for (const Heading& way : ways) {
+    const float most =
+        std::fabs(way.x) * static_cast<float>(width) + std::fabs(way.y) * static_cast<float>(height) + gap;
+    for (int step = 1; static_cast<float>(step) <= most && step < cheapest; ++step) {
+      const GDIPOINTtag by{zvt::saturate<int>(std::round(way.x * static_cast<float>(step))),
+                           zvt::saturate<int>(std::round(way.y * static_cast<float>(step)))};
+      const GDIRECTtag moved = shifted(box, by);
+      const auto covers = [&](const GDIRECTtag& other) { return overlap(moved, other); };
+      if (std::any_of(blockers.begin(), blockers.end(), covers)) continue;
+      const int cost = step + outside(moved, room);
+      if (cost < cheapest) cheapest = cost, best = by;
+      break;
+    }
+  }
+  return best;
 }
 
 /// How far a text hanging by `anchor` from its point reaches along a heading: its nearest and its farthest corner.
@@ -544,12 +544,14 @@ void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
 // comes later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it. The plot
 // brings the axes in the order in which they keep their labels.
 //
-// A name gives way only where it cannot move clear: two names at one corner, the first of one axis and the last of
-// the other, both tell where their axes end, and a short step sets one beside the other.
+// A label gives way only where it cannot move clear. Two names at one corner, the first of one axis and the last
+// of the other, both tell where their axes end, and a short step sets one beside the other. Numbers give way to
+// names, and the next number tells what one left out said; but a scale that would keep none moves one of them.
 bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken,
                               const GDIRECTtag& room) {
   const std::size_t others = taken.size();
-  bool leftOut = false, moved = false;
+  bool moved = false;
+  std::vector<std::size_t> covered;
   for (std::size_t k = 0; k < drawn.size(); ++k) {
     const DrawnLabel& d = drawn[k];
     const auto covers = [&](const GDIRECTtag& box) { return overlap(d.box, box); };
@@ -557,32 +559,50 @@ bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<
       taken.push_back(d.box);
       continue;
     }
-    if (const auto by = showsNames() ? moveClear3D(drawn, k, taken, room) : std::nullopt) {
+    std::vector<GDIRECTtag> blockers = taken;
+    for (std::size_t next = k + 1; next < drawn.size(); ++next) blockers.push_back(drawn[next].box);
+    if (const auto by = showsNames() ? moveClear3D(drawn[k], blockers, room) : std::nullopt) {
       taken.push_back(shifted(d.box, *by));
       moved = true;
       continue;
     }
-    labelObjects_[d.label]->visible = false;
-    leftOut = true;
+    covered.push_back(k);
   }
-  if (leftOut && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
-  return leftOut || moved;
+  const bool bare = taken.size() == others && !showsNames();
+  // From the top of the scale down, as a bare scale tries its other labels.
+  for (std::size_t i = covered.size(); bare && i-- > 0;) {
+    const DrawnLabel& d = drawn[covered[i]];
+    if (const auto by = moveClear3D(d, taken, room)) {
+      taken.push_back(shifted(d.box, *by));
+      covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(i));
+      moved = true;
+      break;
+    }
+  }
+  for (const std::size_t k : covered) labelObjects_[drawn[k].label]->visible = false;
+  if (!covered.empty() && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
+  return !covered.empty() || moved;
 }
 
-// The label moves clear of every label placed so far and of its own axis's labels still to come, a few times at
-// most: each move changes the picture's fit a little, which may bring it back over the other.
-std::optional<GDIPOINTtag> Axis::moveClear3D(const std::vector<DrawnLabel>& drawn, std::size_t k,
-                                             const std::vector<GDIRECTtag>& taken, const GDIRECTtag& room) {
+// The label moves clear of the `blockers` a few times at most: each move changes the picture's fit a little, which
+// may bring it back over another.
+std::optional<GDIPOINTtag> Axis::moveClear3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& blockers,
+                                             const GDIRECTtag& room) {
   moves3D_.resize(labelObjects_.size());
-  Move3D& move = moves3D_[drawn[k].label];
+  Move3D& move = moves3D_[drawn.label];
   if (move.times == MostMoves) return std::nullopt;
-  std::vector<GDIRECTtag> blockers = taken;
-  for (std::size_t next = k + 1; next < drawn.size(); ++next) blockers.push_back(drawn[next].box);
-  const auto by = clearingMove(drawn[k].box, blockers, room);
-  if (!by) return std::nullopt;
-  move.by = {move.by.x + by->x, move.by.y + by->y};
+  Plot& plot = chart_.plot;
+  const Placement p = place(*this, plot.scene().box, plot.view3D());
+  float ax = 0, ay = 0, bx = 0, by = 0;
+  plot.pictureView().project(p.start, ax, ay);
+  plot.pictureView().project(p.end, bx, by);
+  const float length = plot.pictureScale() * std::hypot(bx - ax, by - ay);
+  const Heading along = headingOf(plot.pictureView(), p.start, p.end);
+  const auto step = clearingMove(drawn.box, blockers, room, waysToMove(showsNames(), along, length, drawn.box));
+  if (!step) return std::nullopt;
+  move.by = {move.by.x + step->x, move.by.y + step->y};
   ++move.times;
-  return by;
+  return step;
 }
 
 GDIPOINTtag Axis::moved3D(std::size_t label) const {

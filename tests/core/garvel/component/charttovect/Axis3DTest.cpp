@@ -878,7 +878,7 @@ void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& siz
 // axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer: its labels all
 // fall on the corner where names keep their place over them.
 TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
-  const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}};
+  const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}, {0, 0, 300, 200}};
   for (const LabelledKind& kind : labelledKinds()) {
     for (const GDIRECTtag& size : sizes) {
       for (int elevation = -900; elevation <= 900; elevation += 100) {
@@ -908,6 +908,13 @@ TEST_F(Axis3DTest, NamesFittedToAFlatAxisLeaveRoomForTheScale) {
 TEST_F(Axis3DTest, TwoNamesAtOneCornerBothStay) {
   const View views[] = {{0, -700, 300}, {0, -800, 1400}, {0, -600, 2300}, {0, -900, 3200}, {0, -200, 1000}};
   for (const View& v : views) expectEndLabels(labelledKinds()[1], {0, 0, 300, 200}, v, std::abs(v.elevation) == 900);
+}
+
+// Seen from below on a chart of 300 by 200, the value axis of the columns is a stub at the floor's corner, where
+// the long names cover every number it has: one number moves beside them, so that the scale still reads.
+TEST_F(Axis3DTest, AScaleCoveredByNamesKeepsOneNumber) {
+  const View views[] = {{0, -700, 800}, {0, -800, 700}, {0, -700, 2600}, {0, -800, 2900}};
+  for (const View& v : views) expectEndLabels(labelledKinds()[0], {0, 0, 300, 200}, v, false);
 }
 
 }  // namespace
