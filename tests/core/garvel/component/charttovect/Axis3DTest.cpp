@@ -101,7 +101,7 @@ protected:
     component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, depthGap, walls, {}, {}, {}, {}, {}, {});
   }
 
-  void expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v, bool endOn);
+  void expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v);
 
   static std::string named(const View& v) {
     return std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
@@ -827,10 +827,9 @@ const std::vector<LabelledKind>& labelledKinds() {
 
 /// Draws the kind of chart in a section of the size, seen in the view, and expects of every axis that it keeps
 /// labels: a category or series axis at least its first and its last, or its first alone where the two fall on one
-/// another, and so never a name for a number where the axes meet; a value axis at least one, unless `endOn` says
-/// that it points nearly straight at the viewer. Neighbours side by side keep a gap of a fifth of a line, so that
-/// they do not read as one.
-void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v, bool endOn) {
+/// another, and so never a name for a number where the axes meet; a value axis at least one, even where it points
+/// straight at the viewer. Neighbours side by side keep a gap of a fifth of a line, so that they do not read as one.
+void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v) {
   begin3D(v, kind.type, kind.subtype, 0, Walls, size);
   component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
   axis(X1, AxisClass::Category, kind.categories);
@@ -865,7 +864,7 @@ void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& siz
       EXPECT_TRUE(!sideBySide || gap >= line / 5) << which << ": labels " << k - 1 << " and " << k;
     }
     const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
-    EXPECT_TRUE(!shown.empty() || (values && endOn)) << which;
+    EXPECT_FALSE(shown.empty()) << which;
     if (shown.empty() || values) continue;
     EXPECT_EQ(shown.front(), 0u) << which;
     if (shown.size() > 1) {
@@ -874,16 +873,15 @@ void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& siz
   }
 }
 
-// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
-// axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer: its labels all
-// fall on the corner where names keep their place over them.
+// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large chart and two small ones,
+// every axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer and its
+// labels all fall on the floor's corner, under the names there: one of them still shows beside the names.
 TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
   const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}, {0, 0, 300, 200}};
   for (const LabelledKind& kind : labelledKinds()) {
     for (const GDIRECTtag& size : sizes) {
       for (int elevation = -900; elevation <= 900; elevation += 100) {
-        for (int rotation = 0; rotation < 3600; rotation += 100)
-          expectEndLabels(kind, size, {0, elevation, rotation}, std::abs(elevation) == 900);
+        for (int rotation = 0; rotation < 3600; rotation += 100) expectEndLabels(kind, size, {0, elevation, rotation});
       }
     }
   }
@@ -899,7 +897,7 @@ TEST_F(Axis3DTest, NamesFittedToAFlatAxisLeaveRoomForTheScale) {
   } cases[] = {
       {0, {0, -600, 800}}, {0, {0, -500, 2800}}, {0, {0, -700, 2900}}, {1, {0, 700, 800}}, {1, {0, -700, 1100}},
   };
-  for (const auto& c : cases) expectEndLabels(labelledKinds()[c.kind], {0, 0, 300, 200}, c.view, false);
+  for (const auto& c : cases) expectEndLabels(labelledKinds()[c.kind], {0, 0, 300, 200}, c.view);
 }
 
 // Where the X-Y-Z columns' floor corner holds the first category name and the last series name, in views from
@@ -907,14 +905,14 @@ TEST_F(Axis3DTest, NamesFittedToAFlatAxisLeaveRoomForTheScale) {
 // and one moves beside the other instead.
 TEST_F(Axis3DTest, TwoNamesAtOneCornerBothStay) {
   const View views[] = {{0, -700, 300}, {0, -800, 1400}, {0, -600, 2300}, {0, -900, 3200}, {0, -200, 1000}};
-  for (const View& v : views) expectEndLabels(labelledKinds()[1], {0, 0, 300, 200}, v, std::abs(v.elevation) == 900);
+  for (const View& v : views) expectEndLabels(labelledKinds()[1], {0, 0, 300, 200}, v);
 }
 
 // Seen from below on a chart of 300 by 200, the value axis of the columns is a stub at the floor's corner, where
 // the long names cover every number it has: one number moves beside them, so that the scale still reads.
 TEST_F(Axis3DTest, AScaleCoveredByNamesKeepsOneNumber) {
   const View views[] = {{0, -700, 800}, {0, -800, 700}, {0, -700, 2600}, {0, -800, 2900}};
-  for (const View& v : views) expectEndLabels(labelledKinds()[0], {0, 0, 300, 200}, v, false);
+  for (const View& v : views) expectEndLabels(labelledKinds()[0], {0, 0, 300, 200}, v);
 }
 
 }  // namespace
