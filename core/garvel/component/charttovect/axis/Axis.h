@@ -204,7 +204,8 @@ public:
   };
   /// When two of the `drawn` labels next to one another (in tick order) fall on one another, shows fewer of them
   /// as a crowded flat axis does; where that shows no fewer, leaves out every other one, keeping both ends, and of
-  /// two, one. Returns whether the labels changed, so that the scene must be built again.
+  /// two, one, unless they are names and the second can move beside the first. Returns whether the labels changed,
+  /// so that the scene must be built again.
   bool thinCrowded3D(const std::vector<DrawnLabel>& drawn);
   /// Leaves out each of the `drawn` labels that would cover one of the boxes `taken` by the labels of other axes,
   /// and adds the boxes of the others to them; a name that a short move sets clear of them moves there instead,
@@ -408,6 +409,12 @@ private:
   /// where the picture is fitted.
   std::optional<GDIPOINTtag> moveClear3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& blockers,
                                          const GDIRECTtag& room);
+  /// Moves the second of two names that fall on one another beside the first, where a short move does it; returns
+  /// whether it did.
+  bool moveApart3D(const std::vector<DrawnLabel>& drawn);
+  /// Whether the label may move once more; and a move that it makes.
+  bool mayMove3D(std::size_t label);
+  void noteMove3D(std::size_t label, const GDIPOINTtag& by);
   /// The layout turned the labels to fit the room; a 3D layout has had them laid out level, on one line and at
   /// full size, instead of fitted to it.
   bool turnedToFit_ = false, unfitted3D_ = false;

@@ -343,7 +343,7 @@ Heading headingOf(const zvt::View3D& view, const zvt::Point3D& from, const zvt::
 }
 
 /// A label that covers another axis's label moves at most this many times before it gives way.
-constexpr int MostMoves = 2;
+constexpr int MostMoves = 4;
 
 GDIRECTtag shifted(const GDIRECTtag& box, const GDIPOINTtag& by) {
   return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
@@ -365,6 +365,18 @@ std::vector<Heading> waysToMove(bool names, const Heading& along, float length, 
   const std::vector<Heading> square{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   if (names || length < ShortAxisLines * static_cast<float>(box.bottom - box.top)) return square;
   return {{-along.y, along.x}, {along.y, -along.x}};
+}
+
+/// The ways that lead a label at `to` on from one at `from`, or beside it: straight left, right, up or down, none
+/// of them back. Where the two stand at one spot, any.
+std::vector<Heading> waysOn(const GDIRECTtag& from, const GDIRECTtag& to) {
+  const float dx = static_cast<float>(to.left + to.right - from.left - from.right);
+  const float dy = static_cast<float>(to.top + to.bottom - from.top - from.bottom);
+  std::vector<Heading> ways;
+  for (const Heading& way : std::vector<Heading>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    if (way.dot(dx, dy) >= 0) ways.push_back(way);
+  }
+  return ways;
 }
 
 /// The shortest of the `ways` to move `box`, by no more than its own extent that way and a gap, that sets it
@@ -526,12 +538,14 @@ bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
 }
 
 // Of n labels shown, the first stays and every second one after it, and the last takes the place of the one before
-// it, so that both ends of the axis stay labelled. Of two that still crowd, a name axis keeps its first; a value
-// axis keeps its last, since its first stands on the floor where the other axes' names meet it.
+// it, so that both ends of the axis stay labelled. Of two names that still crowd, the second moves beside the first
+// where it can, and else gives way; of two numbers, the last stays, since the first stands on the floor where the
+// other axes' names meet it.
 void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
   const std::size_t n = drawn.size();
   const std::size_t last = n - 1;
   if (n == 2) {
+    if (showsNames() && moveApart3D(drawn)) return;
     labelObjects_[drawn[showsNames() ? 1 : 0].label]->visible = false;
     return;
   }
@@ -588,9 +602,7 @@ bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<
 // may bring it back over another.
 std::optional<GDIPOINTtag> Axis::moveClear3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& blockers,
                                              const GDIRECTtag& room) {
-  moves3D_.resize(labelObjects_.size());
-  Move3D& move = moves3D_[drawn.label];
-  if (move.times == MostMoves) return std::nullopt;
+  if (!mayMove3D(drawn.label)) return std::nullopt;
   Plot& plot = chart_.plot;
   const Placement p = place(*this, plot.scene().box, plot.view3D());
   float ax = 0, ay = 0, bx = 0, by = 0;
@@ -599,10 +611,30 @@ std::optional<GDIPOINTtag> Axis::moveClear3D(const DrawnLabel& drawn, const std:
   const float length = plot.pictureScale() * std::hypot(bx - ax, by - ay);
   const Heading along = headingOf(plot.pictureView(), p.start, p.end);
   const auto step = clearingMove(drawn.box, blockers, room, waysToMove(showsNames(), along, length, drawn.box));
-  if (!step) return std::nullopt;
-  move.by = {move.by.x + step->x, move.by.y + step->y};
-  ++move.times;
+  if (step) noteMove3D(drawn.label, *step);
   return step;
+}
+
+// Two names that fall on one another, as a series axis's do in the few pixels of a shallow depth, both stay where
+// the second moves beside the first: on, the way the axis runs from the first to the second, or across it.
+bool Axis::moveApart3D(const std::vector<DrawnLabel>& drawn) {
+  const DrawnLabel& first = drawn[0];
+  const DrawnLabel& second = drawn[1];
+  if (!mayMove3D(second.label)) return false;
+  const auto step = clearingMove(second.box, {first.box}, chart_.plotArea.clientBox(), waysOn(first.box, second.box));
+  if (step) noteMove3D(second.label, *step);
+  return step.has_value();
+}
+
+bool Axis::mayMove3D(std::size_t label) {
+  moves3D_.resize(labelObjects_.size());
+  return moves3D_[label].times < MostMoves;
+}
+
+void Axis::noteMove3D(std::size_t label, const GDIPOINTtag& by) {
+  Move3D& move = moves3D_[label];
+  move.by = {move.by.x + by.x, move.by.y + by.y};
+  ++move.times;
 }
 
 GDIPOINTtag Axis::moved3D(std::size_t label) const {

@@ -826,8 +826,8 @@ const std::vector<LabelledKind>& labelledKinds() {
 }
 
 /// Draws the kind of chart in a section of the size, seen in the view, and expects of every axis that it keeps
-/// labels: a category or series axis at least its first and its last, or its first alone where the two fall on one
-/// another, and so never a name for a number where the axes meet; a value axis at least one, even where it points
+/// labels: a category or series axis at least its first and its last, even where the two would fall on one another,
+/// and so never a name for a number where the axes meet; a value axis at least one, even where it points
 /// straight at the viewer. Neighbours side by side keep a gap of a fifth of a line, so that they do not read as one.
 void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v) {
   begin3D(v, kind.type, kind.subtype, 0, Walls, size);
@@ -867,9 +867,7 @@ void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& siz
     EXPECT_FALSE(shown.empty()) << which;
     if (shown.empty() || values) continue;
     EXPECT_EQ(shown.front(), 0u) << which;
-    if (shown.size() > 1) {
-      EXPECT_EQ(shown.back(), count - 1) << which;
-    }
+    EXPECT_EQ(shown.back(), count - 1) << which;
   }
 }
 
@@ -913,6 +911,15 @@ TEST_F(Axis3DTest, TwoNamesAtOneCornerBothStay) {
 TEST_F(Axis3DTest, AScaleCoveredByNamesKeepsOneNumber) {
   const View views[] = {{0, -700, 800}, {0, -800, 700}, {0, -700, 2600}, {0, -800, 2900}};
   for (const View& v : views) expectEndLabels(labelledKinds()[0], {0, 0, 300, 200}, v);
+}
+
+// Two series of ribbons over fifty categories have a depth of a few pixels, where their two names fall on one
+// another: the second stands beside the first, so that the ribbons can be told apart without a legend.
+TEST_F(Axis3DTest, TwoSeriesNamesInAShallowDepthBothStay) {
+  const View views[] = {{0, 150, 200}, {0, 200, 300}, {0, 400, 600}, {0, -200, 1200}};
+  for (const GDIRECTtag& size : {GDIRECTtag{0, 0, 600, 400}, GDIRECTtag{0, 0, 300, 200}}) {
+    for (const View& v : views) expectEndLabels(labelledKinds()[2], size, v);
+  }
 }
 
 }  // namespace
