@@ -379,9 +379,13 @@ std::vector<Heading> waysOn(const GDIRECTtag& from, const GDIRECTtag& to) {
   return ways;
 }
 
-/// The shortest of the `ways` to move `box`, by no more than its own extent that way and a gap, that sets it
-/// clear of every one of the `blockers`; none where there is no such move. A label moved so still touches the
-/// place beside its tick where it stood. A move out of the `room` costs as much more as it reaches out: the fit
+/// A label moves at most this many times its own width or height that way, and a gap: it stays near enough to
+/// the place beside its tick to be read as that tick's, also where an axis pointing at the viewer brings all its
+/// labels and another axis's names to one spot.
+constexpr float FarthestMove = 2;
+
+/// The shortest of the `ways` to move `box`, no farther than FarthestMove, that sets it clear of every one of the
+/// `blockers`; none where there is no such move. A move out of the `room` costs as much more as it reaches out: the fit
 /// makes the picture that much smaller.
 std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector<GDIRECTtag>& blockers,
                                         const GDIRECTtag& room, const std::vector<Heading>& ways) {
@@ -391,7 +395,8 @@ std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector
   int cheapest = std::numeric_limits<int>::max();
   for (const Heading& way : ways) {
     const float most =
-        std::fabs(way.x) * static_cast<float>(width) + std::fabs(way.y) * static_cast<float>(height) + gap;
+        FarthestMove * (std::fabs(way.x) * static_cast<float>(width) + std::fabs(way.y) * static_cast<float>(height)) +
+        gap;
     for (int step = 1; static_cast<float>(step) <= most && step < cheapest; ++step) {
       const GDIPOINTtag by{zvt::saturate<int>(std::round(way.x * static_cast<float>(step))),
                            zvt::saturate<int>(std::round(way.y * static_cast<float>(step)))};
