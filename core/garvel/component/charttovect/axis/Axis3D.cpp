@@ -356,47 +356,66 @@ int outside(const GDIRECTtag& box, const GDIRECTtag& room) {
 
 /// An axis shorter in the picture than this many lines cannot hold two of its labels apart.
 constexpr float ShortAxisLines = 2;
-
-/// The ways a label may move. A name may move straight left, right, up or down: it still names its tick from
-/// beside it. A number moves only across its axis, where it still stands at its value, unless the whole axis is
-/// too short in the picture to show two labels apart, as where it points at the viewer: its one label then tells
-/// what the scale reaches, and no place along the stub tells more.
-std::vector<Heading> waysToMove(bool names, const Heading& along, float length, const GDIRECTtag& box) {
-  const std::vector<Heading> square{{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  if (names || length < ShortAxisLines * static_cast<float>(box.bottom - box.top)) return square;
-  return {{-along.y, along.x}, {along.y, -along.x}};
-}
-
-/// The ways that lead a label at `to` on from one at `from`, or beside it: straight left, right, up or down, none
-/// of them back. Where the two stand at one spot, any.
-std::vector<Heading> waysOn(const GDIRECTtag& from, const GDIRECTtag& to) {
-  const float dx = static_cast<float>(to.left + to.right - from.left - from.right);
-  const float dy = static_cast<float>(to.top + to.bottom - from.top - from.bottom);
-  std::vector<Heading> ways;
-  for (const Heading& way : std::vector<Heading>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-    if (way.dot(dx, dy) >= 0) ways.push_back(way);
-  }
-  return ways;
-}
-
 /// A label moves at most this many times its own width or height that way, and a gap: it stays near enough to
 /// the place beside its tick to be read as that tick's, also where an axis pointing at the viewer brings all its
 /// labels and another axis's names to one spot.
 constexpr float FarthestMove = 2;
+/// Along its axis a number moves no more than this part of its height: it still stands at its value.
+constexpr int AlongMoveParts = 4;
 
-/// The shortest of the `ways` to move `box`, no farther than FarthestMove, that sets it clear of every one of the
-/// `blockers`; none where there is no such move. A move out of the `room` costs as much more as it reaches out: the fit
-/// makes the picture that much smaller.
+/// A way a label may move, and how far at most, in device units.
+struct Way {
+  Heading heading;
+  float most;
+};
+
+/// The way, as far as FarthestMove lets the box go.
+Way farWay(const Heading& heading, const GDIRECTtag& box) {
+  const float width = static_cast<float>(box.right - box.left), height = static_cast<float>(box.bottom - box.top);
+  const float gap = static_cast<float>((box.bottom - box.top) / GapParts + 1);
+  return {heading, FarthestMove * (std::fabs(heading.x) * width + std::fabs(heading.y) * height) + gap};
+}
+
+const Heading Square[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+/// The ways a label may move. A name may move straight left, right, up or down: it still names its tick from
+/// beside it. A number moves across its axis, and along it only a little, so that it still stands at its value;
+/// unless the whole axis is too short in the picture to show two labels apart, as where it points at the viewer:
+/// its one label then tells what the scale reaches, and no place along the stub tells more.
+std::vector<Way> waysToMove(bool names, const Heading& along, float length, const GDIRECTtag& box) {
+  const int height = box.bottom - box.top;
+  std::vector<Way> ways;
+  if (names || length < ShortAxisLines * static_cast<float>(height)) {
+    for (const Heading& way : Square) ways.push_back(farWay(way, box));
+    return ways;
+  }
+  const float little = static_cast<float>(height / AlongMoveParts);
+  return {farWay({-along.y, along.x}, box),
+          farWay({along.y, -along.x}, box),
+          {along, little},
+          {{-along.x, -along.y}, little}};
+}
+
+/// The ways that lead a label at `to` on from one at `from`, or beside it: straight left, right, up or down, none
+/// of them back. Where the two stand at one spot, any.
+std::vector<Way> waysOn(const GDIRECTtag& from, const GDIRECTtag& to) {
+  const float dx = static_cast<float>(to.left + to.right - from.left - from.right);
+  const float dy = static_cast<float>(to.top + to.bottom - from.top - from.bottom);
+  std::vector<Way> ways;
+  for (const Heading& way : Square) {
+    if (way.dot(dx, dy) >= 0) ways.push_back(farWay(way, to));
+  }
+  return ways;
+}
+
+/// The shortest of the `ways` to move `box` that sets it clear of every one of the `blockers`; none where there is
+/// no such move. A move out of the `room` costs as much more as it reaches out: the fit makes the picture that much
+/// smaller.
 std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector<GDIRECTtag>& blockers,
-                                        const GDIRECTtag& room, const std::vector<Heading>& ways) {
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  const float gap = static_cast<float>(height / GapParts + 1);
+                                        const GDIRECTtag& room, const std::vector<Way>& ways) {
   std::optional<GDIPOINTtag> best;
   int cheapest = std::numeric_limits<int>::max();
-  for (const Heading& way : ways) {
-    const float most =
-        FarthestMove * (std::fabs(way.x) * static_cast<float>(width) + std::fabs(way.y) * static_cast<float>(height)) +
-        gap;
+  for (const auto& [way, most] : ways) {
     for (int step = 1; static_cast<float>(step) <= most && step < cheapest; ++step) {
       const GDIPOINTtag by{zvt::saturate<int>(std::round(way.x * static_cast<float>(step))),
                            zvt::saturate<int>(std::round(way.y * static_cast<float>(step)))};

@@ -1,7 +1,7 @@
-// A 3D chart's names in real fonts: the category and series names at the ends of their axes all stay, on a chart
-// exported as SVG, where two of them would fall on one another at a corner of the box or where an axis points at
-// the viewer. The chart tests measure labels with fixed text sizes; these views lost a name only at the sizes that
-// real fonts give.
+// A 3D chart's labels in real fonts: the category and series names at the ends of their axes all stay, and the
+// value axis keeps a number, on a chart exported as SVG, where two names would fall on one another at a corner of
+// the box, where an axis points at the viewer, or where names cover the scale. The chart tests measure labels with
+// fixed text sizes; these views lost a label only at the sizes that real fonts give.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -76,12 +76,13 @@ std::size_t timesShown(const std::vector<std::string>& texts, const std::string&
   return fewest;
 }
 
-TEST(Chart3DNames, TheNamesAtTheEndsOfEveryAxisStay) {
+TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
   const std::vector<std::string> regions{"North America", "South America", "Western Europe", "Eastern Europe"};
   const std::vector<std::string> compass{"North", "South", "West"};
   std::vector<std::string> days;
   for (int d = 1; d <= 50; ++d) days.push_back("D" + std::to_string(d));
-  constexpr int Columns = 2, XYZColumns = 0x10002, Lines = 4, Lines3D = 0x12, BoxForm = 1, LineForm = 0x3000A;
+  constexpr int Columns = 2, Columns3D = 0x22, XYZColumns = 0x10002, Lines = 4, Lines3D = 0x12, BoxForm = 1,
+                LineForm = 0x3000A;
   const Case cases[] = {
       // The first category name and the first series name at one corner, from below.
       {"x-y-z columns", Columns, XYZColumns, BoxForm, regions, compass, 400, 266, -70, 110},
@@ -90,6 +91,9 @@ TEST(Chart3DNames, TheNamesAtTheEndsOfEveryAxisStay) {
       // Fifty categories along an axis that points at the viewer, beside two series names in a shallow depth.
       {"ribbons", Lines, Lines3D, LineForm, days, {"North", "South"}, 300, 200, -60, 90},
       {"ribbons", Lines, Lines3D, LineForm, days, {"North", "South"}, 600, 400, -50, 110},
+      // The value axis from below, its numbers among the names laid level.
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 300, 200, -60, 70},
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -60, 80},
   };
   const host::Engine engine;
   for (const Case& c : cases) {
@@ -113,9 +117,15 @@ TEST(Chart3DNames, TheNamesAtTheEndsOfEveryAxisStay) {
     if (c.categories.size() == regions.size()) {
       EXPECT_GE(timesShown(texts, c.categories.back()), 1u) << at << ": " << c.categories.back();
     }
-    for (const std::string& name : {c.series.front(), c.series.back()}) {
-      EXPECT_GE(timesShown(texts, name), needed(name)) << at << ": " << name;
+    if (!c.series.empty()) {
+      for (const std::string& name : {c.series.front(), c.series.back()}) {
+        EXPECT_GE(timesShown(texts, name), needed(name)) << at << ": " << name;
+      }
     }
+    const auto number = [](const std::string& t) {
+      return !t.empty() && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), number)) << at << ": no number on the value axis";
   }
 }
 
