@@ -1,0 +1,132 @@
+// A 3D chart's labels in real fonts: the category and series names at the ends of their axes all stay, and the
+// value axis keeps a number, on a chart exported as SVG, where two names would fall on one another at a corner of
+// the box, where an axis points at the viewer, or where names cover the scale. The chart tests measure labels with
+// fixed text sizes; these views lost a label only at the sizes that real fonts give.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/document/DocumentLoader.h"
+#include "host/export/Engine.h"
+#include "host/export/ExportPipeline.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Case {
+  const char* kind;
+  int graphType, subtype, form;
+  std::vector<std::string> categories, series;
+  int width, height;
+  int elevation, rotation;  // degrees, as the document gives them
+};
+
+/// A document of one 3D chart of the case, at 96 dpi.
+std::string documentOf(const Case& c) {
+  json chart = json::array({"Chart", {"GraphType", c.graphType}, {"GraphSubtype", c.subtype}, {"GraphForm", c.form}});
+  chart.push_back({"ChartAreaAttributes", {{"rect", {0, 0, c.width, c.height}}, {"brush", {{"style", 1}}}}});
+  chart.push_back({"ThreeDInfo", {{"values", {0, 0, c.elevation, c.rotation, 0, 0, 7}}}});
+  json categories = json::array({"Axis", {{"type", 0}}, {"AxisClass", 1}});
+  for (const auto& name : c.categories) categories.push_back({"Label", name});
+  chart.push_back(categories);
+  chart.push_back(json::array({"Axis", {{"type", 2}}, {"AxisClass", 0}}));
+  if (!c.series.empty()) {
+    json series = json::array({"Axis", {{"type", 4}}, {"AxisClass", 2}});
+    for (const auto& name : c.series) series.push_back({"Label", name});
+    chart.push_back(series);
+  }
+  for (std::size_t k = 0; k < std::max<std::size_t>(c.series.size(), 1); ++k) {
+    json data = json::array({"SeriesData"});
+    for (std::size_t i = 0; i < c.categories.size(); ++i) data.push_back(10 + (i * 7 + k * 13) % 60);
+    chart.push_back(json::array({"Series", {{"index", k}}, {"SeriesPlotAxis", 2}, {"SeriesCatAxis", 0}, data}));
+  }
+  const json document = {
+      {"sections",
+       {{{"type", 6}, {"rect", {0, 0, c.width, c.height}}, {"dpi", {96, 96}}, {"items", json::array({chart})}}}}};
+  return document.dump();
+}
+
+/// The texts of the exported page, each line of a wrapped label apart, trimmed.
+std::vector<std::string> textsOf(const std::string& svg) {
+  static const std::regex text("<text[^>]*>([^<]*)</text>");
+  std::vector<std::string> texts;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+    std::string t = (*it)[1];
+    t.erase(t.find_last_not_of(' ') + 1);
+    texts.push_back(t);
+  }
+  return texts;
+}
+
+/// How many of the texts are the name, whole or as the lines of a wrapped label: each word a text of its own.
+std::size_t timesShown(const std::vector<std::string>& texts, const std::string& name) {
+  const auto count = [&](const std::string& t) {
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), t));
+  };
+  if (const std::size_t whole = count(name); whole > 0 || name.find(' ') == std::string::npos) return whole;
+  std::istringstream words(name);
+  std::size_t fewest = SIZE_MAX;
+  for (std::string word; words >> word;) fewest = std::min(fewest, count(word));
+  return fewest;
+}
+
+TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
+  const std::vector<std::string> regions{"North America", "South America", "Western Europe", "Eastern Europe"};
+  const std::vector<std::string> compass{"North", "South", "West"};
+  std::vector<std::string> days;
+  for (int d = 1; d <= 50; ++d) days.push_back("D" + std::to_string(d));
+  constexpr int Columns = 2, Columns3D = 0x22, XYZColumns = 0x10002, Lines = 4, Lines3D = 0x12, BoxForm = 1,
+                LineForm = 0x3000A;
+  const Case cases[] = {
+      // The first category name and the first series name at one corner, from below.
+      {"x-y-z columns", Columns, XYZColumns, BoxForm, regions, compass, 400, 266, -70, 110},
+      {"x-y-z columns", Columns, XYZColumns, BoxForm, regions, compass, 400, 266, -80, 110},
+      {"x-y-z columns", Columns, XYZColumns, BoxForm, regions, compass, 300, 200, -80, 40},
+      // Fifty categories along an axis that points at the viewer, beside two series names in a shallow depth.
+      {"ribbons", Lines, Lines3D, LineForm, days, {"North", "South"}, 300, 200, -60, 90},
+      {"ribbons", Lines, Lines3D, LineForm, days, {"North", "South"}, 600, 400, -50, 110},
+      // The value axis from below, its numbers among the names laid level.
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 300, 200, -60, 70},
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -60, 80},
+  };
+  const host::Engine engine;
+  for (const Case& c : cases) {
+    const auto document = host::loadDocument(documentOf(c));
+    std::ostringstream warnings;
+    const std::vector<std::string> texts = textsOf(host::exportSvg(engine, *document, {}, warnings));
+    const std::string at = std::string(c.kind) + " " + std::to_string(c.width) + " at " + std::to_string(c.elevation) +
+                           "/" + std::to_string(c.rotation);
+    ASSERT_FALSE(texts.empty()) << at;
+    // A series name that is also the first word of a category name wrapped onto lines shows once more for it.
+    const auto needed = [&](const std::string& name) {
+      std::size_t n = 1;
+      for (const std::string& category : c.categories) {
+        const bool wrapped = std::count(texts.begin(), texts.end(), category) == 0;
+        n += category.rfind(name + " ", 0) == 0 && wrapped && timesShown(texts, category) > 0;
+      }
+      return n;
+    };
+    EXPECT_GE(timesShown(texts, c.categories.front()), 1u) << at << ": " << c.categories.front();
+    // Of fifty days the labels step by ten, and the last shown is not the last day.
+    if (c.categories.size() == regions.size()) {
+      EXPECT_GE(timesShown(texts, c.categories.back()), 1u) << at << ": " << c.categories.back();
+    }
+    if (!c.series.empty()) {
+      for (const std::string& name : {c.series.front(), c.series.back()}) {
+        EXPECT_GE(timesShown(texts, name), needed(name)) << at << ": " << name;
+      }
+    }
+    const auto number = [](const std::string& t) {
+      return !t.empty() && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), number)) << at << ": no number on the value axis";
+  }
+}
+
+}  // namespace
