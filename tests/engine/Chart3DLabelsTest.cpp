@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -27,8 +28,8 @@ struct Case {
   int elevation, rotation;  // degrees, as the document gives them
 };
 
-/// A document of one 3D chart of the case, at 96 dpi.
-std::string documentOf(const Case& c) {
+/// A document of one 3D chart of the case, at 96 dpi, on a page with those image flags.
+std::string documentOf(const Case& c, int imageFlags = 0) {
   json chart = json::array({"Chart", {"GraphType", c.graphType}, {"GraphSubtype", c.subtype}, {"GraphForm", c.form}});
   chart.push_back({"ChartAreaAttributes", {{"rect", {0, 0, c.width, c.height}}, {"brush", {{"style", 1}}}}});
   chart.push_back({"ThreeDInfo", {{"values", {0, 0, c.elevation, c.rotation, 0, 0, 7}}}});
@@ -46,9 +47,12 @@ std::string documentOf(const Case& c) {
     for (std::size_t i = 0; i < c.categories.size(); ++i) data.push_back(10 + (i * 7 + k * 13) % 60);
     chart.push_back(json::array({"Series", {{"index", k}}, {"SeriesPlotAxis", 2}, {"SeriesCatAxis", 0}, data}));
   }
-  const json document = {
-      {"sections",
-       {{{"type", 6}, {"rect", {0, 0, c.width, c.height}}, {"dpi", {96, 96}}, {"items", json::array({chart})}}}}};
+  const json document = {{"sections",
+                          {{{"type", 6},
+                            {"rect", {0, 0, c.width, c.height}},
+                            {"dpi", {96, 96}},
+                            {"imageFlags", imageFlags},
+                            {"items", json::array({chart})}}}}};
   return document.dump();
 }
 
@@ -76,13 +80,20 @@ std::size_t timesShown(const std::vector<std::string>& texts, const std::string&
   return fewest;
 }
 
-TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
-  const std::vector<std::string> regions{"North America", "South America", "Western Europe", "Eastern Europe"};
-  const std::vector<std::string> compass{"North", "South", "West"};
+const std::vector<std::string> kRegions{"North America", "South America", "Western Europe", "Eastern Europe"};
+const std::vector<std::string> kCompass{"North", "South", "West"};
+const std::vector<std::string> kDays = [] {
   std::vector<std::string> days;
   for (int d = 1; d <= 50; ++d) days.push_back("D" + std::to_string(d));
-  constexpr int Columns = 2, Columns3D = 0x22, XYZColumns = 0x10002, Lines = 4, Lines3D = 0x12, BoxForm = 1,
-                LineForm = 0x3000A;
+  return days;
+}();
+constexpr int Columns = 2, Columns3D = 0x22, XYZColumns = 0x10002, Lines = 4, Lines3D = 0x12, BoxForm = 1,
+              LineForm = 0x3000A;
+
+TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
+  const auto& regions = kRegions;
+  const auto& compass = kCompass;
+  const auto& days = kDays;
   const Case cases[] = {
       // The first category name and the first series name at one corner, from below.
       {"x-y-z columns", Columns, XYZColumns, BoxForm, regions, compass, 400, 266, -70, 110},
@@ -126,6 +137,68 @@ TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
       return !t.empty() && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
     };
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), number)) << at << ": no number on the value axis";
+  }
+}
+
+/// Which way a text of the exported page faces: its turn clockwise, in degrees from 0 to 360, and whether its
+/// glyphs show as their mirror image.
+struct Facing {
+  std::string text;
+  double degrees = 0;
+  bool mirrored = false;
+};
+
+std::vector<Facing> facingsOf(const std::string& svg) {
+  static const std::regex text("<text( transform=\"([^\"]*)\")?[^>]*>([^<]*)</text>");
+  static const std::regex rotate("rotate\\(([-0-9.e]+)\\)");
+  static const std::regex scale("scale\\(([-0-9.e]+) ([-0-9.e]+)\\)");
+  std::vector<Facing> facings;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+    const std::string transform = (*it)[2];
+    Facing facing{(*it)[3]};
+    std::smatch m;
+    if (std::regex_search(transform, m, rotate)) facing.degrees = std::fmod(std::stod(m[1]) + 360, 360);
+    if (std::regex_search(transform, m, scale)) facing.mirrored = std::stod(m[1]) * std::stod(m[2]) < 0;
+    facings.push_back(facing);
+  }
+  return facings;
+}
+
+TEST(Chart3DLabels, ATurnedPageShowsTheTextsOfItsMirroredPageTurned) {
+  // Level names and numbers, and fifty day names stood upright along an axis that points at the viewer.
+  const Case cases[] = {
+      {"x-y-z columns", Columns, XYZColumns, BoxForm, kRegions, kCompass, 400, 266, -70, 110},
+      {"ribbons", Lines, Lines3D, LineForm, kDays, {"North", "South"}, 300, 200, 20, 30},
+  };
+  constexpr int kMirrors[] = {0, 0x4, 0x8, 0xC};
+  // The flags of a turn by no, one, two and three quarters.
+  constexpr int kTurns[] = {0, 0x80, 0x100, 0x200};
+  constexpr double kQuarterDegrees = 90;
+  const host::Engine engine;
+  const auto facings = [&](const Case& c, int flags) {
+    std::ostringstream warnings;
+    return facingsOf(host::exportSvg(engine, *host::loadDocument(documentOf(c, flags)), {}, warnings));
+  };
+  for (const Case& c : cases) {
+    for (const int mirrors : kMirrors) {
+      const std::vector<Facing> mirrored = facings(c, mirrors);
+      ASSERT_FALSE(mirrored.empty()) << c.kind;
+      for (int quarters = 0; quarters < 4; ++quarters) {
+        const int flags = mirrors | kTurns[quarters];
+        SCOPED_TRACE(std::string(c.kind) + " on flags " + std::to_string(flags));
+        const std::vector<Facing> turned = facings(c, flags);
+        ASSERT_EQ(turned.size(), mirrored.size());
+        for (std::size_t i = 0; i < turned.size(); ++i) {
+          // The page turns counter-clockwise; the text's turn counts clockwise.
+          const double expected =
+              std::fmod(mirrored[i].degrees + 4 * kQuarterDegrees - quarters * kQuarterDegrees, 4 * kQuarterDegrees);
+          EXPECT_EQ(turned[i].text, mirrored[i].text);
+          EXPECT_NEAR(std::fmod(turned[i].degrees - expected + 4 * kQuarterDegrees + 1, 4 * kQuarterDegrees), 1, 0.01)
+              << turned[i].text << " turned by " << turned[i].degrees << " where " << expected << " was due";
+          EXPECT_FALSE(turned[i].mirrored) << turned[i].text << " shows as its mirror image";
+        }
+      }
+    }
   }
 }
 
