@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -148,19 +149,43 @@ const std::vector<Large> kLarge = {
     {"line_points", bench::lineChart, 100000},
 };
 
-std::string pictureName(const Large& large, bool warned) {
-  return std::string(warned ? "picture_warned/" : "picture/") + large.name + "/" + std::to_string(large.size);
+std::string pictureName(const Large& large) {
+  return std::string("picture_warnings/") + large.name + "/" + std::to_string(large.size);
 }
 
-void drawPicture(benchmark::State& state, const std::string& json, bool warned) {
+/// Draws the page, and hears its warnings as a host does when `warned`; answers the time it took.
+std::chrono::duration<double> timedPicture(const host::Document& document, bool warned, std::ostream& warnings) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    std::optional<host::PictureWarnings> hearing;
+    if (warned) hearing.emplace(engine(), document, 0, warnings);
+    const auto image = host::drawPage(engine().displayEntry(), document, 0, std::nullopt);
+    benchmark::DoNotOptimize(image.get());
+  }
+  return std::chrono::steady_clock::now() - start;
+}
+
+/// Turns of each: enough that a shared machine's changing load evens out between the two.
+constexpr int kPictureTurns = 8;
+
+/// Draws the picture alone and with its warnings in turns, each first every other time, so that both meet the same
+/// load of a shared machine: the counter is the time with the warnings over the time without.
+void drawPicture(benchmark::State& state, const std::string& json) {
   const auto document = host::loadDocument(json);
   Discard discard;
   std::ostream warnings(&discard);
+  std::chrono::duration<double> alone{};
+  std::chrono::duration<double> warned{};
+  bool warnedFirst = false;
   for (auto _ : state) {
-    const auto image = host::drawPage(engine().displayEntry(), *document, 0, std::nullopt);
-    if (warned) host::warnOfPicture(engine(), *document, 0, warnings);
-    benchmark::DoNotOptimize(image.get());
+    const auto first = timedPicture(*document, warnedFirst, warnings);
+    const auto second = timedPicture(*document, !warnedFirst, warnings);
+    (warnedFirst ? warned : alone) += first;
+    (warnedFirst ? alone : warned) += second;
+    warnedFirst = !warnedFirst;
+    state.SetIterationTime((first + second).count());
   }
+  if (alone.count() > 0) state.counters["warned_over_alone"] = warned / alone;
 }
 
 // ---- a kept chart drawn again ----
@@ -220,6 +245,9 @@ void bigLineChartCommand(benchmark::State& state) {
 
 // ---- the table of goals ----
 
+/// What a benchmark's name says of a count of iterations fixed at its registration.
+constexpr std::string_view kFixedIterations = "/iterations:";
+
 /// Keeps each run's time and counters as the console reporter prints them.
 class Keeper : public benchmark::ConsoleReporter {
 public:
@@ -233,6 +261,8 @@ public:
       for (const std::string suffix : {"_median", "/real_time", "/manual_time"}) {
         if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
       }
+      // and the count of iterations that a benchmark fixes for itself
+      if (const auto fixed = name.rfind(kFixedIterations); fixed != std::string::npos) name.resize(fixed);
       if (!median && medians_.contains(name)) continue;
       if (median) medians_.insert(name);
       Kept& kept = kept_[name];
@@ -293,8 +323,7 @@ std::vector<Goal> goals() {
   }
   for (const Large& large : kLarge) {
     table.push_back({std::string(large.name) + " " + std::to_string(large.size) + " to PNG: with its warnings / alone",
-                     [=](const Keeper& k) { return ratio(k, pictureName(large, true), pictureName(large, false)); },
-                     1.05});
+                     [=](const Keeper& k) { return counter(k, pictureName(large), "warned_over_alone"); }, 1.05});
   }
   table.push_back({"a kept chart drawn again: set-ups and layouts",
                    [](const Keeper& k) { return counter(k, "kept_chart/again", "set_ups"); }, 0});
@@ -340,11 +369,9 @@ void registerAll() {
     }
   }
   for (const Large& large : kLarge) {
-    for (const bool warned : {false, true}) {
-      real(benchmark::RegisterBenchmark(pictureName(large, warned).c_str(), [&large, warned](benchmark::State& state) {
-        drawPicture(state, large.document(large.size), warned);
-      }));
-    }
+    manual(benchmark::RegisterBenchmark(pictureName(large).c_str(), [&large](benchmark::State& state) {
+      drawPicture(state, large.document(large.size));
+    }))->Iterations(kPictureTurns);
   }
   real(benchmark::RegisterBenchmark("kept_chart/first", keptChartFirst));
   real(benchmark::RegisterBenchmark("kept_chart/again", keptChartAgain));

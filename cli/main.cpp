@@ -248,6 +248,8 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
   std::unique_ptr<host::DeviceContext> image;
   // A failure is one line, so the warnings are told only of a picture that is written.
   std::ostringstream warnings;
+  // What the engine says as it draws, it says of this very picture.
+  const host::PictureWarnings warned(engine, *document, page, warnings);
   try {
     if (window) {
       image = host::drawWindow(engine.displayEntry(), *document, page, window->x, window->y);
@@ -258,19 +260,11 @@ void renderPng(const RenderOptions& options, std::optional<GDIPOINTtag> window) 
                  << host::kPageDpi << " dpi; its picture is reduced to fit\n";
       }
     }
-    host::warnOfPicture(engine, *document, page, warnings);
   } catch (const host::RenderError& error) {
     if (!error.code()) throw CommandError(name + ": " + error.what());
-    const std::string where = document->lastRead();
-    // The display messages answer only a code. The export road reads the stream with the same component and says
-    // what went wrong; when it fails alike on the same page, its words are the engine's.
-    try {
-      std::ostringstream ignored;
-      host::exportSvg(engine, *document, host::pictureRequest(*document, page), ignored);
-    } catch (const host::ExportError& exported) {
-      if (exported.code() == *error.code()) throw engineFailure(options, where, exported.what());
-    }
-    throw engineFailure(options, where, error.what());
+    // The display messages answer only a code; the engine told its words for it as it gave up.
+    const host::ExportError failure(*error.code(), warned.failureWords(*error.code()));
+    throw engineFailure(options, document->lastRead(), failure.what());
   }
   writeOutput(options.output, host::encodePng(*image));
   std::cerr << warnings.str();

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "host/document/DocumentLoader.h"
 #include "host/export/Engine.h"
@@ -28,12 +29,14 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ": no page is a vector drawing\n";
       return 1;
     }
-    // 4. The rectangle messages into a device context over a Cairo image, at 96 pixels an inch.
+    // 4. The warnings of the picture, heard from the engine as it draws: one a line, in the document's words, told
+    //    once the picture is written.
+    std::ostringstream warnings;
+    const host::PictureWarnings warned(engine, *document, *page, warnings);
+    // 5. The rectangle messages into a device context over a Cairo image, at 96 pixels an inch.
     const auto image = host::drawPage(engine.displayEntry(), *document, *page, std::nullopt);
     host::writePng(*image, argv[2]);
-    // 5. The warnings: the display messages answer codes alone, so they are what an export of the page says, one a
-    //    line on stderr, in the document's words.
-    host::warnOfPicture(engine, *document, *page, std::cerr);
+    std::cerr << warnings.str();
   } catch (const std::exception& error) {
     std::cerr << argv[1] << ": " << error.what() << "\n";
     return 1;

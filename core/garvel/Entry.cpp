@@ -9,6 +9,7 @@
 #include "abi/HostUtility.h"
 #include "abi/Linkage.h"
 #include "garvel/display/VectorDisplayEngine.h"
+#include "garvel/interfaces/DisplayListener.h"
 #include "garvel/support/GlobalSettings.h"
 #include "zvt/base/Exception.h"
 
@@ -106,7 +107,9 @@ GARVEL_ENTRY std::uint32_t DEProc(std::uint16_t message, std::uint32_t argument,
   try {
     result = handle(message, argument, pointerArgument, block, result);
   } catch (const zvt::Exception& failure) {
-    UTBailOutEx(static_cast<std::uint32_t>(failure.code()), 0, 0);
+    const auto code = static_cast<std::uint32_t>(failure.code());
+    if (zvt::DisplayListener* listener = zvt::GlobalSettings::displayListener) listener->failed(code, failure.what());
+    UTBailOutEx(code, 0, 0);
   }
   return result;
 }

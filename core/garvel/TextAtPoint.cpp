@@ -227,8 +227,10 @@ unsigned int TextWrapper::displayTextAtPoint(void* handle, const GDIPOINTtag& or
           if (record.align == ZVHorizAligntag::Centre) d = (record.width - w) / 2;
           offset = {saturate(c * static_cast<float>(d)), saturate(-s * static_cast<float>(d))};
         }
-        DUTextOut(block, &font, addSat(at.x, offset.x), addSat(at.y, offset.y), record.chars.data() + start,
-                  saturate<std::uint16_t>(end - start), 0, 0, 0);
+        withDrawingUnits(block, record.xUnits, record.yUnits, [&] {
+          DUTextOut(block, &font, addSat(at.x, offset.x), addSat(at.y, offset.y), record.chars.data() + start,
+                    saturate<std::uint16_t>(end - start), 0, 0, 0);
+        });
       }
       at = {addSat(at.x, step.x), addSat(at.y, step.y)};
       start = end + 1;

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "abi/GenInfo.h"
 #include "abi/HostText.h"
 #include "abi/Records.h"
 #include "garvel/TextWrapper.h"
+#include "garvel/interfaces/PageTransform.h"
+#include "garvel/interfaces/ZVChunkerInfo.h"
+#include "zvt/base/ScopeGuard.h"
 
 namespace zvt {
 
@@ -63,6 +67,17 @@ inline void setContextUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits) {
     context->units[0] = context->units[2] = xUnits;
     context->units[1] = context->units[3] = yUnits;
   }
+}
+
+template <typename Draw>
+void TextWrapper::withDrawingUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits, Draw draw) const {
+  // The exchange that takes the turned page's resolutions to its own takes its own to the turned ones.
+  const auto [x, y] = chunkerInfo ? ownResolutions(static_cast<unsigned int>(xUnits), static_cast<unsigned int>(yUnits),
+                                                   chunkerInfo->vectorImageFlags())
+                                  : std::pair{static_cast<unsigned int>(xUnits), static_cast<unsigned int>(yUnits)};
+  setContextUnits(block, static_cast<int>(x), static_cast<int>(y));
+  const auto restore = ScopeExit([&] { setContextUnits(block, xUnits, yUnits); });
+  draw();
 }
 
 /// The host's attribute bits (FontAttribute) for what the style's font and pens say.

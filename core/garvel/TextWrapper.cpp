@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "garvel/TextRecords.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "garvel/interfaces/ZVChunkerInfo.h"
 #include "garvel/interfaces/ZVSimpleVect.h"
 #include "garvel/interfaces/ZVSymbolRenderer.h"
@@ -246,7 +247,10 @@ unsigned int TextWrapper::createFrame(GenInfo& gen, const VRect& rect, unsigned 
   frame.units[0] = frame.units[2] = xUnits;
   frame.units[1] = frame.units[3] = yUnits;
   frame.scale = fontScale == 1 ? kUnitScalePair : scalePair(fontScale);
-  frameState_.angle = rect.angle();
+  // The rectangle lies on the page as it turns; the host measures the frame's lines in the units of the axis of the
+  // unturned page that they run along, where the frame's units are those of the page's own axes.
+  const double pageTurn = chunkerInfo ? PageTransform(*chunkerInfo).turnRadians() : 0;
+  frameState_.angle = static_cast<float>(rect.angle() - pageTurn);
   setContextUnits(&block, xUnits, yUnits);
   if (context) context->scale = frame.scale;
 
@@ -381,7 +385,10 @@ unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {
       fit->set(frame.fitPercent);
     }
     const auto guarded = guardedHostCall(kGuardSource, kDisplayFrameLine, [&] {
-      return DUDisplayFrame(&frame.info, origin.x, origin.y, rotation, nullptr);
+      std::uint32_t result = 0;
+      withDrawingUnits(frame.block, frame.units[0], frame.units[1],
+                       [&] { result = DUDisplayFrame(&frame.info, origin.x, origin.y, rotation, nullptr); });
+      return result;
     });
     handleResult(guarded.result, guarded.bailOutCode, "DUDisplayFrame");
   }

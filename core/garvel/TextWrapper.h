@@ -102,6 +102,12 @@ private:
   void metrics(const FrameRecord& frame, int* count, int* minLeft, int* maxRight);
   void recordRedactions(const FrameRecord& frame);
   void releaseFrame(void* handle);
+  /// Runs `draw` with the units of a text's own axes in the block's context as the turned page has them, and puts
+  /// the own units back after it, as fonts and frames are made in them. Text is laid out along the page's own axes
+  /// and drawn on the page once turned, where a quarter turn lays its x along the page's y: the units of the two
+  /// change places with the page's sides.
+  template <typename Draw>
+  void withDrawingUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits, Draw draw) const;
   /// The turn in tenths of a degree that text drawn through `block` takes: a screen page mirrored in one axis
   /// turns it the other way, as it does the font's escapement.
   int drawnRotation(ZQRDGENINFOtag* block) const;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -25,11 +26,22 @@ Engine::Engine(const std::filesystem::path& library) {
   }
 }
 
+template <typename T>
+T& Engine::exported(const char* name, const char* what) const {
+  auto* variable = static_cast<T*>(dlsym(handle_, name));
+  if (variable == nullptr) throw EngineError(std::string("the engine has no ") + what);
+  return *variable;
+}
+
 void Engine::setDisplayErrors(bool on) {
   // zvt::GlobalSettings::displayErrors, by the name the library exports it under.
-  auto* displayErrors = static_cast<bool*>(dlsym(handle_, "_ZN3zvt14GlobalSettings13displayErrorsE"));
-  if (displayErrors == nullptr) throw EngineError("the engine has no switch displayErrors");
-  *displayErrors = on;
+  exported<bool>("_ZN3zvt14GlobalSettings13displayErrorsE", "switch displayErrors") = on;
+}
+
+zvt::DisplayListener* Engine::listen(zvt::DisplayListener* listener) const {
+  // zvt::GlobalSettings::displayListener, likewise.
+  return std::exchange(exported<zvt::DisplayListener*>("_ZN3zvt14GlobalSettings15displayListenerE", "display listener"),
+                       listener);
 }
 
 Engine::~Engine() { dlclose(handle_); }

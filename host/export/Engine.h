@@ -9,6 +9,10 @@
 #include "abi/ComponentInfo.h"
 #include "abi/GenInfo.h"
 
+namespace zvt {
+class DisplayListener;
+}
+
 namespace host {
 
 class EngineError : public std::runtime_error {
@@ -35,11 +39,19 @@ public:
 
   /// Sets the engine's exported switch that draws a report of what its display pipeline logged over the picture.
   void setDisplayErrors(bool on);
+  /// Has the engine's display tell `listener` what it logs and why it fails, from now on; null tells nothing. The
+  /// listener must outlive every message sent while it is set. Answers the listener it replaces, for its setter to
+  /// set again once it is done.
+  zvt::DisplayListener* listen(zvt::DisplayListener* listener) const;
 
   /// Where the library is looked for: lib/libgarvel.so beside the folder of the running program.
   static std::filesystem::path defaultLibrary();
 
 private:
+  /// The engine's exported variable of that name; EngineError when it has none.
+  template <typename T>
+  T& exported(const char* name, const char* what) const;
+
   using GetComponentInfo = const ZVComponentInfotag* (*)(std::uint32_t);
 
   void* handle_ = nullptr;

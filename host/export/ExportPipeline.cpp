@@ -15,6 +15,7 @@
 #include "abi/DrawingLayer.h"
 #include "abi/GenInfo.h"
 #include "abi/Win32Emulation.h"
+#include "garvel/interfaces/DisplayListener.h"
 #include "garvel/interfaces/DocumentFanOut.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
 #include "garvel/interfaces/ZVFrameClip.h"
@@ -27,6 +28,7 @@
 #include "host/svg/BitmapProcessor.h"
 #include "host/svg/SvgOutput.h"
 #include "zvt/base/Log.h"
+#include "zvt/base/ScopeGuard.h"
 #include "zvt/pipeline/Pipeline.h"
 
 namespace host {
@@ -243,6 +245,13 @@ constexpr std::string_view kNoSizeToDraw = "webrend/HandleDrawGraphic: Skipping 
 /// What the engine says of an embedded graphic that failed: the graphic by its frame's change item, then the code.
 const std::regex kGraphicFailed(R"(^Embedded graphic ([0-9]+) failed with code ([0-9]+))");
 
+/// The engine's line for an embedded graphic that failed, as the export's walk logs it: the graphic by its frame's
+/// change item, the code, and the words its drawing gave up with.
+std::string graphicFailed(std::uint32_t item, std::uint32_t code, const std::string& words) {
+  return "Embedded graphic " + std::to_string(item) + " failed with code " + std::to_string(code) +
+         (words.empty() ? "" : ": " + words);
+}
+
 /// Passes the engine's warnings and errors on, each after the place in the document that the engine had last read
 /// when it logged it and in the document's words, and keeps the last error for the failure's message. The host has
 /// warned already of each frame whose object is missing; the engine's word that such a frame has no size to be drawn
@@ -286,6 +295,18 @@ private:
   std::size_t sizelessFrames_;
 };
 
+/// Passes on what the engine's display logs as it draws a picture for the export; a failure of such a picture is
+/// the placeholder that stands for it.
+class PicturesLog final : public zvt::DisplayListener {
+public:
+  explicit PicturesLog(zvt::Log& log) : log_(log) {}
+  void log(zvt::Severity severity, std::string_view message) override { log_.log(severity, message); }
+  void failed(std::uint32_t, std::string_view) override {}
+
+private:
+  zvt::Log& log_;
+};
+
 /// The sections of a type that no walk knows, in the order that a walk of the whole document meets them.
 std::vector<std::uint32_t> unknownSections(const host::Document& document) {
   std::vector<std::uint32_t> sections;
@@ -304,6 +325,12 @@ std::optional<std::uint32_t> sectionOf(const host::Document& document, const Exp
   return std::nullopt;
 }
 
+/// The frames of the sections drawn that name a missing object and give it no size: the host has warned of each.
+std::size_t unsizedFrames(const host::Document& document, std::optional<std::uint32_t> section) {
+  const std::vector<MissingObject> missing = missingObjects(document, section);
+  return static_cast<std::size_t>(std::ranges::count_if(missing, &MissingObject::unsized));
+}
+
 /// Warns once of each item of a frame's text that the host leaves undone, however often its frame is laid out.
 class UndoneWarnings final : public FrameReaderListener {
 public:
@@ -318,10 +345,10 @@ private:
   std::set<std::pair<HCHUNKER, ItemId>> told_;
 };
 
-/// Runs the export of `request` and answers what `made` makes of the SVG document that it wrote, while it lives.
-template <typename Made>
-auto runExport(const Engine& engine, const host::Document& document, const ExportRequest& request,
-               std::ostream& warnings, const Made& made) {
+}  // namespace
+
+std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
+                      std::ostream& warnings) {
   // The walk would hold every page where one was asked for.
   if (request.page && !document.walkChoosesPages()) {
     throw ExportRequestError("an export of a document that opens with a section of type " +
@@ -342,10 +369,12 @@ auto runExport(const Engine& engine, const host::Document& document, const Expor
   });
   const std::optional<std::uint32_t> section = sectionOf(document, request);
   warnOfDocument(document, section, warnings);
-  const std::vector<MissingObject> missing = missingObjects(document, section);
-  Messages messages(warnings, document,
-                    static_cast<std::size_t>(std::ranges::count_if(missing, &MissingObject::unsized)));
+  Messages messages(warnings, document, unsizedFrames(document, section));
   pipeline.log().addLogListener(messages);
+  // The pictures of graphics that the export has the engine's display draw, for image tiles, warn as the rest.
+  PicturesLog pictures(messages);
+  zvt::DisplayListener* const before = engine.listen(&pictures);
+  const zvt::ScopeExit unlisten([&] { engine.listen(before); });
   const UndoneWarnings undone(warnings);
   pipeline.addFanOut(id(InterfaceId::Document), zvt::makeDocumentFanOut);
 
@@ -409,14 +438,7 @@ auto runExport(const Engine& engine, const host::Document& document, const Expor
   }
   finish();
   if (result != kFinished) throw ExportError(result, messages.lastError);
-  return made(parts.output.document());
-}
-
-}  // namespace
-
-std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
-                      std::ostream& warnings) {
-  return runExport(engine, document, request, warnings, [](svg::SvgDocument& written) { return written.text(); });
+  return parts.output.document().text();
 }
 
 ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section) {
@@ -425,20 +447,47 @@ ExportRequest exportRequest(const host::Document& document, std::optional<std::u
   return request;
 }
 
-ExportRequest pictureRequest(const host::Document& document, std::uint32_t section) {
-  return exportRequest(document, document.walkChoosesPages() ? std::optional(section) : std::nullopt);
+/// Hears the display as it draws a picture, and writes what it hears as the export's messages do.
+class PictureWarnings::Hearing final : public zvt::DisplayListener, public EmbeddingFailureListener {
+public:
+  Hearing(const host::Document& document, std::uint32_t section, std::ostream& warnings)
+      : messages_(warnings, document, unsizedFrames(document, section)), undone_(warnings) {}
+
+  void log(zvt::Severity severity, std::string_view message) override { messages_.log(severity, message); }
+  void failed(std::uint32_t code, std::string_view words) override { failure_ = {code, std::string(words)}; }
+
+  void failedToDraw(const EmbeddingFailure& failure) override {
+    // The words that the graphic's own drawing gave up with, which came just before.
+    const std::string words = failure_ && failure_->code == failure.code ? failure_->words : std::string{};
+    failure_.reset();
+    messages_.log(zvt::Severity::Warning, graphicFailed(failure.objectId, failure.code, words));
+  }
+
+  std::string failureWords(std::uint32_t code) const {
+    return failure_ && failure_->code == code ? failure_->words : messages_.lastError;
+  }
+
+private:
+  struct Failure {
+    std::uint32_t code;
+    std::string words;
+  };
+
+  Messages messages_;
+  const UndoneWarnings undone_;
+  std::optional<Failure> failure_;
+};
+
+PictureWarnings::PictureWarnings(const Engine& engine, const host::Document& document, std::uint32_t section,
+                                 std::ostream& warnings)
+    : engine_(engine) {
+  warnOfDocument(document, section, warnings);
+  hearing_ = std::make_unique<Hearing>(document, section, warnings);
+  before_ = engine_.listen(hearing_.get());
 }
 
-void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section,
-                   std::ostream& warnings) {
-  std::ostringstream logged;
-  try {
-    // Only what the export says counts; the SVG text that it would make of its drawing is not made.
-    runExport(engine, document, pictureRequest(document, section), logged, [](const svg::SvgDocument&) { return 0; });
-  } catch (const ExportError&) {
-    return;
-  }
-  warnings << logged.str();
-}
+PictureWarnings::~PictureWarnings() { engine_.listen(before_); }
+
+std::string PictureWarnings::failureWords(std::uint32_t code) const { return hearing_->failureWords(code); }
 
 }  // namespace host

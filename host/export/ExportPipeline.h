@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,9 @@
 #include "host/export/EngineWords.h"
 
 namespace zvt {
+class DisplayListener;
 class ZVNotesSink;
-}
+}  // namespace zvt
 
 namespace host {
 
@@ -56,9 +58,6 @@ struct ExportRequest {
 /// The export request for the page of `section`, or for every page: the walk numbers its pages its own way, counting
 /// unshown sections.
 ExportRequest exportRequest(const host::Document& document, std::optional<std::uint32_t> section);
-/// The export request whose warnings are those of a picture of the page of `section`: of that page, or of the whole
-/// document where the walk gives no page alone (Document::walkChoosesPages).
-ExportRequest pictureRequest(const host::Document& document, std::uint32_t section);
 
 /// Converts the document to one standalone SVG text. Warnings of the engine go to `warnings`, one per line, each after
 /// the place in the document that the engine had read last when it logged it, in the document's words where the host
@@ -68,10 +67,27 @@ ExportRequest pictureRequest(const host::Document& document, std::uint32_t secti
 std::string exportSvg(const Engine& engine, const host::Document& document, const ExportRequest& request,
                       std::ostream& warnings);
 
-/// Writes what the engine warns of the page of `section`, as its export says it, for a host that draws a picture of
-/// the page: the display messages answer codes alone, and no host function hears what the display pipeline logs.
-/// The same components read the same stream, so a picture warns as its export does, of embedded graphics that failed
-/// too. An export that fails where the picture did not tells nothing.
-void warnOfPicture(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
+/// Writes the warnings of a picture of the page of `section` while the engine draws it, as its export writes them:
+/// first the host's own of the page, then what the engine's display logs and each embedded graphic that fails to
+/// draw, as they happen, after the place that the engine had read last and in the document's words. It hears from
+/// its making to its end, through the engine's display listener (Engine::listen), and gives the listener before it
+/// back at its end; make it before the picture is drawn, with the engine that draws it.
+class PictureWarnings {
+public:
+  PictureWarnings(const Engine& engine, const host::Document& document, std::uint32_t section, std::ostream& warnings);
+  PictureWarnings(const PictureWarnings&) = delete;
+  PictureWarnings& operator=(const PictureWarnings&) = delete;
+  ~PictureWarnings();
+
+  /// The engine's words for a drawing that failed with `code`: those it gave up with, or else what it logged last
+  /// as an error; empty when it said nothing.
+  std::string failureWords(std::uint32_t code) const;
+
+private:
+  class Hearing;
+  const Engine& engine_;
+  std::unique_ptr<Hearing> hearing_;
+  zvt::DisplayListener* before_;
+};
 
 }  // namespace host

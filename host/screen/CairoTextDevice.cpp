@@ -47,12 +47,13 @@ DeviceContext* CairoTextDevice::currentDevice() const {
 
 bool CairoTextDevice::toDevice(const DeviceContext& device, const TextPlacement& placement,
                                cairo_matrix_t& matrix) const {
-  // Layout units are scaled, turned counter-clockwise about the placement's point, then mapped to the device.
+  // Layout units are turned counter-clockwise about the placement's point, scaled along the page's axes, then
+  // mapped to the device.
   const zvt::MappingMode& mapping = device.mapping();
-  const double xs = mapping.xScale(), ys = mapping.yScale();
+  const double xs = mapping.xScale() * placement.scaleX, ys = mapping.yScale() * placement.scaleY;
   const double c = std::cos(placement.angle), s = std::sin(placement.angle);
-  cairo_matrix_init(&matrix, xs * c * placement.scaleX, -ys * s * placement.scaleX, xs * s * placement.scaleY,
-                    ys * c * placement.scaleY, mapping.xToDevice(placement.x), mapping.yToDevice(placement.y));
+  cairo_matrix_init(&matrix, xs * c, -ys * s, xs * s, ys * c, mapping.xToDevice(placement.x),
+                    mapping.yToDevice(placement.y));
   cairo_matrix_t inverse = matrix;
   return std::isfinite(matrix.x0) && std::isfinite(matrix.y0) && std::abs(matrix.x0) <= kFarOff &&
          std::abs(matrix.y0) <= kFarOff && cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;

@@ -70,6 +70,22 @@ struct EmbeddingFailure {
   const Document* graphic;
 };
 
+/// Hears, on its thread while it lives, each embedded graphic that fails to draw, as its placeholder is drawn: at the
+/// place in the drawing where an export says so. The latest one made hears; it gives way to the one before when it
+/// goes.
+class EmbeddingFailureListener {
+public:
+  EmbeddingFailureListener();
+  virtual ~EmbeddingFailureListener();
+  EmbeddingFailureListener(const EmbeddingFailureListener&) = delete;
+  EmbeddingFailureListener& operator=(const EmbeddingFailureListener&) = delete;
+
+  virtual void failedToDraw(const EmbeddingFailure& failure) = 0;
+
+private:
+  EmbeddingFailureListener* previous_;
+};
+
 class DisplayHost {
 public:
   /// A host of a window of that size; a size of 0 by 0 has no window, as for a drawing into a rectangle.

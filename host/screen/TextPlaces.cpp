@@ -31,6 +31,13 @@ void TextPlaces::place(Device device, const cairo_matrix_t& toDevice, double wid
 void TextPlaces::ink(Device device, const cairo_matrix_t& toDevice, double x, double baseline, double left, double top,
                      double width, double height) {
   write("ink", device, toDevice, x + left, baseline + top, x + left + width, baseline + top + height);
+  writeGlyphs(device, toDevice);
+}
+
+void TextPlaces::writeGlyphs(Device device, const cairo_matrix_t& toDevice) {
+  std::fprintf(file_, "glyphs %d %d %d %.4f %.4f %.4f %.4f\n", current_, device.width, device.height, toDevice.xx,
+               toDevice.yx, toDevice.xy, toDevice.yy);
+  std::fflush(file_);
 }
 
 void TextPlaces::write(const char* kind, Device device, const cairo_matrix_t& toDevice, double left, double top,

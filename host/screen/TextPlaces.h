@@ -5,7 +5,10 @@
 //
 //     place N width height left top right bottom
 //     ink N width height left top right bottom
+//     glyphs N width height xx yx xy yy
 //
+// where a run's "glyphs" line, after its "ink" line, gives the directions in which its glyphs' own x and y axes run
+// on the device (cairo's linear part of the run's matrix), so that a test sees which way each glyph faces.
 // A text drawn into an image that the page then places (a group's embedded document) is in that image's pixels.
 // N counts a process' texts from 0; a run drawn outside any text (a border's) has N -1. Without the setting nothing
 // is written.
@@ -43,6 +46,7 @@ private:
   explicit TextPlaces(std::FILE* file) : file_(file) {}
   void write(const char* kind, Device device, const cairo_matrix_t& toDevice, double left, double top, double right,
              double bottom);
+  void writeGlyphs(Device device, const cairo_matrix_t& toDevice);
 
   std::FILE* file_;
   int next_ = 0;

@@ -64,11 +64,12 @@ std::string placementTransform(const TextPlacement& placement) {
   std::string text;
   if (placement.x != 0 || placement.y != 0)
     text += "translate(" + number(placement.x) + " " + number(placement.y) + ")";
-  // The placement turns counter-clockwise on a y-down page; SVG's rotate turns the other way.
-  if (placement.angle != 0)
-    text += (text.empty() ? "" : " ") + ("rotate(" + number(-placement.angle * kDegreesPerRadian) + ")");
+  // The layout turns first and is then scaled along the page's axes: SVG applies the last transform of the list
+  // first. The placement turns counter-clockwise on a y-down page; SVG's rotate turns the other way.
   if (placement.scaleX != 1 || placement.scaleY != 1)
     text += (text.empty() ? "" : " ") + ("scale(" + number(placement.scaleX) + " " + number(placement.scaleY) + ")");
+  if (placement.angle != 0)
+    text += (text.empty() ? "" : " ") + ("rotate(" + number(-placement.angle * kDegreesPerRadian) + ")");
   return text;
 }
 

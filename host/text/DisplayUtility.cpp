@@ -139,17 +139,31 @@ private:
   REDACTIONTABLEtag table_;
 };
 
-/// Where a point of a layout lies from the layout's origin, in logical units: scaled, then turned with it.
+/// Where a point of a layout lies from the layout's origin, in logical units: turned with it, then scaled along the
+/// page's axes.
 struct Offset {
   double x;
   double y;
 };
 Offset turned(const TextPlacement& placement, double x, double y) {
-  const double dx = x * placement.scaleX;
-  const double dy = y * placement.scaleY;
   const double c = std::cos(placement.angle);
   const double s = std::sin(placement.angle);
-  return {dx * c + dy * s, dy * c - dx * s};
+  return {(x * c + y * s) * placement.scaleX, (y * c - x * s) * placement.scaleY};
+}
+
+/// Units to a layout unit along a text's lines and across them, where the layout is square and the page has `x`
+/// units to a layout unit across and `y` down, and the text turns by `angle` radians. Level text measures its lines
+/// in x units and their heights in y units; text turned by a quarter runs down the page, and measures its lines in
+/// y units and their heights in x units; in between, each length takes the units of the direction it points in.
+struct TurnedMeasure {
+  double along = 1;
+  double across = 1;
+};
+TurnedMeasure turnedMeasure(double x, double y, double angle) {
+  if (x == y) return {x, y};
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  return {std::hypot(x * c, y * s), std::hypot(x * s, y * c)};
 }
 
 /// A redaction label as a frame's drawing leaves it: the run's own rectangle in layout units and the placement that
@@ -203,6 +217,8 @@ struct HostFrame {
   ZQRDGENINFOtag* block = nullptr;
   double xRes = 0;
   double yRes = 0;
+  /// Units of xRes and yRes to a layout unit along the frame's lines and across them, as it turns.
+  TurnedMeasure measure;
   /// How the frame was set up, and the callback's data: the frame's symbols are drawn through its callback.
   tagZVFRAMESETUPSPEC setup;
   void* callbackData = nullptr;
@@ -214,9 +230,8 @@ struct HostFrame {
 /// The room that a frame's caller gave its text, in layout units: the width and height it is laid out in, or the
 /// text's own where it gave none or the text runs past it.
 Offset roomOf(const HostFrame& frame) {
-  const double xPerY = frame.xRes / frame.yRes;
-  const double width = std::max<double>(frame.setup.formatWidth / xPerY, frame.layout->width());
-  return {width, std::max<double>(frame.setup.formatHeight, frame.layout->height())};
+  const double width = std::max<double>(frame.setup.formatWidth / frame.measure.along, frame.layout->width());
+  return {width, std::max<double>(frame.setup.formatHeight / frame.measure.across, frame.layout->height())};
 }
 
 HostFrame* frameOf(tagZVFRAMEINFO* info) { return info ? static_cast<HostFrame*>(info->host) : nullptr; }
@@ -244,10 +259,12 @@ void drawSymbol(const HostFrame& frame, const TextPlacement& placement, const In
   frame.setup.callback(frame.setup.block, kDrawSymbol, &in, &out, frame.callbackData);
 }
 
-/// A font as this host keeps it. Text at a point is laid out in the logical units that its size is given in.
+/// A font as this host keeps it. Text at a point is laid out in the logical units that its size is given in: those
+/// down the page of the context that the font is made in.
 struct HostFont {
   CharFormat format;
-  double angle = 0;  ///< Radians, counter-clockwise.
+  double angle = 0;      ///< Radians, counter-clockwise.
+  double unitsDown = 0;  ///< The context's units per inch down the page; 0 where it does not say.
 };
 
 HostFont* fontOf(DUFONTtag* font) { return font ? static_cast<HostFont*>(font->host) : nullptr; }
@@ -372,6 +389,7 @@ GARVEL_HOST_API std::uint32_t DUCreateFont(ZQRDGENINFOtag* block, std::uint32_t,
   }
   if (context && context->blackText) made->format.background = 0;
   made->angle = spec->escapement * kRadiansPerTenth;
+  if (context && context->units[1] > 0) made->unitsDown = context->units[1];
   const Measure& measure = measureOf(*made, nullptr, 0);
   font->height = zvt::saturate<std::int16_t>(measure.height);
   font->ascent = zvt::saturate<std::int16_t>(measure.ascent);
@@ -406,13 +424,15 @@ GARVEL_HOST_API std::uint32_t DUMapFontIdToName(ZQRDGENINFOtag* block, std::uint
 
 namespace {
 
-/// Logical units across the page to one of those down it, in which text at a point is laid out; 1 where the block's
-/// context does not say. A page of unequal resolutions stretches the text across by as much as a frame's.
-double acrossPerDown(ZQRDGENINFOtag* block) {
+/// Logical units along each axis of the page to a unit of the font's layout, which is square, in the units down the
+/// page that the font was made for; 1 where a context does not say. A page of unequal resolutions stretches text at
+/// a point across by as much as a frame's. The context draws in the units of the page's axes as they lie on the
+/// device, which a page turned by a quarter exchanges with those that the font was made in.
+SymbolScale logicalPerLayout(const HostFont& font, ZQRDGENINFOtag* block) {
   const ZQRDUCONTEXTtag* context = contextOf(block);
-  return context && context->units[0] > 0 && context->units[1] > 0
-             ? static_cast<double>(context->units[0]) / context->units[1]
-             : 1;
+  if (!context || context->units[0] <= 0 || context->units[1] <= 0) return {};
+  const double down = font.unitsDown > 0 ? font.unitsDown : context->units[1];
+  return {context->units[0] / down, context->units[1] / down};
 }
 
 }  // namespace
@@ -421,7 +441,10 @@ GARVEL_HOST_API std::int32_t DUGetTextWidth(ZQRDGENINFOtag* block, DUFONTtag* fo
                                             std::uint16_t count) {
   const HostFont* host = fontOf(font);
   if (!host || (!text && count > 0)) return 0;
-  return zvt::saturate(std::lround(measureOf(*host, text, count).width * acrossPerDown(block)));
+  // The width runs along the text's line, in the units of the direction that its font turns it to.
+  const SymbolScale logical = logicalPerLayout(*host, block);
+  const double along = turnedMeasure(logical.x, logical.y, host->angle).along;
+  return zvt::saturate(std::lround(measureOf(*host, text, count).width * along));
 }
 
 GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, std::int32_t x, std::int32_t y,
@@ -436,9 +459,11 @@ GARVEL_HOST_API std::uint32_t DUTextOut(ZQRDGENINFOtag* block, DUFONTtag* font, 
   // it, across the text's turn.
   double top = 0;
   if ((textAlignOf(block) & kTextAlignBaseline) == kTextAlignBaseline) top = layout->lines().front().ascent;
-  const double left = x - top * std::sin(host->angle);
-  const double above = y - top * std::cos(host->angle);
-  const TextPlacement placement{left, above, host->angle, acrossPerDown(block), 1};
+  const SymbolScale logical = logicalPerLayout(*host, block);
+  TextPlacement placement{static_cast<double>(x), static_cast<double>(y), host->angle, logical.x, logical.y};
+  const Offset baseline = turned(placement, 0, top);
+  placement.x -= baseline.x;
+  placement.y -= baseline.y;
   device->placeText(placement, layout->width(), layout->height());
   layout->draw(*device, placement);
   device->closeText();
@@ -472,31 +497,41 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
   frame->yRes = setup->yResolution;
   frame->setup = *setup;
   frame->callbackData = reinterpret_cast<void*>(data);
-  // The layout is in units of 1 / yRes inch along both axes; x lengths are converted at the end.
-  const double xPerY = frame->xRes / frame->yRes;
+  // The layout is in units of 1 / yRes inch along both axes; lengths along and across the lines are converted at
+  // the end, each by the units of the direction that it points in once the frame has turned.
+  frame->measure = turnedMeasure(frame->xRes / frame->yRes, 1, state->angle);
+  const double along = frame->measure.along;
+  const double across = frame->measure.across;
   // Sizes are in the logical units of the context, which say how many make an inch.
   const ZQRDUCONTEXTtag* context = contextOf(setup->block);
   const double sizeUnits = context && context->units[1] > 0 ? context->units[1] : frame->yRes;
   LayoutOptions options;
   options.sizeScale = frame->yRes / sizeUnits * fontScaleOf(context) * fitFactorOf(setup->block);
   // Indents are lengths across the frame, as its width is.
-  options.lengthScale = 1 / xPerY;
+  options.lengthScale = 1 / along;
   const bool wrap = (setup->flags & static_cast<std::uint32_t>(FrameFlag::NoWrap)) == 0;
-  options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / xPerY)) : 0;
+  options.width = wrap && setup->formatWidth > 0 ? zvt::saturate(std::floor(setup->formatWidth / along)) : 0;
   options.breakWords = (setup->flags & static_cast<std::uint32_t>(FrameFlag::BreakWords)) != 0;
   options.centreLines = (setup->flags & static_cast<std::uint32_t>(FrameFlag::CentreLines)) != 0;
   options.bullets = isOutline(setup->flags);
-  // Symbols are measured in logical units.
+  // Symbols are measured in logical units, their widths along the lines and their heights across them.
   const SymbolScale logical = logicalPerLayout(*frame);
-  frame->layout = std::make_unique<TextLayout>(
-      readFrameText(*setup, formatOf(state->font, setup->block), frame->callbackData, {1 / logical.x, 1 / logical.y}),
-      options);
+  const TurnedMeasure symbol = turnedMeasure(logical.x, logical.y, state->angle);
+  frame->layout =
+      std::make_unique<TextLayout>(readFrameText(*setup, formatOf(state->font, setup->block), frame->callbackData,
+                                                 {1 / symbol.along, 1 / symbol.across}),
+                                   options);
 
   std::vector<ZVLINEINFOtag> lines = frame->layout->lines();
   for (ZVLINEINFOtag& line : lines) {
-    line.left = zvt::saturate(std::lround(line.left * xPerY));
-    line.width = zvt::saturate(std::lround(line.width * xPerY));
-    line.trailing = zvt::saturate<std::int16_t>(std::lround(line.trailing * xPerY));
+    line.left = zvt::saturate(std::lround(line.left * along));
+    line.width = zvt::saturate(std::lround(line.width * along));
+    line.trailing = zvt::saturate<std::int16_t>(std::lround(line.trailing * along));
+    if (across != 1) {
+      line.top = zvt::saturate(std::lround(line.top * across));
+      line.height = zvt::saturate(std::lround(line.height * across));
+      line.ascent = zvt::saturate(std::lround(line.ascent * across));
+    }
   }
   const SYSNATIVEHANDLE handle = SYSNativeAlloc(lines.size() * sizeof(ZVLINEINFOtag));
   void* memory = handle ? SYSNativeLock(handle) : nullptr;
@@ -509,8 +544,9 @@ GARVEL_HOST_API std::uint32_t DUCreateFrame(tagZVFRAMEINFO* info, tagZVFRAMESETU
 
   *info = {};
   info->lineCount = zvt::saturate<std::uint16_t>(lines.size());
-  info->formattedWidth = zvt::saturate(std::lround(frame->layout->width() * xPerY));
-  info->formattedHeight = frame->layout->height();
+  info->formattedWidth = zvt::saturate(std::lround(frame->layout->width() * along));
+  info->formattedHeight =
+      across != 1 ? zvt::saturate(std::lround(frame->layout->height() * across)) : frame->layout->height();
   info->xResolution = setup->xResolution;
   info->yResolution = setup->yResolution;
   info->lines = handle;
@@ -580,12 +616,12 @@ GARVEL_HOST_API std::uint32_t DUGetCharInfo(ZVCHARINFOtag* chars, std::int32_t l
   if (!frame || !chars) return kBadArgument;
   if (line < 0 || line >= static_cast<std::int32_t>(frame->layout->lines().size())) return kUnsupported;
   frame->characters = frame->layout->characters(line);
-  const double xPerY = frame->xRes / frame->yRes;
+  const double along = frame->measure.along;
   // Both edges are scaled, so that boxes that meet in layout units still meet.
   for (ZVCHARENTRYtag& entry : frame->characters) {
-    const double left = static_cast<double>(entry.x) * xPerY;
+    const double left = static_cast<double>(entry.x) * along;
     entry.x = zvt::saturate(std::lround(left));
-    entry.width = std::max(0, zvt::subSat(zvt::saturate(std::lround(left + entry.width * xPerY)), entry.x));
+    entry.width = std::max(0, zvt::subSat(zvt::saturate(std::lround(left + entry.width * along)), entry.x));
   }
   chars->count = static_cast<std::uint32_t>(frame->characters.size());
   chars->entries = frame->characters.data();

@@ -12,9 +12,10 @@
 
 namespace host {
 
-/// How a layout reaches the page: layout point (0, 0) lies at (x, y) in logical units; the layout is scaled by
-/// (scaleX, scaleY) and then turned by `angle` radians about that point, counter-clockwise on a page whose y grows
-/// downward.
+/// How a layout reaches the page: layout point (0, 0) lies at (x, y) in logical units; the layout is turned by `angle`
+/// radians about that point, counter-clockwise on a page whose y grows downward, and then scaled along the page's
+/// axes by (scaleX, scaleY). Layout units are square, so the text turns at its true angle and keeps its proportions
+/// where a page has more logical units to the inch across than down.
 struct TextPlacement {
   double x = 0;
   double y = 0;

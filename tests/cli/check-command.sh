@@ -380,6 +380,15 @@ warns-exactly loose \
   "warning: sections[0].items[0]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere" \
   "warning: sections[0].items[1][2]: a Text stands among drawing items, outside any TextFrame, and is drawn nowhere"
 
+# A graphic that the engine's display draws as the picture of an image tile warns once on every road, as a page does.
+sed -e 's/"AxisClass", 1\]/"AxisClass", 1], ["AxisPosition", 1]/' "$samples/chart-pie-legend.json" >"$work/pie.json"
+echo "{\"sections\": [{\"type\": 6, \"rect\": [0, 0, 7200, 3600], \"dpi\": [1440, 1440], \"items\": [
+  [\"SelectBrushEx\", {\"style\": \"imagetile\", \"color\": \"#FFFFFF\",
+    \"extra\": [0, 600, 600, 0, 0, 0, 0, 0, 800, 800$(printf ', 0%.0s' {1..42}), 1]}],
+  [\"Rectangle\", [300, 300, 3300, 3300]]]}], \"embedded\": {\"1\": $(cat "$work/pie.json")}}" >"$work/tile.json"
+warns-exactly tile \
+  "warning: sections[0]: a pie chart places no Axis, though its AxisPosition gives it a place; the axis has none (engine: Axis position must be SOC_POSITION_NONE for pie charts)"
+
 # What a frame's text says that the host does not do, every road tells once, however often the frame is laid out: a
 # list's kind and value, as its paragraphs open with a bullet, and a number among the text, which is not drawn.
 echo '{"sections": [{"type": 6, "rect": [0, 0, 2880, 1440], "dpi": [1440, 1440], "items": [

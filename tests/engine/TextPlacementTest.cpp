@@ -6,9 +6,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/document/DocumentLoader.h"
@@ -141,7 +143,13 @@ protected:
       if (error) g_error_free(error);
       return Ink(1, 1);
     }
-    const int height = kPictureWidth * kPageHeight / kPageWidth;
+    // As wide as the screen's picture, and as high as the page's shape makes it, a turned page's too.
+    gdouble svgWidth = kPageWidth, svgHeight = kPageHeight;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &svgWidth, &svgHeight) || svgWidth <= 0) {
+      svgWidth = kPageWidth;
+      svgHeight = kPageHeight;
+    }
+    const int height = static_cast<int>(std::lround(kPictureWidth * svgHeight / svgWidth));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, height);
     cairo_t* cairo = cairo_create(surface);
     cairo_set_source_rgb(cairo, 1, 1, 1);
@@ -281,6 +289,81 @@ TEST_F(Roads, TurnFrameTextAndTextAtAPointOnceByTheirFont) {
       EXPECT_TRUE(inside(ink.box(), frame));
     });
     onBothRoads("point turned by " + std::to_string(rotation), *atPoint, check);
+  }
+}
+
+/// Places and rectangles given in units of 1/1000 inch, written in the units of a page of these resolutions.
+struct Units {
+  int across, down;
+  std::string x(int at) const { return std::to_string(at * across / 1000); }
+  std::string y(int at) const { return std::to_string(at * down / 1000); }
+  std::string point(int ax, int ay) const { return "[" + x(ax) + ", " + y(ay) + "]"; }
+  std::string rect(int l, int t, int r, int b) const {
+    return "[" + x(l) + ", " + y(t) + ", " + x(r) + ", " + y(b) + "]";
+  }
+};
+
+/// The page of `page`, 4 by 1 inches, in the units of `units`, with these image flags and the items that `items`
+/// writes in them.
+std::unique_ptr<host::Document> pageIn(const Units& units, unsigned flags,
+                                       const std::function<std::string(const Units&)>& items) {
+  return host::loadDocument(R"({"sections": [{"type": 6, "rect": )" + units.rect(0, 0, 4000, 1000) +
+                            R"(, "imageFlags": )" + std::to_string(flags) + R"(, "dpi": [)" +
+                            std::to_string(units.across) + ", " + std::to_string(units.down) +
+                            R"(], "items": [["SelectFont", {"name": "Liberation Sans", "height": )" + units.y(300) +
+                            "}], " + items(units) + "]}]}");
+}
+
+/// Text at a point, hanging from its anchor in the page's middle, and a frame round the same point.
+std::string pointText(const Units& u) {
+  return R"(["TextAtPoint", {"point": )" + u.point(2000, 500) + R"(}], ["Label", "Fig"])";
+}
+std::string frameText(const Units& u) {
+  return R"(["TextFrame", {"rect": )" + u.rect(1600, 100, 2400, 900) + R"(, "center": )" + u.point(2000, 500) +
+         R"(}, "Fig"])";
+}
+
+TEST_F(Roads, KeepTextsProportionsAtEveryTurnWhereTheTwoResolutionsDiffer) {
+  // Text is laid out square and turned, then drawn over its place: its ink covers what it covers on a page of
+  // square resolutions, whichever of the page's axes has the more units to the inch, and however the page mirrors
+  // and turns. A rectangle turns in the page's units, which keep its shape only for turns by quarters: text turned
+  // by other angles keeps its shape, and lies exactly over its place where it hangs from its anchor on a page that
+  // neither mirrors nor turns.
+  const struct {
+    const char* name;
+    std::function<std::string(const Units&)> items;
+    unsigned flags;
+    std::vector<int> rotations;
+  } texts[] = {
+      {"at a point", pointText, 0, {0, 300, 900, 1800, 2700}}, {"in a frame", frameText, 0, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0x84, {0, 900, 1800, 2700}},   {"in a frame", frameText, 0x84, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0x10C, {0, 900, 1800, 2700}},  {"in a frame", frameText, 0x10C, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0x208, {0, 900, 1800, 2700}},  {"in a frame", frameText, 0x208, {0, 900, 1800, 2700}},
+  };
+  const Units square{1000, 1000};
+  const Units unequal[] = {{2000, 1000}, {1000, 2000}};
+  for (const auto& [name, items, flags, rotations] : texts) {
+    for (const int rotation : rotations) {
+      const std::string turn = R"(["TextRotation", )" + std::to_string(rotation) + "], ";
+      const auto write = [&](const Units& u) { return turn + items(u); };
+      const auto level = pageIn(square, flags, write);
+      const GDIRECTtag screen = onScreen(*level).box(), svg = inSvg(*level).box();
+      ASSERT_GT(screen.right, screen.left);
+      for (const Units& units : unequal) {
+        const auto document = pageIn(units, flags, write);
+        const std::string label = std::string(name) + " turned by " + std::to_string(rotation) + " at " +
+                                  std::to_string(units.across) + " by " + std::to_string(units.down) + " with flags " +
+                                  std::to_string(flags);
+        for (const auto& [road, box, want] : {std::tuple{"screen", onScreen(*document).box(), screen},
+                                              std::tuple{"SVG", inSvg(*document).box(), svg}}) {
+          SCOPED_TRACE(label + ", " + road);
+          EXPECT_NEAR(box.left, want.left, kSlack);
+          EXPECT_NEAR(box.top, want.top, kSlack);
+          EXPECT_NEAR(box.right, want.right, kSlack);
+          EXPECT_NEAR(box.bottom, want.bottom, kSlack);
+        }
+      }
+    }
   }
 }
 

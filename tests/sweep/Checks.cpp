@@ -45,6 +45,7 @@ public:
     for (const int flags : orientations_) {
       if (quarterTurns(flags) == 0) continue;
       for (const Road road : kRoads) checkTurn(flags, road);
+      checkGlyphs(flags);
     }
     checkMirrors();
     // The screen's record holds a turned PNG's texts, and the turn check its ink; the SVG has no record of its own,
@@ -127,6 +128,19 @@ private:
   void checkTurn(int flags, Road road) {
     compareChanged(flags, road, "turn", drawnAs(flags & ImageFlag::kMirrors, Text::Kept).on(road),
                    drawnAs(flags, Text::Kept).on(road), changeOf(flags).turn());
+  }
+
+  /// The screen's record of each text's glyphs holds what the picture cannot show at a share of its pixels: that on
+  /// a turned page no text faces otherwise than on its page with the mirrors alone, turned.
+  void checkGlyphs(int flags) {
+    const Drawing& mirrored = drawnAs(flags & ImageFlag::kMirrors, Text::Kept).png;
+    const Drawing& oriented = drawnAs(flags, Text::Kept).png;
+    if (!mirrored.picture || !oriented.picture) return;
+    const PlaceVerdict verdict =
+        holdGlyphFaces(mirrored.texts, pictures::width(mirrored.picture.get()),
+                       pictures::height(mirrored.picture.get()), oriented.texts, changeOf(flags).turn());
+    record(key(flags, roadName(Road::Png), "glyphs"), verdict.passed, verdict.share,
+           verdict.passed ? "" : verdict.detail + ": " + oriented.file.string());
   }
 
   void checkMirrors() {

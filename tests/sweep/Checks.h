@@ -12,6 +12,8 @@
 // - place:  on every orientation, each text's ink lies within the room it was given at flag 0, moved as the page is:
 //           the screen's record of its texts on the PNG road and, on those flags, the text ink on either road: see
 //           TextPlaces.h;
+// - glyphs: on a turned page, the screen's record of each text's glyphs faces as on the page with its mirrors alone,
+//           turned: no glyph shows as its mirror image, which moves too few pixels for the turn check to see;
 // - roads:  the PNG and the SVG drawn by librsvg agree on every orientation;
 // - window: where asked, a window that shows the page at its own size centres the PNG's picture in its margin and
 //           draws nothing else, on every orientation: see WindowCheck.h.

@@ -45,6 +45,12 @@ pictures::Surface changed(cairo_surface_t* picture, Change change) {
                           static_cast<int>(quarter ? width : height));
 }
 
+std::pair<double, double> changedDirection(double dx, double dy, Change change) {
+  const cairo_matrix_t matrix = matrixOf(change, 0, 0);
+  cairo_matrix_transform_distance(&matrix, &dx, &dy);
+  return {dx, dy};
+}
+
 PixelBox changed(const PixelBox& box, int width, int height, Change change) {
   const cairo_matrix_t matrix = matrixOf(change, width, height);
   PixelBox result;

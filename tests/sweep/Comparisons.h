@@ -2,6 +2,8 @@
 // pixels so that nothing is resampled.
 #pragma once
 
+#include <utility>
+
 #include "support/Pictures.h"
 
 namespace sweep {
@@ -43,6 +45,8 @@ Change changeOf(int imageFlags);
 /// The picture changed so: mirrored about its middle, then turned counter-clockwise by a quarter, a half or three
 /// quarters (a quarter turn takes the top-left corner to the bottom-left one, as flag 0x80 turns a page).
 pictures::Surface changed(cairo_surface_t* picture, Change change);
+/// Which way a direction (dx, dy) of a picture points once the picture is changed so.
+std::pair<double, double> changedDirection(double dx, double dy, Change change);
 /// Where the box of a picture of that size lies once the picture is changed so.
 PixelBox changed(const PixelBox& box, int width, int height, Change change);
 

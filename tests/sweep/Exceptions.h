@@ -18,7 +18,7 @@ struct CaseKey {
   std::optional<int> runLength;
   /// "png", "svg", "both" for the checks that hold the two roads against each other, or "window".
   std::string road;
-  /// "draw", "turn", "mirror", "text", "roads" or "window".
+  /// "draw", "turn", "mirror", "text", "place", "glyphs", "roads" or "window".
   std::string check;
 
   std::string describe() const;

@@ -1,6 +1,7 @@
 #include "TextPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,25 @@ std::vector<PixelBox> blockRooms(const std::vector<PlacedText>& texts) {
   return rooms;
 }
 
+/// How far, in radians, a glyph axis may point from where the turn takes it: rounding of the record alone.
+constexpr double kGlyphAxisSlack = 0.01;
+
+/// How many of the texts that face wrongly a verdict names.
+constexpr int kNamedTexts = 3;
+
+/// Whether (x, y) points the way (towardX, towardY) does.
+bool pointsAlong(double x, double y, double towardX, double towardY) {
+  const double lengths = std::hypot(x, y) * std::hypot(towardX, towardY);
+  return lengths > 0 && (x * towardX + y * towardY) / lengths >= std::cos(kGlyphAxisSlack);
+}
+
+/// Whether the glyphs face as `expected` turned so does; both axes, so that a mirror image fails too.
+bool facesAs(const GlyphAxes& glyphs, const GlyphAxes& expected, Change turn) {
+  const auto [xx, yx] = changedDirection(expected.xx, expected.yx, turn);
+  const auto [xy, yy] = changedDirection(expected.xy, expected.yy, turn);
+  return pointsAlong(glyphs.xx, glyphs.yx, xx, yx) && pointsAlong(glyphs.xy, glyphs.yy, xy, yy);
+}
+
 PixelBox orientedRoom(const PixelBox& room, int width, int height, Change change) {
   return changed(room, width, height, change).grown(kPlaceSlack);
 }
@@ -78,6 +98,7 @@ std::vector<PlacedText> readTextPlaces(const fs::path& file) {
     PlacedText& text = texts[number];
     if (kind == "place") text.room = box, text.deviceWidth = deviceWidth, text.deviceHeight = deviceHeight;
     if (kind == "ink" && !isEmpty(box)) text.ink.push_back(box);
+    if (kind == "glyphs") text.glyphs.push_back({box.left, box.top, box.right, box.bottom});
   }
   return texts;
 }
@@ -115,6 +136,38 @@ PlaceVerdict holdTextPlaces(const std::vector<PlacedText>& plain, int width, int
   }
   verdict.share = plain.empty() ? 0 : static_cast<double>(misplaced) / static_cast<double>(plain.size());
   verdict.passed = misplaced == 0;
+  return verdict;
+}
+
+PlaceVerdict holdGlyphFaces(const std::vector<PlacedText>& mirrored, int width, int height,
+                            const std::vector<PlacedText>& oriented, Change turn) {
+  PlaceVerdict verdict;
+  int turnedWrong = 0;
+  bool inked = false;
+  std::size_t held = 0;
+  for (std::size_t i = 0; i < std::min(mirrored.size(), oriented.size()); ++i) {
+    if (!mirrored[i].onPage(width, height)) continue;
+    const std::vector<GlyphAxes>& expected = mirrored[i].glyphs;
+    const std::vector<GlyphAxes>& drawn = oriented[i].glyphs;
+    inked |= !mirrored[i].ink.empty();
+    for (std::size_t run = 0; run < std::min(expected.size(), drawn.size()); ++run) {
+      ++held;
+      if (facesAs(drawn[run], expected[run], turn)) continue;
+      if (++turnedWrong <= kNamedTexts) {
+        const GlyphAxes& g = drawn[run];
+        verdict.detail += (verdict.detail.empty() ? "" : "; ") +
+                          ("text " + std::to_string(i) + "'s glyphs face (" + std::to_string(g.xx) + " " +
+                           std::to_string(g.yx) + ", " + std::to_string(g.xy) + " " + std::to_string(g.yy) + ")");
+      }
+      break;
+    }
+  }
+  if (turnedWrong > kNamedTexts) verdict.detail += "; " + std::to_string(turnedWrong - kNamedTexts) + " more";
+  // Ink without a record of its glyphs would hold nothing.
+  const bool unrecorded = inked && held == 0;
+  if (unrecorded) verdict.detail = "the screen recorded ink but no glyphs";
+  verdict.share = mirrored.empty() ? 0 : static_cast<double>(turnedWrong) / static_cast<double>(mirrored.size());
+  verdict.passed = turnedWrong == 0 && !unrecorded;
   return verdict;
 }
 

@@ -26,6 +26,14 @@ namespace sweep {
 /// letter) and antialiasing.
 inline constexpr double kPlaceSlack = 2;
 
+/// The directions, in pixels, in which a run's glyphs' own x and y axes run on the device: which way they face.
+struct GlyphAxes {
+  double xx = 0;
+  double yx = 0;
+  double xy = 0;
+  double yy = 0;
+};
+
 struct PlacedText {
   PixelBox room;
   std::vector<PixelBox> ink;
@@ -34,6 +42,8 @@ struct PlacedText {
   int deviceWidth = 0;
   int deviceHeight = 0;
   bool onPage(int width, int height) const { return deviceWidth == width && deviceHeight == height; }
+  /// Each run's glyph axes, in the order drawn.
+  std::vector<GlyphAxes> glyphs;
 };
 
 /// The setting that asks the screen road for its record, and the record's file beside a picture.
@@ -53,6 +63,12 @@ struct PlaceVerdict {
 /// Holds the texts of the page in that orientation to those of the flag-0 page, whose picture is `width` by `height`.
 PlaceVerdict holdTextPlaces(const std::vector<PlacedText>& plain, int width, int height,
                             const std::vector<PlacedText>& oriented, Change change);
+
+/// Holds the way the glyphs of each text face on the page in an orientation to the way they face on `mirrored`, the
+/// page with its mirrors alone (whose picture is `width` by `height`), turned by the orientation's `turn`: a turn
+/// turns the texts that the mirrors made, and never shows a glyph as its mirror image.
+PlaceVerdict holdGlyphFaces(const std::vector<PlacedText>& mirrored, int width, int height,
+                            const std::vector<PlacedText>& oriented, Change turn);
 
 /// The flag-0 page's rooms, joined where they touch, moved as the orientation moves its page and grown by
 /// kPlaceSlack; none when a text

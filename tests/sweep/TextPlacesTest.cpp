@@ -108,11 +108,43 @@ TEST(TextPlaces, CountsTheTextInkOutsideEveryRoom) {
   EXPECT_EQ(inkOutside(bare.get(), bare.get(), *rooms), 0);
 }
 
+TEST(TextPlaces, HoldsEachTextsGlyphsToTheMirroredPagesTurned) {
+  // One text whose glyphs run level, twice as wide as high (a page whose two resolutions differ), on the page with
+  // its mirrors alone; a quarter turn counter-clockwise takes their x axis up the page and their y axis to the right.
+  PlacedText mirrored = onPage({10, 10, 40, 20}, {11, 11, 39, 19});
+  mirrored.glyphs = {{2, 0, 0, 1}};
+  const struct {
+    const char* name;
+    GlyphAxes drawn;
+    bool passes;
+  } cases[] = {
+      {"turned with the page", {0, -2, 1, 0}, true},
+      {"turned, the mirror image", {0, -2, -1, 0}, false},
+      {"turned, upside down", {0, 2, -1, 0}, false},
+      {"left level", {2, 0, 0, 1}, false},
+  };
+  for (const auto& [name, drawn, passes] : cases) {
+    SCOPED_TRACE(name);
+    PlacedText oriented = mirrored;
+    oriented.glyphs = {drawn};
+    EXPECT_EQ(holdGlyphFaces({mirrored}, kWidth, kHeight, {oriented}, kQuarterTurn).passed, passes);
+  }
+  PlacedText unrecorded = mirrored;
+  unrecorded.glyphs.clear();
+  EXPECT_FALSE(holdGlyphFaces({unrecorded}, kWidth, kHeight, {unrecorded}, kQuarterTurn).passed);
+  // A text drawn into an image that the page then places faces as that image does, which the record cannot say.
+  PlacedText elsewhere = mirrored;
+  elsewhere.deviceWidth = 30;
+  PlacedText leftLevel = elsewhere;
+  EXPECT_TRUE(holdGlyphFaces({elsewhere}, kWidth, kHeight, {leftLevel}, kQuarterTurn).passed);
+}
+
 TEST(TextPlaces, ReadsTheScreensRecord) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("garvel-places-" + std::to_string(::getpid()));
   std::ofstream(file) << "place 0 100 50 10.5 10 40 20\n"
                          "ink 0 100 50 11 11 39 19\n"
+                         "glyphs 0 100 50 0 -1 1 0\n"
                          "ink 0 100 50 20 11 20 19\n"  // a space: no ink
                          "ink -1 100 50 0 0 5 5\n"     // a border's text, no text's
                          "place 1 30 20 1 2 3 4\n";
@@ -122,6 +154,9 @@ TEST(TextPlaces, ReadsTheScreensRecord) {
   EXPECT_EQ(texts[0].room.left, 10.5);
   ASSERT_EQ(texts[0].ink.size(), 1u);
   EXPECT_EQ(texts[0].ink[0].right, 39);
+  ASSERT_EQ(texts[0].glyphs.size(), 1u);
+  EXPECT_EQ(texts[0].glyphs[0].yx, -1);
+  EXPECT_EQ(texts[0].glyphs[0].xy, 1);
   EXPECT_TRUE(texts[0].onPage(kWidth, kHeight));
   EXPECT_TRUE(texts[1].ink.empty());
   EXPECT_FALSE(texts[1].onPage(kWidth, kHeight));

@@ -2,8 +2,10 @@
 
 #include "garvel/display/ComponentRecords.h"
 #include "garvel/display/DisplayContext.h"
+#include "garvel/interfaces/DisplayListener.h"
 #include "garvel/interfaces/DocumentFanOut.h"
 #include "garvel/interfaces/ZVActiveComponent.h"
+#include "garvel/support/GlobalSettings.h"
 #include "zvt/base/ScopeGuard.h"
 #include "zvt/device/DeviceContext.h"
 
@@ -47,9 +49,14 @@ void resetDeviceContext(GdiLayer& layer, std::uint64_t windowSystem) {
 
 }  // namespace
 
+void ListenerLog::log(Severity severity, std::string_view message) {
+  if (DisplayListener* listener = GlobalSettings::displayListener) listener->log(severity, message);
+}
+
 VectorPipeline::VectorPipeline(GenInfo& genInfo, std::uint32_t startItem)
     : genInfo_(genInfo), startItem_(startItem), pipeline_(runSource) {
   pipeline_.log().addLogListener(log_);
+  pipeline_.log().addLogListener(listenerLog_);
   // The document's boundaries reach every component that takes them, as on the export road: the screen back end
   // draws a section's redaction labels at its end.
   pipeline_.addFanOut(static_cast<std::uint32_t>(InterfaceId::Document), makeDocumentFanOut);

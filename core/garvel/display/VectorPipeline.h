@@ -33,6 +33,13 @@ enum class DisplayParameter : std::uint32_t {
   DiscardCharts = 0x1C020050,
 };
 
+/// Passes each entry to GlobalSettings::displayListener as it is logged, while one is set: a host may set it or
+/// take it away between any two messages.
+class ListenerLog final : public Log {
+public:
+  void log(Severity severity, std::string_view message) override;
+};
+
 class VectorPipeline {
 public:
   static constexpr int kFullQuality = 100;
@@ -78,6 +85,8 @@ private:
   /// Over the document's options when the host names them; it outlives the pipeline that uses it.
   std::unique_ptr<DAParameterMap> parameterMap_;
   SimpleLog log_;
+  /// Tells the host's display listener what the components log, when a host has set one.
+  ListenerLog listenerLog_;
   Pipeline pipeline_;
   ZVChunkerInfo* chunkerInfo_ = nullptr;
   ZVVectorHotspots* hotspots_ = nullptr;

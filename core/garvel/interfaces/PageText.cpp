@@ -72,10 +72,14 @@ void* PageText::createTextFrame(unsigned int changeItem, unsigned int flags, flo
                                 const CharStyle& style) {
   // A frame's text takes its fonts from the document, scaled by the frame's font scale, the groups' included.
   const double scale = this->fontScale();
+  const float own = rect.angle();  // `laidOut` may be `rect` itself
   VRect format = rect;
   PageTransform::scaleText(format, scale);
+  // The frame is made as it will lie on the page, turned with it, as the document's own frames are.
+  format.setAngle(static_cast<float>(format.angle() + PageTransform(info_).turnRadians()));
   void* handle = to_.createTextFrame(changeItem, flags, xScale, yScale, xUnits, yUnits,
                                      static_cast<float>(fontScale * scale), format, laidOut, style);
+  laidOut.setAngle(own);
   PageTransform::scaleText(laidOut, 1 / scale);
   return handle;
 }

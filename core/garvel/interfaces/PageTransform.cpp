@@ -157,20 +157,23 @@ GDIPOINTtag acrossLines(const GDIPOINTtag& from, float angle, double by) {
 
 }  // namespace
 
-void PageTransform::placeOverMirror(VRect& text) const {
+void PageTransform::placeOverMirror(VRect& text, bool fontTurnsAcross) const {
   const auto align = static_cast<ZVAlignPointtag>(text.alignPoint());
   ZVHorizAligntag horizontal = horizontalPart(align);
   ZVVertAligntag vertical = verticalPart(align);
-  if (xMirrored_ && horizontal != ZVHorizAligntag::Centre)
+  const bool exchanged = fontTurnsAcross && xMirrored_ != yMirrored_;
+  const bool alongReversed = exchanged ? yMirrored_ : xMirrored_;
+  const bool acrossReversed = exchanged ? xMirrored_ : yMirrored_;
+  if (alongReversed && horizontal != ZVHorizAligntag::Centre)
     horizontal = horizontal == ZVHorizAligntag::Right ? ZVHorizAligntag::Left : ZVHorizAligntag::Right;
   GDIPOINTtag anchor = text.origin();
-  if (yMirrored_ && vertical == ZVVertAligntag::Baseline) {
+  if (acrossReversed && vertical == ZVVertAligntag::Baseline) {
     // The mirrored baseline lies the descent below the box's top: the box hangs from a point the descent above
     // the anchor, across the text's lines as it turns. Without an ascent the baseline is the bottom edge.
     const int descent = text.hasAscent() ? text.height() - text.ascent() : 0;
     anchor = acrossLines(anchor, text.angle(), -descent);
     vertical = ZVVertAligntag::Top;
-  } else if (yMirrored_ && vertical != ZVVertAligntag::Middle) {
+  } else if (acrossReversed && vertical != ZVVertAligntag::Middle) {
     vertical = vertical == ZVVertAligntag::Top ? ZVVertAligntag::Bottom : ZVVertAligntag::Top;
   }
   text.setAlignPoint(static_cast<std::uint32_t>(alignPoint(horizontal, vertical)));

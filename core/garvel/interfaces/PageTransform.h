@@ -90,11 +90,13 @@ public:
   /// page moves it: they move with the page even when they follow the drawing transform.
   void showMeasuredObject(SOEMBEDDEDOBJECTtag& object) const;
   /// Lays text at a point, placed by its align point at the mirrored anchor, over its mirrored place: its box is
-  /// mirrored about the anchor and stays upright. Upright text is its mirror image mirrored back in its own frame,
-  /// whatever its turn, so a mirror in x reverses it along its lines and one in y across them. The edge that stood at
-  /// the anchor goes to the other side of it; a baseline that lay the ascent below the box's top lies the ascent
-  /// above its bottom.
-  void placeOverMirror(VRect& text) const;
+  /// mirrored about the anchor and stays upright. Upright text is its mirror image mirrored back in its own frame: a
+  /// mirror in x reverses it along its lines and one in y across them, and a transform's turn, which the mirror
+  /// reverses, keeps that so. A font's turn the mirror keeps: where it lays the lines nearer the other axis
+  /// (`fontTurnsAcross`, a quarter turn), a mirror of one axis reverses the text across them for x and along them for
+  /// y. The edge that stood at the anchor goes to the other side of it; a baseline that lay the ascent below the
+  /// box's top lies the ascent above its bottom.
+  void placeOverMirror(VRect& text, bool fontTurnsAcross) const;
 
 private:
   void showObjectTurns(SOEMBEDDEDOBJECTtag& object) const;

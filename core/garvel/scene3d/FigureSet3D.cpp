@@ -117,6 +117,12 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
   return boxes;
 }
 
+float FigureSet3D::scaleIn(const GDIRECTtag& rect) const {
+  const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
+  const Extents extents = measure(xSign, ySign);
+  return extents.xs.empty() ? 0 : fitInto(rect, extents, xSign, ySign).scale;
+}
+
 // The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
 // the device's directions first, so that everything after runs from low device values to high ones.
 FigureSet3D::Extents FigureSet3D::measure(float xSign, float ySign) const {

@@ -65,6 +65,8 @@ public:
   void draw(const GDIRECTtag& rect, ZVVect& vect, ZVText& text);
   /// Where each label's box lies, in the order of `labels`, when the set is drawn into `rect`.
   std::vector<GDIRECTtag> labelBoxesIn(const GDIRECTtag& rect) const;
+  /// Device units to one picture unit when the set is drawn into `rect`; 0 for an empty set.
+  float scaleIn(const GDIRECTtag& rect) const;
 
   std::vector<ProjectedFace> walls;
   /// By the faces they come after.

@@ -22,6 +22,7 @@ bool GlobalSettings::showDebugInfo = false;
 bool GlobalSettings::displayTextTips = false;
 bool GlobalSettings::displayNodeTips = false;
 bool GlobalSettings::embeddingTips = false;
+DisplayListener* GlobalSettings::displayListener = nullptr;
 
 OutputStream* GlobalSettings::getDebugOutputStream() {
   const std::lock_guard lock(s_criticalSection);

@@ -13,6 +13,8 @@
 
 namespace zvt {
 
+class DisplayListener;
+
 struct GlobalSettings {
   static constexpr bool useSysLogger = false;
   static constexpr bool enableDoubleBuffer = false;
@@ -81,6 +83,8 @@ struct GlobalSettings {
   GARVEL_EXPORTED static bool displayTextTips;
   GARVEL_EXPORTED static bool displayNodeTips;
   GARVEL_EXPORTED static bool embeddingTips;
+  /// Where the display tells a host what it logs and why it fails (DisplayListener); none tells nothing.
+  GARVEL_EXPORTED static DisplayListener* displayListener;
 
   /// The debug output stream, a NullOutputStream made on first use.
   GARVEL_EXPORTED static OutputStream* getDebugOutputStream();

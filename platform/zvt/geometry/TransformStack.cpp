@@ -68,6 +68,16 @@ void TransformStack::pushRotationTransform(const GDIPOINTtag& centre, int tenths
   pushMatrix(Matrix::about(centre.x, centre.y, rotationByTenths(tenths)));
 }
 
+void TransformStack::pushRotationTransform(const GDIPOINTtag& centre, int tenths, double xPerY) {
+  if (Math::normalizeAngle(tenths, 0) % QuarterTurnTenths != 0 || xPerY == 1 || !(xPerY > 0)) {
+    pushRotationTransform(centre, tenths);
+    return;
+  }
+  // Into units of the same length along both axes, turned, and back.
+  const Matrix turn = Matrix::scaling(xPerY, 1) * rotationByTenths(tenths) * Matrix::scaling(1 / xPerY, 1);
+  pushMatrix(Matrix::about(centre.x, centre.y, turn));
+}
+
 void TransformStack::pushRotationTransform(const GDIPOINTtag& centre, float radians) {
   pushMatrix(Matrix::about(centre.x, centre.y, Matrix::rotation(radians)));
 }

@@ -42,6 +42,10 @@ public:
   void pushMatrix(const Matrix& matrix, std::string_view name = {});
   /// A turn about a point in tenths of a degree, counter-clockwise on a y-down page.
   void pushRotationTransform(const GDIPOINTtag& centre, int tenths);
+  /// The same on a page of `xPerY` units across to one down. A quarter turn lays a length along the other axis,
+  /// whose units are not the same where the page's two resolutions differ: it takes as many units of that axis as
+  /// keep its length on the page. Other turns are made in the page's units, as the turn above makes them.
+  void pushRotationTransform(const GDIPOINTtag& centre, int tenths, double xPerY);
   /// The same in radians.
   void pushRotationTransform(const GDIPOINTtag& centre, float radians);
   void pushScaleTransform(const GDIPOINTtag& centre, float xFactor, float yFactor);

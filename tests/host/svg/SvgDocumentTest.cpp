@@ -426,7 +426,8 @@ TEST_F(DocumentTest, FallsBackToTheGenericFamilyOfTheFace) {
 
 TEST(SvgTextPlacement, TurnsTheOtherWayRoundForSvg) {
   EXPECT_EQ(placementTransform({}), "");
-  EXPECT_EQ(placementTransform({0, 0, std::numbers::pi / 2, 2, 2}), "rotate(-90) scale(2 2)");
+  // The layout turns first and is then scaled along the page's axes, which SVG writes the other way round.
+  EXPECT_EQ(placementTransform({0, 0, std::numbers::pi / 2, 2, 1}), "scale(2 1) rotate(-90)");
 }
 
 }  // namespace

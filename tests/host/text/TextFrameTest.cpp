@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,8 +105,9 @@ public:
     context.device = &device;
   }
 
-  /// Lays the frame out `width` wide (0 for no limit); answers the host's code.
-  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits, int xResolution = 0) {
+  /// Lays the frame out `width` wide (0 for no limit), turned by `angle` radians; answers the host's code.
+  std::uint32_t make(int width, std::uint32_t flags = 0, int resolution = kUnits, int xResolution = 0,
+                     float angle = 0) {
     tagZVFRAMESETUPSPEC setup;
     setup.block = &block;
     setup.startItem = chunk::itemId(0, 0);
@@ -116,6 +118,7 @@ public:
     setup.callback = endAtFrameEnd;
     tagZVFRAMESTATE state;
     DUSetFrameStateDefaultVal(&block, &state);
+    state.angle = angle;
     return DUCreateFrame(&info, &setup, &state, &state, 0);
   }
 
@@ -446,6 +449,35 @@ TEST(TextFrame, MeasuresInProportionAtEveryResolution) {
   frame.context.scale = 3 << 16 | 2;  // a font scale of 1.5
   ASSERT_EQ(frame.make(0), 0u);
   EXPECT_NEAR(frame.info.formattedWidth, 1.5 * width, 2);
+}
+
+TEST(TextFrame, MeasuresItsLinesInTheUnitsOfTheAxisTheyRunAlong) {
+  // Where the two resolutions differ, a level line is as many x units long as the page has to its length, and a
+  // line turned by a quarter runs down the page, as many y units long; the lines' heights go the other way.
+  FrameText frame([](DocumentBuilder& b) { b.text(u"The quick brown fox"); });
+  ASSERT_EQ(frame.make(0), 0u);
+  const int width = frame.info.formattedWidth;
+  const int height = frame.info.formattedHeight;
+  constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+  const struct {
+    int xResolution;
+    float angle;
+    double across, down;  // the length of a line and its height, to the square frame's
+  } cases[] = {{2 * kUnits, 0, 2, 1},
+               {2 * kUnits, kQuarter, 1, 2},
+               {2 * kUnits, 2 * kQuarter, 2, 1},
+               {2 * kUnits, 3 * kQuarter, 1, 2},
+               {kUnits / 2, 0, 0.5, 1},
+               {kUnits / 2, kQuarter, 1, 0.5}};
+  for (const auto& [xResolution, angle, along, across] : cases) {
+    SCOPED_TRACE(testing::Message() << xResolution << " across, turned by " << angle);
+    ASSERT_EQ(frame.make(0, 0, kUnits, xResolution, angle), 0u);
+    EXPECT_NEAR(frame.info.formattedWidth, along * width, 2);
+    EXPECT_NEAR(frame.info.formattedHeight, across * height, 2);
+    // As long a width as it measured holds the line, where the x units would wrap it.
+    ASSERT_EQ(frame.make(frame.info.formattedWidth + 1, 0, kUnits, xResolution, angle), 0u);
+    EXPECT_EQ(frame.info.lineCount, 1);
+  }
 }
 
 TEST(TextFrame, WrapsToItsWidthAndNotWithoutOne) {

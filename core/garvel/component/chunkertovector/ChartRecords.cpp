@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "garvel/component/chunkertovector/Handlers.h"
@@ -769,7 +768,10 @@ void processLabel(ChunkerReader& reader, ChunkerState& state, double x, double y
   zvt::VRect placed = object.rect;
   placed.setAlignPoint(static_cast<std::uint32_t>(alignPoint(alignWord)));
   placed.setOrigin(point.x, point.y);
-  zvt::PageTransform(state).placeOverMirror(placed);
+  // The text's turn less the transform's part is its font's.
+  const float sense = static_cast<float>(object.xDir() * -object.yDir());
+  const float fontTurn = placed.angle() - sense * object.rotationAngle;
+  zvt::PageTransform(state).placeOverMirror(placed, std::fabs(std::sin(fontTurn)) > std::fabs(std::cos(fontTurn)));
   if (zvt::ZVVect* vect = state.vect()) vect->startText();
   object.render(placed.origin().x, placed.origin().y, static_cast<ZVAlignPointtag>(placed.alignPoint()), nullptr);
   if (zvt::ZVVect* vect = state.vect()) vect->endText();

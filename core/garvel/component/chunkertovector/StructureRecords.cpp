@@ -11,6 +11,7 @@
 #include "abi/HostText.h"
 #include "garvel/component/chunkertovector/Handlers.h"
 #include "garvel/glyph/TextObject.h"
+#include "garvel/interfaces/PageTransform.h"
 #include "zvt/base/Saturate.h"
 #include "zvt/geometry/Math.h"
 #include "zvt/geometry/VRect.h"
@@ -282,10 +283,12 @@ Result beginTextFrame(ChunkerReader& reader, const ChunkItem& item, ChunkerState
   zvt::TransformStack turned;
   turned.setParent(current);
   const int sense = state.xDir() * state.yDir();
-  if (frame.rotation != 0) turned.pushRotationTransform(frame.centre, zvt::negSat(zvt::mulSat(sense, frame.rotation)));
+  const double xPerY = static_cast<double>(zvt::ownHDPI(state)) / zvt::ownVDPI(state);
+  if (frame.rotation != 0)
+    turned.pushRotationTransform(frame.centre, zvt::negSat(zvt::mulSat(sense, frame.rotation)), xPerY);
   const zvt::Font* font = state.style().font();
   const int fontTurn = font ? static_cast<int>((std::int64_t{font->rotation()} * sense) % 3600) : 0;
-  if (fontTurn != 0) turned.pushRotationTransform(frame.centre, -fontTurn);
+  if (fontTurn != 0) turned.pushRotationTransform(frame.centre, -fontTurn, xPerY);
 
   const GDIRECTtag& r = frame.rect;
   zvt::ZVVect* vect = state.vect();

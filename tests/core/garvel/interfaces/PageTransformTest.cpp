@@ -100,35 +100,44 @@ TEST(PageTransform, PutsTheAlignedEdgeOfTextAtTheMirroredAnchorUpright) {
 }
 
 // Text at a point, 50 wide and 20 high with its baseline 15 below its top, placed at the mirrored anchor (100, 50):
-// its box lies over the mirror of its unmirrored box about the anchor, upright. A mirror in x reverses it along its
-// lines and one in y across them, however it is turned.
+// its box lies over the mirror of its unmirrored box about the anchor, upright. A level text is reversed along its
+// lines by a mirror in x and across them by one in y. A text turned by a quarter counter-clockwise runs its lines up
+// the page: a transform's turn, which the mirror reverses, keeps it reversed across them by a mirror in y; a font's
+// turn, which the mirror keeps, has it reversed along them.
 TEST(PageTransform, LaysTextAtAPointOverItsBoxMirroredAboutTheAnchor) {
+  constexpr float kQuarter = 1.5707964f;
   const struct {
     std::uint32_t align;
     unsigned int flags;
     float angle;
+    bool fontTurn;  // the turn is the font's, which the mirror keeps, rather than a transform's
     GDIRECTtag placed;
   } cases[] = {
-      {0x10001, 0x8, 0, {50, 50, 100, 70}},   // left top: ends at the anchor
-      {0x10003, 0x8, 0, {75, 50, 125, 70}},   // centred: stays
-      {0x10001, 0x4, 0, {100, 30, 150, 50}},  // top: stands on the anchor
-      {0x20001, 0x4, 0, {100, 50, 150, 70}},  // bottom: hangs from it
-      {0x30001, 0x4, 0, {100, 40, 150, 60}},  // middle: stays
+      {0x10001, 0x8, 0, false, {50, 50, 100, 70}},   // left top: ends at the anchor
+      {0x10003, 0x8, 0, false, {75, 50, 125, 70}},   // centred: stays
+      {0x10001, 0x4, 0, false, {100, 30, 150, 50}},  // top: stands on the anchor
+      {0x20001, 0x4, 0, false, {100, 50, 150, 70}},  // bottom: hangs from it
+      {0x30001, 0x4, 0, false, {100, 40, 150, 60}},  // middle: stays
       // On its baseline it stood 15 above the anchor and 5 below: mirrored, 5 above and 15 below.
-      {0x50001, 0x4, 0, {100, 45, 150, 65}},
-      {0x50002, 0xC, 0, {100, 45, 150, 65}},
-      // Turned a quarter counter-clockwise its lines run up the page: across them is along x, along them along y.
-      {0x50001, 0x4, 1.5707964f, {95, 0, 115, 50}},
-      {0x50001, 0x8, 1.5707964f, {85, 50, 105, 100}},
+      {0x50001, 0x4, 0, false, {100, 45, 150, 65}},
+      {0x50002, 0xC, 0, false, {100, 45, 150, 65}},
+      // A transform's turn: on the plain page it ran 50 down from the anchor, its top 15 right of it, its bottom 5
+      // left.
+      {0x50001, 0x4, kQuarter, false, {95, 0, 115, 50}},
+      {0x50001, 0x8, kQuarter, false, {85, 50, 105, 100}},
+      // A font's turn: on the plain page it ran 50 up from the anchor, its top 15 left of it, its bottom 5 right.
+      {0x50001, 0x4, kQuarter, true, {85, 50, 105, 100}},
+      {0x50001, 0x8, kQuarter, true, {95, 0, 115, 50}},
   };
-  for (const auto& [align, flags, angle, placed] : cases) {
-    SCOPED_TRACE(testing::Message() << std::hex << align << " on image flags " << flags << " turned " << angle);
+  for (const auto& [align, flags, angle, fontTurn, placed] : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << align << " on image flags " << flags << " turned " << angle
+                                    << (fontTurn ? " by its font" : " by a transform"));
     VRect text({0, 0, 50, 20}, 0x10001, nullptr, nullptr);
     text.setAscent(15);
     text.setAngle(angle);
     text.setAlignPoint(align);
     text.setOrigin(100, 50);
-    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeOverMirror(text);
+    PageTransform(GDIRECTtag{0, 0, 400, 100}, flags).placeOverMirror(text, fontTurn);
     GDIRECTtag box;
     text.getBoundingRect(box);
     EXPECT_EQ(box, placed);

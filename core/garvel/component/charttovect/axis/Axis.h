@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,12 +204,18 @@ public:
   };
   /// When two of the `drawn` labels next to one another (in tick order) fall on one another, shows fewer of them
   /// as a crowded flat axis does; where that shows no fewer, leaves out every other one, keeping both ends, and of
-  /// two, one. Returns whether the labels changed, so that the scene must be built again.
+  /// two, one, unless they are names and the second can move beside the first. Returns whether the labels changed,
+  /// so that the scene must be built again.
   bool thinCrowded3D(const std::vector<DrawnLabel>& drawn);
   /// Leaves out each of the `drawn` labels that would cover one of the boxes `taken` by the labels of other axes,
-  /// and adds the boxes of the others to them; a value axis left with none tries one of its other labels alone
-  /// in the next build. Returns whether any was left out.
-  bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken);
+  /// and adds the boxes of the others to them; a name that a short move sets clear of them moves there instead,
+  /// and so does one number of a scale that would keep none. `room` is where the picture is fitted. A value axis
+  /// left with none tries one of its other labels alone in the next build. Returns whether any label was left out
+  /// or moved.
+  bool leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken, const GDIRECTtag& room);
+  /// How far the scene puts the label, one of labelObjects(), from its place beside its tick: right and down the
+  /// picture, as a 3D label's offsets run.
+  GDIPOINTtag moved3D(std::size_t label) const;
   /// Whether the `drawn` label would cover one of the `boxes`, as labels of one axis crowd one another.
   static bool coveredBy3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& boxes);
   /// Lays the labels out level, on one line and at full size from then on, as a series axis's are, where the layout
@@ -391,6 +398,23 @@ private:
   std::vector<SceneLabel> labels3D_;
   /// The labels that a 3D layout has shown alone on the axis, since its labels were last laid out.
   std::vector<bool> triedAlone3D_;
+  /// Names that a 3D layout moved clear of another axis's labels, since the labels were last laid out: by how
+  /// much, and how many times.
+  struct Move3D {
+    GDIPOINTtag by{};
+    int times = 0;
+  };
+  std::vector<Move3D> moves3D_;
+  /// Moves the `drawn` label clear of the `blockers`, where a short move does it; returns the move. The `room` is
+  /// where the picture is fitted.
+  std::optional<GDIPOINTtag> moveClear3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& blockers,
+                                         const GDIRECTtag& room);
+  /// Moves the second of two names that fall on one another beside the first, where a short move does it; returns
+  /// whether it did.
+  bool moveApart3D(const std::vector<DrawnLabel>& drawn);
+  /// Whether the label may move once more; and a move that it makes.
+  bool mayMove3D(std::size_t label);
+  void noteMove3D(std::size_t label, const GDIPOINTtag& by);
   /// The layout turned the labels to fit the room; a 3D layout has had them laid out level, on one line and at
   /// full size, instead of fitted to it.
   bool turnedToFit_ = false, unfitted3D_ = false;

@@ -286,7 +286,12 @@ std::vector<Axis::SceneLabel> build3DTicks(const Build& b) {
     const zvt::TextObject& text = *objects[k];
     if (!text.visible) continue;
     const auto p = at(axis.labels()[k].value);
-    if (p) built.push_back({k, b.label(text, *p + dir * offset, anchor).text});
+    if (!p) continue;
+    zvt::Label3D& label = b.label(text, *p + dir * offset, anchor);
+    const GDIPOINTtag moved = axis.moved3D(k);
+    label.setHorizontalOffset(moved.x);
+    label.setVerticalOffset(moved.y);
+    built.push_back({k, label.text});
   }
   return built;
 }
@@ -335,6 +340,94 @@ Heading headingOf(const zvt::View3D& view, const zvt::Point3D& from, const zvt::
   const float length = std::hypot(dx, dy);
   if (!(length > ShortestHeading * (std::fabs(ax) + std::fabs(ay) + 1))) return {};
   return {dx / length, dy / length};
+}
+
+/// A label that covers another axis's label moves at most this many times before it gives way.
+constexpr int MostMoves = 4;
+
+GDIRECTtag shifted(const GDIRECTtag& box, const GDIPOINTtag& by) {
+  return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+}
+
+/// How far the box reaches out of the room, on the side where it reaches furthest; 0 within it.
+int outside(const GDIRECTtag& box, const GDIRECTtag& room) {
+  return std::max({room.left - box.left, box.right - room.right, room.top - box.top, box.bottom - room.bottom, 0});
+}
+
+/// An axis shorter in the picture than this many lines cannot hold two of its labels apart.
+constexpr float ShortAxisLines = 2;
+/// A label moves at most this many times its own width or height that way, and a gap: it stays near enough to
+/// the place beside its tick to be read as that tick's, also where an axis pointing at the viewer brings all its
+/// labels and another axis's names to one spot.
+constexpr float FarthestMove = 2;
+/// Along its axis a number moves no more than this part of its height: it still stands at its value.
+constexpr int AlongMoveParts = 4;
+
+/// A way a label may move, and how far at most, in device units.
+struct Way {
+  Heading heading;
+  float most;
+};
+
+/// The way, as far as FarthestMove lets the box go.
+Way farWay(const Heading& heading, const GDIRECTtag& box) {
+  const float width = static_cast<float>(box.right - box.left), height = static_cast<float>(box.bottom - box.top);
+  const float gap = static_cast<float>((box.bottom - box.top) / GapParts + 1);
+  return {heading, FarthestMove * (std::fabs(heading.x) * width + std::fabs(heading.y) * height) + gap};
+}
+
+const Heading Square[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+/// The ways a label may move. A name may move straight left, right, up or down: it still names its tick from
+/// beside it. A number moves across its axis, and along it only a little, so that it still stands at its value;
+/// unless the whole axis is too short in the picture to show two labels apart, as where it points at the viewer:
+/// its one label then tells what the scale reaches, and no place along the stub tells more.
+std::vector<Way> waysToMove(bool names, const Heading& along, float length, const GDIRECTtag& box) {
+  const int height = box.bottom - box.top;
+  std::vector<Way> ways;
+  if (names || length < ShortAxisLines * static_cast<float>(height)) {
+    for (const Heading& way : Square) ways.push_back(farWay(way, box));
+    return ways;
+  }
+  const float little = static_cast<float>(height / AlongMoveParts);
+  return {farWay({-along.y, along.x}, box),
+          farWay({along.y, -along.x}, box),
+          {along, little},
+          {{-along.x, -along.y}, little}};
+}
+
+/// The ways that lead a label at `to` on from one at `from`, or beside it: straight left, right, up or down, none
+/// of them back. Where the two stand at one spot, any.
+std::vector<Way> waysOn(const GDIRECTtag& from, const GDIRECTtag& to) {
+  const float dx = static_cast<float>(to.left + to.right - from.left - from.right);
+  const float dy = static_cast<float>(to.top + to.bottom - from.top - from.bottom);
+  std::vector<Way> ways;
+  for (const Heading& way : Square) {
+    if (way.dot(dx, dy) >= 0) ways.push_back(farWay(way, to));
+  }
+  return ways;
+}
+
+/// The shortest of the `ways` to move `box` that sets it clear of every one of the `blockers`; none where there is
+/// no such move. A move out of the `room` costs as much more as it reaches out: the fit makes the picture that much
+/// smaller.
+std::optional<GDIPOINTtag> clearingMove(const GDIRECTtag& box, const std::vector<GDIRECTtag>& blockers,
+                                        const GDIRECTtag& room, const std::vector<Way>& ways) {
+  std::optional<GDIPOINTtag> best;
+  int cheapest = std::numeric_limits<int>::max();
+  for (const auto& [way, most] : ways) {
+    for (int step = 1; static_cast<float>(step) <= most && step < cheapest; ++step) {
+      const GDIPOINTtag by{zvt::saturate<int>(std::round(way.x * static_cast<float>(step))),
+                           zvt::saturate<int>(std::round(way.y * static_cast<float>(step)))};
+      const GDIRECTtag moved = shifted(box, by);
+      const auto covers = [&](const GDIRECTtag& other) { return overlap(moved, other); };
+      if (std::any_of(blockers.begin(), blockers.end(), covers)) continue;
+      const int cost = step + outside(moved, room);
+      if (cost < cheapest) cheapest = cost, best = by;
+      break;
+    }
+  }
+  return best;
 }
 
 /// How far a text hanging by `anchor` from its point reaches along a heading: its nearest and its farthest corner.
@@ -469,12 +562,14 @@ bool Axis::thinCrowded3D(const std::vector<DrawnLabel>& drawn) {
 }
 
 // Of n labels shown, the first stays and every second one after it, and the last takes the place of the one before
-// it, so that both ends of the axis stay labelled. Of two that still crowd, a name axis keeps its first; a value
-// axis keeps its last, since its first stands on the floor where the other axes' names meet it.
+// it, so that both ends of the axis stay labelled. Of two names that still crowd, the second moves beside the first
+// where it can, and else gives way; of two numbers, the last stays, since the first stands on the floor where the
+// other axes' names meet it.
 void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
   const std::size_t n = drawn.size();
   const std::size_t last = n - 1;
   if (n == 2) {
+    if (showsNames() && moveApart3D(drawn)) return;
     labelObjects_[drawn[showsNames() ? 1 : 0].label]->visible = false;
     return;
   }
@@ -486,20 +581,88 @@ void Axis::leaveOutAlternate3D(const std::vector<DrawnLabel>& drawn) {
 // Where two axes meet at a corner of the box, their labels at the corner hang over the same spot; the axis that
 // comes later gives way, as a label on a radar spoke gives way to those drawn on the spokes before it. The plot
 // brings the axes in the order in which they keep their labels.
-bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken) {
+//
+// A label gives way only where it cannot move clear. Two names at one corner, the first of one axis and the last
+// of the other, both tell where their axes end, and a short step sets one beside the other. Numbers give way to
+// names, and the next number tells what one left out said; but a scale that would keep none moves one of them.
+bool Axis::leaveOutCovering3D(const std::vector<DrawnLabel>& drawn, std::vector<GDIRECTtag>& taken,
+                              const GDIRECTtag& room) {
   const std::size_t others = taken.size();
-  bool leftOut = false;
-  for (const DrawnLabel& d : drawn) {
+  bool moved = false;
+  std::vector<std::size_t> covered;
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    const DrawnLabel& d = drawn[k];
     const auto covers = [&](const GDIRECTtag& box) { return overlap(d.box, box); };
-    if (std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(others), covers)) {
-      labelObjects_[d.label]->visible = false;
-      leftOut = true;
-    } else {
+    if (!std::any_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(others), covers)) {
       taken.push_back(d.box);
+      continue;
+    }
+    std::vector<GDIRECTtag> blockers = taken;
+    for (std::size_t next = k + 1; next < drawn.size(); ++next) blockers.push_back(drawn[next].box);
+    if (const auto by = showsNames() ? moveClear3D(drawn[k], blockers, room) : std::nullopt) {
+      taken.push_back(shifted(d.box, *by));
+      moved = true;
+      continue;
+    }
+    covered.push_back(k);
+  }
+  const bool bare = taken.size() == others && !showsNames();
+  // From the top of the scale down, as a bare scale tries its other labels.
+  for (std::size_t i = covered.size(); bare && i-- > 0;) {
+    const DrawnLabel& d = drawn[covered[i]];
+    if (const auto by = moveClear3D(d, taken, room)) {
+      taken.push_back(shifted(d.box, *by));
+      covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(i));
+      moved = true;
+      break;
     }
   }
-  if (leftOut && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
-  return leftOut;
+  for (const std::size_t k : covered) labelObjects_[drawn[k].label]->visible = false;
+  if (!covered.empty() && taken.size() == others && !showsNames()) showAnotherAlone3D(drawn);
+  return !covered.empty() || moved;
+}
+
+// The label moves clear of the `blockers` a few times at most: each move changes the picture's fit a little, which
+// may bring it back over another.
+std::optional<GDIPOINTtag> Axis::moveClear3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& blockers,
+                                             const GDIRECTtag& room) {
+  if (!mayMove3D(drawn.label)) return std::nullopt;
+  Plot& plot = chart_.plot;
+  const Placement p = place(*this, plot.scene().box, plot.view3D());
+  float ax = 0, ay = 0, bx = 0, by = 0;
+  plot.pictureView().project(p.start, ax, ay);
+  plot.pictureView().project(p.end, bx, by);
+  const float length = plot.pictureScale() * std::hypot(bx - ax, by - ay);
+  const Heading along = headingOf(plot.pictureView(), p.start, p.end);
+  const auto step = clearingMove(drawn.box, blockers, room, waysToMove(showsNames(), along, length, drawn.box));
+  if (step) noteMove3D(drawn.label, *step);
+  return step;
+}
+
+// Two names that fall on one another, as a series axis's do in the few pixels of a shallow depth, both stay where
+// the second moves beside the first: on, the way the axis runs from the first to the second, or across it.
+bool Axis::moveApart3D(const std::vector<DrawnLabel>& drawn) {
+  const DrawnLabel& first = drawn[0];
+  const DrawnLabel& second = drawn[1];
+  if (!mayMove3D(second.label)) return false;
+  const auto step = clearingMove(second.box, {first.box}, chart_.plotArea.clientBox(), waysOn(first.box, second.box));
+  if (step) noteMove3D(second.label, *step);
+  return step.has_value();
+}
+
+bool Axis::mayMove3D(std::size_t label) {
+  moves3D_.resize(labelObjects_.size());
+  return moves3D_[label].times < MostMoves;
+}
+
+void Axis::noteMove3D(std::size_t label, const GDIPOINTtag& by) {
+  Move3D& move = moves3D_[label];
+  move.by = {move.by.x + by.x, move.by.y + by.y};
+  ++move.times;
+}
+
+GDIPOINTtag Axis::moved3D(std::size_t label) const {
+  return label < moves3D_.size() ? moves3D_[label].by : GDIPOINTtag{};
 }
 
 bool Axis::coveredBy3D(const DrawnLabel& drawn, const std::vector<GDIRECTtag>& boxes) {

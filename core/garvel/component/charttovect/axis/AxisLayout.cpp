@@ -328,6 +328,7 @@ void Axis::layout() {
   } leave{inLayout_};
   if (layoutDirty) setup();
   triedAlone3D_.clear();
+  moves3D_.clear();
   positionTitles();
   clearAbsentTicks();
   LabelFit fit{setWidth_.isSet() ? setWidth_.value() : chart_.plot.width(),

@@ -89,6 +89,8 @@ public:
   /// How the last 3D layout sees the scene's box, known before the axes build: where things lie in the picture
   /// before it is fitted, which is the same up to one scale and offset.
   const zvt::View3D& pictureView() const { return pictureView_; }
+  /// Device units to one unit of that picture, as the last picture measured for crowded labels was fitted.
+  float pictureScale() const { return pictureScale_; }
   /// Adds a group of the axis to the walls group; the next layout removes it again.
   void addAxisGroup(zvt::ComplexObject3D& group);
   /// Keeps a label's text for as long as the figure set may draw it.
@@ -123,6 +125,7 @@ private:
   std::vector<zvt::ComplexObject3D*> axisGroups_;  ///< owned by the walls group
   std::unique_ptr<zvt::FigureSet3D> figureSet_;
   zvt::View3D pictureView_ = zvt::View3D::parallel({1, 0, 0}, {0, 1, 0});
+  float pictureScale_ = 0;
   std::vector<std::unique_ptr<TextLabel>> labels3D_;
   std::vector<std::unique_ptr<zvt::TextObject>> texts3D_;
 };

@@ -273,6 +273,7 @@ std::unique_ptr<zvt::FigureSet3D> Plot::buildScene() {
 // category or series.
 bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
   const std::vector<GDIRECTtag> boxes = figures.labelBoxesIn(chart_.plotArea.clientBox());
+  pictureScale_ = figures.scaleIn(chart_.plotArea.clientBox());
   std::unordered_map<const zvt::TextObject*, GDIRECTtag> boxOf;
   for (std::size_t i = 0; i < boxes.size() && i < figures.labels.size(); ++i) boxOf[figures.labels[i].text] = boxes[i];
   std::vector<std::vector<Axis::DrawnLabel>> drawn;
@@ -293,7 +294,8 @@ bool Plot::thinCrowdedLabels(const zvt::FigureSet3D& figures) {
     if (changed) return true;
   }
   std::vector<GDIRECTtag> taken;
-  for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken) || changed;
+  const GDIRECTtag room = chart_.plotArea.clientBox();
+  for (const std::size_t i : order) changed = chart_.axes[i]->leaveOutCovering3D(drawn[i], taken, room) || changed;
   return changed;
 }
 

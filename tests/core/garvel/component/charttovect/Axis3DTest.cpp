@@ -101,7 +101,7 @@ protected:
     component->threeDInfo(0, v.perspective, v.elevation, v.rotation, 0, depthGap, walls, {}, {}, {}, {}, {}, {});
   }
 
-  void expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v, bool endOn);
+  void expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v);
 
   static std::string named(const View& v) {
     return std::to_string(v.perspective) + " " + std::to_string(v.elevation) + " " + std::to_string(v.rotation);
@@ -826,11 +826,10 @@ const std::vector<LabelledKind>& labelledKinds() {
 }
 
 /// Draws the kind of chart in a section of the size, seen in the view, and expects of every axis that it keeps
-/// labels: a category or series axis at least its first and its last, or its first alone where the two fall on one
-/// another, and so never a name for a number where the axes meet; a value axis at least one, unless `endOn` says
-/// that it points nearly straight at the viewer. Neighbours side by side keep a gap of a fifth of a line, so that
-/// they do not read as one.
-void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v, bool endOn) {
+/// labels: a category or series axis at least its first and its last, even where the two would fall on one another,
+/// and so never a name for a number where the axes meet; a value axis at least one, even where it points
+/// straight at the viewer. Neighbours side by side keep a gap of a fifth of a line, so that they do not read as one.
+void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& size, const View& v) {
   begin3D(v, kind.type, kind.subtype, 0, Walls, size);
   component->graphForm(static_cast<ZVGraphFormtag>(kind.form));
   axis(X1, AxisClass::Category, kind.categories);
@@ -865,25 +864,22 @@ void Axis3DTest::expectEndLabels(const LabelledKind& kind, const GDIRECTtag& siz
       EXPECT_TRUE(!sideBySide || gap >= line / 5) << which << ": labels " << k - 1 << " and " << k;
     }
     const bool values = static_cast<AxisClass>(a->axisClass()) == AxisClass::Value;
-    EXPECT_TRUE(!shown.empty() || (values && endOn)) << which;
+    EXPECT_FALSE(shown.empty()) << which;
     if (shown.empty() || values) continue;
     EXPECT_EQ(shown.front(), 0u) << which;
-    if (shown.size() > 1) {
-      EXPECT_EQ(shown.back(), count - 1) << which;
-    }
+    EXPECT_EQ(shown.back(), count - 1) << which;
   }
 }
 
-// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large and a small chart, every
-// axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer: its labels all
-// fall on the corner where names keep their place over them.
+// In every view, rotations 0 to 350 and elevations -90 to 90 by 10 degrees, on a large chart and two small ones,
+// every axis keeps its end labels. Seen from straight above or below, a value axis points at the viewer and its
+// labels all fall on the floor's corner, under the names there: one of them still shows beside the names.
 TEST_F(Axis3DTest, EveryAxisKeepsItsEndLabelsInEveryView) {
-  const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}};
+  const GDIRECTtag sizes[] = {{0, 0, 600, 400}, {0, 0, 400, 266}, {0, 0, 300, 200}};
   for (const LabelledKind& kind : labelledKinds()) {
     for (const GDIRECTtag& size : sizes) {
       for (int elevation = -900; elevation <= 900; elevation += 100) {
-        for (int rotation = 0; rotation < 3600; rotation += 100)
-          expectEndLabels(kind, size, {0, elevation, rotation}, std::abs(elevation) == 900);
+        for (int rotation = 0; rotation < 3600; rotation += 100) expectEndLabels(kind, size, {0, elevation, rotation});
       }
     }
   }
@@ -899,7 +895,31 @@ TEST_F(Axis3DTest, NamesFittedToAFlatAxisLeaveRoomForTheScale) {
   } cases[] = {
       {0, {0, -600, 800}}, {0, {0, -500, 2800}}, {0, {0, -700, 2900}}, {1, {0, 700, 800}}, {1, {0, -700, 1100}},
   };
-  for (const auto& c : cases) expectEndLabels(labelledKinds()[c.kind], {0, 0, 300, 200}, c.view, false);
+  for (const auto& c : cases) expectEndLabels(labelledKinds()[c.kind], {0, 0, 300, 200}, c.view);
+}
+
+// Where the X-Y-Z columns' floor corner holds the first category name and the last series name, in views from
+// below and from the side on a chart of 300 by 200, one of the two names gave way: both tell where their axis ends,
+// and one moves beside the other instead.
+TEST_F(Axis3DTest, TwoNamesAtOneCornerBothStay) {
+  const View views[] = {{0, -700, 300}, {0, -800, 1400}, {0, -600, 2300}, {0, -900, 3200}, {0, -200, 1000}};
+  for (const View& v : views) expectEndLabels(labelledKinds()[1], {0, 0, 300, 200}, v);
+}
+
+// Seen from below on a chart of 300 by 200, the value axis of the columns is a stub at the floor's corner, where
+// the long names cover every number it has: one number moves beside them, so that the scale still reads.
+TEST_F(Axis3DTest, AScaleCoveredByNamesKeepsOneNumber) {
+  const View views[] = {{0, -700, 800}, {0, -800, 700}, {0, -700, 2600}, {0, -800, 2900}};
+  for (const View& v : views) expectEndLabels(labelledKinds()[0], {0, 0, 300, 200}, v);
+}
+
+// Two series of ribbons over fifty categories have a depth of a few pixels, where their two names fall on one
+// another: the second stands beside the first, so that the ribbons can be told apart without a legend.
+TEST_F(Axis3DTest, TwoSeriesNamesInAShallowDepthBothStay) {
+  const View views[] = {{0, 150, 200}, {0, 200, 300}, {0, 400, 600}, {0, -200, 1200}};
+  for (const GDIRECTtag& size : {GDIRECTtag{0, 0, 600, 400}, GDIRECTtag{0, 0, 300, 200}}) {
+    for (const View& v : views) expectEndLabels(labelledKinds()[2], size, v);
+  }
 }
 
 }  // namespace
