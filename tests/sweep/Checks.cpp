@@ -1,7 +1,10 @@
 #include "Checks.h"
 
 #include <map>
+#include <set>
 #include <span>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "Comparisons.h"
@@ -19,8 +22,8 @@ namespace {
 
 /// Both roads' drawings of one variant.
 struct Drawn {
-  Drawing png;
-  Drawing svg;
+  const Drawing& png;
+  const Drawing& svg;
   const Drawing& on(Road road) const { return road == Road::Png ? png : svg; }
 };
 
@@ -45,8 +48,13 @@ public:
       checkGlyphs(flags);
     }
     checkMirrors();
+    // The screen's record holds a turned PNG's texts, and the turn check its ink; the SVG has no record of its own,
+    // so its ink is held against the page drawn without its texts on that road alone.
+    const Text bare = textFreeVariant();
     for (const int flags : orientations_) {
-      if (quarterTurns(flags) != 0) checkPlaces(flags, Road::Png, std::nullopt);
+      if (quarterTurns(flags) == 0) continue;
+      checkPlaces(flags, Road::Png, std::nullopt);
+      checkPlaces(flags, Road::Svg, bare);
     }
     for (const int flags : orientations_) checkRoads(flags);
     if (window_) {
@@ -63,15 +71,17 @@ private:
     return json += ".json";
   }
 
-  const Drawn& drawnAs(int flags, Text text) {
-    const auto key = std::make_pair(flags, text);
+  Drawn drawnAs(int flags, Text text) { return {drawnOn(flags, text, Road::Png), drawnOn(flags, text, Road::Svg)}; }
+
+  /// The variant drawn on one road, drawn the first time it is asked for.
+  const Drawing& drawnOn(int flags, Text text, Road road) {
+    const auto key = std::make_tuple(flags, text, road);
     if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
     const fs::path file = fileOf(flags, text);
     const fs::path json = documentOf(file);
-    writeVariant(document_, Variant{flags, runLength_, text}, json);
+    if (written_.insert({flags, text}).second) writeVariant(document_, Variant{flags, runLength_, text}, json);
     const fs::path fonts = text == Text::Inkless ? inklessFonts_ : fs::path();
-    Drawn both{draw(json, Road::Png, file, fonts), draw(json, Road::Svg, file, fonts)};
-    return drawn_.emplace(key, std::move(both)).first->second;
+    return drawn_.emplace(key, draw(json, road, file, fonts)).first->second;
   }
 
   CaseKey key(int flags, const std::string& road, const std::string& check) const {
@@ -149,8 +159,8 @@ private:
   /// The document with its texts made empty, unless the engine makes up text of its own (a chart's axis numbers),
   /// which that leaves: then the document in inkless fonts.
   Text textFreeVariant() {
-    const Drawn& emptied = drawnAs(ImageFlag::kNone, Text::Emptied);
-    return emptied.svg.status == 0 && holdsText(emptied.svg.file) ? Text::Inkless : Text::Emptied;
+    const Drawing& emptied = drawnOn(ImageFlag::kNone, Text::Emptied, Road::Svg);
+    return emptied.status == 0 && holdsText(emptied.file) ? Text::Inkless : Text::Emptied;
   }
 
   void checkText(int flags, Road road, Text bare) {
@@ -166,7 +176,8 @@ private:
   }
 
   /// Holds each text to its flag-0 room moved as the page is: the screen's record of what it drew on the PNG road,
-  /// and, given the variant without texts, the text ink of the picture on either road.
+  /// and, given the variant without texts, the text ink of the picture on either road, found against that variant in
+  /// the same orientation.
   void checkPlaces(int flags, Road road, const std::optional<Text>& bare) {
     const Drawing& plain = drawnAs(ImageFlag::kNone, Text::Kept).png;
     const Drawing& oriented = drawnAs(flags, Text::Kept).on(road);
@@ -175,18 +186,27 @@ private:
     const int height = pictures::height(plain.picture.get());
     PlaceVerdict verdict{true, 0, ""};
     if (road == Road::Png) verdict = holdTextPlaces(plain.texts, width, height, oriented.texts, changeOf(flags));
-    const Drawing* orientedBare = bare ? &drawnAs(flags, *bare).on(road) : nullptr;
     const auto rooms = orientedRooms(plain.texts, width, height, changeOf(flags));
-    if (orientedBare && orientedBare->picture && rooms) {
-      const long outside = inkOutside(oriented.picture.get(), orientedBare->picture.get(), *rooms);
-      if (outside > 0) {
-        verdict.passed = false;
-        verdict.detail += (verdict.detail.empty() ? "" : "; ") + std::to_string(outside) +
-                          " pixels of text ink outside every text's room";
-      }
-    }
+    if (bare && rooms) holdInk(oriented, drawnOn(flags, *bare, road), *rooms, verdict);
     record(key(flags, roadName(road), "place"), verdict.passed, verdict.share,
            verdict.passed ? "" : verdict.detail + ": " + oriented.file.string());
+  }
+
+  /// Holds the text ink of the picture, where it differs from the variant without texts, to the flag-0 page's rooms
+  /// moved as the page is.
+  static void holdInk(const Drawing& oriented, const Drawing& orientedBare, const std::vector<PixelBox>& rooms,
+                      PlaceVerdict& verdict) {
+    std::string fault;
+    if (!orientedBare.picture) {
+      // Without it the ink is not known: a page that cannot be drawn without its texts must not pass unseen.
+      fault = orientedBare.file.string() + " not drawn";
+    } else if (const long outside = inkOutside(oriented.picture.get(), orientedBare.picture.get(), rooms);
+               outside > 0) {
+      fault = std::to_string(outside) + " pixels of text ink outside every text's room";
+    }
+    if (fault.empty()) return;
+    verdict.passed = false;
+    verdict.detail += (verdict.detail.empty() ? "" : "; ") + fault;
   }
 
   void checkRoads(int flags) {
@@ -229,7 +249,8 @@ private:
   fs::path work_;
   bool window_;
   fs::path inklessFonts_;
-  std::map<std::pair<int, Text>, Drawn> drawn_;
+  std::map<std::tuple<int, Text, Road>, Drawing> drawn_;
+  std::set<std::pair<int, Text>> written_;
   Sweep sweep_;
 };
 

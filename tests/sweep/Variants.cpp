@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -24,9 +25,22 @@ bool isDrawing(const json& section) {
   return false;
 }
 
+/// Whether a colour is spelt so: "#RRGGBB".
+bool isColour(const std::string& value) {
+  constexpr std::size_t kColourLength = 7;
+  return value.size() == kColourLength && value[0] == '#' && std::all_of(value.begin() + 1, value.end(), [](char c) {
+           return std::isxdigit(static_cast<unsigned char>(c));
+         });
+}
+
 /// Whether an item whose second element is a string gives there its one field bare rather than a text child: the
-/// diagram's attribute names and a font's name are names, not text that is drawn.
-bool givesNameBare(const std::string& item) { return item.rfind("Attr", 0) == 0 || item == "Font"; }
+/// diagram's attribute names and a font's name are names, and a text colour is a colour, not text that is drawn. Only
+/// a `Text` item's bare value is always its text, and only an item without children gives a field bare.
+bool givesValueBare(const std::string& name, const json& item) {
+  constexpr std::size_t kNameAndValue = 2;
+  const bool colour = name != "Text" && item.size() == kNameAndValue && isColour(item[1].get<std::string>());
+  return name.rfind("Attr", 0) == 0 || name == "Font" || colour;
+}
 
 /// Whether the value is an item: a list that opens with an item's name, which is capitalised. A list of colours, or
 /// of any other bare values, is not one.
@@ -42,7 +56,7 @@ void emptyTexts(json& item) {
   const std::string name = item[0].get<std::string>();
   for (std::size_t i = 1; i < item.size(); ++i) {
     if (item[i].is_string()) {
-      if (i == 1 && givesNameBare(name)) continue;
+      if (i == 1 && givesValueBare(name, item)) continue;
       item[i] = "";
     } else {
       emptyTexts(item[i]);
