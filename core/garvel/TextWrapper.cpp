@@ -275,6 +275,9 @@ unsigned int TextWrapper::createFrame(GenInfo& gen, const VRect& rect, unsigned 
 
   formatted = rect;
   formatted.setSize(width, height);
+  // The lines are measured along their turned direction in the page's own units, which differ across and down where
+  // its two resolutions do: the frame keeps its shape in units of one length.
+  if (xUnits > 0 && yUnits > 0) formatted.setAcrossPerDown(static_cast<double>(xUnits) / yUnits);
   {
     const LockedLines lines(frame.info);
     const int ascent = lines.get() && frame.info.lineCount > 0 ? lines.get()[frame.info.lineCount - 1].ascent : 0;
