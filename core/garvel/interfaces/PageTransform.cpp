@@ -302,8 +302,6 @@ void PageTransform::placeText(VRect& rect) const {
   GDIPOINTtag middle;
   stack_.transformPoint(rect.origin(), middle);
   rect.setAngle(static_cast<float>(rect.angle() + turnRadians()));
-  // A quarter turn lays the page's units across down it.
-  if (exchangesSides(imageFlags_)) rect.setAcrossPerDown(1 / rect.acrossPerDown());
   rect.setOrigin(middle.x, middle.y);
   rect.setAlignPoint(align);
 }
