@@ -71,10 +71,7 @@ inline void setContextUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits) {
 
 template <typename Draw>
 void TextWrapper::withDrawingUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits, Draw draw) const {
-  // The exchange that takes the turned page's resolutions to its own takes its own to the turned ones.
-  const auto [x, y] = chunkerInfo ? ownResolutions(static_cast<unsigned int>(xUnits), static_cast<unsigned int>(yUnits),
-                                                   chunkerInfo->vectorImageFlags())
-                                  : std::pair{static_cast<unsigned int>(xUnits), static_cast<unsigned int>(yUnits)};
+  const auto [x, y] = drawingUnits(xUnits, yUnits);
   setContextUnits(block, static_cast<int>(x), static_cast<int>(y));
   const auto restore = ScopeExit([&] { setContextUnits(block, xUnits, yUnits); });
   draw();

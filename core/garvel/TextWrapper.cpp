@@ -275,6 +275,13 @@ unsigned int TextWrapper::createFrame(GenInfo& gen, const VRect& rect, unsigned 
 
   formatted = rect;
   formatted.setSize(width, height);
+  // The lines are measured along their turned direction in the page's own units, which differ across and down where
+  // its two resolutions do: the frame keeps its shape in units of one length, on the page as it lies once turned,
+  // where a quarter turn exchanges the units of its two axes.
+  if (xUnits > 0 && yUnits > 0) {
+    const auto [across, down] = drawingUnits(xUnits, yUnits);
+    formatted.setAcrossPerDown(static_cast<double>(across) / down);
+  }
   {
     const LockedLines lines(frame.info);
     const int ascent = lines.get() && frame.info.lineCount > 0 ? lines.get()[frame.info.lineCount - 1].ascent : 0;
@@ -367,6 +374,13 @@ int TextWrapper::frameLineHeight(void* handle, int line) {
   if (line < 0 || line >= frame.info.lineCount) return 0;
   const LockedLines locked(frame.info);
   return require(locked, "NULL Line info in TextWrapper::queryFrameMetrics")[line].height;
+}
+
+std::pair<unsigned int, unsigned int> TextWrapper::drawingUnits(int xUnits, int yUnits) const {
+  // The exchange that takes the turned page's resolutions to its own takes its own to the turned ones.
+  const auto x = static_cast<unsigned int>(xUnits);
+  const auto y = static_cast<unsigned int>(yUnits);
+  return chunkerInfo ? ownResolutions(x, y, chunkerInfo->vectorImageFlags()) : std::pair{x, y};
 }
 
 unsigned int TextWrapper::displayFrame(const VRect& rect, void* handle) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "abi/HostText.h"
@@ -106,6 +107,8 @@ private:
   /// the own units back after it, as fonts and frames are made in them. Text is laid out along the page's own axes
   /// and drawn on the page once turned, where a quarter turn lays its x along the page's y: the units of the two
   /// change places with the page's sides.
+  /// The units of a text's own axes as the turned page has them: a quarter turn exchanges them.
+  std::pair<unsigned int, unsigned int> drawingUnits(int xUnits, int yUnits) const;
   template <typename Draw>
   void withDrawingUnits(ZQRDGENINFOtag* block, int xUnits, int yUnits, Draw draw) const;
   /// The turn in tenths of a degree that text drawn through `block` takes: a screen page mirrored in one axis

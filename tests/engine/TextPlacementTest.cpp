@@ -318,6 +318,13 @@ std::unique_ptr<host::Document> pageIn(const Units& units, unsigned flags,
 std::string pointText(const Units& u) {
   return R"(["TextAtPoint", {"point": )" + u.point(2000, 500) + R"(}], ["Label", "Fig"])";
 }
+/// The same text ending at its anchor, and centred on its baseline there.
+std::string rightText(const Units& u) {
+  return R"(["TextAtPoint", {"point": )" + u.point(2000, 500) + R"(, "align": 2}], ["Label", "Fig"])";
+}
+std::string baselineText(const Units& u) {
+  return R"(["TextAtPoint", {"point": )" + u.point(2000, 500) + R"(, "align": 30}], ["Label", "Fig"])";
+}
 std::string frameText(const Units& u) {
   return R"(["TextFrame", {"rect": )" + u.rect(1600, 100, 2400, 900) + R"(, "center": )" + u.point(2000, 500) +
          R"(}, "Fig"])";
@@ -326,19 +333,30 @@ std::string frameText(const Units& u) {
 TEST_F(Roads, KeepTextsProportionsAtEveryTurnWhereTheTwoResolutionsDiffer) {
   // Text is laid out square and turned, then drawn over its place: its ink covers what it covers on a page of
   // square resolutions, whichever of the page's axes has the more units to the inch, and however the page mirrors
-  // and turns. A rectangle turns in the page's units, which keep its shape only for turns by quarters: text turned
-  // by other angles keeps its shape, and lies exactly over its place where it hangs from its anchor on a page that
-  // neither mirrors nor turns.
+  // and turns. Text at a point is held at every angle and by the edge, middle or baseline that its alignment names.
+  // A frame's rectangle still turns in the page's units, which keep its shape only for turns by quarters.
   const struct {
     const char* name;
     std::function<std::string(const Units&)> items;
     unsigned flags;
     std::vector<int> rotations;
   } texts[] = {
-      {"at a point", pointText, 0, {0, 300, 900, 1800, 2700}}, {"in a frame", frameText, 0, {0, 900, 1800, 2700}},
-      {"at a point", pointText, 0x84, {0, 900, 1800, 2700}},   {"in a frame", frameText, 0x84, {0, 900, 1800, 2700}},
-      {"at a point", pointText, 0x10C, {0, 900, 1800, 2700}},  {"in a frame", frameText, 0x10C, {0, 900, 1800, 2700}},
-      {"at a point", pointText, 0x208, {0, 900, 1800, 2700}},  {"in a frame", frameText, 0x208, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0, {0, 300, 900, 1800, 2700}},
+      {"in a frame", frameText, 0, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0x84, {0, 300, 900, 1800, 2700}},
+      {"in a frame", frameText, 0x84, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0x10C, {0, 300, 900, 1800, 2700}},
+      {"in a frame", frameText, 0x10C, {0, 900, 1800, 2700}},
+      {"at a point", pointText, 0x208, {0, 300, 900, 1800, 2700}},
+      {"in a frame", frameText, 0x208, {0, 900, 1800, 2700}},
+      {"ending at a point", rightText, 0, {300, 1200}},
+      {"ending at a point", rightText, 0x10C, {300, 1200}},
+      {"on a baseline", baselineText, 0, {300, 1200}},
+      {"on a baseline", baselineText, 0x10C, {300, 1200}},
+      {"ending at a point", rightText, 0x84, {300, 1200}},
+      {"ending at a point", rightText, 0x208, {300, 1200}},
+      {"on a baseline", baselineText, 0x84, {300, 1200}},
+      {"on a baseline", baselineText, 0x208, {300, 1200}},
   };
   const Units square{1000, 1000};
   const Units unequal[] = {{2000, 1000}, {1000, 2000}};

@@ -149,10 +149,10 @@ Matrix PageTransform::fromPage() const {
 
 namespace {
 
-/// The point `by` from `from` across the lines of text turned by `angle` (down the lines when positive), as a
-/// rectangle turns (VRect).
-GDIPOINTtag acrossLines(const GDIPOINTtag& from, float angle, double by) {
-  return {saturate(std::round(from.x + by * std::sin(angle))), saturate(std::round(from.y + by * std::cos(angle)))};
+/// The point `by` from `from` across the lines of `text` (down the lines when positive), as the rectangle turns.
+GDIPOINTtag acrossLines(const GDIPOINTtag& from, const VRect& text, double by) {
+  const ZVTDPOINTtag step = text.offset(0, by);
+  return {saturate(std::round(from.x + step.x)), saturate(std::round(from.y + step.y))};
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void PageTransform::placeOverMirror(VRect& text, bool fontTurnsAcross) const {
     // The mirrored baseline lies the descent below the box's top: the box hangs from a point the descent above
     // the anchor, across the text's lines as it turns. Without an ascent the baseline is the bottom edge.
     const int descent = text.hasAscent() ? text.height() - text.ascent() : 0;
-    anchor = acrossLines(anchor, text.angle(), -descent);
+    anchor = acrossLines(anchor, text, -descent);
     vertical = ZVVertAligntag::Top;
   } else if (acrossReversed && vertical != ZVVertAligntag::Middle) {
     vertical = vertical == ZVVertAligntag::Top ? ZVVertAligntag::Bottom : ZVVertAligntag::Top;

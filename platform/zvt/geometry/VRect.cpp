@@ -38,6 +38,19 @@ ZVTDPOINTtag VRect::alignOffset(std::uint32_t alignPoint) const {
   return {along(alignPoint & WordMask, width_, 0), along(alignPoint >> WordShift, height_, hasAscent_ ? ascent_ : 0)};
 }
 
+ZVTDPOINTtag VRect::turned(double x, double y, double angle) const {
+  const double cosine = std::cos(angle);
+  const double sine = std::sin(angle);
+  // Counter-clockwise on a y-down page. Where the page's units differ, the sides are turned in units of one length
+  // and then stretched across: each side's length on the page is the length of its stretched direction.
+  const double k = acrossPerDown_;
+  if (k != 1) {
+    x /= std::hypot(k * cosine, sine);
+    y /= std::hypot(k * sine, cosine);
+  }
+  return {k * (x * cosine + y * sine), -x * sine + y * cosine};
+}
+
 VRect::VRect(const GDIRECTtag& rect, std::uint32_t alignPoint, const Pen* pen, const Brush* brush)
     : VShape(pen, brush), alignPoint_(alignPoint) {
   const int left = std::min(rect.left, rect.right);
@@ -55,15 +68,11 @@ void VRect::setSize(int width, int height) {
 
 std::array<GDIPOINTtag, 4> VRect::corners() const {
   const auto [ax, ay] = alignOffset(alignPoint_);
-  const double cosine = std::cos(angle_);
-  const double sine = std::sin(angle_);
-  // Counter-clockwise on a y-down page.
-  const auto turned = [&](double x, double y) {
-    x -= ax;
-    y -= ay;
-    return GDIPOINTtag{roundToInt(origin_.x + x * cosine + y * sine), roundToInt(origin_.y - x * sine + y * cosine)};
+  const auto corner = [&](double x, double y) {
+    const auto [dx, dy] = turned(x - ax, y - ay, angle_);
+    return GDIPOINTtag{roundToInt(origin_.x + dx), roundToInt(origin_.y + dy)};
   };
-  return {turned(0, 0), turned(width_, 0), turned(width_, height_), turned(0, height_)};
+  return {corner(0, 0), corner(width_, 0), corner(width_, height_), corner(0, height_)};
 }
 
 void VRect::getBoundingRect(GDIRECTtag& rect) const {
@@ -80,11 +89,8 @@ void VRect::getBoundingRect(GDIRECTtag& rect) const {
 void VRect::setAlignPoint(std::uint32_t alignPoint) {
   const auto [oldX, oldY] = alignOffset(alignPoint_);
   const auto [newX, newY] = alignOffset(alignPoint);
-  const double x = newX - oldX;
-  const double y = newY - oldY;
-  const double cosine = std::cos(angle_);
-  const double sine = std::sin(angle_);
-  origin_ = {roundToInt(origin_.x + x * cosine + y * sine), roundToInt(origin_.y - x * sine + y * cosine)};
+  const auto [dx, dy] = turned(newX - oldX, newY - oldY, angle_);
+  origin_ = {roundToInt(origin_.x + dx), roundToInt(origin_.y + dy)};
   alignPoint_ = alignPoint;
 }
 

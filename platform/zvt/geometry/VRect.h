@@ -35,6 +35,11 @@ public:
   void setAlignPoint(std::uint32_t alignPoint);
   void setOrigin(int x, int y) { origin_ = {x, y}; }
   void setAngle(float radians) { angle_ = radians; }
+  /// The units across to one down in which the rectangle is square-cornered as it turns: text is laid out in units
+  /// of one length on both axes and keeps its shape at every angle on a page that has more units to the inch along
+  /// one axis. Its width and height are then the lengths of its sides as they lie on the page. 1 unless given.
+  void setAcrossPerDown(double acrossPerDown) { acrossPerDown_ = acrossPerDown > 0 ? acrossPerDown : 1; }
+  double acrossPerDown() const { return acrossPerDown_; }
   void setSize(int width, int height);
   /// For a text box: how far its first baseline lies below its top. Unset until given.
   void setAscent(int ascent) {
@@ -50,6 +55,8 @@ public:
   float angle() const { return angle_; }
   int ascent() const { return ascent_; }
   bool hasAscent() const { return hasAscent_; }
+  /// Where a point `x` along the rectangle's top and `y` down its side lies from its left top, as it turns.
+  ZVTDPOINTtag offset(double x, double y) const { return turned(x, y, angle_); }
   /// Left top, right top, right bottom, left bottom of the unturned rectangle, turned.
   std::array<GDIPOINTtag, 4> corners() const;
 
@@ -63,11 +70,15 @@ public:
 private:
   /// Where an align point lies from the left top corner of the unturned rectangle.
   ZVTDPOINTtag alignOffset(std::uint32_t alignPoint) const;
+  /// Where a point `x` along the rectangle's top and `y` down its side lies from its left top on the page, as the
+  /// rectangle turns by `angle`.
+  ZVTDPOINTtag turned(double x, double y, double angle) const;
 
   GDIPOINTtag origin_;
   int width_ = 0;
   int height_ = 0;
   float angle_ = 0;
+  double acrossPerDown_ = 1;
   std::uint32_t alignPoint_ = LeftTop;
   int ascent_ = 0;
   bool hasAscent_ = false;
