@@ -43,6 +43,12 @@ float centringOffset(const std::vector<Extent>& extents, float scale, float low,
   return (first + last) / 2;
 }
 
+/// Below this, a sliding label's heading has no step across the picture to keep its distance by.
+constexpr float kLeastSideways = 0.1f;
+
+/// How many times the fit is made again for the labels that move across as they slide.
+constexpr int kSlideRefits = 4;
+
 int toDevice(float value) { return saturate<int>(std::floor(static_cast<double>(value) + 0.5)); }
 
 }  // namespace
@@ -75,14 +81,36 @@ struct FigureSet3D::Fit {
   /// The point a label with this box about it hangs on: its projected anchor, moved by its offsets, which run right
   /// and down the picture; a sliding label then moves up or down as far as it must to stay in the rectangle.
   GDIPOINTtag anchor(const ProjectedLabel& label, const GDIRECTtag& box) const {
-    const GDIPOINTtag at = device(label.at);
-    GDIPOINTtag p{addSat(at.x, label.xOffset * static_cast<int>(xSign)),
-                  addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+    const GDIPOINTtag p = placed(label);
     if (!label.slides) return p;
+    const int y = slidTo(p.y, box);
+    return {addSat(p.x, sidewaysFor(label, y - p.y)), y};
+  }
+  /// How far across a sliding label moves to keep its distance where it slides.
+  int sideways(const ProjectedLabel& label, const GDIRECTtag& box) const {
+    const int y = placed(label).y;
+    return sidewaysFor(label, slidTo(y, box) - y);
+  }
+  /// Where a label hangs before it slides.
+  GDIPOINTtag placed(const ProjectedLabel& label) const {
+    const GDIPOINTtag at = device(label.at);
+    return {addSat(at.x, label.xOffset * static_cast<int>(xSign)),
+            addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+  }
+  /// The row a label hung at `y` slides to so that its box stays within the rectangle.
+  int slidTo(int y, const GDIRECTtag& box) const {
     const int low = std::min(box.top, box.bottom), high = std::max(box.top, box.bottom);
-    if (addSat(p.y, high) > bottom) p.y = bottom - high;
-    if (addSat(p.y, low) < top) p.y = top - low;
-    return p;
+    if (addSat(y, high) > bottom) y = bottom - high;
+    if (addSat(y, low) < top) y = top - low;
+    return y;
+  }
+  /// The device step across that keeps a label that slid `slid` device rows down as far beyond what it stands
+  /// beside as it was: none when the slide carries it away, or when its heading runs straight up or down.
+  int sidewaysFor(const ProjectedLabel& label, int slid) const {
+    const float down = -ySign * static_cast<float>(slid);  // as the offsets run
+    const float lost = -label.awayY * down;
+    if (lost <= 0 || std::fabs(label.awayX) < kLeastSideways) return 0;
+    return toDevice(xSign * lost / label.awayX);
   }
 };
 
@@ -90,7 +118,7 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
   const Extents extents = measure(xSign, ySign);
   if (extents.xs.empty()) return;
-  const Fit fit = fitInto(rect, extents, xSign, ySign);
+  const Fit fit = fitWithSlides(rect, extents, xSign, ySign);
   std::vector<GDIPOINTtag> points;
   for (const ProjectedFace& wall : walls) drawFace(wall, fit, points, vect);
   std::size_t line = 0;
@@ -106,7 +134,7 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
   const Extents extents = measure(xSign, ySign);
   if (extents.xs.empty()) return {};
-  const Fit fit = fitInto(rect, extents, xSign, ySign);
+  const Fit fit = fitWithSlides(rect, extents, xSign, ySign);
   std::vector<GDIRECTtag> boxes;
   boxes.reserve(labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -120,7 +148,7 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
 float FigureSet3D::scaleIn(const GDIRECTtag& rect) const {
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
   const Extents extents = measure(xSign, ySign);
-  return extents.xs.empty() ? 0 : fitInto(rect, extents, xSign, ySign).scale;
+  return extents.xs.empty() ? 0 : fitWithSlides(rect, extents, xSign, ySign).scale;
 }
 
 // The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
@@ -160,6 +188,28 @@ FigureSet3D::Extents FigureSet3D::measure(float xSign, float ySign) const {
     extents.ys.push_back({ySign * label.at.y, dy + (label.slides ? middle : low), dy + (label.slides ? middle : high)});
   }
   return extents;
+}
+
+// A sliding label that moves across as it slides may then reach past the rectangle's side; the fit is made again
+// with its extent across widened by that move, a few times, as the move itself changes with the scale.
+FigureSet3D::Fit FigureSet3D::fitWithSlides(const GDIRECTtag& rect, const Extents& extents, float xSign,
+                                            float ySign) const {
+  Fit fit = fitInto(rect, extents, xSign, ySign);
+  Extents widened = extents;
+  for (int round = 0; round < kSlideRefits; ++round) {
+    bool wider = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (!labels[i].slides) continue;
+      const float step = xSign * static_cast<float>(fit.sideways(labels[i], extents.labelBoxes[i]));
+      const Extent& was = extents.xs[extents.figureExtents + i];
+      Extent& e = widened.xs[extents.figureExtents + i];
+      if (step < 0 && was.before + step < e.before) e.before = was.before + step, wider = true;
+      if (step > 0 && was.after + step > e.after) e.after = was.after + step, wider = true;
+    }
+    if (!wider) break;
+    fit = fitInto(rect, widened, xSign, ySign);
+  }
+  return fit;
 }
 
 FigureSet3D::Fit FigureSet3D::fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign) {

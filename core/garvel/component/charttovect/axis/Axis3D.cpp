@@ -522,6 +522,7 @@ void build3DTitle(const Build& b) {
     label.setHorizontalOffset(offset.x);
     label.setVerticalOffset(offset.y);
     label.slides = upright;
+    label.awayX = across.x, label.awayY = across.y;
     // What follows stands beyond this text.
     beyond = across.dot(static_cast<float>(offset.x), static_cast<float>(offset.y)) + farthest +
              static_cast<float>(axis.labelGap());
