@@ -49,6 +49,9 @@ constexpr float kLeastSideways = 0.1f;
 /// How many times the fit is made again for the labels that move across as they slide.
 constexpr int kSlideRefits = 4;
 
+/// A sliding label stands clear of the others by this part of its own width.
+constexpr int kClearingGapParts = 4;
+
 int toDevice(float value) { return saturate<int>(std::floor(static_cast<double>(value) + 0.5)); }
 
 }  // namespace
@@ -74,17 +77,19 @@ struct FigureSet3D::Fit {
   float scale;
   float xOrigin, yOrigin;
   int top, bottom;  ///< the rectangle's device rows, which a sliding label keeps within
+  /// By label: how far across a sliding label moves as it slides; empty for the full move that keeps its distance.
+  std::vector<int> steps;
 
   GDIPOINTtag device(const PicturePoint& p) const {
     return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
   }
   /// The point a label with this box about it hangs on: its projected anchor, moved by its offsets, which run right
   /// and down the picture; a sliding label then moves up or down as far as it must to stay in the rectangle.
-  GDIPOINTtag anchor(const ProjectedLabel& label, const GDIRECTtag& box) const {
+  GDIPOINTtag anchor(std::size_t i, const ProjectedLabel& label, const GDIRECTtag& box) const {
     const GDIPOINTtag p = placed(label);
     if (!label.slides) return p;
     const int y = slidTo(p.y, box);
-    return {addSat(p.x, sidewaysFor(label, y - p.y)), y};
+    return {addSat(p.x, steps.empty() ? sidewaysFor(label, y - p.y) : steps[i]), y};
   }
   /// How far across a sliding label moves to keep its distance where it slides.
   int sideways(const ProjectedLabel& label, const GDIRECTtag& box) const {
@@ -139,7 +144,7 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
   boxes.reserve(labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const GDIRECTtag& box = extents.labelBoxes[i];
-    const GDIPOINTtag at = fit.anchor(labels[i], box);
+    const GDIPOINTtag at = fit.anchor(i, labels[i], box);
     boxes.push_back({addSat(at.x, box.left), addSat(at.y, box.top), addSat(at.x, box.right), addSat(at.y, box.bottom)});
   }
   return boxes;
@@ -191,16 +196,18 @@ FigureSet3D::Extents FigureSet3D::measure(float xSign, float ySign) const {
 }
 
 // A sliding label that moves across as it slides may then reach past the rectangle's side; the fit is made again
-// with its extent across widened by that move, a few times, as the move itself changes with the scale.
+// with its extent across widened by that move, a few times, as the move itself changes with the scale. The widening
+// only grows, so that a move once made room for keeps its room.
 FigureSet3D::Fit FigureSet3D::fitWithSlides(const GDIRECTtag& rect, const Extents& extents, float xSign,
                                             float ySign) const {
   Fit fit = fitInto(rect, extents, xSign, ySign);
   Extents widened = extents;
   for (int round = 0; round < kSlideRefits; ++round) {
     bool wider = false;
+    const std::vector<int> steps = leastSteps(fit, extents);
     for (std::size_t i = 0; i < labels.size(); ++i) {
       if (!labels[i].slides) continue;
-      const float step = xSign * static_cast<float>(fit.sideways(labels[i], extents.labelBoxes[i]));
+      const float step = xSign * static_cast<float>(steps[i]);
       const Extent& was = extents.xs[extents.figureExtents + i];
       Extent& e = widened.xs[extents.figureExtents + i];
       if (step < 0 && was.before + step < e.before) e.before = was.before + step, wider = true;
@@ -209,7 +216,60 @@ FigureSet3D::Fit FigureSet3D::fitWithSlides(const GDIRECTtag& rect, const Extent
     if (!wider) break;
     fit = fitInto(rect, widened, xSign, ySign);
   }
+  fit.steps = leastSteps(fit, extents);
   return fit;
+}
+
+namespace {
+
+bool overlaps(const GDIRECTtag& a, const GDIRECTtag& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+GDIRECTtag movedBy(const GDIRECTtag& box, int x, int y) {
+  return {addSat(box.left, x), addSat(box.top, y), addSat(box.right, x), addSat(box.bottom, y)};
+}
+
+}  // namespace
+
+// Keeping its distance along the slant, a sliding label may stand far off beyond the end of the labels it slid
+// past. It moves across only as far as it must to clear every label that does not slide, by a gap of a quarter of
+// its own width, and never further than the full move.
+std::vector<int> FigureSet3D::leastSteps(const Fit& fit, const Extents& extents) const {
+  std::vector<GDIRECTtag> fixed;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i].slides) continue;
+    const GDIPOINTtag at = fit.placed(labels[i]);
+    fixed.push_back(movedBy(extents.labelBoxes[i], at.x, at.y));
+  }
+  std::vector<int> steps(labels.size(), 0);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!labels[i].slides) continue;
+    const GDIRECTtag& box = extents.labelBoxes[i];
+    const int full = fit.sideways(labels[i], box);
+    steps[i] = full;
+    if (full == 0) continue;
+    const GDIPOINTtag at = fit.placed(labels[i]);
+    const GDIRECTtag slid = movedBy(box, at.x, fit.slidTo(at.y, box));
+    const int gap = std::abs(box.right - box.left) / kClearingGapParts;
+    // The moves that just clear one of the labels, each tried from the shortest.
+    std::vector<int> tries{0};
+    for (const GDIRECTtag& other : fixed) {
+      const int clear = full > 0 ? other.right + gap - slid.left : slid.right - (other.left - gap);
+      if (clear > 0 && clear < std::abs(full)) tries.push_back(clear);
+    }
+    std::sort(tries.begin(), tries.end());
+    for (const int t : tries) {
+      const int step = full > 0 ? t : -t;
+      const GDIRECTtag moved = movedBy(slid, step, 0);
+      const GDIRECTtag wide{addSat(moved.left, -gap), moved.top, addSat(moved.right, gap), moved.bottom};
+      if (std::none_of(fixed.begin(), fixed.end(), [&](const GDIRECTtag& o) { return overlaps(wide, o); })) {
+        steps[i] = step;
+        break;
+      }
+    }
+  }
+  return steps;
 }
 
 FigureSet3D::Fit FigureSet3D::fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign) {
@@ -274,7 +334,7 @@ void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labe
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ProjectedLabel& label = labels[i];
     const GDIRECTtag& box = labelBoxes[i];
-    const auto [x, y] = fit.anchor(label, box);
+    const auto [x, y] = fit.anchor(i, label, box);
     label.text->render(x, y, label.align, nullptr);
     if (textTips_ && !label.text->chars.empty()) {
       vect.setTooltipHotspot(addSat(x, box.left), addSat(y, box.top), addSat(x, box.right), addSat(y, box.bottom),

@@ -88,6 +88,7 @@ private:
   bool shows(const ProjectedLine& line) const { return !line.debug || showAxes_; }
   Extents measure(float xSign, float ySign) const;
   Fit fitWithSlides(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign) const;
+  std::vector<int> leastSteps(const Fit& fit, const Extents& extents) const;
   static Fit fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign);
   static void drawFace(const ProjectedFace& face, const Fit& fit, std::vector<GDIPOINTtag>& points, ZVVect& vect);
   /// Draws the lines from `next` on that come after `faces` faces; returns where the next ones start.

@@ -373,11 +373,10 @@ TEST_F(Axis3DTest, ALongUprightSeriesTitleKeepsTheNamesAndTheScene) {
     for (const char* end : {"North", "West"}) {
       EXPECT_TRUE(std::find(names.begin(), names.end(), end) != names.end()) << kind.name << " " << end;
     }
-    // The title takes a column beside the names, further across as it slides along their slant to stay in the
-    // chart, and the picture, one scale for both directions, gives up as much of its height: at most 40 in a
-    // hundred.
-    EXPECT_GE((scene.right - scene.left) * 10, (alone.right - alone.left) * 6) << kind.name;
-    EXPECT_GE((scene.bottom - scene.top) * 10, (alone.bottom - alone.top) * 6) << kind.name;
+    // The title takes a column beside the names, and the picture, one scale for both directions, gives up as much
+    // of its height: at most 30 in a hundred.
+    EXPECT_GE((scene.right - scene.left) * 10, (alone.right - alone.left) * 7) << kind.name;
+    EXPECT_GE((scene.bottom - scene.top) * 10, (alone.bottom - alone.top) * 7) << kind.name;
   }
 }
 
