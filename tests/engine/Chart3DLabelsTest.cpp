@@ -295,10 +295,7 @@ TEST(Chart3DLabels, AnUprightSeriesTitleStandsClearOfTheSeriesNames) {
           EXPECT_FALSE(line->covers(*found)) << at << ": \"" << line->text << "\" covers " << name;
         }
       }
-      // A title wrapped onto lines is measured shorter than its turned lines are drawn, and may reach past the
-      // chart's bottom; only a title on one line is held to the chart here.
       for (const PlacedText* line : titleLines) {
-        if (titleLines.size() > 1) break;
         EXPECT_TRUE(line->left >= 0 && line->top >= 0 && line->right <= c.width && line->bottom <= c.height)
             << at << ": \"" << line->text << "\" leaves the chart";
       }

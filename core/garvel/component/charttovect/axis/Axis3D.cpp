@@ -472,6 +472,10 @@ bool wrapUpright(zvt::TextObject& text, const GDIRECTtag& room) {
   text.enableWrap();
   text.setFormatWidth(length);
   text.layout(nullptr);
+  // A frame is drawn as wide as its format width, and hung by that width; its box is measured by the lines it
+  // holds. Narrowed to its longest line, it is drawn where it is measured.
+  text.setFormatWidth(text.getBoundingBoxHeight());
+  text.layout(nullptr);
   return true;
 }
 
