@@ -111,6 +111,9 @@ TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
       // The value axis from below, its numbers among the names laid level.
       {"columns", Columns, Columns3D, BoxForm, regions, {}, 300, 200, -60, 70},
       {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -60, 80},
+      // From below and behind, the names hang away from the solids, beside the scale.
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -60, 240},
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -50, 260},
   };
   const host::Engine engine;
   for (const Case& c : cases) {
