@@ -2,6 +2,7 @@
 // value axis keeps a number, on a chart exported as SVG, where two names would fall on one another at a corner of
 // the box, where an axis points at the viewer, or where names cover the scale. The chart tests measure labels with
 // fixed text sizes; these views lost a label only at the sizes that real fonts give.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ struct Case {
   std::vector<std::string> categories, series;
   int width, height;
   int elevation, rotation;  // degrees, as the document gives them
+  std::string seriesTitle = {};
 };
 
 /// A document of one 3D chart of the case, at 96 dpi, on a page with those image flags.
@@ -41,6 +43,10 @@ std::string documentOf(const Case& c, int imageFlags = 0) {
     json series = json::array({"Axis", {{"type", 4}}, {"AxisClass", 2}});
     for (const auto& name : c.series) series.push_back({"Label", name});
     chart.push_back(series);
+  }
+  if (!c.seriesTitle.empty()) {
+    constexpr int SeriesAxisTitle = 6;
+    chart.push_back({"Title", {{"type", SeriesAxisTitle}, {"brush", {{"style", 1}}}}, {"Label", c.seriesTitle}});
   }
   for (std::size_t k = 0; k < std::max<std::size_t>(c.series.size(), 1); ++k) {
     json data = json::array({"SeriesData"});
@@ -105,6 +111,9 @@ TEST(Chart3DLabels, TheEndsOfEveryAxisAndANumberStay) {
       // The value axis from below, its numbers among the names laid level.
       {"columns", Columns, Columns3D, BoxForm, regions, {}, 300, 200, -60, 70},
       {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -60, 80},
+      // From below and behind, the names hang away from the solids, beside the scale.
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -60, 240},
+      {"columns", Columns, Columns3D, BoxForm, regions, {}, 192, 128, -50, 260},
   };
   const host::Engine engine;
   for (const Case& c : cases) {
@@ -197,6 +206,101 @@ TEST(Chart3DLabels, ATurnedPageShowsTheTextsOfItsMirroredPageTurned) {
               << turned[i].text << " turned by " << turned[i].degrees << " where " << expected << " was due";
           EXPECT_FALSE(turned[i].mirrored) << turned[i].text << " shows as its mirror image";
         }
+      }
+    }
+  }
+}
+
+/// A text of the exported page and the box its glyphs take, in page units, measured in the font it names.
+struct PlacedText {
+  std::string text;
+  double left, top, right, bottom;
+  bool covers(const PlacedText& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+std::vector<PlacedText> placedTextsOf(const std::string& svg) {
+  static const std::regex text(
+      "<text transform=\"translate\\(([-0-9.e]+) ([-0-9.e]+)\\)( rotate\\(([-0-9.e]+)\\))?\"[^>]*"
+      " y=\"([-0-9.e]+)\"[^>]*font-size=\"([0-9.e]+)\"[^>]*>([^<]*)</text>");
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  std::vector<PlacedText> placed;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    const double x = std::stod(m[1]), y = std::stod(m[2]);
+    const double turn = m[4].matched ? std::stod(m[4]) * M_PI / 180 : 0;
+    const double baseline = std::stod(m[5]), size = std::stod(m[6]);
+    std::string t = m[7];
+    t.erase(t.find_last_not_of(' ') + 1);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, t.c_str(), &extents);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    // The line's box in its own frame: its advance along, and from its ascent above the baseline to its descent.
+    const double above = baseline - font.ascent, below = baseline + font.descent;
+    PlacedText box{t, 1e300, 1e300, -1e300, -1e300};
+    for (const auto& [u, v] :
+         {std::pair{0.0, above}, {extents.x_advance, above}, {0.0, below}, {extents.x_advance, below}}) {
+      const double px = x + u * std::cos(turn) - v * std::sin(turn), py = y + u * std::sin(turn) + v * std::cos(turn);
+      box.left = std::min(box.left, px), box.right = std::max(box.right, px);
+      box.top = std::min(box.top, py), box.bottom = std::max(box.bottom, py);
+    }
+    placed.push_back(box);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return placed;
+}
+
+TEST(Chart3DLabels, AnUprightSeriesTitleStandsClearOfTheSeriesNames) {
+  const std::vector<std::string> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul"};
+  const std::string title = "Regional sales in thousands";
+  constexpr int Areas = 0x4000B;
+  struct Kind {
+    const char* kind;
+    int graphType, subtype, form;
+  };
+  const Kind kinds[] = {{"ribbons", Lines, Lines3D, LineForm},
+                        {"areas", Lines, Lines3D, Areas},
+                        {"x-y-z columns", Columns, XYZColumns, BoxForm}};
+  const struct {
+    int width, height, elevation, rotation;
+  } views[] = {{576, 384, 20, 30}, {450, 300, 20, 30}, {400, 400, 20, 30}, {576, 384, 30, 50}};
+  const host::Engine engine;
+  for (const Kind& k : kinds) {
+    for (const auto& v : views) {
+      const Case c{k.kind,  k.graphType, k.subtype,   k.form,     months, kCompass,
+                   v.width, v.height,    v.elevation, v.rotation, title};
+      std::ostringstream warnings;
+      const std::vector<PlacedText> texts =
+          placedTextsOf(host::exportSvg(engine, *host::loadDocument(documentOf(c)), {}, warnings));
+      const std::string at = std::string(c.kind) + " " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                             " at " + std::to_string(c.elevation) + "/" + std::to_string(c.rotation);
+      std::vector<const PlacedText*> titleLines;
+      for (const PlacedText& t : texts) {
+        if (title.find(t.text) != std::string::npos && t.text.size() > 2) titleLines.push_back(&t);
+      }
+      ASSERT_FALSE(titleLines.empty()) << at << ": no title";
+      // The ends of the axis stay; a name between them may give way to its neighbours as ever.
+      for (const std::string& name : kCompass) {
+        const auto found =
+            std::find_if(texts.begin(), texts.end(), [&](const PlacedText& t) { return t.text == name; });
+        if (found == texts.end()) {
+          EXPECT_NE(name, kCompass.front()) << at << ": " << name << " is gone";
+          EXPECT_NE(name, kCompass.back()) << at << ": " << name << " is gone";
+          continue;
+        }
+        for (const PlacedText* line : titleLines) {
+          EXPECT_FALSE(line->covers(*found)) << at << ": \"" << line->text << "\" covers " << name;
+        }
+      }
+      for (const PlacedText* line : titleLines) {
+        EXPECT_TRUE(line->left >= 0 && line->top >= 0 && line->right <= c.width && line->bottom <= c.height)
+            << at << ": \"" << line->text << "\" leaves the chart";
       }
     }
   }

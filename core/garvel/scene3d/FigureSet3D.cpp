@@ -43,6 +43,15 @@ float centringOffset(const std::vector<Extent>& extents, float scale, float low,
   return (first + last) / 2;
 }
 
+/// Below this, a sliding label's heading has no step across the picture to keep its distance by.
+constexpr float kLeastSideways = 0.1f;
+
+/// How many times the fit is made again for the labels that move across as they slide.
+constexpr int kSlideRefits = 4;
+
+/// A sliding label stands clear of the others by this part of its own width.
+constexpr int kClearingGapParts = 4;
+
 int toDevice(float value) { return saturate<int>(std::floor(static_cast<double>(value) + 0.5)); }
 
 }  // namespace
@@ -68,21 +77,45 @@ struct FigureSet3D::Fit {
   float scale;
   float xOrigin, yOrigin;
   int top, bottom;  ///< the rectangle's device rows, which a sliding label keeps within
+  /// By label: how far across a sliding label moves as it slides; empty for the full move that keeps its distance.
+  std::vector<int> steps;
 
   GDIPOINTtag device(const PicturePoint& p) const {
     return GDIPOINTtag{toDevice(xOrigin + scale * xSign * p.x), toDevice(yOrigin + scale * ySign * p.y)};
   }
   /// The point a label with this box about it hangs on: its projected anchor, moved by its offsets, which run right
   /// and down the picture; a sliding label then moves up or down as far as it must to stay in the rectangle.
-  GDIPOINTtag anchor(const ProjectedLabel& label, const GDIRECTtag& box) const {
-    const GDIPOINTtag at = device(label.at);
-    GDIPOINTtag p{addSat(at.x, label.xOffset * static_cast<int>(xSign)),
-                  addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+  GDIPOINTtag anchor(std::size_t i, const ProjectedLabel& label, const GDIRECTtag& box) const {
+    const GDIPOINTtag p = placed(label);
     if (!label.slides) return p;
+    const int y = slidTo(p.y, box);
+    return {addSat(p.x, steps.empty() ? sidewaysFor(label, y - p.y) : steps[i]), y};
+  }
+  /// How far across a sliding label moves to keep its distance where it slides.
+  int sideways(const ProjectedLabel& label, const GDIRECTtag& box) const {
+    const int y = placed(label).y;
+    return sidewaysFor(label, slidTo(y, box) - y);
+  }
+  /// Where a label hangs before it slides.
+  GDIPOINTtag placed(const ProjectedLabel& label) const {
+    const GDIPOINTtag at = device(label.at);
+    return {addSat(at.x, label.xOffset * static_cast<int>(xSign)),
+            addSat(at.y, label.yOffset * static_cast<int>(-ySign))};
+  }
+  /// The row a label hung at `y` slides to so that its box stays within the rectangle.
+  int slidTo(int y, const GDIRECTtag& box) const {
     const int low = std::min(box.top, box.bottom), high = std::max(box.top, box.bottom);
-    if (addSat(p.y, high) > bottom) p.y = bottom - high;
-    if (addSat(p.y, low) < top) p.y = top - low;
-    return p;
+    if (addSat(y, high) > bottom) y = bottom - high;
+    if (addSat(y, low) < top) y = top - low;
+    return y;
+  }
+  /// The device step across that keeps a label that slid `slid` device rows down as far beyond what it stands
+  /// beside as it was: none when the slide carries it away, or when its heading runs straight up or down.
+  int sidewaysFor(const ProjectedLabel& label, int slid) const {
+    const float down = -ySign * static_cast<float>(slid);  // as the offsets run
+    const float lost = -label.awayY * down;
+    if (lost <= 0 || std::fabs(label.awayX) < kLeastSideways) return 0;
+    return toDevice(xSign * lost / label.awayX);
   }
 };
 
@@ -90,7 +123,7 @@ void FigureSet3D::draw(const GDIRECTtag& rect, ZVVect& vect, ZVText&) {
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
   const Extents extents = measure(xSign, ySign);
   if (extents.xs.empty()) return;
-  const Fit fit = fitInto(rect, extents, xSign, ySign);
+  const Fit fit = fitWithSlides(rect, extents, xSign, ySign);
   std::vector<GDIPOINTtag> points;
   for (const ProjectedFace& wall : walls) drawFace(wall, fit, points, vect);
   std::size_t line = 0;
@@ -106,12 +139,12 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
   const Extents extents = measure(xSign, ySign);
   if (extents.xs.empty()) return {};
-  const Fit fit = fitInto(rect, extents, xSign, ySign);
+  const Fit fit = fitWithSlides(rect, extents, xSign, ySign);
   std::vector<GDIRECTtag> boxes;
   boxes.reserve(labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const GDIRECTtag& box = extents.labelBoxes[i];
-    const GDIPOINTtag at = fit.anchor(labels[i], box);
+    const GDIPOINTtag at = fit.anchor(i, labels[i], box);
     boxes.push_back({addSat(at.x, box.left), addSat(at.y, box.top), addSat(at.x, box.right), addSat(at.y, box.bottom)});
   }
   return boxes;
@@ -120,7 +153,7 @@ std::vector<GDIRECTtag> FigureSet3D::labelBoxesIn(const GDIRECTtag& rect) const 
 float FigureSet3D::scaleIn(const GDIRECTtag& rect) const {
   const float xSign = xIsLeft ? -1.0f : 1.0f, ySign = yIsDown ? -1.0f : 1.0f;
   const Extents extents = measure(xSign, ySign);
-  return extents.xs.empty() ? 0 : fitInto(rect, extents, xSign, ySign).scale;
+  return extents.xs.empty() ? 0 : fitWithSlides(rect, extents, xSign, ySign).scale;
 }
 
 // The figures count by their extreme points; each label by its box about its anchor. Coordinates are turned to
@@ -160,6 +193,83 @@ FigureSet3D::Extents FigureSet3D::measure(float xSign, float ySign) const {
     extents.ys.push_back({ySign * label.at.y, dy + (label.slides ? middle : low), dy + (label.slides ? middle : high)});
   }
   return extents;
+}
+
+// A sliding label that moves across as it slides may then reach past the rectangle's side; the fit is made again
+// with its extent across widened by that move, a few times, as the move itself changes with the scale. The widening
+// only grows, so that a move once made room for keeps its room.
+FigureSet3D::Fit FigureSet3D::fitWithSlides(const GDIRECTtag& rect, const Extents& extents, float xSign,
+                                            float ySign) const {
+  Fit fit = fitInto(rect, extents, xSign, ySign);
+  Extents widened = extents;
+  for (int round = 0; round < kSlideRefits; ++round) {
+    bool wider = false;
+    const std::vector<int> steps = leastSteps(fit, extents);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (!labels[i].slides) continue;
+      const float step = xSign * static_cast<float>(steps[i]);
+      const Extent& was = extents.xs[extents.figureExtents + i];
+      Extent& e = widened.xs[extents.figureExtents + i];
+      if (step < 0 && was.before + step < e.before) e.before = was.before + step, wider = true;
+      if (step > 0 && was.after + step > e.after) e.after = was.after + step, wider = true;
+    }
+    if (!wider) break;
+    fit = fitInto(rect, widened, xSign, ySign);
+  }
+  fit.steps = leastSteps(fit, extents);
+  return fit;
+}
+
+namespace {
+
+bool overlaps(const GDIRECTtag& a, const GDIRECTtag& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+GDIRECTtag movedBy(const GDIRECTtag& box, int x, int y) {
+  return {addSat(box.left, x), addSat(box.top, y), addSat(box.right, x), addSat(box.bottom, y)};
+}
+
+}  // namespace
+
+// Keeping its distance along the slant, a sliding label may stand far off beyond the end of the labels it slid
+// past. It moves across only as far as it must to clear every label that does not slide, by a gap of a quarter of
+// its own width, and never further than the full move.
+std::vector<int> FigureSet3D::leastSteps(const Fit& fit, const Extents& extents) const {
+  std::vector<GDIRECTtag> fixed;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i].slides) continue;
+    const GDIPOINTtag at = fit.placed(labels[i]);
+    fixed.push_back(movedBy(extents.labelBoxes[i], at.x, at.y));
+  }
+  std::vector<int> steps(labels.size(), 0);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (!labels[i].slides) continue;
+    const GDIRECTtag& box = extents.labelBoxes[i];
+    const int full = fit.sideways(labels[i], box);
+    steps[i] = full;
+    if (full == 0) continue;
+    const GDIPOINTtag at = fit.placed(labels[i]);
+    const GDIRECTtag slid = movedBy(box, at.x, fit.slidTo(at.y, box));
+    const int gap = std::abs(box.right - box.left) / kClearingGapParts;
+    // The moves that just clear one of the labels, each tried from the shortest.
+    std::vector<int> tries{0};
+    for (const GDIRECTtag& other : fixed) {
+      const int clear = full > 0 ? other.right + gap - slid.left : slid.right - (other.left - gap);
+      if (clear > 0 && clear < std::abs(full)) tries.push_back(clear);
+    }
+    std::sort(tries.begin(), tries.end());
+    for (const int t : tries) {
+      const int step = full > 0 ? t : -t;
+      const GDIRECTtag moved = movedBy(slid, step, 0);
+      const GDIRECTtag wide{addSat(moved.left, -gap), moved.top, addSat(moved.right, gap), moved.bottom};
+      if (std::none_of(fixed.begin(), fixed.end(), [&](const GDIRECTtag& o) { return overlaps(wide, o); })) {
+        steps[i] = step;
+        break;
+      }
+    }
+  }
+  return steps;
 }
 
 FigureSet3D::Fit FigureSet3D::fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign) {
@@ -224,7 +334,7 @@ void FigureSet3D::drawLabels(const Fit& fit, const std::vector<GDIRECTtag>& labe
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const ProjectedLabel& label = labels[i];
     const GDIRECTtag& box = labelBoxes[i];
-    const auto [x, y] = fit.anchor(label, box);
+    const auto [x, y] = fit.anchor(i, label, box);
     label.text->render(x, y, label.align, nullptr);
     if (textTips_ && !label.text->chars.empty()) {
       vect.setTooltipHotspot(addSat(x, box.left), addSat(y, box.top), addSat(x, box.right), addSat(y, box.bottom),

@@ -47,6 +47,8 @@ struct ProjectedLabel {
   int xOffset, yOffset;
   /// Kept in the rectangle by sliding up or down rather than by a smaller picture.
   bool slides = false;
+  /// The heading it keeps its distance along while it slides (see Label3D).
+  float awayX = 0, awayY = 0;
 };
 
 class FigureSet3D {
@@ -85,6 +87,8 @@ private:
   /// The axis and box figures count only while they are shown.
   bool shows(const ProjectedLine& line) const { return !line.debug || showAxes_; }
   Extents measure(float xSign, float ySign) const;
+  Fit fitWithSlides(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign) const;
+  std::vector<int> leastSteps(const Fit& fit, const Extents& extents) const;
   static Fit fitInto(const GDIRECTtag& rect, const Extents& extents, float xSign, float ySign);
   static void drawFace(const ProjectedFace& face, const Fit& fit, std::vector<GDIPOINTtag>& points, ZVVect& vect);
   /// Draws the lines from `next` on that come after `faces` faces; returns where the next ones start.

@@ -150,7 +150,8 @@ public:
     } else if (auto* label = dynamic_cast<const Label3D*>(&object)) {
       const PicturePoint at = project(label->at);
       if (isFinite(at))
-        set_.labels.push_back({at, label->align, label->text, label->xOffset, label->yOffset, label->slides});
+        set_.labels.push_back(
+            {at, label->align, label->text, label->xOffset, label->yOffset, label->slides, label->awayX, label->awayY});
     }
   }
 

@@ -203,6 +203,9 @@ public:
   /// A label that stands beside the picture's side, such as an upright title, keeps within the drawing rectangle by
   /// sliding up or down it; the picture is not made smaller to hold it where it hangs.
   bool slides = false;
+  /// The heading, as the offsets run, away from what a sliding label stands beside: a slide that would carry it
+  /// back towards that moves it along this heading as well, so that it stays as far beyond as it was placed.
+  float awayX = 0, awayY = 0;
 };
 
 /// A directional light: its colour (0x00BBGGRR) scaled by its level in percent, falling along its direction.

@@ -217,12 +217,14 @@ struct Build {
 };
 
 /// How the labels hang on their points. The layout picks the side by the rotation as the axis runs seen from above.
-/// Seen from below, a series axis lies on the other side edge and points the other way along x; in the picture that
-/// direction is the one seen from above mirrored left to right (a lower eye turns the picture's y round, the other
-/// edge its x), so its labels hang by the mirrored side.
+/// Seen from below, a category or series axis lies on the floor's other edge and its labels point the other way
+/// across it; in the picture that direction is the one seen from above mirrored left to right (a lower eye turns the
+/// picture's y round, the other edge the labels' direction), so its labels hang by the mirrored side, away from the
+/// solids rather than over them.
 std::uint32_t labelAnchor(const Axis& axis, const ThreeDView& view) {
   const std::uint32_t anchor = axis.calcLabelAnchorPoint();
-  if (!isZType(axis.type()) || !seesFloorFromBelow(view)) return anchor;
+  const bool onTheFloor = isZType(axis.type()) || isXType(axis.type());
+  if (!onTheFloor || !seesFloorFromBelow(view)) return anchor;
   constexpr std::uint32_t Left = 1, Right = 2, Columns = 0xFFFF;
   const std::uint32_t column = anchor & Columns;
   const std::uint32_t mirrored = column == Left ? Right : column == Right ? Left : column;
@@ -472,6 +474,10 @@ bool wrapUpright(zvt::TextObject& text, const GDIRECTtag& room) {
   text.enableWrap();
   text.setFormatWidth(length);
   text.layout(nullptr);
+  // A frame is drawn as wide as its format width, and hung by that width; its box is measured by the lines it
+  // holds. Narrowed to its longest line, it is drawn where it is measured.
+  text.setFormatWidth(text.getBoundingBoxHeight());
+  text.layout(nullptr);
   return true;
 }
 
@@ -522,6 +528,7 @@ void build3DTitle(const Build& b) {
     label.setHorizontalOffset(offset.x);
     label.setVerticalOffset(offset.y);
     label.slides = upright;
+    label.awayX = across.x, label.awayY = across.y;
     // What follows stands beyond this text.
     beyond = across.dot(static_cast<float>(offset.x), static_cast<float>(offset.y)) + farthest +
              static_cast<float>(axis.labelGap());
