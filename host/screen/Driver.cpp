@@ -41,18 +41,12 @@ constexpr std::uint32_t kLeastDisplaySize = 2;
 /// drawn at less than the device's resolution, so that no picture takes more than 64 MiB.
 constexpr double kLargestPicture = 4096;
 
-thread_local EmbeddingFailureListener* hearingFailures = nullptr;
-
 std::map<ZQRDGENINFOtag*, DisplayHost*>& hosts() {
   static std::map<ZQRDGENINFOtag*, DisplayHost*> byBlock;
   return byBlock;
 }
 
 }  // namespace
-
-EmbeddingFailureListener::EmbeddingFailureListener() : previous_(hearingFailures) { hearingFailures = this; }
-
-EmbeddingFailureListener::~EmbeddingFailureListener() { hearingFailures = previous_; }
 
 DisplayHost& DisplayHost::of(ZQRDGENINFOtag* block) { return *hosts().at(block); }
 
@@ -241,7 +235,7 @@ std::uint32_t DisplayHost::drawEmbedded(const ZQRDDRAWGRAPHICtag& record) {
   if (result != 0) {
     drawPlaceholder(*device, frame);
     embeddingFailures_.push_back({record.objectId, result, document, graphic});
-    if (hearingFailures) hearingFailures->failedToDraw(embeddingFailures_.back());
+    if (auto* hearing = EmbeddingFailureListener::current()) hearing->failedToDraw(embeddingFailures_.back());
   }
   device->restoreState(state);
   return result;

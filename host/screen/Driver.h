@@ -21,6 +21,7 @@
 #include "host/screen/DeviceContext.h"
 #include "host/screen/Options.h"
 #include "host/screen/Window.h"
+#include "zvt/base/ThreadListener.h"
 
 namespace zvt {
 class RenderEffect;
@@ -73,17 +74,10 @@ struct EmbeddingFailure {
 /// Hears, on its thread while it lives, each embedded graphic that fails to draw, as its placeholder is drawn: at the
 /// place in the drawing where an export says so. The latest one made hears; it gives way to the one before when it
 /// goes.
-class EmbeddingFailureListener {
+class EmbeddingFailureListener : public zvt::ThreadListener<EmbeddingFailureListener> {
 public:
-  EmbeddingFailureListener();
-  virtual ~EmbeddingFailureListener();
-  EmbeddingFailureListener(const EmbeddingFailureListener&) = delete;
-  EmbeddingFailureListener& operator=(const EmbeddingFailureListener&) = delete;
-
+  virtual ~EmbeddingFailureListener() = default;
   virtual void failedToDraw(const EmbeddingFailure& failure) = 0;
-
-private:
-  EmbeddingFailureListener* previous_;
 };
 
 class DisplayHost {

@@ -37,10 +37,8 @@ constexpr std::uint32_t kListRecordSize = 36;
 /// The character that holds a symbol's place in the text.
 constexpr char16_t kObjectReplacement = u'\uFFFC';
 
-thread_local FrameReaderListener* listening = nullptr;
-
 void tellUndone(const UndoneItem& item) {
-  if (listening) listening->undone(item);
+  if (auto* listening = FrameReaderListener::current()) listening->undone(item);
 }
 
 std::uint32_t wordAt(const std::uint8_t* bytes) {
@@ -307,10 +305,6 @@ private:
 };
 
 }  // namespace
-
-FrameReaderListener::FrameReaderListener() : previous_(listening) { listening = this; }
-
-FrameReaderListener::~FrameReaderListener() { listening = previous_; }
 
 std::u16string faceOf(HCHUNKER chunker, std::uint32_t id) {
   const auto type = static_cast<std::uint32_t>(ItemType::PropertyString);

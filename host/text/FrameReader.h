@@ -13,6 +13,7 @@
 #include "abi/Chunk.h"
 #include "abi/HostText.h"
 #include "host/text/TextLayout.h"
+#include "zvt/base/ThreadListener.h"
 
 namespace host {
 
@@ -43,17 +44,10 @@ struct UndoneItem {
 /// Hears, while it lives, what the frames read on this thread leave undone. A frame is read each time it is laid out,
 /// so the same item may be told more than once. One listens at a time: a later one stands in for an earlier one
 /// until it ends.
-class FrameReaderListener {
+class FrameReaderListener : public zvt::ThreadListener<FrameReaderListener> {
 public:
-  FrameReaderListener();
-  virtual ~FrameReaderListener();
-  FrameReaderListener(const FrameReaderListener&) = delete;
-  FrameReaderListener& operator=(const FrameReaderListener&) = delete;
-
+  virtual ~FrameReaderListener() = default;
   virtual void undone(const UndoneItem& item) = 0;
-
-private:
-  FrameReaderListener* previous_;
 };
 
 /// The paragraphs of the frame's text, the first set in `initial`. `data` is handed to the callback, which also

@@ -1,0 +1,26 @@
+// A listener that hears, on its thread while it lives, what some code there tells it.
+#pragma once
+
+namespace zvt {
+
+/// The base of a listener of kind `Listener`: the latest one made on a thread is the one that hears, and gives way
+/// to the one before it when it goes, so listeners nest as the scopes that make them do.
+template <typename Listener>
+class ThreadListener {
+public:
+  ThreadListener(const ThreadListener&) = delete;
+  ThreadListener& operator=(const ThreadListener&) = delete;
+
+  /// The listener that hears on this thread, or null.
+  static Listener* current() { return current_; }
+
+protected:
+  ThreadListener() : previous_(current_) { current_ = static_cast<Listener*>(this); }
+  ~ThreadListener() { current_ = previous_; }
+
+private:
+  Listener* previous_;
+  static inline thread_local Listener* current_ = nullptr;
+};
+
+}  // namespace zvt
