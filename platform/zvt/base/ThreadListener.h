@@ -12,15 +12,16 @@ public:
   ThreadListener& operator=(const ThreadListener&) = delete;
 
   /// The listener that hears on this thread, or null.
-  static Listener* current() { return current_; }
+  static Listener* current() { return static_cast<Listener*>(current_); }
 
 protected:
-  ThreadListener() : previous_(current_) { current_ = static_cast<Listener*>(this); }
+  // Kept as the base until it is asked for: while the base is made, the listener it begins is not yet one.
+  ThreadListener() : previous_(current_) { current_ = this; }
   ~ThreadListener() { current_ = previous_; }
 
 private:
-  Listener* previous_;
-  static inline thread_local Listener* current_ = nullptr;
+  ThreadListener* previous_;
+  static inline thread_local ThreadListener* current_ = nullptr;
 };
 
 }  // namespace zvt
